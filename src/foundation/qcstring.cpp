@@ -1,0 +1,789 @@
+#include "qcstring.h"
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <limits>
+
+// ---------------------------------------------------------------------------
+// helpers
+
+static char *dupBytes(const char *s, uint len)
+{
+  char *p = static_cast<char *>(malloc(len + 1));
+  if (p)
+  {
+    memcpy(p, s, len);
+    p[len] = '\0';
+  }
+  return p;
+}
+
+int qstricmp(const char *s1, const char *s2)
+{
+  if (!s1 || !s2) return s1 ? 1 : (s2 ? -1 : 0);
+  for (;; s1++, s2++)
+  {
+    int c1 = tolower((uchar)*s1), c2 = tolower((uchar)*s2);
+    if (c1 != c2) return c1 - c2;
+    if (c1 == 0) return 0;
+  }
+}
+
+int qstrnicmp(const char *s1, const char *s2, size_t len)
+{
+  if (!s1 || !s2) return s1 ? 1 : (s2 ? -1 : 0);
+  for (size_t i = 0; i < len; i++, s1++, s2++)
+  {
+    int c1 = tolower((uchar)*s1), c2 = tolower((uchar)*s2);
+    if (c1 != c2) return c1 - c2;
+    if (c1 == 0) return 0;
+  }
+  return 0;
+}
+
+int qstrcmp(const char *s1, const char *s2)
+{
+  if (!s1 || !s2) return s1 ? 1 : (s2 ? -1 : 0);
+  return strcmp(s1, s2);
+}
+
+char *qstrdup(const char *s)
+{
+  if (!s) return nullptr;
+  return dupBytes(s, (uint)strlen(s));
+}
+
+static inline bool isWhite(char c)
+{
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// ---------------------------------------------------------------------------
+// construction
+
+QCString::QCString(int size) : m_data(nullptr)
+{
+  if (size < 1) return;
+  m_data = static_cast<char *>(malloc(size));
+  if (m_data)
+  {
+    memset(m_data, ' ', size - 1);
+    m_data[size - 1] = '\0';
+  }
+}
+
+QCString::QCString(const QCString &s) : m_data(nullptr)
+{
+  if (!s.isEmpty()) m_data = dupBytes(s.m_data, s.length());
+}
+
+QCString::QCString(const char *str) : m_data(nullptr)
+{
+  if (str && *str) m_data = dupBytes(str, (uint)strlen(str));
+}
+
+QCString::QCString(const char *str, uint maxlen) : m_data(nullptr)
+{
+  if (!str) return;
+  uint l = (uint)strnlen(str, maxlen);
+  if (l > 0) m_data = dupBytes(str, l);
+}
+
+QCString &QCString::operator=(const QCString &s)
+{
+  return operator=(s.m_data);
+}
+
+QCString &QCString::operator=(QCString &&s) noexcept
+{
+  if (this != &s)
+  {
+    free(m_data);
+    m_data = s.m_data;
+    s.m_data = nullptr;
+    // keep the rule that an assignment of an empty text gives null
+    if (m_data && m_data[0] == '\0')
+    {
+      free(m_data);
+      m_data = nullptr;
+    }
+  }
+  return *this;
+}
+
+QCString &QCString::operator=(const char *str)
+{
+  if (str == m_data)
+  {
+    if (m_data && m_data[0] == '\0')
+    {
+      free(m_data);
+      m_data = nullptr;
+    }
+    return *this;
+  }
+  char *n = (str && *str) ? dupBytes(str, (uint)strlen(str)) : nullptr;
+  free(m_data);
+  m_data = n;
+  return *this;
+}
+
+QCString &QCString::duplicate(const char *str, int len)
+{
+  if (!str || len <= 0)
+  {
+    free(m_data);
+    m_data = nullptr;
+    return *this;
+  }
+  uint l = (uint)strnlen(str, (size_t)len);
+  char *n = l > 0 ? dupBytes(str, l) : nullptr;
+  free(m_data);
+  m_data = n;
+  return *this;
+}
+
+// ---------------------------------------------------------------------------
+// sizing
+
+bool QCString::resize(uint newlen)
+{
+  if (newlen == 0)
+  {
+    free(m_data);
+    m_data = nullptr;
+    return true;
+  }
+  char *n = static_cast<char *>(realloc(m_data, newlen));
+  if (!n) return false;
+  if (!m_data) n[0] = '\0';
+  m_data = n;
+  m_data[newlen - 1] = '\0';
+  return true;
+}
+
+bool QCString::fill(char c, int len)
+{
+  uint cur = length();
+  uint nl = len < 0 ? cur : (uint)len;
+  if (nl == 0)
+  {
+    free(m_data);
+    m_data = nullptr;
+    return true;
+  }
+  if (nl != cur || !m_data)
+  {
+    char *n = static_cast<char *>(realloc(m_data, nl + 1));
+    if (!n) return false;
+    m_data = n;
+  }
+  memset(m_data, c, nl);
+  m_data[nl] = '\0';
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// formatting and numbers
+
+QCString &QCString::sprintf(const char *format, ...)
+{
+  // at most 4094 characters: the limit is 4095 bytes including the terminator
+  char buf[4096];
+  va_list ap;
+  va_start(ap, format);
+  int n = vsnprintf(buf, 4095, format, ap);
+  va_end(ap);
+  if (n < 0) buf[0] = '\0';
+  operator=(buf);
+  return *this;
+}
+
+template <class T>
+static QCString signedToString(T v)
+{
+  char buf[32];
+  snprintf(buf, sizeof(buf), "%lld", (long long)v);
+  return QCString(buf);
+}
+
+template <class T>
+static QCString unsignedToString(T v)
+{
+  char buf[32];
+  snprintf(buf, sizeof(buf), "%llu", (unsigned long long)v);
+  return QCString(buf);
+}
+
+QCString &QCString::setNum(short n) { return *this = signedToString(n); }
+QCString &QCString::setNum(int n) { return *this = signedToString(n); }
+QCString &QCString::setNum(long n) { return *this = signedToString(n); }
+QCString &QCString::setNum(ushort n) { return *this = unsignedToString(n); }
+QCString &QCString::setNum(uint n) { return *this = unsignedToString(n); }
+QCString &QCString::setNum(ulong n) { return *this = unsignedToString(n); }
+
+// Whole-text decimal conversion: optional blanks around, an optional sign,
+// at least one digit, nothing else.
+static bool parseSigned(const char *s, long long lo, long long hi, long long &out)
+{
+  out = 0;
+  if (!s) return false;
+  while (isWhite(*s)) s++;
+  if (!*s) return false;
+  errno = 0;
+  char *end = nullptr;
+  long long v = strtoll(s, &end, 10);
+  if (end == s || errno == ERANGE) return false;
+  while (isWhite(*end)) end++;
+  if (*end) return false;
+  if (v < lo || v > hi) return false;
+  out = v;
+  return true;
+}
+
+static bool parseUnsigned(const char *s, unsigned long long hi, unsigned long long &out)
+{
+  out = 0;
+  if (!s) return false;
+  while (isWhite(*s)) s++;
+  if (!*s || *s == '-') return false;
+  errno = 0;
+  char *end = nullptr;
+  unsigned long long v = strtoull(s, &end, 10);
+  if (end == s || errno == ERANGE) return false;
+  while (isWhite(*end)) end++;
+  if (*end) return false;
+  if (v > hi) return false;
+  out = v;
+  return true;
+}
+
+template <class T>
+static T toSignedT(const char *s, bool *ok)
+{
+  long long v;
+  bool r = parseSigned(s, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), v);
+  if (ok) *ok = r;
+  return r ? (T)v : 0;
+}
+
+template <class T>
+static T toUnsignedT(const char *s, bool *ok)
+{
+  unsigned long long v;
+  bool r = parseUnsigned(s, std::numeric_limits<T>::max(), v);
+  if (ok) *ok = r;
+  return r ? (T)v : 0;
+}
+
+short QCString::toShort(bool *ok) const { return toSignedT<short>(m_data, ok); }
+ushort QCString::toUShort(bool *ok) const { return toUnsignedT<ushort>(m_data, ok); }
+int QCString::toInt(bool *ok) const { return toSignedT<int>(m_data, ok); }
+uint QCString::toUInt(bool *ok) const { return toUnsignedT<uint>(m_data, ok); }
+long QCString::toLong(bool *ok) const { return toSignedT<long>(m_data, ok); }
+ulong QCString::toULong(bool *ok) const { return toUnsignedT<ulong>(m_data, ok); }
+
+// ---------------------------------------------------------------------------
+// searching
+
+int QCString::find(char c, int index, bool cs) const
+{
+  uint len = length();
+  if (!m_data || index < 0 || (uint)index > len) return -1;
+  const char *p = m_data + index;
+  if (cs)
+  {
+    while (*p && *p != c) p++;
+  }
+  else
+  {
+    int lc = tolower((uchar)c);
+    while (*p && tolower((uchar)*p) != lc) p++;
+  }
+  if (*p == '\0' && c != '\0') return -1;
+  return (int)(p - m_data);
+}
+
+int QCString::find(const char *str, int index, bool cs) const
+{
+  uint len = length();
+  if (!m_data || !str || index < 0 || (uint)index > len) return -1;
+  if (!*str) return index;
+  uint sl = (uint)strlen(str);
+  if (sl > len) return -1;
+  for (uint i = (uint)index; i + sl <= len; i++)
+  {
+    if (cs ? strncmp(m_data + i, str, sl) == 0 : qstrnicmp(m_data + i, str, sl) == 0)
+      return (int)i;
+  }
+  return -1;
+}
+
+int QCString::findRev(char c, int index, bool cs) const
+{
+  uint len = length();
+  if (len == 0) return -1;
+  if (index < 0)
+    index = (int)len - 1;
+  else if ((uint)index > len)
+    return -1;
+  else if ((uint)index == len)
+    index = (int)len - 1;
+  int lc = tolower((uchar)c);
+  for (int i = index; i >= 0; i--)
+  {
+    if (cs ? m_data[i] == c : tolower((uchar)m_data[i]) == lc) return i;
+  }
+  return -1;
+}
+
+int QCString::findRev(const char *str, int index, bool cs) const
+{
+  int slen = str ? (int)strlen(str) : 0;
+  int len = (int)length();
+  if (index > len) return -1;
+  if (slen > len) return -1;
+  if (index < 0 || index > len - slen) index = len - slen;
+  if (!m_data)
+  {
+    return slen == 0 && index == 0 ? 0 : -1;
+  }
+  if (slen == 0) return index;
+  for (int i = index; i >= 0; i--)
+  {
+    if (cs ? strncmp(m_data + i, str, slen) == 0 : qstrnicmp(m_data + i, str, slen) == 0)
+      return i;
+  }
+  return -1;
+}
+
+int QCString::contains(char c, bool cs) const
+{
+  if (!m_data) return 0;
+  int count = 0;
+  int lc = tolower((uchar)c);
+  for (const char *p = m_data; *p; p++)
+  {
+    if (cs ? *p == c : tolower((uchar)*p) == lc) count++;
+  }
+  return count;
+}
+
+int QCString::contains(const char *str, bool cs) const
+{
+  if (isEmpty() || !str || !*str) return 0;
+  int count = 0;
+  size_t sl = strlen(str);
+  for (const char *p = m_data; *p; p++)
+  {
+    if (cs ? strncmp(p, str, sl) == 0 : qstrnicmp(p, str, sl) == 0) count++;
+  }
+  return count;
+}
+
+// ---------------------------------------------------------------------------
+// new strings from parts
+
+QCString QCString::left(uint len) const
+{
+  if (isEmpty()) return QCString();
+  uint l = length();
+  if (len >= l) return *this;
+  return QCString(m_data, len);
+}
+
+QCString QCString::right(uint len) const
+{
+  if (isEmpty()) return QCString();
+  uint l = length();
+  if (len >= l) return *this;
+  return QCString(m_data + l - len, len);
+}
+
+QCString QCString::mid(uint index, uint len) const
+{
+  uint l = length();
+  if (isEmpty() || index >= l) return QCString();
+  if (len == 0xffffffff || len > l - index) len = l - index;
+  return QCString(m_data + index, len);
+}
+
+QCString QCString::lower() const
+{
+  QCString r(*this);
+  if (r.m_data)
+    for (char *p = r.m_data; *p; p++) *p = (char)tolower((uchar)*p);
+  return r;
+}
+
+QCString QCString::upper() const
+{
+  QCString r(*this);
+  if (r.m_data)
+    for (char *p = r.m_data; *p; p++) *p = (char)toupper((uchar)*p);
+  return r;
+}
+
+QCString QCString::stripWhiteSpace() const
+{
+  if (isEmpty()) return QCString();
+  uint l = length();
+  if (!isWhite(m_data[0]) && !isWhite(m_data[l - 1])) return *this;
+  uint s = 0, e = l;
+  while (s < e && isWhite(m_data[s])) s++;
+  while (e > s && isWhite(m_data[e - 1])) e--;
+  if (s == e) return QCString();
+  return QCString(m_data + s, e - s);
+}
+
+QCString QCString::simplifyWhiteSpace() const
+{
+  if (isEmpty()) return QCString();
+  uint l = length();
+  std::string out;
+  out.reserve(l);
+  const char *p = m_data;
+  bool pendingBlank = false;
+  while (*p)
+  {
+    if (isWhite(*p))
+    {
+      pendingBlank = !out.empty();
+    }
+    else
+    {
+      if (pendingBlank) out += ' ';
+      pendingBlank = false;
+      out += *p;
+    }
+    p++;
+  }
+  return QCString(out.c_str());
+}
+
+// ---------------------------------------------------------------------------
+// editing in place
+
+QCString &QCString::insert(uint index, const char *s)
+{
+  if (!s || !*s) return *this;
+  uint len = length();
+  uint sl = (uint)strlen(s);
+  if (index >= len)
+  {
+    char *n = static_cast<char *>(realloc(m_data, index + sl + 1));
+    if (!n) return *this;
+    m_data = n;
+    memset(m_data + len, ' ', index - len);
+    memcpy(m_data + index, s, sl);
+    m_data[index + sl] = '\0';
+  }
+  else
+  {
+    // s may point into our own buffer: copy it first
+    std::string tmp(s, sl);
+    char *n = static_cast<char *>(realloc(m_data, len + sl + 1));
+    if (!n) return *this;
+    m_data = n;
+    memmove(m_data + index + sl, m_data + index, len - index + 1);
+    memcpy(m_data + index, tmp.data(), sl);
+  }
+  return *this;
+}
+
+QCString &QCString::insert(uint index, char c)
+{
+  if (c == '\0') return *this;
+  char buf[2] = {c, '\0'};
+  return insert(index, buf);
+}
+
+QCString &QCString::operator+=(const char *s)
+{
+  if (!s) return *this;
+  uint len = length();
+  uint sl = (uint)strlen(s);
+  std::string tmp(s, sl); // s may alias our buffer
+  char *n = static_cast<char *>(realloc(m_data, len + sl + 1));
+  if (!n) return *this;
+  if (!m_data) n[0] = '\0';
+  m_data = n;
+  memcpy(m_data + len, tmp.data(), sl);
+  m_data[len + sl] = '\0';
+  return *this;
+}
+
+QCString &QCString::operator+=(char c)
+{
+  uint len = length();
+  char *n = static_cast<char *>(realloc(m_data, len + 2));
+  if (!n) return *this;
+  m_data = n;
+  m_data[len] = c;
+  m_data[len + 1] = '\0';
+  return *this;
+}
+
+QCString &QCString::remove(uint index, uint len)
+{
+  uint l = length();
+  if (index >= l || len == 0) return *this;
+  if ((unsigned long long)index + len >= l)
+  {
+    m_data[index] = '\0';
+  }
+  else
+  {
+    memmove(m_data + index, m_data + index + len, l - index - len + 1);
+  }
+  return *this;
+}
+
+QCString &QCString::replace(uint index, uint len, const char *s)
+{
+  remove(index, len);
+  return insert(index, s);
+}
+
+bool QCString::stripPrefix(const char *prefix)
+{
+  if (!prefix || !m_data) return false;
+  if (!*prefix) return true;
+  size_t pl = strlen(prefix);
+  if (strncmp(m_data, prefix, pl) != 0) return false;
+  memmove(m_data, m_data + pl, strlen(m_data + pl) + 1);
+  return true;
+}
+
+void QCString::msg_index(uint index)
+{
+  fprintf(stderr, "SCString::at: Absolute index %d out of range\n", (int)index);
+}
+
+// ---------------------------------------------------------------------------
+// comparison and concatenation
+
+static bool eq(const char *a, const char *b)
+{
+  if (!a || !b) return a == nullptr && b == nullptr;
+  return strcmp(a, b) == 0;
+}
+
+static int ord(const char *a, const char *b)
+{
+  return strcmp(a ? a : "", b ? b : "");
+}
+
+bool operator==(const QCString &s1, const QCString &s2) { return eq(s1.data(), s2.data()); }
+bool operator==(const QCString &s1, const char *s2) { return eq(s1.data(), s2); }
+bool operator==(const char *s1, const QCString &s2) { return eq(s1, s2.data()); }
+bool operator!=(const QCString &s1, const QCString &s2) { return !eq(s1.data(), s2.data()); }
+bool operator!=(const QCString &s1, const char *s2) { return !eq(s1.data(), s2); }
+bool operator!=(const char *s1, const QCString &s2) { return !eq(s1, s2.data()); }
+bool operator<(const QCString &s1, const char *s2) { return ord(s1.data(), s2) < 0; }
+bool operator<=(const QCString &s1, const char *s2) { return ord(s1.data(), s2) <= 0; }
+bool operator>(const QCString &s1, const char *s2) { return ord(s1.data(), s2) > 0; }
+bool operator>=(const QCString &s1, const char *s2) { return ord(s1.data(), s2) >= 0; }
+bool operator<(const QCString &s1, const QCString &s2) { return ord(s1.data(), s2.data()) < 0; }
+bool operator<=(const QCString &s1, const QCString &s2) { return ord(s1.data(), s2.data()) <= 0; }
+bool operator>(const QCString &s1, const QCString &s2) { return ord(s1.data(), s2.data()) > 0; }
+bool operator>=(const QCString &s1, const QCString &s2) { return ord(s1.data(), s2.data()) >= 0; }
+
+QCString operator+(const QCString &s1, const QCString &s2)
+{
+  QCString r(s1);
+  r += s2.data();
+  return r;
+}
+QCString operator+(const QCString &s1, const char *s2)
+{
+  QCString r(s1);
+  r += s2;
+  return r;
+}
+QCString operator+(const char *s1, const QCString &s2)
+{
+  QCString r(s1);
+  r += s2.data();
+  return r;
+}
+QCString operator+(const QCString &s1, char c)
+{
+  QCString r(s1);
+  r += c;
+  return r;
+}
+QCString operator+(char c, const QCString &s)
+{
+  QCString r;
+  r += c;
+  r += s.data();
+  return r;
+}
+
+// ---------------------------------------------------------------------------
+// QGString
+
+QGString::QGString(uint size) : m_data(nullptr), m_len(0), m_memSize(0)
+{
+  if (size == 0) return;
+  m_memSize = capacityFor(size);
+  m_data = static_cast<char *>(malloc(m_memSize));
+  if (!m_data)
+  {
+    m_memSize = 0;
+    return;
+  }
+  memset(m_data, ' ', size);
+  m_data[size] = '\0';
+  m_len = size;
+}
+
+QGString::QGString(const QGString &s) : m_data(nullptr), m_len(0), m_memSize(0)
+{
+  if (s.m_memSize == 0) return;
+  m_data = static_cast<char *>(malloc(s.m_memSize));
+  if (!m_data) return;
+  m_memSize = s.m_memSize;
+  m_len = s.m_len;
+  size_t n = s.m_data ? strnlen(s.m_data, s.m_memSize - 1) : 0;
+  memcpy(m_data, s.m_data, n);
+  m_data[n] = '\0';
+  if (m_len >= m_memSize) m_len = m_memSize - 1;
+  m_data[m_len] = '\0';
+}
+
+QGString::QGString(const char *str) : m_data(nullptr), m_len(0), m_memSize(0)
+{
+  if (!str) return;
+  uint l = (uint)strlen(str);
+  m_memSize = capacityFor(l);
+  m_data = static_cast<char *>(malloc(m_memSize));
+  if (!m_data)
+  {
+    m_memSize = 0;
+    return;
+  }
+  memcpy(m_data, str, l + 1);
+  m_len = l;
+}
+
+QGString &QGString::operator=(const QGString &s)
+{
+  if (this == &s) return *this;
+  QGString tmp(s);
+  free(m_data);
+  m_data = tmp.m_data;
+  m_len = tmp.m_len;
+  m_memSize = tmp.m_memSize;
+  tmp.m_data = nullptr;
+  tmp.m_len = tmp.m_memSize = 0;
+  return *this;
+}
+
+QGString &QGString::operator=(const char *str)
+{
+  QGString tmp(str);
+  free(m_data);
+  m_data = tmp.m_data;
+  m_len = tmp.m_len;
+  m_memSize = tmp.m_memSize;
+  tmp.m_data = nullptr;
+  tmp.m_len = tmp.m_memSize = 0;
+  return *this;
+}
+
+bool QGString::resize(uint newlen)
+{
+  if (newlen == 0)
+  {
+    free(m_data);
+    m_data = nullptr;
+    m_len = m_memSize = 0;
+    return true;
+  }
+  uint ms = capacityFor(newlen);
+  char *n = static_cast<char *>(realloc(m_data, ms));
+  if (!n) return false;
+  if (!m_data) n[0] = '\0';
+  m_data = n;
+  m_memSize = ms;
+  m_data[newlen] = '\0';
+  m_len = (uint)strlen(m_data);
+  return true;
+}
+
+bool QGString::enlarge(uint newlen)
+{
+  if (newlen == 0)
+  {
+    free(m_data);
+    m_data = nullptr;
+    m_len = m_memSize = 0;
+    return true;
+  }
+  uint ms = capacityFor(newlen);
+  if (ms != m_memSize || !m_data)
+  {
+    char *n = static_cast<char *>(realloc(m_data, ms));
+    if (!n) return false;
+    if (!m_data) n[0] = '\0';
+    m_data = n;
+    m_memSize = ms;
+  }
+  m_data[newlen - 1] = '\0';
+  if (m_len > newlen) m_len = newlen;
+  return true;
+}
+
+bool QGString::grow(uint addLen)
+{
+  uint ms = capacityFor(m_len + addLen);
+  if (ms != m_memSize || !m_data)
+  {
+    char *n = static_cast<char *>(realloc(m_data, ms));
+    if (!n) return false;
+    if (!m_data) n[0] = '\0';
+    m_data = n;
+    m_memSize = ms;
+  }
+  return true;
+}
+
+QGString &QGString::operator+=(const QGString &s)
+{
+  if (s.m_memSize == 0) return *this;
+  uint l = s.m_len;
+  if (&s == this)
+  {
+    QGString copy(s);
+    return operator+=(copy);
+  }
+  if (!grow(l)) return *this;
+  memcpy(m_data + m_len, s.m_data, l);
+  m_len += l;
+  m_data[m_len] = '\0';
+  return *this;
+}
+
+QGString &QGString::operator+=(const char *str)
+{
+  if (!str) return *this;
+  uint l = (uint)strlen(str);
+  std::string tmp(str, l); // str may alias our buffer
+  if (!grow(l)) return *this;
+  memcpy(m_data + m_len, tmp.data(), l);
+  m_len += l;
+  m_data[m_len] = '\0';
+  return *this;
+}
+
+QGString &QGString::operator+=(char c)
+{
+  if (!grow(1)) return *this;
+  m_data[m_len++] = c;
+  m_data[m_len] = '\0';
+  return *this;
+}

@@ -1,0 +1,69 @@
+#include "qgstringbuffer.h"
+
+#include <cstdio>
+
+bool QGStringBuffer::open(int mode)
+{
+  if (!m_str)
+  {
+    fprintf(stderr, "QGStringBuffer::open: No string\n");
+    return false;
+  }
+  if (isOpen())
+  {
+    fprintf(stderr, "QGStringBuffer::open: Buffer already open\n");
+    return false;
+  }
+  setOpen(mode);
+  m_index = (mode & IO_Append) ? m_str->length() : 0;
+  return true;
+}
+
+void QGStringBuffer::close()
+{
+  if (isOpen())
+  {
+    setClosed();
+    m_index = 0;
+  }
+}
+
+bool QGStringBuffer::at(long long pos)
+{
+  if (!isOpen())
+  {
+    fprintf(stderr, "QGStringBuffer::at: Buffer is not open\n");
+    return false;
+  }
+  if (pos < 0 || pos >= (long long)m_str->length())
+  {
+    fprintf(stderr, "QGStringBuffer::at: Index %d out of range\n", (int)pos);
+    return false;
+  }
+  m_index = pos;
+  return true;
+}
+
+long long QGStringBuffer::writeBlock(const char *p, uint len)
+{
+  if (!m_str) return -1;
+  uint pos = (uint)m_index;
+  m_str->enlarge(pos + len + 1);
+  if (len > 0) memcpy(m_str->data() + pos, p, len);
+  m_index += len;
+  m_str->data()[m_index] = '\0';
+  m_str->setLen((uint)m_index);
+  return len;
+}
+
+int QGStringBuffer::putch(int ch)
+{
+  if (!m_str) return -1;
+  uint pos = (uint)m_index;
+  m_str->enlarge(pos + 2);
+  m_str->data()[pos] = (char)ch;
+  m_index++;
+  m_str->data()[m_index] = '\0';
+  m_str->setLen((uint)m_index);
+  return ch;
+}
