@@ -9,4 +9,4 @@ cmake --build "$BUILD" -j "$(nproc)"
 BIN="$(pwd)/$BUILD/quorvex"
 cd examples/basic
 "$BIN" Revororu
-echo "Output written to $(pwd)/html (and the other formats the Revororu enables)"
+echo "Documentation of the example goes to $(pwd)/out"
