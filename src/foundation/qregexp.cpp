@@ -375,10 +375,14 @@ void QRegExp::compile()
 
 int QRegExp::match(const char *str, int index, int *len) const
 {
+  return matchIn(str, str ? strlen(str) : 0, index, len);
+}
+
+int QRegExp::matchIn(const char *str, size_t n, int index, int *len) const
+{
   m_matchLen = -1;
   if (len) *len = -1;
   if (!m_re) return -1;
-  size_t n = str ? strlen(str) : 0;
   if (index < 0 || (size_t)index > n) return -1;
   re2::StringPiece text(str ? str : "", n);
   re2::StringPiece found;
@@ -449,7 +453,7 @@ int QCString::contains(const QRegExp &rx) const
   int pos = 0;
   while (pos < n)
   {
-    int m = rx.match(m_data, pos);
+    int m = rx.matchIn(m_data, (size_t)n, pos, nullptr);
     if (m < 0) break;
     count++;
     pos = m + 1;
@@ -468,7 +472,7 @@ QCString &QCString::replace(const QRegExp &rx, const char *str)
   while (pos <= n)
   {
     int len = 0;
-    int m = rx.match(s, pos, &len);
+    int m = rx.matchIn(s, (size_t)n, pos, &len);
     if (m < 0) break;
     if (len == 0 && m == lastEnd)
     {
