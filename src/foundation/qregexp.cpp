@@ -30,12 +30,14 @@ int hexValue(char c)
 
 void addSpaces(ByteSet &set)
 {
-  for (unsigned c : {9u, 10u, 11u, 12u, 13u, 32u}) set.set(c);
+  for (unsigned c : {9u, 10u, 11u, 12u, 13u, 32u})
+    set.set(c);
 }
 
 void addDigits(ByteSet &set)
 {
-  for (unsigned c = '0'; c <= '9'; c++) set.set(c);
+  for (unsigned c = '0'; c <= '9'; c++)
+    set.set(c);
 }
 
 /** Reads one escape at p (just after the backslash). Sets either \a value
@@ -47,11 +49,21 @@ bool readEscape(const char *&p, int &value, ByteSet &set, bool &isSet)
   char c = *p++;
   switch (c)
   {
-  case 't': value = '\t'; return true;
-  case 'n': value = '\n'; return true;
-  case 'r': value = '\r'; return true;
-  case 'f': value = '\f'; return true;
-  case 'v': value = '\v'; return true;
+  case 't':
+    value = '\t';
+    return true;
+  case 'n':
+    value = '\n';
+    return true;
+  case 'r':
+    value = '\r';
+    return true;
+  case 'f':
+    value = '\f';
+    return true;
+  case 'v':
+    value = '\v';
+    return true;
   case 's':
   case 'S':
   case 'd':
@@ -91,7 +103,9 @@ bool readEscape(const char *&p, int &value, ByteSet &set, bool &isSet)
     value = v;
     return v <= 0xFF;
   }
-  default: value = (unsigned char)c; return true;
+  default:
+    value = (unsigned char)c;
+    return true;
   }
 }
 
@@ -133,7 +147,8 @@ void appendSet(std::string &out, const ByteSet &set)
       continue;
     }
     unsigned e = c;
-    while (e + 1 < 256 && set.test(e + 1)) e++;
+    while (e + 1 < 256 && set.test(e + 1))
+      e++;
     appendByte(out, c);
     if (e > c)
     {
@@ -212,7 +227,8 @@ bool readClass(const char *&p, bool cs, bool wildcard, ByteSet &result)
         hi = (unsigned char)*p++;
       }
       if (hi < lo) return false;
-      for (int c = lo; c <= hi; c++) set.set((size_t)c);
+      for (int c = lo; c <= hi; c++)
+        set.set((size_t)c);
     }
     else
     {
@@ -467,7 +483,7 @@ QCString &QCString::replace(const QRegExp &rx, const char *str)
   const char *s = m_data;
   int n = (int)length();
   std::string out;
-  int pos = 0;     // first byte not yet copied
+  int pos = 0;      // first byte not yet copied
   int lastEnd = -1; // end of the last non-empty match
   while (pos <= n)
   {
