@@ -52,8 +52,8 @@ TEST(PortableSystem, CommandWithBlankIsQuotedArgumentsFollow)
   TempDir tmp;
   ASSERT_EQ(mkdir((tmp / "dir with blank").c_str(), 0755), 0);
   std::string out = tmp / "args.txt";
-  std::string script = tmp.write("dir with blank/prog.sh",
-                                 "#!/bin/sh\nprintf '%s|' \"$@\" > \"$QVX_OUT\"\n");
+  std::string script =
+      tmp.write("dir with blank/prog.sh", "#!/bin/sh\nprintf '%s|' \"$@\" > \"$QVX_OUT\"\n");
   ASSERT_EQ(chmod(script.c_str(), 0755), 0);
   portable_setenv("QVX_OUT", out.c_str());
 
@@ -74,11 +74,14 @@ TEST(PortableSystem, RunningChildrenCanBeSignalled)
 {
   TempDir tmp;
   std::string mark = tmp / "started";
-  std::string args = "-c 'touch " + mark + "; exec sleep 30'";
-  auto result = std::async(std::launch::async, [&] { return portable_system("sh", args.c_str()); });
+  // The shell started for the command becomes the sleep, so the signal reaches it.
+  std::string args = portable_shellQuote(mark.c_str()).str() + "; exec sleep 30";
+  auto result =
+      std::async(std::launch::async, [&] { return portable_system("touch", args.c_str()); });
 
   struct stat st;
-  for (int i = 0; i < 500 && stat(mark.c_str(), &st) != 0; i++) portable_sleep(10);
+  for (int i = 0; i < 500 && stat(mark.c_str(), &st) != 0; i++)
+    portable_sleep(10);
   ASSERT_EQ(stat(mark.c_str(), &st), 0) << "the child never started";
 
   // Keep signalling until the wait ends: the child may still be between touch and exec.
@@ -98,7 +101,8 @@ TEST(PortablePopen, ReadsOutputAndStatus)
   std::string text;
   char buf[64];
   size_t n;
-  while ((n = fread(buf, 1, sizeof(buf), f)) > 0) text.append(buf, n);
+  while ((n = fread(buf, 1, sizeof(buf), f)) > 0)
+    text.append(buf, n);
   EXPECT_EQ(portable_pclose(f), 0);
   EXPECT_EQ(text, "one\ntwo");
 
@@ -183,8 +187,14 @@ TEST(PortableIconv, Conversions)
   } cases[] = {
       {"UTF-8", "ISO-8859-1", "caf\xe9 \xdf", "caf\xc3\xa9 \xc3\x9f"},
       {"ISO-8859-1", "UTF-8", "caf\xc3\xa9 \xc3\x9f", "caf\xe9 \xdf"},
-      {"UTF-8", "UTF-16", "\xff\xfe"s "A\0\xe9\0"s, "A\xc3\xa9"},  // little-endian mark
-      {"UTF-8", "UTF-16", "\xfe\xff"s "\0A\0\xe9"s, "A\xc3\xa9"},  // big-endian mark
+      {"UTF-8", "UTF-16",
+       "\xff\xfe"s
+       "A\0\xe9\0"s,
+       "A\xc3\xa9"}, // little-endian mark
+      {"UTF-8", "UTF-16",
+       "\xfe\xff"s
+       "\0A\0\xe9"s,
+       "A\xc3\xa9"}, // big-endian mark
       {"UTF-16LE", "UTF-8", "A\xc3\xa9", "A\0\xe9\0"s},
       {"UTF-16BE", "UTF-8", "A\xc3\xa9", "\0A\0\xe9"s},
       {"ISO-8859-1", "UTF-8", "\xe2\x82\xac", "<error>"}, // no euro sign in Latin-1
@@ -197,7 +207,8 @@ TEST(PortableIconv, Conversions)
   }
   // Round trip through UTF-8 and back.
   std::string latin;
-  for (int i = 1; i < 256; i++) latin += (char)i;
+  for (int i = 1; i < 256; i++)
+    latin += (char)i;
   EXPECT_EQ(convert("ISO-8859-1", "UTF-8", convert("UTF-8", "ISO-8859-1", latin)), latin);
 }
 
@@ -208,14 +219,24 @@ TEST(PortableShellQuote, NoCharacterKeepsAMeaning)
 
   TempDir tmp;
   std::string out = tmp / "word.txt";
-  const char *names[] = {"plain",        "with blank",  "it's",          "\"double\"",
-                         "$(touch pwn)", "`touch pwn`", "back\\slash\\", "$HOME ${X} *",
-                         "a;b|c&d>e",    "new\nline",   "",              "-n",
-                         "'''",          "~user"};
+  const char *names[] = {"plain",
+                         "with blank",
+                         "it's",
+                         "\"double\"",
+                         "$(touch pwn)",
+                         "`touch pwn`",
+                         "back\\slash\\",
+                         "$HOME ${X} *",
+                         "a;b|c&d>e",
+                         "new\nline",
+                         "",
+                         "-n",
+                         "'''",
+                         "~user"};
   for (const char *name : names)
   {
-    QCString args = QCString("%s ") + portable_shellQuote(name) + " > " +
-                    portable_shellQuote(out.c_str());
+    QCString args =
+        QCString("%s ") + portable_shellQuote(name) + " > " + portable_shellQuote(out.c_str());
     EXPECT_EQ(portable_system("printf", args.data()), 0) << name;
     EXPECT_EQ(TempDir::read(out), name);
   }

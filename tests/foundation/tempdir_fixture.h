@@ -52,7 +52,8 @@ public:
     if (!f) return "<missing>";
     char buf[4096];
     size_t n;
-    while ((n = fread(buf, 1, sizeof(buf), f)) > 0) text.append(buf, n);
+    while ((n = fread(buf, 1, sizeof(buf), f)) > 0)
+      text.append(buf, n);
     fclose(f);
     return text;
   }
