@@ -5,6 +5,9 @@
 #include <string>
 
 #include "grouping.h"
+#include "portable.h"
+#include "qfileinfo.h"
+#include "qregexp.h"
 #include "quorvex.h"
 #include "textescape.h"
 
@@ -199,6 +202,46 @@ int filterCRLF(char *buf, int len)
     }
   }
   return dest;
+}
+
+QCString getFilterFromList(const char *name, const QStrList &filterList, bool &found)
+{
+  found = false;
+  for (const QCString &entry : filterList)
+  {
+    int i = entry.find('=');
+    if (i == -1) continue;
+    QRegExp re(entry.left((uint)i), portable_fileSystemIsCaseSensitive(), true);
+    if (re.exactMatch(name ? name : ""))
+    {
+      found = true;
+      // The command is a shell command line, like INPUT_FILTER: quoting it as a whole would
+      // turn "sed -e s/a/b/" into the name of a program that does not exist.
+      return entry.mid((uint)i + 1);
+    }
+  }
+  return QCString("");
+}
+
+bool patternMatch(const QFileInfo &fi, const QStrList *patList)
+{
+  if (patList == nullptr) return false;
+  QCString fn = fi.fileName();
+  QCString fp = fi.filePath();
+  QCString afp = fi.absFilePath();
+  for (const QCString &entry : *patList)
+  {
+    if (entry.isEmpty()) continue;
+    int i = entry.find('=');
+    QCString pattern = i == -1 ? entry : entry.left((uint)i);
+    QRegExp re(pattern, true, true);
+    if (re.exactMatch(fn.data() ? fn.data() : "") || re.exactMatch(fp.data() ? fp.data() : "") ||
+        re.exactMatch(afp.data() ? afp.data() : ""))
+    {
+      return true;
+    }
+  }
+  return false;
 }
 
 QCString yearToString()

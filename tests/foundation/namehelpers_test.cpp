@@ -4,6 +4,7 @@
 
 #include "grouping.h"
 #include "namehelpers.h"
+#include "qfileinfo.h"
 #include "quorvex.h"
 
 namespace
@@ -250,4 +251,49 @@ TEST(YearToString, IsTheCurrentYear)
   int y = yearToString().toInt();
   EXPECT_GE(y, 2024);
   EXPECT_LT(y, 3000);
+}
+
+TEST(GetFilterFromList, FirstWholeNameMatchWins)
+{
+  QStrList filters{"no equals sign", "*.c=sed -e s/a/b/", "*.h=hfilter", "*.c=second"};
+  struct Case
+  {
+    const char *name;
+    bool found;
+    const char *command;
+  } cases[] = {
+      {"src/main.c", true, "sed -e s/a/b/"}, // a command line, not one quoted program name
+      {"x.h", true, "hfilter"},
+      {"main.cpp", false, ""},               // the wildcard must match the whole name
+      {"c", false, ""},
+  };
+  for (const Case &c : cases)
+  {
+    bool found = !c.found;
+    EXPECT_EQ(str(getFilterFromList(c.name, filters, found)), c.command) << c.name;
+    EXPECT_EQ(found, c.found) << c.name;
+  }
+  bool found = true;
+  EXPECT_TRUE(getFilterFromList("a.c", QStrList(), found).isEmpty());
+  EXPECT_FALSE(found);
+}
+
+TEST(PatternMatch, NamePathAndAbsolutePath)
+{
+  QStrList pats{"", "*.cpp=ignored", "*/internal/*", "README"};
+  struct Case
+  {
+    const char *file;
+    bool expected;
+  } cases[] = {
+      {"src/a.cpp", true},             // by name
+      {"src/a.CPP", false},            // case-sensitive
+      {"lib/internal/x.h", true},      // by path as given
+      {"internal/y.h", true},          // by absolute path
+      {"docs/README", true},
+      {"docs/README.md", false},
+      {"src/a.h", false},
+  };
+  for (const Case &c : cases) EXPECT_EQ(patternMatch(QFileInfo(c.file), &pats), c.expected) << c.file;
+  EXPECT_FALSE(patternMatch(QFileInfo("a.cpp"), nullptr));
 }
