@@ -19,7 +19,10 @@ template <class T> class QCache
 {
 public:
   /** \a size only hints at the expected number of entries. */
-  explicit QCache(int maxCost = 100, int size = 17) : m_maxCost(maxCost < 0 ? 0 : maxCost) { (void)size; }
+  explicit QCache(int maxCost = 100, int size = 17) : m_maxCost(maxCost < 0 ? 0 : maxCost)
+  {
+    (void)size;
+  }
   QCache(const QCache &) = delete;
   QCache &operator=(const QCache &) = delete;
 
@@ -134,7 +137,8 @@ private:
 
   void makeRoom(int cost)
   {
-    while (!m_entries.empty() && m_totalCost + cost > m_maxCost) erase(m_index.find(*m_entries.back().key));
+    while (!m_entries.empty() && m_totalCost + cost > m_maxCost)
+      erase(m_index.find(*m_entries.back().key));
   }
 
   EntryList m_entries; // most recently used first

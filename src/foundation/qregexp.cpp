@@ -30,12 +30,14 @@ int hexValue(char c)
 
 void addSpaces(ByteSet &set)
 {
-  for (unsigned c : {9u, 10u, 11u, 12u, 13u, 32u}) set.set(c);
+  for (unsigned c : {9u, 10u, 11u, 12u, 13u, 32u})
+    set.set(c);
 }
 
 void addDigits(ByteSet &set)
 {
-  for (unsigned c = '0'; c <= '9'; c++) set.set(c);
+  for (unsigned c = '0'; c <= '9'; c++)
+    set.set(c);
 }
 
 /** Reads one escape at p (just after the backslash). Sets either \a value
@@ -47,11 +49,21 @@ bool readEscape(const char *&p, int &value, ByteSet &set, bool &isSet)
   char c = *p++;
   switch (c)
   {
-  case 't': value = '\t'; return true;
-  case 'n': value = '\n'; return true;
-  case 'r': value = '\r'; return true;
-  case 'f': value = '\f'; return true;
-  case 'v': value = '\v'; return true;
+  case 't':
+    value = '\t';
+    return true;
+  case 'n':
+    value = '\n';
+    return true;
+  case 'r':
+    value = '\r';
+    return true;
+  case 'f':
+    value = '\f';
+    return true;
+  case 'v':
+    value = '\v';
+    return true;
   case 's':
   case 'S':
   case 'd':
@@ -91,7 +103,9 @@ bool readEscape(const char *&p, int &value, ByteSet &set, bool &isSet)
     value = v;
     return v <= 0xFF;
   }
-  default: value = (unsigned char)c; return true;
+  default:
+    value = (unsigned char)c;
+    return true;
   }
 }
 
@@ -133,7 +147,8 @@ void appendSet(std::string &out, const ByteSet &set)
       continue;
     }
     unsigned e = c;
-    while (e + 1 < 256 && set.test(e + 1)) e++;
+    while (e + 1 < 256 && set.test(e + 1))
+      e++;
     appendByte(out, c);
     if (e > c)
     {
@@ -212,7 +227,8 @@ bool readClass(const char *&p, bool cs, bool wildcard, ByteSet &result)
         hi = (unsigned char)*p++;
       }
       if (hi < lo) return false;
-      for (int c = lo; c <= hi; c++) set.set((size_t)c);
+      for (int c = lo; c <= hi; c++)
+        set.set((size_t)c);
     }
     else
     {
@@ -375,10 +391,14 @@ void QRegExp::compile()
 
 int QRegExp::match(const char *str, int index, int *len) const
 {
+  return matchIn(str, str ? strlen(str) : 0, index, len);
+}
+
+int QRegExp::matchIn(const char *str, size_t n, int index, int *len) const
+{
   m_matchLen = -1;
   if (len) *len = -1;
   if (!m_re) return -1;
-  size_t n = str ? strlen(str) : 0;
   if (index < 0 || (size_t)index > n) return -1;
   re2::StringPiece text(str ? str : "", n);
   re2::StringPiece found;
@@ -449,7 +469,7 @@ int QCString::contains(const QRegExp &rx) const
   int pos = 0;
   while (pos < n)
   {
-    int m = rx.match(m_data, pos);
+    int m = rx.matchIn(m_data, (size_t)n, pos, nullptr);
     if (m < 0) break;
     count++;
     pos = m + 1;
@@ -463,12 +483,12 @@ QCString &QCString::replace(const QRegExp &rx, const char *str)
   const char *s = m_data;
   int n = (int)length();
   std::string out;
-  int pos = 0;     // first byte not yet copied
+  int pos = 0;      // first byte not yet copied
   int lastEnd = -1; // end of the last non-empty match
   while (pos <= n)
   {
     int len = 0;
-    int m = rx.match(s, pos, &len);
+    int m = rx.matchIn(s, (size_t)n, pos, &len);
     if (m < 0) break;
     if (len == 0 && m == lastEnd)
     {

@@ -65,6 +65,8 @@ public:
   int matchedLength() const { return m_matchLen; }
 
 private:
+  friend class QCString; // its loops pass the length they already know
+  int matchIn(const char *str, size_t n, int index, int *len) const;
   void compile();
   QCString m_pattern;
   bool m_caseSensitive = true;

@@ -61,7 +61,8 @@ template <class Node, class T, class Cmp>
 size_t sortedPosition(const std::vector<Node> &v, const T *d, Cmp cmp)
 {
   size_t i = 0;
-  while (i < v.size() && cmp(v[i].item, d) < 0) i++;
+  while (i < v.size() && cmp(v[i].item, d) < 0)
+    i++;
   return i;
 }
 
@@ -163,7 +164,8 @@ public:
     std::vector<Node> nodes;
     nodes.swap(m_nodes); // elements' destructors may look at the list
     if (m_autoDelete)
-      for (auto &n : nodes) sortdict_detail::destroy(n.item);
+      for (auto &n : nodes)
+        sortdict_detail::destroy(n.item);
   }
 
   /** Sorts by compareItems(); elements that compare equal keep their order. */
@@ -256,7 +258,10 @@ public:
   void append(KeyArg key, T *d) { insertNode(m_list.size(), key, d); }
   void prepend(KeyArg key, T *d) { insertNode(0, key, d); }
   /** Inserts at list position \a i (clamped to the end). */
-  void insertAt(uint i, KeyArg key, T *d) { insertNode(std::min<size_t>(i, m_list.size()), key, d); }
+  void insertAt(uint i, KeyArg key, T *d)
+  {
+    insertNode(std::min<size_t>(i, m_list.size()), key, d);
+  }
   /** Inserts before the first element e with compareItems(e, d) >= 0. */
   void inSort(KeyArg key, T *d)
   {
@@ -300,7 +305,8 @@ public:
     nodes.swap(m_list); // elements' destructors may look at the dictionary
     m_dict.clear();
     if (m_autoDelete)
-      for (auto &n : nodes) sortdict_detail::destroy(n.item);
+      for (auto &n : nodes)
+        sortdict_detail::destroy(n.item);
   }
 
   /** Sorts the list by compareItems(); equal elements keep their order. */
@@ -363,8 +369,7 @@ private:
     else
       return hashKeyOf(key.data(), cs);
   }
-  static HashKey hashKeyOf(const char *key, bool cs)
-    requires(!kIntKeys)
+  static HashKey hashKeyOf(const char *key, bool cs) requires(!kIntKeys)
   {
     std::string s(key ? key : "");
     if (!cs)
@@ -373,7 +378,10 @@ private:
     return s;
   }
   HashKey hashKey(KeyArg key) const { return hashKeyOf(key, m_caseSensitive); }
-  bool sameKey(const HashKey &hk, const K &key) const { return hashKeyOf(key, m_caseSensitive) == hk; }
+  bool sameKey(const HashKey &hk, const K &key) const
+  {
+    return hashKeyOf(key, m_caseSensitive) == hk;
+  }
 
   size_t nodeIndex(const HashKey &hk, const T *d) const
   {

@@ -102,8 +102,10 @@ TEST_F(QCacheTest, RemoveIfAndLargeMaximum)
 {
   // The largest lookup cache (2^25 entries) is built at once: memory follows the entries.
   QCache<Value> c(65536 << 9, 65536 << 9);
-  for (int i = 0; i < 100; i++) c.insert(std::to_string(i).c_str(), val(i));
-  int removed = c.removeIf([](const QCString &key, const Value &v) { return v.v % 2 == 0 && !key.isEmpty(); });
+  for (int i = 0; i < 100; i++)
+    c.insert(std::to_string(i).c_str(), val(i));
+  int removed = c.removeIf([](const QCString &key, const Value &v)
+                           { return v.v % 2 == 0 && !key.isEmpty(); });
   EXPECT_EQ(removed, 50);
   EXPECT_EQ(c.count(), 50u);
   EXPECT_EQ(c.totalCost(), 50);

@@ -88,26 +88,18 @@ TEST(QRegExpTest, ProgramPatterns)
 TEST(QRegExpTest, SyntaxDetails)
 {
   const MatchCase cases[] = {
-      {"^ab", "abab", 0, 0, 2},
-      {"^ab", "abab", 2, -1, 0}, // ^ is the start of the whole text
-      {"ab$", "abab", 0, 2, 2},
-      {"a$b", "xa$b", 0, 1, 3},   // $ inside is ordinary
-      {"a^b", "a^b", 0, 0, 3},    // so is ^
-      {"a|b", "xa|b", 0, 1, 3},   // no alternation
-      {"a{2}", "aa a{2}", 0, 3, 4}, // no counted repetition
-      {"*a", "x*a", 0, 1, 2},     // nothing to repeat: literal
-      {"a**", "a**", 0, 0, 2},     // second quantifier is literal: a* then *
-      {"a.c", "a\nc", 0, 0, 3},    // . matches newlines too
-      {"[]x]+", "a]x]", 0, 1, 3},  // ] first in a class is literal
-      {"[^a-c]", "abcd", 0, 3, 1},
-      {"[^a]", "a\n", 0, 1, 1},
-      {"\\d+", "ab 042", 0, 3, 3},
-      {"\\s+", "a \t\nb", 0, 1, 3},
-      {"\\S+", "  xy ", 0, 2, 2},
-      {"\\x41\\0102", "zAB", 0, 1, 2},
-      {"x*", "abc", 1, 1, 0},
-      {"b", "abc", 3, -1, 0},
-      {"b", "abc", 4, -1, 0},
+      {"^ab", "abab", 0, 0, 2},     {"^ab", "abab", 2, -1, 0}, // ^ is the start of the whole text
+      {"ab$", "abab", 0, 2, 2},     {"a$b", "xa$b", 0, 1, 3},  // $ inside is ordinary
+      {"a^b", "a^b", 0, 0, 3},                                 // so is ^
+      {"a|b", "xa|b", 0, 1, 3},                                // no alternation
+      {"a{2}", "aa a{2}", 0, 3, 4},                            // no counted repetition
+      {"*a", "x*a", 0, 1, 2},                                  // nothing to repeat: literal
+      {"a**", "a**", 0, 0, 2},    // second quantifier is literal: a* then *
+      {"a.c", "a\nc", 0, 0, 3},   // . matches newlines too
+      {"[]x]+", "a]x]", 0, 1, 3}, // ] first in a class is literal
+      {"[^a-c]", "abcd", 0, 3, 1},  {"[^a]", "a\n", 0, 1, 1},   {"\\d+", "ab 042", 0, 3, 3},
+      {"\\s+", "a \t\nb", 0, 1, 3}, {"\\S+", "  xy ", 0, 2, 2}, {"\\x41\\0102", "zAB", 0, 1, 2},
+      {"x*", "abc", 1, 1, 0},       {"b", "abc", 3, -1, 0},     {"b", "abc", 4, -1, 0},
       {"b", "abc", -1, -1, 0},
   };
   checkMatches(cases, sizeof(cases) / sizeof(cases[0]));
@@ -184,10 +176,11 @@ TEST(QRegExpTest, ReverseSearch)
     int pos;
   };
   const Case cases[] = {
-      {"abab", -1, 2}, {"abab", 1, 0}, {"abab", 2, 2}, {"abab", 4, 2},
-      {"abab", 5, -1}, {"abab", -5, -1}, {"", -1, -1}, {"xyz", -1, -1},
+      {"abab", -1, 2}, {"abab", 1, 0},   {"abab", 2, 2}, {"abab", 4, 2},
+      {"abab", 5, -1}, {"abab", -5, -1}, {"", -1, -1},   {"xyz", -1, -1},
   };
-  for (const auto &c : cases) EXPECT_EQ(rx.matchRev(c.text, c.index), c.pos) << c.text << " " << c.index;
+  for (const auto &c : cases)
+    EXPECT_EQ(rx.matchRev(c.text, c.index), c.pos) << c.text << " " << c.index;
 
   QRegExp word("[a-z]+");
   int len = 0;
@@ -235,13 +228,12 @@ TEST(QRegExpTest, ByteStringOperations)
     int count;
   };
   const CountCase counts[] = {
-      {"aaaa", "aa", 3},       // overlapping
-      {"ab cd", "[a-z]+", 4},  // each search restarts one byte after a match start
-      {"aaa", "^a", 1},
-      {"", "a*", 0},
-      {"xyz", "a", 0},
+      {"aaaa", "aa", 3},      // overlapping
+      {"ab cd", "[a-z]+", 4}, // each search restarts one byte after a match start
+      {"aaa", "^a", 1},       {"", "a*", 0}, {"xyz", "a", 0},
   };
-  for (const auto &c : counts) EXPECT_EQ(QCString(c.text).contains(QRegExp(c.pattern)), c.count) << c.text;
+  for (const auto &c : counts)
+    EXPECT_EQ(QCString(c.text).contains(QRegExp(c.pattern)), c.count) << c.text;
   EXPECT_EQ(QCString().contains(QRegExp("a")), 0);
 
   struct ReplaceCase

@@ -40,7 +40,8 @@ public:
 template <class C> std::string names(const C &c)
 {
   std::string s;
-  for (const Item *it : c) s += (s.empty() ? "" : ",") + it->name;
+  for (const Item *it : c)
+    s += (s.empty() ? "" : ",") + it->name;
   return s;
 }
 
@@ -112,7 +113,8 @@ TEST_F(SortDictTest, InSortPlacesBeforeFirstNotSmaller)
   {
     NameDict d;
     d.setAutoDelete(true);
-    for (const auto &n : c.inserted) d.inSort(n.c_str(), new Item(n));
+    for (const auto &n : c.inserted)
+      d.inSort(n.c_str(), new Item(n));
     EXPECT_EQ(names(d), c.expected);
   }
 }
@@ -121,7 +123,8 @@ TEST_F(SortDictTest, SortUsesCompareItemsAndDefaultKeepsOrder)
 {
   NameDict d;
   d.setAutoDelete(true);
-  for (const char *n : {"delta", "Alpha", "charlie", "bravo"}) d.append(n, new Item(n));
+  for (const char *n : {"delta", "Alpha", "charlie", "bravo"})
+    d.append(n, new Item(n));
   d.sort();
   EXPECT_EQ(names(d), "Alpha,bravo,charlie,delta");
   EXPECT_EQ(d.find("charlie"), d.at(2));
@@ -130,7 +133,8 @@ TEST_F(SortDictTest, SortUsesCompareItemsAndDefaultKeepsOrder)
   // inSort puts the newcomer first.
   SDict<Item> plain;
   plain.setAutoDelete(true);
-  for (const char *n : {"c", "a", "b"}) plain.append(n, new Item(n));
+  for (const char *n : {"c", "a", "b"})
+    plain.append(n, new Item(n));
   plain.sort();
   EXPECT_EQ(names(plain), "c,a,b");
   plain.inSort("z", new Item("z"));
@@ -221,7 +225,8 @@ TEST_F(SortDictTest, PositionalInsertionAndIteration)
   EXPECT_EQ(keys, "abcde");
   EXPECT_EQ(it.current(), nullptr);
   std::string back;
-  for (Item *x = it.toLast(); x; x = --it) back += x->name;
+  for (Item *x = it.toLast(); x; x = --it)
+    back += x->name;
   EXPECT_EQ(back, "edcba");
 }
 
@@ -230,10 +235,12 @@ TEST_F(SortDictTest, InsertionOrderIsKeptAtScale)
   // Iteration must never follow hash order.
   SDict<Item> d(10000);
   d.setAutoDelete(true);
-  for (int i = 999; i >= 0; i--) d.append(std::to_string(i * 7919 % 1000).c_str(), new Item(std::to_string(i)));
+  for (int i = 999; i >= 0; i--)
+    d.append(std::to_string(i * 7919 % 1000).c_str(), new Item(std::to_string(i)));
   int expected = 999;
   bool inOrder = true;
-  for (const Item *x : d) inOrder = inOrder && x->name == std::to_string(expected--);
+  for (const Item *x : d)
+    inOrder = inOrder && x->name == std::to_string(expected--);
   EXPECT_TRUE(inOrder);
   EXPECT_EQ(d.find("0")->name, "0");
 }
@@ -274,7 +281,8 @@ TEST_F(SortDictTest, OwningList)
 {
   RankList l;
   l.setAutoDelete(true);
-  for (int r : {3, 1, 2}) l.append(new Item("r" + std::to_string(r), r));
+  for (int r : {3, 1, 2})
+    l.append(new Item("r" + std::to_string(r), r));
   l.sort();
   EXPECT_EQ(names(l), "r1,r2,r3");
   l.inSort(new Item("r2b", 2));
