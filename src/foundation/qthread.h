@@ -85,11 +85,13 @@ public:
     m_finished = false;
     try
     {
-      m_thread = std::thread([this] {
-        run();
-        m_finished = true;
-        m_running = false;
-      });
+      m_thread = std::thread(
+          [this]
+          {
+            run();
+            m_finished = true;
+            m_running = false;
+          });
     }
     catch (...)
     {
