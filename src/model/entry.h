@@ -7,6 +7,7 @@
 
 #include "arguments.h"
 #include "grouping.h"
+#include "portable.h"
 #include "qcstring.h"
 #include "section.h"
 #include "taginfo.h"
@@ -308,7 +309,7 @@ public:
   const std::vector<std::unique_ptr<EntryNav>> &children() const { return m_subList; }
   EntryNav *parent() const { return m_parent; }
   FileDef *fileDef() const { return m_fileDef; }
-  int64_t offset() const { return m_offset; }
+  portable_off_t offset() const { return m_offset; }
 
 private:
   EntryNav *m_parent;
@@ -320,7 +321,7 @@ private:
   FileDef *m_fileDef = nullptr;
   SrcLangExt m_lang;
   std::unique_ptr<Entry> m_info;
-  int64_t m_offset = -1;
+  portable_off_t m_offset = -1;
   bool m_noLoad = false;
 };
 

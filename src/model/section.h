@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "qcstring.h"
+#include "sortdict.h"
 
 class Definition;
 
@@ -69,6 +70,14 @@ public:
 private:
   std::vector<SectionInfo *> m_items;
   bool m_owns;
+};
+
+/** Section records by label (case-sensitive), in insertion order. The global
+ *  dictionary owns its records; the one of a symbol only refers to them. */
+class SectionDict : public SDict<SectionInfo>
+{
+public:
+  explicit SectionDict(int size) : SDict<SectionInfo>(size) {}
 };
 
 #endif

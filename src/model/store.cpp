@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "message.h"
+#include "portable.h"
 #include "qiodevice.h"
 
 // ---------------------------------------------------------------------------
@@ -125,14 +126,14 @@ bool FileStorage::open(int mode)
   return true;
 }
 
-bool FileStorage::seek(int64_t pos)
+bool FileStorage::seek(portable_off_t pos)
 {
-  return m_file && fseeko(m_file, static_cast<off_t>(pos), SEEK_SET) == 0;
+  return m_file && portable_fseek(m_file, pos, SEEK_SET) == 0;
 }
 
-int64_t FileStorage::pos() const
+portable_off_t FileStorage::pos() const
 {
-  return m_file ? static_cast<int64_t>(ftello(m_file)) : -1;
+  return m_file ? portable_ftell(m_file) : -1;
 }
 
 void FileStorage::close()
@@ -211,7 +212,7 @@ void Store::requireState(State s, const char *op) const
 
 void Store::seekTo(Offset pos, const char *fmt)
 {
-  if (fseeko(m_file, static_cast<off_t>(pos), SEEK_SET) != 0)
+  if (portable_fseek(m_file, pos, SEEK_SET) != 0)
   {
     storeFailure(fmt, (int)pos, strerror(errno));
   }
@@ -242,7 +243,7 @@ Store::Offset Store::alloc()
   else
   {
     m_cur = takeBlock();
-    if (fseeko(m_file, static_cast<off_t>(m_cur), SEEK_SET) != 0)
+    if (portable_fseek(m_file, m_cur, SEEK_SET) != 0)
     {
       storeFailure("Store::alloc: Error seeking to end of file: %s\n", strerror(errno));
     }
@@ -386,8 +387,8 @@ void Store::printFreeList()
 void Store::dumpBlock(Offset start, Offset end)
 {
   if (!m_file) return;
-  Offset saved = ftello(m_file);
-  if (fseeko(m_file, static_cast<off_t>(start), SEEK_SET) != 0) return;
+  Offset saved = portable_ftell(m_file);
+  if (portable_fseek(m_file, start, SEEK_SET) != 0) return;
   unsigned char line[16];
   for (Offset pos = start; pos < end; pos += 16)
   {
@@ -401,5 +402,5 @@ void Store::dumpBlock(Offset start, Offset end)
     printf("\n");
     if (got < want) break;
   }
-  fseeko(m_file, static_cast<off_t>(saved), SEEK_SET);
+  portable_fseek(m_file, saved, SEEK_SET);
 }

@@ -1,11 +1,11 @@
 #ifndef STORE_H
 #define STORE_H
 
-#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
+#include "portable.h"
 #include "qcstring.h"
 
 /** Byte sink and source that the marshal functions write to and read from. */
@@ -36,8 +36,8 @@ public:
    *  removed first, a symbolic link is never followed); IO_ReadOnly opens it
    *  for reading. False when the file cannot be opened. */
   bool open(int mode);
-  bool seek(int64_t pos);
-  int64_t pos() const;
+  bool seek(portable_off_t pos);
+  portable_off_t pos() const;
   /** Closes the file; a write that fails only now ends the run. */
   void close();
   bool isOpen() const { return m_file != nullptr; }
@@ -57,7 +57,7 @@ private:
 class Store : public StorageIntf
 {
 public:
-  using Offset = int64_t;
+  using Offset = portable_off_t;
   static constexpr int BLOCK_SIZE = 512;
   static constexpr int BLOCK_POINTER_SIZE = 8;
   static constexpr int BLOCK_DATA_SIZE = BLOCK_SIZE - BLOCK_POINTER_SIZE;
