@@ -8,7 +8,8 @@ std::unique_ptr<ArgumentList> ArgumentList::deepCopy() const
 {
   auto result = std::make_unique<ArgumentList>();
   result->reserve(size());
-  for (const auto &a : *this) result->append(std::make_unique<Argument>(*a));
+  for (const auto &a : *this)
+    result->append(std::make_unique<Argument>(*a));
   result->constSpecifier = constSpecifier;
   result->volatileSpecifier = volatileSpecifier;
   result->pureSpecifier = pureSpecifier;
@@ -74,6 +75,7 @@ std::unique_ptr<ArgumentLists> copyArgumentLists(const ArgumentLists &lists)
 {
   auto result = std::make_unique<ArgumentLists>();
   result->reserve(lists.size());
-  for (const auto &al : lists) result->push_back(al ? al->deepCopy() : nullptr);
+  for (const auto &al : lists)
+    result->push_back(al ? al->deepCopy() : nullptr);
   return result;
 }

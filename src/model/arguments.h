@@ -15,8 +15,7 @@ struct Argument
   /** A copy starts with an empty canonical-type cache: the cache depends on
    *  the scope the copy ends up in. */
   Argument(const Argument &a)
-      : attrib(a.attrib), type(a.type), name(a.name), array(a.array), defval(a.defval),
-        docs(a.docs)
+      : attrib(a.attrib), type(a.type), name(a.name), array(a.array), defval(a.defval), docs(a.docs)
   {
   }
   Argument &operator=(const Argument &a)

@@ -9,10 +9,9 @@ Entry::Entry()
     : section(EMPTY_SEC), protection(Public), mtype(Method), spec(0), initLines(-1), stat(false),
       explicitExternal(false), proto(false), subGrouping(true), callGraph(false),
       callerGraph(false), virt(Normal), argList(std::make_unique<ArgumentList>()), docLine(-1),
-      briefLine(-1), inbodyLine(-1), relatesType(Simple), bodyLine(-1), endBodyLine(-1),
-      mGrpId(-1), anchors(std::make_unique<SectionInfoList>(false)), startLine(1),
-      startColumn(1), lang(SrcLangExt_Unknown), hidden(false), artificial(false),
-      groupDocType(GROUPDOC_NORMAL)
+      briefLine(-1), inbodyLine(-1), relatesType(Simple), bodyLine(-1), endBodyLine(-1), mGrpId(-1),
+      anchors(std::make_unique<SectionInfoList>(false)), startLine(1), startColumn(1),
+      lang(SrcLangExt_Unknown), hidden(false), artificial(false), groupDocType(GROUPDOC_NORMAL)
 {
   reset();
 }
@@ -28,8 +27,8 @@ Entry::Entry(const Entry &e)
       brief(e.brief), briefLine(e.briefLine), briefFile(e.briefFile), inbodyDocs(e.inbodyDocs),
       inbodyLine(e.inbodyLine), inbodyFile(e.inbodyFile), relates(e.relates),
       relatesType(e.relatesType), read(e.read), write(e.write), inside(e.inside),
-      exception(e.exception), bodyLine(e.bodyLine), endBodyLine(e.endBodyLine),
-      mGrpId(e.mGrpId), extends(e.extends), groups(e.groups),
+      exception(e.exception), bodyLine(e.bodyLine), endBodyLine(e.endBodyLine), mGrpId(e.mGrpId),
+      extends(e.extends), groups(e.groups),
       // the copy has its own anchor records, so its list owns them
       anchors(std::make_unique<SectionInfoList>(true)), fileName(e.fileName),
       startLine(e.startLine), startColumn(e.startColumn), lang(e.lang), hidden(e.hidden),
@@ -38,7 +37,8 @@ Entry::Entry(const Entry &e)
   if (e.tagInfo) tagInfo = std::make_unique<TagInfo>(*e.tagInfo);
   if (e.tArgLists) tArgLists = copyArgumentLists(*e.tArgLists);
   if (e.typeConstr) typeConstr = e.typeConstr->deepCopy();
-  for (const SectionInfo *si : *e.anchors) anchors->append(new SectionInfo(*si));
+  for (const SectionInfo *si : *e.anchors)
+    anchors->append(new SectionInfo(*si));
   if (e.sli) sli = std::make_unique<std::vector<ListItemInfo>>(*e.sli);
   m_sublist.reserve(e.m_sublist.size());
   for (const auto &sub : e.m_sublist)
@@ -139,22 +139,23 @@ void Entry::createSubtreeIndex(EntryNav *nav, FileStorage *storage, FileDef *fd)
   nav->addChild(std::move(node));
   current->setFileDef(fd);
   current->saveEntry(this, storage);
-  for (const auto &sub : m_sublist) sub->createSubtreeIndex(current, storage, fd);
+  for (const auto &sub : m_sublist)
+    sub->createSubtreeIndex(current, storage, fd);
   // the subtree is stored: give its memory back right away
   m_sublist.clear();
 }
 
 void Entry::createNavigationIndex(EntryNav *rootNav, FileStorage *storage, FileDef *fd)
 {
-  for (const auto &sub : m_sublist) sub->createSubtreeIndex(rootNav, storage, fd);
+  for (const auto &sub : m_sublist)
+    sub->createSubtreeIndex(rootNav, storage, fd);
   m_sublist.clear();
 }
 
 // ---------------------------------------------------------------------------
 
 EntryNav::EntryNav(EntryNav *parent, const Entry *e)
-    : m_parent(parent), m_section(e->section), m_type(e->type), m_name(e->name),
-      m_lang(e->lang)
+    : m_parent(parent), m_section(e->section), m_type(e->type), m_name(e->name), m_lang(e->lang)
 {
   if (e->tagInfo) m_tagInfo = std::make_unique<TagInfo>(*e->tagInfo);
 }

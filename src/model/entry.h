@@ -190,9 +190,12 @@ public:
     if (section != GROUPDOC_SEC) return Grouping::GROUPING_LOWEST;
     switch (groupDocType)
     {
-    case GROUPDOC_NORMAL: return Grouping::GROUPING_AUTO_DEF;
-    case GROUPDOC_ADD: return Grouping::GROUPING_AUTO_ADD;
-    case GROUPDOC_WEAK: return Grouping::GROUPING_AUTO_WEAK;
+    case GROUPDOC_NORMAL:
+      return Grouping::GROUPING_AUTO_DEF;
+    case GROUPDOC_ADD:
+      return Grouping::GROUPING_AUTO_ADD;
+    case GROUPDOC_WEAK:
+      return Grouping::GROUPING_AUTO_WEAK;
     }
     return Grouping::GROUPING_LOWEST;
   }
@@ -200,9 +203,12 @@ public:
   {
     switch (groupDocType)
     {
-    case GROUPDOC_NORMAL: return "\\defgroup";
-    case GROUPDOC_ADD: return "\\addtogroup";
-    case GROUPDOC_WEAK: return "\\weakgroup";
+    case GROUPDOC_NORMAL:
+      return "\\defgroup";
+    case GROUPDOC_ADD:
+      return "\\addtogroup";
+    case GROUPDOC_WEAK:
+      return "\\weakgroup";
     }
     return "unknown group command";
   }

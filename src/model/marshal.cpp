@@ -1,6 +1,7 @@
 #include "marshal.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "entry.h"
@@ -159,7 +160,8 @@ void marshalArgumentLists(StorageIntf *s, const ArgumentLists *argLists)
     return;
   }
   marshalCount(s, argLists->size());
-  for (const auto &al : *argLists) marshalArgumentList(s, al.get());
+  for (const auto &al : *argLists)
+    marshalArgumentList(s, al.get());
 }
 
 std::unique_ptr<ArgumentLists> unmarshalArgumentLists(StorageIntf *s)
@@ -168,7 +170,8 @@ std::unique_ptr<ArgumentLists> unmarshalArgumentLists(StorageIntf *s)
   if (count == NULL_LIST) return nullptr;
   auto result = std::make_unique<ArgumentLists>();
   result->reserve(count);
-  for (uint i = 0; i < count; i++) result->push_back(unmarshalArgumentList(s));
+  for (uint i = 0; i < count; i++)
+    result->push_back(unmarshalArgumentList(s));
   return result;
 }
 
@@ -430,7 +433,8 @@ void marshalEntryTree(StorageIntf *s, const Entry *e)
 {
   marshalEntry(s, e);
   marshalCount(s, e->children().size());
-  for (const auto &child : e->children()) marshalEntryTree(s, child.get());
+  for (const auto &child : e->children())
+    marshalEntryTree(s, child.get());
 }
 
 std::unique_ptr<Entry> unmarshalEntryTree(StorageIntf *s)
@@ -438,6 +442,7 @@ std::unique_ptr<Entry> unmarshalEntryTree(StorageIntf *s)
   std::unique_ptr<Entry> e = unmarshalEntry(s);
   uint count = unmarshalCount(s);
   if (count == NULL_LIST) corruptTempStore(); // a tree always stores its count
-  for (uint i = 0; i < count; i++) e->addSubEntry(unmarshalEntryTree(s));
+  for (uint i = 0; i < count; i++)
+    e->addSubEntry(unmarshalEntryTree(s));
   return e;
 }

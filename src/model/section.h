@@ -57,7 +57,8 @@ public:
   void clear()
   {
     if (m_owns)
-      for (SectionInfo *si : m_items) delete si;
+      for (SectionInfo *si : m_items)
+        delete si;
     m_items.clear();
   }
   bool ownsItems() const { return m_owns; }

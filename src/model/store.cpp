@@ -121,6 +121,7 @@ bool FileStorage::open(int mode)
     if (!m_file) return false;
     registerTempStore(m_name.data());
   }
+  m_pos = 0;
   m_buffer = std::make_unique<char[]>(kStoreBufferSize);
   setvbuf(m_file, m_buffer.get(), _IOFBF, kStoreBufferSize);
   return true;
@@ -128,12 +129,14 @@ bool FileStorage::open(int mode)
 
 bool FileStorage::seek(portable_off_t pos)
 {
-  return m_file && portable_fseek(m_file, pos, SEEK_SET) == 0;
+  if (!m_file || portable_fseek(m_file, pos, SEEK_SET) != 0) return false;
+  m_pos = pos;
+  return true;
 }
 
 portable_off_t FileStorage::pos() const
 {
-  return m_file ? portable_ftell(m_file) : -1;
+  return m_file ? m_pos : -1;
 }
 
 void FileStorage::close()
@@ -149,7 +152,9 @@ void FileStorage::close()
 int FileStorage::read(char *buf, uint size)
 {
   if (!m_file) return 0;
-  return static_cast<int>(fread(buf, 1, size, m_file));
+  size_t n = fread(buf, 1, size, m_file);
+  m_pos += static_cast<portable_off_t>(n);
+  return static_cast<int>(n);
 }
 
 int FileStorage::write(const char *buf, uint size)
@@ -159,7 +164,9 @@ int FileStorage::write(const char *buf, uint size)
     fprintf(stderr, "ASSERT: \"%s\" in %s (%d)\n", "m_readOnly==FALSE", __FILE__, __LINE__);
   }
   if (!m_file) return 0;
-  return static_cast<int>(fwrite(buf, 1, size, m_file));
+  size_t n = fwrite(buf, 1, size, m_file);
+  m_pos += static_cast<portable_off_t>(n);
+  return static_cast<int>(n);
 }
 
 // ---------------------------------------------------------------------------
@@ -316,7 +323,8 @@ void Store::release(Offset pos)
     Offset next = 0;
     if (fread(&next, 1, BLOCK_POINTER_SIZE, m_file) != BLOCK_POINTER_SIZE)
     {
-      if (ferror(m_file)) storeFailure("Store::release: Error reading from store: %s\n", strerror(errno));
+      if (ferror(m_file))
+        storeFailure("Store::release: Error reading from store: %s\n", strerror(errno));
       corruptTempStore();
     }
     cur = next;
@@ -380,7 +388,8 @@ void Store::printStats()
 void Store::printFreeList()
 {
   printf("FreeList: ");
-  for (auto it = m_freeList.rbegin(); it != m_freeList.rend(); ++it) printf("%x ", (unsigned)*it);
+  for (auto it = m_freeList.rbegin(); it != m_freeList.rend(); ++it)
+    printf("%x ", (unsigned)*it);
   printf("\n");
 }
 
@@ -396,9 +405,11 @@ void Store::dumpBlock(Offset start, Offset end)
     size_t got = fread(line, 1, want, m_file);
     if (got == 0) break;
     printf("%08x: ", (unsigned)pos);
-    for (size_t i = 0; i < got; i++) printf("%02x ", line[i]);
+    for (size_t i = 0; i < got; i++)
+      printf("%02x ", line[i]);
     printf("  ");
-    for (size_t i = 0; i < got; i++) printf("%c", line[i]);
+    for (size_t i = 0; i < got; i++)
+      printf("%c", line[i]);
     printf("\n");
     if (got < want) break;
   }

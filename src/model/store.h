@@ -49,6 +49,7 @@ private:
   QCString m_name;
   bool m_readOnly = false;
   FILE *m_file = nullptr;
+  portable_off_t m_pos = 0;         // tracked here: asking stdio costs a system call per entry
   std::unique_ptr<char[]> m_buffer; // stdio buffer; must outlive m_file
 };
 
@@ -103,8 +104,8 @@ private:
 
   FILE *m_file = nullptr;
   QCString m_name;
-  Offset m_front = 0; // where the next new block goes
-  Offset m_cur = 0;   // current read or write position
+  Offset m_front = 0;             // where the next new block goes
+  Offset m_cur = 0;               // current read or write position
   std::vector<Offset> m_freeList; // released blocks, most recent last
   State m_state = Init;
   int m_reads = 0;

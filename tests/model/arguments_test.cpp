@@ -65,7 +65,8 @@ TEST(ArgumentList, HasDocumentationNeedsANamedDocumentedArgument)
   for (const Case &c : cases)
   {
     ArgumentList al;
-    for (const auto &[name, docs] : c.args) al.append(arg("int", name, docs));
+    for (const auto &[name, docs] : c.args)
+      al.append(arg("int", name, docs));
     EXPECT_EQ(al.hasDocumentation(), c.expected) << c.what;
   }
 }
@@ -77,7 +78,8 @@ TEST(ArgumentList, IteratorWalksInOrder)
   al.append(arg("int", "b"));
   ArgumentListIterator it(al);
   QCString names;
-  for (Argument *a = it.toFirst(); a; a = ++it) names += a->name;
+  for (Argument *a = it.toFirst(); a; a = ++it)
+    names += a->name;
   EXPECT_EQ(names, QCString("ab"));
   EXPECT_EQ(it.toLast()->name, QCString("b"));
   EXPECT_EQ((--it)->name, QCString("a"));

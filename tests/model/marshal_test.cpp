@@ -26,8 +26,10 @@ TEST(Marshal, PrimitivesAreBigEndianAndUnpadded)
   QGString five("ab\x01yz");
   const std::vector<PrimitiveCase> cases = {
       {"Int -1", [](StorageIntf *s) { marshalInt(s, -1); }, std::string("\xff\xff\xff\xff", 4)},
-      {"Int", [](StorageIntf *s) { marshalInt(s, 0x01020304); }, std::string("\x01\x02\x03\x04", 4)},
-      {"UInt", [](StorageIntf *s) { marshalUInt(s, 0xfedcba98u); }, std::string("\xfe\xdc\xba\x98", 4)},
+      {"Int", [](StorageIntf *s) { marshalInt(s, 0x01020304); },
+       std::string("\x01\x02\x03\x04", 4)},
+      {"UInt", [](StorageIntf *s) { marshalUInt(s, 0xfedcba98u); },
+       std::string("\xfe\xdc\xba\x98", 4)},
       {"UInt64 Published", [](StorageIntf *s) { marshalUInt64(s, Entry::Published); },
        std::string("\x80\0\0\0\0\0\0\0", 8)},
       {"UInt64 words", [](StorageIntf *s) { marshalUInt64(s, 0x0102030405060708ull); },
@@ -35,11 +37,17 @@ TEST(Marshal, PrimitivesAreBigEndianAndUnpadded)
       {"Bool true", [](StorageIntf *s) { marshalBool(s, true); }, std::string("\x01", 1)},
       {"Bool false", [](StorageIntf *s) { marshalBool(s, false); }, std::string("\0", 1)},
       {"QCString", [](StorageIntf *s) { marshalQCString(s, QCString("abc")); },
-       std::string("\0\0\0\x03" "abc", 7)},
-      {"null QCString", [](StorageIntf *s) { marshalQCString(s, QCString()); }, std::string(4, '\0')},
-      {"empty QCString", [](StorageIntf *s) { marshalQCString(s, QCString("")); }, std::string(4, '\0')},
+       std::string("\0\0\0\x03"
+                   "abc",
+                   7)},
+      {"null QCString", [](StorageIntf *s) { marshalQCString(s, QCString()); },
+       std::string(4, '\0')},
+      {"empty QCString", [](StorageIntf *s) { marshalQCString(s, QCString("")); },
+       std::string(4, '\0')},
       {"QGString", [five](StorageIntf *s) { marshalQGString(s, five); },
-       std::string("\0\0\0\x05" "ab\x01yz", 9)},
+       std::string("\0\0\0\x05"
+                   "ab\x01yz",
+                   9)},
       {"absent argument list", [](StorageIntf *s) { marshalArgumentList(s, nullptr); },
        std::string("\xff\xff\xff\xff", 4)},
       {"absent template lists", [](StorageIntf *s) { marshalArgumentLists(s, nullptr); },
@@ -86,14 +94,8 @@ TEST(Marshal, NullAndEmptyArgumentListsStayApart)
   MemStorage m;
   marshalArgumentList(&m, nullptr);
   marshalArgumentList(&m, &empty);
-  EXPECT_EQ(hex(m.data), hex(Bytes()
-                                 .u32(0xffffffff)
-                                 .u32(0)
-                                 .b(true)
-                                 .b(false)
-                                 .b(false)
-                                 .str("int")
-                                 .bytes()));
+  EXPECT_EQ(hex(m.data),
+            hex(Bytes().u32(0xffffffff).u32(0).b(true).b(false).b(false).str("int").bytes()));
 
   EXPECT_EQ(unmarshalArgumentList(&m), nullptr);
   auto back = unmarshalArgumentList(&m);
@@ -125,7 +127,8 @@ TEST(Marshal, ArgumentRecordKeepsAllSevenTexts)
   Bytes expected;
   expected.u32(2).str("[in]").str("const char *").str("const char*").str("p").str("[4]").str("0");
   expected.str("the text");
-  for (int i = 0; i < 7; i++) expected.u32(0);
+  for (int i = 0; i < 7; i++)
+    expected.u32(0);
   expected.b(false).b(true).b(true).u32(0);
   EXPECT_EQ(hex(m.data), hex(expected.bytes()));
 
@@ -356,37 +359,43 @@ TEST_F(CorruptStore, DamageIsFatal)
     good = m.data;
   }
   expectFatal(
-      [&] {
+      [&]
+      {
         MemStorage m("XVX!" + good.substr(4));
         unmarshalEntry(&m);
       },
       "bad magic");
   expectFatal(
-      [&] {
+      [&]
+      {
         MemStorage m(good.substr(0, good.size() - 2));
         unmarshalEntry(&m);
       },
       "short read");
   expectFatal(
-      [] {
+      []
+      {
         MemStorage m(Bytes().u32(1000000).bytes());
         unmarshalBaseInfoList(&m);
       },
       "count at the bound");
   expectFatal(
-      [] {
+      []
+      {
         MemStorage m(Bytes().u32(2000000).bytes());
         ArgumentList::unmarshal(&m);
       },
       "argument count above the bound");
   expectFatal(
-      [] {
+      []
+      {
         MemStorage m(Bytes().u32(0xfffffff0u).bytes());
         unmarshalQCString(&m);
       },
       "string longer than the store");
   expectFatal(
-      [] {
+      []
+      {
         RefusingStorage s;
         Entry e;
         marshalEntry(&s, &e);

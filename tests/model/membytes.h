@@ -36,11 +36,15 @@ class Bytes
 public:
   Bytes &u32(uint32_t v)
   {
-    for (int shift = 24; shift >= 0; shift -= 8) m_s += static_cast<char>((v >> shift) & 0xff);
+    for (int shift = 24; shift >= 0; shift -= 8)
+      m_s += static_cast<char>((v >> shift) & 0xff);
     return *this;
   }
   Bytes &i32(int v) { return u32(static_cast<uint32_t>(v)); }
-  Bytes &u64(uint64_t v) { return u32(static_cast<uint32_t>(v >> 32)).u32(static_cast<uint32_t>(v)); }
+  Bytes &u64(uint64_t v)
+  {
+    return u32(static_cast<uint32_t>(v >> 32)).u32(static_cast<uint32_t>(v));
+  }
   Bytes &b(bool v)
   {
     m_s += v ? '\1' : '\0';

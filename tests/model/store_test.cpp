@@ -60,7 +60,8 @@ TEST_F(BlockStore, HeaderFillsTheFirstBlock)
   std::string bytes = TempDir::read(m_path);
   ASSERT_EQ(bytes.size(), 512u);
   std::string magic("QUORVEX\0", 8);
-  for (size_t i = 0; i < 512; i += 8) EXPECT_EQ(bytes.substr(i, 8), magic) << "at " << i;
+  for (size_t i = 0; i < 512; i += 8)
+    EXPECT_EQ(bytes.substr(i, 8), magic) << "at " << i;
   EXPECT_EQ(m_store.open(m_path.c_str()), 0) << "already open";
   fflushAll();
   EXPECT_EQ(TempDir::read(m_path), bytes);
@@ -81,7 +82,8 @@ TEST_F(BlockStore, ChainsSpanBlocksThroughLinks)
   EXPECT_EQ(linkOf(1536), 0);
 
   std::string big;
-  for (int i = 0; i < 3000; i++) big += static_cast<char>(i * 7);
+  for (int i = 0; i < 3000; i++)
+    big += static_cast<char>(i * 7);
   Store::Offset p3 = writeChain(big);
 
   EXPECT_EQ(readChain(p2, two.size()), two);
