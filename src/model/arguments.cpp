@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "marshal.h"
+#include "store.h"
 
 std::unique_ptr<ArgumentList> ArgumentList::deepCopy() const
 {
@@ -29,6 +30,7 @@ void ArgumentList::marshal(StorageIntf *s, const ArgumentList *argList)
     marshalUInt(s, NULL_LIST);
     return;
   }
+  if (argList->count() >= MAX_STORED_COUNT) corruptTempStore(); // could not be read back
   marshalUInt(s, argList->count());
   for (const auto &a : *argList)
   {
