@@ -1,0 +1,239 @@
+#include "portable.h"
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include <iconv.h>
+#include <spawn.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "debug.h"
+
+extern char **environ;
+
+namespace
+{
+// Children that portable_system is waiting for, one slot each (0 = free).
+// Plain lock-free atomics, so an interrupt handler may read them.
+constexpr int kMaxChildren = 128;
+std::atomic<pid_t> g_children[kMaxChildren];
+static_assert(std::atomic<pid_t>::is_always_lock_free);
+
+int recordChild(pid_t pid)
+{
+  for (int i = 0; i < kMaxChildren; i++)
+  {
+    pid_t expected = 0;
+    if (g_children[i].compare_exchange_strong(expected, pid)) return i;
+  }
+  return -1; // more children than slots: this one cannot be stopped individually
+}
+
+void forgetChild(int slot)
+{
+  if (slot >= 0) g_children[slot].store(0);
+}
+
+using Clock = std::chrono::steady_clock;
+Clock::time_point g_time = Clock::now();
+double g_sysElapsedTime = 0.0;
+} // namespace
+
+int portable_system(const char *command, const char *args, bool /*commandHasConsole*/)
+{
+  if (command == nullptr) return 1;
+  QCString cmd = QCString(command).stripWhiteSpace();
+  if (cmd.isEmpty()) return 1; // nothing to run; the shell would just succeed
+  if (cmd.at(0) != '"' && cmd.find(' ') != -1) cmd = "\"" + cmd + "\"";
+  QCString fullCmd = cmd;
+  if (args)
+  {
+    fullCmd += " ";
+    fullCmd += args;
+  }
+  Debug::print(Debug::ExtCmd, 0, "Executing external command `%s`\n", fullCmd.data());
+
+  char sh[] = "sh";
+  char dashC[] = "-c";
+  char *argv[] = {sh, dashC, fullCmd.data(), nullptr};
+  pid_t pid = 0;
+  int rc = posix_spawn(&pid, "/bin/sh", nullptr, nullptr, argv, environ);
+  if (rc != 0)
+  {
+    // No process at all versus a shell that could not be executed.
+    if (rc == EAGAIN || rc == ENOMEM) return -1;
+    return 127;
+  }
+  int slot = recordChild(pid);
+
+  // Wait without reaping first, so the id is forgotten before it can be reused
+  // and an interrupt never signals a stranger.
+  siginfo_t info;
+  int w;
+  do
+  {
+    memset(&info, 0, sizeof(info));
+    w = waitid(P_PID, (id_t)pid, &info, WEXITED | WNOWAIT);
+  } while (w == -1 && errno == EINTR);
+  forgetChild(slot);
+
+  int status = 0;
+  pid_t r;
+  do
+  {
+    r = waitpid(pid, &status, 0);
+  } while (r == -1 && errno == EINTR);
+  if (r == -1) return -1;
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  return status;
+}
+
+void portable_signalChildren(int sig)
+{
+  for (int i = 0; i < kMaxChildren; i++)
+  {
+    pid_t pid = g_children[i].load();
+    if (pid > 0) kill(pid, sig);
+  }
+}
+
+unsigned int portable_pid()
+{
+  return (unsigned int)getpid();
+}
+
+const char *portable_getenv(const char *variable)
+{
+  if (variable == nullptr) return nullptr;
+  return getenv(variable);
+}
+
+void portable_setenv(const char *name, const char *value)
+{
+  if (name == nullptr || *name == '\0' || strchr(name, '=') != nullptr) return;
+  setenv(name, value ? value : "", 1);
+}
+
+void portable_unsetenv(const char *variable)
+{
+  if (variable == nullptr || *variable == '\0' || strchr(variable, '=') != nullptr) return;
+  unsetenv(variable);
+}
+
+FILE *portable_fopen(const char *fileName, const char *mode)
+{
+  if (fileName == nullptr || mode == nullptr) return nullptr;
+  return fopen(fileName, mode);
+}
+
+portable_off_t portable_fseek(FILE *f, portable_off_t offset, int whence)
+{
+  return (portable_off_t)fseeko(f, (off_t)offset, whence);
+}
+
+portable_off_t portable_ftell(FILE *f)
+{
+  return (portable_off_t)ftello(f);
+}
+
+FILE *portable_popen(const char *command, const char *type)
+{
+  if (command == nullptr || type == nullptr) return nullptr;
+  return popen(command, type);
+}
+
+int portable_pclose(FILE *stream)
+{
+  if (stream == nullptr) return -1;
+  return pclose(stream);
+}
+
+char portable_pathSeparator()
+{
+  return '/';
+}
+
+char portable_pathListSeparator()
+{
+  return ':';
+}
+
+const char *portable_ghostScriptCommand()
+{
+  return "gs";
+}
+
+const char *portable_commandExtension()
+{
+  return "";
+}
+
+bool portable_fileSystemIsCaseSensitive()
+{
+  return true;
+}
+
+bool portable_isAbsolutePath(const char *fileName)
+{
+  return fileName != nullptr && fileName[0] == '/';
+}
+
+void portable_sleep(int ms)
+{
+  if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void portable_sysTimerStart()
+{
+  g_time = Clock::now();
+}
+
+void portable_sysTimerStop()
+{
+  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - g_time).count();
+  g_sysElapsedTime += (double)ms / 1000.0;
+}
+
+double portable_getSysElapsedTime()
+{
+  return g_sysElapsedTime;
+}
+
+void *portable_iconv_open(const char *tocode, const char *fromcode)
+{
+  if (tocode == nullptr || fromcode == nullptr) return (void *)-1;
+  return (void *)iconv_open(tocode, fromcode);
+}
+
+size_t portable_iconv(void *cd, const char **inbuf, size_t *inbytesleft, char **outbuf,
+                      size_t *outbytesleft)
+{
+  return iconv((iconv_t)cd, const_cast<char **>(inbuf), inbytesleft, outbuf, outbytesleft);
+}
+
+int portable_iconv_close(void *cd)
+{
+  return iconv_close((iconv_t)cd);
+}
+
+QCString portable_shellQuote(const char *arg)
+{
+  std::string r = "'";
+  for (const char *p = arg ? arg : ""; *p; p++)
+  {
+    if (*p == '\'')
+      r += "'\\''";
+    else
+      r += *p;
+  }
+  r += "'";
+  return QCString(r);
+}

@@ -1,0 +1,321 @@
+#include "textescape.h"
+
+#include <string>
+#include <unordered_map>
+
+#include "ftextstream.h"
+#include "growbuf.h"
+
+namespace
+{
+
+inline bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
+inline bool startsWith(const QCString &s, const char *prefix)
+{
+  return s.data() && strncmp(s.data(), prefix, strlen(prefix)) == 0;
+}
+
+// The escapers are called for nearly every emitted name, so each keeps one buffer for the run.
+QCString takeResult(GrowBuf &buf)
+{
+  buf.addChar('\0');
+  return QCString(buf.get());
+}
+
+// Length of the UTF-8 sequence announced by lead byte \a c.
+inline int utf8SeqLength(uchar c)
+{
+  if (c < 0x80) return 1;
+  if (c <= 0xDF) return 2;
+  if (c <= 0xEF) return 3;
+  return 4;
+}
+
+void appendUtf8(std::string &out, unsigned cp)
+{
+  if (cp < 0x80)
+  {
+    out += (char)cp;
+  }
+  else if (cp < 0x800)
+  {
+    out += (char)(0xC0 | (cp >> 6));
+    out += (char)(0x80 | (cp & 0x3F));
+  }
+  else
+  {
+    out += (char)(0xE0 | (cp >> 12));
+    out += (char)(0x80 | ((cp >> 6) & 0x3F));
+    out += (char)(0x80 | (cp & 0x3F));
+  }
+}
+
+struct EntityDef
+{
+  const char *name;
+  unsigned codePoint;
+};
+
+// tm is the trade mark sign, like trade.
+const EntityDef g_entities[] = {
+    {"copy", 0xA9},     {"tm", 0x2122},     {"trade", 0x2122},  {"reg", 0xAE},
+    {"lsquo", 0x2018},  {"rsquo", 0x2019},  {"ldquo", 0x201C},  {"rdquo", 0x201D},
+    {"ndash", 0x2013},  {"mdash", 0x2014},  {"Auml", 0xC4},     {"Euml", 0xCB},
+    {"Iuml", 0xCF},     {"Ouml", 0xD6},     {"Uuml", 0xDC},     {"Yuml", 0x178},
+    {"auml", 0xE4},     {"euml", 0xEB},     {"iuml", 0xEF},     {"ouml", 0xF6},
+    {"uuml", 0xFC},     {"yuml", 0xFF},     {"Aacute", 0xC1},   {"Eacute", 0xC9},
+    {"Iacute", 0xCD},   {"Oacute", 0xD3},   {"Uacute", 0xDA},   {"aacute", 0xE1},
+    {"eacute", 0xE9},   {"iacute", 0xED},   {"oacute", 0xF3},   {"uacute", 0xFA},
+    {"Agrave", 0xC0},   {"Egrave", 0xC8},   {"Igrave", 0xCC},   {"Ograve", 0xD2},
+    {"Ugrave", 0xD9},   {"agrave", 0xE0},   {"egrave", 0xE8},   {"igrave", 0xEC},
+    {"ograve", 0xF2},   {"ugrave", 0xF9},   {"Acirc", 0xC2},    {"Ecirc", 0xCA},
+    {"Icirc", 0xCE},    {"Ocirc", 0xD4},    {"Ucirc", 0xDB},    {"acirc", 0xE2},
+    {"ecirc", 0xEA},    {"icirc", 0xEE},    {"ocirc", 0xF4},    {"ucirc", 0xFB},
+    {"Atilde", 0xC3},   {"Ntilde", 0xD1},   {"Otilde", 0xD5},   {"atilde", 0xE3},
+    {"ntilde", 0xF1},   {"otilde", 0xF5},   {"szlig", 0xDF},    {"Ccedil", 0xC7},
+    {"ccedil", 0xE7},   {"Aring", 0xC5},    {"aring", 0xE5},    {"nbsp", 0xA0},
+    {"Gamma", 0x393},   {"Delta", 0x394},   {"Theta", 0x398},   {"Lambda", 0x39B},
+    {"Xi", 0x39E},      {"Pi", 0x3A0},      {"Sigma", 0x3A3},   {"Upsilon", 0x3A5},
+    {"Phi", 0x3A6},     {"Psi", 0x3A8},     {"Omega", 0x3A9},   {"alpha", 0x3B1},
+    {"beta", 0x3B2},    {"gamma", 0x3B3},   {"delta", 0x3B4},   {"epsilon", 0x3B5},
+    {"zeta", 0x3B6},    {"eta", 0x3B7},     {"theta", 0x3B8},   {"iota", 0x3B9},
+    {"kappa", 0x3BA},   {"lambda", 0x3BB},  {"mu", 0x3BC},      {"nu", 0x3BD},
+    {"xi", 0x3BE},      {"pi", 0x3C0},      {"rho", 0x3C1},     {"sigma", 0x3C3},
+    {"tau", 0x3C4},     {"upsilon", 0x3C5}, {"phi", 0x3C6},     {"chi", 0x3C7},
+    {"psi", 0x3C8},     {"omega", 0x3C9},   {"sigmaf", 0x3C2},  {"sect", 0xA7},
+    {"deg", 0xB0},      {"prime", 0x2032},  {"Prime", 0x2033},  {"infin", 0x221E},
+    {"empty", 0x2205},  {"plusmn", 0xB1},   {"times", 0xD7},    {"minus", 0x2212},
+    {"sdot", 0x22C5},   {"part", 0x2202},   {"nabla", 0x2207},  {"radic", 0x221A},
+    {"perp", 0x22A5},   {"sum", 0x2211},    {"int", 0x222B},    {"prod", 0x220F},
+    {"sim", 0x223C},    {"asymp", 0x2248},  {"ne", 0x2260},     {"equiv", 0x2261},
+    {"prop", 0x221D},   {"le", 0x2264},     {"ge", 0x2265},     {"larr", 0x2190},
+    {"rarr", 0x2192},   {"isin", 0x2208},   {"notin", 0x2209},  {"lceil", 0x2308},
+    {"rceil", 0x2309},  {"lfloor", 0x230A}, {"rfloor", 0x230B},
+};
+
+const std::unordered_map<std::string, std::string> &entityTable()
+{
+  static const std::unordered_map<std::string, std::string> table = []
+  {
+    std::unordered_map<std::string, std::string> t;
+    t.reserve(sizeof(g_entities) / sizeof(g_entities[0]));
+    for (const EntityDef &e : g_entities)
+    {
+      std::string utf8;
+      appendUtf8(utf8, e.codePoint);
+      t.emplace(e.name, utf8);
+    }
+    return t;
+  }();
+  return table;
+}
+
+// Length of a match of "&[a-zA-Z]+;" starting at p, or 0.
+int namedEntityLength(const char *p)
+{
+  if (*p != '&') return 0;
+  const char *q = p + 1;
+  while (isAsciiLetter(*q)) q++;
+  if (q == p + 1 || *q != ';') return 0;
+  return (int)(q - p) + 1;
+}
+
+// Length of a match of "&[A-Z_a-z]+;" or "&#[0-9]+;" starting at p, or 0.
+int entityLengthAt(const char *p)
+{
+  if (*p != '&') return 0;
+  const char *q = p + 1;
+  if (*q == '#')
+  {
+    q++;
+    const char *digits = q;
+    while (isDigit(*q)) q++;
+    if (q != digits && *q == ';') return (int)(q - p) + 1;
+    return 0;
+  }
+  while (isAsciiLetter(*q) || *q == '_') q++;
+  if (q == p + 1 || *q != ';') return 0;
+  return (int)(q - p) + 1;
+}
+
+} // namespace
+
+QCString substitute(const char *s, const char *src, const char *dst)
+{
+  if (s == nullptr) return QCString();
+  if (src == nullptr || *src == '\0') return QCString(s); // an empty pattern would never advance
+  size_t srcLen = strlen(src);
+  size_t dstLen = dst ? strlen(dst) : 0;
+  std::string result;
+  result.reserve(strlen(s));
+  const char *p = s;
+  const char *q;
+  while ((q = strstr(p, src)) != nullptr)
+  {
+    result.append(p, (size_t)(q - p));
+    if (dstLen) result.append(dst, dstLen);
+    p = q + srcLen;
+  }
+  result.append(p);
+  return QCString(result.c_str());
+}
+
+QCString convertToXML(const char *s)
+{
+  static GrowBuf growBuf;
+  growBuf.clear();
+  if (s == nullptr) return QCString();
+  for (const char *p = s; *p; p++)
+  {
+    switch (*p)
+    {
+    case '<': growBuf.addStr("&lt;"); break;
+    case '>': growBuf.addStr("&gt;"); break;
+    case '&': growBuf.addStr("&amp;"); break;
+    case '\'': growBuf.addStr("&apos;"); break;
+    case '"': growBuf.addStr("&quot;"); break;
+    default: growBuf.addChar(*p); break;
+    }
+  }
+  return takeResult(growBuf);
+}
+
+QCString convertToHtml(const char *s, bool keepEntities)
+{
+  static GrowBuf growBuf;
+  growBuf.clear();
+  if (s == nullptr) return QCString();
+  const char *p = s;
+  while (*p)
+  {
+    char c = *p;
+    switch (c)
+    {
+    case '<': growBuf.addStr("&lt;"); p++; break;
+    case '>': growBuf.addStr("&gt;"); p++; break;
+    case '"': growBuf.addStr("&quot;"); p++; break;
+    case '\'': growBuf.addStr("&#39;"); p++; break;
+    case '&':
+      if (keepEntities)
+      {
+        const char *e = p + 1;
+        while (isAsciiLetter(*e) || isDigit(*e) || *e == '_' || *e == '#' || (uchar)*e >= 0x80)
+        {
+          e++;
+        }
+        if (*e == ';')
+        {
+          growBuf.addStr(p, (int)(e - p) + 1);
+          p = e + 1;
+          break;
+        }
+      }
+      growBuf.addStr("&amp;");
+      p++;
+      break;
+    default:
+      growBuf.addChar(c);
+      p++;
+      break;
+    }
+  }
+  return takeResult(growBuf);
+}
+
+QCString convertToJSString(const char *s)
+{
+  static GrowBuf growBuf;
+  growBuf.clear();
+  if (s == nullptr) return QCString();
+  for (const char *p = s; *p; p++)
+  {
+    switch (*p)
+    {
+    case '"': growBuf.addStr("\\\""); break;
+    case '\\': growBuf.addStr("\\\\"); break;
+    default: growBuf.addChar(*p); break;
+    }
+  }
+  return convertCharEntitiesToUTF8(takeResult(growBuf));
+}
+
+QCString convertCharEntitiesToUTF8(const QCString &s)
+{
+  static GrowBuf growBuf;
+  growBuf.clear();
+  if (s.isEmpty()) return QCString();
+  const auto &table = entityTable();
+  const char *p = s.data();
+  while (*p)
+  {
+    int l = namedEntityLength(p);
+    if (l > 0)
+    {
+      auto it = table.find(std::string(p + 1, (size_t)l - 2));
+      if (it != table.end())
+        growBuf.addStr(it->second.c_str());
+      else
+        growBuf.addStr(p, l);
+      p += l;
+    }
+    else
+    {
+      growBuf.addChar(*p++);
+    }
+  }
+  return takeResult(growBuf);
+}
+
+QCString filterTitle(const QCString &title)
+{
+  if (title.isEmpty()) return title;
+  std::string result;
+  result.reserve(title.length());
+  for (const char *p = title.data(); *p; p++)
+  {
+    if (*p == '%' && (isAsciiLetter(p[1]) || p[1] == '_')) continue;
+    result += *p;
+  }
+  return QCString(result.c_str());
+}
+
+QCString correctURL(const QCString &url, const QCString &relPath)
+{
+  QCString result = url;
+  if (!relPath.isEmpty() && !startsWith(url, "http:") && !startsWith(url, "https:") &&
+      !startsWith(url, "ftp:") && !startsWith(url, "file:"))
+  {
+    result.prepend(relPath);
+  }
+  return result;
+}
+
+const char *writeUtf8Char(FTextStream &t, const char *s)
+{
+  if (s == nullptr || *s == '\0') return s;
+  int len = utf8SeqLength((uchar)*s);
+  for (int i = 0; i < len && *s; i++) t << *s++;
+  return s;
+}
+
+int nextUtf8CharPosition(const QCString &utf8Str, int len, int startPos)
+{
+  int textLen = (int)utf8Str.length();
+  if (len > textLen) len = textLen;
+  if (startPos >= len) return len;
+  if (startPos < 0) startPos = 0;
+  const char *p = utf8Str.data() + startPos;
+  uchar c = (uchar)*p;
+  int step = 1;
+  if (c >= 0x80)
+  {
+    step = utf8SeqLength(c);
+  }
+  else if (c == '&')
+  {
+    int l = entityLengthAt(p);
+    if (l > 0) step = l;
+  }
+  return startPos + step < len ? startPos + step : len;
+}

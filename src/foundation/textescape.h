@@ -1,0 +1,45 @@
+#ifndef TEXTESCAPE_H
+#define TEXTESCAPE_H
+
+#include "qcstring.h"
+
+class FTextStream;
+
+/** Replaces every occurrence of \a src in \a s by \a dst (removes it when \a dst is null).
+ *  Matches are found left to right without overlap; inserted text is never searched again.
+ */
+QCString substitute(const char *s, const char *src, const char *dst);
+
+/** Escapes the five XML special characters; usable for text and attribute values. */
+QCString convertToXML(const char *s);
+
+/** Escapes for HTML text and attribute values. With \a keepEntities an ampersand that starts
+ *  something shaped like an entity (up to a semicolon) is passed through unchanged.
+ */
+QCString convertToHtml(const char *s, bool keepEntities = true);
+
+/** Escapes for use inside a double-quoted JavaScript string literal; known named entities
+ *  become UTF-8.
+ */
+QCString convertToJSString(const char *s);
+
+/** Replaces the named character entities we know by their UTF-8 text; others are kept. */
+QCString convertCharEntitiesToUTF8(const QCString &s);
+
+/** Removes the percent signs that suppress auto-linking of the word after them. */
+QCString filterTitle(const QCString &title);
+
+/** Puts \a relPath in front of \a url unless it is an absolute web or file link. */
+QCString correctURL(const QCString &url, const QCString &relPath);
+
+/** Writes the UTF-8 character starting at \a s to \a t and returns the position after it.
+ *  A sequence cut short by the end of the text stops at the terminating NUL.
+ */
+const char *writeUtf8Char(FTextStream &t, const char *s);
+
+/** Position of the character after the one at \a startPos; an entity counts as one
+ *  character. Never beyond \a len (nor beyond the text's own length).
+ */
+int nextUtf8CharPosition(const QCString &utf8Str, int len, int startPos);
+
+#endif

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ftextstream.h"
+#include "qcstring.h"
+#include "textescape.h"
+
+namespace
+{
+std::string str(const QCString &s) { return s.isNull() ? std::string() : std::string(s.data()); }
+} // namespace
+
+TEST(Substitute, Cases)
+{
+  struct Case
+  {
+    const char *s, *src, *dst, *expected;
+  } cases[] = {
+      {"aaa", "aa", "b", "ba"},          // no overlap, left to right
+      {"a.b.c", ".", "::", "a::b::c"},   // longer replacement
+      {"a::b::c", "::", ".", "a.b.c"},   // shorter replacement
+      {"xyx", "x", "xx", "xxyxx"},       // inserted text is not searched again
+      {"remove me", " me", nullptr, "remove"},
+      {"abcabc", "b", nullptr, "acac"},
+      {"nothing", "zz", "y", "nothing"},
+      {"", "a", "b", ""},
+  };
+  for (const Case &c : cases)
+  {
+    EXPECT_EQ(str(substitute(c.s, c.src, c.dst)), c.expected) << c.s << " / " << c.src;
+  }
+  EXPECT_TRUE(substitute(nullptr, "a", "b").isEmpty());
+  EXPECT_EQ(str(substitute("abc", nullptr, "x")), "abc");
+  EXPECT_EQ(str(substitute("abc", "", "x")), "abc");
+}
+
+TEST(ConvertToXML, EscapesTheFiveSpecialCharacters)
+{
+  EXPECT_EQ(str(convertToXML("<a href=\"x\">'&'</a>")),
+            "&lt;a href=&quot;x&quot;&gt;&apos;&amp;&apos;&lt;/a&gt;");
+  // Other control characters and bytes above 0x7F pass unchanged.
+  EXPECT_EQ(str(convertToXML("\t\x01\xC3\xA4\n")), "\t\x01\xC3\xA4\n");
+  EXPECT_TRUE(convertToXML(nullptr).isEmpty());
+  EXPECT_TRUE(convertToXML("").isEmpty());
+}
+
+TEST(ConvertToXML, ReusedBufferDoesNotLeakPreviousResult)
+{
+  std::string longText(5000, 'x');
+  EXPECT_EQ(str(convertToXML(longText.c_str())).size(), 5000u);
+  EXPECT_EQ(str(convertToXML("a<")), "a&lt;");
+}
+
+TEST(ConvertToHtml, Cases)
+{
+  struct Case
+  {
+    const char *in;
+    bool keep;
+    const char *expected;
+  } cases[] = {
+      {"<b>\"it's\"</b>", true, "&lt;b&gt;&quot;it&#39;s&quot;&lt;/b&gt;"},
+      {"&auml; & x", true, "&auml; &amp; x"},
+      {"&auml; & x", false, "&amp;auml; &amp; x"},
+      {"&#169;", true, "&#169;"},
+      {"&amp;", true, "&amp;"},
+      {"&;", true, "&;"},               // an ampersand straight before a semicolon is kept
+      {"&a_b\xC3\xA4;", true, "&a_b\xC3\xA4;"},
+      {"&a-b;", true, "&amp;a-b;"},     // a dash is no entity character
+      {"a&b", true, "a&amp;b"},          // no semicolon before the end
+      {"\xC3\xA4\x01", false, "\xC3\xA4\x01"},
+  };
+  for (const Case &c : cases)
+  {
+    EXPECT_EQ(str(convertToHtml(c.in, c.keep)), c.expected) << c.in << " keep=" << c.keep;
+  }
+  EXPECT_TRUE(convertToHtml(nullptr).isEmpty());
+}
+
+TEST(ConvertToJSString, EscapesQuotesBackslashesAndConvertsEntities)
+{
+  EXPECT_EQ(str(convertToJSString("say \"hi\"\\ &nbsp;&lt;")), "say \\\"hi\\\"\\\\ \xC2\xA0&lt;");
+  EXPECT_EQ(str(convertToJSString("'")), "'");
+  EXPECT_TRUE(convertToJSString(nullptr).isEmpty());
+}
+
+TEST(ConvertCharEntitiesToUTF8, AllKnownEntities)
+{
+  struct Entity
+  {
+    const char *name;
+    const char *utf8;
+  } entities[] = {
+      {"copy", "©"},    {"tm", "™"},      {"trade", "™"},   {"reg", "®"},     {"lsquo", "‘"},
+      {"rsquo", "’"},   {"ldquo", "“"},   {"rdquo", "”"},   {"ndash", "–"},   {"mdash", "—"},
+      {"Auml", "Ä"},    {"Euml", "Ë"},    {"Iuml", "Ï"},    {"Ouml", "Ö"},    {"Uuml", "Ü"},
+      {"Yuml", "Ÿ"},    {"auml", "ä"},    {"euml", "ë"},    {"iuml", "ï"},    {"ouml", "ö"},
+      {"uuml", "ü"},    {"yuml", "ÿ"},    {"Aacute", "Á"},  {"Eacute", "É"},  {"Iacute", "Í"},
+      {"Oacute", "Ó"},  {"Uacute", "Ú"},  {"aacute", "á"},  {"eacute", "é"},  {"iacute", "í"},
+      {"oacute", "ó"},  {"uacute", "ú"},  {"Agrave", "À"},  {"Egrave", "È"},  {"Igrave", "Ì"},
+      {"Ograve", "Ò"},  {"Ugrave", "Ù"},  {"agrave", "à"},  {"egrave", "è"},  {"igrave", "ì"},
+      {"ograve", "ò"},  {"ugrave", "ù"},  {"Acirc", "Â"},   {"Ecirc", "Ê"},   {"Icirc", "Î"},
+      {"Ocirc", "Ô"},   {"Ucirc", "Û"},   {"acirc", "â"},   {"ecirc", "ê"},   {"icirc", "î"},
+      {"ocirc", "ô"},   {"ucirc", "û"},   {"Atilde", "Ã"},  {"Ntilde", "Ñ"},  {"Otilde", "Õ"},
+      {"atilde", "ã"},  {"ntilde", "ñ"},  {"otilde", "õ"},  {"szlig", "ß"},   {"Ccedil", "Ç"},
+      {"ccedil", "ç"},  {"Aring", "Å"},   {"aring", "å"},   {"nbsp", "\xC2\xA0"},
+      {"Gamma", "Γ"},   {"Delta", "Δ"},   {"Theta", "Θ"},   {"Lambda", "Λ"},  {"Xi", "Ξ"},
+      {"Pi", "Π"},      {"Sigma", "Σ"},   {"Upsilon", "Υ"}, {"Phi", "Φ"},     {"Psi", "Ψ"},
+      {"Omega", "Ω"},   {"alpha", "α"},   {"beta", "β"},    {"gamma", "γ"},   {"delta", "δ"},
+      {"epsilon", "ε"}, {"zeta", "ζ"},    {"eta", "η"},     {"theta", "θ"},   {"iota", "ι"},
+      {"kappa", "κ"},   {"lambda", "λ"},  {"mu", "μ"},      {"nu", "ν"},      {"xi", "ξ"},
+      {"pi", "π"},      {"rho", "ρ"},     {"sigma", "σ"},   {"tau", "τ"},     {"upsilon", "υ"},
+      {"phi", "φ"},     {"chi", "χ"},     {"psi", "ψ"},     {"omega", "ω"},   {"sigmaf", "ς"},
+      {"sect", "§"},    {"deg", "°"},     {"prime", "′"},   {"Prime", "″"},   {"infin", "∞"},
+      {"empty", "∅"},   {"plusmn", "±"},  {"times", "×"},   {"minus", "−"},   {"sdot", "⋅"},
+      {"part", "∂"},    {"nabla", "∇"},   {"radic", "√"},   {"perp", "⊥"},    {"sum", "∑"},
+      {"int", "∫"},     {"prod", "∏"},    {"sim", "∼"},     {"asymp", "≈"},   {"ne", "≠"},
+      {"equiv", "≡"},   {"prop", "∝"},    {"le", "≤"},      {"ge", "≥"},      {"larr", "←"},
+      {"rarr", "→"},    {"isin", "∈"},    {"notin", "∉"},   {"lceil", "⌈"},   {"rceil", "⌉"},
+      {"lfloor", "⌊"},  {"rfloor", "⌋"},
+  };
+  ASSERT_EQ(sizeof(entities) / sizeof(entities[0]), 131u);
+  for (const Entity &e : entities)
+  {
+    std::string in = std::string("x&") + e.name + ";y";
+    EXPECT_EQ(str(convertCharEntitiesToUTF8(in.c_str())), std::string("x") + e.utf8 + "y")
+        << e.name;
+  }
+}
+
+TEST(ConvertCharEntitiesToUTF8, UnknownAndNonEntityTextStays)
+{
+  struct Case
+  {
+    const char *in, *expected;
+  } cases[] = {
+      {"&copy;", "\xC2\xA9"},
+      {"&lt;&gt;&amp;&quot;&hellip;&bull;", "&lt;&gt;&amp;&quot;&hellip;&bull;"},
+      {"&foo; &COPY;", "&foo; &COPY;"},       // names are case-sensitive
+      {"&#169; &#x41;", "&#169; &#x41;"},     // numeric references stay
+      {"&&eta;", "&\xCE\xB7"},
+      {"&ab&Prime;", "&ab\xE2\x80\xB3"},
+      {"& copy; &copy", "& copy; &copy"},
+  };
+  for (const Case &c : cases)
+  {
+    EXPECT_EQ(str(convertCharEntitiesToUTF8(c.in)), c.expected) << c.in;
+  }
+  EXPECT_TRUE(convertCharEntitiesToUTF8(QCString()).isEmpty());
+}
+
+TEST(FilterTitle, RemovesPercentBeforeWordsOnly)
+{
+  struct Case
+  {
+    const char *in, *expected;
+  } cases[] = {
+      {"The %Foo class", "The Foo class"},
+      {"%_x and %9 and 50%", "_x and %9 and 50%"},
+      {"%%a", "%a"},
+      {"%", "%"},
+  };
+  for (const Case &c : cases) EXPECT_EQ(str(filterTitle(c.in)), c.expected) << c.in;
+}
+
+TEST(CorrectURL, PrefixesOnlyRelativeLinks)
+{
+  struct Case
+  {
+    const char *url, *rel, *expected;
+  } cases[] = {
+      {"https://x.org/a", "../", "https://x.org/a"},
+      {"http://x", "../", "http://x"},
+      {"ftp://x", "../", "ftp://x"},
+      {"file:///x", "../", "file:///x"},
+      {"/abs/page.html", "../", "..//abs/page.html"},
+      {"mailto:a@b", "../", "../mailto:a@b"},
+      {"HTTP://x", "../", "../HTTP://x"}, // compared with letter case
+      {"page.html", "", "page.html"},
+  };
+  for (const Case &c : cases) EXPECT_EQ(str(correctURL(c.url, c.rel)), c.expected) << c.url;
+}
+
+TEST(WriteUtf8Char, WritesOneCharacterAndStopsAtTheEnd)
+{
+  struct Case
+  {
+    const char *in;
+    int advance;
+    const char *written;
+  } cases[] = {
+      {"ab", 1, "a"},
+      {"\xC3\xA4x", 2, "\xC3\xA4"},
+      {"\xE2\x82\xACx", 3, "\xE2\x82\xAC"},
+      {"\xF0\x9F\x98\x80x", 4, "\xF0\x9F\x98\x80"},
+      {"\xC0\x80x", 2, "\xC0\x80"},  // overlong form: the lead byte decides
+      {"\xE2\x82", 2, "\xE2\x82"},   // truncated: stops at the terminator
+      {"\xF0", 1, "\xF0"},
+  };
+  for (const Case &c : cases)
+  {
+    QGString out;
+    {
+      FTextStream t(&out);
+      const char *next = writeUtf8Char(t, c.in);
+      EXPECT_EQ(next - c.in, c.advance) << c.in;
+    }
+    EXPECT_EQ(std::string(out.data() ? out.data() : "", out.length()), c.written);
+  }
+}
+
+TEST(NextUtf8CharPosition, StepsOverCharactersAndEntities)
+{
+  struct Case
+  {
+    const char *text;
+    int start;
+    int expected;
+  } cases[] = {
+      {"abc", 0, 1},
+      {"abc", 3, 3},
+      {"abc", 7, 3},
+      {"\xC3\xA4z", 0, 2},
+      {"\xE2\x82\xACz", 0, 3},
+      {"\xF0\x9F\x98\x80z", 0, 4},
+      {"&#169;z", 0, 6},
+      {"&auml;z", 0, 6},
+      {"&a_b;z", 0, 5},
+      {"& &amp;", 0, 1},  // no entity here, even though one follows
+      {"&#;", 0, 1},
+      {"&#12a;", 0, 1},
+      {"a\xE2\x82", 1, 3}, // truncated sequence: clamped to the length
+      {"\xF0", 0, 1},
+  };
+  for (const Case &c : cases)
+  {
+    QCString s(c.text);
+    EXPECT_EQ(nextUtf8CharPosition(s, (int)s.length(), c.start), c.expected)
+        << c.text << " @" << c.start;
+  }
+  // A len shorter than the text clamps as well, and a len past the text is not trusted.
+  EXPECT_EQ(nextUtf8CharPosition(QCString("\xE2\x82\xAC"), 2, 0), 2);
+  EXPECT_EQ(nextUtf8CharPosition(QCString("ab"), 10, 1), 2);
+}
