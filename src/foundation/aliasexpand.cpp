@@ -177,7 +177,7 @@ int countAliasArguments(const QCString &argList)
 
 QCString replaceAliasArguments(const QCString &aliasValue, const QCString &argList)
 {
-  // Split at the separating commas; escaping backslashes stay in the pieces.
+  // Split at the separating commas; escaping backslashes stay in the arguments.
   std::vector<QCString> args;
   const char *a = argList.data();
   int alen = (int)argList.length();

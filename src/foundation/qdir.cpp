@@ -135,7 +135,8 @@ QFileInfoList QDir::entryInfoList(int filterSpec) const
 QStrList QDir::entryList(int filterSpec) const
 {
   QStrList names;
-  for (const QFileInfo &fi : entryInfoList(filterSpec)) names.push_back(fi.fileName());
+  for (const QFileInfo &fi : entryInfoList(filterSpec))
+    names.push_back(fi.fileName());
   return names;
 }
 
@@ -168,9 +169,11 @@ QCString QDir::cleanDirPath(const QCString &path)
   const char *p = s;
   while (*p)
   {
-    while (*p == '/') p++;
+    while (*p == '/')
+      p++;
     const char *start = p;
-    while (*p && *p != '/') p++;
+    while (*p && *p != '/')
+      p++;
     std::string part(start, (size_t)(p - start));
     if (part.empty() || part == ".") continue;
     if (part == "..")
@@ -179,7 +182,7 @@ QCString QDir::cleanDirPath(const QCString &path)
         parts.pop_back();
       else if (!absolute)
         parts.push_back(part); // a relative path cannot fold what lies above it
-      continue;               // the root is its own parent
+      continue;                // the root is its own parent
     }
     parts.push_back(part);
   }

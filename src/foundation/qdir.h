@@ -19,9 +19,9 @@ public:
     Dirs = 0x001,
     Files = 0x002,
     All = 0x003,
-    NoSymLinks = 0x008,  ///< leave symbolic links out
-    Hidden = 0x100,      ///< show names that start with '.'
-    System = 0x200,      ///< show what is neither file nor directory (dangling links, devices, ...)
+    NoSymLinks = 0x008, ///< leave symbolic links out
+    Hidden = 0x100,     ///< show names that start with '.'
+    System = 0x200,     ///< show what is neither file nor directory (dangling links, devices, ...)
     DefaultFilter = Dirs | Files | Hidden
   };
 

@@ -67,7 +67,8 @@ private:
 /** A thread whose body is the overridden run().
  *
  *  start() reports failure through isRunning() staying false. A thread still
- *  running when the object is destroyed is waited for, since run() uses it.
+ *  running when the object is destroyed is waited for, since run() uses it;
+ *  a subclass whose run() reads its own members calls wait() in its destructor.
  */
 class QThread
 {
@@ -85,11 +86,13 @@ public:
     m_finished = false;
     try
     {
-      m_thread = std::thread([this] {
-        run();
-        m_finished = true;
-        m_running = false;
-      });
+      m_thread = std::thread(
+          [this]
+          {
+            run();
+            m_finished = true;
+            m_running = false;
+          });
     }
     catch (...)
     {

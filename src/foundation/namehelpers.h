@@ -1,0 +1,76 @@
+#ifndef NAMEHELPERS_H
+#define NAMEHELPERS_H
+
+#include "qcstring.h"
+#include "qstrlist.h"
+#include "srclangext.h"
+
+class QFileInfo;
+
+/** The last component of a qualified name; "::" inside template brackets does not count. */
+QCString stripScope(const char *name);
+
+/** Cuts the markers of anonymous scopes ("@" and a number) out of a qualified name. */
+QCString removeAnonymousScopes(const QCString &s);
+/** Replaces each anonymous-scope marker by \a replacement (or "__anonymous__" when null). */
+QCString replaceAnonymousScopes(const QCString &s, const char *replacement = nullptr);
+/** The placeholder "@<id>". */
+QCString generateMarker(int id);
+
+/** \a path without the longest entry of \a l that begins it (letter case ignored). */
+QCString stripFromPath(const QCString &path, QStrList &l);
+
+/** The entry section of a source file (0x400000), a header (0x800000), or 0, by the name's
+ *  ending.
+ */
+int guessSection(const char *name);
+
+/** Turns CR LF and lone CR into LF and inner NUL bytes into blanks, in place; the new length. */
+int filterCRLF(char *buf, int len);
+
+/** The filter command of the first "pattern=command" entry whose wildcard matches all of
+ *  \a name; "" and \a found false when none does.
+ */
+QCString getFilterFromList(const char *name, const QStrList &filterList, bool &found);
+
+/** The current year in decimal. */
+QCString yearToString();
+
+/** \a fName without the configured HTML file extension when it ends with it. */
+QCString stripExtension(const char *fName);
+
+/** The text after the last "/" and then after the last backslash. */
+QCString stripPath(const char *s);
+
+/** True when a word of \a s (a run of letters, underscores and bytes of 0x80 or more) equals
+ *  \a word.
+ */
+bool containsWord(const QCString &s, const QCString &word);
+
+/** Removes the first word of \a s equal to \a word with one white-space character next to it. */
+bool findAndRemoveWord(QCString &s, const QCString &word);
+
+/** \a s without its leading and trailing empty lines; \a docLine counts the leading ones. */
+QCString stripLeadingAndTrailingEmptyLines(const QCString &s, int &docLine);
+
+/** Whether the file's name, path or absolute path matches one of the wildcard patterns. */
+bool patternMatch(const QFileInfo &fi, const QStrList *patList);
+
+/** The link prefix for a symbol documented by another project (tag file \a ref): with
+ *  \a href the destination directory, otherwise an attribute naming tag file and destination.
+ */
+QCString externalRef(const QCString &relPath, const QCString &ref, bool href);
+
+/** The lines between the lines that hold two occurrences of \a marker. */
+QCString extractBlock(const QCString text, const QCString marker);
+
+/** The display name of a language. */
+QCString langToString(SrcLangExt lang);
+
+/** The scope separator shown for names of \a lang. */
+QCString getLanguageSpecificSeparator(SrcLangExt lang, bool classScope = false);
+
+/** Diagnostic builds could print the call stack here; it does nothing. */
+void stackTrace();
+
+#endif

@@ -1,0 +1,5 @@
+#include "sortdict.h"
+
+// The string dictionary is used in many places; compile it once here.
+template class OrderedDict<QCString, QCString>;
+template class SDict<QCString>;

@@ -1,0 +1,453 @@
+#ifndef SORTDICT_H
+#define SORTDICT_H
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "qcstring.h"
+
+/** \file
+ *  Ordered containers of element pointers.
+ *
+ *  The list always defines the order (insertion order, or the order of the
+ *  container's virtual compareItems() after sort()/inSort()); a hash only
+ *  indexes, so walking a container never depends on hash order and output is
+ *  the same on every run. With auto-delete on, the container owns its elements
+ *  and deletes them on remove, clear and destruction.
+ */
+
+namespace sortdict_detail
+{
+
+template <class T> inline void destroy(T *p)
+{
+  // SDict<void> is used as a set of keys; its elements are never deleted.
+  if constexpr (!std::is_void_v<T>)
+  {
+    delete p;
+  }
+  else
+  {
+    (void)p;
+  }
+}
+
+/** Forward iterator that yields the element pointer of each node. */
+template <class Node, class T> class ItemIterator
+{
+public:
+  using It = typename std::vector<Node>::const_iterator;
+  explicit ItemIterator(It it) : m_it(it) {}
+  T *operator*() const { return m_it->item; }
+  ItemIterator &operator++()
+  {
+    ++m_it;
+    return *this;
+  }
+  bool operator==(const ItemIterator &o) const { return m_it == o.m_it; }
+  bool operator!=(const ItemIterator &o) const { return m_it != o.m_it; }
+
+private:
+  It m_it;
+};
+
+/** Index of the first node e with cmp(e, d) >= 0, or the size when there is none. */
+template <class Node, class T, class Cmp>
+size_t sortedPosition(const std::vector<Node> &v, const T *d, Cmp cmp)
+{
+  size_t i = 0;
+  while (i < v.size() && cmp(v[i].item, d) < 0)
+    i++;
+  return i;
+}
+
+template <class Node, class Cmp> void sortNodes(std::vector<Node> &v, Cmp cmp)
+{
+  std::stable_sort(v.begin(), v.end(),
+                   [&cmp](const Node &a, const Node &b) { return cmp(a.item, b.item) < 0; });
+}
+
+} // namespace sortdict_detail
+
+//---------------------------------------------------------------------------
+
+/** A list of element pointers ordered by insertion or by compareItems().
+ *
+ *  Derive from it and override compareItems() to give the list an order for
+ *  sort() and inSort(). Removal is by identity. Not copyable: it may own its
+ *  elements.
+ */
+template <class T> class SList
+{
+  struct Node
+  {
+    T *item;
+  };
+
+public:
+  SList() = default;
+  SList(const SList &) = delete;
+  SList &operator=(const SList &) = delete;
+  virtual ~SList() { clear(); }
+
+  void setAutoDelete(bool b) { m_autoDelete = b; }
+  bool autoDelete() const { return m_autoDelete; }
+
+  uint count() const { return (uint)m_nodes.size(); }
+  bool isEmpty() const { return m_nodes.empty(); }
+
+  void append(T *d) { m_nodes.push_back({d}); }
+  void prepend(T *d) { m_nodes.insert(m_nodes.begin(), {d}); }
+  /** Inserts at position \a i; false (and nothing inserted) when \a i > count(). */
+  bool insert(uint i, T *d)
+  {
+    if (i > m_nodes.size()) return false;
+    m_nodes.insert(m_nodes.begin() + i, {d});
+    return true;
+  }
+  /** Inserts before the first element e with compareItems(e, d) >= 0. */
+  void inSort(T *d)
+  {
+    size_t pos = sortdict_detail::sortedPosition(m_nodes, d, cmpFn());
+    m_nodes.insert(m_nodes.begin() + pos, {d});
+  }
+
+  T *at(uint i) const { return i < m_nodes.size() ? m_nodes[i].item : nullptr; }
+  T *first() const { return m_nodes.empty() ? nullptr : m_nodes.front().item; }
+  T *last() const { return m_nodes.empty() ? nullptr : m_nodes.back().item; }
+
+  /** Position of \a d itself (by identity), or -1. */
+  int findRef(const T *d) const
+  {
+    for (size_t i = 0; i < m_nodes.size(); i++)
+      if (m_nodes[i].item == d) return (int)i;
+    return -1;
+  }
+  bool containsRef(const T *d) const { return findRef(d) != -1; }
+
+  /** Unlinks \a d itself (deleting it under auto-delete); false when absent. */
+  bool removeRef(const T *d)
+  {
+    int i = findRef(d);
+    return i != -1 && remove((uint)i);
+  }
+  bool remove(uint i)
+  {
+    T *d = take(i);
+    if (d == nullptr && i >= m_nodes.size()) return false;
+    if (m_autoDelete) sortdict_detail::destroy(d);
+    return true;
+  }
+  /** Unlinks the element at \a i and hands it to the caller. */
+  T *take(uint i)
+  {
+    if (i >= m_nodes.size()) return nullptr;
+    T *d = m_nodes[i].item;
+    m_nodes.erase(m_nodes.begin() + i);
+    return d;
+  }
+  bool takeRef(const T *d)
+  {
+    int i = findRef(d);
+    if (i == -1) return false;
+    m_nodes.erase(m_nodes.begin() + i);
+    return true;
+  }
+
+  void clear()
+  {
+    std::vector<Node> nodes;
+    nodes.swap(m_nodes); // elements' destructors may look at the list
+    if (m_autoDelete)
+      for (auto &n : nodes)
+        sortdict_detail::destroy(n.item);
+  }
+
+  /** Sorts by compareItems(); elements that compare equal keep their order. */
+  void sort() { sortdict_detail::sortNodes(m_nodes, cmpFn()); }
+
+  /** The order of the list: negative, 0 or positive. The default only tells
+   *  identity (0 for the same element, 1 otherwise). */
+  virtual int compareItems(const T *item1, const T *item2) const { return item1 == item2 ? 0 : 1; }
+
+  using const_iterator = sortdict_detail::ItemIterator<Node, T>;
+  const_iterator begin() const { return const_iterator(m_nodes.begin()); }
+  const_iterator end() const { return const_iterator(m_nodes.end()); }
+
+  /** Position-based walk; safe against appends during the walk. */
+  class Iterator
+  {
+  public:
+    explicit Iterator(const SList &l) : m_list(&l) {}
+    virtual ~Iterator() = default;
+    T *toFirst()
+    {
+      m_index = 0;
+      return current();
+    }
+    T *toLast()
+    {
+      m_index = (long)m_list->count() - 1;
+      return current();
+    }
+    T *current() const
+    {
+      return m_index >= 0 && m_index < (long)m_list->count() ? m_list->at((uint)m_index) : nullptr;
+    }
+    T *operator++()
+    {
+      if (m_index < (long)m_list->count()) m_index++;
+      return current();
+    }
+    T *operator--()
+    {
+      if (m_index >= 0) m_index--;
+      return current();
+    }
+
+  private:
+    const SList *m_list;
+    long m_index = 0;
+  };
+
+private:
+  auto cmpFn() const
+  {
+    return [this](const T *a, const T *b) { return compareItems(a, b); };
+  }
+  std::vector<Node> m_nodes;
+  bool m_autoDelete = false;
+};
+
+//---------------------------------------------------------------------------
+
+/** Common body of SDict (text keys) and SIntDict (integer keys).
+ *
+ *  Duplicate keys are allowed: find() gives the element inserted last under a
+ *  key and remove() takes that one. The list order is insertion order unless
+ *  sort() or inSort() is used; both go through the virtual compareItems().
+ */
+template <class K, class T> class OrderedDict
+{
+protected:
+  static constexpr bool kIntKeys = std::is_integral_v<K>;
+  using HashKey = std::conditional_t<kIntKeys, K, std::string>;
+  // Text keys are passed as plain pointers so that a lookup copies nothing.
+  using KeyArg = std::conditional_t<kIntKeys, K, const char *>;
+  struct Node
+  {
+    K key;
+    T *item;
+  };
+
+public:
+  OrderedDict(const OrderedDict &) = delete;
+  OrderedDict &operator=(const OrderedDict &) = delete;
+  virtual ~OrderedDict() { clear(); }
+
+  void setAutoDelete(bool b) { m_autoDelete = b; }
+  bool autoDelete() const { return m_autoDelete; }
+  uint count() const { return (uint)m_list.size(); }
+  bool isEmpty() const { return m_list.empty(); }
+
+  void append(KeyArg key, T *d) { insertNode(m_list.size(), key, d); }
+  void prepend(KeyArg key, T *d) { insertNode(0, key, d); }
+  /** Inserts at list position \a i (clamped to the end). */
+  void insertAt(uint i, KeyArg key, T *d)
+  {
+    insertNode(std::min<size_t>(i, m_list.size()), key, d);
+  }
+  /** Inserts before the first element e with compareItems(e, d) >= 0. */
+  void inSort(KeyArg key, T *d)
+  {
+    insertNode(sortdict_detail::sortedPosition(m_list, d, cmpFn()), key, d);
+  }
+
+  /** Removes the element find(key) gives, that very element (deleting it
+   *  under auto-delete); false when the key is absent. */
+  bool remove(KeyArg key)
+  {
+    bool found = false;
+    T *d = takeItem(key, found);
+    if (found && m_autoDelete) sortdict_detail::destroy(d);
+    return found;
+  }
+  /** As remove() but hands the element to the caller instead of deleting it. */
+  T *take(KeyArg key)
+  {
+    bool found = false;
+    return takeItem(key, found);
+  }
+
+  T *find(KeyArg key) const
+  {
+    auto it = m_dict.find(hashKey(key));
+    return it == m_dict.end() ? nullptr : it->second.back();
+  }
+  T *operator[](KeyArg key) const { return find(key); }
+  /** List position of the element find(key) gives, or -1. */
+  int findAt(KeyArg key) const
+  {
+    auto it = m_dict.find(hashKey(key));
+    return it == m_dict.end() ? -1 : (int)nodeIndex(it->first, it->second.back());
+  }
+
+  T *at(uint i) const { return i < m_list.size() ? m_list[i].item : nullptr; }
+
+  void clear()
+  {
+    std::vector<Node> nodes;
+    nodes.swap(m_list); // elements' destructors may look at the dictionary
+    m_dict.clear();
+    if (m_autoDelete)
+      for (auto &n : nodes)
+        sortdict_detail::destroy(n.item);
+  }
+
+  /** Sorts the list by compareItems(); equal elements keep their order. */
+  void sort() { sortdict_detail::sortNodes(m_list, cmpFn()); }
+
+  /** The order of the collection: negative, 0 or positive. The default only
+   *  tells identity, so sort() keeps insertion order and inSort() prepends. */
+  virtual int compareItems(const T *item1, const T *item2) const { return item1 == item2 ? 0 : 1; }
+
+  using const_iterator = sortdict_detail::ItemIterator<Node, T>;
+  const_iterator begin() const { return const_iterator(m_list.begin()); }
+  const_iterator end() const { return const_iterator(m_list.end()); }
+
+  /** Walk in list order by position; appending while walking is safe. */
+  class Iterator
+  {
+  public:
+    explicit Iterator(const OrderedDict &d) : m_dict(&d) {}
+    virtual ~Iterator() = default;
+    T *toFirst()
+    {
+      m_index = 0;
+      return current();
+    }
+    T *toLast()
+    {
+      m_index = (long)m_dict->m_list.size() - 1;
+      return current();
+    }
+    T *current() const { return valid() ? m_dict->m_list[(size_t)m_index].item : nullptr; }
+    /** Key of the current element (a default key past the end). */
+    K currentKey() const { return valid() ? m_dict->m_list[(size_t)m_index].key : K(); }
+    T *operator++()
+    {
+      if (m_index < (long)m_dict->m_list.size()) m_index++;
+      return current();
+    }
+    T *operator--()
+    {
+      if (m_index >= 0) m_index--;
+      return current();
+    }
+
+  private:
+    bool valid() const { return m_index >= 0 && m_index < (long)m_dict->m_list.size(); }
+    const OrderedDict *m_dict;
+    long m_index = 0;
+  };
+  /** Walks in list order too: hash order would make output vary between runs. */
+  using IteratorDict = Iterator;
+
+protected:
+  explicit OrderedDict(bool caseSensitive) : m_caseSensitive(caseSensitive) {}
+
+private:
+  static HashKey hashKeyOf(const K &key, bool cs)
+  {
+    if constexpr (kIntKeys)
+      return key;
+    else
+      return hashKeyOf(key.data(), cs);
+  }
+  static HashKey hashKeyOf(const char *key, bool cs) requires(!kIntKeys)
+  {
+    std::string s(key ? key : "");
+    if (!cs)
+      for (auto &c : s)
+        if (c >= 'A' && c <= 'Z') c = (char)(c - 'A' + 'a');
+    return s;
+  }
+  HashKey hashKey(KeyArg key) const { return hashKeyOf(key, m_caseSensitive); }
+  bool sameKey(const HashKey &hk, const K &key) const
+  {
+    return hashKeyOf(key, m_caseSensitive) == hk;
+  }
+
+  size_t nodeIndex(const HashKey &hk, const T *d) const
+  {
+    // The newest entry for a key is the last matching node.
+    for (size_t i = m_list.size(); i-- > 0;)
+      if (m_list[i].item == d && sameKey(hk, m_list[i].key)) return i;
+    return m_list.size();
+  }
+
+  void insertNode(size_t pos, KeyArg key, T *d)
+  {
+    m_list.insert(m_list.begin() + pos, Node{key, d});
+    m_dict[hashKey(key)].push_back(d);
+  }
+
+  T *takeItem(KeyArg key, bool &found)
+  {
+    auto it = m_dict.find(hashKey(key));
+    if (it == m_dict.end())
+    {
+      found = false;
+      return nullptr;
+    }
+    T *d = it->second.back();
+    size_t i = nodeIndex(it->first, d);
+    if (i < m_list.size()) m_list.erase(m_list.begin() + i);
+    it->second.pop_back();
+    if (it->second.empty()) m_dict.erase(it);
+    found = true;
+    return d;
+  }
+
+  auto cmpFn() const
+  {
+    return [this](const T *a, const T *b) { return compareItems(a, b); };
+  }
+
+  std::vector<Node> m_list;
+  std::unordered_map<HashKey, std::vector<T *>> m_dict;
+  bool m_caseSensitive;
+  bool m_autoDelete = false;
+};
+
+/** Ordered dictionary with text keys (copied; ASCII case folded when not
+ *  case-sensitive). The size only hints at the expected count. */
+template <class T> class SDict : public OrderedDict<QCString, T>
+{
+public:
+  explicit SDict(int size = 17, bool caseSensitive = true) : OrderedDict<QCString, T>(caseSensitive)
+  {
+    (void)size;
+  }
+};
+
+/** Ordered dictionary with integer keys. */
+template <class T> class SIntDict : public OrderedDict<long, T>
+{
+public:
+  explicit SIntDict(int size = 17) : OrderedDict<long, T>(true) { (void)size; }
+};
+
+/** The list of an integer-keyed collection behaves as any other list. */
+template <class T> using SIntList = SList<T>;
+
+// Dictionary of owned strings keyed by text (e.g. names already written).
+extern template class OrderedDict<QCString, QCString>;
+extern template class SDict<QCString>;
+
+#endif
