@@ -30,7 +30,6 @@
 #include "section.h"
 #include "store.h"
 #include "tclscanner.h"
-#include "translator.h"
 #include "vhdlscanner.h"
 
 // Members of Quorvex whose types live above the foundation.
@@ -95,7 +94,7 @@ void cleanUpQuorvex()
   // Parsers are owned by the registry; dropping it frees them and the extension map.
   Quorvex::parserManager.reset();
   cleanUpPreprocessor();
-  deleteTranslator();
+  // not built yet: deleting the selected translator.
   g_outputList.reset();
   Mappers::freeMappers();
   codeFreeScanner();
