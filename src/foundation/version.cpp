@@ -1,0 +1,3 @@
+#include "version.h"
+
+const char versionString[] = "0.1.0";
