@@ -30,6 +30,7 @@
 #include "section.h"
 #include "store.h"
 #include "tclscanner.h"
+#include "translator.h"
 #include "vhdlscanner.h"
 
 // Members of Quorvex whose types live above the foundation.
@@ -94,7 +95,8 @@ void cleanUpQuorvex()
   // Parsers are owned by the registry; dropping it frees them and the extension map.
   Quorvex::parserManager.reset();
   cleanUpPreprocessor();
-  // not built yet: deleting the selected translator.
+  delete theTranslator;
+  theTranslator = nullptr;
   g_outputList.reset();
   Mappers::freeMappers();
   codeFreeScanner();

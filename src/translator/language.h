@@ -1,12 +1,19 @@
 #ifndef LANGUAGE_H
 #define LANGUAGE_H
 
-// not built yet: selects the translator of the output language \a langName as
-// theTranslator; false (and English selected) when the language is not supported.
-inline bool setTranslator(const char *langName)
-{
-  (void)langName;
-  return true;
-}
+class Translator;
+
+/** Installs the output language named \a langName (letter case ignored) as theTranslator.
+ *
+ *  Returns false, with English installed, when the name is not a known language; the
+ *  caller then tells the user. An outdated language prints its update warning. A
+ *  translator installed before is deleted.
+ */
+bool setTranslator(const char *langName);
+
+/** Makes \a language theTranslator, inside a TranslatorDecoder when \a wrapped, and prints
+ *  its update warning if it has one. Takes ownership of \a language.
+ */
+void installTranslator(Translator *language, bool wrapped);
 
 #endif
