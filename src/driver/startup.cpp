@@ -84,9 +84,10 @@ void initQuorvex()
   Quorvex::sectionDict = std::make_unique<SectionDict>(257);
   Quorvex::sectionDict->setAutoDelete(true);
 
-  static const char *const compoundKeywords[] = {"template class", "template struct", "class",
-                                                 "struct", "union", "interface", "exception"};
-  for (const char *k : compoundKeywords) g_compoundKeywordDict.insert(k);
+  static const char *const compoundKeywords[] = {
+      "template class", "template struct", "class", "struct", "union", "interface", "exception"};
+  for (const char *k : compoundKeywords)
+    g_compoundKeywordDict.insert(k);
 }
 
 void cleanUpQuorvex()

@@ -56,8 +56,12 @@ TEST_F(AdjustConfigTest, EscapeAliasesTurnsNewlineEscapesIntoLineBreaks)
 
 TEST_F(AdjustConfigTest, ReadAliasesKeepsTheLastDefinitionAndSkipsMalformedEntries)
 {
-  Config_getList("ALIASES") = {"sideeffect=\\par Side Effects:\\n", " twice = one",
-                               "twice= two ", "=nameless", "   =blank name", "no equals sign",
+  Config_getList("ALIASES") = {"sideeffect=\\par Side Effects:\\n",
+                               " twice = one",
+                               "twice= two ",
+                               "=nameless",
+                               "   =blank name",
+                               "no equals sign",
                                "uses=see \\twice"};
   readAliases();
   EXPECT_EQ(alias("sideeffect"), "\\par Side Effects:\\_linebr ");

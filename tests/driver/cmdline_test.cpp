@@ -30,7 +30,7 @@ TEST(GetArg, TakesGluedTextOrTheNextWordButNeverAnOption)
     int optindAfter;
   };
   const Case cases[] = {
-      {{"-gname.cfg"}, "name.cfg", 1},    // glued to the letter
+      {{"-gname.cfg"}, "name.cfg", 1},     // glued to the letter
       {{"-g", "name.cfg"}, "name.cfg", 2}, // the next word, consumed
       {{"-g", "-s"}, nullptr, 1},          // an option is not an argument
       {{"-g", "-"}, nullptr, 1},           // neither is a lone dash
@@ -40,7 +40,8 @@ TEST(GetArg, TakesGluedTextOrTheNextWordButNeverAnOption)
   {
     std::vector<char *> argv;
     argv.push_back(const_cast<char *>("quorvex"));
-    for (const char *w : c.words) argv.push_back(const_cast<char *>(w));
+    for (const char *w : c.words)
+      argv.push_back(const_cast<char *>(w));
     int optind = 1;
     const char *arg = getArg((int)argv.size(), argv.data(), optind);
     SCOPED_TRACE(c.words[0]);

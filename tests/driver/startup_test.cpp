@@ -67,12 +67,14 @@ TEST(CleanupHandlers, InterruptRemovesBothStoresAndEndsWithStatusOne)
   std::string out = dir / "stdout";
   // The parent is in the same process group: if the handler signalled the whole
   // group, this test process would be interrupted too.
-  int status = inChild(out, [&] {
-    Config::instance()->init();
-    prepareStores(dir);
-    installCleanupHandlers();
-    raise(SIGINT);
-  });
+  int status = inChild(out,
+                       [&]
+                       {
+                         Config::instance()->init();
+                         prepareStores(dir);
+                         installCleanupHandlers();
+                         raise(SIGINT);
+                       });
   EXPECT_EQ(status, 1);
   EXPECT_EQ(readFile(out), "Cleaning up...\n");
   EXPECT_FALSE(exists(dir / "entries.db"));
@@ -84,13 +86,15 @@ TEST(CleanupHandlers, InterruptWithoutStoreNamesRemovesNothing)
   TempDir dir;
   std::string out = dir / "stdout";
   std::string bystander = dir.write("bystander", "x");
-  int status = inChild(out, [&] {
-    Config::instance()->init();
-    Quorvex::entryDBFileName = QCString();
-    Quorvex::objDBFileName = QCString();
-    installCleanupHandlers();
-    raise(SIGINT);
-  });
+  int status = inChild(out,
+                       [&]
+                       {
+                         Config::instance()->init();
+                         Quorvex::entryDBFileName = QCString();
+                         Quorvex::objDBFileName = QCString();
+                         installCleanupHandlers();
+                         raise(SIGINT);
+                       });
   EXPECT_EQ(status, 1);
   EXPECT_EQ(readFile(out), "Cleaning up...\n");
   EXPECT_TRUE(exists(bystander));
@@ -109,13 +113,15 @@ TEST(CleanupHandlers, ExitRemovesTheStoresOnlyWhenTheRunDidNotComplete)
   {
     TempDir dir;
     std::string out = dir / "stdout";
-    int status = inChild(out, [&] {
-      Config::instance()->init();
-      prepareStores(dir);
-      installCleanupHandlers();
-      g_successfulRun = c.successful;
-      exit(c.successful ? 0 : 1);
-    });
+    int status = inChild(out,
+                         [&]
+                         {
+                           Config::instance()->init();
+                           prepareStores(dir);
+                           installCleanupHandlers();
+                           g_successfulRun = c.successful;
+                           exit(c.successful ? 0 : 1);
+                         });
     EXPECT_EQ(status, c.successful ? 0 : 1);
     EXPECT_EQ(readFile(out), c.expectedOutput);
     EXPECT_EQ(exists(dir / "entries.db"), c.storesRemain);
@@ -151,18 +157,21 @@ TEST(InitQuorvex, CopiesLcAllIntoLangAndKeepsCNumbers)
 {
   TempDir dir;
   std::string out = dir / "stdout";
-  int status = inChild(out, [&] {
-    setenv("LC_ALL", "C.UTF-8", 1);
-    setenv("LANG", "xx", 1);
-    initQuorvex();
-    const char *lang = getenv("LANG");
-    printf("%s %.1f\n", lang ? lang : "(unset)", 2.5);
-    bool haveDefault = Quorvex::parserManager && Quorvex::parserManager->getParser(".nothing");
-    printf("%s\n", haveDefault ? "default parser" : "no default parser");
-    fflush(stdout);
-    cleanUpQuorvex();
-    _exit(Quorvex::parserManager ? 2 : 0);
-  });
+  int status = inChild(out,
+                       [&]
+                       {
+                         setenv("LC_ALL", "C.UTF-8", 1);
+                         setenv("LANG", "xx", 1);
+                         initQuorvex();
+                         const char *lang = getenv("LANG");
+                         printf("%s %.1f\n", lang ? lang : "(unset)", 2.5);
+                         bool haveDefault = Quorvex::parserManager &&
+                                            Quorvex::parserManager->getParser(".nothing");
+                         printf("%s\n", haveDefault ? "default parser" : "no default parser");
+                         fflush(stdout);
+                         cleanUpQuorvex();
+                         _exit(Quorvex::parserManager ? 2 : 0);
+                       });
   EXPECT_EQ(status, 0);
   EXPECT_EQ(readFile(out), "C.UTF-8 2.5\ndefault parser\n");
 }

@@ -39,8 +39,8 @@ struct Result
 Result runQuorvex(const TempDir &dir, const std::string &args, const std::string &input = "")
 {
   dir.write(".stdin", input);
-  std::string cmd = "cd '" + dir.path() + "' && '" QUORVEX_BIN "' " + args +
-                    " <.stdin >.stdout 2>.stderr";
+  std::string cmd =
+      "cd '" + dir.path() + "' && '" QUORVEX_BIN "' " + args + " <.stdin >.stdout 2>.stderr";
   int raw = system(cmd.c_str());
   Result r;
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -56,7 +56,8 @@ bool contains(const std::string &text, const std::string &part)
 
 bool endsWith(const std::string &text, const std::string &tail)
 {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 const char kHelpStart[] = "You can use quorvex in a number of ways:\n\n";
@@ -82,9 +83,12 @@ TEST(CommandLine, MessagesAndExitStatuses)
       {"-w html a b", 1, "", "option \"-w html\" does not have enough arguments\n"},
       {"-w latex a b", 1, "", "option \"-w latex\" does not have enough arguments\n"},
       {"-w rtf", 1, "", "option \"-w rtf\" is missing a style sheet file name\n"},
-      {"-w pdf x", 1, "", "Illegal format specifier pdf: should be one of rtf, html, latex, or bst\n"},
-      {"-w html a b c missing.cfg", 1, "", "error opening or reading configuration file missing.cfg!\n"},
-      {"-w latex a b c missing.cfg", 1, "", "error opening or reading configuration file missing.cfg!\n"},
+      {"-w pdf x", 1, "",
+       "Illegal format specifier pdf: should be one of rtf, html, latex, or bst\n"},
+      {"-w html a b c missing.cfg", 1, "",
+       "error opening or reading configuration file missing.cfg!\n"},
+      {"-w latex a b c missing.cfg", 1, "",
+       "error opening or reading configuration file missing.cfg!\n"},
       {"-e", 1, "", "option -e is missing format specifier rtf.\n"},
       {"-e pdf x", 1, "", "option \"-e\" has invalid format specifier.\n"},
       {"-e rtf", 1, "", "option \"-e rtf\" is missing an extensions file name\n"},
@@ -164,7 +168,8 @@ TEST(CommandLine, UpdateKeepsValuesAndUserComments)
   EXPECT_EQ(r.status, 0);
   EXPECT_TRUE(contains(r.out, "Configuration file `Revororu' updated.")) << r.out;
   std::string cfg = readFile(dir / "Revororu");
-  EXPECT_TRUE(std::regex_search(cfg, std::regex("# The name users see\\n(#.*\\n)*PROJECT_NAME +="
+  // The comment stays in front of the option it was written for.
+  EXPECT_TRUE(std::regex_search(cfg, std::regex("## The name users see\\n\\s*PROJECT_NAME +="
                                                 " +Gadget\\n")))
       << cfg;
   EXPECT_TRUE(std::regex_search(cfg, std::regex("\\nTAB_SIZE += 7\\n"))) << cfg;
@@ -225,7 +230,8 @@ TEST(CommandLine, TemplateModesWriteTheirFilesAndSucceed)
     Result r = runQuorvex(dir, c.args);
     SCOPED_TRACE(c.args);
     EXPECT_EQ(r.status, 0) << r.err;
-    for (const char *f : c.files) EXPECT_TRUE(exists(dir / f)) << f;
+    for (const char *f : c.files)
+      EXPECT_TRUE(exists(dir / f)) << f;
   }
 }
 
