@@ -37,7 +37,8 @@ void readAliases()
 
 void expandAliases()
 {
-  for (auto &entry : Quorvex::aliasDict) entry.second = expandAlias(entry.first, entry.second);
+  for (auto &entry : Quorvex::aliasDict)
+    entry.second = expandAlias(entry.first, entry.second);
 }
 
 void escapeAliases()

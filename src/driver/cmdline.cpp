@@ -276,8 +276,7 @@ void selectTranslator()
 
 bool startsOption(const char *word)
 {
-  return word[0] == '-' &&
-         (isalpha((unsigned char)word[1]) || word[1] == '?' || word[1] == '-');
+  return word[0] == '-' && (isalpha((unsigned char)word[1]) || word[1] == '?' || word[1] == '-');
 }
 } // namespace
 

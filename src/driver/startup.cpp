@@ -84,9 +84,10 @@ void initQuorvex()
   Quorvex::sectionDict = std::make_unique<SectionDict>(257);
   Quorvex::sectionDict->setAutoDelete(true);
 
-  static const char *const compoundKeywords[] = {"template class", "template struct", "class",
-                                                 "struct", "union", "interface", "exception"};
-  for (const char *k : compoundKeywords) g_compoundKeywordDict.insert(k);
+  static const char *const compoundKeywords[] = {
+      "template class", "template struct", "class", "struct", "union", "interface", "exception"};
+  for (const char *k : compoundKeywords)
+    g_compoundKeywordDict.insert(k);
 }
 
 void cleanUpQuorvex()
@@ -95,7 +96,8 @@ void cleanUpQuorvex()
   // Parsers are owned by the registry; dropping it frees them and the extension map.
   Quorvex::parserManager.reset();
   cleanUpPreprocessor();
-  deleteTranslator();
+  delete theTranslator;
+  theTranslator = nullptr;
   g_outputList.reset();
   Mappers::freeMappers();
   codeFreeScanner();

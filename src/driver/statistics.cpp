@@ -26,6 +26,7 @@ void Statistics::print()
     restore = true;
   }
   msg("----------------------\n");
-  for (const stat &s : stats) msg("Spent %.3f seconds in %s", s.elapsed, s.name);
+  for (const stat &s : stats)
+    msg("Spent %.3f seconds in %s", s.elapsed, s.name);
   if (restore) Debug::setFlag("time");
 }

@@ -1,9 +1,9 @@
 #ifndef LAYOUT_H
 #define LAYOUT_H
 
-/** Writes the built-in layout definition to \a fileName; false when the file
- *  cannot be opened. */
-// not built yet: writes the built-in layout as an XML file; until then it writes nothing.
+// not built yet: writes the built-in layout definition to \a fileName as XML;
+// reports a file it cannot create with err and returns false. Until then it
+// writes nothing.
 inline bool writeDefaultLayoutFile(const char *fileName)
 {
   (void)fileName;

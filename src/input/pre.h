@@ -8,7 +8,10 @@ inline void initPreprocessor() {}
 // not built yet: frees the preprocessor's global state at teardown.
 inline void cleanUpPreprocessor() {}
 // not built yet: appends the absolute directory \a dir to the include search list.
-inline void addSearchDir(const char *dir) { (void)dir; }
+inline void addSearchDir(const char *dir)
+{
+  (void)dir;
+}
 
 
 // not built yet: runs the C preprocessor over \a input (the text of \a fileName) and

@@ -3,8 +3,8 @@
 
 #include "parserintf.h"
 
-// not built yet: the parser that turns C, C++, Objective-C, Java, C#, IDL, PHP, D and JavaScript sources into entries and highlights their code.
-// Until then it reads nothing and writes nothing.
+// not built yet: the parser that turns C, C++, Objective-C, Java, C#, IDL, PHP, D and JavaScript
+// sources into entries and highlights their code. Until then it reads nothing and writes nothing.
 class CLanguageScanner : public ParserInterface
 {
 public:

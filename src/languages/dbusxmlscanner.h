@@ -3,8 +3,8 @@
 
 #include "parserintf.h"
 
-// not built yet: the parser that turns D-Bus introspection XML into entries and highlights their code.
-// Until then it reads nothing and writes nothing.
+// not built yet: the parser that turns D-Bus introspection XML into entries and highlights their
+// code. Until then it reads nothing and writes nothing.
 class DBusXMLScanner : public ParserInterface
 {
 public:

@@ -5,6 +5,9 @@
 
 // not built yet: records the absolute path of the configuration file for the
 // Perl-module make rules.
-inline void setPerlModRevororu(const QCString &path) { (void)path; }
+inline void setPerlModRevororu(const QCString &path)
+{
+  (void)path;
+}
 
 #endif
