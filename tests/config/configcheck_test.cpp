@@ -57,11 +57,11 @@ TEST_F(ConfigCheckTest, SubstituteInString)
       {"x$(QVX_T_UNSET)y", "xy"},
       {"  $(QVX_T_UNSET)  ", ""},
       {"   ", ""},
-      {"[$(QVX_T_REF)]", "[a b]"},                 // values are substituted and stripped
-      {"$(QVX_T_SELF)", "$(QVX_T_SELF)x"},         // refers to itself
-      {"$(QVX_T_P)", "$(QVX_T_P)qp"},              // two refer to each other
+      {"[$(QVX_T_REF)]", "[a b]"},         // values are substituted and stripped
+      {"$(QVX_T_SELF)", "$(QVX_T_SELF)x"}, // refers to itself
+      {"$(QVX_T_P)", "$(QVX_T_P)qp"},      // two refer to each other
       {"$(QVX_T_SELF)-$(QVX_T_SELF)", "$(QVX_T_SELF)x-$(QVX_T_SELF)x"},
-      {"$(QVX_T_OPEN)QVX_T_AB)", "$(QVX_T_AB)"},   // inserted text is not scanned again
+      {"$(QVX_T_OPEN)QVX_T_AB)", "$(QVX_T_AB)"}, // inserted text is not scanned again
       {"$(QVX_T_PF(x86))/bin", "/opt/pf/bin"},
       {"$(not a name)", "$(not a name)"},
       {"$QVX_T_AB", "$QVX_T_AB"},
@@ -95,7 +95,8 @@ TEST_F(ConfigCheckTest, SubstituteInList)
   {
     SCOPED_TRACE(c.in[0]);
     QStrList l;
-    for (const std::string &s : c.in) l.push_back(s.c_str());
+    for (const std::string &s : c.in)
+      l.push_back(s.c_str());
     substEnvVarsInStrList(l);
     EXPECT_EQ(strs(l), c.out);
   }
@@ -170,8 +171,14 @@ TEST_F(ConfigCheckTest, ConvertBooleans)
     const char *message;
   };
   const Case cases[] = {
-      {"Yes", true, ""},     {"TRUE", true, ""},   {" 1 ", true, ""}, {"ALL", true, ""},
-      {"no", false, ""},     {"False", false, ""}, {"0", false, ""},  {"none", false, ""},
+      {"Yes", true, ""},
+      {"TRUE", true, ""},
+      {" 1 ", true, ""},
+      {"ALL", true, ""},
+      {"no", false, ""},
+      {"False", false, ""},
+      {"0", false, ""},
+      {"none", false, ""},
       {"", false, ""},
       {"maybe", false,
        "Warning: argument `maybe' for option QUIET is not a valid boolean value\nUsing the "
@@ -206,7 +213,7 @@ TEST_F(ConfigCheckTest, CleanUpPaths)
   cleanUpPaths(l);
   std::string d = m_dir.string();
   EXPECT_EQ(strs(l), (std::vector<std::string>{d + "/sub/dir/", "/abs/", "C:/x/", "nosuch/x",
-                                                d + "/sub/", d + "/"}));
+                                               d + "/sub/", d + "/"}));
   ASSERT_EQ(chdir(cwd.c_str()), 0);
 }
 
@@ -231,7 +238,8 @@ TEST_F(ConfigCheckTest, DefaultsPassQuietly)
   ASSERT_EQ(patterns.size(), portable_fileSystemIsCaseSensitive() ? 55u : 34u);
   EXPECT_EQ(str(patterns[0]), "*.c");
   EXPECT_EQ(str(patterns[33]), "*.markdown");
-  EXPECT_EQ(str(patterns.back()), portable_fileSystemIsCaseSensitive() ? "*.MARKDOWN" : "*.markdown");
+  EXPECT_EQ(str(patterns.back()),
+            portable_fileSystemIsCaseSensitive() ? "*.MARKDOWN" : "*.markdown");
   EXPECT_EQ(Config_getInt("MAX_DOT_GRAPH_DEPTH"), 1000);
   EXPECT_EQ(str(Config_getEnum("PAPER_TYPE")), "a4");
 }
@@ -265,8 +273,12 @@ TEST_F(ConfigCheckTest, ChecksAdjustAndReport)
        [] { EXPECT_EQ(str(Config_getString("HTML_FILE_EXTENSION")), ".htm"); }, ""},
       {"empty html extension", [] { Config_getString("HTML_FILE_EXTENSION") = ""; },
        [] { EXPECT_EQ(str(Config_getString("HTML_FILE_EXTENSION")), ".html"); }, ""},
-      {"strip paths cleaned", [] { Config_getList("STRIP_FROM_INC_PATH") = {"a\\b", "/x/"}; },
+      {"strip paths cleaned",
        [] {
+         Config_getList("STRIP_FROM_INC_PATH") = {"a\\b", "/x/"};
+       },
+       []
+       {
          EXPECT_EQ(strs(Config_getList("STRIP_FROM_INC_PATH")),
                    (std::vector<std::string>{"a/b", "/x/"}));
        },
@@ -275,18 +287,22 @@ TEST_F(ConfigCheckTest, ChecksAdjustAndReport)
        [] { EXPECT_EQ(Config_getList("INCLUDE_PATH").size(), 1u); },
        "Warning: tag INCLUDE_PATH: include path `/no/such/qvx/dir' does not exist\n"},
       {"alias formats",
-       [] { Config_getList("ALIASES") = {"foo=bar", " sp  = v ", "f{2}=z", "1x=y", "bad"}; },
+       [] {
+         Config_getList("ALIASES") = {"foo=bar", " sp  = v ", "f{2}=z", "1x=y", "bad"};
+       },
        [] { EXPECT_EQ(Config_getList("ALIASES").size(), 5u); },
        "Error: Illegal alias format `1x=y'. Use \"name=value\" or \"name(n)=value\", where n "
        "is the number of arguments\n"
        "Error: Illegal alias format `bad'. Use \"name=value\" or \"name(n)=value\", where n is "
        "the number of arguments\n"},
       {"html help turns off tree view and search",
-       [] {
+       []
+       {
          Config_getBool("GENERATE_HTMLHELP") = true;
          Config_getBool("GENERATE_TREEVIEW") = true;
        },
-       [] {
+       []
+       {
          EXPECT_FALSE(Config_getBool("GENERATE_TREEVIEW"));
          EXPECT_FALSE(Config_getBool("SEARCHENGINE"));
        },
@@ -295,7 +311,8 @@ TEST_F(ConfigCheckTest, ChecksAdjustAndReport)
        "Error: When enabling GENERATE_HTMLHELP the search engine (SEARCHENGINE) should be "
        "disabled. I'll do it for you.\n"},
       {"inline grouped classes turn off member pages",
-       [] {
+       []
+       {
          Config_getBool("SEPARATE_MEMBER_PAGES") = true;
          Config_getBool("INLINE_GROUPED_CLASSES") = true;
        },
@@ -319,17 +336,22 @@ TEST_F(ConfigCheckTest, ChecksAdjustAndReport)
        "Warning: the dot tool could not be found at " + path("none") + "\n"},
       {"mscgen path", [&] { Config_getString("MSCGEN_PATH") = path("mscgen").c_str(); },
        [&] { EXPECT_EQ(str(Config_getString("MSCGEN_PATH")), path("mscgen") + "/"); }, ""},
-      {"mscgen path without the tool", [&] { Config_getString("MSCGEN_PATH") = path("tools").c_str(); },
+      {"mscgen path without the tool",
+       [&] { Config_getString("MSCGEN_PATH") = path("tools").c_str(); },
        [] { EXPECT_EQ(str(Config_getString("MSCGEN_PATH")), ""); },
        "Warning: the mscgen tool could not be found at " + path("tools") + "\n"},
-      {"missing input", [&] { Config_getList("INPUT") = {path("tools").c_str(), "/no/qvx/src"}; },
+      {"missing input",
+       [&] {
+         Config_getList("INPUT") = {path("tools").c_str(), "/no/qvx/src"};
+       },
        [] { EXPECT_EQ(Config_getList("INPUT").size(), 2u); },
        "Warning: tag INPUT: input source `/no/qvx/src' does not exist\n"},
       {"given patterns stay", [] { Config_getList("FILE_PATTERNS") = {"*.x"}; },
        [] { EXPECT_EQ(strs(Config_getList("FILE_PATTERNS")), (std::vector<std::string>{"*.x"})); },
        ""},
       {"no output format",
-       [] {
+       []
+       {
          Config_getBool("GENERATE_HTML") = false;
          Config_getBool("GENERATE_LATEX") = false;
        },
@@ -337,14 +359,16 @@ TEST_F(ConfigCheckTest, ChecksAdjustAndReport)
        "Warning: No output formats selected! Set at least one of the main GENERATE_* options to "
        "YES.\n"},
       {"a tag file is an output",
-       [] {
+       []
+       {
          Config_getBool("GENERATE_HTML") = false;
          Config_getBool("GENERATE_LATEX") = false;
          Config_getString("GENERATE_TAGFILE") = "out.tag";
        },
        [] {}, ""},
       {"html help without html",
-       [] {
+       []
+       {
          Config_getBool("GENERATE_HTML") = false;
          Config_getBool("GENERATE_HTMLHELP") = true;
          Config_getBool("SEARCHENGINE") = false;
@@ -352,12 +376,14 @@ TEST_F(ConfigCheckTest, ChecksAdjustAndReport)
        [] { EXPECT_TRUE(Config_getBool("GENERATE_HTMLHELP")); },
        "Warning: GENERATE_HTMLHELP=YES requires GENERATE_HTML=YES.\n"},
       {"qhp without namespace and folder",
-       [] {
+       []
+       {
          Config_getBool("GENERATE_QHP") = true;
          Config_getString("QHP_NAMESPACE") = "";
          Config_getString("QHP_VIRTUAL_FOLDER") = "";
        },
-       [] {
+       []
+       {
          EXPECT_EQ(str(Config_getString("QHP_NAMESPACE")), "org.quorvex.Project.doc");
          EXPECT_EQ(str(Config_getString("QHP_VIRTUAL_FOLDER")), "doc");
        },
@@ -370,24 +396,28 @@ TEST_F(ConfigCheckTest, ChecksAdjustAndReport)
       {"graph depth kept", [] { Config_getInt("MAX_DOT_GRAPH_DEPTH") = 3; },
        [] { EXPECT_EQ(Config_getInt("MAX_DOT_GRAPH_DEPTH"), 3); }, ""},
       {"colour style below range",
-       [] {
+       []
+       {
          Config_getInt("HTML_COLORSTYLE_HUE") = -5;
          Config_getInt("HTML_COLORSTYLE_SAT") = -1;
          Config_getInt("HTML_COLORSTYLE_GAMMA") = 10;
        },
-       [] {
+       []
+       {
          EXPECT_EQ(Config_getInt("HTML_COLORSTYLE_HUE"), 0);
          EXPECT_EQ(Config_getInt("HTML_COLORSTYLE_SAT"), 0);
          EXPECT_EQ(Config_getInt("HTML_COLORSTYLE_GAMMA"), 40);
        },
        ""},
       {"colour style above range",
-       [] {
+       []
+       {
          Config_getInt("HTML_COLORSTYLE_HUE") = 725;
          Config_getInt("HTML_COLORSTYLE_SAT") = 300;
          Config_getInt("HTML_COLORSTYLE_GAMMA") = 241;
        },
-       [] {
+       []
+       {
          EXPECT_EQ(Config_getInt("HTML_COLORSTYLE_HUE"), 5);
          EXPECT_EQ(Config_getInt("HTML_COLORSTYLE_SAT"), 255);
          EXPECT_EQ(Config_getInt("HTML_COLORSTYLE_GAMMA"), 240);
@@ -398,7 +428,8 @@ TEST_F(ConfigCheckTest, ChecksAdjustAndReport)
        "Error: Unsupported value for MATHJAX_FORMAT: Should be one of HTML-CSS, NativeMML, or "
        "SVG\n"},
       {"VHDL settings", [] { Config_getBool("OPTIMIZE_OUTPUT_VHDL") = true; },
-       [] {
+       []
+       {
          EXPECT_FALSE(Config_getBool("INLINE_INHERITED_MEMB"));
          EXPECT_FALSE(Config_getBool("INHERIT_DOCS"));
          EXPECT_TRUE(Config_getBool("HIDE_SCOPE_NAMES"));
@@ -413,7 +444,8 @@ TEST_F(ConfigCheckTest, ChecksAdjustAndReport)
        "  ENABLE_PREPROCESSING   = NO (was YES)\n"
        "  EXTRACT_PACKAGE        = YES (was NO)\n"},
       {"VHDL settings already hold",
-       [] {
+       []
+       {
          Config_getBool("OPTIMIZE_OUTPUT_VHDL") = true;
          Config_getBool("INHERIT_DOCS") = false;
          Config_getBool("HIDE_SCOPE_NAMES") = true;
@@ -444,7 +476,8 @@ TEST_F(ConfigCheckTest, MissingTemplateFilesEndTheRun)
       {"HTML_HEADER", false, "^Error: tag HTML_HEADER: header file `/no/qvx/f' does not exist\n$"},
       {"HTML_FOOTER", false, "^Error: tag HTML_FOOTER: footer file `/no/qvx/f' does not exist\n$"},
       {"MATHJAX_CODEFILE", true, "^Error: tag MATHJAX_CODEFILE file `/no/qvx/f' does not exist\n$"},
-      {"LATEX_HEADER", false, "^Error: tag LATEX_HEADER: header file `/no/qvx/f' does not exist\n$"},
+      {"LATEX_HEADER", false,
+       "^Error: tag LATEX_HEADER: header file `/no/qvx/f' does not exist\n$"},
   };
   for (const Case &c : cases)
   {

@@ -107,13 +107,27 @@ inline void ensureOptions()
     if (cfg->get(s.name)) continue;
     switch (s.kind)
     {
-      case K::Str: cfg->addString(s.name, "")->setDefaultValue(s.def); break;
-      case K::List: cfg->addList(s.name, ""); break;
-      case K::Enum: cfg->addEnum(s.name, "", s.def); break;
-      case K::Int: cfg->addInt(s.name, "", s.minVal, s.maxVal, atoi(s.def)); break;
-      case K::Bool: cfg->addBool(s.name, "", std::string(s.def) == "YES"); break;
-      case K::Obsolete: cfg->addObsolete(s.name); break;
-      case K::Disabled: cfg->addDisabled(s.name); break;
+    case K::Str:
+      cfg->addString(s.name, "")->setDefaultValue(s.def);
+      break;
+    case K::List:
+      cfg->addList(s.name, "");
+      break;
+    case K::Enum:
+      cfg->addEnum(s.name, "", s.def);
+      break;
+    case K::Int:
+      cfg->addInt(s.name, "", s.minVal, s.maxVal, atoi(s.def));
+      break;
+    case K::Bool:
+      cfg->addBool(s.name, "", std::string(s.def) == "YES");
+      break;
+    case K::Obsolete:
+      cfg->addObsolete(s.name);
+      break;
+    case K::Disabled:
+      cfg->addDisabled(s.name);
+      break;
     }
   }
 }
@@ -127,8 +141,10 @@ inline void resetStore()
   cfg->takeUserComment();
   for (const auto &opt : cfg->iterator())
   {
-    if (opt->kind() == ConfigOption::O_Int) static_cast<ConfigInt *>(opt.get())->valueStringRef() = QCString();
-    if (opt->kind() == ConfigOption::O_Bool) static_cast<ConfigBool *>(opt.get())->setValueString(QCString());
+    if (opt->kind() == ConfigOption::O_Int)
+      static_cast<ConfigInt *>(opt.get())->valueStringRef() = QCString();
+    if (opt->kind() == ConfigOption::O_Bool)
+      static_cast<ConfigBool *>(opt.get())->setValueString(QCString());
   }
 }
 
@@ -172,12 +188,16 @@ protected:
   std::filesystem::path m_dir;
 };
 
-inline std::string str(const QCString &s) { return s.str(); }
+inline std::string str(const QCString &s)
+{
+  return s.str();
+}
 
 inline std::vector<std::string> strs(const QStrList &l)
 {
   std::vector<std::string> r;
-  for (const QCString &s : l) r.push_back(s.str());
+  for (const QCString &s : l)
+    r.push_back(s.str());
   return r;
 }
 
