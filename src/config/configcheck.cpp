@@ -14,7 +14,10 @@
 namespace
 {
 
-const char *qs(const QCString &s) { return s.isNull() ? "" : s.data(); }
+const char *qs(const QCString &s)
+{
+  return s.isNull() ? "" : s.data();
+}
 
 // \a active holds the variables whose values are being expanded right now.
 void substEnvVarsInString(QCString &s, std::vector<QCString> &active)
@@ -55,7 +58,10 @@ void substEnvVarsInStringOf(QCString &s)
   substEnvVarsInString(s, active);
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c)
+{
+  return c == ' ' || c == '\t';
+}
 
 void checkFileExists(const QCString &file, const char *fmt)
 {
@@ -74,11 +80,17 @@ QCString dirWithSlash(const QFileInfo &file)
   return dir;
 }
 
-QCString currentDir() { return QDir::currentDirPath(); }
+QCString currentDir()
+{
+  return QDir::currentDirPath();
+}
 
 } // namespace
 
-void substEnvVarsInString(QCString &s) { substEnvVarsInStringOf(s); }
+void substEnvVarsInString(QCString &s)
+{
+  substEnvVarsInStringOf(s);
+}
 
 void substEnvVarsInStrList(QStrList &l)
 {
@@ -99,7 +111,8 @@ void substEnvVarsInStrList(QStrList &l)
     int p = 0;
     while (p < len)
     {
-      while (p < len && isBlank(s[p])) p++;
+      while (p < len && isBlank(s[p]))
+        p++;
       if (p >= len) break;
       if (s[p] == '"')
       {
@@ -115,7 +128,8 @@ void substEnvVarsInStrList(QStrList &l)
       else
       {
         int start = p;
-        while (p < len && !isBlank(s[p]) && s[p] != '"') p++;
+        while (p < len && !isBlank(s[p]) && s[p] != '"')
+          p++;
         out.push_back(result.mid((uint)start, (uint)(p - start)));
       }
     }
@@ -144,11 +158,26 @@ void cleanUpPaths(QStrList &l)
   }
 }
 
-void ConfigList::substEnvVars() { substEnvVarsInStrList(m_value); }
-void ConfigEnum::substEnvVars() { substEnvVarsInString(m_value); }
-void ConfigString::substEnvVars() { substEnvVarsInString(m_value); }
-void ConfigInt::substEnvVars() { substEnvVarsInString(m_valueString); }
-void ConfigBool::substEnvVars() { substEnvVarsInString(m_valueString); }
+void ConfigList::substEnvVars()
+{
+  substEnvVarsInStrList(m_value);
+}
+void ConfigEnum::substEnvVars()
+{
+  substEnvVarsInString(m_value);
+}
+void ConfigString::substEnvVars()
+{
+  substEnvVarsInString(m_value);
+}
+void ConfigInt::substEnvVars()
+{
+  substEnvVarsInString(m_valueString);
+}
+void ConfigBool::substEnvVars()
+{
+  substEnvVarsInString(m_valueString);
+}
 
 void ConfigInt::convertStrToVal()
 {
@@ -187,12 +216,14 @@ void ConfigBool::convertStrToVal()
 
 void Config::substituteEnvironmentVars()
 {
-  for (const auto &opt : m_options) opt->substEnvVars();
+  for (const auto &opt : m_options)
+    opt->substEnvVars();
 }
 
 void Config::convertStrToVal()
 {
-  for (const auto &opt : m_options) opt->convertStrToVal();
+  for (const auto &opt : m_options)
+    opt->convertStrToVal();
 }
 
 void Config::check()
@@ -218,8 +249,8 @@ void Config::check()
   QCString &paperType = Config_getEnum("PAPER_TYPE");
   paperType = paperType.lower().stripWhiteSpace();
   if (paperType.isEmpty()) paperType = "a4";
-  if (paperType != "a4" && paperType != "a4wide" && paperType != "letter" &&
-      paperType != "legal" && paperType != "executive")
+  if (paperType != "a4" && paperType != "a4wide" && paperType != "letter" && paperType != "legal" &&
+      paperType != "executive")
   {
     config_err("Error: Unknown page type specified\n");
   }
@@ -365,18 +396,20 @@ void Config::check()
   if (filePatterns.empty())
   {
     static const char *const patterns[] = {
-        "*.c",   "*.cc",  "*.cxx", "*.cpp", "*.c++", "*.java", "*.ii",   "*.ixx", "*.ipp",
-        "*.i++", "*.inl", "*.h",   "*.hh",  "*.hxx", "*.hpp",  "*.h++",  "*.idl", "*.odl",
-        "*.cs",  "*.php", "*.php3", "*.inc", "*.m",  "*.mm",   "*.qvx",  "*.py",  "*.f90",
-        "*.f",   "*.for", "*.vhd", "*.vhdl", "*.tcl", "*.md",  "*.markdown"};
+        "*.c",   "*.cc",  "*.cxx",  "*.cpp",  "*.c++", "*.java", "*.ii",      "*.ixx", "*.ipp",
+        "*.i++", "*.inl", "*.h",    "*.hh",   "*.hxx", "*.hpp",  "*.h++",     "*.idl", "*.odl",
+        "*.cs",  "*.php", "*.php3", "*.inc",  "*.m",   "*.mm",   "*.qvx",     "*.py",  "*.f90",
+        "*.f",   "*.for", "*.vhd",  "*.vhdl", "*.tcl", "*.md",   "*.markdown"};
     static const char *const upperPatterns[] = {
-        "*.C",  "*.CC", "*.C++", "*.II",  "*.I++", "*.H",   "*.HH",  "*.H++", "*.CS",  "*.PHP",
-        "*.PHP3", "*.M", "*.MM", "*.PY", "*.F90", "*.F", "*.VHD", "*.VHDL", "*.TCL", "*.MD",
-        "*.MARKDOWN"};
-    for (const char *p : patterns) filePatterns.push_back(p);
+        "*.C",   "*.CC", "*.C++", "*.II",   "*.I++", "*.H",  "*.HH",
+        "*.H++", "*.CS", "*.PHP", "*.PHP3", "*.M",   "*.MM", "*.PY",
+        "*.F90", "*.F",  "*.VHD", "*.VHDL", "*.TCL", "*.MD", "*.MARKDOWN"};
+    for (const char *p : patterns)
+      filePatterns.push_back(p);
     if (portable_fileSystemIsCaseSensitive())
     {
-      for (const char *p : upperPatterns) filePatterns.push_back(p);
+      for (const char *p : upperPatterns)
+        filePatterns.push_back(p);
     }
   }
 
@@ -428,16 +461,22 @@ void Config::check()
   if (depth == 0) depth = 1000;
 
   int &hue = Config_getInt("HTML_COLORSTYLE_HUE");
-  if (hue < 0) hue = 0;
-  else if (hue >= 360) hue = hue % 360;
+  if (hue < 0)
+    hue = 0;
+  else if (hue >= 360)
+    hue = hue % 360;
 
   int &sat = Config_getInt("HTML_COLORSTYLE_SAT");
-  if (sat < 0) sat = 0;
-  else if (sat > 255) sat = 255;
+  if (sat < 0)
+    sat = 0;
+  else if (sat > 255)
+    sat = 255;
 
   int &gamma = Config_getInt("HTML_COLORSTYLE_GAMMA");
-  if (gamma < 40) gamma = 40;
-  else if (gamma > 240) gamma = 240;
+  if (gamma < 40)
+    gamma = 40;
+  else if (gamma > 240)
+    gamma = 240;
 
   QCString &mathJaxFormat = Config_getEnum("MATHJAX_FORMAT");
   if (!mathJaxFormat.isEmpty() && mathJaxFormat != "HTML-CSS" && mathJaxFormat != "NativeMML" &&
@@ -451,10 +490,19 @@ void Config::check()
   QStrList &abbreviateBrief = Config_getList("ABBREVIATE_BRIEF");
   if (abbreviateBrief.empty())
   {
-    static const char *const words[] = {"The $name class", "The $name widget", "The $name file",
-                                        "is", "provides", "specifies", "contains", "represents",
-                                        "a", "an", "the"};
-    for (const char *w : words) abbreviateBrief.push_back(w);
+    static const char *const words[] = {"The $name class",
+                                        "The $name widget",
+                                        "The $name file",
+                                        "is",
+                                        "provides",
+                                        "specifies",
+                                        "contains",
+                                        "represents",
+                                        "a",
+                                        "an",
+                                        "the"};
+    for (const char *w : words)
+      abbreviateBrief.push_back(w);
   }
 
   if (Config_getBool("OPTIMIZE_OUTPUT_VHDL"))
@@ -465,8 +513,7 @@ void Config::check()
     bool &extractPrivate = Config_getBool("EXTRACT_PRIVATE");
     bool &enablePreprocessing = Config_getBool("ENABLE_PREPROCESSING");
     bool &extractPackage = Config_getBool("EXTRACT_PACKAGE");
-    if (inlineInheritedMemb || inheritDocs || !hideScopeNames || !extractPrivate ||
-        !extractPackage)
+    if (inlineInheritedMemb || inheritDocs || !hideScopeNames || !extractPrivate || !extractPackage)
     {
       config_err("Warning: enabling OPTIMIZE_OUTPUT_VHDL assumes the following settings:\n"
                  "%s%s%s%s%s%s",

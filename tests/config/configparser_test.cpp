@@ -52,10 +52,9 @@ TEST_F(ConfigParserTest, StringValues)
       {"second assignment replaces", "PROJECT_NAME = a\nPROJECT_NAME = b\n", "PROJECT_NAME", "b"},
       {"empty value", "PROJECT_NAME =\n", "PROJECT_NAME", ""},
       {"integer text", "TAB_SIZE = 8\n", "TAB_SIZE", "8"},
-      {"trailing ## comment ends the line", "QUIET = YES ## why\nTAB_SIZE = 2\n", "QUIET",
+      {"trailing ## comment ends the line", "QUIET = YES ## why\nTAB_SIZE = 2\n", "QUIET", "YES"},
+      {"unterminated quote ends the assignment", "PROJECT_NAME = \"abc\nQUIET = YES\n", "QUIET",
        "YES"},
-      {"unterminated quote ends the assignment", "PROJECT_NAME = \"abc\nQUIET = YES\n",
-       "QUIET", "YES"},
   };
   for (const StringCase &c : cases)
   {
@@ -67,7 +66,8 @@ TEST_F(ConfigParserTest, StringValues)
     QCString value;
     if (opt->kind() == ConfigOption::O_String) value = static_cast<ConfigString *>(opt)->valueRef();
     if (opt->kind() == ConfigOption::O_Int) value = static_cast<ConfigInt *>(opt)->valueStringRef();
-    if (opt->kind() == ConfigOption::O_Bool) value = static_cast<ConfigBool *>(opt)->valueStringRef();
+    if (opt->kind() == ConfigOption::O_Bool)
+      value = static_cast<ConfigBool *>(opt)->valueStringRef();
     EXPECT_EQ(str(value), c.expected);
   }
 }
@@ -247,8 +247,9 @@ protected:
   {
     for (int i = 1; i <= levels; i++)
     {
-      std::string body = i < levels ? "@INCLUDE = " + path("inc" + std::to_string(i + 1) + ".cfg") + "\n"
-                                    : std::string("QUIET = YES\n");
+      std::string body = i < levels
+                             ? "@INCLUDE = " + path("inc" + std::to_string(i + 1) + ".cfg") + "\n"
+                             : std::string("QUIET = YES\n");
       write("inc" + std::to_string(i) + ".cfg", "# level " + std::to_string(i) + "\n" + body);
     }
     return write("main.cfg", "@INCLUDE = " + path("inc1.cfg") + "\nTAB_SIZE = 5\n");
