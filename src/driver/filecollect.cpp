@@ -290,3 +290,31 @@ void searchInputFiles()
                         &killDict, &Quorvex::inputPaths);
   });
 }
+
+namespace
+{
+std::unique_ptr<FileNameList> g_inputNameList;
+std::unique_ptr<FileNameDict> g_fileNameDicts[6];
+
+void ensureDict(FileNameDict *&dict, std::unique_ptr<FileNameDict> &owner, uint size)
+{
+  if (dict) return;
+  owner = std::make_unique<FileNameDict>(size);
+  dict = owner.get();
+}
+} // namespace
+
+void ensureFileNameCollections()
+{
+  if (!Quorvex::inputNameList)
+  {
+    g_inputNameList = std::make_unique<FileNameList>();
+    Quorvex::inputNameList = g_inputNameList.get();
+  }
+  ensureDict(Quorvex::inputNameDict, g_fileNameDicts[0], 10007);
+  ensureDict(Quorvex::includeNameDict, g_fileNameDicts[1], 10007);
+  ensureDict(Quorvex::exampleNameDict, g_fileNameDicts[2], 1009);
+  ensureDict(Quorvex::imageNameDict, g_fileNameDicts[3], 257);
+  ensureDict(Quorvex::dotFileNameDict, g_fileNameDicts[4], 257);
+  ensureDict(Quorvex::mscFileNameDict, g_fileNameDicts[5], 257);
+}
