@@ -170,11 +170,11 @@ long long readFileOrDirectory(const char *s, FileNameList *fnList, FileNameDict 
 
 QCString resolveSymlink(QCString path)
 {
-  // Each prefix of the path is tested in turn; a link is replaced by its target
-  // and the walk goes on from where the target's text begins to differ.
+  // Each prefix of the path is tested in turn; a link is replaced by its target and
+  // the walk starts again from the root, since a target with ".." may lead back
+  // through links already passed. Prefixes known not to be links cost no second look.
   constexpr int kMaxLinks = 40; // a target that keeps growing never repeats
   int sepPos = 0;
-  int oldPos = 0;
   int links = 0;
   NameSet nonSymlinks(17);
   NameSet known(17);
@@ -187,39 +187,29 @@ QCString resolveSymlink(QCString path)
     if (nonSymlinks.count(prefix.str()))
     {
       oldPrefix = prefix;
-      oldPos = sepPos;
       continue;
     }
     QFileInfo fi(prefix);
     if (fi.isSymLink())
     {
       QCString target = fi.readLink();
-      bool isRelative = QFileInfo(target).isRelative();
-      if (isRelative) target = QDir::cleanDirPath(oldPrefix + "/" + target);
+      if (QFileInfo(target).isRelative()) target = QDir::cleanDirPath(oldPrefix + "/" + target);
       if (sepPos != -1)
       {
         if (target.isEmpty() || target.at(target.length() - 1) != '/') target += "/";
         target += result.mid((uint)sepPos + 1);
       }
       result = QDir::cleanDirPath(target);
-      if (known.count(result.str()) || ++links > kMaxLinks) return QCString();
+      if (known.count(result.str()) || ++links > kMaxLinks) return QCString(); // a loop
       known.insert(result.str());
-      if (isRelative)
-      {
-        sepPos = oldPos;
-      }
-      else
-      {
-        sepPos = 0;
-        oldPrefix = "/";
-      }
+      sepPos = 0;
+      oldPrefix = "/";
     }
     else
     {
       nonSymlinks.insert(prefix.str());
       oldPrefix = prefix;
     }
-    oldPos = sepPos;
   } while (sepPos != -1);
   return QDir::cleanDirPath(result);
 }

@@ -247,8 +247,7 @@ QCString createOutputDirectory(const QCString &baseDirName, const char *formatDi
   {
     formatDirName = baseDirName + "/" + formatDirName;
   }
-  QDir formatDir(formatDirName);
-  if (!formatDir.exists() && !formatDir.mkdir(formatDirName))
+  if (!QDir(formatDirName).exists() && !QDir::current().mkdir(formatDirName))
   {
     err("Could not create output directory %s\n", formatDirName.data());
     cleanUpQuorvex();

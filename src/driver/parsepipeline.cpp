@@ -50,8 +50,13 @@ bool parseFile(ParserInterface *parser, Entry *root, EntryNav *rootNav, FileStor
     msg("Reading %s...\n", fn);
     ok = readInputFile(fn, preBuf);
   }
-  // readInputFile has said why; text it could not read must not reach the parser.
-  if (!ok) return false;
+  if (!ok)
+  {
+    // Text that could not be read must not reach the parser. readInputFile reports
+    // what went wrong, except for a file that has vanished since it was collected.
+    if (!QFileInfo(fn).exists()) err("could not open file %s\n", fn);
+    return false;
+  }
 
   BufStr convBuf((int)preBuf.curPos() + 1024);
   convertCppComments(&preBuf, &convBuf, fn);
