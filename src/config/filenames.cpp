@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "config.h"
+#include "namehelpers.h"
 #include "qdir.h"
 
 QCString md5Hex(const char *data, size_t len)
@@ -179,33 +180,14 @@ void createSubDirs(QDir &d)
   }
 }
 
-// The longest entry of \a l that begins \a path (letter case ignored) is cut off.
-static QCString stripFromPathList(const QCString &path, const QStrList &l)
-{
-  QCString potential;
-  uint length = 0;
-  for (const QCString &prefix : l)
-  {
-    uint pl = prefix.length();
-    if (pl == 0) continue;
-    if (path.length() >= pl && qstrnicmp(path.data(), prefix.data(), pl) == 0 && pl > length)
-    {
-      length = pl;
-      potential = path.right(path.length() - pl);
-    }
-  }
-  if (length) return potential;
-  return path;
-}
-
 QCString stripFromPath(const QCString &path)
 {
-  return stripFromPathList(path, Config_getList("STRIP_FROM_PATH"));
+  return stripFromPath(path, Config_getList("STRIP_FROM_PATH"));
 }
 
 QCString stripFromIncludePath(const QCString &path)
 {
-  return stripFromPathList(path, Config_getList("STRIP_FROM_INC_PATH"));
+  return stripFromPath(path, Config_getList("STRIP_FROM_INC_PATH"));
 }
 
 int getPrefixIndex(const QCString &name)

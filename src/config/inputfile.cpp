@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <sys/wait.h>
 #include <string>
 #include <vector>
 
@@ -11,53 +12,10 @@
 #include "message.h"
 #include "portable.h"
 #include "qfileinfo.h"
-#include "qregexp.h"
-#include "util.h"
+#include "namehelpers.h"
 
 namespace
 {
-struct FilterPattern
-{
-  QRegExp re;
-  QCString filter;
-};
-
-// The wildcards of a pattern list, compiled once for the run.
-const std::vector<FilterPattern> &compiledPatterns(const char *option)
-{
-  static std::vector<FilterPattern> filterPatterns, sourcePatterns;
-  static bool built[2] = {false, false};
-  bool source = strcmp(option, "FILTER_SOURCE_PATTERNS") == 0;
-  std::vector<FilterPattern> &v = source ? sourcePatterns : filterPatterns;
-  if (!built[source])
-  {
-    built[source] = true;
-    bool caseSense = portable_fileSystemIsCaseSensitive();
-    for (const QCString &fs : Config_getList(option))
-    {
-      int i = fs.find('=');
-      if (i == -1) continue;
-      QCString pattern = fs.left((uint)i).stripWhiteSpace();
-      QCString filter = fs.right(fs.length() - (uint)i - 1).stripWhiteSpace();
-      v.push_back(FilterPattern{QRegExp(pattern, caseSense, true), filter});
-    }
-  }
-  return v;
-}
-
-bool lookupPatterns(const char *option, const char *name, QCString &filter)
-{
-  for (const FilterPattern &fp : compiledPatterns(option))
-  {
-    if (fp.re.exactMatch(name))
-    {
-      filter = fp.filter;
-      return true;
-    }
-  }
-  return false;
-}
-
 // The filter is a command line of the user's; the file name comes from the input
 // tree and is quoted so that none of its characters means anything to the shell.
 QCString filterCommand(const QCString &filter, const char *name)
@@ -80,8 +38,10 @@ bool runFilter(const QCString &filter, const char *name, std::string &out)
   char buf[4096];
   size_t n;
   while ((n = fread(buf, 1, sizeof(buf), f)) > 0) out.append(buf, n);
-  int status = portable_pclose(f);
-  if (status != 0)
+  int rawStatus = portable_pclose(f);
+  int status = rawStatus;
+  if (rawStatus != -1 && WIFEXITED(rawStatus)) status = WEXITSTATUS(rawStatus);
+  if (rawStatus != 0)
   {
     err("filter %s failed with status %d on file %s; its output is not used\n", filter.data(),
         status, name);
@@ -127,9 +87,9 @@ QCString getFileFilter(const char *name, bool isSourceCode)
   if (name == nullptr) return QCString();
   QCString filter;
   bool found = false;
-  if (isSourceCode && !Config_getList("FILTER_SOURCE_PATTERNS").empty())
-    found = lookupPatterns("FILTER_SOURCE_PATTERNS", name, filter);
-  if (!found) found = lookupPatterns("FILTER_PATTERNS", name, filter);
+  const QStrList &sourcePatterns = Config_getList("FILTER_SOURCE_PATTERNS");
+  if (isSourceCode && !sourcePatterns.empty()) filter = getFilterFromList(name, sourcePatterns, found);
+  if (!found) filter = getFilterFromList(name, Config_getList("FILTER_PATTERNS"), found);
   if (!found) return Config_getString("INPUT_FILTER");
   return filter; // an entry "pattern=" turns filtering off for its files
 }

@@ -86,7 +86,7 @@ TEST(FileNames, SubDirectories)
     Config_getBool("CREATE_SUBDIRS") = true;
     QCString f = convertNameToFile("abc");
     return f == "df/d72/abc" && relativePathToRoot(f) == "../../" &&
-           relativePathToRoot("index") == "" && relativePathToRoot(nullptr) == "../../";
+           relativePathToRoot("index").isEmpty() && relativePathToRoot(nullptr) == "../../";
   });
   EXPECT_IN_CHILD({
     Config::instance()->init();
@@ -104,7 +104,7 @@ TEST(FileNames, SubDirectories)
   EXPECT_IN_CHILD({
     Config::instance()->init();
     Config_getBool("CREATE_SUBDIRS") = false;
-    return relativePathToRoot("a/b") == "" && convertNameToFile("abc") == "abc";
+    return relativePathToRoot("a/b").isEmpty() && convertNameToFile("abc") == "abc";
   });
 }
 
@@ -151,7 +151,7 @@ TEST(FileNames, StripIndentation)
     for (const auto &c : cases)
     {
       QCString r = stripIndentation(c.in);
-      if (QCString(r.isEmpty() ? "" : r.data()) != c.out)
+      if (r.str() != c.out)
       {
         fprintf(stderr, "strip(%s) = [%s]\n", c.in, r.data());
         ok = false;

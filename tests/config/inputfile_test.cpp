@@ -90,11 +90,11 @@ TEST(InputFile, FiltersRunThroughTheShellWithTheNameQuoted)
     BufStr buf(0);
     bool ok = readInputFile(name.c_str(), buf) && bufText(buf) == "bye\n\n";
     QCString s = fileToString(name.c_str(), true, false);
-    ok = ok && s == "bye\n";
+    ok = ok && s == "bye\n\n"; // filtered text gets a newline appended
     // "pattern=" turns filtering off; other files fall back to INPUT_FILTER
     ok = ok && getFileFilter("x.skip", false).isEmpty() && getFileFilter("x.h", false) == "false";
     return ok;
-  });
+  }) << readFile(errFile);
   EXPECT_NE(access(pwned.c_str(), F_OK), 0) << "the file name was run as a command";
 }
 

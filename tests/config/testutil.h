@@ -20,8 +20,7 @@ inline bool inChild(const std::function<bool()> &body)
   if (pid == 0)
   {
     bool ok = body();
-    fflush(stdout);
-    fflush(stderr);
+    fflush(nullptr); // the warning log is flushed at exit only
     _exit(ok ? 0 : 1);
   }
   int status = 0;
@@ -29,7 +28,7 @@ inline bool inChild(const std::function<bool()> &body)
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-#define EXPECT_IN_CHILD(body) EXPECT_TRUE(inChild([&]() -> bool { body }))
+#define EXPECT_IN_CHILD(...) EXPECT_TRUE(inChild([&]() -> bool { __VA_ARGS__ }))
 
 inline std::string readFile(const std::string &path)
 {
