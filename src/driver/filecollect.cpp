@@ -59,21 +59,19 @@ long long takeFile(const QFileInfo &fi, const QCString &dirPath, FileNameList *f
   long long size = fi.size() + (long long)absPath.length() + 4;
   if (fnDict)
   {
-    auto fd = std::make_unique<FileDef>(dirPath + "/", name);
+    FileDef *fd = new FileDef(dirPath + "/", name);
     FileName *fn = name.isEmpty() ? nullptr : fnDict->find(name);
     if (fn)
     {
-      fn->append(std::move(fd));
+      fn->append(fd);
     }
     else
     {
-      auto newFn = std::make_unique<FileName>(absPath, name);
-      newFn->append(std::move(fd));
-      fnDict->insert(name, newFn.get());
-      if (fnList)
-        fnList->inSort(std::move(newFn));
-      else
-        fnDict->adopt(std::move(newFn));
+      // The list owns its names when there is one, otherwise the dictionary does.
+      fn = new FileName(absPath, name);
+      fn->append(fd);
+      if (fnList) fnList->inSort(fn);
+      fnDict->append(name, fn);
     }
   }
   if (resultList) resultList->push_back(absPath);
@@ -286,10 +284,11 @@ namespace
 std::unique_ptr<FileNameList> g_inputNameList;
 std::unique_ptr<FileNameDict> g_fileNameDicts[6];
 
-void ensureDict(FileNameDict *&dict, std::unique_ptr<FileNameDict> &owner, uint size)
+void ensureDict(FileNameDict *&dict, std::unique_ptr<FileNameDict> &owner, uint size, bool owning)
 {
   if (dict) return;
   owner = std::make_unique<FileNameDict>(size);
+  owner->setAutoDelete(owning);
   dict = owner.get();
 }
 } // namespace
@@ -299,12 +298,14 @@ void ensureFileNameCollections()
   if (!Quorvex::inputNameList)
   {
     g_inputNameList = std::make_unique<FileNameList>();
+    g_inputNameList->setAutoDelete(true);
     Quorvex::inputNameList = g_inputNameList.get();
   }
-  ensureDict(Quorvex::inputNameDict, g_fileNameDicts[0], 10007);
-  ensureDict(Quorvex::includeNameDict, g_fileNameDicts[1], 10007);
-  ensureDict(Quorvex::exampleNameDict, g_fileNameDicts[2], 1009);
-  ensureDict(Quorvex::imageNameDict, g_fileNameDicts[3], 257);
-  ensureDict(Quorvex::dotFileNameDict, g_fileNameDicts[4], 257);
-  ensureDict(Quorvex::mscFileNameDict, g_fileNameDicts[5], 257);
+  // The input names belong to the list; the other dictionaries have no list and own theirs.
+  ensureDict(Quorvex::inputNameDict, g_fileNameDicts[0], 10007, false);
+  ensureDict(Quorvex::includeNameDict, g_fileNameDicts[1], 10007, true);
+  ensureDict(Quorvex::exampleNameDict, g_fileNameDicts[2], 1009, true);
+  ensureDict(Quorvex::imageNameDict, g_fileNameDicts[3], 257, true);
+  ensureDict(Quorvex::dotFileNameDict, g_fileNameDicts[4], 257, true);
+  ensureDict(Quorvex::mscFileNameDict, g_fileNameDicts[5], 257, true);
 }

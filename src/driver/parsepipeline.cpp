@@ -75,9 +75,9 @@ FileDef *inputFileDef(const QCString &absPath)
   if (!Quorvex::inputNameDict) return nullptr;
   FileName *fn = Quorvex::inputNameDict->find(QFileInfo(absPath).fileName());
   if (!fn) return nullptr;
-  for (const auto &fd : *fn)
+  for (FileDef *fd : *fn)
   {
-    if (fd->absFilePath() == absPath) return fd.get();
+    if (fd->getDefFileName() == absPath) return fd;
   }
   return nullptr;
 }
