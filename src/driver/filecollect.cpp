@@ -30,8 +30,7 @@ bool PatternList::matches(const QFileInfo &fi) const
   auto text = [](const QCString &s) { return s.data() ? s.data() : ""; };
   for (const QRegExp &re : m_patterns)
   {
-    if (re.exactMatch(text(fn)) || re.exactMatch(text(fp)) || re.exactMatch(text(afp)))
-      return true;
+    if (re.exactMatch(text(fn)) || re.exactMatch(text(fp)) || re.exactMatch(text(afp))) return true;
   }
   return false;
 }
@@ -84,8 +83,8 @@ long long takeFile(const QFileInfo &fi, const QCString &dirPath, FileNameList *f
 
 long long readDir(const QFileInfo &fi, FileNameList *fnList, FileNameDict *fnDict,
                   StringDict *exclDict, const PatternList *patList, const PatternList *exclPatList,
-                  QStrList *resultList, StringDict *resultDict, bool errorIfNotExist, bool recursive,
-                  NameSet *killDict, NameSet *paths)
+                  QStrList *resultList, StringDict *resultDict, bool errorIfNotExist,
+                  bool recursive, NameSet *killDict, NameSet *paths)
 {
   QCString dirName = fi.absFilePath();
   addPath(paths, dirName);
@@ -145,7 +144,8 @@ long long readFileOrDirectory(const char *s, FileNameList *fnList, FileNameDict 
   if (exclDict && exclDict->find(fi.absFilePath())) return 0;
   if (!fi.exists() || !fi.isReadable())
   {
-    if (errorIfNotExist) warn_uncond("source %s is not a readable file or directory... skipping.\n", s);
+    if (errorIfNotExist)
+      warn_uncond("source %s is not a readable file or directory... skipping.\n", s);
     return 0;
   }
   if (excludedSymlink(fi)) return 0;
@@ -241,42 +241,59 @@ void searchInputFiles()
   PatternList inclPatterns(includePatterns);
   PatternList examplePatterns(Config_getList("EXAMPLE_PATTERNS"));
 
-  searchStep("Searching for include files...\n", "INCLUDE_PATH", [&](const QCString &s) {
-    readFileOrDirectory(s, nullptr, Quorvex::includeNameDict, nullptr, &inclPatterns,
-                        &exclPatterns, nullptr, nullptr, recursive, true, nullptr, nullptr);
-  });
+  searchStep("Searching for include files...\n", "INCLUDE_PATH",
+             [&](const QCString &s)
+             {
+               readFileOrDirectory(s, nullptr, Quorvex::includeNameDict, nullptr, &inclPatterns,
+                                   &exclPatterns, nullptr, nullptr, recursive, true, nullptr,
+                                   nullptr);
+             });
   bool exampleRecursive = recursive || Config_getBool("EXAMPLE_RECURSIVE");
-  searchStep("Searching for example files...\n", "EXAMPLE_PATH", [&](const QCString &s) {
-    readFileOrDirectory(s, nullptr, Quorvex::exampleNameDict, nullptr, &examplePatterns, nullptr,
-                        nullptr, nullptr, exampleRecursive, true, nullptr, nullptr);
-  });
-  searchStep("Searching for images...\n", "IMAGE_PATH", [&](const QCString &s) {
-    readFileOrDirectory(s, nullptr, Quorvex::imageNameDict, nullptr, nullptr, nullptr, nullptr,
-                        nullptr, recursive, true, nullptr, nullptr);
-  });
-  searchStep("Searching for dot files...\n", "DOTFILE_DIRS", [&](const QCString &s) {
-    readFileOrDirectory(s, nullptr, Quorvex::dotFileNameDict, nullptr, nullptr, nullptr, nullptr,
-                        nullptr, recursive, true, nullptr, nullptr);
-  });
-  searchStep("Searching for msc files...\n", "MSCFILE_DIRS", [&](const QCString &s) {
-    readFileOrDirectory(s, nullptr, Quorvex::mscFileNameDict, nullptr, nullptr, nullptr, nullptr,
-                        nullptr, recursive, true, nullptr, nullptr);
-  });
-  searchStep("Searching for files to exclude\n", "EXCLUDE", [&](const QCString &s) {
-    readFileOrDirectory(s, nullptr, nullptr, nullptr, &filePatterns, nullptr, nullptr,
-                        &excludeNameDict, recursive, false, nullptr, nullptr);
-  });
+  searchStep("Searching for example files...\n", "EXAMPLE_PATH",
+             [&](const QCString &s)
+             {
+               readFileOrDirectory(s, nullptr, Quorvex::exampleNameDict, nullptr, &examplePatterns,
+                                   nullptr, nullptr, nullptr, exampleRecursive, true, nullptr,
+                                   nullptr);
+             });
+  searchStep("Searching for images...\n", "IMAGE_PATH",
+             [&](const QCString &s)
+             {
+               readFileOrDirectory(s, nullptr, Quorvex::imageNameDict, nullptr, nullptr, nullptr,
+                                   nullptr, nullptr, recursive, true, nullptr, nullptr);
+             });
+  searchStep("Searching for dot files...\n", "DOTFILE_DIRS",
+             [&](const QCString &s)
+             {
+               readFileOrDirectory(s, nullptr, Quorvex::dotFileNameDict, nullptr, nullptr, nullptr,
+                                   nullptr, nullptr, recursive, true, nullptr, nullptr);
+             });
+  searchStep("Searching for msc files...\n", "MSCFILE_DIRS",
+             [&](const QCString &s)
+             {
+               readFileOrDirectory(s, nullptr, Quorvex::mscFileNameDict, nullptr, nullptr, nullptr,
+                                   nullptr, nullptr, recursive, true, nullptr, nullptr);
+             });
+  searchStep("Searching for files to exclude\n", "EXCLUDE",
+             [&](const QCString &s)
+             {
+               readFileOrDirectory(s, nullptr, nullptr, nullptr, &filePatterns, nullptr, nullptr,
+                                   &excludeNameDict, recursive, false, nullptr, nullptr);
+             });
 
   NameSet killDict(10007);
-  searchStep("Searching for files to process...\n", "INPUT", [&](const QCString &item) {
-    QCString path = item;
-    uint l = path.length();
-    if (l > 0 && (path.at(l - 1) == '/' || path.at(l - 1) == '\\')) path = path.left(l - 1);
-    if (path.isEmpty()) return;
-    readFileOrDirectory(path, Quorvex::inputNameList, Quorvex::inputNameDict, &excludeNameDict,
-                        &filePatterns, &exclPatterns, &g_inputFiles, nullptr, recursive, true,
-                        &killDict, &Quorvex::inputPaths);
-  });
+  searchStep("Searching for files to process...\n", "INPUT",
+             [&](const QCString &item)
+             {
+               QCString path = item;
+               uint l = path.length();
+               if (l > 0 && (path.at(l - 1) == '/' || path.at(l - 1) == '\\'))
+                 path = path.left(l - 1);
+               if (path.isEmpty()) return;
+               readFileOrDirectory(path, Quorvex::inputNameList, Quorvex::inputNameDict,
+                                   &excludeNameDict, &filePatterns, &exclPatterns, &g_inputFiles,
+                                   nullptr, recursive, true, &killDict, &Quorvex::inputPaths);
+             });
 }
 
 namespace

@@ -47,8 +47,8 @@ long long readFileOrDirectory(const char *s, FileNameList *fnList, FileNameDict 
 /** Reads one directory (see readFileOrDirectory; the two flags come in the other order). */
 long long readDir(const QFileInfo &fi, FileNameList *fnList, FileNameDict *fnDict,
                   StringDict *exclDict, const PatternList *patList, const PatternList *exclPatList,
-                  QStrList *resultList, StringDict *resultDict, bool errorIfNotExist, bool recursive,
-                  NameSet *killDict, NameSet *paths);
+                  QStrList *resultList, StringDict *resultDict, bool errorIfNotExist,
+                  bool recursive, NameSet *killDict, NameSet *paths);
 
 /** \a path with every symbolic link in it resolved; empty when the links form a loop. */
 QCString resolveSymlink(QCString path);

@@ -126,24 +126,32 @@ void readLayout()
 
 void runEntryPasses(EntryNav *rootNav)
 {
-  timedStep("Building group list...\n", [&] {
-    buildGroupList(rootNav);
-    organizeSubGroups(rootNav);
-  });
-  timedStep("Building directory list...\n", [&] {
-    buildDirectories();
-    findDirDocumentation(rootNav);
-  });
-  timedStep("Building namespace list...\n", [&] {
-    buildNamespaceList(rootNav);
-    findUsingDirectives(rootNav);
-  });
+  timedStep("Building group list...\n",
+            [&]
+            {
+              buildGroupList(rootNav);
+              organizeSubGroups(rootNav);
+            });
+  timedStep("Building directory list...\n",
+            [&]
+            {
+              buildDirectories();
+              findDirDocumentation(rootNav);
+            });
+  timedStep("Building namespace list...\n",
+            [&]
+            {
+              buildNamespaceList(rootNav);
+              findUsingDirectives(rootNav);
+            });
   timedStep("Building file list...\n", [&] { buildFileList(rootNav); });
   timedStep("Building class list...\n", [&] { buildClassList(rootNav); });
-  timedStep("Associating documentation with classes...\n", [&] {
-    buildClassDocList(rootNav);
-    buildListOfUsingDecls(rootNav);
-  });
+  timedStep("Associating documentation with classes...\n",
+            [&]
+            {
+              buildClassDocList(rootNav);
+              buildListOfUsingDecls(rootNav);
+            });
   timedStep("Computing nesting relations for classes...\n", [] { resolveClassNestingRelations(); });
   // Type resolutions cached so far were made before the nesting was known.
   Quorvex::lookupCache->clear();
@@ -151,20 +159,24 @@ void runEntryPasses(EntryNav *rootNav)
   timedStep("Building example list...\n", [&] { buildExampleList(rootNav); });
   timedStep("Searching for enumerations...\n", [&] { findEnums(rootNav); });
   timedStep("Searching for documented typedefs...\n", [&] { buildTypedefList(rootNav); });
-  timedStep("Searching for members imported via using declarations...\n", [&] {
-    findUsingDeclImports(rootNav);
-    findUsingDeclarations(rootNav);
-  });
+  timedStep("Searching for members imported via using declarations...\n",
+            [&]
+            {
+              findUsingDeclImports(rootNav);
+              findUsingDeclarations(rootNav);
+            });
   timedStep("Searching for included using directives...\n", [] { findIncludedUsingDirectives(); });
   timedStep("Searching for documented variables...\n", [&] { buildVarList(rootNav); });
   timedStep("Building interface member list...\n", [&] { buildInterfaceAndServiceList(rootNav); });
   timedStep("Building member list...\n", [&] { buildFunctionList(rootNav); });
   timedStep("Searching for friends...\n", [] { findFriends(); });
   timedStep("Searching for documented defines...\n", [&] { findDefineDocumentation(rootNav); });
-  timedStep("Computing class inheritance relations...\n", [&] {
-    findClassEntries(rootNav);
-    findInheritedTemplateInstances();
-  });
+  timedStep("Computing class inheritance relations...\n",
+            [&]
+            {
+              findClassEntries(rootNav);
+              findInheritedTemplateInstances();
+            });
   timedStep("Computing class usage relations...\n", [] { findUsedTemplateInstances(); });
   gatedStep("Searching for tag less structs...\n", "INLINE_SIMPLE_STRUCTS",
             [] { findTagLessClasses(); });
@@ -172,29 +184,38 @@ void runEntryPasses(EntryNav *rootNav)
             [] { flushCachedTemplateRelations(); });
   timedStep("Creating members for template instances...\n",
             [] { createTemplateInstanceMembers(); });
-  timedStep("Computing class relations...\n", [] {
-    computeTemplateClassRelations();
-    flushUnresolvedRelations();
-    if (Config_getBool("OPTIMIZE_OUTPUT_VHDL")) VhdlDocGen::computeVhdlComponentRelations();
-    computeClassRelations();
-    g_classEntries.clear();
-  });
-  timedStep("Add enum values to enums...\n", [&] {
-    addEnumValuesToEnums(rootNav);
-    findEnumDocumentation(rootNav);
-  });
-  timedStep("Searching for member function documentation...\n", [&] {
-    findObjCMethodDefinitions(rootNav);
-    findMemberDocumentation(rootNav);
-    transferRelatedFunctionDocumentation();
-    transferFunctionDocumentation();
-  });
+  timedStep("Computing class relations...\n",
+            []
+            {
+              computeTemplateClassRelations();
+              flushUnresolvedRelations();
+              if (Config_getBool("OPTIMIZE_OUTPUT_VHDL"))
+                VhdlDocGen::computeVhdlComponentRelations();
+              computeClassRelations();
+              g_classEntries.clear();
+            });
+  timedStep("Add enum values to enums...\n",
+            [&]
+            {
+              addEnumValuesToEnums(rootNav);
+              findEnumDocumentation(rootNav);
+            });
+  timedStep("Searching for member function documentation...\n",
+            [&]
+            {
+              findObjCMethodDefinitions(rootNav);
+              findMemberDocumentation(rootNav);
+              transferRelatedFunctionDocumentation();
+              transferFunctionDocumentation();
+            });
   timedStep("Building page list...\n", [&] { buildPageList(rootNav); });
   timedStep("Search for main page...\n", [&] { findMainPage(rootNav); });
-  timedStep("Computing page relations...\n", [&] {
-    computePageRelations(rootNav);
-    checkPageRelations();
-  });
+  timedStep("Computing page relations...\n",
+            [&]
+            {
+              computePageRelations(rootNav);
+              checkPageRelations();
+            });
   timedStep("Determining the scope of groups...\n", [&] { findGroupScope(rootNav); });
   timedStep("Sorting lists...\n", [] { sortSymbolCollections(); });
 }
@@ -202,10 +223,12 @@ void runEntryPasses(EntryNav *rootNav)
 void runModelPasses()
 {
   timedStep("Determining which enums are documented\n", [] { findDocumentedEnumValues(); });
-  timedStep("Computing member relations...\n", [] {
-    mergeCategories();
-    computeMemberRelations();
-  });
+  timedStep("Computing member relations...\n",
+            []
+            {
+              mergeCategories();
+              computeMemberRelations();
+            });
   timedStep("Building full member lists recursively...\n", [] { buildCompleteMemberLists(); });
   timedStep("Adding members to member groups.\n", [] { addMembersToMemberGroup(); });
   gatedStep("Distributing member group documentation.\n", "DISTRIBUTE_GROUP_DOC",
@@ -214,16 +237,20 @@ void runModelPasses()
   gatedStep("Inheriting documentation...\n", "INHERIT_DOCS", [] { inheritDocumentation(); });
   timedStep("Generating disk names...\n", [] { Quorvex::inputNameList->generateDiskNames(); });
   timedStep("Adding source references...\n", [] { addSourceReferences(); });
-  timedStep("Adding xrefitems...\n", [] {
-    addListReferences();
-    generateXRefPages();
-  });
+  timedStep("Adding xrefitems...\n",
+            []
+            {
+              addListReferences();
+              generateXRefPages();
+            });
   timedStep("Sorting member lists...\n", [] { sortMemberLists(); });
   gatedStep("Computing dependencies between directories...\n", "DIRECTORY_GRAPH",
             [] { computeDirDependencies(); });
-  timedStep("Generating citations page...\n", [] {
-    if (Quorvex::citeDict) Quorvex::citeDict->generatePage();
-  });
+  timedStep("Generating citations page...\n",
+            []
+            {
+              if (Quorvex::citeDict) Quorvex::citeDict->generatePage();
+            });
   timedStep("Counting data structures...\n", [] { countDataStructures(); });
   timedStep("Resolving user defined references...\n", [] { resolveUserReferences(); });
   timedStep("Finding anchors and sections in the documentation...\n",
@@ -243,7 +270,8 @@ QCString createOutputDirectory(const QCString &baseDirName, const char *formatDi
   {
     formatDirName = baseDirName + defaultDirName;
   }
-  else if (formatDirName.at(0) != '/' && (formatDirName.length() == 1 || formatDirName.at(1) != ':'))
+  else if (formatDirName.at(0) != '/' &&
+           (formatDirName.length() == 1 || formatDirName.at(1) != ':'))
   {
     formatDirName = baseDirName + "/" + formatDirName;
   }
@@ -290,12 +318,10 @@ void parseInput()
     const char *generate;
     const char *option;
     const char *defaultDir;
-  } formats[] = {{"GENERATE_HTML", "HTML_OUTPUT", "/html"},
-                 {"GENERATE_DOCBOOK", "DOCBOOK_OUTPUT", "/docbook"},
-                 {"GENERATE_XML", "XML_OUTPUT", "/xml"},
-                 {"GENERATE_LATEX", "LATEX_OUTPUT", "/latex"},
-                 {"GENERATE_RTF", "RTF_OUTPUT", "/rtf"},
-                 {"GENERATE_MAN", "MAN_OUTPUT", "/man"}};
+  } formats[] = {
+      {"GENERATE_HTML", "HTML_OUTPUT", "/html"}, {"GENERATE_DOCBOOK", "DOCBOOK_OUTPUT", "/docbook"},
+      {"GENERATE_XML", "XML_OUTPUT", "/xml"},    {"GENERATE_LATEX", "LATEX_OUTPUT", "/latex"},
+      {"GENERATE_RTF", "RTF_OUTPUT", "/rtf"},    {"GENERATE_MAN", "MAN_OUTPUT", "/man"}};
   QStrList formatDirs;
   for (const auto &f : formats)
   {
@@ -309,7 +335,8 @@ void parseInput()
 
   // Generated output must never be taken for input.
   QStrList &exclPatterns = Config_getList("EXCLUDE_PATTERNS");
-  for (const QCString &d : formatDirs) exclPatterns.push_back(d);
+  for (const QCString &d : formatDirs)
+    exclPatterns.push_back(d);
 
   searchInputFiles();
 
@@ -337,10 +364,12 @@ void parseInput()
 
   if (Config_getBool("BUILTIN_STL_SUPPORT")) addSTLClasses(rootNav);
 
-  timedStep("Parsing files\n", [&] {
-    parseFiles(root, rootNav, g_storage.get());
-    g_storage->close();
-  });
+  timedStep("Parsing files\n",
+            [&]
+            {
+              parseFiles(root, rootNav, g_storage.get());
+              g_storage->close();
+            });
 
   preFreeScanner();
   scanFreeScanner();

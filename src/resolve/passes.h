@@ -6,61 +6,145 @@
 class EntryNav;
 
 // not built yet: creates the group compounds for the group entries of the tree
-inline void buildGroupList(EntryNav *rootNav) { (void)rootNav; }
+inline void buildGroupList(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
 // not built yet: nests groups inside the groups that their entries name
-inline void organizeSubGroups(EntryNav *rootNav) { (void)rootNav; }
+inline void organizeSubGroups(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
 // not built yet: attaches directory documentation to the matching directory
-inline void findDirDocumentation(EntryNav *rootNav) { (void)rootNav; }
+inline void findDirDocumentation(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
 // not built yet: creates or extends the namespace compounds
-inline void buildNamespaceList(EntryNav *rootNav) { (void)rootNav; }
+inline void buildNamespaceList(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
 // not built yet: records using-namespace directives on the using file or namespace
-inline void findUsingDirectives(EntryNav *rootNav) { (void)rootNav; }
+inline void findUsingDirectives(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
 // not built yet: attaches file documentation to the matching input file
-inline void buildFileList(EntryNav *rootNav) { (void)rootNav; }
+inline void buildFileList(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
 // not built yet: creates the class compounds for the class entries
-inline void buildClassList(EntryNav *rootNav) { (void)rootNav; }
+inline void buildClassList(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
 // not built yet: attaches documentation-only class entries to their classes
-inline void buildClassDocList(EntryNav *rootNav) { (void)rootNav; }
+inline void buildClassDocList(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
 // not built yet: collects the names of all using-declarations
-inline void buildListOfUsingDecls(EntryNav *rootNav) { (void)rootNav; }
+inline void buildListOfUsingDecls(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
 // not built yet: creates the example pages
-inline void buildExampleList(EntryNav *rootNav) { (void)rootNav; }
+inline void buildExampleList(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
 // not built yet: creates the enumeration members and adds them to their scope
-inline void findEnums(EntryNav *rootNav) { (void)rootNav; }
+inline void findEnums(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
 // not built yet: creates the typedef members
-inline void buildTypedefList(EntryNav *rootNav) { (void)rootNav; }
+inline void buildTypedefList(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
 // not built yet: copies members imported through a using-declaration into the class
-inline void findUsingDeclImports(EntryNav *rootNav) { (void)rootNav; }
+inline void findUsingDeclImports(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
 // not built yet: records using-declarations of classes on the using scope
-inline void findUsingDeclarations(EntryNav *rootNav) { (void)rootNav; }
+inline void findUsingDeclarations(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
 // not built yet: creates the variable members
-inline void buildVarList(EntryNav *rootNav) { (void)rootNav; }
+inline void buildVarList(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
 // not built yet: adds interface and service members to their services
-inline void buildInterfaceAndServiceList(EntryNav *rootNav) { (void)rootNav; }
+inline void buildInterfaceAndServiceList(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
 // not built yet: creates the function members and merges declarations with definitions
-inline void buildFunctionList(EntryNav *rootNav) { (void)rootNav; }
+inline void buildFunctionList(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
 // not built yet: attaches documentation of macro definitions to the macros
-inline void findDefineDocumentation(EntryNav *rootNav) { (void)rootNav; }
+inline void findDefineDocumentation(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
 // not built yet: collects the class entries for the inheritance passes
-inline void findClassEntries(EntryNav *rootNav) { (void)rootNav; }
+inline void findClassEntries(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
 // not built yet: attaches enumerator members to their enumerations
-inline void addEnumValuesToEnums(EntryNav *rootNav) { (void)rootNav; }
+inline void addEnumValuesToEnums(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
 // not built yet: attaches documentation-only enumeration entries
-inline void findEnumDocumentation(EntryNav *rootNav) { (void)rootNav; }
+inline void findEnumDocumentation(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
 // not built yet: matches method implementations with their declarations
-inline void findObjCMethodDefinitions(EntryNav *rootNav) { (void)rootNav; }
+inline void findObjCMethodDefinitions(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
 // not built yet: matches documentation blocks and definitions to declarations
-inline void findMemberDocumentation(EntryNav *rootNav) { (void)rootNav; }
+inline void findMemberDocumentation(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
 // not built yet: creates the page objects for page entries
-inline void buildPageList(EntryNav *rootNav) { (void)rootNav; }
+inline void buildPageList(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
 // not built yet: creates the main page from the main-page entry
-inline void findMainPage(EntryNav *rootNav) { (void)rootNav; }
+inline void findMainPage(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
 // not built yet: records the sub-page relations between pages
-inline void computePageRelations(EntryNav *rootNav) { (void)rootNav; }
+inline void computePageRelations(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
 // not built yet: sets the scope of groups defined inside a scope
-inline void findGroupScope(EntryNav *rootNav) { (void)rootNav; }
+inline void findGroupScope(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
 // not built yet: creates the built-in standard-library classes
-inline void addSTLClasses(EntryNav *rootNav) { (void)rootNav; }
+inline void addSTLClasses(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
 
 // not built yet: puts every class into its enclosing class or namespace
 inline void resolveClassNestingRelations() {}

@@ -17,13 +17,13 @@ TEST(ResolveSymlink, FollowsEveryLinkInThePathAndGivesEmptyForALoop)
   std::string t = fs::canonical(tmp.path()).string();
   fs::create_directories(t + "/real/deep");
   fs::create_directories(t + "/long/longer");
-  fs::create_directory_symlink(t + "/real", t + "/abs");         // absolute target
-  fs::create_directory_symlink("real", t + "/rel");              // relative target
-  fs::create_directory_symlink("rel", t + "/chain");             // link to a link
+  fs::create_directory_symlink(t + "/real", t + "/abs");                 // absolute target
+  fs::create_directory_symlink("real", t + "/rel");                      // relative target
+  fs::create_directory_symlink("rel", t + "/chain");                     // link to a link
   fs::create_directory_symlink("../../rel/deep", t + "/long/longer/up"); // back through a link
   symlink("loopb", (t + "/loopa").c_str());
   symlink("loopa", (t + "/loopb").c_str());
-  symlink("grow/x", (t + "/grow").c_str());                       // never repeats, never ends
+  symlink("grow/x", (t + "/grow").c_str()); // never repeats, never ends
 
   struct
   {
@@ -50,8 +50,9 @@ TEST(PatternList, MatchesNameOrPathAndIgnoresTheFilterPart)
   {
     const char *path;
     bool match;
-  } cases[] = {{"src/a.c", true},       {"src/a.cpp", false}, {"/x/gen/b.h", true},
-               {"sub/Makefile", true},  {"makefile", false},  {"a.C", false}};
-  for (const auto &c : cases) EXPECT_EQ(pats.matches(QFileInfo(c.path)), c.match) << c.path;
+  } cases[] = {{"src/a.c", true},      {"src/a.cpp", false}, {"/x/gen/b.h", true},
+               {"sub/Makefile", true}, {"makefile", false},  {"a.C", false}};
+  for (const auto &c : cases)
+    EXPECT_EQ(pats.matches(QFileInfo(c.path)), c.match) << c.path;
   EXPECT_FALSE(PatternList({}).matches(QFileInfo("a.c")));
 }

@@ -21,8 +21,7 @@ public:
   std::vector<std::string> texts;
   void startTranslationUnit(const char *) override {}
   void finishTranslationUnit() override {}
-  void parseInput(const char *fileName, const char *fileBuf, Entry *root, bool,
-                  QStrList &) override
+  void parseInput(const char *fileName, const char *fileBuf, Entry *root, bool, QStrList &) override
   {
     texts.push_back(fileBuf);
     auto e = std::make_unique<Entry>();
@@ -50,7 +49,8 @@ TEST(ParserExtension, TakesTheTailFromTheLastDotOfTheWholePath)
                {"dir.d/Makefile", ".d/Makefile"},
                {"README", ".no_extension"},
                {"x.tar.gz", ".gz"}};
-  for (const auto &c : cases) EXPECT_STREQ(parserExtension(c.name).data(), c.ext) << c.name;
+  for (const auto &c : cases)
+    EXPECT_STREQ(parserExtension(c.name).data(), c.ext) << c.name;
 }
 
 TEST(ParseFile, StoresEachFilesEntriesInOrderAndSkipsWhatCannotBeRead)
