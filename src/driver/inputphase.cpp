@@ -10,6 +10,7 @@
 #include "driverstate.h"
 #include "entry.h"
 #include "filecollect.h"
+#include "filedef.h"
 #include "filename.h"
 #include "ftextstream.h"
 #include "layout.h"

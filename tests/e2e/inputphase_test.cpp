@@ -397,3 +397,33 @@ TEST(InputPhase, PrintsEveryStepInOrder)
     EXPECT_TRUE(storesIn(dir / "out").empty());
   }
 }
+
+// A layout file that is named but missing is a warning; the default name may be absent.
+TEST(InputPhase, LayoutFileWarnsOnlyWhenNamed)
+{
+  struct Case
+  {
+    const char *option;
+    bool writeDefault;
+    const char *out;
+    const char *err;
+  };
+  const Case cases[] = {
+      {"", false, nullptr, nullptr},
+      {"LAYOUT_FILE = mine.xml\n", false, nullptr,
+       "failed to open layout file 'mine.xml' for reading!\n"},
+      {"", true, "Parsing layout file QuorvexLayout.xml...\n", nullptr},
+  };
+  for (const Case &c : cases)
+  {
+    TempDir dir;
+    if (c.writeDefault) dir.write("QuorvexLayout.xml", "<quorvexlayout/>\n");
+    dir.write("Revororu", std::string("INPUT = none\n") + kQuietFormats + c.option);
+    RunResult r = runIn(dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(contains(r.out, "Parsing layout file"), c.out != nullptr) << c.option << r.out;
+    if (c.out) EXPECT_TRUE(contains(r.out, c.out)) << r.out;
+    EXPECT_EQ(contains(r.err, "layout file"), c.err != nullptr) << c.option << r.err;
+    if (c.err) EXPECT_TRUE(contains(r.err, c.err)) << r.err;
+  }
+}
