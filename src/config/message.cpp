@@ -8,6 +8,7 @@
 #include "config.h"
 #include "debug.h"
 #include "portable.h"
+#include "quorvex.h"
 #include "textescape.h"
 
 static QCString outputFormat;
@@ -21,15 +22,10 @@ void setWarningVersionLookup(WarningVersionLookup lookup)
   g_versionLookup = lookup;
 }
 
-// The run timer starts with the process, which is when the driver starts its own.
-static const auto g_runStart = std::chrono::steady_clock::now();
-
+// The "-d time" prefix counts from the start of the run (Quorvex::runningTime).
 static long long elapsedMillis()
 {
-  const auto start = g_runStart;
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                               start)
-      .count();
+  return Quorvex::runningTime.elapsed();
 }
 
 void initWarningFormat()

@@ -1,9 +1,15 @@
-#include <cstdio>
+#include "adjustconfig.h"
+#include "cmdline.h"
+#include "phases.h"
+#include "startup.h"
 
 int main(int argc, char **argv)
 {
-  (void)argc;
-  (void)argv;
-  printf("quorvex %s\n", QUORVEX_VERSION);
+  initQuorvex();
+  readConfiguration(argc, argv);
+  checkConfiguration();
+  adjustConfiguration();
+  parseInput();
+  generateOutput();
   return 0;
 }

@@ -1,0 +1,33 @@
+#ifndef DRIVERSTATE_H
+#define DRIVERSTATE_H
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "qstrlist.h"
+#include "quorvex.h"
+#include "sortdict.h"
+#include "statistics.h"
+
+class EntryNav;
+class FileDef;
+class FileStorage;
+class OutputList;
+
+// State shared by the steps of the driver (start-up, command line, the phases).
+
+extern QStrList g_inputFiles;         ///< input files to parse, in collection order
+extern NameSet g_compoundKeywordDict; ///< keywords that start a compound declaration
+extern std::unordered_map<std::string, FileDef *>
+    g_usingDeclarations;                         ///< files with using-declarations
+extern SDict<EntryNav> g_classEntries;           ///< navigation nodes of class entries by name
+extern std::unique_ptr<FileStorage> g_storage;   ///< the entry store (input phase)
+extern std::unique_ptr<OutputList> g_outputList; ///< fan-out list of generators (output phase)
+extern NameSet g_pathsVisited;                   ///< directories already visited during collection
+extern bool g_dumpSymbolMap;                     ///< -m: write the symbol dump at the end
+extern bool g_dumpConfigAsXML;                   ///< -x: write config.xml with -g
+extern bool g_successfulRun;                     ///< the output phase completed
+extern Statistics g_s;                           ///< timings of the phases
+
+#endif

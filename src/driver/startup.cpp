@@ -1,0 +1,202 @@
+#include "startup.h"
+
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+#include "code.h"
+#include "cmdmapper.h"
+#include "config.h"
+#include "dbusxmlscanner.h"
+#include "debug.h"
+#include "driverstate.h"
+#include "entry.h"
+#include "fortranscanner.h"
+#include "index.h"
+#include "langmap.h"
+#include "language.h"
+#include "markdown.h"
+#include "message.h"
+#include "outputlist.h"
+#include "parserintf.h"
+#include "portable.h"
+#include "pre.h"
+#include "pyscanner.h"
+#include "quorvex.h"
+#include "scanner.h"
+#include "section.h"
+#include "store.h"
+#include "tclscanner.h"
+#include "translator.h"
+#include "vhdlscanner.h"
+
+// Members of Quorvex whose types live above the foundation.
+std::unique_ptr<SectionDict> Quorvex::sectionDict;
+std::unique_ptr<Store> Quorvex::symbolStorage;
+
+QStrList g_inputFiles;
+NameSet g_compoundKeywordDict(7);
+std::unordered_map<std::string, FileDef *> g_usingDeclarations(1009);
+SDict<EntryNav> g_classEntries(1009);
+std::unique_ptr<FileStorage> g_storage;
+std::unique_ptr<OutputList> g_outputList;
+NameSet g_pathsVisited;
+bool g_dumpSymbolMap = false;
+bool g_dumpConfigAsXML = false;
+bool g_successfulRun = false;
+Statistics g_s;
+
+void initQuorvex()
+{
+  const char *lang = portable_getenv("LC_ALL");
+  if (lang) portable_setenv("LANG", lang);
+  // Character classes and number formats stay those of "C" whatever the user's
+  // locale: scanners test bytes and output files must not depend on the machine.
+  setlocale(LC_ALL, "");
+  setlocale(LC_CTYPE, "C");
+  setlocale(LC_NUMERIC, "C");
+
+  Quorvex::runningTime.start();
+  initPreprocessor();
+
+  Quorvex::parserManager = std::make_unique<ParserManager>();
+  ParserManager &pm = *Quorvex::parserManager;
+  pm.registerParser("c", std::make_unique<CLanguageScanner>(), true);
+  pm.registerParser("python", std::make_unique<PythonLanguageScanner>());
+  pm.registerParser("fortran", std::make_unique<FortranLanguageScanner>());
+  pm.registerParser("vhdl", std::make_unique<VHDLLanguageScanner>());
+  pm.registerParser("dbusxml", std::make_unique<DBusXMLScanner>());
+  pm.registerParser("tcl", std::make_unique<TclLanguageScanner>());
+  pm.registerParser("md", std::make_unique<MarkdownFileParser>());
+
+  initDefaultExtensionMapping();
+  initClassMemberIndices();
+  initNamespaceMemberIndices();
+  initFileMemberIndices();
+
+  // not built yet: the symbol map, the unified-id map, the file-name, member-name,
+  // group, namespace, class, page, directory, formula, citation, generics and
+  // member-group collections, the global scope and the index list; they stay null
+  // until their classes exist.
+  Quorvex::sectionDict = std::make_unique<SectionDict>(257);
+  Quorvex::sectionDict->setAutoDelete(true);
+
+  static const char *const compoundKeywords[] = {
+      "template class", "template struct", "class", "struct", "union", "interface", "exception"};
+  for (const char *k : compoundKeywords)
+    g_compoundKeywordDict.insert(k);
+}
+
+void cleanUpQuorvex()
+{
+  Quorvex::sectionDict.reset();
+  // Parsers are owned by the registry; dropping it frees them and the extension map.
+  Quorvex::parserManager.reset();
+  cleanUpPreprocessor();
+  delete theTranslator;
+  theTranslator = nullptr;
+  g_outputList.reset();
+  Mappers::freeMappers();
+  codeFreeScanner();
+}
+
+// ---------------------------------------------------------------------------
+// Removing the temporary stores when the run ends early
+
+namespace
+{
+// Copies of the store names, made before the handlers are installed, so that the
+// interrupt handler needs no allocation to find them.
+constexpr size_t kMaxPath = 4096;
+char g_entryStorePath[kMaxPath];
+char g_symbolStorePath[kMaxPath];
+bool g_quiet = false;
+
+void preparePath(char *buf, const QCString &name)
+{
+  buf[0] = '\0';
+  if (name.isEmpty() || name.length() >= kMaxPath) return;
+  memcpy(buf, name.data(), name.length() + 1);
+}
+
+void writeAll(int fd, const char *text)
+{
+  size_t len = strlen(text);
+  while (len > 0)
+  {
+    ssize_t n = write(fd, text, len);
+    if (n <= 0) return;
+    text += n;
+    len -= (size_t)n;
+  }
+}
+} // namespace
+
+void installCleanupHandlers()
+{
+  preparePath(g_entryStorePath, Quorvex::entryDBFileName);
+  preparePath(g_symbolStorePath, Quorvex::objDBFileName);
+  g_quiet = Config_getBool("QUIET");
+  atexit(exitQuorvex);
+  struct sigaction sa;
+  memset(&sa, 0, sizeof(sa));
+  sa.sa_handler = stopQuorvex;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGINT, &sa, nullptr);
+}
+
+void exitQuorvex()
+{
+  if (g_successfulRun) return;
+  msg("Exiting...\n");
+  if (!Quorvex::entryDBFileName.isEmpty()) remove(Quorvex::entryDBFileName.data());
+  if (!Quorvex::objDBFileName.isEmpty()) remove(Quorvex::objDBFileName.data());
+}
+
+void stopQuorvex(int)
+{
+  // Only async-signal-safe calls here: the interrupted code may hold stdio or
+  // allocator locks.
+  if (!g_quiet) writeAll(STDOUT_FILENO, "Cleaning up...\n");
+  if (g_entryStorePath[0]) unlink(g_entryStorePath);
+  if (g_symbolStorePath[0]) unlink(g_symbolStorePath);
+  // Stop the tools we started ourselves, not the shell or make that started us.
+  portable_signalChildren(SIGINT);
+  _exit(1);
+}
+
+// ---------------------------------------------------------------------------
+
+void clearAll()
+{
+  g_inputFiles.clear();
+  if (Quorvex::sectionDict) Quorvex::sectionDict->clear();
+  Quorvex::tagDestinationDict.clear();
+  // not built yet: emptying the class, namespace, page, example, file-name and
+  // formula collections and deleting the citations and the main page.
+}
+
+static void printSetStats(const char *name, const NameSet &set)
+{
+  fprintf(stderr, "--- %s stats ----\n", name);
+  fprintf(stderr, "%zu entries in %zu buckets\n", set.size(), set.bucket_count());
+}
+
+static void printDictStats(const char *name, uint count)
+{
+  fprintf(stderr, "--- %s stats ----\n", name);
+  fprintf(stderr, "%u entries\n", count);
+}
+
+void statistics()
+{
+  printDictStats("aliasDict", Quorvex::aliasDict.count());
+  printDictStats("namespaceAliasDict", Quorvex::namespaceAliasDict.count());
+  printDictStats("tagDestinationDict", Quorvex::tagDestinationDict.count());
+  printSetStats("g_compoundKeywordDict", g_compoundKeywordDict);
+  printSetStats("expandAsDefinedDict", Quorvex::expandAsDefinedDict);
+  // not built yet: the figures of the file-name, formula and member-group dictionaries.
+}

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "config.h"
+#include "debug.h"
+#include "driverstate.h"
+#include "foundation/tempdir_fixture.h"
+#include "parserintf.h"
+#include "quorvex.h"
+#include "startup.h"
+#include "statistics.h"
+
+namespace
+{
+std::string readFile(const std::string &path)
+{
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+bool exists(const std::string &path)
+{
+  return access(path.c_str(), F_OK) == 0;
+}
+
+/** Runs \a body in a child process whose standard output goes to \a outFile;
+ *  returns the child's exit status, or -1 when it did not exit normally. */
+template <class F> int inChild(const std::string &outFile, F body)
+{
+  fflush(stdout);
+  pid_t pid = fork();
+  if (pid == 0)
+  {
+    int fd = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(fd, STDOUT_FILENO);
+    close(fd);
+    body();
+    _exit(99); // the body was expected to end the process itself
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void prepareStores(const TempDir &dir)
+{
+  Quorvex::entryDBFileName = dir.write("entries.db", "e").c_str();
+  Quorvex::objDBFileName = dir.write("symbols.db", "s").c_str();
+}
+} // namespace
+
+TEST(CleanupHandlers, InterruptRemovesBothStoresAndEndsWithStatusOne)
+{
+  TempDir dir;
+  std::string out = dir / "stdout";
+  // The parent is in the same process group: if the handler signalled the whole
+  // group, this test process would be interrupted too.
+  int status = inChild(out,
+                       [&]
+                       {
+                         Config::instance()->init();
+                         prepareStores(dir);
+                         installCleanupHandlers();
+                         raise(SIGINT);
+                       });
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(readFile(out), "Cleaning up...\n");
+  EXPECT_FALSE(exists(dir / "entries.db"));
+  EXPECT_FALSE(exists(dir / "symbols.db"));
+}
+
+TEST(CleanupHandlers, InterruptWithoutStoreNamesRemovesNothing)
+{
+  TempDir dir;
+  std::string out = dir / "stdout";
+  std::string bystander = dir.write("bystander", "x");
+  int status = inChild(out,
+                       [&]
+                       {
+                         Config::instance()->init();
+                         Quorvex::entryDBFileName = QCString();
+                         Quorvex::objDBFileName = QCString();
+                         installCleanupHandlers();
+                         raise(SIGINT);
+                       });
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(readFile(out), "Cleaning up...\n");
+  EXPECT_TRUE(exists(bystander));
+}
+
+TEST(CleanupHandlers, ExitRemovesTheStoresOnlyWhenTheRunDidNotComplete)
+{
+  struct Case
+  {
+    bool successful;
+    const char *expectedOutput;
+    bool storesRemain;
+  };
+  const Case cases[] = {{false, "Exiting...\n", false}, {true, "", true}};
+  for (const Case &c : cases)
+  {
+    TempDir dir;
+    std::string out = dir / "stdout";
+    int status = inChild(out,
+                         [&]
+                         {
+                           Config::instance()->init();
+                           prepareStores(dir);
+                           installCleanupHandlers();
+                           g_successfulRun = c.successful;
+                           exit(c.successful ? 0 : 1);
+                         });
+    EXPECT_EQ(status, c.successful ? 0 : 1);
+    EXPECT_EQ(readFile(out), c.expectedOutput);
+    EXPECT_EQ(exists(dir / "entries.db"), c.storesRemain);
+    EXPECT_EQ(exists(dir / "symbols.db"), c.storesRemain);
+  }
+}
+
+TEST(Statistics, PrintsEveryStepWithoutTheTimePrefixAndKeepsTheFlag)
+{
+  Config::instance()->init();
+  Statistics s;
+  testing::internal::CaptureStdout();
+  s.begin("Parsing files\n");
+  s.end();
+  s.begin("Writing output\n");
+  s.end();
+  Debug::setFlag("time");
+  s.print();
+  bool flagKept = Debug::isFlagSet(Debug::Time);
+  Debug::clearFlag("time");
+  std::string out = testing::internal::GetCapturedStdout();
+
+  EXPECT_TRUE(flagKept);
+  ASSERT_EQ(s.steps().size(), 2u);
+  std::string summary = out.substr(out.find("----------------------\n"));
+  EXPECT_EQ(summary.find(" sec: "), std::string::npos) << summary;
+  EXPECT_NE(summary.find("Spent 0.0"), std::string::npos) << summary;
+  EXPECT_NE(summary.find(" seconds in Parsing files\nSpent "), std::string::npos) << summary;
+  EXPECT_NE(summary.find(" seconds in Writing output\n"), std::string::npos) << summary;
+}
+
+TEST(InitQuorvex, CopiesLcAllIntoLangAndKeepsCNumbers)
+{
+  TempDir dir;
+  std::string out = dir / "stdout";
+  int status = inChild(out,
+                       [&]
+                       {
+                         setenv("LC_ALL", "C.UTF-8", 1);
+                         setenv("LANG", "xx", 1);
+                         initQuorvex();
+                         const char *lang = getenv("LANG");
+                         printf("%s %.1f\n", lang ? lang : "(unset)", 2.5);
+                         bool haveDefault = Quorvex::parserManager &&
+                                            Quorvex::parserManager->getParser(".nothing");
+                         printf("%s\n", haveDefault ? "default parser" : "no default parser");
+                         fflush(stdout);
+                         cleanUpQuorvex();
+                         _exit(Quorvex::parserManager ? 2 : 0);
+                       });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(readFile(out), "C.UTF-8 2.5\ndefault parser\n");
+}
