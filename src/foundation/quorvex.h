@@ -6,6 +6,7 @@
 #include "qcstring.h"
 #include "stringdict.h"
 
+class IndexList;
 class ParserManager;
 
 /** The run's global state; static members only. */
@@ -18,6 +19,7 @@ public:
   static StringDict tagDestinationDict; ///< tag-file path to its documentation location
   static QCString htmlFileExtension;    ///< HTML_FILE_EXTENSION, with its dot
   static std::unique_ptr<ParserManager> parserManager; ///< the parser registry
+  static std::unique_ptr<IndexList> indexList;         ///< index and help-project writers
 };
 
 #endif
