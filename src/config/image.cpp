@@ -42,18 +42,22 @@ Color palette[] = {
 
 // Formula levels on a transparent background: black with rising opacity.
 const Color palette2[] = {
-    {0x00, 0x00, 0x00, 0x00}, {0x00, 0x00, 0x00, 0x2e}, {0x00, 0x00, 0x00, 0x48}, {0x00, 0x00, 0x00, 0x5d},
-    {0x00, 0x00, 0x00, 0x6f}, {0x00, 0x00, 0x00, 0x80}, {0x00, 0x00, 0x00, 0x8f}, {0x00, 0x00, 0x00, 0x9e},
-    {0x00, 0x00, 0x00, 0xac}, {0x00, 0x00, 0x00, 0xb9}, {0x00, 0x00, 0x00, 0xc5}, {0x00, 0x00, 0x00, 0xd2},
-    {0x00, 0x00, 0x00, 0xdd}, {0x00, 0x00, 0x00, 0xe9}, {0x00, 0x00, 0x00, 0xf4}, {0x00, 0x00, 0x00, 0xff},
+    {0x00, 0x00, 0x00, 0x00}, {0x00, 0x00, 0x00, 0x2e}, {0x00, 0x00, 0x00, 0x48},
+    {0x00, 0x00, 0x00, 0x5d}, {0x00, 0x00, 0x00, 0x6f}, {0x00, 0x00, 0x00, 0x80},
+    {0x00, 0x00, 0x00, 0x8f}, {0x00, 0x00, 0x00, 0x9e}, {0x00, 0x00, 0x00, 0xac},
+    {0x00, 0x00, 0x00, 0xb9}, {0x00, 0x00, 0x00, 0xc5}, {0x00, 0x00, 0x00, 0xd2},
+    {0x00, 0x00, 0x00, 0xdd}, {0x00, 0x00, 0x00, 0xe9}, {0x00, 0x00, 0x00, 0xf4},
+    {0x00, 0x00, 0x00, 0xff},
 };
 
 // Formula levels on white: opaque greys from white to black.
 const Color palette3[] = {
-    {0xff, 0xff, 0xff, 0xff}, {0xe0, 0xe0, 0xe0, 0xff}, {0xd0, 0xd0, 0xd0, 0xff}, {0xc0, 0xc0, 0xc0, 0xff},
-    {0xb0, 0xb0, 0xb0, 0xff}, {0xa0, 0xa0, 0xa0, 0xff}, {0x90, 0x90, 0x90, 0xff}, {0x80, 0x80, 0x80, 0xff},
-    {0x70, 0x70, 0x70, 0xff}, {0x60, 0x60, 0x60, 0xff}, {0x50, 0x50, 0x50, 0xff}, {0x40, 0x40, 0x40, 0xff},
-    {0x30, 0x30, 0x30, 0xff}, {0x20, 0x20, 0x20, 0xff}, {0x10, 0x10, 0x10, 0xff}, {0x00, 0x00, 0x00, 0xff},
+    {0xff, 0xff, 0xff, 0xff}, {0xe0, 0xe0, 0xe0, 0xff}, {0xd0, 0xd0, 0xd0, 0xff},
+    {0xc0, 0xc0, 0xc0, 0xff}, {0xb0, 0xb0, 0xb0, 0xff}, {0xa0, 0xa0, 0xa0, 0xff},
+    {0x90, 0x90, 0x90, 0xff}, {0x80, 0x80, 0x80, 0xff}, {0x70, 0x70, 0x70, 0xff},
+    {0x60, 0x60, 0x60, 0xff}, {0x50, 0x50, 0x50, 0xff}, {0x40, 0x40, 0x40, 0xff},
+    {0x30, 0x30, 0x30, 0xff}, {0x20, 0x20, 0x20, 0xff}, {0x10, 0x10, 0x10, 0xff},
+    {0x00, 0x00, 0x00, 0xff},
 };
 
 const uint solidMask = 0xffffffff;
@@ -90,7 +94,8 @@ bool encodeAndWrite(const char *fileName, const uchar *pixels, int w, int h, Lod
   state.encoder.auto_convert = 0; // keep exactly the colour type asked for
   uchar *buffer = nullptr;
   size_t size = 0;
-  unsigned error = lodepng_encode(&buffer, &size, pixels, static_cast<unsigned>(w), static_cast<unsigned>(h), &state);
+  unsigned error = lodepng_encode(&buffer, &size, pixels, static_cast<unsigned>(w),
+                                  static_cast<unsigned>(h), &state);
   lodepng_state_cleanup(&state);
   bool ok = false;
   if (error)
@@ -113,8 +118,10 @@ bool encodeAndWrite(const char *fileName, const uchar *pixels, int w, int h, Lod
         written = false;
         writeErrno = errno;
       }
-      if (written) ok = true;
-      else err("Could not write image file %s: %s\n", fileName, strerror(writeErrno));
+      if (written)
+        ok = true;
+      else
+        err("Could not write image file %s: %s\n", fileName, strerror(writeErrno));
     }
   }
   free(buffer);
@@ -205,7 +212,8 @@ void Image::drawHorzLine(int y, int xs, int xe, uchar colIndex, uint mask)
 void Image::drawHorzArrow(int y, int xs, int xe, uchar colIndex, uint mask)
 {
   drawHorzLine(y, xs, xe, colIndex, mask);
-  for (int i = 0; i < 6; i++) drawVertLine(xe - i, y - i / 2, y + i / 2, colIndex, solidMask);
+  for (int i = 0; i < 6; i++)
+    drawVertLine(xe - i, y - i / 2, y + i / 2, colIndex, solidMask);
 }
 
 void Image::drawVertLine(int x, int ys, int ye, uchar colIndex, uint mask)
@@ -219,7 +227,8 @@ void Image::drawVertLine(int x, int ys, int ye, uchar colIndex, uint mask)
 void Image::drawVertArrow(int x, int ys, int ye, uchar colIndex, uint mask)
 {
   drawVertLine(x, ys, ye, colIndex, mask);
-  for (int i = 0; i < 6; i++) drawHorzLine(ys + i, x - i / 2, x + i / 2, colIndex, solidMask);
+  for (int i = 0; i < 6; i++)
+    drawHorzLine(ys + i, x - i / 2, x + i / 2, colIndex, solidMask);
 }
 
 void Image::drawRect(int x, int y, int w, int h, uchar colIndex, uint mask)
@@ -272,7 +281,8 @@ bool Image::save(const char *fileName, int mode)
 
 //----------------------------------------------------------------------------
 
-void ColoredImage::hsl2rgb(double h, double s, double l, double *pRed, double *pGreen, double *pBlue)
+void ColoredImage::hsl2rgb(double h, double s, double l, double *pRed, double *pGreen,
+                           double *pBlue)
 {
   double v = (l <= 0.5) ? (l * (1.0 + s)) : (l + s - l * s);
   double r = l, g = l, b = l;
@@ -289,13 +299,26 @@ void ColoredImage::hsl2rgb(double h, double s, double l, double *pRed, double *p
     double mid2 = v - vsf;
     switch (sextant)
     {
-    case 0: r = v, g = mid1, b = m; break;
-    case 1: r = mid2, g = v, b = m; break;
-    case 2: r = m, g = v, b = mid1; break;
-    case 3: r = m, g = mid2, b = v; break;
-    case 4: r = mid1, g = m, b = v; break;
-    case 5: r = v, g = m, b = mid2; break;
-    default: break;
+    case 0:
+      r = v, g = mid1, b = m;
+      break;
+    case 1:
+      r = mid2, g = v, b = m;
+      break;
+    case 2:
+      r = m, g = v, b = mid1;
+      break;
+    case 3:
+      r = m, g = mid2, b = v;
+      break;
+    case 4:
+      r = mid1, g = m, b = v;
+      break;
+    case 5:
+      r = v, g = m, b = mid2;
+      break;
+    default:
+      break;
     }
   }
   *pRed = r;
@@ -367,7 +390,8 @@ QCString replaceColorMarkers(const char *s)
   int i;
   while ((i = marker.match(s, p, &len)) != -1)
   {
-    for (int j = p; j < i; j++) result += s[j];
+    for (int j = p; j < i; j++)
+      result += s[j];
     int level = hexValue(s[i + 2]) * 16 + hexValue(s[i + 3]);
     uchar red, green, blue;
     tint(level, style.hue, style.sat, style.gamma, red, green, blue);

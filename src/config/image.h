@@ -45,8 +45,8 @@ private:
 class ColoredImage
 {
 public:
-  ColoredImage(int width, int height, const uchar *greyLevels, const uchar *alphaLevels, int saturation,
-               int hue, int gamma);
+  ColoredImage(int width, int height, const uchar *greyLevels, const uchar *alphaLevels,
+               int saturation, int hue, int gamma);
   ~ColoredImage();
   ColoredImage(const ColoredImage &) = delete;
   ColoredImage &operator=(const ColoredImage &) = delete;

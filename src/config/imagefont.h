@@ -16,13 +16,13 @@ constexpr int charCount = 96;
 
 /** Advance of each glyph in pixels, including its spacing column. */
 constexpr std::array<unsigned char, charCount> charWidth = {
-    5, 3, 5, 7, 7, 11, 9, 3, 4, 4, 7, 7, 4, 7, 4, 4,                                   // space to /
-    7, 7, 7, 7, 7, 7, 7, 7, 7, 7,                                                      // 0 to 9
-    3, 3, 7, 7, 7, 7, 12,                                                              // : to @
-    9, 8, 9, 9, 8, 8, 9, 9, 3, 7, 8, 7, 11, 9, 10, 8, 10, 8, 8, 7, 8, 9, 11, 9, 9, 9, // A to Z
-    3, 4, 3, 6, 7, 3,                                                                  // [ to `
-    7, 7, 7, 7, 7, 4, 7, 7, 3, 3, 6, 3, 9, 7, 7, 7, 6, 5, 6, 3, 7, 7, 9, 6, 7, 6,      // a to z
-    4, 3, 4, 7, 5,                                                                     // { to DEL
+    5, 3, 5, 7, 7, 11, 9,  3, 4, 4, 7, 7, 4,  7, 4,  4, // space to /
+    7, 7, 7, 7, 7, 7,  7,  7, 7, 7,                     // 0 to 9
+    3, 3, 7, 7, 7, 7,  12,                              // : to @
+    9, 8, 9, 9, 8, 8,  9,  9, 3, 7, 8, 7, 11, 9, 10, 8, 10, 8, 8, 7, 8, 9, 11, 9, 9, 9, // A to Z
+    3, 4, 3, 6, 7, 3,                                                                   // [ to `
+    7, 7, 7, 7, 7, 4,  7,  7, 3, 3, 6, 3, 9,  7, 7,  7, 6,  5, 6, 3, 7, 7, 9,  6, 7, 6, // a to z
+    4, 3, 4, 7, 5,                                                                      // { to DEL
 };
 
 /** Glyph rows, one 12-bit value per row: 0x800 is the leftmost column. */
@@ -87,7 +87,8 @@ constexpr unsigned short glyphRows[charCount][charHeight] = {
     {0x820, 0x440, 0x440, 0x280, 0x100, 0x100, 0x100, 0x100, 0x100, 0x000, 0x000, 0x000}, // Y
     {0xFE0, 0x040, 0x080, 0x080, 0x100, 0x200, 0x200, 0x400, 0xFE0, 0x000, 0x000, 0x000}, // Z
     {0xC00, 0x800, 0x800, 0x800, 0x800, 0x800, 0x800, 0x800, 0x800, 0x800, 0xC00, 0x000}, // [
-    {0x800, 0x800, 0x800, 0x400, 0x400, 0x400, 0x200, 0x200, 0x200, 0x000, 0x000, 0x000}, // backslash
+    {0x800, 0x800, 0x800, 0x400, 0x400, 0x400, 0x200, 0x200, 0x200, 0x000, 0x000,
+     0x000}, // backslash
     {0xC00, 0x400, 0x400, 0x400, 0x400, 0x400, 0x400, 0x400, 0x400, 0x400, 0xC00, 0x000}, // ]
     {0x200, 0x500, 0x880, 0x000, 0x000, 0x000, 0x000, 0x000, 0x000, 0x000, 0x000, 0x000}, // ^
     {0x000, 0x000, 0x000, 0x000, 0x000, 0x000, 0x000, 0x000, 0x000, 0x000, 0xFC0, 0x000}, // _
@@ -103,7 +104,7 @@ constexpr unsigned short glyphRows[charCount][charHeight] = {
     {0x800, 0x000, 0x800, 0x800, 0x800, 0x800, 0x800, 0x800, 0x800, 0x000, 0x000, 0x000}, // i
     {0x400, 0x000, 0x400, 0x400, 0x400, 0x400, 0x400, 0x400, 0x400, 0x400, 0x400, 0x800}, // j
     {0x800, 0x800, 0x880, 0x900, 0xA00, 0xC00, 0xA00, 0x900, 0x880, 0x000, 0x000, 0x000}, // k
-    {0x800, 0x800, 0x800, 0x800, 0x800, 0x800, 0x800, 0x800, 0x800, 0x000, 0x000, 0x000}, // l
+    {0x800, 0x800, 0x800, 0x800, 0x800, 0x800, 0x800, 0x800, 0x400, 0x000, 0x000, 0x000}, // l
     {0x000, 0x000, 0xB60, 0xC90, 0x890, 0x890, 0x890, 0x890, 0x890, 0x000, 0x000, 0x000}, // m
     {0x000, 0x000, 0xB00, 0xC80, 0x880, 0x880, 0x880, 0x880, 0x880, 0x000, 0x000, 0x000}, // n
     {0x000, 0x000, 0x700, 0x880, 0x880, 0x880, 0x880, 0x880, 0x700, 0x000, 0x000, 0x000}, // o
@@ -126,7 +127,8 @@ constexpr unsigned short glyphRows[charCount][charHeight] = {
 };
 
 /** Column where each glyph starts in the strip: the glyphs lie side by side. */
-constexpr std::array<int, charCount> charPos = [] {
+constexpr std::array<int, charCount> charPos = []
+{
   std::array<int, charCount> pos{};
   int x = 0;
   for (int k = 0; k < charCount; k++)
@@ -140,7 +142,8 @@ constexpr std::array<int, charCount> charPos = [] {
 using Strip = std::array<std::array<unsigned char, charSetWidth>, charHeight>;
 
 /** All glyphs as one bitmap, most significant bit first, built at compile time. */
-constexpr Strip fontStrip = [] {
+constexpr Strip fontStrip = []
+{
   Strip s{};
   for (int k = 0; k < charCount; k++)
   {
