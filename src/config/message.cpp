@@ -1,45 +1,139 @@
-// not built yet: the configured warning format, WARN_LOGFILE, QUIET and the
-// WARNINGS / WARN_IF_* gates. Until then every message goes plainly to its stream.
 #include "message.h"
 
+#include <chrono>
 #include <cstdarg>
 #include <cstdio>
+#include <string>
 
-static void vprint(FILE *f, const char *prefix, const char *fmt, va_list args)
+#include "config.h"
+#include "debug.h"
+#include "portable.h"
+#include "textescape.h"
+
+static QCString outputFormat;
+static const char *warning_str = "Warning: ";
+static const char *error_str = "Error: ";
+static FILE *warnFile = stderr;
+static WarningVersionLookup g_versionLookup = nullptr;
+
+void setWarningVersionLookup(WarningVersionLookup lookup)
 {
-  if (prefix) fputs(prefix, f);
-  vfprintf(f, fmt, args);
+  g_versionLookup = lookup;
+}
+
+// The run timer starts with the process, which is when the driver starts its own.
+static const auto g_runStart = std::chrono::steady_clock::now();
+
+static long long elapsedMillis()
+{
+  const auto start = g_runStart;
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                               start)
+      .count();
+}
+
+void initWarningFormat()
+{
+  outputFormat = Config_getString("WARN_FORMAT");
+  const QCString &logFile = Config_getString("WARN_LOGFILE");
+  if (!logFile.isEmpty())
+  {
+    FILE *f = portable_fopen(logFile.data(), "w");
+    warnFile = f ? f : stderr;
+  }
+}
+
+// One complete message, written with one call so that messages from graph
+// worker threads never interleave.
+static void writeWhole(FILE *f, const std::string &text)
+{
+  fwrite(text.data(), 1, text.size(), f);
+}
+
+static std::string vformat(const char *fmt, va_list args)
+{
+  va_list copy;
+  va_copy(copy, args);
+  char small[1024];
+  int n = vsnprintf(small, sizeof(small), fmt, copy);
+  va_end(copy);
+  if (n < 0) return std::string();
+  if ((size_t)n < sizeof(small)) return std::string(small, (size_t)n);
+  std::string big((size_t)n + 1, '\0');
+  vsnprintf(&big[0], big.size(), fmt, args);
+  big.resize((size_t)n);
+  return big;
 }
 
 void msg(const char *fmt, ...)
 {
+  if (Config_getBool("QUIET")) return;
+  std::string text;
+  if (Debug::isFlagSet(Debug::Time))
+  {
+    char prefix[64];
+    long long ms = elapsedMillis();
+    snprintf(prefix, sizeof(prefix), "%.3f sec: ", (double)ms / 1000.0);
+    text = prefix;
+  }
   va_list args;
   va_start(args, fmt);
-  vprint(stdout, nullptr, fmt, args); // not built yet: QUIET and the time prefix
+  text += vformat(fmt, args);
   va_end(args);
+  writeWhole(stdout, text);
 }
 
-static void vwarn(const char *file, int line, const char *fmt, va_list args)
+static void format_warn(const char *file, int line, const char *text)
 {
-  // not built yet: WARN_FORMAT template and the warning log
+  QCString fileSubst = file == nullptr ? "<unknown>" : file;
+  QCString lineSubst;
+  lineSubst.setNum(line);
+  QCString textSubst = text;
+  QCString versionSubst;
+  if (file && g_versionLookup) versionSubst = g_versionLookup(file);
+  QCString msgText = substitute(
+      substitute(substitute(substitute(outputFormat, "$file", fileSubst), "$text", textSubst),
+                 "$line", lineSubst),
+      "$version", versionSubst);
+  msgText += '\n';
+  fwrite(msgText.data(), 1, msgText.length(), warnFile);
+}
+
+static void do_warn(const char *tag, const char *file, int line, const char *prefix,
+                    const char *fmt, va_list args)
+{
+  if (!Config_getBool(tag)) return;
   char text[4096];
-  vsnprintf(text, sizeof(text), fmt, args);
-  fprintf(stderr, "%s:%d: Warning: %s\n", file ? file : "<unknown>", line, text);
+  int l = 0;
+  if (prefix)
+  {
+    snprintf(text, sizeof(text), "%s", prefix);
+    l = (int)strlen(prefix);
+  }
+  vsnprintf(text + l, sizeof(text) - l, fmt, args);
+  text[sizeof(text) - 1] = '\0';
+  format_warn(file, line, text);
 }
 
 void warn(const char *file, int line, const char *fmt, ...)
 {
   va_list args;
   va_start(args, fmt);
-  vwarn(file, line, fmt, args);
+  do_warn("WARNINGS", file, line, warning_str, fmt, args);
   va_end(args);
+}
+
+void warn_simple(const char *file, int line, const char *text)
+{
+  if (!Config_getBool("WARNINGS")) return;
+  format_warn(file, line, (QCString(warning_str) + text).data());
 }
 
 void warn_undoc(const char *file, int line, const char *fmt, ...)
 {
   va_list args;
   va_start(args, fmt);
-  vwarn(file, line, fmt, args);
+  do_warn("WARN_IF_UNDOCUMENTED", file, line, warning_str, fmt, args);
   va_end(args);
 }
 
@@ -47,32 +141,24 @@ void warn_doc_error(const char *file, int line, const char *fmt, ...)
 {
   va_list args;
   va_start(args, fmt);
-  vwarn(file, line, fmt, args);
+  do_warn("WARN_IF_DOC_ERROR", file, line, warning_str, fmt, args);
   va_end(args);
-}
-
-void warn_simple(const char *file, int line, const char *text)
-{
-  fprintf(stderr, "%s:%d: Warning: %s\n", file ? file : "<unknown>", line, text ? text : "");
 }
 
 void warn_uncond(const char *fmt, ...)
 {
   va_list args;
   va_start(args, fmt);
-  vprint(stderr, "Warning: ", fmt, args);
+  std::string text = warning_str + vformat(fmt, args);
   va_end(args);
+  writeWhole(warnFile, text);
 }
 
 void err(const char *fmt, ...)
 {
   va_list args;
   va_start(args, fmt);
-  vprint(stderr, "Error: ", fmt, args);
+  std::string text = error_str + vformat(fmt, args);
   va_end(args);
-}
-
-void initWarningFormat()
-{
-  // not built yet: takes WARN_FORMAT and opens WARN_LOGFILE
+  writeWhole(warnFile, text);
 }

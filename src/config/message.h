@@ -1,24 +1,34 @@
 #ifndef MESSAGE_H
 #define MESSAGE_H
 
+#include "qcstring.h"
+
 #if defined(__GNUC__)
 #define QVX_PRINTF(f, a) __attribute__((format(printf, f, a)))
 #else
 #define QVX_PRINTF(f, a)
 #endif
 
-/** Progress text on standard output (unless QUIET). */
+/** Progress text on standard output (nothing when QUIET is YES). */
 void msg(const char *fmt, ...) QVX_PRINTF(1, 2);
-/** Warning about \a file at \a line in the configured warning format. */
+/** Warning about \a file at \a line in the WARN_FORMAT layout (gated by WARNINGS). */
 void warn(const char *file, int line, const char *fmt, ...) QVX_PRINTF(3, 4);
+/** As warn, gated by WARN_IF_UNDOCUMENTED alone. */
 void warn_undoc(const char *file, int line, const char *fmt, ...) QVX_PRINTF(3, 4);
+/** As warn, gated by WARN_IF_DOC_ERROR alone. */
 void warn_doc_error(const char *file, int line, const char *fmt, ...) QVX_PRINTF(3, 4);
+/** As warn with a ready text instead of a format. */
 void warn_simple(const char *file, int line, const char *text);
-/** "Warning: " and the text, never gated. */
+/** "Warning: " and the text, never gated, no newline added. */
 void warn_uncond(const char *fmt, ...) QVX_PRINTF(1, 2);
-/** "Error: " and the text, never gated. */
+/** "Error: " and the text, never gated, no newline added. */
 void err(const char *fmt, ...) QVX_PRINTF(1, 2);
-/** Takes the warning template and opens the warning log. */
+/** Takes the warning template from WARN_FORMAT and opens WARN_LOGFILE. */
 void initWarningFormat();
+
+/** Gives the version string of an input file for "$version" in warnings.
+ *  Installed by the driver once input files are known; without it the text is empty. */
+typedef QCString (*WarningVersionLookup)(const char *fileName);
+void setWarningVersionLookup(WarningVersionLookup lookup);
 
 #endif

@@ -1,0 +1,342 @@
+#include "inputfile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "bufstr.h"
+#include "config.h"
+#include "debug.h"
+#include "message.h"
+#include "portable.h"
+#include "qfileinfo.h"
+#include "qregexp.h"
+#include "util.h"
+
+namespace
+{
+struct FilterPattern
+{
+  QRegExp re;
+  QCString filter;
+};
+
+// The wildcards of a pattern list, compiled once for the run.
+const std::vector<FilterPattern> &compiledPatterns(const char *option)
+{
+  static std::vector<FilterPattern> filterPatterns, sourcePatterns;
+  static bool built[2] = {false, false};
+  bool source = strcmp(option, "FILTER_SOURCE_PATTERNS") == 0;
+  std::vector<FilterPattern> &v = source ? sourcePatterns : filterPatterns;
+  if (!built[source])
+  {
+    built[source] = true;
+    bool caseSense = portable_fileSystemIsCaseSensitive();
+    for (const QCString &fs : Config_getList(option))
+    {
+      int i = fs.find('=');
+      if (i == -1) continue;
+      QCString pattern = fs.left((uint)i).stripWhiteSpace();
+      QCString filter = fs.right(fs.length() - (uint)i - 1).stripWhiteSpace();
+      v.push_back(FilterPattern{QRegExp(pattern, caseSense, true), filter});
+    }
+  }
+  return v;
+}
+
+bool lookupPatterns(const char *option, const char *name, QCString &filter)
+{
+  for (const FilterPattern &fp : compiledPatterns(option))
+  {
+    if (fp.re.exactMatch(name))
+    {
+      filter = fp.filter;
+      return true;
+    }
+  }
+  return false;
+}
+
+// The filter is a command line of the user's; the file name comes from the input
+// tree and is quoted so that none of its characters means anything to the shell.
+QCString filterCommand(const QCString &filter, const char *name)
+{
+  return filter + " " + portable_shellQuote(name);
+}
+
+// Runs the filter and appends its output to \a out. False when it could not be
+// started or ended with a non-zero status (both reported); \a out is then unusable.
+bool runFilter(const QCString &filter, const char *name, std::string &out)
+{
+  QCString cmd = filterCommand(filter, name);
+  Debug::print(Debug::ExtCmd, 0, "Executing popen(`%s`)\n", cmd.data());
+  FILE *f = portable_popen(cmd.data(), "r");
+  if (!f)
+  {
+    err("could not execute filter %s\n", filter.data());
+    return false;
+  }
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof(buf), f)) > 0) out.append(buf, n);
+  int status = portable_pclose(f);
+  if (status != 0)
+  {
+    err("filter %s failed with status %d on file %s; its output is not used\n", filter.data(),
+        status, name);
+    return false;
+  }
+  if (Debug::isFlagSet(Debug::FilterOutput))
+  {
+    Debug::print(Debug::FilterOutput, 0, "Filter output\n");
+    Debug::print(Debug::FilterOutput, 0, "-------------\n%s\n-------------\n", out.c_str());
+  }
+  return true;
+}
+
+// carriage returns become line feeds, NUL bytes blanks (see filterCRLF)
+void normaliseLineEnds(std::string &s)
+{
+  if (s.empty()) return;
+  std::vector<char> buf(s.begin(), s.end());
+  buf.push_back('\0');
+  int len = (int)s.size();
+  int newLen = filterCRLF(buf.data(), len);
+  s.assign(buf.data(), (size_t)newLen);
+}
+
+// Converts with iconv; false when the text cannot be converted completely.
+bool iconvConvert(void *cd, const char *in, size_t inLen, std::string &out)
+{
+  size_t outCap = 4 * inLen + 1;
+  out.assign(outCap, '\0');
+  const char *ip = in;
+  size_t il = inLen;
+  char *op = &out[0];
+  size_t ol = outCap;
+  size_t r = portable_iconv(cd, &ip, &il, &op, &ol);
+  if (r == (size_t)-1 || il != 0) return false;
+  out.resize(outCap - ol);
+  return true;
+}
+} // namespace
+
+QCString getFileFilter(const char *name, bool isSourceCode)
+{
+  if (name == nullptr) return QCString();
+  QCString filter;
+  bool found = false;
+  if (isSourceCode && !Config_getList("FILTER_SOURCE_PATTERNS").empty())
+    found = lookupPatterns("FILTER_SOURCE_PATTERNS", name, filter);
+  if (!found) found = lookupPatterns("FILTER_PATTERNS", name, filter);
+  if (!found) return Config_getString("INPUT_FILTER");
+  return filter; // an entry "pattern=" turns filtering off for its files
+}
+
+QCString transcodeCharacterStringToUTF8(const QCString &input)
+{
+  static QCString inputEncoding = Config_getString("INPUT_ENCODING");
+  const char *outputEncoding = "UTF-8";
+  if (inputEncoding.isEmpty() || qstricmp(inputEncoding, outputEncoding) == 0) return input;
+  void *cd = portable_iconv_open(outputEncoding, inputEncoding.data());
+  if (cd == (void *)(-1))
+  {
+    err("unsupported character conversion: '%s'->'%s'\n", inputEncoding.data(), outputEncoding);
+    return input;
+  }
+  std::string out;
+  QCString result = input;
+  if (iconvConvert(cd, input.data() ? input.data() : "", input.length(), out))
+  {
+    result = QCString(out.c_str());
+  }
+  else
+  {
+    err("failed to translate characters from %s to %s: check INPUT_ENCODING\ninput=[%s]\n",
+        inputEncoding.data(), outputEncoding, input.data() ? input.data() : "");
+  }
+  portable_iconv_close(cd);
+  return result;
+}
+
+QCString fileToString(const char *name, bool filter, bool isSourceCode)
+{
+  if (name == nullptr || name[0] == 0) return QCString();
+  std::string contents;
+  if (strcmp(name, "-") == 0)
+  {
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof(buf), stdin)) > 0) contents.append(buf, n);
+    normaliseLineEnds(contents);
+    contents += '\n';
+    return QCString(contents.c_str());
+  }
+  QFileInfo fi(name);
+  if (!fi.exists() || !fi.isFile())
+  {
+    err("file `%s' not found\n", name);
+    return QCString();
+  }
+  QCString filterName = filter ? getFileFilter(name, isSourceCode) : QCString();
+  if (!filterName.isEmpty())
+  {
+    if (!runFilter(filterName, name, contents)) return QCString();
+    normaliseLineEnds(contents);
+    contents += '\n';
+    return transcodeCharacterStringToUTF8(QCString(contents.c_str()));
+  }
+  FILE *f = portable_fopen(name, "rb");
+  if (!f)
+  {
+    err("cannot open file `%s' for reading\n", name);
+    return QCString();
+  }
+  char buf[65536];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof(buf), f)) > 0) contents.append(buf, n);
+  bool readError = ferror(f) != 0;
+  fclose(f);
+  if (readError)
+  {
+    err("problems while reading file %s\n", name);
+    return QCString();
+  }
+  if (!contents.empty() && contents.back() != '\n') contents += '\n';
+  normaliseLineEnds(contents);
+  return transcodeCharacterStringToUTF8(QCString(contents.c_str()));
+}
+
+int transcodeCharacterBuffer(const char *fileName, BufStr &srcBuf, int size,
+                             const char *inputEncoding, const char *outputEncoding)
+{
+  if (inputEncoding == nullptr || outputEncoding == nullptr) return size;
+  if (qstricmp(inputEncoding, outputEncoding) == 0) return size;
+  void *cd = portable_iconv_open(outputEncoding, inputEncoding);
+  if (cd == (void *)(-1))
+  {
+    err("unsupported character conversion: '%s'->'%s': %s\n"
+        "Check the INPUT_ENCODING setting in the config file!\n",
+        inputEncoding, outputEncoding, strerror(errno));
+    exit(1);
+  }
+  std::string out;
+  bool ok = iconvConvert(cd, srcBuf.data(), (size_t)size, out);
+  portable_iconv_close(cd);
+  if (!ok)
+  {
+    // one badly encoded file is skipped; the run goes on
+    err("%s: failed to translate characters from %s to %s: check INPUT_ENCODING\n", fileName,
+        inputEncoding, outputEncoding);
+    return -1;
+  }
+  int newSize = (int)out.size();
+  srcBuf.shrink(0);
+  srcBuf.addArray(out.data(), newSize);
+  return newSize;
+}
+
+static bool failRead(BufStr &inBuf)
+{
+  inBuf.shrink(0);
+  inBuf.addChar('\0');
+  inBuf.shrink(0);
+  return false;
+}
+
+bool readInputFile(const char *fileName, BufStr &inBuf)
+{
+  QFileInfo fi(fileName);
+  if (!fi.exists()) return failRead(inBuf);
+  QCString filterName = getFileFilter(fileName, false);
+  if (filterName.isEmpty())
+  {
+    FILE *f = portable_fopen(fileName, "rb");
+    if (!f)
+    {
+      err("could not open file %s\n", fileName);
+      return failRead(inBuf);
+    }
+    long long size = (long long)fi.size();
+    inBuf.skip((uint)size);
+    size_t got = size > 0 ? fread(inBuf.data(), 1, (size_t)size, f) : 0;
+    fclose(f);
+    if ((long long)got != size)
+    {
+      err("problems while reading file %s\n", fileName);
+      return failRead(inBuf);
+    }
+  }
+  else
+  {
+    std::string out;
+    if (!runFilter(filterName, fileName, out)) return failRead(inBuf);
+    inBuf.addArray(out.data(), (int)out.size());
+  }
+
+  int size = (int)inBuf.curPos();
+  const unsigned char *p = reinterpret_cast<const unsigned char *>(inBuf.data());
+  if (size >= 2 && ((p[0] == 0xFF && p[1] == 0xFE) || (p[0] == 0xFE && p[1] == 0xFF)))
+  {
+    // UTF-16 with a byte-order mark: the mark tells the byte order and is dropped
+    const char *enc = p[0] == 0xFF ? "UTF-16LE" : "UTF-16BE";
+    inBuf.dropFromStart(2);
+    if (transcodeCharacterBuffer(fileName, inBuf, size - 2, enc, "UTF-8") == -1)
+      return failRead(inBuf);
+  }
+  else if (size >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF)
+  {
+    inBuf.dropFromStart(3); // UTF-8 with a byte-order mark: nothing to convert
+  }
+  else
+  {
+    const QCString &enc = Config_getString("INPUT_ENCODING");
+    if (transcodeCharacterBuffer(fileName, inBuf, size, enc.data(), "UTF-8") == -1)
+      return failRead(inBuf);
+  }
+
+  inBuf.addChar('\n');
+  int oldLen = (int)inBuf.curPos();
+  inBuf.addChar('\0');
+  inBuf.shrink((uint)oldLen);
+  int newLen = filterCRLF(inBuf.data(), oldLen);
+  if (newLen != oldLen) inBuf.shrink((uint)newLen);
+  inBuf.addChar('\0');
+  inBuf.shrink(inBuf.curPos() - 1);
+  return true;
+}
+
+bool copyFile(const QCString &src, const QCString &dest)
+{
+  FILE *in = portable_fopen(src.data(), "rb");
+  if (!in)
+  {
+    err("could not open user specified file %s\n", src.data());
+    return false;
+  }
+  FILE *out = portable_fopen(dest.data(), "wb");
+  if (!out)
+  {
+    fclose(in);
+    err("could not write to file %s\n", dest.data());
+    return false;
+  }
+  bool ok = true;
+  char buf[65536];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof(buf), in)) > 0)
+  {
+    if (fwrite(buf, 1, n, out) != n)
+    {
+      ok = false;
+      break;
+    }
+  }
+  if (ferror(in)) ok = false;
+  fclose(in);
+  if (fflush(out) != 0) ok = false;
+  if (fclose(out) != 0) ok = false;
+  if (!ok) err("could not copy file %s to %s\n", src.data(), dest.data());
+  return ok;
+}

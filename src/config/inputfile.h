@@ -1,0 +1,24 @@
+#ifndef INPUTFILE_H
+#define INPUTFILE_H
+
+#include "qcstring.h"
+
+class BufStr;
+
+/** The filter command for \a name, or empty (INPUT_FILTER, FILTER_PATTERNS, FILTER_SOURCE_PATTERNS). */
+QCString getFileFilter(const char *name, bool isSourceCode);
+/** The text of file \a name ("-" is standard input), filtered and converted to UTF-8; empty on failure. */
+QCString fileToString(const char *name, bool filter = false, bool isSourceCode = false);
+/** Reads \a fileName into \a inBuf as UTF-8 ending in a newline, followed by an uncounted NUL.
+ *  On failure the buffer is left empty (and NUL-terminated) and false is returned. */
+bool readInputFile(const char *fileName, BufStr &inBuf);
+/** Converts \a input from INPUT_ENCODING to UTF-8; unchanged when that fails. */
+QCString transcodeCharacterStringToUTF8(const QCString &input);
+/** Converts the first \a size bytes of \a srcBuf in place; returns the new size, or -1 when the
+ *  bytes cannot be converted (reported; the buffer is left as it was). */
+int transcodeCharacterBuffer(const char *fileName, BufStr &srcBuf, int size,
+                             const char *inputEncoding, const char *outputEncoding);
+/** Copies \a src to \a dest unchanged; false (and reported) when that fails. */
+bool copyFile(const QCString &src, const QCString &dest);
+
+#endif

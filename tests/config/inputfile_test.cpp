@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "bufstr.h"
+#include "config.h"
+#include "inputfile.h"
+#include "testutil.h"
+
+static std::string bufText(BufStr &b)
+{
+  return std::string(b.data(), b.curPos());
+}
+
+// A file name that means something to a shell.
+static const char *kNastyName = "it's a $(touch PWNED) `x`.c";
+
+TEST(InputFile, EncodingsAndMarks)
+{
+  TempDir dir;
+  struct Case
+  {
+    const char *what;
+    std::string bytes;
+    const char *encoding;
+    std::string expected;
+  } cases[] = {
+      {"plain", "int a;", "UTF-8", "int a;\n"},
+      {"newline kept, one added", "a\n", "UTF-8", "a\n\n"},
+      {"crlf", "a\r\nb\rc", "UTF-8", "a\nb\nc\n"},
+      {"utf-8 mark dropped, not converted", "\xEF\xBB\xBF\xC3\xA9", "ISO-8859-1",
+       "\xC3\xA9\n"},
+      {"latin-1", "caf\xE9", "ISO-8859-1", "caf\xC3\xA9\n"},
+      {"one byte", "\xE9", "ISO-8859-1", "\xC3\xA9\n"},
+      {"utf-16le with a character outside the basic plane",
+       std::string("\xFF\xFE" "a\0\x3D\xD8\x00\xDE", 8), "ISO-8859-1", "a\xF0\x9F\x98\x80\n"},
+      {"utf-16be", std::string("\xFE\xFF\0a\0b", 6), "UTF-8", "ab\n"},
+  };
+  for (const auto &c : cases)
+  {
+    std::string path = dir.file("in.txt");
+    writeFile(path, c.bytes);
+    std::string got;
+    bool child = inChild([&] {
+      Config::instance()->init();
+      Config_getString("INPUT_ENCODING") = c.encoding;
+      BufStr buf(0);
+      if (!readInputFile(path.c_str(), buf)) return false;
+      got = bufText(buf);
+      writeFile(path + ".out", got);
+      return buf.data()[buf.curPos()] == '\0';
+    });
+    EXPECT_TRUE(child) << c.what;
+    EXPECT_EQ(readFile(path + ".out"), c.expected) << c.what;
+  }
+}
+
+TEST(InputFile, UnreadableOrBadlyEncodedFileIsSkipped)
+{
+  TempDir dir;
+  std::string bad = dir.file("bad.txt");
+  writeFile(bad, std::string("\xFF\xFE\x00\xDC", 4)); // a lone low surrogate
+  std::string errFile = dir.file("err");
+  EXPECT_IN_CHILD({
+    if (!freopen(errFile.c_str(), "w", stderr)) return false;
+    Config::instance()->init();
+    BufStr buf(0);
+    bool r1 = readInputFile(bad.c_str(), buf);
+    bool emptyAfterFailure = buf.curPos() == 0 && buf.data()[0] == '\0';
+    BufStr buf2(0);
+    bool r2 = readInputFile((dir.path() + "/missing.c").c_str(), buf2);
+    return !r1 && emptyAfterFailure && !r2 && buf2.curPos() == 0;
+  });
+  EXPECT_NE(readFile(errFile).find("failed to translate characters from UTF-16LE to UTF-8"),
+            std::string::npos);
+}
+
+TEST(InputFile, FiltersRunThroughTheShellWithTheNameQuoted)
+{
+  TempDir dir;
+  std::string name = dir.file(kNastyName);
+  writeFile(name, "hello\n");
+  std::string errFile = dir.file("err");
+  std::string pwned = dir.file("PWNED");
+  EXPECT_IN_CHILD({
+    if (chdir(dir.path().c_str()) != 0) return false;
+    if (!freopen(errFile.c_str(), "w", stderr)) return false;
+    Config::instance()->init();
+    // a pattern's filter is a command line, not one quoted program name
+    Config_getList("FILTER_PATTERNS") = QStrList{"*.c=sed -e s/hello/bye/", "*.skip="};
+    Config_getString("INPUT_FILTER") = "false";
+    BufStr buf(0);
+    bool ok = readInputFile(name.c_str(), buf) && bufText(buf) == "bye\n\n";
+    QCString s = fileToString(name.c_str(), true, false);
+    ok = ok && s == "bye\n";
+    // "pattern=" turns filtering off; other files fall back to INPUT_FILTER
+    ok = ok && getFileFilter("x.skip", false).isEmpty() && getFileFilter("x.h", false) == "false";
+    return ok;
+  });
+  EXPECT_NE(access(pwned.c_str(), F_OK), 0) << "the file name was run as a command";
+}
+
+TEST(InputFile, FailingFilterIsReportedAndItsOutputUnused)
+{
+  TempDir dir;
+  std::string name = dir.file("a.c");
+  writeFile(name, "text\n");
+  std::string errFile = dir.file("err");
+  EXPECT_IN_CHILD({
+    if (!freopen(errFile.c_str(), "w", stderr)) return false;
+    Config::instance()->init();
+    Config_getString("INPUT_FILTER") = "echo partial; exit 3;";
+    BufStr buf(0);
+    bool r = readInputFile(name.c_str(), buf);
+    QCString s = fileToString(name.c_str(), true, false);
+    return !r && buf.curPos() == 0 && s.isEmpty();
+  });
+  std::string e = readFile(errFile);
+  EXPECT_NE(e.find("filter echo partial; exit 3; failed with status 3 on file " + name),
+            std::string::npos)
+      << e;
+}
+
+TEST(InputFile, SourcePatternsApplyOnlyToSourceOutput)
+{
+  EXPECT_IN_CHILD({
+    Config::instance()->init();
+    Config_getString("INPUT_FILTER") = "filt";
+    Config_getList("FILTER_SOURCE_PATTERNS") = QStrList{"*.c="};
+    Config_getList("FILTER_PATTERNS") = QStrList{"noequals", "src/*.c=pfilt"};
+    return getFileFilter("x.c", true).isEmpty() && getFileFilter("x.c", false) == "filt" &&
+           getFileFilter("src/x.c", false) == "pfilt" && getFileFilter(nullptr, false).isEmpty();
+  });
+}
+
+TEST(InputFile, FileToString)
+{
+  TempDir dir;
+  std::string name = dir.file("t.txt");
+  writeFile(name, "a\r\nb");
+  std::string errFile = dir.file("err");
+  EXPECT_IN_CHILD({
+    if (!freopen(errFile.c_str(), "w", stderr)) return false;
+    Config::instance()->init();
+    bool ok = fileToString(name.c_str()) == "a\nb\n";
+    ok = ok && fileToString(nullptr).isEmpty() && fileToString("").isEmpty();
+    ok = ok && fileToString(dir.path().c_str()).isEmpty(); // a directory is not a file
+    return ok;
+  });
+  EXPECT_NE(readFile(errFile).find("file `" + dir.path() + "' not found"), std::string::npos);
+
+  // standard input: an extra newline, no transcoding
+  std::string in = dir.file("stdin");
+  writeFile(in, "x\r\ny");
+  EXPECT_IN_CHILD({
+    if (!freopen(in.c_str(), "r", stdin)) return false;
+    Config::instance()->init();
+    return fileToString("-") == "x\ny\n";
+  });
+}
+
+TEST(InputFile, CopyFile)
+{
+  TempDir dir;
+  std::string src = dir.file("src.css"), dst = dir.file("dst.css");
+  std::string bytes(200000, 'c');
+  bytes[5] = '\0';
+  writeFile(src, bytes);
+  std::string errFile = dir.file("err");
+  EXPECT_IN_CHILD({
+    if (!freopen(errFile.c_str(), "w", stderr)) return false;
+    Config::instance()->init();
+    bool ok = copyFile(src.c_str(), dst.c_str());
+    ok = ok && !copyFile((dir.path() + "/none").c_str(), dst.c_str());
+    ok = ok && !copyFile(src.c_str(), (dir.path() + "/no/dir/x").c_str());
+    ok = ok && !copyFile(src.c_str(), "/dev/full"); // the write fails
+    return ok;
+  });
+  EXPECT_EQ(readFile(dst), bytes);
+  std::string e = readFile(errFile);
+  EXPECT_NE(e.find("could not open user specified file"), std::string::npos);
+  EXPECT_NE(e.find("could not write to file"), std::string::npos);
+  EXPECT_NE(e.find("could not copy file"), std::string::npos);
+}

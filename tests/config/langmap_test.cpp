@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "langmap.h"
+#include "parserintf.h"
+#include "quorvex.h"
+#include "testutil.h"
+
+namespace
+{
+// A parser that is only registered, never asked to parse.
+class NullParser : public ParserInterface
+{
+public:
+  void startTranslationUnit(const char *) override {}
+  void finishTranslationUnit() override {}
+  void parseInput(const char *, const char *, Entry *, bool, QStrList &) override {}
+  bool needsPreprocessing(const QCString &) override { return false; }
+  void parseCode(CodeOutputInterface &, const char *, const QCString &, bool, const char *,
+                 FileDef *, int, int, bool, MemberDef *, bool, Definition *) override
+  {
+  }
+  void resetCodeParserState() override {}
+  void parsePrototype(const char *) override {}
+};
+
+void registerParsers()
+{
+  Quorvex::parserManager = std::make_unique<ParserManager>();
+  bool first = true;
+  for (const char *name : {"c", "python", "fortran", "vhdl", "dbusxml", "tcl", "md"})
+  {
+    auto p = std::make_unique<NullParser>();
+    Quorvex::parserManager->registerParser(name, std::move(p), first);
+    first = false;
+  }
+}
+} // namespace
+
+TEST(LanguageMap, DefaultsAndUserMappings)
+{
+  EXPECT_IN_CHILD({
+    registerParsers();
+    initDefaultExtensionMapping();
+    struct Case
+    {
+      const char *file;
+      SrcLangExt lang;
+    } cases[] = {
+        {"a.java", SrcLangExt_Java},     {"Foo.PY", SrcLangExt_Python},
+        {"x.inc", SrcLangExt_PHP},       {"x.M", SrcLangExt_ObjC},
+        {"x.markdown", SrcLangExt_Markdown}, {"x.ucf", SrcLangExt_VHDL},
+        {"Makefile", SrcLangExt_Cpp},    {"dir.d/README", SrcLangExt_Cpp},
+        {"a.cpp", SrcLangExt_Cpp},       {"a.", SrcLangExt_Cpp},
+        {"x.d", SrcLangExt_D},
+    };
+    bool ok = true;
+    for (const auto &c : cases)
+    {
+      if (getLanguageFromFileName(c.file) != c.lang)
+      {
+        fprintf(stderr, "%s gives %d\n", c.file, getLanguageFromFileName(c.file));
+        ok = false;
+      }
+    }
+    // user mappings replace the defaults; unknown languages are refused
+    ok = ok && updateLanguageMapping("inc", "Fortran") &&
+         getLanguageFromFileName("x.inc") == SrcLangExt_Fortran &&
+         Quorvex::parserManager->getParser(".inc") ==
+             Quorvex::parserManager->getParser(".f90") &&
+         updateLanguageMapping("txt", "C++") &&
+         getLanguageFromFileName("notes.txt") == SrcLangExt_Cpp &&
+         !updateLanguageMapping("txt2", "cpp") && !updateLanguageMapping("", "c");
+    return ok;
+  });
+}
+
+TEST(LanguageMap, MissingParserIsReported)
+{
+  TempDir dir;
+  std::string errFile = dir.file("err");
+  EXPECT_IN_CHILD({
+    if (!freopen(errFile.c_str(), "w", stderr)) return false;
+    Quorvex::parserManager = std::make_unique<ParserManager>();
+    Quorvex::parserManager->registerParser("c", std::make_unique<NullParser>(), true);
+    bool ok = updateLanguageMapping("py", "python"); // the mapping stays; the parser is missing
+    return ok && getLanguageFromFileName("a.py") == SrcLangExt_Python;
+  });
+  EXPECT_EQ(readFile(errFile),
+            "Error: Failed to assign extension .py to parser python for language python\n");
+}

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "config.h"
+#include "debug.h"
+#include "message.h"
+#include "testutil.h"
+
+// Runs \a body in a child with its standard output and error sent to files and
+// returns what each received.
+static bool captured(const std::function<void()> &body, std::string &out, std::string &errText)
+{
+  TempDir dir;
+  std::string o = dir.file("out"), e = dir.file("err");
+  bool ok = inChild([&]() {
+    if (!freopen(o.c_str(), "w", stdout) || !freopen(e.c_str(), "w", stderr)) return false;
+    body();
+    return true;
+  });
+  out = readFile(o);
+  errText = readFile(e);
+  return ok;
+}
+
+TEST(Messages, WarningFormatAndGates)
+{
+  std::string out, errText;
+  ASSERT_TRUE(captured(
+      [] {
+        Config::instance()->init();
+        Config_getString("WARN_FORMAT") = "$file:$line: $text";
+        initWarningFormat();
+        warn("a.h", 12, "bad %s", "thing");
+        warn(nullptr, 3, "no file");
+        warn("b.h", 7, "mentions $line here");
+        warn_simple("c.h", 1, "ready text %s");
+        warn_uncond("plain %d", 1);
+        err("broken %d\n", 2);
+        msg("progress %d\n", 5);
+      },
+      out, errText));
+  EXPECT_EQ(out, "progress 5\n");
+  EXPECT_EQ(errText, "a.h:12: Warning: bad thing\n"
+                     "<unknown>:3: Warning: no file\n"
+                     "b.h:7: Warning: mentions 7 here\n"
+                     "c.h:1: Warning: ready text %s\n"
+                     "Warning: plain 1Error: broken 2\n");
+
+  ASSERT_TRUE(captured(
+      [] {
+        Config::instance()->init();
+        Config_getString("WARN_FORMAT") = "[$version] $text at $file($line)";
+        Config_getBool("WARNINGS") = false;
+        Config_getBool("WARN_IF_UNDOCUMENTED") = true;
+        Config_getBool("WARN_IF_DOC_ERROR") = false;
+        Config_getBool("QUIET") = true;
+        initWarningFormat();
+        warn("a.h", 1, "gated");
+        warn_simple("a.h", 1, "gated");
+        warn_doc_error("a.h", 1, "gated");
+        warn_undoc("u.h", 4, "undocumented %s", "x");
+        msg("silenced\n");
+        err("still\n");
+      },
+      out, errText));
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(errText, "[] Warning: undocumented x at u.h(4)\nError: still\n");
+}
+
+TEST(Messages, LongWarningIsCut)
+{
+  std::string out, errText;
+  ASSERT_TRUE(captured(
+      [] {
+        Config::instance()->init();
+        Config_getString("WARN_FORMAT") = "$text";
+        initWarningFormat();
+        std::string big(6000, 'x');
+        warn("f", 1, "%s", big.c_str());
+      },
+      out, errText));
+  EXPECT_EQ(errText.size(), 4095u + 1u);
+  EXPECT_EQ(errText.substr(0, 9), "Warning: ");
+}
+
+TEST(Messages, LogFileAndFallback)
+{
+  TempDir dir;
+  std::string log = dir.file("warnings.log");
+  writeFile(log, "old contents\n");
+  std::string out, errText;
+  ASSERT_TRUE(captured(
+      [&] {
+        Config::instance()->init();
+        Config_getString("WARN_FORMAT") = "$file:$line: $text";
+        Config_getString("WARN_LOGFILE") = log.c_str();
+        initWarningFormat();
+        warn("a.h", 2, "logged");
+        err("also logged\n");
+      },
+      out, errText));
+  EXPECT_EQ(errText, "");
+  EXPECT_EQ(readFile(log), "a.h:2: Warning: logged\nError: also logged\n");
+
+  ASSERT_TRUE(captured(
+      [&] {
+        Config::instance()->init();
+        Config_getString("WARN_FORMAT") = "$file:$line: $text";
+        Config_getString("WARN_LOGFILE") = (dir.path() + "/no/such/dir/log").c_str();
+        initWarningFormat();
+        warn("a.h", 2, "to stderr");
+      },
+      out, errText));
+  EXPECT_EQ(errText, "a.h:2: Warning: to stderr\n");
+}
+
+TEST(Messages, TimePrefix)
+{
+  std::string out, errText;
+  ASSERT_TRUE(captured(
+      [] {
+        Config::instance()->init();
+        Debug::setFlag("time");
+        msg("step\n");
+      },
+      out, errText));
+  // "<seconds with three decimals> sec: step"
+  ASSERT_GT(out.size(), 10u);
+  size_t dot = out.find('.');
+  ASSERT_NE(dot, std::string::npos);
+  EXPECT_EQ(out.substr(dot + 4), " sec: step\n");
+}

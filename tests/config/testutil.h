@@ -1,0 +1,69 @@
+#ifndef CONFIG_TESTUTIL_H
+#define CONFIG_TESTUTIL_H
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+// Option values are kept for the whole run by the code under test, as the program
+// does; each combination of options is therefore tried in a child process.
+inline bool inChild(const std::function<bool()> &body)
+{
+  fflush(stdout);
+  fflush(stderr);
+  pid_t pid = fork();
+  if (pid == 0)
+  {
+    bool ok = body();
+    fflush(stdout);
+    fflush(stderr);
+    _exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+#define EXPECT_IN_CHILD(body) EXPECT_TRUE(inChild([&]() -> bool { body }))
+
+inline std::string readFile(const std::string &path)
+{
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+inline void writeFile(const std::string &path, const std::string &text)
+{
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+}
+
+/** A fresh temporary directory, removed with its contents at the end of the scope. */
+class TempDir
+{
+public:
+  TempDir()
+  {
+    char tmpl[] = "/tmp/qvx_test_XXXXXX";
+    m_path = mkdtemp(tmpl) ? tmpl : "/tmp";
+  }
+  ~TempDir()
+  {
+    std::string cmd = "rm -rf '" + m_path + "'";
+    if (system(cmd.c_str()) != 0) fprintf(stderr, "could not remove %s\n", m_path.c_str());
+  }
+  const std::string &path() const { return m_path; }
+  std::string file(const std::string &name) const { return m_path + "/" + name; }
+
+private:
+  std::string m_path;
+};
+
+#endif
