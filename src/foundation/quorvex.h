@@ -18,6 +18,7 @@ public:
   static StringDict tagDestinationDict; ///< tag-file path to its documentation location
   static QCString htmlFileExtension;    ///< HTML_FILE_EXTENSION, with its dot
   static std::unique_ptr<ParserManager> parserManager; ///< the parser registry
+  static bool parseSourcesNeeded; ///< sources must be parsed for graphs or reference relations
 };
 
 #endif
