@@ -20,9 +20,10 @@ struct Grouping
   /** The command that gives a grouping priority \a p, for warnings. */
   static const char *getGroupPriName(GroupPri_t p);
 
+  Grouping() = default;
   Grouping(const char *gn, GroupPri_t p) : groupname(gn), pri(p) {}
   QCString groupname;
-  GroupPri_t pri;
+  GroupPri_t pri = GROUPING_LOWEST;
 };
 
 // What an entry's groupDocType (0 \defgroup, 1 \addtogroup, 2 \weakgroup) means; the entry

@@ -187,31 +187,9 @@ public:
 
   Grouping::GroupPri_t groupingPri() const
   {
-    if (section != GROUPDOC_SEC) return Grouping::GROUPING_LOWEST;
-    switch (groupDocType)
-    {
-    case GROUPDOC_NORMAL:
-      return Grouping::GROUPING_AUTO_DEF;
-    case GROUPDOC_ADD:
-      return Grouping::GROUPING_AUTO_ADD;
-    case GROUPDOC_WEAK:
-      return Grouping::GROUPING_AUTO_WEAK;
-    }
-    return Grouping::GROUPING_LOWEST;
+    return groupDocGroupingPri(section == GROUPDOC_SEC, groupDocType);
   }
-  const char *groupDocCmd() const
-  {
-    switch (groupDocType)
-    {
-    case GROUPDOC_NORMAL:
-      return "\\defgroup";
-    case GROUPDOC_ADD:
-      return "\\addtogroup";
-    case GROUPDOC_WEAK:
-      return "\\weakgroup";
-    }
-    return "unknown group command";
-  }
+  const char *groupDocCmd() const { return groupDocCommand(groupDocType); }
 
   int getSize() const { return static_cast<int>(sizeof(Entry)); }
 

@@ -1,0 +1,12 @@
+#include "docparser.h"
+
+DocRoot *validatingParseDoc(const char *, int, Definition *, MemberDef *, const char *, bool, bool,
+                            const char *, bool, bool)
+{
+  return nullptr; // not built yet: the markup parser
+}
+
+DocRoot *validatingParseText(const char *)
+{
+  return nullptr; // not built yet: the markup parser
+}

@@ -1,0 +1,31 @@
+#ifndef DOCPARSER_H
+#define DOCPARSER_H
+
+#include "qcstring.h"
+
+class Definition;
+class MemberDef;
+
+// not built yet: the documentation node tree with its 51 node kinds and the visitor interface
+class DocNode
+{
+public:
+  virtual ~DocNode() = default;
+};
+
+// not built yet: the root of a parsed documentation text
+class DocRoot : public DocNode
+{
+public:
+  bool isEmpty() const { return true; }
+};
+
+// not built yet: tokenizes, parses and validates a documentation text into a node tree
+DocRoot *validatingParseDoc(const char *fileName, int startLine, Definition *context, MemberDef *md,
+                            const char *input, bool indexWords, bool isExample,
+                            const char *exampleName, bool singleLine, bool linkFromIndex);
+
+// not built yet: parses a plain text (no commands) into a node tree
+DocRoot *validatingParseText(const char *input);
+
+#endif

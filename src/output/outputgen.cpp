@@ -1,0 +1,98 @@
+#include "outputgen.h"
+
+#include <cstdlib>
+
+#include "message.h"
+#include "qfile.h"
+#include "qvxassert.h"
+
+OutputGenerator::OutputGenerator() = default;
+
+OutputGenerator::~OutputGenerator()
+{
+  t.unsetDevice();
+  // the file object closes itself when deleted
+}
+
+void OutputGenerator::startPlainFile(const char *name)
+{
+  fileName = dir + "/" + name;
+  file = std::make_unique<QFile>(fileName);
+  if (!file)
+  {
+    err("Could not create file object for %s\n", fileName.data());
+    exit(1);
+  }
+  if (!file->open(IO_WriteOnly))
+  {
+    err("Could not open file %s for writing\n", fileName.data());
+    exit(1);
+  }
+  t.setDevice(file.get());
+}
+
+void OutputGenerator::endPlainFile()
+{
+  t.unsetDevice();
+  file.reset();
+  fileName.resize(0);
+}
+
+void OutputGenerator::pushGeneratorState()
+{
+  genStack.push_back(active);
+}
+
+void OutputGenerator::popGeneratorState()
+{
+  bool lb = !genStack.empty();
+  ASSERT(lb!=0); // keep the spacing: it is the reported text
+  if (!lb) return;
+  bool top = genStack.back();
+  genStack.pop_back();
+  if (top)
+    enable();
+  else
+    disable();
+}
+
+void OutputGenerator::enableImpl()
+{
+  // inside a push/pop bracket a generator can only return to its saved state
+  active = genStack.empty() ? true : genStack.back();
+}
+
+void TextGeneratorOLImpl::writeString(const char *s, bool keepSpaces) const
+{
+  if (s == nullptr) return;
+  if (!keepSpaces)
+  {
+    m_od.docify(s);
+    return;
+  }
+  char cs[2] = {0, 0};
+  for (const char *p = s; *p; p++)
+  {
+    if (*p == ' ')
+    {
+      m_od.writeNonBreakableSpace(1);
+    }
+    else
+    {
+      cs[0] = *p;
+      m_od.docify(cs);
+    }
+  }
+}
+
+void TextGeneratorOLImpl::writeBreak(int indent) const
+{
+  m_od.lineBreak("typebreak");
+  for (int i = 0; i < indent; i++) m_od.writeNonBreakableSpace(3);
+}
+
+void TextGeneratorOLImpl::writeLink(const char *extRef, const char *file, const char *anchor,
+                                    const char *text) const
+{
+  m_od.writeObjectLink(extRef, file, anchor, text);
+}
