@@ -9,6 +9,7 @@
 #include "config.h"
 #include "debug.h"
 #include "message.h"
+#include "namehelpers.h"
 #include "portable.h"
 #include "qfileinfo.h"
 #include "qregexp.h"

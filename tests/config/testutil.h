@@ -29,7 +29,7 @@ inline bool inChild(const std::function<bool()> &body)
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-#define EXPECT_IN_CHILD(body) EXPECT_TRUE(inChild([&]() -> bool { body }))
+#define EXPECT_IN_CHILD(...) EXPECT_TRUE(inChild([&]() -> bool { __VA_ARGS__ }))
 
 inline std::string readFile(const std::string &path)
 {
