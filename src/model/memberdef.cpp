@@ -945,13 +945,11 @@ Specifier MemberDef::virtualness(int count) const
          name().isEmpty() ? "" : name().data());
     return Normal;
   }
+  // The reimplemented member's answer already covers the rest of the chain, so one step
+  // is enough; walking on would never end on a cyclic relation.
   Specifier v = m_impl->virt;
   MemberDef *rmd = reimplements();
-  while (rmd && v == Normal)
-  {
-    v = rmd->virtualness(count + 1) == Normal ? Normal : Virtual;
-    rmd = rmd->reimplements();
-  }
+  if (v == Normal && rmd && rmd->virtualness(count + 1) != Normal) v = Virtual;
   return v;
 }
 
