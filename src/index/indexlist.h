@@ -20,8 +20,12 @@ public:
     (void)isDir, (void)name, (void)ref, (void)file, (void)anchor, (void)separateIndex,
         (void)addToNavIndex, (void)def;
   }
-  // not built yet: lists an image or extra file among the files of every help project
-  void addImageFile(const char *name) { (void)name; }
+  /** Registers an image written into the HTML output directory (name relative to it). */
+  void addImageFile(const char *name)
+  {
+    // not built yet: passes the image name to every enabled index writer
+    (void)name;
+  }
 };
 
 #endif

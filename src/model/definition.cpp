@@ -28,6 +28,7 @@
 #define TRUE true
 #endif
 
+
 /** The private state of a definition; records and containers appear on first use. */
 struct DefinitionImpl
 {

@@ -227,8 +227,8 @@ TEST_F(DefinitionTest, AbbreviatedBrief)
 TEST_F(DefinitionTest, SourceReferencesKeepTheFirstPerName)
 {
   TestDef d("f");
-  MemberDef m1("a.cpp", 1, 1, "g");
-  MemberDef m2("b.cpp", 1, 1, "g");
+  MemberDef m1("a.cpp", 1, 1, "void", "g", "()", nullptr, Public, Normal, false, Member, MemberType_Function, nullptr, nullptr);
+  MemberDef m2("b.cpp", 1, 1, "void", "g", "()", nullptr, Public, Normal, false, Member, MemberType_Function, nullptr, nullptr);
   d.addSourceReferences(&m1);
   d.addSourceReferences(&m2);
   d.addSourceReferences(nullptr);
@@ -337,7 +337,7 @@ TEST_F(DefinitionTest, TagFileAnchorsAreEscaped)
   s3.generated = true;
   for (SectionInfo *si : {&s1, &s2, &s3}) anchors.append(si);
   TestDef d("A");
-  MemberDef m("a.h", 1, 1, "m");
+  MemberDef m("a.h", 1, 1, "void", "m", "()", nullptr, Public, Normal, false, Member, MemberType_Function, nullptr, nullptr);
   d.addSectionsToDefinition(&anchors);
   m.addSectionsToDefinition(&anchors);
 
