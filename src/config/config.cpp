@@ -52,21 +52,24 @@ void Config::deleteInstance()
 
 void Config::init()
 {
-  for (const auto &option : m_options) option->init();
+  for (const auto &option : m_options)
+    option->init();
   for (const auto &option : m_options)
   {
     const QCString &dep = option->dependsOn();
     if (!dep.isEmpty() && get(dep) == nullptr)
     {
-      config_err("Warning: Config option '%s' has invalid depends relation on unknown option '%s'\n",
-                 option->name().data(), dep.data());
+      config_err(
+          "Warning: Config option '%s' has invalid depends relation on unknown option '%s'\n",
+          option->name().data(), dep.data());
       exit(1);
     }
   }
 }
 
-template <class T> static T *addOption(Config::OptionList &list, std::unordered_map<std::string, ConfigOption *> *dict,
-                                       std::unique_ptr<T> option)
+template <class T>
+static T *addOption(Config::OptionList &list, std::unordered_map<std::string, ConfigOption *> *dict,
+                    std::unique_ptr<T> option)
 {
   T *result = option.get();
   if (dict) (*dict)[option->name().str()] = result;
@@ -96,7 +99,8 @@ ConfigList *Config::addList(const char *name, const char *doc)
 
 ConfigInt *Config::addInt(const char *name, const char *doc, int minVal, int maxVal, int defVal)
 {
-  return addOption(m_options, &m_dict, std::make_unique<ConfigInt>(name, doc, minVal, maxVal, defVal));
+  return addOption(m_options, &m_dict,
+                   std::make_unique<ConfigInt>(name, doc, minVal, maxVal, defVal));
 }
 
 ConfigBool *Config::addBool(const char *name, const char *doc, bool defVal)
@@ -147,12 +151,14 @@ QCString &Config::getString(const char *fileName, int num, const char *name) con
 
 QStrList &Config::getList(const char *fileName, int num, const char *name) const
 {
-  return static_cast<ConfigList *>(lookup(fileName, num, name, ConfigOption::O_List, "list"))->valueRef();
+  return static_cast<ConfigList *>(lookup(fileName, num, name, ConfigOption::O_List, "list"))
+      ->valueRef();
 }
 
 QCString &Config::getEnum(const char *fileName, int num, const char *name) const
 {
-  return static_cast<ConfigEnum *>(lookup(fileName, num, name, ConfigOption::O_Enum, "enum"))->valueRef();
+  return static_cast<ConfigEnum *>(lookup(fileName, num, name, ConfigOption::O_Enum, "enum"))
+      ->valueRef();
 }
 
 int &Config::getInt(const char *fileName, int num, const char *name) const

@@ -160,7 +160,12 @@ public:
   ConfigString(const char *name, const char *doc) : ConfigOption(name, doc, O_String) {}
   void setWidgetType(WidgetType w) { m_widgetType = w; }
   WidgetType widgetType() const { return m_widgetType; }
-  void setDefaultValue(const char *v) { m_defValue = v; }
+  /** Sets the default, and the value too, so a store that was never reset already holds it. */
+  void setDefaultValue(const char *v)
+  {
+    m_defValue = v;
+    m_value = v;
+  }
   const QCString &defaultValue() const { return m_defValue; }
   QCString &valueRef() { return m_value; }
   void writeTemplate(FTextStream &t, bool sl, bool upd) override;

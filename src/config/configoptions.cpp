@@ -11,17 +11,17 @@ namespace
 
 enum class Kind
 {
-  Section,     // name: title, def: one-line description, help unused
-  String,      // def: default text
-  File,        // string naming a file
-  Dir,         // string naming a directory
-  List,        // lists start empty; their effective defaults come from the checks
+  Section, // name: title, def: one-line description, help unused
+  String,  // def: default text
+  File,    // string naming a file
+  Dir,     // string naming a directory
+  List,    // lists start empty; their effective defaults come from the checks
   ListFile,
   ListDir,
   ListFileDir,
-  Enum,        // def: default word, range: the allowed words separated by blanks
-  Int,         // def: default number, range: "min..max"
-  Bool,        // def: "YES", "NO", or kFsCase for the file system's case rule
+  Enum, // def: default word, range: the allowed words separated by blanks
+  Int,  // def: default number, range: "min..max"
+  Bool, // def: "YES", "NO", or kFsCase for the file system's case rule
   Obsolete,
   Disabled
 };
@@ -431,8 +431,8 @@ const OptionRow g_optionTable[] = {
      "the documentation, useful for a project that has a README.md. Empty by default."},
 
     // ---------------------------------------------------------------------------------------
-    {Kind::Section, "Source Browser", "configuration options related to source browsing",
-     nullptr, nullptr, nullptr},
+    {Kind::Section, "Source Browser", "configuration options related to source browsing", nullptr,
+     nullptr, nullptr},
     {Kind::Bool, "SOURCE_BROWSER", "NO", nullptr, nullptr,
      "When YES, a cross-referenced listing of every source file is written, and the "
      "documentation links to the lines where entities are defined. The default is NO."},
@@ -579,8 +579,8 @@ const OptionRow g_optionTable[] = {
      "The name of the .qch file to make, relative to the HTML output directory. Empty by "
      "default."},
     {Kind::String, "QHP_NAMESPACE", QVX_BUNDLE_ID, nullptr, "GENERATE_QHP",
-     "The namespace of the Qt help project, in reverse domain-name style. The default is "
-     QVX_BUNDLE_ID "."},
+     "The namespace of the Qt help project, in reverse domain-name style. The default "
+     "is " QVX_BUNDLE_ID "."},
     {Kind::String, "QHP_VIRTUAL_FOLDER", "doc", nullptr, "GENERATE_QHP",
      "The virtual folder of the Qt help project, the part of the help URL that follows the "
      "namespace. The default is doc."},
@@ -748,8 +748,8 @@ const OptionRow g_optionTable[] = {
      "Empty by default."},
 
     // ---------------------------------------------------------------------------------------
-    {Kind::Section, "Man", "configuration options related to the man page output", nullptr,
-     nullptr, nullptr},
+    {Kind::Section, "Man", "configuration options related to the man page output", nullptr, nullptr,
+     nullptr},
     {Kind::Bool, "GENERATE_MAN", "NO", nullptr, nullptr,
      "When YES, man pages are written for classes and files. The default is NO."},
     {Kind::Dir, "MAN_OUTPUT", "man", nullptr, "GENERATE_MAN",
@@ -801,8 +801,8 @@ const OptionRow g_optionTable[] = {
      "written. This output is experimental and not complete. The default is NO."},
 
     // ---------------------------------------------------------------------------------------
-    {Kind::Section, "PerlMod", "configuration options related to the Perl module output",
-     nullptr, nullptr, nullptr},
+    {Kind::Section, "PerlMod", "configuration options related to the Perl module output", nullptr,
+     nullptr, nullptr},
     {Kind::Bool, "GENERATE_PERLMOD", "NO", nullptr, nullptr,
      "When YES, a Perl module describing the structure of the code is written, together "
      "with scripts that make documentation from it. This output is experimental and not "
@@ -854,8 +854,8 @@ const OptionRow g_optionTable[] = {
      "calls usually confuse the parser. The default is YES."},
 
     // ---------------------------------------------------------------------------------------
-    {Kind::Section, "External", "Configuration::additions related to external references",
-     nullptr, nullptr, nullptr},
+    {Kind::Section, "External", "Configuration::additions related to external references", nullptr,
+     nullptr, nullptr},
     {Kind::ListFile, "TAGFILES", nullptr, nullptr, nullptr,
      "Tag files of other projects to link to, each given as file or as file=location, "
      "where location is the path or URL of that project's documentation, relative to this "
@@ -1067,58 +1067,59 @@ void addConfigOptions(Config *cfg)
     QCString help = row.help ? wrapHelp(row.help) : QCString();
     switch (row.kind)
     {
-      case Kind::Section:
-        cfg->addInfo(row.name, row.def);
-        break;
-      case Kind::String:
-      case Kind::File:
-      case Kind::Dir:
-      {
-        ConfigString *s = cfg->addString(row.name, help);
-        if (row.def) s->setDefaultValue(row.def);
-        if (row.kind == Kind::File) s->setWidgetType(ConfigString::File);
-        if (row.kind == Kind::Dir) s->setWidgetType(ConfigString::Dir);
-        opt = s;
-        break;
-      }
-      case Kind::List:
-      case Kind::ListFile:
-      case Kind::ListDir:
-      case Kind::ListFileDir:
-      {
-        ConfigList *l = cfg->addList(row.name, help);
-        if (row.kind == Kind::ListFile) l->setWidgetType(ConfigList::File);
-        if (row.kind == Kind::ListDir) l->setWidgetType(ConfigList::Dir);
-        if (row.kind == Kind::ListFileDir) l->setWidgetType(ConfigList::FileAndDir);
-        opt = l;
-        break;
-      }
-      case Kind::Enum:
-      {
-        ConfigEnum *e = cfg->addEnum(row.name, help, row.def);
-        addEnumWords(e, row.range);
-        opt = e;
-        break;
-      }
-      case Kind::Int:
-      {
-        int minVal = 0, maxVal = 0;
-        parseRange(row.range, minVal, maxVal);
-        opt = cfg->addInt(row.name, help, minVal, maxVal, atoi(row.def));
-        break;
-      }
-      case Kind::Bool:
-      {
-        bool def = row.def == kFsCase ? portable_fileSystemIsCaseSensitive() : qstrcmp(row.def, "YES") == 0;
-        opt = cfg->addBool(row.name, help, def);
-        break;
-      }
-      case Kind::Obsolete:
-        cfg->addObsolete(row.name);
-        break;
-      case Kind::Disabled:
-        cfg->addDisabled(row.name);
-        break;
+    case Kind::Section:
+      cfg->addInfo(row.name, row.def);
+      break;
+    case Kind::String:
+    case Kind::File:
+    case Kind::Dir:
+    {
+      ConfigString *s = cfg->addString(row.name, help);
+      if (row.def) s->setDefaultValue(row.def);
+      if (row.kind == Kind::File) s->setWidgetType(ConfigString::File);
+      if (row.kind == Kind::Dir) s->setWidgetType(ConfigString::Dir);
+      opt = s;
+      break;
+    }
+    case Kind::List:
+    case Kind::ListFile:
+    case Kind::ListDir:
+    case Kind::ListFileDir:
+    {
+      ConfigList *l = cfg->addList(row.name, help);
+      if (row.kind == Kind::ListFile) l->setWidgetType(ConfigList::File);
+      if (row.kind == Kind::ListDir) l->setWidgetType(ConfigList::Dir);
+      if (row.kind == Kind::ListFileDir) l->setWidgetType(ConfigList::FileAndDir);
+      opt = l;
+      break;
+    }
+    case Kind::Enum:
+    {
+      ConfigEnum *e = cfg->addEnum(row.name, help, row.def);
+      addEnumWords(e, row.range);
+      opt = e;
+      break;
+    }
+    case Kind::Int:
+    {
+      int minVal = 0, maxVal = 0;
+      parseRange(row.range, minVal, maxVal);
+      opt = cfg->addInt(row.name, help, minVal, maxVal, atoi(row.def));
+      break;
+    }
+    case Kind::Bool:
+    {
+      bool def =
+          row.def == kFsCase ? portable_fileSystemIsCaseSensitive() : qstrcmp(row.def, "YES") == 0;
+      opt = cfg->addBool(row.name, help, def);
+      break;
+    }
+    case Kind::Obsolete:
+      cfg->addObsolete(row.name);
+      break;
+    case Kind::Disabled:
+      cfg->addDisabled(row.name);
+      break;
     }
     if (opt && row.dependsOn) opt->addDependency(row.dependsOn);
   }

@@ -41,9 +41,15 @@ QCString ConfigOption::convertToComment(const QCString &s, const QCString &u)
   return result;
 }
 
-void ConfigOption::writeBoolValue(FTextStream &t, bool v) { t << (v ? " YES" : " NO"); }
+void ConfigOption::writeBoolValue(FTextStream &t, bool v)
+{
+  t << (v ? " YES" : " NO");
+}
 
-void ConfigOption::writeIntValue(FTextStream &t, int i) { t << " " << i; }
+void ConfigOption::writeIntValue(FTextStream &t, int i)
+{
+  t << " " << i;
+}
 
 void ConfigOption::writeStringValue(FTextStream &t, const QCString &s)
 {
@@ -83,7 +89,9 @@ void ConfigOption::writeStringList(FTextStream &t, const QStrList &l)
   {
     if (i > 0) t << m_spaces.left(kNameWidth + 1);
     writeStringValue(t, l[i]);
-    if (i + 1 < l.size()) t << " \\" << "\n";
+    if (i + 1 < l.size())
+      t << " \\"
+        << "\n";
   }
 }
 
@@ -167,7 +175,8 @@ void Config::writeTemplate(FTextStream &t, bool sl, bool upd)
     t << "#       TAG += value [value, ...]\n";
     t << "# Values that contain spaces should be placed between quotes (\" \").\n";
   }
-  for (const auto &option : m_options) option->writeTemplate(t, sl, upd);
+  for (const auto &option : m_options)
+    option->writeTemplate(t, sl, upd);
   if (!m_userComment.isEmpty()) t << "\n" << m_userComment;
 }
 
@@ -181,31 +190,33 @@ static void writeDepends(FTextStream &t, const QCString &dep)
 void ConfigList::writeXML(FTextStream &t)
 {
   static const char *const formats[] = {"string", "file", "dir", "filedir"};
-  t << "    <option type='list' id='" << convertToXML(m_name) << "' format='" << formats[m_widgetType]
-    << "' docs='\n"
+  t << "    <option type='list' id='" << convertToXML(m_name) << "' format='"
+    << formats[m_widgetType] << "' docs='\n"
     << convertToXML(m_doc) << "'";
   writeDepends(t, m_dependency);
   t << ">\n";
-  for (const QCString &v : m_value) t << "      <value name='" << convertToXML(v) << "'/>\n";
+  for (const QCString &v : m_value)
+    t << "      <value name='" << convertToXML(v) << "'/>\n";
   t << "    </option>\n";
 }
 
 void ConfigEnum::writeXML(FTextStream &t)
 {
-  t << "    <option type='enum' id='" << convertToXML(m_name) << "' defval='" << convertToXML(m_defValue)
-    << "' docs='\n"
+  t << "    <option type='enum' id='" << convertToXML(m_name) << "' defval='"
+    << convertToXML(m_defValue) << "' docs='\n"
     << convertToXML(m_doc) << "'";
   writeDepends(t, m_dependency);
   t << ">\n";
-  for (const QCString &v : m_valueRange) t << "      <value name='" << convertToXML(v) << "'/>\n";
+  for (const QCString &v : m_valueRange)
+    t << "      <value name='" << convertToXML(v) << "'/>\n";
   t << "    </option>\n";
 }
 
 void ConfigString::writeXML(FTextStream &t)
 {
   static const char *const formats[] = {"string", "file", "dir"};
-  t << "    <option type='string' id='" << convertToXML(m_name) << "' format='" << formats[m_widgetType]
-    << "' docs='\n"
+  t << "    <option type='string' id='" << convertToXML(m_name) << "' format='"
+    << formats[m_widgetType] << "' docs='\n"
     << convertToXML(m_doc) << "' defval='" << convertToXML(m_defValue) << "'";
   writeDepends(t, m_dependency);
   t << "/>\n";
@@ -255,8 +266,10 @@ void Config::writeXML(FTextStream &t)
       option->writeXML(t);
     }
   }
-  for (const auto &option : m_obsolete) option->writeXML(t);
-  for (const auto &option : m_disabled) option->writeXML(t);
+  for (const auto &option : m_obsolete)
+    option->writeXML(t);
+  for (const auto &option : m_disabled)
+    option->writeXML(t);
   if (groupOpen) t << "  </group>\n";
   t << "</quorvexconfig>\n";
 }

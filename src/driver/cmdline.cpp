@@ -20,6 +20,7 @@
 #include "quorvex.h"
 #include "rtfman/rtfgen.h"
 #include "startup.h"
+#include "version.h"
 
 const char *getArg(int argc, char **argv, int &optind)
 {
@@ -33,7 +34,7 @@ const char *getArg(int argc, char **argv, int &optind)
 
 void usage(const char *name)
 {
-  msg("Quorvex version %s\n\n", QUORVEX_VERSION);
+  msg("Quorvex version %s\n\n", versionString);
   msg("You can use quorvex in a number of ways:\n\n");
   msg("1) Use quorvex to generate a template configuration file:\n");
   msg("    %s [-s] -g [configName]\n\n", name);
@@ -342,7 +343,7 @@ void readConfiguration(int argc, char **argv)
       }
       else if (qstrcmp(&argv[optind][2], "version") == 0)
       {
-        msg("%s\n", QUORVEX_VERSION);
+        msg("%s\n", versionString);
         cleanUpAndExit(0);
       }
       break; // other long words are left for future options

@@ -1,3 +1,4 @@
 #include "version.h"
 
-const char versionString[] = "0.1.0";
+// the version comes from the build
+const char versionString[] = QUORVEX_VERSION;

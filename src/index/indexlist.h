@@ -1,0 +1,16 @@
+#ifndef INDEXLIST_H
+#define INDEXLIST_H
+
+/** The list of index and help-project writers that are told about every page and image. */
+class IndexList
+{
+public:
+  /** Registers an image written into the HTML output directory (name relative to it). */
+  void addImageFile(const char *name)
+  {
+    // not built yet: passes the image name to every enabled index writer
+    (void)name;
+  }
+};
+
+#endif
