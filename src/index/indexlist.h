@@ -1,6 +1,9 @@
 #ifndef INDEXLIST_H
 #define INDEXLIST_H
 
+class Definition;
+class MemberDef;
+
 /** The list of index and help-project writers that are told about every page and image. */
 class IndexList
 {
@@ -10,6 +13,13 @@ public:
   {
     // not built yet: passes the image name to every enabled index writer
     (void)name;
+  }
+
+  // not built yet: adds a keyword of the member to every enabled index writer
+  void addIndexItem(Definition *context, MemberDef *md, const char *sectionAnchor = nullptr,
+                    const char *title = nullptr)
+  {
+    (void)context, (void)md, (void)sectionAnchor, (void)title;
   }
 };
 

@@ -2,12 +2,16 @@
 #define DEFINITION_H
 
 #include <memory>
+#include <vector>
 
 #include "qcstring.h"
 #include "types.h"
 
 class FileDef;
 class GroupDef;
+class MemberDef;
+class OutputList;
+struct ListItemInfo;
 struct DefinitionImpl;
 
 /** Root of everything the symbol map can hold. */
@@ -85,6 +89,17 @@ public:
   FileDef *getBodyDef() const;
 
   void mergeRefItems(Definition *d);
+
+  // not built yet: the symbol's id from the source indexer, empty without one
+  QCString id() const { return QCString(); }
+  // not built yet: the cross-reference items of the symbol, null without any
+  std::vector<ListItemInfo> *xrefListItems() const { return nullptr; }
+  // not built yet: writes one tag-file line per anchor of the documentation
+  void writeDocAnchorsToTagFile() {}
+  // not built yet: writes the path of scopes leading to the symbol's page
+  void writeNavigationPath(OutputList &ol) const { (void)ol; }
+  // not built yet: writes the column of links to the other members of the page
+  virtual void writeQuickMemberLinks(OutputList &ol, MemberDef *md) const { (void)ol, (void)md; }
 
 protected:
   Definition(const Definition &d);
