@@ -72,8 +72,8 @@ void writeTemplatePrefix(OutputList &ol, ArgumentList *al)
 bool writeDefArgumentList(OutputList &ol, ClassDef *cd, const QCString & /*scopeName*/,
                           MemberDef *md)
 {
-  ArgumentList *defArgList = md->isDocsForDefinition() ? md->argumentList()
-                                                       : md->declArgumentList();
+  ArgumentList *defArgList =
+      md->isDocsForDefinition() ? md->argumentList() : md->declArgumentList();
   if (defArgList == nullptr || md->isProperty()) return false;
   bool isDefine = md->isDefine();
   bool isObjC = md->isObjCMethod();
@@ -288,8 +288,8 @@ void writeExceptionList(OutputList &ol, ClassDef *cd, MemberDef *md)
   }
 }
 
-void MemberDef::writeLink(OutputList &ol, ClassDef *cd, NamespaceDef *nd, FileDef *fd,
-                          GroupDef *gd, bool onlyText)
+void MemberDef::writeLink(OutputList &ol, ClassDef *cd, NamespaceDef *nd, FileDef *fd, GroupDef *gd,
+                          bool onlyText)
 {
   bool hideScopeNames = Config_getBool("HIDE_SCOPE_NAMES");
   SrcLangExt lang = getLanguage();
@@ -315,8 +315,8 @@ void MemberDef::writeLink(OutputList &ol, ClassDef *cd, NamespaceDef *nd, FileDe
     if (isEnumValue() && getGroupDef() == nullptr && enumScope && enumScope->getGroupDef())
     {
       GroupDef *enumValGroup = enumScope->getGroupDef();
-      ol.writeObjectLink(enumValGroup->getReference(), enumValGroup->getOutputFileBase(),
-                         anchor(), n);
+      ol.writeObjectLink(enumValGroup->getReference(), enumValGroup->getOutputFileBase(), anchor(),
+                         n);
     }
     else
     {
@@ -476,7 +476,8 @@ void MemberDef::writeDeclaration(OutputList &ol, ClassDef *cd, NamespaceDef *nd,
   }
 
   if (annoClassDef || annMemb)
-    for (int j = 0; j < s_indentLevel; j++) ol.writeNonBreakableSpace(3);
+    for (int j = 0; j < s_indentLevel; j++)
+      ol.writeNonBreakableSpace(3);
 
   if (tArgList && lang == SrcLangExt_Cpp)
   {
@@ -502,7 +503,8 @@ void MemberDef::writeDeclaration(OutputList &ol, ClassDef *cd, NamespaceDef *nd,
       ol.startAnonTypeScope(s_indentLevel++);
       annoClassDef->writeDeclaration(ol, annMemb, inGroup, inheritedFrom, inheritId);
       ol.startMemberItem(anchor(), 2, inheritId);
-      for (int j = 0; j < s_indentLevel - 1; j++) ol.writeNonBreakableSpace(3);
+      for (int j = 0; j < s_indentLevel - 1; j++)
+        ol.writeNonBreakableSpace(3);
       ol.docify("}");
       if (rest.stripWhiteSpace().isEmpty() && (name().isEmpty() || name().at(0) == '@'))
         ol.docify(";");
@@ -588,8 +590,7 @@ void MemberDef::writeDeclaration(OutputList &ol, ClassDef *cd, NamespaceDef *nd,
   }
 
   bool anonymousEnum = isEnumerate() && !name().isEmpty() && name().at(0) == '@';
-  if (!anonymousEnum && Quorvex::indexList)
-    Quorvex::indexList->addIndexItem(d, this);
+  if (!anonymousEnum && Quorvex::indexList) Quorvex::indexList->addIndexItem(d, this);
 
   if (argsString() && !isObjCMethod())
   {
@@ -634,7 +635,8 @@ void MemberDef::writeDeclaration(OutputList &ol, ClassDef *cd, NamespaceDef *nd,
     ol.endTypewriter();
   }
 
-  auto writeMarkers = [&ol](const char *const words[], const bool flags[], int n) {
+  auto writeMarkers = [&ol](const char *const words[], const bool flags[], int n)
+  {
     ol.writeLatexSpacing();
     ol.startTypewriter();
     ol.docify(" [");
@@ -671,8 +673,8 @@ void MemberDef::writeDeclaration(OutputList &ol, ClassDef *cd, NamespaceDef *nd,
   {
     Definition *scope = getOuterScope() ? getOuterScope() : d;
     std::unique_ptr<DocRoot> rootNode(validatingParseDoc(briefFile(), briefLine(), scope, this,
-                                                         briefDescription(), true, false,
-                                                         nullptr, true, false));
+                                                         briefDescription(), true, false, nullptr,
+                                                         true, false));
     if (rootNode && !rootNode->isEmpty())
     {
       ol.startMemberDescription(anchor(), inheritId);

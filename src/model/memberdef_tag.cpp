@@ -10,20 +10,34 @@ static const char *tagKindWord(MemberType t)
 {
   switch (t)
   {
-  case MemberType_Define: return "define";
-  case MemberType_Function: return "function";
-  case MemberType_Variable: return "variable";
-  case MemberType_Typedef: return "typedef";
-  case MemberType_Enumeration: return "enumeration";
-  case MemberType_EnumValue: return "enumvalue";
-  case MemberType_Signal: return "signal";
-  case MemberType_Slot: return "slot";
-  case MemberType_Friend: return "friend";
-  case MemberType_DCOP: return "dcop";
-  case MemberType_Property: return "property";
-  case MemberType_Event: return "event";
-  case MemberType_Interface: return "interface";
-  case MemberType_Service: return "service";
+  case MemberType_Define:
+    return "define";
+  case MemberType_Function:
+    return "function";
+  case MemberType_Variable:
+    return "variable";
+  case MemberType_Typedef:
+    return "typedef";
+  case MemberType_Enumeration:
+    return "enumeration";
+  case MemberType_EnumValue:
+    return "enumvalue";
+  case MemberType_Signal:
+    return "signal";
+  case MemberType_Slot:
+    return "slot";
+  case MemberType_Friend:
+    return "friend";
+  case MemberType_DCOP:
+    return "dcop";
+  case MemberType_Property:
+    return "property";
+  case MemberType_Event:
+    return "event";
+  case MemberType_Interface:
+    return "interface";
+  case MemberType_Service:
+    return "service";
   }
   return "";
 }

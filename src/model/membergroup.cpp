@@ -197,7 +197,8 @@ static void appendRefItems(std::unique_ptr<std::vector<ListItemInfo>> &dst,
   if (sli == nullptr) return;
   std::vector<ListItemInfo> items = *sli; // sli may be dst itself
   if (!dst) dst = std::make_unique<std::vector<ListItemInfo>>();
-  for (const ListItemInfo &lii : items) dst->push_back(ListItemInfo(lii.type, lii.itemId));
+  for (const ListItemInfo &lii : items)
+    dst->push_back(ListItemInfo(lii.type, lii.itemId));
 }
 
 void MemberGroup::setRefItems(const std::vector<ListItemInfo> *sli)

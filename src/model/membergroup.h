@@ -40,8 +40,8 @@ public:
   void setAnchors();
   QCString anchor() const;
 
-  void writeDeclarations(OutputList &ol, ClassDef *cd, NamespaceDef *nd, FileDef *fd,
-                         GroupDef *gd, bool showInline = false);
+  void writeDeclarations(OutputList &ol, ClassDef *cd, NamespaceDef *nd, FileDef *fd, GroupDef *gd,
+                         bool showInline = false);
   void writePlainDeclarations(OutputList &ol, ClassDef *cd, NamespaceDef *nd, FileDef *fd,
                               GroupDef *gd, ClassDef *inheritedFrom, const char *inheritId);
   void writeDocumentation(OutputList &ol, const char *scopeName, Definition *container,

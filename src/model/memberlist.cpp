@@ -49,54 +49,102 @@ QCString MemberList::listTypeAsString(MemberListType type)
 {
   switch (type)
   {
-  case MemberListType_pubMethods: return "pub-methods";
-  case MemberListType_proMethods: return "pro-methods";
-  case MemberListType_pacMethods: return "pac-methods";
-  case MemberListType_priMethods: return "pri-methods";
-  case MemberListType_pubStaticMethods: return "pub-static-methods";
-  case MemberListType_proStaticMethods: return "pro-static-methods";
-  case MemberListType_pacStaticMethods: return "pac-static-methods";
-  case MemberListType_priStaticMethods: return "pri-static-methods";
-  case MemberListType_pubSlots: return "pub-slots";
-  case MemberListType_proSlots: return "pro-slots";
-  case MemberListType_priSlots: return "pri-slots";
-  case MemberListType_pubAttribs: return "pub-attribs";
-  case MemberListType_proAttribs: return "pro-attribs";
-  case MemberListType_pacAttribs: return "pac-attribs";
-  case MemberListType_priAttribs: return "pri-attribs";
-  case MemberListType_pubStaticAttribs: return "pub-static-attribs";
-  case MemberListType_proStaticAttribs: return "pro-static-attribs";
-  case MemberListType_pacStaticAttribs: return "pac-static-attribs";
-  case MemberListType_priStaticAttribs: return "pri-static-attribs";
-  case MemberListType_pubTypes: return "pub-types";
-  case MemberListType_proTypes: return "pro-types";
-  case MemberListType_pacTypes: return "pac-types";
-  case MemberListType_priTypes: return "pri-types";
-  case MemberListType_related: return "related";
-  case MemberListType_signals: return "signals";
-  case MemberListType_friends: return "friends";
-  case MemberListType_dcopMethods: return "dcop-methods";
-  case MemberListType_properties: return "properties";
-  case MemberListType_events: return "events";
-  case MemberListType_interfaces: return "interfaces";
-  case MemberListType_services: return "services";
-  case MemberListType_decDefineMembers: return "define-members";
-  case MemberListType_decProtoMembers: return "proto-members";
-  case MemberListType_decTypedefMembers: return "typedef-members";
-  case MemberListType_decEnumMembers: return "enum-members";
-  case MemberListType_decFuncMembers: return "func-members";
-  case MemberListType_decVarMembers: return "var-members";
-  case MemberListType_decEnumValMembers: return "enumval-members";
-  case MemberListType_decPubSlotMembers: return "pub-slot-members";
-  case MemberListType_decProSlotMembers: return "pro-slot-members";
-  case MemberListType_decPriSlotMembers: return "pri-slot-members";
-  case MemberListType_decSignalMembers: return "signal-members";
-  case MemberListType_decEventMembers: return "event-members";
-  case MemberListType_decFriendMembers: return "friend-members";
-  case MemberListType_decPropMembers: return "prop-members";
-  case MemberListType_enumFields: return "enum-fields";
-  case MemberListType_memberGroup: return "member-group";
-  default: break;
+  case MemberListType_pubMethods:
+    return "pub-methods";
+  case MemberListType_proMethods:
+    return "pro-methods";
+  case MemberListType_pacMethods:
+    return "pac-methods";
+  case MemberListType_priMethods:
+    return "pri-methods";
+  case MemberListType_pubStaticMethods:
+    return "pub-static-methods";
+  case MemberListType_proStaticMethods:
+    return "pro-static-methods";
+  case MemberListType_pacStaticMethods:
+    return "pac-static-methods";
+  case MemberListType_priStaticMethods:
+    return "pri-static-methods";
+  case MemberListType_pubSlots:
+    return "pub-slots";
+  case MemberListType_proSlots:
+    return "pro-slots";
+  case MemberListType_priSlots:
+    return "pri-slots";
+  case MemberListType_pubAttribs:
+    return "pub-attribs";
+  case MemberListType_proAttribs:
+    return "pro-attribs";
+  case MemberListType_pacAttribs:
+    return "pac-attribs";
+  case MemberListType_priAttribs:
+    return "pri-attribs";
+  case MemberListType_pubStaticAttribs:
+    return "pub-static-attribs";
+  case MemberListType_proStaticAttribs:
+    return "pro-static-attribs";
+  case MemberListType_pacStaticAttribs:
+    return "pac-static-attribs";
+  case MemberListType_priStaticAttribs:
+    return "pri-static-attribs";
+  case MemberListType_pubTypes:
+    return "pub-types";
+  case MemberListType_proTypes:
+    return "pro-types";
+  case MemberListType_pacTypes:
+    return "pac-types";
+  case MemberListType_priTypes:
+    return "pri-types";
+  case MemberListType_related:
+    return "related";
+  case MemberListType_signals:
+    return "signals";
+  case MemberListType_friends:
+    return "friends";
+  case MemberListType_dcopMethods:
+    return "dcop-methods";
+  case MemberListType_properties:
+    return "properties";
+  case MemberListType_events:
+    return "events";
+  case MemberListType_interfaces:
+    return "interfaces";
+  case MemberListType_services:
+    return "services";
+  case MemberListType_decDefineMembers:
+    return "define-members";
+  case MemberListType_decProtoMembers:
+    return "proto-members";
+  case MemberListType_decTypedefMembers:
+    return "typedef-members";
+  case MemberListType_decEnumMembers:
+    return "enum-members";
+  case MemberListType_decFuncMembers:
+    return "func-members";
+  case MemberListType_decVarMembers:
+    return "var-members";
+  case MemberListType_decEnumValMembers:
+    return "enumval-members";
+  case MemberListType_decPubSlotMembers:
+    return "pub-slot-members";
+  case MemberListType_decProSlotMembers:
+    return "pro-slot-members";
+  case MemberListType_decPriSlotMembers:
+    return "pri-slot-members";
+  case MemberListType_decSignalMembers:
+    return "signal-members";
+  case MemberListType_decEventMembers:
+    return "event-members";
+  case MemberListType_decFriendMembers:
+    return "friend-members";
+  case MemberListType_decPropMembers:
+    return "prop-members";
+  case MemberListType_enumFields:
+    return "enum-fields";
+  case MemberListType_memberGroup:
+    return "member-group";
+  default:
+    break;
   }
   return "";
 }
@@ -156,17 +204,23 @@ void MemberList::countDecMembers(bool countEnumValues, GroupDef *gd)
       // a related function without its class is listed elsewhere
       if (!md->isRelated() || md->getClassDef()) m_funcCnt++, m_numDecMembers++;
       break;
-    case MemberType_Enumeration: m_enumCnt++, m_numDecMembers++; break;
+    case MemberType_Enumeration:
+      m_enumCnt++, m_numDecMembers++;
+      break;
     case MemberType_EnumValue:
       if (countEnumValues) m_enumValCnt++, m_numDecMembers++;
       break;
-    case MemberType_Typedef: m_typeCnt++, m_numDecMembers++; break;
+    case MemberType_Typedef:
+      m_typeCnt++, m_numDecMembers++;
+      break;
     case MemberType_Define:
       if (Config_getBool("EXTRACT_ALL") || md->argsString() || !md->initializer().isEmpty() ||
           md->hasDocumentation())
         m_defCnt++, m_numDecMembers++;
       break;
-    case MemberType_Friend: m_friendCnt++, m_numDecMembers++; break;
+    case MemberType_Friend:
+      m_friendCnt++, m_numDecMembers++;
+      break;
     }
   }
   if (m_memberGroupList)
@@ -213,13 +267,13 @@ int MemberList::countInheritableMembers(ClassDef *inheritedFrom) const
   for (MemberDef *md : *this)
   {
     if (!md->isBriefSectionVisible()) continue;
-    if (md->memberType() == MemberType_Friend || md->memberType() == MemberType_EnumValue)
-      continue;
+    if (md->memberType() == MemberType_Friend || md->memberType() == MemberType_EnumValue) continue;
     if (md->memberType() == MemberType_Function && md->isReimplementedBy(inheritedFrom)) continue;
     count++;
   }
   if (m_memberGroupList)
-    for (MemberGroup *mg : *m_memberGroupList) count += mg->countInheritableMembers(inheritedFrom);
+    for (MemberGroup *mg : *m_memberGroupList)
+      count += mg->countInheritableMembers(inheritedFrom);
   return count;
 }
 
@@ -259,15 +313,15 @@ bool MemberList::declVisible() const
     case MemberType_EnumValue:
       if (m_inGroup) return true;
       break;
-    default: return true;
+    default:
+      return true;
     }
   }
   return false;
 }
 
-void MemberList::writePlainDeclarations(OutputList &ol, ClassDef *cd, NamespaceDef *nd,
-                                        FileDef *fd, GroupDef *gd,
-                                        DefinitionIntf::DefType compoundType,
+void MemberList::writePlainDeclarations(OutputList &ol, ClassDef *cd, NamespaceDef *nd, FileDef *fd,
+                                        GroupDef *gd, DefinitionIntf::DefType compoundType,
                                         ClassDef *inheritedFrom, const char *inheritId)
 {
   countDecMembers();
@@ -275,7 +329,8 @@ void MemberList::writePlainDeclarations(OutputList &ol, ClassDef *cd, NamespaceD
 
   ol.pushGeneratorState();
   bool first = true;
-  auto openList = [&]() {
+  auto openList = [&]()
+  {
     if (first)
     {
       ol.startMemberList();
@@ -318,9 +373,9 @@ void MemberList::writePlainDeclarations(OutputList &ol, ClassDef *cd, NamespaceD
         ol.endMemberItem();
         if (!md->briefDescription().isEmpty() && Config_getBool("BRIEF_MEMBER_DESC"))
         {
-          std::unique_ptr<DocRoot> rootNode(validatingParseDoc(
-              md->briefFile(), md->briefLine(), cd, md, md->briefDescription(), true, false,
-              nullptr, true, false));
+          std::unique_ptr<DocRoot> rootNode(validatingParseDoc(md->briefFile(), md->briefLine(), cd,
+                                                               md, md->briefDescription(), true,
+                                                               false, nullptr, true, false));
           if (rootNode && !rootNode->isEmpty())
           {
             ol.startMemberDescription(md->anchor(), nullptr);
@@ -412,8 +467,8 @@ void MemberList::writeDeclarations(OutputList &ol, ClassDef *cd, NamespaceDef *n
     {
       ol.pushGeneratorState();
       ol.disableAllBut(OutputGenerator::Html);
-      inheritId = substitute(listTypeAsString(), "-", "_") + "_" +
-                  stripPath(cd->getOutputFileBase());
+      inheritId =
+          substitute(listTypeAsString(), "-", "_") + "_" + stripPath(cd->getOutputFileBase());
       if (title)
         ol.writeInheritedSectionTitle(inheritId, cd->getReference(), cd->getOutputFileBase(),
                                       cd->anchor(), title, cd->displayName(true));
@@ -473,8 +528,7 @@ void MemberList::writeDeclarations(OutputList &ol, ClassDef *cd, NamespaceDef *n
       }
     }
   }
-  if (inheritedFrom && cd)
-    cd->addGroupedInheritedMembers(ol, m_listType, inheritedFrom, inheritId);
+  if (inheritedFrom && cd) cd->addGroupedInheritedMembers(ol, m_listType, inheritedFrom, inheritId);
 }
 
 void MemberList::writeDocumentation(OutputList &ol, const char *scopeName, Definition *container,
@@ -507,7 +561,8 @@ void MemberList::writeSimpleDocumentation(OutputList &ol, Definition *container)
   countDocMembers(false);
   if (numDocMembers() == 0) return;
   ol.startMemberDocSimple();
-  for (MemberDef *md : *this) md->writeMemberDocSimple(ol, container);
+  for (MemberDef *md : *this)
+    md->writeMemberDocSimple(ol, container);
   ol.endMemberDocSimple();
 }
 
@@ -567,16 +622,20 @@ void MemberList::addListReferences(Definition *def)
       md->addListReference(def);
       MemberList *enumFields = md->enumFieldList();
       if (md->memberType() == MemberType_Enumeration && enumFields)
-        for (MemberDef *vmd : *enumFields) vmd->addListReference(def);
+        for (MemberDef *vmd : *enumFields)
+          vmd->addListReference(def);
     }
   }
   if (m_memberGroupList)
-    for (MemberGroup *mg : *m_memberGroupList) mg->addListReferences(def);
+    for (MemberGroup *mg : *m_memberGroupList)
+      mg->addListReferences(def);
 }
 
 void MemberList::findSectionsInDocumentation()
 {
-  for (MemberDef *md : *this) md->findSectionsInDocumentation();
+  for (MemberDef *md : *this)
+    md->findSectionsInDocumentation();
   if (m_memberGroupList)
-    for (MemberGroup *mg : *m_memberGroupList) mg->findSectionsInDocumentation();
+    for (MemberGroup *mg : *m_memberGroupList)
+      mg->findSectionsInDocumentation();
 }

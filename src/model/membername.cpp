@@ -5,7 +5,10 @@
 #include "filenames.h"
 #include "memberdef.h"
 
-MemberName::MemberName(const char *name) : m_name(name) { setAutoDelete(true); }
+MemberName::MemberName(const char *name) : m_name(name)
+{
+  setAutoDelete(true);
+}
 
 MemberName::~MemberName() = default;
 
@@ -24,7 +27,10 @@ int MemberName::compareItems(const MemberDef *m1, const MemberDef *m2) const
   return compareMembersByScope(m1, m2);
 }
 
-MemberNameInfo::MemberNameInfo(const char *name) : m_name(name) { setAutoDelete(true); }
+MemberNameInfo::MemberNameInfo(const char *name) : m_name(name)
+{
+  setAutoDelete(true);
+}
 
 int MemberNameInfo::compareItems(const MemberInfo *m1, const MemberInfo *m2) const
 {

@@ -66,10 +66,7 @@ public:
 class MemberNameInfoSDict : public SDict<MemberNameInfo>
 {
 public:
-  explicit MemberNameInfoSDict(int size = 17) : SDict<MemberNameInfo>(size)
-  {
-    setAutoDelete(true);
-  }
+  explicit MemberNameInfoSDict(int size = 17) : SDict<MemberNameInfo>(size) { setAutoDelete(true); }
   int compareItems(const MemberNameInfo *item1, const MemberNameInfo *item2) const override;
 };
 

@@ -67,7 +67,8 @@ struct RecordingOutput
   std::string text() const
   {
     std::string s;
-    for (const auto &l : trace) s += l + "\n";
+    for (const auto &l : trace)
+      s += l + "\n";
     return s;
   }
   std::vector<std::string> trace;

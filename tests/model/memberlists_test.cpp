@@ -18,7 +18,8 @@ protected:
 static std::vector<std::string> namesOf(const MemberList &ml)
 {
   std::vector<std::string> v;
-  for (MemberDef *md : ml) v.push_back(md->name().data());
+  for (MemberDef *md : ml)
+    v.push_back(md->name().data());
   return v;
 }
 
@@ -26,15 +27,16 @@ TEST_F(MemberListTest, SortOrder)
 {
   PageClass cd("A");
   MemberName owner("all");
-  auto add = [&](const char *name, int line) {
+  auto add = [&](const char *name, int line)
+  {
     auto md = makeMember("void", name, "()", MemberType_Function, Public, Normal, false, line);
     md->setMemberClass(&cd);
     owner.append(md.get());
     return md.release();
   };
   MemberList ml(MemberListType_pubMethods);
-  for (MemberDef *md : {add("zeta", 1), add("~A", 2), add("beta", 9), add("Beta", 3),
-                        add("A", 4), add("alpha", 5)})
+  for (MemberDef *md :
+       {add("zeta", 1), add("~A", 2), add("beta", 9), add("Beta", 3), add("A", 4), add("alpha", 5)})
     ml.append(md);
 
   ml.sort();
@@ -49,10 +51,12 @@ TEST_F(MemberListTest, MemberNamesSortIgnoringPrefixesAndByScope)
 {
   Config_getList("IGNORE_PREFIX").push_back("m_");
   MemberNameSDict dict;
-  for (const char *n : {"m_zeta", "Beta", "alpha"}) dict.append(n, new MemberName(n));
+  for (const char *n : {"m_zeta", "Beta", "alpha"})
+    dict.append(n, new MemberName(n));
   dict.sort();
   std::vector<std::string> order;
-  for (MemberName *mn : dict) order.push_back(mn->memberName());
+  for (MemberName *mn : dict)
+    order.push_back(mn->memberName());
   EXPECT_EQ(order, (std::vector<std::string>{"alpha", "Beta", "m_zeta"}));
 
   PageClass b("B"), a("A");
@@ -76,7 +80,8 @@ TEST_F(MemberListTest, CountsDeclarationMembersByKind)
   PageFile fd("f.h");
   MemberName owner("all");
   MemberList ml(MemberListType_decFuncMembers);
-  auto add = [&](MemberType t, const char *args = nullptr) {
+  auto add = [&](MemberType t, const char *args = nullptr)
+  {
     auto md = makeMember("int", "m", args, t).release();
     md->setFileDef(&fd);
     owner.append(md);
@@ -111,7 +116,8 @@ TEST_F(MemberListTest, CountsDeclarationMembersByKind)
   EXPECT_EQ(ml.numDecMembers(), 7);
 
   MemberList fresh(MemberListType_decFuncMembers);
-  for (MemberDef *md : ml) fresh.append(md);
+  for (MemberDef *md : ml)
+    fresh.append(md);
   fresh.countDecMembers(true);
   EXPECT_EQ(fresh.enumValueCount(), 1);
   EXPECT_EQ(fresh.defineCount(), 2);
@@ -141,7 +147,9 @@ TEST_F(MemberListTest, ListKindsAndTheirAnchors)
   for (const Case &c : cases)
   {
     EXPECT_EQ((int)c.lt, c.value);
-    EXPECT_STREQ(MemberList::listTypeAsString(c.lt).data() ? MemberList::listTypeAsString(c.lt).data() : "", c.anchor);
+    EXPECT_STREQ(
+        MemberList::listTypeAsString(c.lt).data() ? MemberList::listTypeAsString(c.lt).data() : "",
+        c.anchor);
   }
 }
 
@@ -217,7 +225,8 @@ TEST_F(MemberListTest, MemberGroupSharesDocumentationAndCopiesRefItems)
   m3->setBriefDescription("Brief.", "a.h", 7);
   m3->setDocumentation("Details.", "a.h", 8);
   m3->setInbodyDocumentation("Inside.", "a.cpp", 20);
-  for (MemberDef *md : {m1, m2, m3}) mg.insertMember(md);
+  for (MemberDef *md : {m1, m2, m3})
+    mg.insertMember(md);
   mg.distributeMemberGroupDocumentation();
   for (MemberDef *md : {m1, m2})
   {
@@ -242,4 +251,56 @@ TEST_F(MemberListTest, MemberGroupSharesDocumentationAndCopiesRefItems)
   ASSERT_EQ(mg.xrefListItems()->size(), 2u);
   EXPECT_EQ(mg.xrefListItems()->at(1).type, "todo");
   EXPECT_EQ(mg.xrefListItems()->at(1).itemId, 3);
+}
+
+TEST_F(MemberListTest, SeparatePagesOnlyForVisibleMembers)
+{
+  Config_getBool("SEPARATE_MEMBER_PAGES") = true;
+  PageFile fd("f.h");
+  MemberName owner("all");
+  MemberList ml(MemberListType_docFuncMembers);
+  for (bool documented : {true, false, true})
+  {
+    auto *md =
+        makeMember("int", documented ? "shown" : "hidden", "()", MemberType_Function).release();
+    md->setFileDef(&fd);
+    if (documented) md->setDocumentation("Docs.", "f.h", 1);
+    owner.append(md);
+    ml.append(md);
+  }
+  RecordingOutput out;
+  ml.writeDocumentationPage(out.ol, "f.h", &fd);
+  std::string t = out.text();
+  int pages = 0;
+  for (size_t p = t.find("startContents()"); p != std::string::npos;
+       p = t.find("startContents()", p + 1))
+    pages++;
+  EXPECT_EQ(pages, 2) << t;
+  EXPECT_NE(t.find("writeString(\"   <td valign=\"top\" class=\"mempage\">\n\")"),
+            std::string::npos)
+      << t;
+}
+
+TEST_F(MemberListTest, GroupWithoutHeaderGetsAnEmptyGroupHeader)
+{
+  GroupFixture f;
+  MemberGroup mg(&f.cd, 1, "[NOHEADER]", "", "a.h");
+  MemberDef *md = f.member("get", f.funcs);
+  md->setDocumentation("Docs.", "a.h", 2);
+  mg.insertMember(md);
+  mg.addToDeclarationSection();
+  MemberList &ml = f.funcs;
+  ml.takeRef(md); // only the group shows it
+  MemberDef *plain = f.member("plain", f.funcs);
+  plain->setDocumentation("Docs.", "a.h", 3);
+  RecordingOutput out;
+  ml.writeDeclarations(out.ol, &f.cd, nullptr, nullptr, nullptr, "Functions", nullptr,
+                       DefinitionIntf::TypeClass);
+  std::string t = out.text();
+  EXPECT_NE(t.find("startMemberHeader(\"pub-methods\")"), std::string::npos) << t;
+  EXPECT_NE(t.find("startMemberGroupHeader(false)\nendMemberGroupHeader()\nstartMemberGroup()\n"
+                   "startMemberList()"),
+            std::string::npos)
+      << t;
+  EXPECT_NE(t.find("endMemberList()\nendMemberGroup(false)"), std::string::npos) << t;
 }

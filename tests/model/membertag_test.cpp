@@ -53,6 +53,7 @@ TEST_F(MemberTagTest, MemberRecordAttributesAndEscaping)
 {
   struct Case
   {
+    MemberType mt;
     Protection prot;
     Specifier virt;
     bool stat;
@@ -60,26 +61,25 @@ TEST_F(MemberTagTest, MemberRecordAttributesAndEscaping)
     const char *startTag;
     const char *typeLine;
   } cases[] = {
-      {Public, Normal, false, "int", "    <member kind=\"function\">\n",
+      {MemberType_Function, Public, Normal, false, "int", "    <member kind=\"function\">\n",
        "      <type>int</type>\n"},
-      {Protected, Pure, false, "void", "    <member kind=\"function\" protection=\"protected\" "
-                                       "virtualness=\"pure\">\n",
+      {MemberType_Function, Protected, Pure, false, "void",
+       "    <member kind=\"function\" protection=\"protected\" virtualness=\"pure\">\n",
        "      <type>void</type>\n"},
-      {Private, Virtual, true, "A<B>", "    <member kind=\"function\" protection=\"private\" "
-                                       "virtualness=\"virtual\" static=\"yes\">\n",
+      // friends are recorded whatever their protection
+      {MemberType_Friend, Private, Virtual, true, "A<B>",
+       "    <member kind=\"friend\" protection=\"private\" virtualness=\"virtual\" "
+       "static=\"yes\">\n",
        "      <type>A&lt;B&gt;</type>\n"},
-      {Package, Normal, false, "const char *\"&", "    <member kind=\"function\" "
-                                                  "protection=\"package\">\n",
+      {MemberType_Friend, Package, Normal, false, "const char *\"&",
+       "    <member kind=\"friend\" protection=\"package\">\n",
        "      <type>const char *&quot;&amp;</type>\n"},
   };
-  Config_getBool("EXTRACT_PRIVATE") = true;
-  Config_getBool("EXTRACT_PACKAGE") = true;
   for (const Case &c : cases)
   {
     reset();
     PageClass cd("A");
-    auto md = makeMember(c.type, "f", "(int a) const", MemberType_Function, c.prot, c.virt,
-                         c.stat);
+    auto md = makeMember(c.type, "f", "(int a) const", c.mt, c.prot, c.virt, c.stat);
     md->setMemberClass(&cd);
     md->setDocumentation("Documented.", "a.h", 9);
     md->setAnchor();
@@ -119,7 +119,8 @@ struct EnumFixture
     en = makeMember("", "Color", nullptr, MemberType_Enumeration);
     red = makeMember("", "Red", nullptr, MemberType_EnumValue);
     ext = makeMember("", "Ext", nullptr, MemberType_EnumValue);
-    for (MemberDef *md : {en.get(), red.get(), ext.get()}) md->setFileDef(&fd);
+    for (MemberDef *md : {en.get(), red.get(), ext.get()})
+      md->setFileDef(&fd);
     if (enumDocumented) en->setDocumentation("An enumeration.", "a.h", 1);
     if (valueDocumented) red->setDocumentation("A value.", "a.h", 2);
     ext->setReference("other.tag"); // read from another project's tag file
@@ -127,7 +128,8 @@ struct EnumFixture
     ext->setEnumScope(en.get());
     en->insertEnumField(red.get());
     en->insertEnumField(ext.get());
-    for (MemberDef *md : {en.get(), red.get(), ext.get()}) md->setAnchor();
+    for (MemberDef *md : {en.get(), red.get(), ext.get()})
+      md->setAnchor();
   }
   PageFile fd{"a.h"};
   std::unique_ptr<MemberDef> en, red, ext;
@@ -138,11 +140,10 @@ TEST_F(MemberTagTest, EnumValueRecords)
   EnumFixture f(true, false);
   f.en->_writeTagData(DefinitionIntf::TypeFile);
   std::string out = written();
-  std::string valueRecord = std::string("    <member kind=\"enumvalue\">\n") +
-                            "      <name>Red</name>\n" +
-                            "      <anchorfile>a.h_8h.html</anchorfile>\n" + "      <anchor>" +
-                            f.red->anchor().data() + "</anchor>\n" + "      <arglist></arglist>\n" +
-                            "    </member>\n";
+  std::string valueRecord =
+      std::string("    <member kind=\"enumvalue\">\n") + "      <name>Red</name>\n" +
+      "      <anchorfile>a.h_8h.html</anchorfile>\n" + "      <anchor>" + f.red->anchor().data() +
+      "</anchor>\n" + "      <arglist></arglist>\n" + "    </member>\n";
   size_t enumPos = out.find("<member kind=\"enumeration\">");
   ASSERT_NE(enumPos, std::string::npos) << out;
   EXPECT_NE(out.find(valueRecord, enumPos), std::string::npos) << out;
