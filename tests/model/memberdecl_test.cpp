@@ -175,7 +175,7 @@ TEST_F(MemberDeclTest, TemplateMemberGetsItsPrefixInCppOnly)
   }
 }
 
-TEST_F(MemberDeclTest, ExceptionSpecifications)
+TEST_F(MemberDeclTest, ExceptionLists)
 {
   PageClass cd("A");
   auto md =
