@@ -5,6 +5,7 @@
 
 class Definition;
 class MemberDef;
+class MemberGroup;
 
 // not built yet: the documentation node tree with its 51 node kinds and the visitor interface
 class DocNode
@@ -27,5 +28,12 @@ DocRoot *validatingParseDoc(const char *fileName, int startLine, Definition *con
 
 // not built yet: parses a plain text (no commands) into a node tree
 DocRoot *validatingParseText(const char *input);
+
+// not built yet: registers the section and anchor labels found in a documentation text
+inline void docFindSections(const char *input, Definition *d, MemberGroup *mg,
+                            const char *fileName)
+{
+  (void)input, (void)d, (void)mg, (void)fileName;
+}
 
 #endif

@@ -26,6 +26,13 @@ public:
     // not built yet: passes the image name to every enabled index writer
     (void)name;
   }
+
+  // not built yet: adds a keyword of the member to every enabled index writer
+  void addIndexItem(Definition *context, MemberDef *md, const char *sectionAnchor = nullptr,
+                    const char *title = nullptr)
+  {
+    (void)context, (void)md, (void)sectionAnchor, (void)title;
+  }
 };
 
 #endif

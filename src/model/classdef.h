@@ -4,6 +4,8 @@
 #include "definition.h"
 
 class ArgumentList;
+class MemberDef;
+class OutputList;
 
 /** A class-like compound: class, struct, union, interface, protocol, category, ... */
 class ClassDef : public Definition
@@ -53,6 +55,25 @@ public:
   ArgumentList *templateArguments() const { return nullptr; }
   // not built yet: the template the class is an instance of
   ClassDef *templateMaster() const { return nullptr; }
+
+  // not built yet: writes the class's body inline as the type of an anonymous member
+  void writeDeclaration(OutputList &ol, MemberDef *md, bool inGroup, ClassDef *inheritedFrom,
+                        const char *inheritId)
+  {
+    (void)ol, (void)md, (void)inGroup, (void)inheritedFrom, (void)inheritId;
+  }
+  // not built yet: members of list kind \a lt inherited from \a inheritedFrom, grouped ones too
+  int countMembersIncludingGrouped(int lt, ClassDef *inheritedFrom, bool additional)
+  {
+    (void)lt, (void)inheritedFrom, (void)additional;
+    return 0;
+  }
+  // not built yet: writes the inherited grouped members of list kind \a lt
+  void addGroupedInheritedMembers(OutputList &ol, int lt, ClassDef *inheritedFrom,
+                                  const QCString &inheritId)
+  {
+    (void)ol, (void)lt, (void)inheritedFrom, (void)inheritId;
+  }
 
 private:
   CompoundType m_compoundType;

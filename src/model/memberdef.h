@@ -16,6 +16,7 @@ class NamespaceDef;
 class GroupDef;
 class MemberList;
 class MemberGroup;
+class OutputList;
 class ExampleSDict;
 struct TagInfo;
 struct MemberDefImpl;
@@ -277,6 +278,35 @@ public:
   void copyArgumentNames(const MemberDef *bmd);
   void invalidateCachedArgumentTypes();
 
+  // --- declaration rows and tag-file records
+  void writeDeclaration(OutputList &ol, ClassDef *cd, NamespaceDef *nd, FileDef *fd, GroupDef *gd,
+                        bool inGroup, DefType compoundType, ClassDef *inheritedFrom = nullptr,
+                        const char *inheritId = nullptr);
+  void writeLink(OutputList &ol, ClassDef *cd, NamespaceDef *nd, FileDef *fd, GroupDef *gd,
+                 bool onlyText = false);
+  void writeEnumDeclaration(OutputList &typeDecl, ClassDef *cd, NamespaceDef *nd, FileDef *fd,
+                            GroupDef *gd, DefType compoundType);
+  void _writeTagData(DefType compoundType);
+
+  // not built yet: enters the member's names into the search index
+  void _addToSearchIndex() {}
+  // not built yet: warns about an undocumented member when WARN_IF_UNDOCUMENTED asks for it
+  void warnIfUndocumented() {}
+  // not built yet: writes the member's block in the detailed documentation
+  void writeDocumentation(MemberList *ml, OutputList &ol, const char *scName,
+                          Definition *container, bool inGroup, bool showEnumValues = false,
+                          bool showInline = false)
+  {
+    (void)ml, (void)ol, (void)scName, (void)container, (void)inGroup, (void)showEnumValues,
+        (void)showInline;
+  }
+  // not built yet: writes the member as one row of a simple structure's field table
+  void writeMemberDocSimple(OutputList &ol, Definition *container) { (void)ol, (void)container; }
+  // not built yet: enters the member's cross-reference items into their lists
+  void addListReference(Definition *d) { (void)d; }
+  // not built yet: registers the section labels of the member's documentation
+  void findSectionsInDocumentation() {}
+
   /** Mark of the cross-reference pass. */
   bool visited = false;
   /** Nesting depth of the declaration writer. */
@@ -298,6 +328,15 @@ private:
   mutable uint8_t m_isConstructorCached = 0;
   mutable uint8_t m_isDestructorCached = 0;
 };
+
+/** Writes the argument list of a member heading; false when there is none to write. */
+bool writeDefArgumentList(OutputList &ol, ClassDef *cd, const QCString &scopeName, MemberDef *md);
+/** Writes the member's exception specification with the types linked. */
+void writeExceptionList(OutputList &ol, ClassDef *cd, MemberDef *md);
+/** Writes "template<...> " for the parameter list \a al. */
+void writeTemplatePrefix(OutputList &ol, ArgumentList *al);
+/** \a s with the template text \a t appended to each bare use of the class name \a n. */
+QCString addTemplateNames(const QCString &s, const QCString &n, const QCString &t);
 
 /** Splits a leading "[in]", "[out]" or "[in,out]" off a parameter description. */
 QCString extractDirection(QCString &docs);

@@ -11,6 +11,8 @@ class ArgumentList;
 class ClassDef;
 class Definition;
 class FileDef;
+class TextGeneratorIntf;
+struct ListItemInfo;
 
 /** The text with the spacing of a type or declaration normalised. */
 QCString removeRedundantWhiteSpace(const QCString &s);
@@ -45,5 +47,29 @@ ClassDef *getClass(const char *key);
 
 /** The qualified name without its leading anonymous-namespace scopes. */
 QCString stripAnonymousNamespaceScope(const QCString &s);
+
+// not built yet: writes \a text to \a ol with every known symbol in it turned into a link,
+// breaking long texts when \a autoBreak is set
+inline void linkifyText(const TextGeneratorIntf &ol, Definition *scope, FileDef *fileScope,
+                        Definition *self, const char *text, bool autoBreak = false,
+                        bool external = true, bool keepSpaces = false, int indentLevel = 0)
+{
+  (void)ol, (void)scope, (void)fileScope, (void)self, (void)text, (void)autoBreak,
+      (void)external, (void)keepSpaces, (void)indentLevel;
+}
+
+// not built yet: enters the items of \a sli into their cross-reference lists
+inline void addRefItem(const std::vector<ListItemInfo> *sli, const char *key, const char *prefix,
+                       const char *name, const char *title, const char *args, Definition *scope)
+{
+  (void)sli, (void)key, (void)prefix, (void)name, (void)title, (void)args, (void)scope;
+}
+
+// not built yet: the template parameter list written as "<T, U>"
+inline QCString tempArgListToString(const ArgumentList *al, SrcLangExt lang)
+{
+  (void)al, (void)lang;
+  return QCString();
+}
 
 #endif

@@ -1,0 +1,405 @@
+#include <gtest/gtest.h>
+
+#include "memberfixture.h"
+#include "message.h"
+#include "memberlist.h"
+#include "membername.h"
+
+class MemberDeclTest : public ::testing::Test
+{
+protected:
+  void SetUp() override { resetMemberEnvironment(); }
+};
+
+// The trace with the member's anchor shown as "ANC", so expected rows stay readable.
+static std::string traceOf(const RecordingOutput &out, const MemberDef *md)
+{
+  std::string s = out.text();
+  std::string anc = md->anchor().data() ? md->anchor().data() : "";
+  if (anc.empty()) return s;
+  for (size_t p; (p = s.find(anc)) != std::string::npos;)
+    s.replace(p, anc.size(), "ANC");
+  return s;
+}
+
+TEST_F(MemberDeclTest, PlainFunctionRow)
+{
+  PageClass cd("A");
+  auto md = makeMember("int", "f", "(int a)", MemberType_Function);
+  md->setMemberClass(&cd);
+  md->setDocumentation("Does things.", "a.h", 9);
+  md->setAnchor();
+  RecordingOutput out(true);
+  md->writeDeclaration(out.ol, &cd, nullptr, nullptr, nullptr, false, DefinitionIntf::TypeClass);
+  EXPECT_EQ(traceOf(out, md.get()), "startMemberDeclaration()\n"
+                                    "man:startMemberDeclaration()\n"
+                                    "startMemberItem(\"ANC\",0,null)\n"
+                                    "man:startMemberItem(\"ANC\",0,null)\n"
+                                    "man:docify(\" \")\n"
+                                    "insertMemberAlign(false)\n"
+                                    "man:insertMemberAlign(false)\n"
+                                    "writeObjectLink(null,\"classA\",\"ANC\",\"f\")\n"
+                                    "man:writeObjectLink(null,\"classA\",\"ANC\",\"f\")\n"
+                                    "writeString(\" \")\n"
+                                    "man:writeString(\" \")\n"
+                                    "endMemberItem()\n"
+                                    "man:endMemberItem()\n"
+                                    "endMemberDeclaration(\"ANC\",null)\n"
+                                    "man:endMemberDeclaration(\"ANC\",null)\n");
+  EXPECT_TRUE(out.ol.isEnabled(OutputGenerator::Html));
+}
+
+TEST_F(MemberDeclTest, NameIsLinkedOnlyWhenVisible)
+{
+  struct Case
+  {
+    bool documented;
+    Protection prot;
+    MemberType type;
+    bool linked;
+  } cases[] = {
+      // EXTRACT_PRIVATE is off
+      {true, Public, MemberType_Function, true},
+      {false, Public, MemberType_Function, false},
+      {true, Private, MemberType_Function, false},
+      {true, Private, MemberType_Friend, true},
+  };
+  for (const Case &c : cases)
+  {
+    PageClass cd("A");
+    auto md = makeMember("int", "g", "()", c.type, c.prot);
+    md->setMemberClass(&cd);
+    if (c.documented) md->setDocumentation("Docs.", "a.h", 9);
+    md->setAnchor();
+    RecordingOutput out;
+    md->writeDeclaration(out.ol, &cd, nullptr, nullptr, nullptr, false, DefinitionIntf::TypeClass);
+    std::string t = traceOf(out, md.get());
+    EXPECT_EQ(t.find("writeObjectLink(") != std::string::npos, c.linked) << t;
+    EXPECT_EQ(t.find("startBold()\ndocify(\"g\")\nendBold()") != std::string::npos, !c.linked) << t;
+  }
+}
+
+TEST_F(MemberDeclTest, UndocumentedRowCarriesItsOwnAnchor)
+{
+  PageFile fd("f.h");
+  auto md = makeMember("int", "counter", nullptr, MemberType_Variable);
+  md->setFileDef(&fd);
+  md->setInitializer("= 5");
+  md->setMaxInitLines(30);
+  md->setAnchor();
+  RecordingOutput out(true);
+  md->writeDeclaration(out.ol, nullptr, nullptr, &fd, nullptr, false, DefinitionIntf::TypeFile);
+  std::string t = traceOf(out, md.get());
+  EXPECT_NE(t.find("startQuorAnchor(\"f.h_8h\",\"f.h\",\"ANC\",\"f.h::counter\",null)\n"
+                   "man:startQuorAnchor(\"f.h_8h\",\"f.h\",\"ANC\",\"f.h::counter\",null)\n"
+                   "docify(\"\n\")\n"),
+            std::string::npos)
+      << t;
+  // the initializer follows the name after a space; then the anchor is closed
+  EXPECT_NE(t.find("endBold()\nman:endBold()\nwriteString(\" \")\nman:writeString(\" \")\n"
+                   "endQuorAnchor(\"f.h_8h\",\"ANC\")"),
+            std::string::npos)
+      << t;
+}
+
+TEST_F(MemberDeclTest, MemberOfAnAnonymousScope)
+{
+  PageClass cd("A");
+  auto inner = makeMember("int", "x", nullptr, MemberType_Variable);
+  inner->setMemberClass(&cd);
+  inner->setDocumentation("Docs.", "a.h", 3);
+  inner->setAnchor();
+  auto md = makeMember("int", "x", nullptr, MemberType_Variable);
+  md->setMemberClass(&cd);
+  md->setDocumentation("Docs.", "a.h", 3);
+  md->setFromAnonymousMember(inner.get());
+  md->setAnchor();
+  MemberDef::s_indentLevel = 2;
+  RecordingOutput out(true);
+  md->writeDeclaration(out.ol, &cd, nullptr, nullptr, nullptr, false, DefinitionIntf::TypeClass);
+  std::string t = traceOf(out, md.get());
+  EXPECT_EQ(t.find("startMemberItem(\"ANC\",1,null)\nman:startMemberItem(\"ANC\",1,null)\n"
+                   "writeNonBreakableSpace(3)\nman:writeNonBreakableSpace(3)\n"
+                   "writeNonBreakableSpace(3)\nman:writeNonBreakableSpace(3)\n"),
+            t.find("startMemberItem"))
+      << t;
+  // HTML alone gets the indent in place of the column break
+  EXPECT_NE(t.find("man:docify(\" \")\nwriteNonBreakableSpace(3)\nwriteObjectLink("),
+            std::string::npos)
+      << t;
+  EXPECT_EQ(t.find("insertMemberAlign"), std::string::npos);
+  EXPECT_EQ(t.find("startQuorAnchor"), std::string::npos);
+  EXPECT_TRUE(inner->anonymousDeclShown());
+  EXPECT_TRUE(md->anonymousDeclShown());
+}
+
+static std::unique_ptr<ArgumentList> templateList(const char *type, const char *name,
+                                                  const char *defval = "")
+{
+  auto al = std::make_unique<ArgumentList>();
+  auto *a = new Argument;
+  a->type = type;
+  a->name = name;
+  a->defval = defval;
+  al->append(a);
+  return al;
+}
+
+TEST_F(MemberDeclTest, TemplateMemberGetsItsPrefixInCppOnly)
+{
+  struct Case
+  {
+    SrcLangExt lang;
+    bool prefix;
+  } cases[] = {{SrcLangExt_Cpp, true}, {SrcLangExt_Java, false}};
+  for (const Case &c : cases)
+  {
+    PageClass cd("A");
+    auto tal = templateList("typename", "T", "int");
+    auto md = std::make_unique<MemberDef>("a.h", 5, 1, "T", "get", "()", nullptr, Public, Normal,
+                                          false, Member, MemberType_Function, tal.get(), nullptr);
+    md->setMemberClass(&cd);
+    md->setLanguage(c.lang);
+    md->setDocumentation("Docs.", "a.h", 4);
+    md->setAnchor();
+    RecordingOutput out;
+    md->writeDeclaration(out.ol, &cd, nullptr, nullptr, nullptr, false, DefinitionIntf::TypeClass);
+    std::string t = traceOf(out, md.get());
+    std::string prefix =
+        "startMemberTemplateParams()\ndocify(\"template<\")\ndocify(\"typename\")\n"
+        "docify(\" \")\ndocify(\"T\")\ndocify(\" = \")\ndocify(\"int\")\n"
+        "docify(\"> \")\nendMemberTemplateParams(\"ANC\",null)\n";
+    EXPECT_EQ(t.find(prefix) != std::string::npos, c.prefix) << t;
+    EXPECT_NE(t.find("startMemberItem(\"ANC\",3,null)"), std::string::npos) << t;
+    EXPECT_NE(t.find("insertMemberAlign(true)"), std::string::npos) << t;
+  }
+}
+
+TEST_F(MemberDeclTest, ExceptionLists)
+{
+  PageClass cd("A");
+  auto md =
+      std::make_unique<MemberDef>("a.h", 5, 1, "void", "run", "()", "throw(A,B)", Public, Normal,
+                                  false, Member, MemberType_Function, nullptr, nullptr);
+  md->setMemberClass(&cd);
+  md->setDocumentation("Docs.", "a.h", 4);
+  md->setAnchor();
+  RecordingOutput out;
+  md->writeDeclaration(out.ol, &cd, nullptr, nullptr, nullptr, false, DefinitionIntf::TypeClass);
+  EXPECT_NE(out.text().find("writeString(\" \")\nwriteString(\" \")\ndocify(\"throw(A,B)\")\n"
+                            "endMemberItem()"),
+            std::string::npos)
+      << out.text();
+
+  struct Case
+  {
+    const char *excp;
+    const char *entries;
+    const char *warning;
+  } cases[] = {
+      {"throw(A,B)",
+       "exceptionEntry(\"throw\",false)\nexceptionEntry(null,false)\nexceptionEntry(null,true)\n",
+       nullptr},
+      {"{throw(A);noexcept(B);}",
+       "exceptionEntry(\"throw\",false)\nexceptionEntry(null,true)\n"
+       "exceptionEntry(\"noexcept\",false)\nexceptionEntry(null,true)\n",
+       nullptr},
+      {"throw A", "docify(\" \")\n", "missing ( in exception list on member run"},
+      {"throw(A", "exceptionEntry(\"throw\",false)\n", "missing ) in exception list on member run"},
+  };
+  for (const Case &c : cases)
+  {
+    auto emd = std::make_unique<MemberDef>("a.h", 5, 1, "void", "run", "()", c.excp, Public, Normal,
+                                           false, Member, MemberType_Function, nullptr, nullptr);
+    RecordingOutput eout;
+    initWarningFormat();
+    testing::internal::CaptureStderr();
+    writeExceptionList(eout.ol, &cd, emd.get());
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(eout.text(), c.entries) << c.excp;
+    if (c.warning)
+      EXPECT_NE(err.find(c.warning), std::string::npos) << err;
+    else
+      EXPECT_EQ(err, "");
+  }
+}
+
+TEST_F(MemberDeclTest, GroupedMemberOnItsGroupPage)
+{
+  PageClass cd("A");
+  PageGroup gd("G");
+  auto md = makeMember("int", "f", "()", MemberType_Function);
+  md->setMemberClass(&cd);
+  md->setDocumentation("Docs.", "a.h", 4);
+  md->setGroupDef(&gd, Grouping::GROUPING_INGROUP, "g.h", 2, true);
+  md->setAnchor();
+  RecordingOutput out;
+  md->writeDeclaration(out.ol, nullptr, nullptr, nullptr, &gd, true, DefinitionIntf::TypeGroup);
+  EXPECT_EQ(md->anchor().at(0), 'g');
+  EXPECT_NE(traceOf(out, md.get()).find("writeObjectLink(null,\"group__G\",\"ANC\",\"A::f\")"),
+            std::string::npos)
+      << out.text();
+}
+
+// An enumeration row of \a n undocumented values written through its file's member list.
+static std::string enumRow(int n, int perLine, bool manDisabledByCaller, bool *manStillOff)
+{
+  Config_getInt("ENUM_VALUES_PER_LINE") = perLine;
+  PageFile fd("f.h");
+  MemberName owner("all");
+  auto *en = makeMember("", "Color", nullptr, MemberType_Enumeration).release();
+  en->setFileDef(&fd);
+  en->setDocumentation("Colours.", "f.h", 1);
+  owner.append(en);
+  for (int i = 0; i < n; i++)
+  {
+    QCString name;
+    name.sprintf("V%d", i);
+    auto *v = makeMember("", name, nullptr, MemberType_EnumValue).release();
+    v->setFileDef(&fd);
+    v->setEnumScope(en);
+    en->insertEnumField(v);
+    owner.append(v);
+  }
+  en->setAnchor();
+  MemberList ml(MemberListType_decEnumMembers);
+  ml.append(en);
+  RecordingOutput out(true);
+  if (manDisabledByCaller) out.ol.disable(OutputGenerator::Man);
+  ml.writePlainDeclarations(out.ol, nullptr, nullptr, &fd, nullptr, DefinitionIntf::TypeFile,
+                            nullptr, nullptr);
+  if (manStillOff) *manStillOff = !out.ol.isEnabled(OutputGenerator::Man);
+  return out.text();
+}
+
+static int countOf(const std::string &s, const std::string &what)
+{
+  int n = 0;
+  for (size_t p = s.find(what); p != std::string::npos; p = s.find(what, p + 1))
+    n++;
+  return n;
+}
+
+TEST_F(MemberDeclTest, EnumValuesInline)
+{
+  std::string t = enumRow(6, 4, false, nullptr);
+  EXPECT_NE(t.find("writeString(\"enum \")\n"), std::string::npos) << t;
+  // breaks in HTML before the first and the fifth value and before the closing brace
+  EXPECT_NE(t.find("docify(\"{ \")\nman:docify(\"{ \")\nlineBreak(null)\n"
+                   "writeString(\"&#160;&#160;\")\nstartBold()\nman:startBold()\n"
+                   "docify(\"V0\")"),
+            std::string::npos)
+      << t;
+  EXPECT_NE(t.find("lineBreak(null)\nwriteString(\"&#160;&#160;\")\nstartBold()\n"
+                   "man:startBold()\ndocify(\"V4\")"),
+            std::string::npos)
+      << t;
+  EXPECT_NE(t.find("lineBreak(null)\ndocify(\" }\")"), std::string::npos) << t;
+  EXPECT_EQ(countOf(t, "lineBreak("), 3);
+  EXPECT_EQ(countOf(t, "man:writeString(\"\n\")"), 0) << "no line ends in man pages";
+  EXPECT_EQ(countOf(t, "\nwriteString(\"\n\")"), 6);
+  EXPECT_EQ(countOf(t, "man:writeString(\", \")"), 5);
+
+  EXPECT_EQ(countOf(enumRow(4, 4, false, nullptr), "lineBreak("), 0);
+  std::string none = enumRow(4, 0, false, nullptr);
+  EXPECT_EQ(none.find("{ "), std::string::npos) << none;
+  EXPECT_EQ(none.find("V0"), std::string::npos) << none;
+}
+
+TEST_F(MemberDeclTest, EnumRowKeepsTheCallersDisabledFormats)
+{
+  bool manStillOff = false;
+  std::string t = enumRow(6, 4, true, &manStillOff);
+  EXPECT_EQ(t.find("man:"), std::string::npos) << t;
+  EXPECT_TRUE(manStillOff);
+}
+
+TEST_F(MemberDeclTest, ArgumentListOfAHeading)
+{
+  PageClass cd("A");
+  auto al = std::make_unique<ArgumentList>();
+  auto *a = new Argument;
+  a->type = "int";
+  a->name = "a";
+  al->append(a);
+  auto *b = new Argument;
+  b->type = "char *";
+  b->name = "b";
+  b->defval = "0";
+  al->append(b);
+  al->constSpecifier = true;
+  auto md = std::make_unique<MemberDef>("a.h", 5, 1, "void", "f", "(int a, char *b=0) const",
+                                        nullptr, Public, Normal, false, Member, MemberType_Function,
+                                        nullptr, al.get());
+  md->setMemberClass(&cd);
+
+  RecordingOutput out(true);
+  EXPECT_TRUE(writeDefArgumentList(out.ol, &cd, "A", md.get()));
+  EXPECT_EQ(out.text(), "docify(\" \")\nman:docify(\" \")\n"
+                        "endMemberDocName()\nman:endMemberDocName()\n"
+                        "startParameterList(true)\nman:startParameterList(true)\n"
+                        "man:docify(\"(\")\nman:endMemberDocName()\n"
+                        "startParameterType(true,null)\nman:startParameterType(true,null)\n"
+                        "endParameterType()\nman:endParameterType()\n"
+                        "startParameterName(false)\nman:startParameterName(false)\n"
+                        "startEmphasis()\ndocify(\"a\")\nman:docify(\"a\")\nendEmphasis()\n"
+                        "docify(\", \")\nman:docify(\", \")\n"
+                        "endParameterName(false,false,true)\n"
+                        "man:endParameterName(false,false,true)\n"
+                        "startParameterType(false,null)\nman:startParameterType(false,null)\n"
+                        "endParameterType()\nman:endParameterType()\n"
+                        "startParameterName(false)\nman:startParameterName(false)\n"
+                        "startEmphasis()\ndocify(\"b\")\nman:docify(\"b\")\nendEmphasis()\n"
+                        "docify(\" = \")\nman:docify(\" = \")\n"
+                        "startTypewriter()\nman:startTypewriter()\n"
+                        "endTypewriter()\nman:endTypewriter()\n"
+                        "man:docify(\")\")\n"
+                        "endParameterName(true,false,true)\n"
+                        "man:endParameterName(true,false,true)\n"
+                        "docify(\" const\")\nman:docify(\" const\")\n");
+
+  // a format the caller switched off stays off throughout
+  RecordingOutput quiet(true);
+  quiet.ol.disable(OutputGenerator::Man);
+  writeDefArgumentList(quiet.ol, &cd, "A", md.get());
+  EXPECT_EQ(quiet.text().find("man:"), std::string::npos) << quiet.text();
+  EXPECT_FALSE(quiet.ol.isEnabled(OutputGenerator::Man));
+}
+
+TEST_F(MemberDeclTest, TclArgumentList)
+{
+  auto al = std::make_unique<ArgumentList>();
+  auto *a = new Argument;
+  a->name = "a";
+  al->append(a);
+  auto *b = new Argument;
+  b->name = "b";
+  b->defval = "1";
+  al->append(b);
+  PageFile fd("p.tcl");
+  auto md = std::make_unique<MemberDef>("p.tcl", 5, 1, "", "proc", "a b", nullptr, Public, Normal,
+                                        false, Member, MemberType_Function, nullptr, al.get());
+  md->setLanguage(SrcLangExt_Tcl);
+  RecordingOutput out;
+  EXPECT_TRUE(writeDefArgumentList(out.ol, nullptr, "", md.get()));
+  EXPECT_NE(out.text().find("startParameterName(false)\ndocify(\"a \")\ndocify(\"?b? \")\n"
+                            "endParameterName(true,false,false)\n"),
+            std::string::npos)
+      << out.text();
+}
+
+TEST_F(MemberDeclTest, AddTemplateNames)
+{
+  struct Case
+  {
+    const char *s, *n, *t, *expected;
+  } cases[] = {
+      {"Vec", "Vec<T>", "<T>", "Vec<T>"},
+      {"Vec<int>", "Vec<T>", "<T>", "Vec<int>"},
+      {"Vector", "Vec<T>", "<T>", "Vector"},
+      {"const Vec &", "ns::Vec<T>", "<T>", "const Vec<T> &"},
+      {"Vec*, Vec", "Vec", "<T>", "Vec<T>*, Vec<T>"},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(addTemplateNames(c.s, c.n, c.t), c.expected) << c.s;
+}
