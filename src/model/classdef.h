@@ -9,18 +9,17 @@ class ArgumentList;
 class ClassDef : public Definition
 {
 public:
-  /** The kind of compound; the values are stored and compared as numbers. */
   enum CompoundType
   {
-    Class = 0,
-    Struct = 1,
-    Union = 2,
-    Interface = 3,
-    Protocol = 4,
-    Category = 5,
-    Exception = 6,
-    Service = 7,
-    Singleton = 8
+    Class,
+    Struct,
+    Union,
+    Interface,
+    Protocol,
+    Category,
+    Exception,
+    Service,
+    Singleton
   };
 
   ClassDef(const char *defFileName, int defLine, int defColumn, const char *name,

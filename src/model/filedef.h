@@ -22,6 +22,14 @@ public:
   bool isLinkableInProject() const override { return false; }
   bool isLinkable() const override { return isLinkableInProject() || isReference(); }
 
+  /** The directory part of the file's path, ending in "/". */
+  const QCString &getPath() const { return m_path; }
+  /** The name the file's output files are made from; unique among files of one plain name. */
+  const QCString &diskName() const { return m_diskName; }
+  void setDiskName(const QCString &name) { m_diskName = name; }
+  // not built yet: the base name of the file's source-browser page
+  QCString getSourceFileBase() const override { return QCString(); }
+
   QCString m_path;
   QCString m_diskName;
 };

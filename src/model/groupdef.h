@@ -25,7 +25,9 @@ public:
   bool isLinkableInProject() const override { return false; }
   bool isLinkable() const override { return isLinkableInProject() || isReference(); }
 
+  /** The group's title; null when the group has none. */
   const char *groupTitle() const { return m_title; }
+  bool hasGroupTitle() const { return !m_title.isEmpty(); }
   // not built yet: adds the member to the group's member lists
   bool insertMember(MemberDef *, bool = false) { return false; }
 
