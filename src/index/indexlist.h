@@ -20,6 +20,12 @@ public:
     (void)isDir, (void)name, (void)ref, (void)file, (void)anchor, (void)separateIndex,
         (void)addToNavIndex, (void)def;
   }
+  // not built yet: adds a keyword-index entry for the member to every enabled index writer
+  void addIndexItem(Definition *context, MemberDef *md, const char *sectionAnchor = nullptr,
+                    const char *title = nullptr)
+  {
+    (void)context, (void)md, (void)sectionAnchor, (void)title;
+  }
 };
 
 #endif

@@ -8,6 +8,7 @@
 #include "definition.h"
 #include "grouping.h"
 #include "qcstring.h"
+#include "qstrlist.h"
 #include "types.h"
 
 class ClassDef;
@@ -16,6 +17,7 @@ class NamespaceDef;
 class GroupDef;
 class MemberList;
 class MemberGroup;
+class OutputList;
 class ExampleSDict;
 struct TagInfo;
 struct MemberDefImpl;
@@ -277,6 +279,22 @@ public:
   void copyArgumentNames(const MemberDef *bmd);
   void invalidateCachedArgumentTypes();
 
+  // --- documentation block
+  /** Writes the member's block of the detailed part of \a container's page; \a ml is the list
+   *  being written (searched for the anonymous enumeration of a variable's type). */
+  void writeDocumentation(MemberList *ml, OutputList &ol, const char *scName,
+                          Definition *container, bool inGroup, bool showEnumValues = false,
+                          bool showInline = false);
+  /** Writes one row of the field table of a simple structure shown inline. */
+  void writeMemberDocSimple(OutputList &ol, Definition *container);
+  /** The member's kind in words ("function", "variable", ...). */
+  QCString memberTypeName() const;
+  /** Warns about a member that ought to be documented but is not. */
+  void warnIfUndocumented();
+  /** Writes the enumeration's values inline, as in a declaration row. */
+  void writeEnumDeclaration(OutputList &typeDecl, ClassDef *cd, NamespaceDef *nd, FileDef *fd,
+                            GroupDef *gd, DefinitionIntf::DefType compoundType);
+
   /** Mark of the cross-reference pass. */
   bool visited = false;
   /** Nesting depth of the declaration writer. */
@@ -286,6 +304,17 @@ private:
   // Only deepCopy() uses this: it copies the Definition part and fills the record itself.
   MemberDef(const MemberDef &md);
   MemberDef &operator=(const MemberDef &) = delete;
+
+  void _getLabels(QStrList &sl, Definition *container) const;
+  void _writeEnumValues(OutputList &ol, Definition *container, const QCString &cfname,
+                        const QCString &ciname, const QCString &cname);
+  void _writeReimplements(OutputList &ol);
+  void _writeReimplementedBy(OutputList &ol);
+  void _writeCategoryRelation(OutputList &ol);
+  void _writeExamples(OutputList &ol);
+  void _writeTypeConstraints(OutputList &ol);
+  void _writeCallGraph(OutputList &ol);
+  void _writeCallerGraph(OutputList &ol);
 
   bool _computeLinkableInProject() const;
   bool _computeIsConstructor() const;
@@ -298,6 +327,16 @@ private:
   mutable uint8_t m_isConstructorCached = 0;
   mutable uint8_t m_isDestructorCached = 0;
 };
+
+/** Writes the argument list of a function heading; true when one was written. */
+bool writeDefArgumentList(OutputList &ol, ClassDef *cd, const QCString &scopeName, MemberDef *md);
+/** Writes the exception specification of a function heading. */
+void writeExceptionList(OutputList &ol, ClassDef *cd, MemberDef *md);
+/** Writes one "template<...>" prefix line from a template parameter list. */
+void writeTemplatePrefix(OutputList &ol, ArgumentList *al);
+/** A type text shortened for the field table of a simple structure: no anonymous scopes, no
+ *  "ns::" prefixes, and of a dotted name only its last component but one. */
+QCString simplifyTypeForTable(const QCString &s);
 
 /** Splits a leading "[in]", "[out]" or "[in,out]" off a parameter description. */
 QCString extractDirection(QCString &docs);
