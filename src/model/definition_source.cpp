@@ -117,8 +117,8 @@ void Definition::_writeSourceRefList(OutputList &ol, const char *scopeName, cons
     while ((newIndex = marker.match(ldefLine, index, &matchLen)) != -1)
     {
       ol.parseText(ldefLine.mid(static_cast<uint>(index), static_cast<uint>(newIndex - index)));
-      QCString numStr = ldefLine.mid(static_cast<uint>(newIndex + 1),
-                                     static_cast<uint>(matchLen - 1));
+      QCString numStr =
+          ldefLine.mid(static_cast<uint>(newIndex + 1), static_cast<uint>(matchLen - 1));
       char *end = nullptr;
       long entryIndex = strtol(numStr.data(), &end, 10);
       bool ok = end && *end == '\0' && entryIndex >= 0;
@@ -163,15 +163,14 @@ void Definition::_writeSourceRefList(OutputList &ol, const char *scopeName, cons
 void Definition::writeSourceRefs(OutputList &ol, const char *scopeName)
 {
   if (Config_getBool("REFERENCES_RELATION"))
-    _writeSourceRefList(ol, scopeName, theTranslator->trReferences(), getReferencesMembers(),
-                        true);
+    _writeSourceRefList(ol, scopeName, theTranslator->trReferences(), getReferencesMembers(), true);
 }
 
 void Definition::writeSourceReffedBy(OutputList &ol, const char *scopeName)
 {
   if (Config_getBool("REFERENCED_BY_RELATION"))
-    _writeSourceRefList(ol, scopeName, theTranslator->trReferencedBy(),
-                        getReferencedByMembers(), false);
+    _writeSourceRefList(ol, scopeName, theTranslator->trReferencedBy(), getReferencedByMembers(),
+                        false);
 }
 
 void Definition::writeInlineCode(OutputList &ol, const char *scopeName)
@@ -185,16 +184,14 @@ void Definition::writeInlineCode(OutputList &ol, const char *scopeName)
     QCString codeFragment;
     int actualStart = getStartBodyLine(), actualEnd = getEndBodyLine();
     ParserInterface *pIntf =
-        Quorvex::parserManager ? Quorvex::parserManager->getParser(getDefFileExtension())
-                               : nullptr;
+        Quorvex::parserManager ? Quorvex::parserManager->getParser(getDefFileExtension()) : nullptr;
     if (readCodeFragment(bodyDef->absFilePath(), actualStart, actualEnd, codeFragment) && pIntf)
     {
       pIntf->resetCodeParserState();
       ol.startCodeFragment();
-      MemberDef *thisMd =
-          definitionType() == TypeMember ? static_cast<MemberDef *>(this) : nullptr;
-      pIntf->parseCode(ol, scopeName, codeFragment, false, nullptr, bodyDef, actualStart,
-                       actualEnd, true, thisMd, true, nullptr);
+      MemberDef *thisMd = definitionType() == TypeMember ? static_cast<MemberDef *>(this) : nullptr;
+      pIntf->parseCode(ol, scopeName, codeFragment, false, nullptr, bodyDef, actualStart, actualEnd,
+                       true, thisMd, true, nullptr);
       ol.endCodeFragment();
     }
   }
@@ -401,8 +398,7 @@ QCString Definition::navigationPathAsString() const
     {
       text = static_cast<const GroupDef *>(this)->groupTitle();
     }
-    else if (definitionType() == TypePage &&
-             !static_cast<const PageDef *>(this)->title().isEmpty())
+    else if (definitionType() == TypePage && !static_cast<const PageDef *>(this)->title().isEmpty())
     {
       text = static_cast<const PageDef *>(this)->title();
     }

@@ -26,9 +26,15 @@
 #include "util.h"
 #include "vhdldocgen.h"
 
-static const char *safe(const QCString &s) { return s.isEmpty() ? "" : s.data(); }
+static const char *safe(const QCString &s)
+{
+  return s.isEmpty() ? "" : s.data();
+}
 
-static bool beginsWithAt(const QCString &s) { return !s.isEmpty() && s.at(0) == '@'; }
+static bool beginsWithAt(const QCString &s)
+{
+  return !s.isEmpty() && s.at(0) == '@';
+}
 
 static bool isIdOrColon(char c)
 {
@@ -48,8 +54,10 @@ static QCString objCMethodHeading(QCString ldef, bool isStatic)
   int dp = ldef.find(':');
   if (dp != -1) ldef = ldef.left(static_cast<uint>(dp + 1));
   int i = static_cast<int>(ldef.length()) - 1;
-  while (i >= 0 && isIdOrColon(ldef.at(static_cast<uint>(i)))) i--;
-  while (i >= 0 && isspace(static_cast<unsigned char>(ldef.at(static_cast<uint>(i))))) i--;
+  while (i >= 0 && isIdOrColon(ldef.at(static_cast<uint>(i))))
+    i--;
+  while (i >= 0 && isspace(static_cast<unsigned char>(ldef.at(static_cast<uint>(i)))))
+    i--;
   if (i > 0)
     ldef = "(" + ldef.left(static_cast<uint>(i + 1)) + ")" + ldef.mid(static_cast<uint>(i + 1));
   ldef.prepend(isStatic ? "+ " : "- ");
@@ -59,7 +67,8 @@ static QCString objCMethodHeading(QCString ldef, bool isStatic)
 static void writeLabelList(OutputList &ol, const QStrList &sl)
 {
   ol.startLabels();
-  for (size_t i = 0; i < sl.size(); i++) ol.writeLabel(sl[i], i + 1 == sl.size());
+  for (size_t i = 0; i < sl.size(); i++)
+    ol.writeLabel(sl[i], i + 1 == sl.size());
   ol.endLabels();
 }
 
@@ -275,7 +284,8 @@ void MemberDef::writeDocumentation(MemberList *ml, OutputList &ol, const char *s
     {
       int ep = matchPos + matchLen;
       int np = 0, nl = 0;
-      while ((np = anonScope.match(ldef, ep, &nl)) != -1) ep = np + nl;
+      while ((np = anonScope.match(ldef, ep, &nl)) != -1)
+        ep = np + nl;
       ol.startMemberDocName(isObjCMethod());
       int si = ldef.find(' ');
       if (si > 0) ol.docify(ldef.left(static_cast<uint>(si)));
@@ -399,8 +409,7 @@ void MemberDef::writeDocumentation(MemberList *ml, OutputList &ol, const char *s
     ol.parseText(isDefine() ? theTranslator->trDefineValue() : theTranslator->trInitialValue());
     ol.endBold();
     ParserInterface *pIntf =
-        Quorvex::parserManager ? Quorvex::parserManager->getParser(getDefFileExtension())
-                               : nullptr;
+        Quorvex::parserManager ? Quorvex::parserManager->getParser(getDefFileExtension()) : nullptr;
     if (pIntf)
     {
       pIntf->resetCodeParserState();
@@ -571,20 +580,34 @@ QCString MemberDef::memberTypeName() const
 {
   switch (memberType())
   {
-    case MemberType_Define: return "macro definition";
-    case MemberType_Function: return "function";
-    case MemberType_Variable: return "variable";
-    case MemberType_Typedef: return "typedef";
-    case MemberType_Enumeration: return "enumeration";
-    case MemberType_EnumValue: return "enumvalue";
-    case MemberType_Signal: return "signal";
-    case MemberType_Slot: return "slot";
-    case MemberType_Friend: return "friend";
-    case MemberType_DCOP: return "dcop";
-    case MemberType_Property: return "property";
-    case MemberType_Event: return "event";
-    case MemberType_Interface: return "interface";
-    case MemberType_Service: return "service";
+  case MemberType_Define:
+    return "macro definition";
+  case MemberType_Function:
+    return "function";
+  case MemberType_Variable:
+    return "variable";
+  case MemberType_Typedef:
+    return "typedef";
+  case MemberType_Enumeration:
+    return "enumeration";
+  case MemberType_EnumValue:
+    return "enumvalue";
+  case MemberType_Signal:
+    return "signal";
+  case MemberType_Slot:
+    return "slot";
+  case MemberType_Friend:
+    return "friend";
+  case MemberType_DCOP:
+    return "dcop";
+  case MemberType_Property:
+    return "property";
+  case MemberType_Event:
+    return "event";
+  case MemberType_Interface:
+    return "interface";
+  case MemberType_Service:
+    return "service";
   }
   return "unknown";
 }
@@ -665,9 +688,10 @@ void MemberDef::_writeReimplements(OutputList &ol)
   if (bcd == nullptr || !bcd->isLinkable()) return;
 
   ol.startParagraph();
-  QCString reimplFromLine = (bmd->virtualness() == Pure || bcd->compoundType() == ClassDef::Interface)
-                                ? theTranslator->trImplementedFromList(1)
-                                : theTranslator->trReimplementedFromList(1);
+  QCString reimplFromLine =
+      (bmd->virtualness() == Pure || bcd->compoundType() == ClassDef::Interface)
+          ? theTranslator->trImplementedFromList(1)
+          : theTranslator->trReimplementedFromList(1);
   int markerPos = reimplFromLine.find("@0");
   if (markerPos != -1)
   {
@@ -676,15 +700,13 @@ void MemberDef::_writeReimplements(OutputList &ol)
     {
       ol.writeObjectLink(bmd->getReference(), bmd->getOutputFileBase(), bmd->anchor(),
                          bcd->displayName());
-      if (bmd->isLinkableInProject())
-        writePageRef(ol, bmd->getOutputFileBase(), bmd->anchor());
+      if (bmd->isLinkableInProject()) writePageRef(ol, bmd->getOutputFileBase(), bmd->anchor());
     }
     else
     {
       ol.writeObjectLink(bcd->getReference(), bcd->getOutputFileBase(), nullptr,
                          bcd->displayName());
-      if (bcd->isLinkableInProject())
-        writePageRef(ol, bcd->getOutputFileBase(), bcd->anchor());
+      if (bcd->isLinkableInProject()) writePageRef(ol, bcd->getOutputFileBase(), bcd->anchor());
     }
     ol.parseText(reimplFromLine.mid(static_cast<uint>(markerPos + 2)));
   }
@@ -712,16 +734,17 @@ void MemberDef::_writeReimplementedBy(OutputList &ol)
 
   ClassDef *cd = getClassDef();
   ol.startParagraph();
-  QCString reimplInLine = (virtualness() == Pure || (cd && cd->compoundType() == ClassDef::Interface))
-                              ? theTranslator->trImplementedInList(static_cast<int>(count))
-                              : theTranslator->trReimplementedInList(static_cast<int>(count));
+  QCString reimplInLine =
+      (virtualness() == Pure || (cd && cd->compoundType() == ClassDef::Interface))
+          ? theTranslator->trImplementedInList(static_cast<int>(count))
+          : theTranslator->trReimplementedInList(static_cast<int>(count));
   static const QRegExp marker("@[0-9]+");
   int index = 0, newIndex = 0, matchLen = 0;
   while ((newIndex = marker.match(reimplInLine, index, &matchLen)) != -1)
   {
     ol.parseText(reimplInLine.mid(static_cast<uint>(index), static_cast<uint>(newIndex - index)));
-    QCString numStr = reimplInLine.mid(static_cast<uint>(newIndex + 1),
-                                       static_cast<uint>(matchLen - 1));
+    QCString numStr =
+        reimplInLine.mid(static_cast<uint>(newIndex + 1), static_cast<uint>(matchLen - 1));
     char *end = nullptr;
     long entryIndex = strtol(numStr.data(), &end, 10);
     if (end && *end == '\0' && entryIndex >= 0)
@@ -745,8 +768,7 @@ void MemberDef::_writeReimplementedBy(OutputList &ol)
       {
         ol.writeObjectLink(bmd->getReference(), bmd->getOutputFileBase(), bmd->anchor(),
                            bmd->getClassDef()->displayName());
-        if (bmd->isLinkableInProject())
-          writePageRef(ol, bmd->getOutputFileBase(), bmd->anchor());
+        if (bmd->isLinkableInProject()) writePageRef(ol, bmd->getOutputFileBase(), bmd->anchor());
       }
     }
     index = newIndex + matchLen;
@@ -831,6 +853,12 @@ static void writeCallGraphSection(OutputList &ol, MemberDef *md, bool inverse)
   }
 }
 
-void MemberDef::_writeCallGraph(OutputList &ol) { writeCallGraphSection(ol, this, false); }
+void MemberDef::_writeCallGraph(OutputList &ol)
+{
+  writeCallGraphSection(ol, this, false);
+}
 
-void MemberDef::_writeCallerGraph(OutputList &ol) { writeCallGraphSection(ol, this, true); }
+void MemberDef::_writeCallerGraph(OutputList &ol)
+{
+  writeCallGraphSection(ol, this, true);
+}
