@@ -1,6 +1,11 @@
 #ifndef VHDLDOCGEN_H
 #define VHDLDOCGEN_H
 
+#include <cstdint>
+
+#include "qcstring.h"
+
+class Definition;
 class MemberDef;
 class MemberList;
 class OutputList;
@@ -25,6 +30,19 @@ public:
   {
     (void)ml, (void)ol, (void)gd, (void)cd, (void)fd, (void)nd;
   }
+
+  /** The specifier value that marks a VHDL member of the miscellaneous kind. */
+  static constexpr uint64_t MISCELLANEOUS = 26;
+  /** True for a member of the miscellaneous kind, whose body is shown instead of its text. */
+  static bool isMisc(const MemberDef *mdef);
+  /** The word for a VHDL member kind code, shown as the member's only label. */
+  static QCString trTypeString(uint64_t type);
+  /** Writes the member's body lines and its source-definition and reference sentences. */
+  static void writeSource(MemberDef *mdef, OutputList &ol, QCString &cname);
+  /** Writes the heading of a VHDL member in place of the C-family definition and arguments;
+   *  true when an argument list was written. */
+  static bool writeVHDLTypeDocumentation(const MemberDef *mdef, const Definition *d,
+                                         OutputList &ol);
 };
 
 #endif

@@ -1,6 +1,8 @@
 #ifndef CLASSDEF_H
 #define CLASSDEF_H
 
+#include <vector>
+
 #include "definition.h"
 
 class ArgumentList;
@@ -55,6 +57,11 @@ public:
   ArgumentList *templateArguments() const { return nullptr; }
   // not built yet: the template the class is an instance of
   ClassDef *templateMaster() const { return nullptr; }
+  // not built yet: appends the template parameter lists of the enclosing classes, outermost
+  // first, then the class's own
+  void getTemplateParameterLists(std::vector<ArgumentList *> &lists) const { (void)lists; }
+  // not built yet: for an Objective-C category, the class it extends
+  ClassDef *categoryOf() const { return nullptr; }
 
   // not built yet: writes the class's body inline as the type of an anonymous member
   void writeDeclaration(OutputList &ol, MemberDef *md, bool inGroup, ClassDef *inheritedFrom,

@@ -176,6 +176,20 @@ public:
   void writeDocAnchorsToTagFile();
   SectionDict *getSectionDict() const;
 
+  // ---- source links, inline code and navigation path ----
+  /** The "Definition at line N of file F." sentence, linked into the source pages. */
+  void writeSourceDef(OutputList &ol, const char *scopeName);
+  /** The members this symbol's body uses (REFERENCES_RELATION). */
+  void writeSourceRefs(OutputList &ol, const char *scopeName);
+  /** The members whose bodies use this symbol (REFERENCED_BY_RELATION). */
+  void writeSourceReffedBy(OutputList &ol, const char *scopeName);
+  /** The symbol's body as highlighted code (INLINE_SOURCES). */
+  void writeInlineCode(OutputList &ol, const char *scopeName);
+  /** The trail of enclosing scopes as HTML list items. */
+  QCString navigationPathAsString() const;
+  /** The navigation block of a page; HTML only. */
+  void writeNavigationPath(OutputList &ol) const;
+
 protected:
   Definition(const Definition &d);
 
@@ -189,6 +203,8 @@ private:
   void _setBriefDescription(const char *b, const char *briefFile, int briefLine);
   void _setInbodyDocumentation(const char *d, const char *inbodyFile, int inbodyLine);
   int _getXRefListId(const char *listName) const;
+  void _writeSourceRefList(OutputList &ol, const char *scopeName, const QCString &text,
+                           MemberSDict *members, bool funcOnly);
 
   std::unique_ptr<DefinitionImpl> m_impl;
   QCString m_name;
@@ -215,5 +231,11 @@ using DefinitionListIterator = SList<Definition>::Iterator;
 /** True when \a name matches one of \a patterns in the way EXCLUDE_SYMBOLS
  *  patterns are matched ("*" wild cards, "^" and "$" anchors, whole words). */
 bool matchSymbolPatterns(const QStrList &patterns, const char *name);
+
+/** Reads the body of a symbol from \a fileName (through FILTER_SOURCE_FILES filters) from the
+ *  first "{" or lone ":" at or after \a startLine to \a endLine, into \a result. The lines are
+ *  updated to the lines actually read. False when no body start was found; languages without
+ *  braces (VHDL, Tcl, Python, Fortran) take whole lines and give true. */
+bool readCodeFragment(const char *fileName, int &startLine, int &endLine, QCString &result);
 
 #endif

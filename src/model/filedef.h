@@ -3,6 +3,8 @@
 
 #include "definition.h"
 
+class DirDef;
+
 /** The compound of one input file. */
 class FileDef : public Definition
 {
@@ -27,6 +29,10 @@ public:
   /** The name the file's output files are made from; unique among files of one plain name. */
   const QCString &diskName() const { return m_diskName; }
   void setDiskName(const QCString &name) { m_diskName = name; }
+  /** The path the file was found under; readers open it to show source text. */
+  QCString absFilePath() const { return m_path + name(); }
+  // not built yet: the directory compound the file lies in
+  DirDef *getDirDef() const { return nullptr; }
   // not built yet: the base name of the file's source-browser page
   QCString getSourceFileBase() const override { return QCString(); }
 

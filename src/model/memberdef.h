@@ -8,6 +8,7 @@
 #include "definition.h"
 #include "grouping.h"
 #include "qcstring.h"
+#include "qstrlist.h"
 #include "types.h"
 
 class ClassDef;
@@ -288,20 +289,21 @@ public:
                             GroupDef *gd, DefType compoundType);
   void _writeTagData(DefType compoundType);
 
-  // not built yet: enters the member's names into the search index
-  void _addToSearchIndex() {}
-  // not built yet: warns about an undocumented member when WARN_IF_UNDOCUMENTED asks for it
-  void warnIfUndocumented() {}
-  // not built yet: writes the member's block in the detailed documentation
+  // --- documentation block
+  /** Writes the member's block of the detailed part of \a container's page; \a ml is the list
+   *  being written (searched for the anonymous enumeration of a variable's type). */
   void writeDocumentation(MemberList *ml, OutputList &ol, const char *scName,
                           Definition *container, bool inGroup, bool showEnumValues = false,
-                          bool showInline = false)
-  {
-    (void)ml, (void)ol, (void)scName, (void)container, (void)inGroup, (void)showEnumValues,
-        (void)showInline;
-  }
-  // not built yet: writes the member as one row of a simple structure's field table
-  void writeMemberDocSimple(OutputList &ol, Definition *container) { (void)ol, (void)container; }
+                          bool showInline = false);
+  /** Writes one row of the field table of a simple structure shown inline. */
+  void writeMemberDocSimple(OutputList &ol, Definition *container);
+  /** The member's kind in words ("function", "variable", ...). */
+  QCString memberTypeName() const;
+  /** Warns about a member that ought to be documented but is not. */
+  void warnIfUndocumented();
+
+  // not built yet: enters the member's names into the search index
+  void _addToSearchIndex() {}
   // not built yet: enters the member's cross-reference items into their lists
   void addListReference(Definition *d) { (void)d; }
   // not built yet: registers the section labels of the member's documentation
@@ -316,6 +318,17 @@ private:
   // Only deepCopy() uses this: it copies the Definition part and fills the record itself.
   MemberDef(const MemberDef &md);
   MemberDef &operator=(const MemberDef &) = delete;
+
+  void _getLabels(QStrList &sl, Definition *container) const;
+  void _writeEnumValues(OutputList &ol, Definition *container, const QCString &cfname,
+                        const QCString &ciname, const QCString &cname);
+  void _writeReimplements(OutputList &ol);
+  void _writeReimplementedBy(OutputList &ol);
+  void _writeCategoryRelation(OutputList &ol);
+  void _writeExamples(OutputList &ol);
+  void _writeTypeConstraints(OutputList &ol);
+  void _writeCallGraph(OutputList &ol);
+  void _writeCallerGraph(OutputList &ol);
 
   bool _computeLinkableInProject() const;
   bool _computeIsConstructor() const;
@@ -337,6 +350,9 @@ void writeExceptionList(OutputList &ol, ClassDef *cd, MemberDef *md);
 void writeTemplatePrefix(OutputList &ol, ArgumentList *al);
 /** \a s with the template text \a t appended to each bare use of the class name \a n. */
 QCString addTemplateNames(const QCString &s, const QCString &n, const QCString &t);
+/** A type text shortened for the field table of a simple structure: no anonymous scopes, no
+ *  "ns::" prefixes, and of a dotted name only its last component but one. */
+QCString simplifyTypeForTable(const QCString &s);
 
 /** Splits a leading "[in]", "[out]" or "[in,out]" off a parameter description. */
 QCString extractDirection(QCString &docs);

@@ -194,16 +194,4 @@ public:
   int compareItems(const MemberDef *item1, const MemberDef *item2) const override;
 };
 
-/** Members by name, in the order added; never owns them. */
-class MemberSDict : public SDict<MemberDef>
-{
-public:
-  explicit MemberSDict(int size = 17) : SDict<MemberDef>(size) {}
-  // not built yet: the member order of sorted member dictionaries (name, then definition line)
-  int compareItems(const MemberDef *m1, const MemberDef *m2) const override
-  {
-    return m1 == m2 ? 0 : 1;
-  }
-};
-
 #endif

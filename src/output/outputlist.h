@@ -32,7 +32,7 @@ public:
 
   /** Parses \a docStr once and writes it to every active generator.
    *  Returns true when nothing was written or the parsed text is empty. */
-  bool generateDoc(const char *fileName, int startLine, Definition *ctx, MemberDef *md,
+  virtual bool generateDoc(const char *fileName, int startLine, Definition *ctx, MemberDef *md,
                    const QCString &docStr, bool indexWords, bool isExample,
                    const char *exampleName = nullptr, bool singleLine = false,
                    bool linkFromIndex = false);

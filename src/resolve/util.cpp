@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "arguments.h"
+#include "outputgen.h"
 
 QCString removeRedundantWhiteSpace(const QCString &s)
 {
@@ -113,4 +114,27 @@ QCString stripAnonymousNamespaceScope(const QCString &s)
 {
   // not built yet: drops the leading anonymous-namespace scopes of a qualified name
   return s;
+}
+
+void linkifyText(const TextGeneratorIntf &out, Definition *, FileDef *, Definition *,
+                 const char *text, bool, bool, bool keepSpaces, int)
+{
+  // not built yet: looks up each word and writes the ones that name documented symbols as
+  // links, breaking long texts; until then the text is written as it stands
+  out.writeString(text, keepSpaces);
+}
+
+void writeExample(OutputList &, ExampleSDict *)
+{
+  // not built yet: the translated list sentence with a link to each example's page
+}
+
+void writeTypeConstraints(OutputList &, Definition *, ArgumentList *)
+{
+  // not built yet: the constraint list with each parameter's name, type and documentation
+}
+
+void writePageRef(OutputDocInterface &, const char *, const char *)
+{
+  // not built yet: "see page N" for the printed formats without hyperlinks
 }

@@ -48,15 +48,26 @@ ClassDef *getClass(const char *key);
 /** The qualified name without its leading anonymous-namespace scopes. */
 QCString stripAnonymousNamespaceScope(const QCString &s);
 
-// not built yet: writes \a text to \a ol with every known symbol in it turned into a link,
-// breaking long texts when \a autoBreak is set
-inline void linkifyText(const TextGeneratorIntf &ol, Definition *scope, FileDef *fileScope,
-                        Definition *self, const char *text, bool autoBreak = false,
-                        bool external = true, bool keepSpaces = false, int indentLevel = 0)
-{
-  (void)ol, (void)scope, (void)fileScope, (void)self, (void)text, (void)autoBreak,
-      (void)external, (void)keepSpaces, (void)indentLevel;
-}
+class TextGeneratorIntf;
+class OutputList;
+class ExampleSDict;
+
+/** Writes \a text through \a out, turning the words that name documented symbols (looked up
+ *  from \a scope and \a fileScope) into links; \a self is never linked to itself. */
+void linkifyText(const TextGeneratorIntf &out, Definition *scope, FileDef *fileScope,
+                 Definition *self, const char *text, bool autoBreak = false,
+                 bool external = true, bool keepSpaces = false, int indentLevel = 0);
+
+/** Writes the list sentence naming the examples in \a ed, each linked to its page. */
+void writeExample(OutputList &ol, ExampleSDict *ed);
+
+class OutputDocInterface;
+
+/** Writes a page-number reference to page \a cn, anchor \a mn, for the printed formats. */
+void writePageRef(OutputDocInterface &od, const char *cn, const char *mn);
+
+/** Writes the type constraints \a al of the generic class or member \a d. */
+void writeTypeConstraints(OutputList &ol, Definition *d, ArgumentList *al);
 
 // not built yet: enters the items of \a sli into their cross-reference lists
 inline void addRefItem(const std::vector<ListItemInfo> *sli, const char *key, const char *prefix,
