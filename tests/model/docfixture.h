@@ -17,6 +17,9 @@
 #include "output/recordinggenerator.h"
 #include "outputlist.h"
 
+namespace docfixture
+{
+
 /** A class compound with a page name, anchor and linkability of the test's choosing. */
 class TestClass : public ClassDef
 {
@@ -145,6 +148,8 @@ template <class F> bool scenario(F body)
       });
 }
 
-#define EXPECT_SCENARIO(...) EXPECT_TRUE(scenario([&]() { __VA_ARGS__ }))
+} // namespace docfixture
+
+#define EXPECT_SCENARIO(...) EXPECT_TRUE(docfixture::scenario([&]() { __VA_ARGS__ }))
 
 #endif

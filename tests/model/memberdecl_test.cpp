@@ -5,6 +5,8 @@
 #include "memberlist.h"
 #include "membername.h"
 
+using namespace memberfixture;
+
 class MemberDeclTest : public ::testing::Test
 {
 protected:

@@ -16,6 +16,9 @@
 #include "namespacedef.h"
 #include "quorvex.h"
 
+namespace memberdeffixture
+{
+
 // Containers whose answers a test decides, so each member rule can be tried alone.
 struct TestClass : ClassDef
 {
@@ -108,5 +111,7 @@ protected:
     return al;
   }
 };
+
+} // namespace memberdeffixture
 
 #endif

@@ -8,6 +8,8 @@
 #include "quorvex.h"
 #include "taginfo.h"
 
+using namespace memberdeffixture;
+
 // ---------------------------------------------------------------------------------------
 // construction and plain data
 

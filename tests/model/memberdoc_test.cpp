@@ -8,6 +8,8 @@
 #include "memberdef.h"
 #include "memberlist.h"
 
+using namespace docfixture;
+
 namespace
 {
 

@@ -17,6 +17,9 @@
 #include "memberdef.h"
 #include "outputlist.h"
 
+namespace memberfixture
+{
+
 struct PageClass : ClassDef
 {
   explicit PageClass(const char *n) : ClassDef("a.h", 1, 1, n, ClassDef::Class) {}
@@ -74,5 +77,7 @@ struct RecordingOutput
   std::vector<std::string> trace;
   OutputList ol;
 };
+
+} // namespace memberfixture
 
 #endif

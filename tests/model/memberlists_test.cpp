@@ -9,6 +9,8 @@
 #include "memberlist.h"
 #include "membername.h"
 
+using namespace memberfixture;
+
 class MemberListTest : public ::testing::Test
 {
 protected:

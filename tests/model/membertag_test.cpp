@@ -8,6 +8,8 @@
 #include "qgstringbuffer.h"
 #include "quorvex.h"
 
+using namespace memberfixture;
+
 // Member records are written into Quorvex::tagFile; the tests point it at a string.
 class MemberTagTest : public ::testing::Test
 {

@@ -13,6 +13,8 @@
 #include "translator.h"
 #include "translator_en.h"
 
+using namespace docfixture;
+
 namespace
 {
 
