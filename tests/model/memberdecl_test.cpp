@@ -37,6 +37,8 @@ TEST_F(MemberDeclTest, PlainFunctionRow)
                                     "man:startMemberDeclaration()\n"
                                     "startMemberItem(\"ANC\",0,null)\n"
                                     "man:startMemberItem(\"ANC\",0,null)\n"
+                                    "docify(\"int\")\n"
+                                    "man:docify(\"int\")\n"
                                     "man:docify(\" \")\n"
                                     "insertMemberAlign(false)\n"
                                     "man:insertMemberAlign(false)\n"
@@ -44,6 +46,8 @@ TEST_F(MemberDeclTest, PlainFunctionRow)
                                     "man:writeObjectLink(null,\"classA\",\"ANC\",\"f\")\n"
                                     "writeString(\" \")\n"
                                     "man:writeString(\" \")\n"
+                                    "docify(\"(int a)\")\n"
+                                    "man:docify(\"(int a)\")\n"
                                     "endMemberItem()\n"
                                     "man:endMemberItem()\n"
                                     "endMemberDeclaration(\"ANC\",null)\n"
@@ -99,7 +103,7 @@ TEST_F(MemberDeclTest, UndocumentedRowCarriesItsOwnAnchor)
       << t;
   // the initializer follows the name after a space; then the anchor is closed
   EXPECT_NE(t.find("endBold()\nman:endBold()\nwriteString(\" \")\nman:writeString(\" \")\n"
-                   "endQuorAnchor(\"f.h_8h\",\"ANC\")"),
+                   "docify(\"= 5\")\nman:docify(\"= 5\")\nendQuorAnchor(\"f.h_8h\",\"ANC\")"),
             std::string::npos)
       << t;
 }
@@ -188,7 +192,8 @@ TEST_F(MemberDeclTest, ExceptionLists)
   md->setAnchor();
   RecordingOutput out;
   md->writeDeclaration(out.ol, &cd, nullptr, nullptr, nullptr, false, DefinitionIntf::TypeClass);
-  EXPECT_NE(out.text().find("writeString(\" \")\nwriteString(\" \")\ndocify(\"throw(A,B)\")\n"
+  EXPECT_NE(out.text().find("writeString(\" \")\ndocify(\"()\")\nwriteString(\" \")\n"
+                            "docify(\"throw(A,B)\")\n"
                             "endMemberItem()"),
             std::string::npos)
       << out.text();
@@ -200,13 +205,14 @@ TEST_F(MemberDeclTest, ExceptionLists)
     const char *warning;
   } cases[] = {
       {"throw(A,B)",
-       "exceptionEntry(\"throw\",false)\nexceptionEntry(null,false)\nexceptionEntry(null,true)\n",
+       "exceptionEntry(\"throw\",false)\ndocify(\"A,\")\nexceptionEntry(null,false)\n"
+       "docify(\"B\")\nexceptionEntry(null,true)\n",
        nullptr},
       {"{throw(A);noexcept(B);}",
-       "exceptionEntry(\"throw\",false)\nexceptionEntry(null,true)\n"
-       "exceptionEntry(\"noexcept\",false)\nexceptionEntry(null,true)\n",
+       "exceptionEntry(\"throw\",false)\ndocify(\"A\")\nexceptionEntry(null,true)\n"
+       "exceptionEntry(\"noexcept\",false)\ndocify(\"B\")\nexceptionEntry(null,true)\n",
        nullptr},
-      {"throw A", "docify(\" \")\n", "missing ( in exception list on member run"},
+      {"throw A", "docify(\" \")\ndocify(\"throw A\")\n", "missing ( in exception list on member run"},
       {"throw(A", "exceptionEntry(\"throw\",false)\n", "missing ) in exception list on member run"},
   };
   for (const Case &c : cases)
@@ -342,6 +348,7 @@ TEST_F(MemberDeclTest, ArgumentListOfAHeading)
                         "startParameterList(true)\nman:startParameterList(true)\n"
                         "man:docify(\"(\")\nman:endMemberDocName()\n"
                         "startParameterType(true,null)\nman:startParameterType(true,null)\n"
+                        "docify(\"int\")\nman:docify(\"int\")\n"
                         "endParameterType()\nman:endParameterType()\n"
                         "startParameterName(false)\nman:startParameterName(false)\n"
                         "startEmphasis()\ndocify(\"a\")\nman:docify(\"a\")\nendEmphasis()\n"
@@ -349,11 +356,13 @@ TEST_F(MemberDeclTest, ArgumentListOfAHeading)
                         "endParameterName(false,false,true)\n"
                         "man:endParameterName(false,false,true)\n"
                         "startParameterType(false,null)\nman:startParameterType(false,null)\n"
+                        "docify(\"char *\")\nman:docify(\"char *\")\n"
                         "endParameterType()\nman:endParameterType()\n"
                         "startParameterName(false)\nman:startParameterName(false)\n"
                         "startEmphasis()\ndocify(\"b\")\nman:docify(\"b\")\nendEmphasis()\n"
                         "docify(\" = \")\nman:docify(\" = \")\n"
                         "startTypewriter()\nman:startTypewriter()\n"
+                        "docify(\"0\")\nman:docify(\"0\")\n"
                         "endTypewriter()\nman:endTypewriter()\n"
                         "man:docify(\")\")\n"
                         "endParameterName(true,false,true)\n"

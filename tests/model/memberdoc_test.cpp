@@ -16,9 +16,9 @@ namespace
 std::unique_ptr<MemberDef> makeMember(const char *name, ClassDef *cd,
                                       MemberType mt = MemberType_Function, Protection prot = Public,
                                       Specifier virt = Normal, bool stat = false,
-                                      std::unique_ptr<ArgumentList> al = nullptr)
+                                      std::unique_ptr<ArgumentList> al = nullptr, int line = 3)
 {
-  auto md = std::make_unique<MemberDef>("a.h", 3, 1, "void", name, "()", nullptr, prot, virt, stat,
+  auto md = std::make_unique<MemberDef>("a.h", line, 1, "void", name, "()", nullptr, prot, virt, stat,
                                         Member, mt, nullptr, al.get());
   if (cd) md->setMemberClass(cd);
   md->setDefinition(
@@ -168,10 +168,12 @@ TEST(MemberDoc, ReimplementsAndReimplementedBy)
     TestClass d1("D1", "class_d1"), d2("D2", "class_d2"), hidden("Hidden", "class_h", false),
         d3("D3", "class_d3");
     auto bf = makeMember("f", &base, MemberType_Function, Public, Virtual);
-    auto f1 = makeMember("f", &d1, MemberType_Function, Public, Virtual);
-    auto f2 = makeMember("f", &d2, MemberType_Function, Public, Virtual);
-    auto fh = makeMember("f", &hidden, MemberType_Function, Public, Virtual);
-    auto f3 = makeMember("f", &d3, MemberType_Function, Public, Virtual);
+    // same names, so the reimplementations are kept in the order of their definition lines:
+    // D3, D2, Hidden, D1, whatever order they were added in
+    auto f1 = makeMember("f", &d1, MemberType_Function, Public, Virtual, false, nullptr, 30);
+    auto f2 = makeMember("f", &d2, MemberType_Function, Public, Virtual, false, nullptr, 20);
+    auto fh = makeMember("f", &hidden, MemberType_Function, Public, Virtual, false, nullptr, 25);
+    auto f3 = makeMember("f", &d3, MemberType_Function, Public, Virtual, false, nullptr, 10);
     for (MemberDef *m : {f1.get(), f2.get(), fh.get(), f3.get()})
     {
       m->setReimplements(bf.get());
@@ -183,14 +185,14 @@ TEST(MemberDoc, ReimplementsAndReimplementedBy)
     std::vector<std::string> html = byOut.of("html");
     // @0 names the last qualifying member of the list; the unlinkable class is passed over
     EXPECT_TRUE(inOrder(byOut.trace, {"*:parseText(\"Reimplemented in \")",
-                                      "html:writeObjectLink(null,\"class_d3\",\"" +
-                                          std::string(f3->anchor().data()) + "\",\"D3\")",
+                                      "html:writeObjectLink(null,\"class_d1\",\"" +
+                                          std::string(f1->anchor().data()) + "\",\"D1\")",
                                       "*:parseText(\", \")",
                                       "html:writeObjectLink(null,\"class_d2\",\"" +
                                           std::string(f2->anchor().data()) + "\",\"D2\")",
                                       "*:parseText(\", and \")",
-                                      "html:writeObjectLink(null,\"class_d1\",\"" +
-                                          std::string(f1->anchor().data()) + "\",\"D1\")",
+                                      "html:writeObjectLink(null,\"class_d3\",\"" +
+                                          std::string(f3->anchor().data()) + "\",\"D3\")",
                                       "*:parseText(\".\")"}))
         << byOut.text();
     for (const auto &c : html)
