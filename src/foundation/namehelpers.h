@@ -7,6 +7,15 @@
 
 class QFileInfo;
 
+/** True for a character that may be part of an identifier: a letter, a digit, '_', or any
+ *  byte of a multibyte (UTF-8) character. */
+inline bool isIdChar(char c)
+{
+  unsigned char u = static_cast<unsigned char>(c);
+  return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' ||
+         u >= 0x80;
+}
+
 /** The last component of a qualified name; "::" inside template brackets does not count. */
 QCString stripScope(const char *name);
 

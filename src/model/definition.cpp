@@ -67,12 +67,6 @@ static Definition *globalScopeDef()
 // ---------------------------------------------------------------------------
 // Excluding symbols by pattern
 
-static bool isIdChar(char c)
-{
-  unsigned char u = static_cast<unsigned char>(c);
-  return u >= 0x80 || isalnum(u) || c == '_';
-}
-
 static bool matchOnePattern(QCString pattern, const QCString &symName)
 {
   bool forceStart = false;

@@ -10,6 +10,7 @@
 #include "filedef.h"
 #include "filenames.h"
 #include "groupdef.h"
+#include "membergroup.h"
 #include "memberlist.h"
 #include "message.h"
 #include "namehelpers.h"
@@ -754,17 +755,12 @@ MemberList *MemberDef::getSectionList(Definition *d) const
 // ------------------------------------------------------------------------------------------
 // visibility
 
-static bool memberGroupHasDocs(int)
+// A member of a user member group with a header or a text of its own counts as documented.
+static bool memberGroupHasDocs(int grpId)
 {
-  // not built yet: a member whose user member group (Quorvex::memGrpInfoDict) has a
-  // documentation text or a header counts as documented
-  return false;
-}
-
-static QCString memberGroupHeader(const MemberGroup *)
-{
-  // not built yet: the header of the member group
-  return QCString();
+  if (Quorvex::memGrpInfoDict == nullptr) return false;
+  const MemberGroupInfo *info = Quorvex::memGrpInfoDict->find(grpId);
+  return info && (!info->doc.isEmpty() || !info->header.isEmpty());
 }
 
 bool MemberDef::isBriefSectionVisible() const
@@ -854,7 +850,7 @@ bool MemberDef::isDocumentedFriendClass() const
 bool MemberDef::visibleMemberGroup(bool hideNoHeader) const
 {
   return m_impl->memberGroup != nullptr &&
-         (!hideNoHeader || memberGroupHeader(m_impl->memberGroup) != "[NOHEADER]");
+         (!hideNoHeader || m_impl->memberGroup->header() != "[NOHEADER]");
 }
 
 // ------------------------------------------------------------------------------------------
@@ -955,9 +951,7 @@ Specifier MemberDef::virtualness(int count) const
 
 static bool isIdOrScopeChar(char c)
 {
-  unsigned char u = static_cast<unsigned char>(c);
-  return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
-         u == '_' || u >= 128 || u == ':' || u == '@';
+  return isIdChar(c) || c == ':' || c == '@';
 }
 
 ClassDef *MemberDef::getClassDefOfAnonymousType() const

@@ -19,13 +19,6 @@
 #include "translator.h"
 #include "util.h"
 
-static bool isIdentChar(char c)
-{
-  unsigned char uc = static_cast<unsigned char>(c);
-  return (uc >= 'a' && uc <= 'z') || (uc >= 'A' && uc <= 'Z') || (uc >= '0' && uc <= '9') ||
-         uc == '_' || uc >= 128;
-}
-
 QCString addTemplateNames(const QCString &s, const QCString &n, const QCString &t)
 {
   QCString result;
@@ -42,7 +35,7 @@ QCString addTemplateNames(const QCString &s, const QCString &n, const QCString &
     result += s.mid((uint)p, (uint)(i - p));
     int j = i + nameLen;
     result += clRealName;
-    if (j == len || (s.at((uint)j) != '<' && !isIdentChar(s.at((uint)j)))) result += t;
+    if (j == len || (s.at((uint)j) != '<' && !isIdChar(s.at((uint)j)))) result += t;
     p = j;
   }
   result += s.right((uint)(len - p));

@@ -38,8 +38,7 @@ static bool beginsWithAt(const QCString &s)
 
 static bool isIdOrColon(char c)
 {
-  return isalnum(static_cast<unsigned char>(c)) || c == '_' || c == ':' ||
-         static_cast<unsigned char>(c) >= 0x80;
+  return isIdChar(c) || c == ':';
 }
 
 // Objective-C methods are headed "- (type) name:" instead of "type Class::name:".

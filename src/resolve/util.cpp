@@ -48,11 +48,6 @@ bool matchArguments2(Definition *, FileDef *, ArgumentList *srcAl, Definition *,
   return true;
 }
 
-static bool isIdChar(char c)
-{
-  return isalnum(static_cast<unsigned char>(c)) || c == '_' || static_cast<unsigned char>(c) >= 0x80;
-}
-
 QCString substituteTemplateArgumentsInString(const QCString &name, const ArgumentList *formalArgs,
                                              const ArgumentList *actualArgs)
 {

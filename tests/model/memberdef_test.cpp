@@ -4,6 +4,7 @@
 #include "entry.h"
 #include "example.h"
 #include "memberdef_fixture.h"
+#include "membergroup.h"
 #include "memberlist.h"
 #include "quorvex.h"
 #include "taginfo.h"
@@ -390,6 +391,38 @@ TEST_F(MemberTest, DeclarationSummaryStaticAnonymousAndHidden)
   EXPECT_FALSE(briefOnly->isBriefSectionVisible());
   briefOnly->setDocumentation("Details.", "a.h", 2);
   EXPECT_TRUE(briefOnly->isBriefSectionVisible());
+}
+
+TEST_F(MemberTest, UndocumentedMemberOfADocumentedUserGroupKeepsItsRow)
+{
+  Config_getBool("HIDE_UNDOC_MEMBERS") = true;
+  struct Case
+  {
+    const char *what;
+    int grpId; // the member's group; the dictionary holds a record for id 7 only
+    const char *header, *doc;
+    bool expected;
+  } cases[] = {
+      {"group with a header", 7, "Accessors", "", true},
+      {"group with a text", 7, "", "About these.", true},
+      {"group with neither", 7, "", "", false},
+      {"group without a record", 8, "Accessors", "About these.", false},
+      {"no group", -1, "Accessors", "About these.", false},
+  };
+  for (const Case &c : cases)
+  {
+    SIntDict<MemberGroupInfo> infos;
+    infos.setAutoDelete(true);
+    auto *info = new MemberGroupInfo;
+    info->header = c.header;
+    info->doc = c.doc;
+    infos.append(7, info); // the dictionary owns it
+    Quorvex::memGrpInfoDict = &infos;
+    auto md = member("int", "x", "", MemberType_Variable);
+    md->setMemberGroupId(c.grpId);
+    EXPECT_EQ(md->isBriefSectionVisible(), c.expected) << c.what;
+    Quorvex::memGrpInfoDict = nullptr;
+  }
 }
 
 TEST_F(MemberTest, DetailedSectionLinkableReasons)
