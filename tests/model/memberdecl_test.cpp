@@ -212,7 +212,8 @@ TEST_F(MemberDeclTest, ExceptionLists)
        "exceptionEntry(\"throw\",false)\ndocify(\"A\")\nexceptionEntry(null,true)\n"
        "exceptionEntry(\"noexcept\",false)\ndocify(\"B\")\nexceptionEntry(null,true)\n",
        nullptr},
-      {"throw A", "docify(\" \")\ndocify(\"throw A\")\n", "missing ( in exception list on member run"},
+      {"throw A", "docify(\" \")\ndocify(\"throw A\")\n",
+       "missing ( in exception list on member run"},
       {"throw(A", "exceptionEntry(\"throw\",false)\n", "missing ) in exception list on member run"},
   };
   for (const Case &c : cases)

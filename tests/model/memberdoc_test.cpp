@@ -18,8 +18,8 @@ std::unique_ptr<MemberDef> makeMember(const char *name, ClassDef *cd,
                                       Specifier virt = Normal, bool stat = false,
                                       std::unique_ptr<ArgumentList> al = nullptr, int line = 3)
 {
-  auto md = std::make_unique<MemberDef>("a.h", line, 1, "void", name, "()", nullptr, prot, virt, stat,
-                                        Member, mt, nullptr, al.get());
+  auto md = std::make_unique<MemberDef>("a.h", line, 1, "void", name, "()", nullptr, prot, virt,
+                                        stat, Member, mt, nullptr, al.get());
   if (cd) md->setMemberClass(cd);
   md->setDefinition(
       (std::string("void ") + (cd ? cd->name().data() + std::string("::") : "") + name).c_str());
