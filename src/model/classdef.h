@@ -1,24 +1,61 @@
 #ifndef CLASSDEF_H
 #define CLASSDEF_H
 
-/** A class-like compound of the documented sources. */
-class ClassDef
+#include "definition.h"
+
+class ArgumentList;
+
+/** A class-like compound: class, struct, union, interface, protocol, category, ... */
+class ClassDef : public Definition
 {
 public:
-  /** The kind of compound; the values are stored and compared as numbers. */
   enum CompoundType
   {
-    Class = 0,
-    Struct = 1,
-    Union = 2,
-    Interface = 3,
-    Protocol = 4,
-    Category = 5,
-    Exception = 6,
-    Service = 7,
-    Singleton = 8
+    Class,
+    Struct,
+    Union,
+    Interface,
+    Protocol,
+    Category,
+    Exception,
+    Service,
+    Singleton
   };
-  // not built yet: the compound definition itself (members, bases, pages); only its kinds exist
+
+  ClassDef(const char *defFileName, int defLine, int defColumn, const char *name,
+           CompoundType ct, const char *ref = nullptr, const char *fName = nullptr,
+           bool isSymbol = true, bool isJavaEnum = false)
+      : Definition(defFileName, defLine, defColumn, name, nullptr, nullptr, isSymbol),
+        m_compoundType(ct)
+  {
+    (void)fName;
+    (void)isJavaEnum;
+    if (ref) setReference(ref);
+  }
+
+  DefType definitionType() const override { return TypeClass; }
+  // not built yet: the class's name with its scope and template arguments
+  QCString displayName(bool = true) const override { return name(); }
+  // not built yet: the class page's file name
+  QCString getOutputFileBase() const override { return QCString(); }
+  QCString anchor() const override { return QCString(); }
+  // not built yet: documented, not hidden, not anonymous, protection, EXTRACT_LOCAL_CLASSES
+  bool isLinkableInProject() const override { return false; }
+  bool isLinkable() const override { return isLinkableInProject() || isReference(); }
+
+  CompoundType compoundType() const { return m_compoundType; }
+  bool isObjectiveC() const { return getLanguage() == SrcLangExt_ObjC; }
+  // not built yet: direct or indirect base class, following template instances
+  virtual bool isBaseClass(ClassDef *, bool, int = 0) { return false; }
+  // not built yet: a plain structure that may be shown inline (INLINE_SIMPLE_STRUCTS)
+  virtual bool isSimple() const { return false; }
+  // not built yet: the class's template parameter list
+  ArgumentList *templateArguments() const { return nullptr; }
+  // not built yet: the template the class is an instance of
+  ClassDef *templateMaster() const { return nullptr; }
+
+private:
+  CompoundType m_compoundType;
 };
 
 #endif
