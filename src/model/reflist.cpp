@@ -1,0 +1,82 @@
+#include "reflist.h"
+
+#include "util.h"
+
+RefList::RefList(const char *listName, const char *pageTitle, const char *secTitle)
+    : m_listName(listName), m_pageTitle(pageTitle), m_secTitle(secTitle)
+{
+}
+
+RefList::~RefList() = default;
+
+int RefList::addRefItem()
+{
+  if (!m_dict)
+  {
+    m_dict = std::make_unique<SIntDict<RefItem>>(1009);
+    m_dict->setAutoDelete(true);
+  }
+  m_id++;
+  m_dict->append(m_id, new RefItem);
+  return m_id;
+}
+
+RefItem *RefList::getRefItem(int itemId) { return m_dict ? m_dict->find(itemId) : nullptr; }
+
+// Items are walked in the order they were made.
+RefItem *RefList::getFirstRefItem()
+{
+  m_iterPos = 0;
+  return m_dict ? m_dict->at(0) : nullptr;
+}
+
+RefItem *RefList::getNextRefItem()
+{
+  if (!m_dict) return nullptr;
+  return m_dict->at(++m_iterPos);
+}
+
+void RefList::insertIntoList(const char *key, RefItem *item)
+{
+  if (!m_itemList) m_itemList = std::make_unique<SortedRefItems>(1009);
+  RefItem *ri = m_itemList->find(key);
+  if (ri == nullptr)
+  {
+    m_itemList->append(key, item);
+  }
+  else if (ri != item)
+  {
+    for (RefItem *extra : ri->extraItems)
+      if (extra == item) return;
+    ri->extraItems.push_back(item);
+  }
+}
+
+QCString RefList::pageDocumentation()
+{
+  if (!m_itemList) return QCString();
+  m_itemList->sort();
+  QCString doc = "<dl class=\"reflist\">";
+  for (RefItem *item : *m_itemList)
+  {
+    doc += " <dt>";
+    doc += "\\anchor " + item->listAnchor + "\n";
+    doc += item->prefix;
+    doc += " \\_internalref " + item->name;
+    doc += " \"" + item->title + "\" ";
+    if (!item->args.isEmpty()) doc += item->args;
+    doc += "</dt><dd> " + item->text;
+    for (RefItem *extra : item->extraItems) doc += "<p>" + extra->text;
+    doc += "</dd>";
+  }
+  doc += "</dl>\n";
+  return doc;
+}
+
+void RefList::generatePage()
+{
+  if (!m_itemList) return;
+  QCString doc = pageDocumentation();
+  addRelatedPage(m_listName, m_pageTitle, doc, nullptr, m_listName, 1, nullptr, nullptr, nullptr,
+                 SrcLangExt_Unknown);
+}
