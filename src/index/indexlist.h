@@ -1,6 +1,16 @@
 #ifndef INDEXLIST_H
 #define INDEXLIST_H
 
+#include <memory>
+#include <vector>
+
+#include "indexintf.h"
+
+#include <memory>
+#include <vector>
+
+#include "indexintf.h"
+
 class Definition;
 class MemberDef;
 
@@ -20,6 +30,20 @@ public:
     (void)isDir, (void)name, (void)ref, (void)file, (void)anchor, (void)separateIndex,
         (void)addToNavIndex, (void)def;
   }
+
+  /** Adds an enabled writer; the list owns it. */
+  void addIndex(std::unique_ptr<IndexIntf> intf) { m_intfs.push_back(std::move(intf)); }
+  void initialize()
+  {
+    for (auto &i : m_intfs) i->initialize();
+  }
+  void finalize()
+  {
+    for (auto &i : m_intfs) i->finalize();
+  }
+
+private:
+  std::vector<std::unique_ptr<IndexIntf>> m_intfs;
 };
 
 #endif

@@ -28,8 +28,7 @@
 #define TRUE true
 #endif
 
-// The global section dictionary is a model type; its owner lives with the model.
-std::unique_ptr<SectionDict> Quorvex::sectionDict;
+// Quorvex::sectionDict is defined with the driver's start-up, which creates it.
 
 /** The private state of a definition; records and containers appear on first use. */
 struct DefinitionImpl

@@ -1,0 +1,57 @@
+#ifndef FORMULA_H
+#define FORMULA_H
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "qcstring.h"
+
+/** A LaTeX formula of the documentation with its run-wide number. */
+class Formula
+{
+public:
+  /** Takes the next number of the counter shared by all formulas of the run. */
+  explicit Formula(const char *text);
+  int getId() const { return m_number; }
+  QCString getFormulaText() const { return m_form; }
+
+private:
+  int m_number;
+  QCString m_form;
+};
+
+/** All formulas in order of creation; owns them. */
+class FormulaList
+{
+public:
+  void append(std::unique_ptr<Formula> f) { m_list.push_back(std::move(f)); }
+  uint count() const { return (uint)m_list.size(); }
+  auto begin() const { return m_list.begin(); }
+  auto end() const { return m_list.end(); }
+  // not built yet: renders the formulas into images in \a path and writes the repository there
+  void generateBitmaps(const char *path) { (void)path; }
+
+private:
+  std::vector<std::unique_ptr<Formula>> m_list;
+};
+
+/** Formulas by text or by name; does not own them. */
+class FormulaDict
+{
+public:
+  explicit FormulaDict(uint size = 1009) { m_dict.reserve(size); }
+  void insert(const char *key, Formula *f) { m_dict[key ? key : ""] = f; }
+  Formula *find(const char *key) const
+  {
+    auto it = m_dict.find(key ? key : "");
+    return it == m_dict.end() ? nullptr : it->second;
+  }
+  uint count() const { return (uint)m_dict.size(); }
+
+private:
+  std::unordered_map<std::string, Formula *> m_dict;
+};
+
+#endif
