@@ -104,7 +104,7 @@ void writeSearchIndices()
 {
   QCString searchDirName = Config_getString("HTML_OUTPUT") + "/search";
   QDir searchDir(searchDirName);
-  if (!searchDir.exists() && !searchDir.mkdir(searchDirName))
+  if (!searchDir.exists() && !QDir(".").mkdir(searchDirName))
   {
     err("Could not create search results directory '%s' $PWD='%s'\n", searchDirName.data(),
         QDir::currentDirPath().data());
