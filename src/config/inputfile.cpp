@@ -10,6 +10,7 @@
 #include "config.h"
 #include "debug.h"
 #include "message.h"
+#include "namehelpers.h"
 #include "portable.h"
 #include "qfileinfo.h"
 #include "namehelpers.h"

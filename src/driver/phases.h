@@ -1,10 +1,7 @@
 #ifndef PHASES_H
 #define PHASES_H
 
-// not built yet: the input phase: stores, input collection, parsing every file and
-// the model-building passes. Until then nothing is read.
-inline void parseInput() {}
-
+#include "inputphase.h"
 #include "outputphase.h"
 
 #endif

@@ -10,6 +10,7 @@
 #include "qtime.h"
 #include "stringdict.h"
 
+class IndexList;
 class ParserManager;
 class SectionDict;
 class Store;

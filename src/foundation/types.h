@@ -41,4 +41,31 @@ enum RelatesType
   MemberOf
 };
 
+/** How a member belongs to the class it is documented with. */
+enum Relationship
+{
+  Member,
+  Related,
+  Foreign
+};
+
+/** Kind of a member. */
+enum MemberType
+{
+  MemberType_Define,
+  MemberType_Function,
+  MemberType_Variable,
+  MemberType_Typedef,
+  MemberType_Enumeration,
+  MemberType_EnumValue,
+  MemberType_Signal,
+  MemberType_Slot,
+  MemberType_Friend,
+  MemberType_DCOP,
+  MemberType_Property,
+  MemberType_Event,
+  MemberType_Interface,
+  MemberType_Service
+};
+
 #endif

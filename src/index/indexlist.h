@@ -30,6 +30,12 @@ public:
     (void)isDir, (void)name, (void)ref, (void)file, (void)anchor, (void)separateIndex,
         (void)addToNavIndex, (void)def;
   }
+  /** Registers an image written into the HTML output directory (name relative to it). */
+  void addImageFile(const char *name)
+  {
+    // not built yet: passes the image name to every enabled index writer
+    (void)name;
+  }
 
   /** Adds an enabled writer; the list owns it. */
   void addIndex(std::unique_ptr<IndexIntf> intf) { m_intfs.push_back(std::move(intf)); }

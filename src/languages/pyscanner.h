@@ -20,4 +20,7 @@ public:
   void parsePrototype(const char *) override {}
 };
 
+// not built yet: frees the Python scanner's buffers once every file is parsed.
+inline void pyscanFreeScanner() {}
+
 #endif

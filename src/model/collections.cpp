@@ -40,6 +40,17 @@ int compareMemberNames(const char *n1, const char *n2)
   return compareNamesNoCase(s1.isEmpty() ? "" : s1.data() + i1, s2.isEmpty() ? "" : s2.data() + i2);
 }
 
+ClassSDict::ClassSDict(int size) : SDict<ClassDef>(size) {}
+ClassSDict::~ClassSDict() = default;
+NamespaceSDict::NamespaceSDict(int size) : SDict<NamespaceDef>(size) {}
+NamespaceSDict::~NamespaceSDict() = default;
+PageSDict::PageSDict(int size) : SDict<PageDef>(size) {}
+PageSDict::~PageSDict() = default;
+GroupSDict::GroupSDict(int size) : SDict<GroupDef>(size) {}
+GroupSDict::~GroupSDict() = default;
+DirSDict::DirSDict(int size) : SDict<DirDef>(size) {}
+DirSDict::~DirSDict() = default;
+
 int ClassSDict::compareClasses(const ClassDef *c1, const ClassDef *c2, bool sortByScope)
 {
   if (sortByScope) return compareNamesNoCase(c1->qualifiedName(), c2->qualifiedName());

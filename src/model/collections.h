@@ -25,7 +25,8 @@ int compareMemberNames(const char *n1, const char *n2);
 class ClassSDict : public SDict<ClassDef>
 {
 public:
-  explicit ClassSDict(int size = 17) : SDict<ClassDef>(size) {}
+  explicit ClassSDict(int size = 17);
+  ~ClassSDict() override;
   int compareItems(const ClassDef *c1, const ClassDef *c2) const override;
   /** The order for a given SORT_BY_SCOPE_NAME value. */
   static int compareClasses(const ClassDef *c1, const ClassDef *c2, bool sortByScope);
@@ -35,7 +36,8 @@ public:
 class NamespaceSDict : public SDict<NamespaceDef>
 {
 public:
-  explicit NamespaceSDict(int size = 17) : SDict<NamespaceDef>(size) {}
+  explicit NamespaceSDict(int size = 17);
+  ~NamespaceSDict() override;
   int compareItems(const NamespaceDef *n1, const NamespaceDef *n2) const override;
 };
 
@@ -43,7 +45,8 @@ public:
 class PageSDict : public SDict<PageDef>
 {
 public:
-  explicit PageSDict(int size = 17) : SDict<PageDef>(size) {}
+  explicit PageSDict(int size = 17);
+  ~PageSDict() override;
   int compareItems(const PageDef *p1, const PageDef *p2) const override;
 };
 
@@ -51,7 +54,8 @@ public:
 class GroupSDict : public SDict<GroupDef>
 {
 public:
-  explicit GroupSDict(int size = 17) : SDict<GroupDef>(size) {}
+  explicit GroupSDict(int size = 17);
+  ~GroupSDict() override;
   int compareItems(const GroupDef *g1, const GroupDef *g2) const override;
 };
 
@@ -59,7 +63,8 @@ public:
 class DirSDict : public SDict<DirDef>
 {
 public:
-  explicit DirSDict(int size = 17) : SDict<DirDef>(size) {}
+  explicit DirSDict(int size = 17);
+  ~DirSDict() override;
   int compareItems(const DirDef *d1, const DirDef *d2) const override;
 };
 

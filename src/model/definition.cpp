@@ -28,7 +28,6 @@
 #define TRUE true
 #endif
 
-// Quorvex::sectionDict is defined with the driver's start-up, which creates it.
 
 /** The private state of a definition; records and containers appear on first use. */
 struct DefinitionImpl

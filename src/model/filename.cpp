@@ -3,6 +3,8 @@
 #include "config.h"
 #include "filedef.h"
 
+FileList::~FileList() = default;
+
 int FileList::compareItems(const FileDef *f1, const FileDef *f2) const
 {
   return qstricmp(f1->name(), f2->name());

@@ -12,6 +12,8 @@ class FileList : public SList<FileDef>
 public:
   FileList() : m_pathName("tmp") {}
   explicit FileList(const char *path) : m_pathName(path) {}
+  // defined where FileDef is complete, so that owned files are deleted properly
+  ~FileList() override;
   QCString path() const { return m_pathName; }
   int compareItems(const FileDef *f1, const FileDef *f2) const override;
 

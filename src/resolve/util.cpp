@@ -1,5 +1,94 @@
 #include "util.h"
 
+#include <cctype>
+
+#include "arguments.h"
+
+QCString removeRedundantWhiteSpace(const QCString &s)
+{
+  // not built yet: normalises the spacing around operators, pointers, references,
+  // template brackets and keywords; until then the text is returned as it is
+  return s;
+}
+
+static QCString withoutBlanks(const QCString &s)
+{
+  QCString r;
+  for (const char *p = s.data(); p && *p; ++p)
+    if (!isspace(static_cast<unsigned char>(*p))) r += *p;
+  return r;
+}
+
+static bool isVoidList(const ArgumentList *al)
+{
+  return al->count() == 1 && withoutBlanks(al->getFirst()->type) == "void" &&
+         al->getFirst()->name.isEmpty();
+}
+
+bool matchArguments2(Definition *, FileDef *, ArgumentList *srcAl, Definition *, FileDef *,
+                     ArgumentList *dstAl, bool checkCV)
+{
+  // not built yet: the canonical form of each type in its own scope and file (typedefs,
+  // using directives, namespace aliases); until then the written types are compared
+  // with their blanks removed
+  if (srcAl == nullptr || dstAl == nullptr) return srcAl == dstAl;
+  uint srcCount = isVoidList(srcAl) ? 0 : srcAl->count();
+  uint dstCount = isVoidList(dstAl) ? 0 : dstAl->count();
+  if (srcCount != dstCount) return false;
+  if (checkCV && (srcAl->constSpecifier != dstAl->constSpecifier ||
+                  srcAl->volatileSpecifier != dstAl->volatileSpecifier))
+    return false;
+  for (uint i = 0; i < srcCount; i++)
+  {
+    if (withoutBlanks(srcAl->at(i)->type + srcAl->at(i)->array) !=
+        withoutBlanks(dstAl->at(i)->type + dstAl->at(i)->array))
+      return false;
+  }
+  return true;
+}
+
+static bool isIdChar(char c)
+{
+  return isalnum(static_cast<unsigned char>(c)) || c == '_' || static_cast<unsigned char>(c) >= 0x80;
+}
+
+QCString substituteTemplateArgumentsInString(const QCString &name, const ArgumentList *formalArgs,
+                                             const ArgumentList *actualArgs)
+{
+  // not built yet: default template arguments, parameter packs and the spacing of the
+  // substituted types; until then each whole-word formal name is replaced by its actual type
+  if (formalArgs == nullptr || name.isEmpty()) return name;
+  QCString result;
+  const char *p = name.data();
+  while (*p)
+  {
+    if (isIdChar(*p))
+    {
+      const char *start = p;
+      while (*p && isIdChar(*p)) ++p;
+      QCString word(start, static_cast<uint>(p - start));
+      QCString replacement = word;
+      for (uint i = 0; i < formalArgs->count(); i++)
+      {
+        const Argument *fa = formalArgs->at(i);
+        const Argument *aa = actualArgs ? actualArgs->at(i) : nullptr;
+        QCString formalName = fa->name.isEmpty() ? fa->type : fa->name;
+        if (aa && formalName == word)
+        {
+          replacement = aa->type;
+          break;
+        }
+      }
+      result += replacement;
+    }
+    else
+    {
+      result += *p++;
+    }
+  }
+  return result;
+}
+
 int computeQualifiedIndex(const QCString &name)
 {
   int i = name.find('<');
@@ -18,4 +107,10 @@ ClassDef *getClass(const char *)
 {
   // not built yet: lookup of the full name in the global class dictionary
   return nullptr;
+}
+
+QCString stripAnonymousNamespaceScope(const QCString &s)
+{
+  // not built yet: drops the leading anonymous-namespace scopes of a qualified name
+  return s;
 }

@@ -34,7 +34,6 @@ RunResult runIn(const TempDir &dir, const std::string &args)
 RunResult runProject(const TempDir &dir, const std::string &extra, const std::string &args = "")
 {
   dir.write("a.h", "/** A function. */\nvoid f();\n");
-  std::filesystem::create_directories(dir / "html"); // where the search data goes
   dir.write("Revororu", "INPUT = a.h\nGENERATE_LATEX = NO\n" + extra);
   return runIn(dir, args + " Revororu");
 }
@@ -173,11 +172,14 @@ TEST(OutputPhase, UncreatableSearchDirectoryEndsTheRun)
 {
   TempDir dir;
   dir.write("a.h", "void f();\n");
-  dir.write("Revororu", "INPUT = a.h\nGENERATE_LATEX = NO\nHTML_OUTPUT = no/such/dir\n");
+  std::filesystem::create_directories(dir / "html");
+  dir.write("html/search", "a file where the directory should be\n");
+  dir.write("Revororu", "INPUT = a.h\nGENERATE_LATEX = NO\n");
   RunResult r = runIn(dir, "Revororu");
   EXPECT_EQ(r.status, 1);
-  EXPECT_TRUE(contains(r.err, "Could not create search results directory 'no/such/dir/search' "
-                              "$PWD='" + dir.path() + "'\n")) << r.err;
+  EXPECT_TRUE(contains(r.err, "Could not create search results directory '")) << r.err;
+  EXPECT_TRUE(contains(r.err, "html/search' $PWD='" + dir.path() + "'\n")) << r.err;
+  EXPECT_FALSE(contains(r.out, "Generating example documentation...")) << r.out;
 }
 
 TEST(OutputPhase, HelpCompilersRunInTheHtmlOutput)
@@ -226,10 +228,12 @@ TEST(OutputPhase, SymbolDumpReplacesTheOutputAndLoadsIntoSqlite)
   ASSERT_TRUE(std::filesystem::exists(dir / "symbols.sql"));
   dir.write("load.sql", "CREATE TABLE symbols (symbol_id TEXT PRIMARY KEY, scope_id TEXT, "
                         "name TEXT, file TEXT, line TEXT);\n.read symbols.sql\n"
-                        "SELECT 'rows=' || count(*) FROM symbols;\n");
+                        "SELECT 'file=' || name FROM symbols WHERE file LIKE '%/it''s.h';\n");
   std::string cmd = "cd '" + dir.path() + "' && sqlite3 -bail :memory: < load.sql > db.out 2>&1";
   EXPECT_EQ(system(cmd.c_str()), 0) << TempDir::read(dir / "db.out");
-  EXPECT_TRUE(contains(TempDir::read(dir / "db.out"), "rows=")) << TempDir::read(dir / "db.out");
+  // the file itself is a symbol; its quote survived the round trip
+  EXPECT_TRUE(contains(TempDir::read(dir / "db.out"), "file=it's.h\n"))
+      << TempDir::read(dir / "db.out");
 }
 
 TEST(OutputPhase, UnwritableSymbolDumpIsAnError)

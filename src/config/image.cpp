@@ -1,0 +1,405 @@
+#include "image.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include <lodepng.h>
+
+#include "config.h"
+#include "imagefont.h"
+#include "indexlist.h"
+#include "message.h"
+#include "qregexp.h"
+#include "quorvex.h"
+
+namespace
+{
+
+struct Color
+{
+  uchar red;
+  uchar green;
+  uchar blue;
+  uchar alpha;
+};
+
+// Class-diagram colours. Entries 2 and 3 are the light and dark fills; every new Image
+// replaces them by the colour style's tints.
+Color palette[] = {
+    {0xff, 0xff, 0xff, 0x00}, // transparent background
+    {0x00, 0x00, 0x00, 0xff}, // black
+    {0xff, 0xff, 0xc0, 0xff}, // light fill
+    {0x9f, 0x9f, 0x60, 0xff}, // dark fill
+    {0x90, 0x00, 0x00, 0xff}, // dark red
+    {0x00, 0x90, 0x00, 0xff}, // dark green
+    {0x00, 0x00, 0x90, 0xff}, // dark blue
+    {0xc0, 0xc0, 0xc0, 0xff}, // grey
+};
+
+// Formula levels on a transparent background: black with rising opacity.
+const Color palette2[] = {
+    {0x00, 0x00, 0x00, 0x00}, {0x00, 0x00, 0x00, 0x2e}, {0x00, 0x00, 0x00, 0x48},
+    {0x00, 0x00, 0x00, 0x5d}, {0x00, 0x00, 0x00, 0x6f}, {0x00, 0x00, 0x00, 0x80},
+    {0x00, 0x00, 0x00, 0x8f}, {0x00, 0x00, 0x00, 0x9e}, {0x00, 0x00, 0x00, 0xac},
+    {0x00, 0x00, 0x00, 0xb9}, {0x00, 0x00, 0x00, 0xc5}, {0x00, 0x00, 0x00, 0xd2},
+    {0x00, 0x00, 0x00, 0xdd}, {0x00, 0x00, 0x00, 0xe9}, {0x00, 0x00, 0x00, 0xf4},
+    {0x00, 0x00, 0x00, 0xff},
+};
+
+// Formula levels on white: opaque greys from white to black.
+const Color palette3[] = {
+    {0xff, 0xff, 0xff, 0xff}, {0xe0, 0xe0, 0xe0, 0xff}, {0xd0, 0xd0, 0xd0, 0xff},
+    {0xc0, 0xc0, 0xc0, 0xff}, {0xb0, 0xb0, 0xb0, 0xff}, {0xa0, 0xa0, 0xa0, 0xff},
+    {0x90, 0x90, 0x90, 0xff}, {0x80, 0x80, 0x80, 0xff}, {0x70, 0x70, 0x70, 0xff},
+    {0x60, 0x60, 0x60, 0xff}, {0x50, 0x50, 0x50, 0xff}, {0x40, 0x40, 0x40, 0xff},
+    {0x30, 0x30, 0x30, 0xff}, {0x20, 0x20, 0x20, 0xff}, {0x10, 0x10, 0x10, 0xff},
+    {0x00, 0x00, 0x00, 0xff},
+};
+
+const uint solidMask = 0xffffffff;
+
+struct ColorStyle
+{
+  int hue;
+  int sat;
+  int gamma;
+};
+
+ColorStyle readColorStyle()
+{
+  return {Config_getInt("HTML_COLORSTYLE_HUE"), Config_getInt("HTML_COLORSTYLE_SAT"),
+          Config_getInt("HTML_COLORSTYLE_GAMMA")};
+}
+
+/** The colour of grey level \a grey (0..255) tinted with hue (degrees), saturation (0..255)
+ *  and gamma (percent). */
+void tint(int grey, int hue, int sat, int gamma, uchar &red, uchar &green, uchar &blue)
+{
+  double r, g, b;
+  double level = pow(grey / 255.0, gamma / 100.0);
+  ColoredImage::hsl2rgb(hue / 360.0, sat / 255.0, level, &r, &g, &b);
+  red = static_cast<uchar>(r * 255.0);
+  green = static_cast<uchar>(g * 255.0);
+  blue = static_cast<uchar>(b * 255.0);
+}
+
+/** Encodes \a pixels with the colour modes set in \a state and writes them to \a fileName.
+ *  Takes care of \a state's clean-up. */
+bool encodeAndWrite(const char *fileName, const uchar *pixels, int w, int h, LodePNGState &state)
+{
+  state.encoder.auto_convert = 0; // keep exactly the colour type asked for
+  uchar *buffer = nullptr;
+  size_t size = 0;
+  unsigned error = lodepng_encode(&buffer, &size, pixels, static_cast<unsigned>(w),
+                                  static_cast<unsigned>(h), &state);
+  lodepng_state_cleanup(&state);
+  bool ok = false;
+  if (error)
+  {
+    err("Could not encode image %s: %s\n", fileName, lodepng_error_text(error));
+  }
+  else
+  {
+    FILE *f = fopen(fileName, "wb");
+    if (f == nullptr)
+    {
+      err("Could not open file %s for writing: %s\n", fileName, strerror(errno));
+    }
+    else
+    {
+      bool written = fwrite(buffer, 1, size, f) == size;
+      int writeErrno = errno;
+      if (fclose(f) != 0 && written)
+      {
+        written = false;
+        writeErrno = errno;
+      }
+      if (written)
+        ok = true;
+      else
+        err("Could not write image file %s: %s\n", fileName, strerror(writeErrno));
+    }
+  }
+  free(buffer);
+  return ok;
+}
+
+} // namespace
+
+//----------------------------------------------------------------------------
+
+Image::Image(int w, int h) : width(w > 0 && h > 0 ? w : 0), height(w > 0 && h > 0 ? h : 0)
+{
+  static const ColorStyle style = readColorStyle();
+  for (auto [index, level] : {std::pair{2, 235}, std::pair{3, 138}})
+  {
+    Color &c = palette[index];
+    tint(level, style.hue, style.sat, style.gamma, c.red, c.green, c.blue);
+    c.alpha = 255;
+  }
+  data = std::make_unique<uchar[]>(static_cast<size_t>(width) * static_cast<size_t>(height));
+}
+
+Image::~Image() = default;
+
+void Image::setPixel(int x, int y, uchar val)
+{
+  if (x >= 0 && x < width && y >= 0 && y < height) data[static_cast<size_t>(y) * width + x] = val;
+}
+
+uchar Image::getPixel(int x, int y) const
+{
+  if (x >= 0 && x < width && y >= 0 && y < height) return data[static_cast<size_t>(y) * width + x];
+  return 0;
+}
+
+void Image::writeChar(int x, int y, char c, uchar fg)
+{
+  uchar ch = static_cast<uchar>(c);
+  if (ch < 32 || ch > 127) return;
+  int k = ch - 32;
+  int pos = imagefont::charPos[k];
+  int w = imagefont::charWidth[k];
+  for (int row = 0; row < imagefont::charHeight; row++)
+  {
+    const auto &bits = imagefont::fontStrip[row];
+    for (int j = 0; j < w; j++)
+    {
+      int col = pos + j;
+      if (bits[col / 8] & (0x80 >> (col % 8))) setPixel(x + j, y + row, fg);
+    }
+  }
+}
+
+void Image::writeString(int x, int y, const char *s, uchar fg)
+{
+  if (s == nullptr) return;
+  for (const char *p = s; *p; p++)
+  {
+    uchar ch = static_cast<uchar>(*p);
+    if (ch < 32 || ch > 127) continue;
+    writeChar(x, y, *p, fg);
+    x += imagefont::charWidth[ch - 32];
+  }
+}
+
+uint Image::stringLength(const char *s)
+{
+  uint len = 0;
+  if (s == nullptr) return 0;
+  for (const char *p = s; *p; p++)
+  {
+    uchar ch = static_cast<uchar>(*p);
+    if (ch >= 32 && ch <= 127) len += imagefont::charWidth[ch - 32];
+  }
+  return len;
+}
+
+void Image::drawHorzLine(int y, int xs, int xe, uchar colIndex, uint mask)
+{
+  // The dash counter advances every second pixel, so horizontal dashes come out
+  // as long as vertical ones look on a diagram of wide boxes.
+  for (int x = xs, k = 0; x <= xe; x++, k++)
+  {
+    if (mask & (1u << (((k + 1) / 2) & 0x1f))) setPixel(x, y, colIndex);
+  }
+}
+
+void Image::drawHorzArrow(int y, int xs, int xe, uchar colIndex, uint mask)
+{
+  drawHorzLine(y, xs, xe, colIndex, mask);
+  for (int i = 0; i < 6; i++)
+    drawVertLine(xe - i, y - i / 2, y + i / 2, colIndex, solidMask);
+}
+
+void Image::drawVertLine(int x, int ys, int ye, uchar colIndex, uint mask)
+{
+  for (int y = ys, k = 0; y <= ye; y++, k++)
+  {
+    if (mask & (1u << (k & 0x1f))) setPixel(x, y, colIndex);
+  }
+}
+
+void Image::drawVertArrow(int x, int ys, int ye, uchar colIndex, uint mask)
+{
+  drawVertLine(x, ys, ye, colIndex, mask);
+  for (int i = 0; i < 6; i++)
+    drawHorzLine(ys + i, x - i / 2, x + i / 2, colIndex, solidMask);
+}
+
+void Image::drawRect(int x, int y, int w, int h, uchar colIndex, uint mask)
+{
+  drawHorzLine(y, x, x + w - 1, colIndex, mask);
+  drawHorzLine(y + h - 1, x, x + w - 1, colIndex, mask);
+  drawVertLine(x, y, y + h - 1, colIndex, mask);
+  drawVertLine(x + w - 1, y, y + h - 1, colIndex, mask);
+}
+
+void Image::fillRect(int x, int y, int lwidth, int lheight, uchar colIndex, uint mask)
+{
+  for (int r = 0; r < lheight; r++)
+  {
+    for (int c = 0; c < lwidth; c++)
+    {
+      if (mask & (1u << ((r + c) & 0x1f))) setPixel(x + c, y + r, colIndex);
+    }
+  }
+}
+
+bool Image::save(const char *fileName, int mode)
+{
+  static const bool useTransparency = Config_getBool("FORMULA_TRANSPARENT");
+  const Color *pal;
+  size_t count;
+  if (mode == 0)
+  {
+    pal = palette;
+    count = sizeof(palette) / sizeof(palette[0]);
+  }
+  else
+  {
+    pal = useTransparency ? palette2 : palette3;
+    count = 16;
+  }
+  LodePNGState state;
+  lodepng_state_init(&state);
+  for (size_t i = 0; i < count; i++)
+  {
+    lodepng_palette_add(&state.info_png.color, pal[i].red, pal[i].green, pal[i].blue, pal[i].alpha);
+    lodepng_palette_add(&state.info_raw, pal[i].red, pal[i].green, pal[i].blue, pal[i].alpha);
+  }
+  state.info_png.color.colortype = LCT_PALETTE;
+  state.info_png.color.bitdepth = 8;
+  state.info_raw.colortype = LCT_PALETTE;
+  state.info_raw.bitdepth = 8;
+  return encodeAndWrite(fileName, data.get(), width, height, state);
+}
+
+//----------------------------------------------------------------------------
+
+void ColoredImage::hsl2rgb(double h, double s, double l, double *pRed, double *pGreen,
+                           double *pBlue)
+{
+  double v = (l <= 0.5) ? (l * (1.0 + s)) : (l + s - l * s);
+  double r = l, g = l, b = l;
+  if (v > 0)
+  {
+    double m = l + l - v;
+    double sv = (v - m) / v;
+    double h6 = h * 6.0;
+    // A hue outside 0..1 has no sextant and gives grey.
+    int sextant = (h6 >= 0 && h6 < 6) ? static_cast<int>(h6) : -1;
+    double fract = h6 - sextant;
+    double vsf = v * sv * fract;
+    double mid1 = m + vsf;
+    double mid2 = v - vsf;
+    switch (sextant)
+    {
+    case 0:
+      r = v, g = mid1, b = m;
+      break;
+    case 1:
+      r = mid2, g = v, b = m;
+      break;
+    case 2:
+      r = m, g = v, b = mid1;
+      break;
+    case 3:
+      r = m, g = mid2, b = v;
+      break;
+    case 4:
+      r = mid1, g = m, b = v;
+      break;
+    case 5:
+      r = v, g = m, b = mid2;
+      break;
+    default:
+      break;
+    }
+  }
+  *pRed = r;
+  *pGreen = g;
+  *pBlue = b;
+}
+
+ColoredImage::ColoredImage(int width, int height, const uchar *greyLevels, const uchar *alphaLevels,
+                           int saturation, int hue, int gamma)
+    : m_width(width > 0 && height > 0 ? width : 0), m_height(width > 0 && height > 0 ? height : 0),
+      m_hasAlpha(alphaLevels != nullptr)
+{
+  size_t n = static_cast<size_t>(m_width) * static_cast<size_t>(m_height);
+  m_data = std::make_unique<uchar[]>(n * 4);
+  for (size_t i = 0; i < n; i++)
+  {
+    uchar *px = &m_data[i * 4];
+    tint(greyLevels[i], hue, saturation, gamma, px[0], px[1], px[2]);
+    px[3] = alphaLevels ? alphaLevels[i] : 255;
+  }
+}
+
+ColoredImage::~ColoredImage() = default;
+
+bool ColoredImage::save(const char *fileName)
+{
+  LodePNGState state;
+  lodepng_state_init(&state);
+  state.info_raw.colortype = LCT_RGBA;
+  state.info_raw.bitdepth = 8;
+  state.info_png.color.colortype = m_hasAlpha ? LCT_RGBA : LCT_RGB;
+  state.info_png.color.bitdepth = 8;
+  return encodeAndWrite(fileName, m_data.get(), m_width, m_height, state);
+}
+
+//----------------------------------------------------------------------------
+
+void writeColoredImgData(const char *dir, const ColoredImgDataItem data[])
+{
+  static const ColorStyle style = readColorStyle();
+  for (const ColoredImgDataItem *item = data; item->name; item++)
+  {
+    QCString fileName = QCString(dir) + "/" + item->name;
+    FILE *f = fopen(fileName.data(), "wb");
+    if (f)
+    {
+      fclose(f);
+      ColoredImage img(item->width, item->height, item->content, item->alpha, style.sat, style.hue,
+                       style.gamma);
+      img.save(fileName.data());
+    }
+    else
+    {
+      fprintf(stderr, "Warning: Cannot open file %s for writing\n", item->name);
+    }
+    if (Quorvex::indexList) Quorvex::indexList->addImageFile(item->name);
+  }
+}
+
+QCString replaceColorMarkers(const char *s)
+{
+  if (s == nullptr || *s == '\0') return QCString("");
+  static const ColorStyle style = readColorStyle();
+  static const QRegExp marker("##[0-9A-Fa-f][0-9A-Fa-f]");
+  auto hexValue = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
+  QGString result;
+  int p = 0;
+  int len = 0;
+  int i;
+  while ((i = marker.match(s, p, &len)) != -1)
+  {
+    for (int j = p; j < i; j++)
+      result += s[j];
+    int level = hexValue(s[i + 2]) * 16 + hexValue(s[i + 3]);
+    uchar red, green, blue;
+    tint(level, style.hue, style.sat, style.gamma, red, green, blue);
+    char colour[8];
+    snprintf(colour, sizeof(colour), "#%02X%02X%02X", red, green, blue);
+    result += colour;
+    p = i + len;
+  }
+  result += s + p;
+  return QCString(result.data());
+}

@@ -1,0 +1,401 @@
+#include "inputphase.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "cite.h"
+#include "config.h"
+#include "dirpasses.h"
+#include "driverstate.h"
+#include "entry.h"
+#include "filecollect.h"
+#include "filedef.h"
+#include "filename.h"
+#include "ftextstream.h"
+#include "layout.h"
+#include "lookupinfo.h"
+#include "message.h"
+#include "parsepipeline.h"
+#include "passes.h"
+#include "portable.h"
+#include "pre.h"
+#include "pyscanner.h"
+#include "qcache.h"
+#include "qdir.h"
+#include "qfile.h"
+#include "qfileinfo.h"
+#include "quorvex.h"
+#include "scanner.h"
+#include "startup.h"
+#include "store.h"
+#include "tagfiles.h"
+#include "vhdldocgen.h"
+
+namespace
+{
+std::unique_ptr<QCache<LookupInfo>> g_lookupCache;
+
+/** Runs \a f as one timed step of the run statistics. */
+template <class F> void timedStep(const char *message, F f)
+{
+  g_s.begin(message);
+  f();
+  g_s.end();
+}
+
+/** Like timedStep, but only when the option \a gate is on; otherwise nothing is
+ *  printed or recorded. */
+template <class F> void gatedStep(const char *message, const char *gate, F f)
+{
+  if (Config_getBool(gate)) timedStep(message, f);
+}
+
+// not built yet: sorts Quorvex::memberNameSDict, Quorvex::functionNameSDict,
+// Quorvex::hiddenClasses and Quorvex::classSDict by their element order, once those
+// collections exist.
+void sortSymbolCollections() {}
+
+void prepareOutputDirectory()
+{
+  QCString &outputDirectory = Config_getString("OUTPUT_DIRECTORY");
+  if (outputDirectory.isEmpty())
+  {
+    outputDirectory = QDir::currentDirPath();
+    return;
+  }
+  QDir dir(outputDirectory);
+  if (!dir.exists())
+  {
+    dir.setPath(QDir::currentDirPath());
+    if (!dir.mkdir(outputDirectory))
+    {
+      err("tag OUTPUT_DIRECTORY: Output directory `%s' does not exist and cannot be created\n",
+          outputDirectory.data());
+      cleanUpQuorvex();
+      exit(1);
+    }
+    msg("Notice: Output directory `%s' does not exist. I have created it for you.\n",
+        outputDirectory.data());
+    dir.setPath(outputDirectory);
+  }
+  outputDirectory = dir.absPath();
+}
+
+void setDotFontPath()
+{
+  const QCString &dotFontPath = Config_getString("DOT_FONTPATH");
+  if (dotFontPath.isEmpty())
+  {
+    QCString newPath = ".";
+    const char *curFontPath = portable_getenv("DOTFONTPATH");
+    if (curFontPath && *curFontPath)
+    {
+      newPath += portable_pathListSeparator();
+      newPath += curFontPath;
+    }
+    portable_setenv("DOTFONTPATH", newPath);
+  }
+  else
+  {
+    portable_setenv("DOTFONTPATH", dotFontPath);
+  }
+}
+
+void readLayout()
+{
+  LayoutDocManager::instance().init();
+  QCString &layoutFileName = Config_getString("LAYOUT_FILE");
+  bool defaultLayoutUsed = false;
+  if (layoutFileName.isEmpty())
+  {
+    layoutFileName = "QuorvexLayout.xml";
+    defaultLayoutUsed = true;
+  }
+  QFile layoutFile(layoutFileName);
+  if (layoutFile.open(IO_ReadOnly))
+  {
+    msg("Parsing layout file %s...\n", layoutFileName.data());
+    FTextStream t(&layoutFile);
+    LayoutDocManager::instance().parse(t, layoutFileName);
+  }
+  else if (!defaultLayoutUsed)
+  {
+    warn_uncond("failed to open layout file '%s' for reading!\n", layoutFileName.data());
+  }
+}
+
+void runEntryPasses(EntryNav *rootNav)
+{
+  timedStep("Building group list...\n",
+            [&]
+            {
+              buildGroupList(rootNav);
+              organizeSubGroups(rootNav);
+            });
+  timedStep("Building directory list...\n",
+            [&]
+            {
+              buildDirectories();
+              findDirDocumentation(rootNav);
+            });
+  timedStep("Building namespace list...\n",
+            [&]
+            {
+              buildNamespaceList(rootNav);
+              findUsingDirectives(rootNav);
+            });
+  timedStep("Building file list...\n", [&] { buildFileList(rootNav); });
+  timedStep("Building class list...\n", [&] { buildClassList(rootNav); });
+  timedStep("Associating documentation with classes...\n",
+            [&]
+            {
+              buildClassDocList(rootNav);
+              buildListOfUsingDecls(rootNav);
+            });
+  timedStep("Computing nesting relations for classes...\n", [] { resolveClassNestingRelations(); });
+  // Type resolutions cached so far were made before the nesting was known.
+  Quorvex::lookupCache->clear();
+  g_usingDeclarations.clear();
+  timedStep("Building example list...\n", [&] { buildExampleList(rootNav); });
+  timedStep("Searching for enumerations...\n", [&] { findEnums(rootNav); });
+  timedStep("Searching for documented typedefs...\n", [&] { buildTypedefList(rootNav); });
+  timedStep("Searching for members imported via using declarations...\n",
+            [&]
+            {
+              findUsingDeclImports(rootNav);
+              findUsingDeclarations(rootNav);
+            });
+  timedStep("Searching for included using directives...\n", [] { findIncludedUsingDirectives(); });
+  timedStep("Searching for documented variables...\n", [&] { buildVarList(rootNav); });
+  timedStep("Building interface member list...\n", [&] { buildInterfaceAndServiceList(rootNav); });
+  timedStep("Building member list...\n", [&] { buildFunctionList(rootNav); });
+  timedStep("Searching for friends...\n", [] { findFriends(); });
+  timedStep("Searching for documented defines...\n", [&] { findDefineDocumentation(rootNav); });
+  timedStep("Computing class inheritance relations...\n",
+            [&]
+            {
+              findClassEntries(rootNav);
+              findInheritedTemplateInstances();
+            });
+  timedStep("Computing class usage relations...\n", [] { findUsedTemplateInstances(); });
+  gatedStep("Searching for tag less structs...\n", "INLINE_SIMPLE_STRUCTS",
+            [] { findTagLessClasses(); });
+  timedStep("Flushing cached template relations that have become invalid...\n",
+            [] { flushCachedTemplateRelations(); });
+  timedStep("Creating members for template instances...\n",
+            [] { createTemplateInstanceMembers(); });
+  timedStep("Computing class relations...\n",
+            []
+            {
+              computeTemplateClassRelations();
+              flushUnresolvedRelations();
+              if (Config_getBool("OPTIMIZE_OUTPUT_VHDL"))
+                VhdlDocGen::computeVhdlComponentRelations();
+              computeClassRelations();
+              g_classEntries.clear();
+            });
+  timedStep("Add enum values to enums...\n",
+            [&]
+            {
+              addEnumValuesToEnums(rootNav);
+              findEnumDocumentation(rootNav);
+            });
+  timedStep("Searching for member function documentation...\n",
+            [&]
+            {
+              findObjCMethodDefinitions(rootNav);
+              findMemberDocumentation(rootNav);
+              transferRelatedFunctionDocumentation();
+              transferFunctionDocumentation();
+            });
+  timedStep("Building page list...\n", [&] { buildPageList(rootNav); });
+  timedStep("Search for main page...\n", [&] { findMainPage(rootNav); });
+  timedStep("Computing page relations...\n",
+            [&]
+            {
+              computePageRelations(rootNav);
+              checkPageRelations();
+            });
+  timedStep("Determining the scope of groups...\n", [&] { findGroupScope(rootNav); });
+  timedStep("Sorting lists...\n", [] { sortSymbolCollections(); });
+}
+
+void runModelPasses()
+{
+  timedStep("Determining which enums are documented\n", [] { findDocumentedEnumValues(); });
+  timedStep("Computing member relations...\n",
+            []
+            {
+              mergeCategories();
+              computeMemberRelations();
+            });
+  timedStep("Building full member lists recursively...\n", [] { buildCompleteMemberLists(); });
+  timedStep("Adding members to member groups.\n", [] { addMembersToMemberGroup(); });
+  gatedStep("Distributing member group documentation.\n", "DISTRIBUTE_GROUP_DOC",
+            [] { distributeMemberGroupDocumentation(); });
+  timedStep("Computing member references...\n", [] { computeMemberReferences(); });
+  gatedStep("Inheriting documentation...\n", "INHERIT_DOCS", [] { inheritDocumentation(); });
+  timedStep("Generating disk names...\n", [] { Quorvex::inputNameList->generateDiskNames(); });
+  timedStep("Adding source references...\n", [] { addSourceReferences(); });
+  timedStep("Adding xrefitems...\n",
+            []
+            {
+              addListReferences();
+              generateXRefPages();
+            });
+  timedStep("Sorting member lists...\n", [] { sortMemberLists(); });
+  gatedStep("Computing dependencies between directories...\n", "DIRECTORY_GRAPH",
+            [] { computeDirDependencies(); });
+  timedStep("Generating citations page...\n",
+            []
+            {
+              if (Quorvex::citeDict) Quorvex::citeDict->generatePage();
+            });
+  timedStep("Counting data structures...\n", [] { countDataStructures(); });
+  timedStep("Resolving user defined references...\n", [] { resolveUserReferences(); });
+  timedStep("Finding anchors and sections in the documentation...\n",
+            [] { findSectionsInDocumentation(); });
+  timedStep("Transferring function references...\n", [] { transferFunctionReferences(); });
+  timedStep("Combining using relations...\n", [] { combineUsingRelations(); });
+  timedStep("Adding members to index pages...\n", [] { addMembersToIndex(); });
+}
+
+} // namespace
+
+QCString createOutputDirectory(const QCString &baseDirName, const char *formatDirOption,
+                               const char *defaultDirName)
+{
+  QCString &formatDirName = Config_getString(formatDirOption);
+  if (formatDirName.isEmpty())
+  {
+    formatDirName = baseDirName + defaultDirName;
+  }
+  else if (formatDirName.at(0) != '/' &&
+           (formatDirName.length() == 1 || formatDirName.at(1) != ':'))
+  {
+    formatDirName = baseDirName + "/" + formatDirName;
+  }
+  if (!QDir(formatDirName).exists() && !QDir::current().mkdir(formatDirName))
+  {
+    err("Could not create output directory %s\n", formatDirName.data());
+    cleanUpQuorvex();
+    exit(1);
+  }
+  return formatDirName;
+}
+
+void parseInput()
+{
+  prepareOutputDirectory();
+  const QCString outputDirectory = Config_getString("OUTPUT_DIRECTORY");
+
+  Quorvex::symbolStorage = std::make_unique<Store>();
+
+  int cacheSize = Config_getInt("LOOKUP_CACHE_SIZE");
+  if (cacheSize < 0) cacheSize = 0;
+  if (cacheSize > 9) cacheSize = 9;
+  int lookupSize = 65536 << cacheSize;
+  g_lookupCache = std::make_unique<QCache<LookupInfo>>(lookupSize, lookupSize);
+  Quorvex::lookupCache = g_lookupCache.get();
+
+  Quorvex::objDBFileName.sprintf("quorvex_objdb_%d.tmp", (int)portable_pid());
+  Quorvex::objDBFileName.prepend(outputDirectory + "/");
+  Quorvex::entryDBFileName.sprintf("quorvex_entrydb_%d.tmp", (int)portable_pid());
+  Quorvex::entryDBFileName.prepend(outputDirectory + "/");
+  // The handlers need the names of both stores, so they go in only now; nothing of
+  // the run is on disk before this point.
+  installCleanupHandlers();
+
+  if (Quorvex::symbolStorage->open(Quorvex::objDBFileName) == -1)
+  {
+    err("Failed to open temporary file %s\n", Quorvex::objDBFileName.data());
+    exit(1);
+  }
+
+  // Formats in this order; their directories are kept out of the input below.
+  static const struct
+  {
+    const char *generate;
+    const char *option;
+    const char *defaultDir;
+  } formats[] = {
+      {"GENERATE_HTML", "HTML_OUTPUT", "/html"}, {"GENERATE_DOCBOOK", "DOCBOOK_OUTPUT", "/docbook"},
+      {"GENERATE_XML", "XML_OUTPUT", "/xml"},    {"GENERATE_LATEX", "LATEX_OUTPUT", "/latex"},
+      {"GENERATE_RTF", "RTF_OUTPUT", "/rtf"},    {"GENERATE_MAN", "MAN_OUTPUT", "/man"}};
+  QStrList formatDirs;
+  for (const auto &f : formats)
+  {
+    if (Config_getBool(f.generate))
+      formatDirs.push_back(createOutputDirectory(outputDirectory, f.option, f.defaultDir));
+  }
+
+  if (Config_getBool("HAVE_DOT")) setDotFontPath();
+
+  readLayout();
+
+  // Generated output must never be taken for input.
+  QStrList &exclPatterns = Config_getList("EXCLUDE_PATTERNS");
+  for (const QCString &d : formatDirs)
+    exclPatterns.push_back(d);
+
+  searchInputFiles();
+
+  if (Config_getBool("GENERATE_HTML")) readFormulaRepository();
+
+  g_storage = std::make_unique<FileStorage>(Quorvex::entryDBFileName);
+  if (!g_storage->open(IO_WriteOnly))
+  {
+    err("Failed to create temporary storage file %s\n", Quorvex::entryDBFileName.data());
+    exit(1);
+  }
+
+  auto rootEntry = std::make_unique<Entry>();
+  auto rootNavOwner = std::make_unique<EntryNav>(nullptr, rootEntry.get());
+  EntryNav *rootNav = rootNavOwner.get();
+  rootNav->setEntry(std::move(rootEntry));
+  Entry *root = rootNav->entry();
+
+  msg("Reading and parsing tag files\n");
+  for (const QCString &tagFile : Config_getList("TAGFILES"))
+  {
+    readTagFile(root, tagFile);
+    root->createNavigationIndex(rootNav, g_storage.get(), nullptr);
+  }
+
+  if (Config_getBool("BUILTIN_STL_SUPPORT")) addSTLClasses(rootNav);
+
+  timedStep("Parsing files\n",
+            [&]
+            {
+              parseFiles(root, rootNav, g_storage.get());
+              g_storage->close();
+            });
+
+  preFreeScanner();
+  scanFreeScanner();
+  pyscanFreeScanner();
+
+  if (!g_storage->open(IO_ReadOnly))
+  {
+    err("Failed to open temporary storage file %s for reading", Quorvex::entryDBFileName.data());
+    exit(1);
+  }
+
+  runEntryPasses(rootNav);
+
+  msg("Freeing entry tree\n");
+  rootNavOwner.reset();
+  g_storage->close();
+  g_storage.reset();
+  remove(Quorvex::entryDBFileName.data());
+  unregisterTempStore(Quorvex::entryDBFileName.data());
+
+  runModelPasses();
+
+  if (Config_getBool("OPTIMIZE_OUTPUT_VHDL") && Config_getBool("HAVE_DOT") &&
+      Config_getEnum("DOT_IMAGE_FORMAT") == "svg")
+  {
+    VhdlDocGen::writeOverview();
+  }
+}

@@ -1,0 +1,1 @@
+#include "indexlist.h"

@@ -1,0 +1,214 @@
+#ifndef PASSES_H
+#define PASSES_H
+
+// The model-building passes, run by the input phase in a fixed order.
+
+class EntryNav;
+
+// not built yet: creates the group compounds for the group entries of the tree
+inline void buildGroupList(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
+// not built yet: nests groups inside the groups that their entries name
+inline void organizeSubGroups(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
+// not built yet: attaches directory documentation to the matching directory
+inline void findDirDocumentation(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
+// not built yet: creates or extends the namespace compounds
+inline void buildNamespaceList(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
+// not built yet: records using-namespace directives on the using file or namespace
+inline void findUsingDirectives(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
+// not built yet: attaches file documentation to the matching input file
+inline void buildFileList(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
+// not built yet: creates the class compounds for the class entries
+inline void buildClassList(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
+// not built yet: attaches documentation-only class entries to their classes
+inline void buildClassDocList(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
+// not built yet: collects the names of all using-declarations
+inline void buildListOfUsingDecls(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
+// not built yet: creates the example pages
+inline void buildExampleList(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
+// not built yet: creates the enumeration members and adds them to their scope
+inline void findEnums(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
+// not built yet: creates the typedef members
+inline void buildTypedefList(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
+// not built yet: copies members imported through a using-declaration into the class
+inline void findUsingDeclImports(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
+// not built yet: records using-declarations of classes on the using scope
+inline void findUsingDeclarations(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
+// not built yet: creates the variable members
+inline void buildVarList(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
+// not built yet: adds interface and service members to their services
+inline void buildInterfaceAndServiceList(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
+// not built yet: creates the function members and merges declarations with definitions
+inline void buildFunctionList(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
+// not built yet: attaches documentation of macro definitions to the macros
+inline void findDefineDocumentation(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
+// not built yet: collects the class entries for the inheritance passes
+inline void findClassEntries(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
+// not built yet: attaches enumerator members to their enumerations
+inline void addEnumValuesToEnums(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
+// not built yet: attaches documentation-only enumeration entries
+inline void findEnumDocumentation(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
+// not built yet: matches method implementations with their declarations
+inline void findObjCMethodDefinitions(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
+// not built yet: matches documentation blocks and definitions to declarations
+inline void findMemberDocumentation(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
+// not built yet: creates the page objects for page entries
+inline void buildPageList(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
+// not built yet: creates the main page from the main-page entry
+inline void findMainPage(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
+// not built yet: records the sub-page relations between pages
+inline void computePageRelations(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
+// not built yet: sets the scope of groups defined inside a scope
+inline void findGroupScope(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
+// not built yet: creates the built-in standard-library classes
+inline void addSTLClasses(EntryNav *rootNav)
+{
+  (void)rootNav;
+}
+
+// not built yet: puts every class into its enclosing class or namespace
+inline void resolveClassNestingRelations() {}
+// not built yet: propagates using-directives from included files
+inline void findIncludedUsingDirectives() {}
+// not built yet: pairs friend declarations with the matching function definitions
+inline void findFriends() {}
+// not built yet: creates the template instances base-class lists refer to
+inline void findInheritedTemplateInstances() {}
+// not built yet: creates the template instances used in member types
+inline void findUsedTemplateInstances() {}
+// not built yet: processes structures declared without a tag name
+inline void findTagLessClasses() {}
+// not built yet: drops cached resolutions that pointed to template classes
+inline void flushCachedTemplateRelations() {}
+// not built yet: copies template members into each template instance
+inline void createTemplateInstanceMembers() {}
+// not built yet: computes the base classes of template instances
+inline void computeTemplateClassRelations() {}
+// not built yet: drops cached unresolved lookups
+inline void flushUnresolvedRelations() {}
+// not built yet: computes base-class and usage relations for every class
+inline void computeClassRelations() {}
+// not built yet: pairs related functions with matching members
+inline void transferRelatedFunctionDocumentation() {}
+// not built yet: merges matching function declarations and definitions
+inline void transferFunctionDocumentation() {}
+// not built yet: reports a page that is its own ancestor
+inline void checkPageRelations() {}
+// not built yet: finds documented enumerator values
+inline void findDocumentedEnumValues() {}
+// not built yet: merges categories into their base classes
+inline void mergeCategories() {}
+// not built yet: links reimplemented and reimplementing members
+inline void computeMemberRelations() {}
+// not built yet: merges the members of base classes into each class
+inline void buildCompleteMemberLists() {}
+// not built yet: puts members into their member groups
+inline void addMembersToMemberGroup() {}
+// not built yet: gives undocumented group members the group's documentation
+inline void distributeMemberGroupDocumentation() {}
+// not built yet: computes the member anchors of every compound
+inline void computeMemberReferences() {}
+// not built yet: copies documentation of reimplemented members to reimplementations
+inline void inheritDocumentation() {}
+// not built yet: records source-code line anchors
+inline void addSourceReferences() {}
+// not built yet: adds every definition with cross-reference items to its lists
+inline void addListReferences() {}
+// not built yet: makes each cross-reference list a related page
+inline void generateXRefPages() {}
+// not built yet: sorts the member lists of all compounds
+inline void sortMemberLists() {}
+// not built yet: counts the documented structures for the indices
+inline void countDataStructures() {}
+// not built yet: settles the output file of every section and anchor label
+inline void resolveUserReferences() {}
+// not built yet: collects section and anchor labels from the documentation
+inline void findSectionsInDocumentation() {}
+// not built yet: copies reference relations between declarations and definitions
+inline void transferFunctionReferences() {}
+// not built yet: merges the using-directive relations of namespaces transitively
+inline void combineUsingRelations() {}
+// not built yet: adds the members of classes, namespaces and files to the member indices
+inline void addMembersToIndex() {}
+
+#endif

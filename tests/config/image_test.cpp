@@ -1,0 +1,564 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "config.h"
+#include "foundation/tempdir_fixture.h"
+#include "image.h"
+
+namespace
+{
+
+// The colour-style options as the option table defines them, for test programs that run
+// before the table has every option.
+void setStyle(int hue, int sat, int gamma, bool formulaTransparent)
+{
+  Config *cfg = Config::instance();
+  cfg->create();
+  if (!cfg->get("HTML_COLORSTYLE_HUE")) cfg->addInt("HTML_COLORSTYLE_HUE", "", 0, 359, 220);
+  if (!cfg->get("HTML_COLORSTYLE_SAT")) cfg->addInt("HTML_COLORSTYLE_SAT", "", 0, 255, 100);
+  if (!cfg->get("HTML_COLORSTYLE_GAMMA")) cfg->addInt("HTML_COLORSTYLE_GAMMA", "", 40, 240, 80);
+  if (!cfg->get("FORMULA_TRANSPARENT")) cfg->addBool("FORMULA_TRANSPARENT", "", true);
+  Config_getInt("HTML_COLORSTYLE_HUE") = hue;
+  Config_getInt("HTML_COLORSTYLE_SAT") = sat;
+  Config_getInt("HTML_COLORSTYLE_GAMMA") = gamma;
+  Config_getBool("FORMULA_TRANSPARENT") = formulaTransparent;
+}
+
+// A PNG as an independent decoder (python's zlib) sees it.
+struct Png
+{
+  bool ok = false;
+  int width = 0, height = 0, colorType = -1, bitDepth = 0;
+  std::vector<std::vector<int>> palette; // r, g, b per entry
+  std::vector<int> trns;
+  std::vector<unsigned char> pixels;
+};
+
+Png decodePng(const std::string &path)
+{
+  Png png;
+  std::string cmd = std::string("python3 '") + QUORVEX_TEST_DATA + "/pngdecode.py' '" + path + "'";
+  FILE *p = popen(cmd.c_str(), "r");
+  if (!p) return png;
+  std::string out;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof(buf), p)) > 0)
+    out.append(buf, n);
+  png.ok = pclose(p) == 0;
+  std::istringstream lines(out);
+  std::string line;
+  while (std::getline(lines, line))
+  {
+    std::istringstream ls(line);
+    std::string key, item;
+    ls >> key;
+    if (key == "size")
+      ls >> png.width >> png.height;
+    else if (key == "type")
+      ls >> png.colorType >> png.bitDepth;
+    else if (key == "plte")
+    {
+      while (ls >> item)
+      {
+        int r, g, b;
+        if (sscanf(item.c_str(), "%d,%d,%d", &r, &g, &b) == 3) png.palette.push_back({r, g, b});
+      }
+    }
+    else if (key == "trns")
+    {
+      int a;
+      while (ls >> a)
+        png.trns.push_back(a);
+    }
+    else if (key == "pixels")
+    {
+      ls >> item;
+      for (size_t i = 0; i + 1 < item.size(); i += 2)
+        png.pixels.push_back(static_cast<unsigned char>(std::stoi(item.substr(i, 2), nullptr, 16)));
+    }
+  }
+  return png;
+}
+
+// Alpha of palette entry \a i: a tRNS chunk may leave out the trailing opaque entries.
+int alphaOf(const Png &png, size_t i)
+{
+  return i < png.trns.size() ? png.trns[i] : 255;
+}
+
+// Rows of a bitmap region as text, '#' for pixels of a non-zero index.
+std::string region(const Image &img, int x0, int y0, int w, int h)
+{
+  std::string s;
+  for (int y = y0; y < y0 + h; y++)
+  {
+    for (int x = x0; x < x0 + w; x++)
+      s += img.getPixel(x, y) ? '#' : '.';
+    s += '\n';
+  }
+  return s;
+}
+
+class ImageTest : public ::testing::Test
+{
+protected:
+  void SetUp() override { setStyle(220, 100, 80, true); }
+  TempDir dir;
+};
+
+} // namespace
+
+TEST(Hsl2Rgb, ConvertsEachSextantAndFallsBackToGrey)
+{
+  struct Case
+  {
+    double h, s, l, r, g, b;
+  } cases[] = {
+      {0.0, 1.0, 0.5, 1.0, 0.0, 0.0},       // red
+      {1.0 / 12, 1.0, 0.5, 1.0, 0.5, 0.0},  // sextant 0, half way
+      {0.25, 1.0, 0.5, 0.5, 1.0, 0.0},      // sextant 1
+      {1.0 / 3, 1.0, 0.5, 0.0, 1.0, 0.0},   // green
+      {0.5, 1.0, 0.5, 0.0, 1.0, 1.0},       // sextant 3 start: cyan
+      {2.0 / 3, 1.0, 0.5, 0.0, 0.0, 1.0},   // blue
+      {0.75, 1.0, 0.5, 0.5, 0.0, 1.0},      // sextant 4
+      {11.0 / 12, 1.0, 0.5, 1.0, 0.0, 0.5}, // sextant 5
+      {0.0, 1.0, 0.75, 1.0, 0.5, 0.5},      // light red: l above one half
+      {0.3, 0.0, 0.4, 0.4, 0.4, 0.4},       // no saturation: grey
+      {1.0, 1.0, 0.5, 0.5, 0.5, 0.5},       // hue 1 is outside the wheel
+      {-0.1, 1.0, 0.5, 0.5, 0.5, 0.5},      // so is a negative hue
+      {7.0, 1.0, 0.3, 0.3, 0.3, 0.3},       {0.4, 1.0, 0.0, 0.0, 0.0, 0.0}, // black
+  };
+  for (const Case &c : cases)
+  {
+    double r = -1, g = -1, b = -1;
+    ColoredImage::hsl2rgb(c.h, c.s, c.l, &r, &g, &b);
+    SCOPED_TRACE(testing::Message() << "h=" << c.h << " s=" << c.s << " l=" << c.l);
+    EXPECT_NEAR(r, c.r, 1e-9);
+    EXPECT_NEAR(g, c.g, 1e-9);
+    EXPECT_NEAR(b, c.b, 1e-9);
+  }
+}
+
+TEST_F(ImageTest, ReplacesGreyMarkersWithTheStyleColours)
+{
+  struct Case
+  {
+    const char *in, *out;
+  } cases[] = {
+      {"##80", "#6884BD"},
+      {"##C0", "#B6C4DF"},
+      {"##c0", "#B6C4DF"},
+      {"##00", "#000000"},
+      {"##FF", "#FFFFFF"},
+      {"a { color: ##80; background: ##c0 }\n", "a { color: #6884BD; background: #B6C4DF }\n"},
+      {"###80", "##6884BD"},
+      {"##8g and ##8", "##8g and ##8"},
+      {"no markers # here ##", "no markers # here ##"},
+      {"#808080", "#808080"},
+  };
+  for (const Case &c : cases)
+    EXPECT_STREQ(replaceColorMarkers(c.in).data(), c.out) << c.in;
+  EXPECT_TRUE(replaceColorMarkers("").isEmpty());
+  EXPECT_TRUE(replaceColorMarkers(nullptr).isEmpty());
+}
+
+TEST(ColoredImage, TintsGreyLevelsAndKeepsAlpha)
+{
+  const uchar grey[] = {0x80, 0xC0, 0, 255, 235, 138};
+  const uchar alpha[] = {0, 50, 100, 150, 200, 255};
+  ColoredImage img(3, 2, grey, alpha, 100, 220, 80);
+  const int expected[][4] = {{0x68, 0x84, 0xBD, 0}, {0xB6, 0xC4, 0xDF, 50}, {0, 0, 0, 100},
+                             {255, 255, 255, 150},  {232, 236, 245, 200},   {117, 143, 194, 255}};
+  for (int i = 0; i < 6; i++)
+    for (int c = 0; c < 4; c++)
+      EXPECT_EQ(img.getData()[i * 4 + c], expected[i][c]) << "pixel " << i;
+
+  // Without saturation a level becomes the grey 255 * (g / 255) ^ (gamma / 100), truncated.
+  struct Case
+  {
+    int gamma;
+    std::vector<int> levels;
+  } cases[] = {{80, {0, 3, 84, 146, 209, 255}},
+               {100, {0, 1, 64, 128, 200, 255}},
+               {240, {0, 0, 9, 48, 142, 255}}};
+  const uchar levels[] = {0, 1, 64, 128, 200, 255};
+  for (const Case &c : cases)
+  {
+    ColoredImage g(6, 1, levels, nullptr, 0, 220, c.gamma);
+    for (int i = 0; i < 6; i++)
+    {
+      for (int ch = 0; ch < 3; ch++)
+        EXPECT_EQ(g.getData()[i * 4 + ch], c.levels[i]) << "gamma " << c.gamma;
+      EXPECT_EQ(g.getData()[i * 4 + 3], 255);
+    }
+  }
+}
+
+TEST_F(ImageTest, ColoredImagePngIsRgbaWithAlphaAndRgbWithout)
+{
+  const uchar grey[] = {0x80, 0xC0, 0x00, 0xFF};
+  const uchar alpha[] = {10, 20, 30, 40};
+  ColoredImage withAlpha(2, 2, grey, alpha, 100, 220, 80);
+  ColoredImage opaque(2, 2, grey, nullptr, 100, 220, 80);
+  ASSERT_TRUE(withAlpha.save((dir / "a.png").c_str()));
+  ASSERT_TRUE(opaque.save((dir / "b.png").c_str()));
+
+  Png a = decodePng(dir / "a.png");
+  ASSERT_TRUE(a.ok);
+  EXPECT_EQ(a.width, 2);
+  EXPECT_EQ(a.height, 2);
+  EXPECT_EQ(a.colorType, 6);
+  EXPECT_EQ(a.pixels, (std::vector<unsigned char>{0x68, 0x84, 0xBD, 10, 0xB6, 0xC4, 0xDF, 20, 0, 0,
+                                                  0, 30, 255, 255, 255, 40}));
+  Png b = decodePng(dir / "b.png");
+  ASSERT_TRUE(b.ok);
+  EXPECT_EQ(b.colorType, 2);
+  EXPECT_EQ(b.pixels, (std::vector<unsigned char>{0x68, 0x84, 0xBD, 0xB6, 0xC4, 0xDF, 0, 0, 0, 255,
+                                                  255, 255}));
+}
+
+TEST_F(ImageTest, DiagramPngHasTheStylePaletteAndTransparentBackground)
+{
+  Image img(13, 5);
+  img.setPixel(0, 0, 1);
+  img.setPixel(12, 4, 7);
+  img.fillRect(2, 1, 3, 2, 2, 0xffffffff);
+  img.setPixel(6, 2, 3);
+  ASSERT_TRUE(img.save((dir / "diagram.png").c_str(), 0));
+
+  Png png = decodePng(dir / "diagram.png");
+  ASSERT_TRUE(png.ok);
+  EXPECT_EQ(png.width, 13);
+  EXPECT_EQ(png.height, 5);
+  EXPECT_EQ(png.colorType, 3);
+  EXPECT_EQ(png.bitDepth, 8);
+  std::vector<std::vector<int>> palette = {{255, 255, 255}, {0, 0, 0},      {232, 236, 245},
+                                           {117, 143, 194}, {144, 0, 0},    {0, 144, 0},
+                                           {0, 0, 144},     {192, 192, 192}};
+  EXPECT_EQ(png.palette, palette);
+  // Only the background is transparent.
+  for (int i = 0; i < 8; i++)
+    EXPECT_EQ(alphaOf(png, i), i == 0 ? 0 : 255) << i;
+  ASSERT_EQ(png.pixels.size(), 65u);
+  EXPECT_EQ(png.pixels[0], 1);
+  EXPECT_EQ(png.pixels[64], 7);
+  EXPECT_EQ(png.pixels[1 * 13 + 2], 2);
+  EXPECT_EQ(png.pixels[2 * 13 + 4], 2);
+  EXPECT_EQ(png.pixels[2 * 13 + 6], 3);
+  EXPECT_EQ(png.pixels[3 * 13 + 2], 0);
+}
+
+TEST_F(ImageTest, FormulaPngUsesSixteenAlphaLevels)
+{
+  Image img(16, 1);
+  for (int i = 0; i < 16; i++)
+    img.setPixel(i, 0, static_cast<uchar>(i));
+  ASSERT_TRUE(img.save((dir / "formula.png").c_str(), 1));
+
+  Png png = decodePng(dir / "formula.png");
+  ASSERT_TRUE(png.ok);
+  EXPECT_EQ(png.colorType, 3);
+  ASSERT_EQ(png.palette.size(), 16u);
+  for (const auto &entry : png.palette)
+    EXPECT_EQ(entry, (std::vector<int>{0, 0, 0}));
+  const int alpha[] = {0, 46, 72, 93, 111, 128, 143, 158, 172, 185, 197, 210, 221, 233, 244, 255};
+  for (int i = 0; i < 16; i++)
+    EXPECT_EQ(alphaOf(png, i), alpha[i]) << i;
+  std::vector<unsigned char> ramp;
+  for (int i = 0; i < 16; i++)
+    ramp.push_back(static_cast<unsigned char>(i));
+  EXPECT_EQ(png.pixels, ramp);
+}
+
+// Runs in its own process: sets another style, checks what it gives and exits with 0 when right.
+static void checkOtherStyle(const std::string &path)
+{
+  setStyle(0, 0, 100, false);
+  bool ok = replaceColorMarkers("##80##EB").str() == "#808080#EBEBEB";
+  Image formula(2, 1);
+  formula.setPixel(1, 0, 15);
+  ok = ok && formula.save(path.c_str(), 1);
+  Png f = decodePng(path);
+  ok = ok && f.palette.size() == 16 && f.palette[0] == std::vector<int>{255, 255, 255} &&
+       f.palette[1] == std::vector<int>{224, 224, 224} &&
+       f.palette[15] == std::vector<int>{0, 0, 0} && f.pixels == std::vector<unsigned char>{0, 15};
+  for (int i = 0; i < 16; i++)
+    ok = ok && alphaOf(f, i) == 255;
+  Image diagram(1, 1);
+  ok = ok && diagram.save(path.c_str(), 0);
+  Png d = decodePng(path);
+  ok = ok && d.palette.size() == 8 && d.palette[2] == std::vector<int>{235, 235, 235} &&
+       d.palette[3] == std::vector<int>{138, 138, 138};
+  fprintf(stderr, ok ? "style ok\n" : "style wrong\n");
+  exit(ok ? 0 : 1);
+}
+
+// The options are read once per run, so another style needs a fresh process.
+TEST(ImageStyleTest, OtherStyleAndOpaqueFormulasInAFreshProcess)
+{
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  TempDir dir;
+  EXPECT_EXIT(checkOtherStyle(dir / "f.png"), testing::ExitedWithCode(0), "style ok");
+}
+
+TEST_F(ImageTest, SaveReportsAFileThatCannotBeWritten)
+{
+  const uchar grey[] = {0};
+  Image img(2, 2);
+  ColoredImage colored(1, 1, grey, nullptr, 100, 220, 80);
+  // A missing directory, a directory, and a device that is always full.
+  for (const std::string &path : {dir / "missing/dir/x.png", dir.path(), std::string("/dev/full")})
+  {
+    testing::internal::CaptureStderr();
+    bool imageSaved = img.save(path.c_str(), 0);
+    bool coloredSaved = colored.save(path.c_str());
+    std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(imageSaved) << path;
+    EXPECT_FALSE(coloredSaved) << path;
+    EXPECT_NE(errors.find(path), std::string::npos) << errors;
+  }
+}
+
+TEST_F(ImageTest, PixelsOutsideTheBitmapAreIgnored)
+{
+  Image img(4, 3);
+  for (int y = 0; y < 3; y++)
+    for (int x = 0; x < 4; x++)
+      EXPECT_EQ(img.getPixel(x, y), 0);
+  for (auto [x, y] : {std::pair{-1, 0}, {4, 0}, {0, -1}, {0, 3}, {-100000, 100000}})
+  {
+    img.setPixel(x, y, 5);
+    EXPECT_EQ(img.getPixel(x, y), 0);
+  }
+  EXPECT_EQ(region(img, 0, 0, 4, 3), "....\n....\n....\n");
+  img.setPixel(3, 2, 6);
+  EXPECT_EQ(img.getPixel(3, 2), 6);
+  // Shapes may run off every edge.
+  img.drawRect(-2, -2, 10, 10, 1, 0xffffffff);
+  img.drawHorzArrow(1, -5, 2, 1, 0xffffffff);
+  img.drawVertArrow(0, 1, 20, 1, 0xffffffff);
+  img.fillRect(-3, -3, 20, 20, 1, 1);
+  img.writeString(-5, -5, "Wide text", 1);
+}
+
+TEST_F(ImageTest, DashMasksSetTheDrawnPixels)
+{
+  struct Case
+  {
+    uint mask;
+    const char *horz, *vert; // 16 pixels each
+  } cases[] = {
+      {0x33333333, "###....####....#", "##..##..##..##.."},
+      {0xffffffff, "################", "################"},
+      {0x55555555, "#..##..##..##..#", "#.#.#.#.#.#.#.#."},
+      {0x00000001, "#...............", "#..............."},
+      {0, "................", "................"},
+  };
+  for (const Case &c : cases)
+  {
+    Image img(20, 20);
+    img.drawHorzLine(0, 2, 17, 1, c.mask);
+    img.drawVertLine(0, 2, 17, 1, c.mask);
+    std::string horz, vert;
+    for (int k = 0; k < 16; k++)
+    {
+      horz += img.getPixel(2 + k, 0) ? '#' : '.';
+      vert += img.getPixel(0, 2 + k) ? '#' : '.';
+    }
+    EXPECT_EQ(horz, c.horz) << std::hex << c.mask;
+    EXPECT_EQ(vert, c.vert) << std::hex << c.mask;
+    EXPECT_EQ(img.getPixel(1, 0) + img.getPixel(18, 0) + img.getPixel(0, 1) + img.getPixel(0, 18),
+              0);
+  }
+  // Bits repeat every 32 pixels; the horizontal counter reaches bit 31 only after 62 pixels.
+  Image wide(100, 100);
+  wide.drawVertLine(0, 0, 99, 1, 0x80000001);
+  wide.drawHorzLine(99, 0, 99, 1, 0x80000000);
+  for (int k : {0, 31, 32, 63, 64, 95})
+    EXPECT_EQ(wide.getPixel(0, k), 1) << k;
+  for (int k : {1, 30, 33, 62})
+    EXPECT_EQ(wide.getPixel(0, k), 0) << k;
+  for (int k : {61, 62})
+    EXPECT_EQ(wide.getPixel(k, 99), 1) << k;
+  for (int k : {60, 63})
+    EXPECT_EQ(wide.getPixel(k, 99), 0) << k;
+}
+
+TEST_F(ImageTest, ArrowsRectanglesAndFills)
+{
+  Image img(12, 9);
+  img.drawHorzArrow(4, 0, 9, 1, 0);
+  EXPECT_EQ(region(img, 0, 0, 12, 9), "............\n"
+                                      "............\n"
+                                      "....##......\n"
+                                      "....####....\n"
+                                      "....######..\n" // the mask hides the shaft, not the head
+                                      "....####....\n"
+                                      "....##......\n"
+                                      "............\n"
+                                      "............\n");
+  Image up(9, 9);
+  up.drawVertArrow(4, 1, 8, 1, 0xffffffff);
+  EXPECT_EQ(region(up, 0, 0, 9, 9), ".........\n"
+                                    "....#....\n"
+                                    "....#....\n"
+                                    "...###...\n"
+                                    "...###...\n"
+                                    "..#####..\n"
+                                    "..#####..\n"
+                                    "....#....\n"
+                                    "....#....\n");
+  Image box(7, 5);
+  box.drawRect(1, 1, 5, 3, 1, 0xffffffff);
+  box.fillRect(2, 2, 3, 1, 2, 0xffffffff);
+  EXPECT_EQ(region(box, 0, 0, 7, 5), ".......\n.#####.\n.#####.\n.#####.\n.......\n");
+  EXPECT_EQ(box.getPixel(3, 2), 2);
+  EXPECT_EQ(box.getPixel(1, 2), 1);
+
+  // Bit (row + column) of the mask: every third bit gives stripes rising to the right.
+  Image fill(6, 3);
+  fill.fillRect(0, 0, 6, 3, 1, 0x49249249);
+  EXPECT_EQ(region(fill, 0, 0, 6, 3), "#..#..\n..#..#\n.#..#.\n");
+  // A pattern fill leaves what lies under its gaps.
+  Image over(3, 1);
+  over.setPixel(1, 0, 7);
+  over.fillRect(0, 0, 3, 1, 1, 0x5);
+  EXPECT_EQ(over.getPixel(0, 0), 1);
+  EXPECT_EQ(over.getPixel(1, 0), 7);
+  EXPECT_EQ(over.getPixel(2, 0), 1);
+}
+
+TEST(ImageFont, StringLengthSumsTheWidthsOfPrintableCharacters)
+{
+  struct Case
+  {
+    const char *s;
+    uint width;
+  } cases[] = {
+      {"", 0},
+      {" ", 5},
+      {"i", 3},
+      {"W", 11},
+      {"@", 12},
+      {"0123456789", 70},
+      {"Hello", 9 + 7 + 3 + 3 + 7},
+      {"a\nb\t", 14},
+      {"\xe9\xff", 0},
+      {"\x7f", 5},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(Image::stringLength(c.s), c.width) << c.s;
+  EXPECT_EQ(Image::stringLength(nullptr), 0u);
+  std::string all;
+  for (int c = 32; c < 128; c++)
+    all += static_cast<char>(c);
+  EXPECT_EQ(Image::stringLength(all.c_str()), 636u);
+}
+
+TEST_F(ImageTest, GlyphsAreDistinctAndKeepTheirMetrics)
+{
+  std::map<std::string, char> seen;
+  for (int c = 33; c < 127; c++)
+  {
+    char ch = static_cast<char>(c);
+    uint w = Image::stringLength(std::string(1, ch).c_str());
+    Image img(20, 16);
+    img.writeChar(2, 2, ch, 1);
+    // Every pixel lies inside the glyph's box, leaving its spacing column free.
+    std::set<int> rows;
+    for (int y = 0; y < 16; y++)
+      for (int x = 0; x < 20; x++)
+        if (img.getPixel(x, y))
+        {
+          EXPECT_TRUE(x >= 2 && x < 2 + static_cast<int>(w) - 1 && y >= 2 && y < 14) << ch;
+          rows.insert(y - 2);
+        }
+    ASSERT_FALSE(rows.empty()) << "glyph " << ch << " is empty";
+    std::string bits = region(img, 2, 2, 12, 12);
+    EXPECT_EQ(seen.count(bits), 0u) << ch << " looks like " << seen[bits];
+    seen[bits] = ch;
+    int top = *rows.begin(), bottom = *rows.rbegin();
+    if (isupper(c) || isdigit(c))
+    {
+      EXPECT_EQ(top, 0) << ch;
+      EXPECT_EQ(bottom, 8) << ch;
+    }
+    if (strchr("acemnorsuvwxz", ch))
+    {
+      EXPECT_EQ(top, 2) << ch;
+      EXPECT_EQ(bottom, 8) << ch;
+    }
+    if (strchr("gjpqy", ch))
+    {
+      EXPECT_GE(bottom, 10) << ch;
+    }
+    if (strchr("bdfhklt", ch))
+    {
+      EXPECT_EQ(top, 0) << ch;
+      EXPECT_EQ(bottom, 8) << ch;
+    }
+  }
+}
+
+TEST_F(ImageTest, WritingTextDrawsOnlyPrintableCharacters)
+{
+  Image plain(40, 14), mixed(40, 14);
+  plain.writeString(1, 1, "AbC", 1);
+  mixed.writeString(1, 1, "A\nb\xe9\tC\x01", 1);
+  EXPECT_EQ(region(plain, 0, 0, 40, 14), region(mixed, 0, 0, 40, 14));
+
+  // Glyphs are laid side by side by their widths: "AbC" equals three single characters.
+  Image single(40, 14);
+  single.writeChar(1, 1, 'A', 1);
+  single.writeChar(1 + 9, 1, 'b', 1);
+  single.writeChar(1 + 9 + 7, 1, 'C', 1);
+  EXPECT_EQ(region(plain, 0, 0, 40, 14), region(single, 0, 0, 40, 14));
+
+  // Unset glyph pixels keep what was there; control and high bytes draw nothing.
+  Image bg(12, 14);
+  bg.fillRect(0, 0, 12, 14, 4, 0xffffffff);
+  bg.writeChar(0, 0, 'I', 1);
+  EXPECT_EQ(bg.getPixel(0, 0), 1);
+  EXPECT_EQ(bg.getPixel(1, 0), 4);
+  EXPECT_EQ(bg.getPixel(0, 10), 4);
+  Image none(12, 14);
+  for (char c : {'\n', '\x1f', '\x80', '\xff', ' '})
+    none.writeChar(0, 0, c, 1);
+  EXPECT_EQ(region(none, 0, 0, 12, 14), region(Image(12, 14), 0, 0, 12, 14));
+}
+
+TEST_F(ImageTest, WritesEveryImageOfATable)
+{
+  static const uchar grey[] = {0x80, 0xC0, 0x00};
+  static const uchar alpha[] = {1, 2, 3};
+  const ColoredImgDataItem table[] = {
+      {"tab.png", 3, 1, grey, alpha},
+      {"bar.png", 1, 3, grey, nullptr},
+      {nullptr, 0, 0, nullptr, nullptr},
+  };
+  writeColoredImgData(dir.path().c_str(), table);
+  Png tab = decodePng(dir / "tab.png");
+  ASSERT_TRUE(tab.ok);
+  EXPECT_EQ(tab.colorType, 6);
+  EXPECT_EQ(tab.width, 3);
+  EXPECT_EQ(tab.pixels,
+            (std::vector<unsigned char>{0x68, 0x84, 0xBD, 1, 0xB6, 0xC4, 0xDF, 2, 0, 0, 0, 3}));
+  Png bar = decodePng(dir / "bar.png");
+  ASSERT_TRUE(bar.ok);
+  EXPECT_EQ(bar.colorType, 2);
+  EXPECT_EQ(bar.height, 3);
+
+  testing::internal::CaptureStderr();
+  writeColoredImgData((dir / "missing").c_str(), table);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Warning: Cannot open file tab.png for writing\n"
+            "Warning: Cannot open file bar.png for writing\n");
+}
