@@ -21,6 +21,7 @@
 #include "fortranscanner.h"
 #include "groupdef.h"
 #include "index.h"
+#include "indexlist.h"
 #include "langmap.h"
 #include "language.h"
 #include "markdown.h"
@@ -100,9 +101,9 @@ void initQuorvex()
   Quorvex::namespaceSDict->setAutoDelete(true);
   Quorvex::directories = new DirSDict(17);
   Quorvex::directories->setAutoDelete(true);
-  // not built yet: the file-name, member-name, formula, citation, generics and
-  // member-group collections, the global scope and the index list; they stay null
-  // until their classes exist.
+  Quorvex::indexList = new IndexList;
+  // not built yet: the member-name, citation, generics and member-group collections
+  // and the global scope; they stay null until their classes exist.
   Quorvex::sectionDict = std::make_unique<SectionDict>(257);
   Quorvex::sectionDict->setAutoDelete(true);
 
@@ -132,6 +133,8 @@ void cleanUpQuorvex()
   Quorvex::namespaceSDict = nullptr;
   delete Quorvex::directories;
   Quorvex::directories = nullptr;
+  delete Quorvex::indexList; // with the help writers the output phase gave it
+  Quorvex::indexList = nullptr;
   Quorvex::sectionDict.reset();
   // Parsers are owned by the registry; dropping it frees them and the extension map.
   Quorvex::parserManager.reset();
@@ -215,8 +218,14 @@ void clearAll()
   g_inputFiles.clear();
   if (Quorvex::sectionDict) Quorvex::sectionDict->clear();
   Quorvex::tagDestinationDict.clear();
-  // not built yet: emptying the class, namespace, page, example, file-name and
-  // formula collections and deleting the citations and the main page.
+  for (auto *dict : {Quorvex::classSDict, Quorvex::hiddenClasses})
+    if (dict) dict->clear();
+  for (auto *dict : {Quorvex::pageSDict, Quorvex::exampleSDict})
+    if (dict) dict->clear();
+  if (Quorvex::namespaceSDict) Quorvex::namespaceSDict->clear();
+  delete Quorvex::mainPage;
+  Quorvex::mainPage = nullptr;
+  // not built yet: emptying the file-name and formula collections and deleting the citations.
 }
 
 static void printSetStats(const char *name, const NameSet &set)
