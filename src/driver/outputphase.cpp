@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "code.h"
 #include "config.h"
 #include "debug.h"
 #include "definition.h"
