@@ -3,9 +3,11 @@
 
 #include "qcstring.h"
 
-/** Source pages made by the external htags tool instead of our own. */
-struct Htags
+/** Source pages made by the external htags tool instead of our own source browser. */
+class Htags
 {
+public:
+  /** Set by the output phase when USE_HTAGS is on; source-line anchors are then "L%d". */
   static inline bool useHtags = false;
   // not built yet: runs htags(1) on the input into \a htmldir; false when it fails
   static bool execute(const QCString &htmldir)

@@ -6,11 +6,6 @@
 
 #include "indexintf.h"
 
-#include <memory>
-#include <vector>
-
-#include "indexintf.h"
-
 class Definition;
 class MemberDef;
 
