@@ -40,6 +40,11 @@ inline std::string readFile(const std::string &path)
   return ss.str();
 }
 
+inline bool exists(const std::string &path)
+{
+  return access(path.c_str(), F_OK) == 0;
+}
+
 inline void writeFile(const std::string &path, const std::string &text)
 {
   std::ofstream out(path, std::ios::binary);
