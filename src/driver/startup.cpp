@@ -7,20 +7,28 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "classdef.h"
 #include "code.h"
+#include "collections.h"
 #include "cmdmapper.h"
 #include "config.h"
 #include "dbusxmlscanner.h"
 #include "debug.h"
+#include "definition.h"
+#include "dirdef.h"
 #include "driverstate.h"
 #include "entry.h"
 #include "fortranscanner.h"
+#include "groupdef.h"
 #include "index.h"
+#include "indexlist.h"
 #include "langmap.h"
 #include "language.h"
 #include "markdown.h"
 #include "message.h"
+#include "namespacedef.h"
 #include "outputlist.h"
+#include "pagedef.h"
 #include "parserintf.h"
 #include "portable.h"
 #include "pre.h"
@@ -77,10 +85,25 @@ void initQuorvex()
   initNamespaceMemberIndices();
   initFileMemberIndices();
 
-  // not built yet: the symbol map, the unified-id map, the file-name, member-name,
-  // group, namespace, class, page, directory, formula, citation, generics and
-  // member-group collections, the global scope and the index list; they stay null
-  // until their classes exist.
+  Quorvex::symbolMap = new SDict<DefinitionIntf>(50177);
+  Quorvex::clangUsrMap = new SDict<Definition>(50177);
+  Quorvex::classSDict = new ClassSDict(1009);
+  Quorvex::classSDict->setAutoDelete(true);
+  Quorvex::hiddenClasses = new ClassSDict(257);
+  Quorvex::hiddenClasses->setAutoDelete(true);
+  Quorvex::exampleSDict = new PageSDict(1009);
+  Quorvex::exampleSDict->setAutoDelete(true);
+  Quorvex::pageSDict = new PageSDict(1009);
+  Quorvex::pageSDict->setAutoDelete(true);
+  Quorvex::groupSDict = new GroupSDict(17);
+  Quorvex::groupSDict->setAutoDelete(true);
+  Quorvex::namespaceSDict = new NamespaceSDict(20);
+  Quorvex::namespaceSDict->setAutoDelete(true);
+  Quorvex::directories = new DirSDict(17);
+  Quorvex::directories->setAutoDelete(true);
+  Quorvex::indexList = new IndexList;
+  // not built yet: the member-name, citation, generics and member-group collections
+  // and the global scope; they stay null until their classes exist.
   Quorvex::sectionDict = std::make_unique<SectionDict>(257);
   Quorvex::sectionDict->setAutoDelete(true);
 
@@ -92,6 +115,26 @@ void initQuorvex()
 
 void cleanUpQuorvex()
 {
+  // The compounds leave the symbol map as they are deleted; the map itself goes last,
+  // with the output phase's teardown.
+  delete Quorvex::classSDict;
+  Quorvex::classSDict = nullptr;
+  delete Quorvex::hiddenClasses;
+  Quorvex::hiddenClasses = nullptr;
+  delete Quorvex::exampleSDict;
+  Quorvex::exampleSDict = nullptr;
+  delete Quorvex::pageSDict;
+  Quorvex::pageSDict = nullptr;
+  delete Quorvex::mainPage;
+  Quorvex::mainPage = nullptr;
+  delete Quorvex::groupSDict;
+  Quorvex::groupSDict = nullptr;
+  delete Quorvex::namespaceSDict;
+  Quorvex::namespaceSDict = nullptr;
+  delete Quorvex::directories;
+  Quorvex::directories = nullptr;
+  delete Quorvex::indexList; // with the help writers the output phase gave it
+  Quorvex::indexList = nullptr;
   Quorvex::sectionDict.reset();
   // Parsers are owned by the registry; dropping it frees them and the extension map.
   Quorvex::parserManager.reset();
@@ -175,8 +218,14 @@ void clearAll()
   g_inputFiles.clear();
   if (Quorvex::sectionDict) Quorvex::sectionDict->clear();
   Quorvex::tagDestinationDict.clear();
-  // not built yet: emptying the class, namespace, page, example, file-name and
-  // formula collections and deleting the citations and the main page.
+  for (auto *dict : {Quorvex::classSDict, Quorvex::hiddenClasses})
+    if (dict) dict->clear();
+  for (auto *dict : {Quorvex::pageSDict, Quorvex::exampleSDict})
+    if (dict) dict->clear();
+  if (Quorvex::namespaceSDict) Quorvex::namespaceSDict->clear();
+  delete Quorvex::mainPage;
+  Quorvex::mainPage = nullptr;
+  // not built yet: emptying the file-name and formula collections and deleting the citations.
 }
 
 static void printSetStats(const char *name, const NameSet &set)

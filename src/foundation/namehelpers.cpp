@@ -1,5 +1,7 @@
 #include "namehelpers.h"
 
+#include <cstring>
+
 #include <cctype>
 #include <ctime>
 #include <string>
@@ -183,7 +185,14 @@ int guessSection(const char *name)
 
 int filterCRLF(char *buf, int len)
 {
-  int src = 0, dest = 0;
+  if (len <= 0) return 0;
+  // Most texts hold neither carriage returns nor NUL bytes: find the first one with memchr and
+  // start copying there, so the common case is two fast scans and no writes.
+  const char *cr = static_cast<const char *>(memchr(buf, '\r', (size_t)len));
+  const char *nul = static_cast<const char *>(memchr(buf, '\0', (size_t)len));
+  const char *first = cr && (!nul || cr < nul) ? cr : nul;
+  if (first == nullptr) return len;
+  int src = (int)(first - buf), dest = src;
   while (src < len)
   {
     char c = buf[src++];

@@ -41,6 +41,23 @@ public:
   virtual void parsePrototype(const char *text) = 0;
 };
 
+/** A parser that makes no entries and writes no code: the stand-in for a language whose parser
+ *  is not there, and a base for parsers that need only a few of the operations. */
+class NullParser : public ParserInterface
+{
+public:
+  void startTranslationUnit(const char *) override {}
+  void finishTranslationUnit() override {}
+  void parseInput(const char *, const char *, Entry *, bool, QStrList &) override {}
+  bool needsPreprocessing(const QCString &) override { return false; }
+  void parseCode(CodeOutputInterface &, const char *, const QCString &, bool, const char *,
+                 FileDef *, int, int, bool, MemberDef *, bool, Definition *) override
+  {
+  }
+  void resetCodeParserState() override {}
+  void parsePrototype(const char *) override {}
+};
+
 /** Registry of the parsers by name and by file extension, with one default parser. */
 class ParserManager
 {

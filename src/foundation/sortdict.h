@@ -56,14 +56,15 @@ private:
   It m_it;
 };
 
-/** Index of the first node e with cmp(e, d) >= 0, or the size when there is none. */
+/** Index of the first node e with cmp(e, d) >= 0, or the size when there is none.
+ *  The nodes are in cmp order (inSort keeps them so), which makes this a binary search:
+ *  inserting n elements one by one costs n log n comparisons, not n squared. */
 template <class Node, class T, class Cmp>
 size_t sortedPosition(const std::vector<Node> &v, const T *d, Cmp cmp)
 {
-  size_t i = 0;
-  while (i < v.size() && cmp(v[i].item, d) < 0)
-    i++;
-  return i;
+  auto it = std::partition_point(v.begin(), v.end(),
+                                 [&](const Node &n) { return cmp(n.item, d) < 0; });
+  return (size_t)(it - v.begin());
 }
 
 template <class Node, class Cmp> void sortNodes(std::vector<Node> &v, Cmp cmp)

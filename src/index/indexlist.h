@@ -1,6 +1,11 @@
 #ifndef INDEXLIST_H
 #define INDEXLIST_H
 
+#include <memory>
+#include <vector>
+
+#include "indexintf.h"
+
 class Definition;
 class MemberDef;
 
@@ -33,6 +38,19 @@ public:
   {
     (void)context, (void)md, (void)sectionAnchor, (void)title;
   }
+  /** Adds an enabled writer; the list owns it. */
+  void addIndex(std::unique_ptr<IndexIntf> intf) { m_intfs.push_back(std::move(intf)); }
+  void initialize()
+  {
+    for (auto &i : m_intfs) i->initialize();
+  }
+  void finalize()
+  {
+    for (auto &i : m_intfs) i->finalize();
+  }
+
+private:
+  std::vector<std::unique_ptr<IndexIntf>> m_intfs;
 };
 
 #endif

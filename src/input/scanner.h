@@ -5,19 +5,8 @@
 
 // not built yet: the parser that turns C, C++, Objective-C, Java, C#, IDL, PHP, D and JavaScript
 // sources into entries and highlights their code. Until then it reads nothing and writes nothing.
-class CLanguageScanner : public ParserInterface
+class CLanguageScanner : public NullParser
 {
-public:
-  void startTranslationUnit(const char *) override {}
-  void finishTranslationUnit() override {}
-  void parseInput(const char *, const char *, Entry *, bool, QStrList &) override {}
-  bool needsPreprocessing(const QCString &) override { return false; }
-  void parseCode(CodeOutputInterface &, const char *, const QCString &, bool, const char *,
-                 FileDef *, int, int, bool, MemberDef *, bool, Definition *) override
-  {
-  }
-  void resetCodeParserState() override {}
-  void parsePrototype(const char *) override {}
 };
 
 // not built yet: frees the C-family scanner's buffers once every file is parsed.

@@ -5,19 +5,8 @@
 
 // not built yet: the parser that turns Tcl sources into entries and highlights their code.
 // Until then it reads nothing and writes nothing.
-class TclLanguageScanner : public ParserInterface
+class TclLanguageScanner : public NullParser
 {
-public:
-  void startTranslationUnit(const char *) override {}
-  void finishTranslationUnit() override {}
-  void parseInput(const char *, const char *, Entry *, bool, QStrList &) override {}
-  bool needsPreprocessing(const QCString &) override { return false; }
-  void parseCode(CodeOutputInterface &, const char *, const QCString &, bool, const char *,
-                 FileDef *, int, int, bool, MemberDef *, bool, Definition *) override
-  {
-  }
-  void resetCodeParserState() override {}
-  void parsePrototype(const char *) override {}
 };
 
 #endif

@@ -5,6 +5,8 @@
 
 #include "definition.h"
 
+class OutputList;
+
 class ArgumentList;
 class MemberDef;
 class OutputList;
@@ -48,6 +50,16 @@ public:
   bool isLinkable() const override { return isLinkableInProject() || isReference(); }
 
   CompoundType compoundType() const { return m_compoundType; }
+  /** The class name without its scope. */
+  QCString className() const { return localName(); }
+  // not built yet: true when the class is shown inside its outer scope's page
+  bool isEmbeddedInOuterScope() const { return false; }
+  // not built yet: writes the class's page
+  void writeDocumentation(OutputList &ol) { (void)ol; }
+  // not built yet: writes the page listing all members, inherited ones included
+  void writeMemberList(OutputList &ol) { (void)ol; }
+  // not built yet: writes the pages of the documented nested classes
+  void writeDocumentationForInnerClasses(OutputList &ol) { (void)ol; }
   bool isObjectiveC() const { return getLanguage() == SrcLangExt_ObjC; }
   // not built yet: direct or indirect base class, following template instances
   virtual bool isBaseClass(ClassDef *, bool, int = 0) { return false; }

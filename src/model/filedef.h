@@ -4,6 +4,7 @@
 #include "definition.h"
 
 class DirDef;
+class OutputList;
 
 /** The compound of one input file. */
 class FileDef : public Definition
@@ -35,6 +36,24 @@ public:
   DirDef *getDirDef() const { return nullptr; }
   // not built yet: the base name of the file's source-browser page
   QCString getSourceFileBase() const override { return QCString(); }
+
+  // not built yet: the name under which the file is documented
+  QCString docName() const { return name(); }
+  // not built yet: true when a source page is to be written for the file
+  bool generateSourceFile() const { return false; }
+  // not built yet: prepares the code parser for this file's source
+  void startParsing() {}
+  // not built yet: ends the source parsing of this file
+  void finishParsing() {}
+  // not built yet: writes the file's highlighted source page
+  void writeSource(OutputList &ol, bool sameTu, QStrList &filesInSameTu)
+  {
+    (void)ol, (void)sameTu, (void)filesInSameTu;
+  }
+  // not built yet: parses the file's source for cross-references without writing a page
+  void parseSource(bool sameTu, QStrList &filesInSameTu) { (void)sameTu, (void)filesInSameTu; }
+  // not built yet: writes the file's documentation page
+  void writeDocumentation(OutputList &ol) { (void)ol; }
 
   QCString m_path;
   QCString m_diskName;

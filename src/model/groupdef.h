@@ -3,6 +3,8 @@
 
 #include "definition.h"
 
+class OutputList;
+
 class MemberDef;
 
 /** A group (module) compound. */
@@ -30,6 +32,8 @@ public:
   bool hasGroupTitle() const { return !m_title.isEmpty(); }
   // not built yet: adds the member to the group's member lists
   bool insertMember(MemberDef *, bool = false) { return false; }
+  // not built yet: writes the group's page
+  void writeDocumentation(OutputList &ol) { (void)ol; }
 
 private:
   QCString m_title;

@@ -1,5 +1,7 @@
 #include "membername.h"
 
+#include "collections.h"
+
 #include "classdef.h"
 #include "filedef.h"
 #include "filenames.h"
@@ -39,10 +41,7 @@ int MemberNameInfo::compareItems(const MemberInfo *m1, const MemberInfo *m2) con
 
 int MemberNameSDict::compareItems(const MemberName *n1, const MemberName *n2) const
 {
-  QCString name1 = n1->memberName(), name2 = n2->memberName();
-  int i = getPrefixIndex(name1);
-  int j = getPrefixIndex(name2);
-  return qstricmp(name1.data() + i, name2.data() + j);
+  return compareMemberNames(n1->memberName(), n2->memberName());
 }
 
 int MemberNameInfoSDict::compareItems(const MemberNameInfo *n1, const MemberNameInfo *n2) const

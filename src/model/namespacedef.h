@@ -3,6 +3,9 @@
 
 #include "definition.h"
 
+class OutputList;
+class ClassSDict;
+
 /** A namespace compound (also the global scope). */
 class NamespaceDef : public Definition
 {
@@ -27,6 +30,10 @@ public:
   // not built yet: documented, not hidden, not anonymous
   bool isLinkableInProject() const override { return false; }
   bool isLinkable() const override { return isLinkableInProject() || isReference(); }
+  // not built yet: writes the namespace's page
+  void writeDocumentation(OutputList &ol) { (void)ol; }
+  // not built yet: the classes directly in the namespace
+  ClassSDict *getClassSDict() const { return nullptr; }
 };
 
 #endif

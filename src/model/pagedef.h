@@ -3,6 +3,8 @@
 
 #include "definition.h"
 
+class OutputList;
+
 /** A related page (also the main page and the pages of cross-reference lists). */
 class PageDef : public Definition
 {
@@ -30,6 +32,8 @@ public:
   void setTitle(const char *title) { m_title = title; }
   // not built yet: the group the page is in
   GroupDef *getGroupDef() const { return nullptr; }
+  // not built yet: writes the page
+  void writeDocumentation(OutputList &ol) { (void)ol; }
 
 private:
   QCString m_title;

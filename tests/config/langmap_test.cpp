@@ -7,22 +7,6 @@
 
 namespace
 {
-// A parser that is only registered, never asked to parse.
-class NullParser : public ParserInterface
-{
-public:
-  void startTranslationUnit(const char *) override {}
-  void finishTranslationUnit() override {}
-  void parseInput(const char *, const char *, Entry *, bool, QStrList &) override {}
-  bool needsPreprocessing(const QCString &) override { return false; }
-  void parseCode(CodeOutputInterface &, const char *, const QCString &, bool, const char *,
-                 FileDef *, int, int, bool, MemberDef *, bool, Definition *) override
-  {
-  }
-  void resetCodeParserState() override {}
-  void parsePrototype(const char *) override {}
-};
-
 void registerParsers()
 {
   Quorvex::parserManager = std::make_unique<ParserManager>();

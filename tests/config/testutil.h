@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "foundation/tempdir_fixture.h"
+
 // Option values are kept for the whole run by the code under test, as the program
 // does; each combination of options is therefore tried in a child process.
 inline bool inChild(const std::function<bool()> &body)
@@ -38,31 +40,15 @@ inline std::string readFile(const std::string &path)
   return ss.str();
 }
 
+inline bool exists(const std::string &path)
+{
+  return access(path.c_str(), F_OK) == 0;
+}
+
 inline void writeFile(const std::string &path, const std::string &text)
 {
   std::ofstream out(path, std::ios::binary);
   out << text;
 }
-
-/** A fresh temporary directory, removed with its contents at the end of the scope. */
-class TempDir
-{
-public:
-  TempDir()
-  {
-    char tmpl[] = "/tmp/qvx_test_XXXXXX";
-    m_path = mkdtemp(tmpl) ? tmpl : "/tmp";
-  }
-  ~TempDir()
-  {
-    std::string cmd = "rm -rf '" + m_path + "'";
-    if (system(cmd.c_str()) != 0) fprintf(stderr, "could not remove %s\n", m_path.c_str());
-  }
-  const std::string &path() const { return m_path; }
-  std::string file(const std::string &name) const { return m_path + "/" + name; }
-
-private:
-  std::string m_path;
-};
 
 #endif

@@ -6,20 +6,10 @@
 #include <vector>
 
 #include "cmdline.h"
-#include "foundation/tempdir_fixture.h"
+#include "config/testutil.h"
 #include "qfile.h"
 #include "qiodevice.h"
 
-namespace
-{
-std::string readFile(const std::string &path)
-{
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-} // namespace
 
 TEST(GetArg, TakesGluedTextOrTheNextWordButNeverAnOption)
 {

@@ -14,7 +14,7 @@
 #include "config.h"
 #include "debug.h"
 #include "driverstate.h"
-#include "foundation/tempdir_fixture.h"
+#include "config/testutil.h"
 #include "parserintf.h"
 #include "quorvex.h"
 #include "startup.h"
@@ -22,19 +22,6 @@
 
 namespace
 {
-std::string readFile(const std::string &path)
-{
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-bool exists(const std::string &path)
-{
-  return access(path.c_str(), F_OK) == 0;
-}
-
 /** Runs \a body in a child process whose standard output goes to \a outFile;
  *  returns the child's exit status, or -1 when it did not exit normally. */
 template <class F> int inChild(const std::string &outFile, F body)

@@ -11,23 +11,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "foundation/tempdir_fixture.h"
+#include "config/testutil.h"
 
 namespace
 {
-std::string readFile(const std::string &path)
-{
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-bool exists(const std::string &path)
-{
-  return access(path.c_str(), F_OK) == 0;
-}
-
 struct Result
 {
   int status;

@@ -384,6 +384,7 @@ TEST(InputPhase, PrintsEveryStepInOrder)
     std::vector<std::string> got;
     for (const std::string &l : lines(r.out))
     {
+      if (l == "Generating style sheet...") break; // the output phase begins
       if (l.rfind("Notice:", 0) == 0 || l.rfind("Searching for files in", 0) == 0 ||
           l.rfind("Reading /", 0) == 0 || l == "Exiting...")
         continue;

@@ -6,7 +6,7 @@
 
 namespace
 {
-class FakeParser : public ParserInterface
+class FakeParser : public NullParser
 {
 public:
   explicit FakeParser(int *destroyed = nullptr) : m_destroyed(destroyed) {}
@@ -14,17 +14,6 @@ public:
   {
     if (m_destroyed) (*m_destroyed)++;
   }
-  void startTranslationUnit(const char *) override {}
-  void finishTranslationUnit() override {}
-  void parseInput(const char *, const char *, Entry *, bool, QStrList &) override {}
-  bool needsPreprocessing(const QCString &) override { return false; }
-  void parseCode(CodeOutputInterface &, const char *, const QCString &, bool, const char *,
-                 FileDef *, int, int, bool, MemberDef *, bool, Definition *) override
-  {
-  }
-  void resetCodeParserState() override {}
-  void parsePrototype(const char *) override {}
-
 private:
   int *m_destroyed;
 };

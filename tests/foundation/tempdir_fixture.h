@@ -32,6 +32,7 @@ public:
 
   const std::string &path() const { return m_path; }
   std::string operator/(const std::string &name) const { return m_path + "/" + name; }
+  std::string file(const std::string &name) const { return *this / name; }
 
   /** Writes \a text to \a name (relative to the directory); returns the full path. */
   std::string write(const std::string &name, const std::string &text) const

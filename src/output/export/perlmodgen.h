@@ -10,4 +10,7 @@ inline void setPerlModRevororu(const QCString &path)
   (void)path;
 }
 
+// not built yet: writes the model as a Perl module with its make rules.
+inline void generatePerlMod() {}
+
 #endif

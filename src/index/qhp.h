@@ -1,0 +1,16 @@
+#ifndef QHP_H
+#define QHP_H
+
+#include "indexintf.h"
+
+// not built yet: writes the Qt help project (index.qhp with its contents and keywords).
+class Qhp : public IndexIntf
+{
+public:
+  void initialize() override {}
+  void finalize() override {}
+  /** The name of the project file, relative to the HTML output. */
+  static const char *getQhpFileName() { return "index.qhp"; }
+};
+
+#endif

@@ -1,0 +1,29 @@
+#ifndef SEARCHINDEX_H
+#define SEARCHINDEX_H
+
+/** Sink of the words of every page, written out as the search index. */
+class SearchIndexIntf
+{
+public:
+  enum Kind
+  {
+    Internal,
+    External
+  };
+  explicit SearchIndexIntf(Kind k) : m_kind(k) {}
+  virtual ~SearchIndexIntf() = default;
+  Kind kind() const { return m_kind; }
+  /** Writes the collected index to \a file. */
+  virtual void write(const char *file) = 0;
+
+private:
+  Kind m_kind;
+};
+
+// not built yet: creates Quorvex::searchIndex as SEARCHENGINE, SERVER_BASED_SEARCH and
+// EXTERNAL_SEARCH ask; until then there is none.
+inline void initSearchIndexer() {}
+// not built yet: deletes Quorvex::searchIndex.
+inline void finializeSearchIndexer() {}
+
+#endif
