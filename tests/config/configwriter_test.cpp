@@ -8,6 +8,7 @@
 
 #include "../foundation/tempdir_fixture.h"
 #include "config.h"
+#include "configfixture.h"
 #include "ftextstream.h"
 #include "qfile.h"
 #include "version.h"
@@ -108,6 +109,18 @@ TEST_F(ConfigWriter, StringValuesAreQuotedWhenTheyMustBe)
   EXPECT_EQ(written([&](FTextStream &t) { opt->writeBoolValue(t, true); }), " YES");
   EXPECT_EQ(written([&](FTextStream &t) { opt->writeBoolValue(t, false); }), " NO");
   EXPECT_EQ(written([&](FTextStream &t) { opt->writeIntValue(t, -12); }), " -12");
+}
+
+TEST_F(ConfigWriter, ValuesAreWrittenBackInTheEncodingTheyWereReadIn)
+{
+  ConfigOption *opt = Config::instance()->get("PROJECT_NAME");
+  opt->setEncoding("ISO-8859-1");
+  EXPECT_EQ(written([&](FTextStream &t) { opt->writeStringValue(t, "caf\xc3\xa9"); }), " caf\xe9");
+  EXPECT_EQ(written([&](FTextStream &t) { opt->writeStringValue(t, "le caf\xc3\xa9"); }),
+            " \"le caf\xe9\"");
+  QStrList l = {"r\xc3\xa9sum\xc3\xa9", "x"};
+  EXPECT_EQ(written([&](FTextStream &t) { opt->writeStringList(t, l); }),
+            " r\xe9sum\xe9 \\\n" + std::string(24, ' ') + " x");
 }
 
 TEST_F(ConfigWriter, ListsContinueOnAlignedLines)
@@ -223,6 +236,66 @@ TEST_F(ConfigWriter, UpdateModeKeepsValuesAsWrittenAndUserComments)
   std::string fresh = writeTemplate(false, false);
   EXPECT_NE(fresh.find("\nTAB_SIZE               = 4\n"), std::string::npos);
   EXPECT_NE(fresh.find("\nEXTRACT_ALL            = NO\n"), std::string::npos);
+}
+
+// Every option's value as text, for comparing two states of the store.
+static std::vector<std::string> storeValues()
+{
+  std::vector<std::string> values;
+  for (const auto &o : Config::instance()->iterator())
+  {
+    std::string v = o->name().str() + "=";
+    switch (o->kind())
+    {
+    case ConfigOption::O_String:
+      v += static_cast<ConfigString *>(o.get())->valueRef().str();
+      break;
+    case ConfigOption::O_Enum:
+      v += static_cast<ConfigEnum *>(o.get())->valueRef().str();
+      break;
+    case ConfigOption::O_Int:
+      v += std::to_string(static_cast<ConfigInt *>(o.get())->valueRef());
+      break;
+    case ConfigOption::O_Bool:
+      v += static_cast<ConfigBool *>(o.get())->valueRef() ? "YES" : "NO";
+      break;
+    case ConfigOption::O_List:
+      for (const QCString &e : static_cast<ConfigList *>(o.get())->valueRef())
+        v += "[" + e.str() + "]";
+      break;
+    default:
+      continue;
+    }
+    values.push_back(v);
+  }
+  return values;
+}
+
+TEST_F(ConfigWriter, TemplateReadsBackToTheSameValues)
+{
+  Config_getString("PROJECT_NAME") = "say \"hi\" #1";
+  Config_getString("PROJECT_BRIEF") = "C#Lib";
+  Config_getList("INPUT") = {"src", "my dir", "a#b", "x=\"q\""};
+  Config_getList("FILE_PATTERNS") = {"*.c", "*.h"};
+  Config_getInt("TAB_SIZE") = 8;
+  Config_getBool("QUIET") = true;
+  Config_getBool("GENERATE_LATEX") = false;
+  Config_getEnum("PAPER_TYPE") = "letter";
+  const std::vector<std::string> before = storeValues();
+  ASSERT_EQ(before.size(), 251u);
+
+  for (bool brief : {false, true})
+  {
+    SCOPED_TRACE(brief ? "brief" : "full");
+    std::string tmpl = writeTemplate(brief, false);
+    configtest::resetStore();
+    testing::internal::CaptureStderr();
+    Config::instance()->parseString("Revororu", tmpl.c_str());
+    Config::instance()->substituteEnvironmentVars();
+    Config::instance()->convertStrToVal();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(storeValues(), before);
+  }
 }
 
 TEST_F(ConfigWriter, XmlIsWellFormedAndDescribesEveryOption)
