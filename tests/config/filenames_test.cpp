@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "config.h"
@@ -100,6 +101,17 @@ TEST(FileNames, SubDirectories)
               !QFileInfo(QCString(tmpl) + "/dg").exists();
     std::string cmd = std::string("rm -rf ") + tmpl;
     return ok && system(cmd.c_str()) == 0;
+  });
+  // the directory follows from the short name, not from the symbol name
+  EXPECT_IN_CHILD({
+    Config::instance()->init();
+    Config_getBool("SHORT_NAMES") = true;
+    Config_getBool("CREATE_SUBDIRS") = true;
+    QCString digest = md5Hex("a00001", 6);
+    QCString dir;
+    dir.sprintf("d%x/d%s/", (int)strtol(digest.mid(29, 1).data(), nullptr, 16),
+                digest.mid(30, 2).data());
+    return convertNameToFile("VeryLongSymbolName") == dir + "a00001";
   });
   EXPECT_IN_CHILD({
     Config::instance()->init();

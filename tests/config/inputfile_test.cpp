@@ -33,6 +33,8 @@ TEST(InputFile, EncodingsAndMarks)
       {"utf-16le with a character outside the basic plane",
        std::string("\xFF\xFE" "a\0\x3D\xD8\x00\xDE", 8), "ISO-8859-1", "a\xF0\x9F\x98\x80\n"},
       {"utf-16be", std::string("\xFE\xFF\0a\0b", 6), "UTF-8", "ab\n"},
+      {"utf-16be with a character outside the basic plane",
+       std::string("\xFE\xFF\0a\xD8\x3D\xDE\x00", 8), "ISO-8859-1", "a\xF0\x9F\x98\x80\n"},
   };
   for (const auto &c : cases)
   {
@@ -146,6 +148,25 @@ TEST(InputFile, FileToString)
     return ok;
   });
   EXPECT_NE(readFile(errFile).find("file `" + dir.path() + "' not found"), std::string::npos);
+
+  // INPUT_ENCODING converts the text; a text it cannot convert is reported and kept as it is
+  std::string latin1 = dir.file("l1.txt"), ascii = dir.file("ascii.txt");
+  writeFile(latin1, "caf\xE9");
+  EXPECT_IN_CHILD({
+    if (!freopen(errFile.c_str(), "w", stderr)) return false;
+    Config::instance()->init();
+    Config_getString("INPUT_ENCODING") = "ISO-8859-1";
+    return fileToString(latin1.c_str()) == "caf\xC3\xA9\n";
+  });
+  writeFile(ascii, "caf\xE9");
+  EXPECT_IN_CHILD({
+    if (!freopen(errFile.c_str(), "w", stderr)) return false;
+    Config::instance()->init();
+    Config_getString("INPUT_ENCODING") = "ASCII";
+    return fileToString(ascii.c_str()) == "caf\xE9\n";
+  });
+  EXPECT_NE(readFile(errFile).find("failed to translate characters from ASCII to UTF-8"),
+            std::string::npos);
 
   // standard input: an extra newline, no transcoding
   std::string in = dir.file("stdin");

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <regex>
+#include <sstream>
+#include <thread>
+#include <vector>
+
 #include "config.h"
 #include "debug.h"
 #include "message.h"
@@ -66,6 +72,30 @@ TEST(Messages, WarningFormatAndGates)
   EXPECT_EQ(errText, "[] Warning: undocumented x at u.h(4)\nError: still\n");
 }
 
+TEST(Messages, VersionOfTheFileNamed)
+{
+  std::string out, errText;
+  ASSERT_TRUE(captured(
+      []
+      {
+        Config::instance()->init();
+        Config_getString("WARN_FORMAT") = "$file($version):$line $text";
+        initWarningFormat();
+        setWarningVersionLookup([](const char *file)
+                                { return QCString(strcmp(file, "v.h") == 0 ? "1.2" : ""); });
+        warn("v.h", 3, "versioned");
+        warn("plain.h", 4, "no version");
+        warn(nullptr, 5, "no file");
+        // the file text is not searched for "$file"; the message text is searched for $line
+        warn("$file.h", 6, "at $line, $version");
+      },
+      out, errText));
+  EXPECT_EQ(errText, "v.h(1.2):3 Warning: versioned\n"
+                     "plain.h():4 Warning: no version\n"
+                     "<unknown>():5 Warning: no file\n"
+                     "$file.h():6 Warning: at 6, \n");
+}
+
 TEST(Messages, LongWarningIsCut)
 {
   std::string out, errText;
@@ -111,6 +141,69 @@ TEST(Messages, LogFileAndFallback)
       },
       out, errText));
   EXPECT_EQ(errText, "a.h:2: Warning: to stderr\n");
+}
+
+TEST(Messages, LogFileNamedDashIsAFile)
+{
+  TempDir dir;
+  std::string out, errText;
+  ASSERT_TRUE(captured(
+      [&]
+      {
+        if (chdir(dir.path().c_str()) != 0) return;
+        Config::instance()->init();
+        Config_getString("WARN_LOGFILE") = "-";
+        initWarningFormat();
+        warn("a.h", 1, "into the file");
+      },
+      out, errText));
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(errText, "");
+  EXPECT_EQ(readFile(dir.file("-")), "a.h:1: Warning: into the file\n");
+}
+
+// Graph workers report from their own threads: each message must reach the log whole.
+TEST(Messages, MessagesFromThreadsDoNotInterleave)
+{
+  TempDir dir;
+  std::string log = dir.file("warnings.log");
+  const int threads = 8, perThread = 300;
+  std::string out, errText;
+  ASSERT_TRUE(captured(
+      [&]
+      {
+        Config::instance()->init();
+        Config_getString("WARN_LOGFILE") = log.c_str();
+        initWarningFormat();
+        const std::string pad(200, 'p');
+        std::vector<std::thread> workers;
+        for (int t = 0; t < threads; t++)
+          workers.emplace_back(
+              [&, t]
+              {
+                for (int i = 0; i < perThread; i++)
+                {
+                  if (i % 2)
+                    err("thread %d message %d %s\n", t, i, pad.c_str());
+                  else
+                    warn("g.dot", i, "thread %d message %d %s", t, i, pad.c_str());
+                }
+              });
+        for (auto &w : workers)
+          w.join();
+      },
+      out, errText));
+  std::istringstream lines(readFile(log));
+  std::string line;
+  int count = 0;
+  const std::regex whole(
+      "(Error: |g\\.dot:[0-9]+: Warning: )thread [0-9] message [0-9]+ p{200}");
+  while (std::getline(lines, line))
+  {
+    count++;
+    EXPECT_TRUE(std::regex_match(line, whole)) << line;
+  }
+  EXPECT_EQ(count, threads * perThread);
 }
 
 TEST(Messages, TimePrefix)
