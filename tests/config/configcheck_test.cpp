@@ -274,11 +274,14 @@ TEST_F(ConfigCheckTest, ChecksAdjustAndReport)
       {"empty html extension", [] { Config_getString("HTML_FILE_EXTENSION") = ""; },
        [] { EXPECT_EQ(str(Config_getString("HTML_FILE_EXTENSION")), ".html"); }, ""},
       {"strip paths cleaned",
-       [] {
+       []
+       {
+         Config_getList("STRIP_FROM_PATH") = {"c\\d"};
          Config_getList("STRIP_FROM_INC_PATH") = {"a\\b", "/x/"};
        },
        []
        {
+         EXPECT_EQ(strs(Config_getList("STRIP_FROM_PATH")), (std::vector<std::string>{"c/d"}));
          EXPECT_EQ(strs(Config_getList("STRIP_FROM_INC_PATH")),
                    (std::vector<std::string>{"a/b", "/x/"}));
        },
