@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "outputlist.h"
@@ -246,4 +247,88 @@ TEST(TextGeneratorOLImpl, WritesThroughTheList)
       "writeObjectLink(\"ext\",\"file\",\"anc\",\"text\")",
   };
   EXPECT_EQ(trace, expected);
+}
+
+TEST(OutputList, SelectionTable)
+{
+  // Each script runs on a fresh list of an HTML and a LaTeX generator; the state of both
+  // and the list's own queries are checked afterwards.
+  using Step = std::function<void(OutputList &)>;
+  const Step push = [](OutputList &l) { l.pushGeneratorState(); };
+  const Step pop = [](OutputList &l) { l.popGeneratorState(); };
+  const Step offAll = [](OutputList &l) { l.disableAll(); };
+  const Step onAll = [](OutputList &l) { l.enableAll(); };
+  const Step offHtml = [](OutputList &l) { l.disable(OT::Html); };
+  const Step onHtml = [](OutputList &l) { l.enable(OT::Html); };
+  const Step offLatex = [](OutputList &l) { l.disable(OT::Latex); };
+  const Step onlyLatex = [](OutputList &l) { l.disableAllBut(OT::Latex); };
+  const Step onlyMan = [](OutputList &l) { l.disableAllBut(OT::Man); };
+  const Step offMan = [](OutputList &l) { l.disable(OT::Man); };
+  struct Case
+  {
+    const char *name;
+    std::vector<Step> steps;
+    bool html, latex;
+  } cases[] = {
+      {"fresh list", {}, true, true},
+      {"disable(Html)", {offHtml}, false, true},
+      {"disable of a type not in the list", {offMan}, true, true},
+      {"disableAllBut(Latex)", {onlyLatex}, false, true},
+      {"disableAllBut a type not in the list", {onlyMan}, false, false},
+      {"disableAll", {offAll}, false, false},
+      {"disableAll, enable(Html)", {offAll, onHtml}, true, false},
+      {"disableAll, enableAll", {offAll, onAll}, true, true},
+      {"push, disable(Html), pop", {push, offHtml, pop}, true, true},
+      {"push, disableAll, pop", {push, offAll, pop}, true, true},
+      {"disable(Html), push, enable(Html)", {offHtml, push, onHtml}, false, true},
+      {"disable(Html), push, enableAll, pop", {offHtml, push, onAll, pop}, false, true},
+      {"push, disableAll, enable(Html): back to the pushed state",
+       {push, offAll, onHtml},
+       true,
+       false},
+      {"nested: inner pop restores the inner push",
+       {push, offLatex, push, offAll, pop},
+       true,
+       false},
+      {"nested: outer pop restores the outer push",
+       {push, offLatex, push, offAll, pop, pop},
+       true,
+       true},
+      {"inner enableAll cannot undo the outer disable", {push, offHtml, push, onAll}, false, true},
+      {"after the brackets enable works again",
+       {push, offHtml, push, pop, pop, offHtml, onHtml},
+       true,
+       true},
+  };
+  for (const Case &c : cases)
+  {
+    OutputList ol;
+    auto *html = new HtmlRec;
+    auto *latex = new LatexRec;
+    ol.add(html);
+    ol.add(latex);
+    for (const Step &s : c.steps)
+      s(ol);
+    EXPECT_EQ(html->isEnabled(), c.html) << c.name;
+    EXPECT_EQ(latex->isEnabled(), c.latex) << c.name;
+    EXPECT_EQ(ol.isEnabled(OT::Html), c.html) << c.name;
+    EXPECT_EQ(ol.isEnabled(OT::Latex), c.latex) << c.name;
+    EXPECT_FALSE(ol.isEnabled(OT::Man)) << c.name;
+    // a forwarded call reaches exactly the active generators
+    ol.docify("x");
+    EXPECT_EQ(html->trace().size(), c.html ? 1u : 0u) << c.name;
+    EXPECT_EQ(latex->trace().size(), c.latex ? 1u : 0u) << c.name;
+  }
+}
+
+TEST(OutputList, AddTakesOwnershipAndIgnoresNull)
+{
+  OutputList ol;
+  EXPECT_EQ(ol.count(), 0u);
+  ol.add(nullptr);
+  EXPECT_EQ(ol.count(), 0u);
+  ol.add(new HtmlRec);
+  ol.add(new LatexRec);
+  ol.disableAll();
+  EXPECT_EQ(ol.count(), 2u); // inactive generators still count
 }

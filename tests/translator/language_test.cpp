@@ -44,7 +44,9 @@ TEST_F(LanguageTest, EnglishInAnyLetterCase)
 {
   for (const char *name : {"english", "English", "ENGLISH"})
   {
+    ::testing::internal::CaptureStderr();
     EXPECT_TRUE(setTranslator(name)) << name;
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << name;
     ASSERT_NE(dynamic_cast<TranslatorEnglish *>(theTranslator), nullptr) << name;
     EXPECT_TRUE(theTranslator->updateNeededMessage().isEmpty());
   }
@@ -55,7 +57,10 @@ TEST_F(LanguageTest, UnknownNamesFallBackToEnglish)
   const char *const names[] = {"klingon", "englishx", "engl", "", nullptr};
   for (const char *name : names)
   {
+    // the caller names the value in its own warning; the selection itself prints nothing
+    ::testing::internal::CaptureStderr();
     EXPECT_FALSE(setTranslator(name)) << (name ? name : "(null)");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     ASSERT_NE(dynamic_cast<TranslatorEnglish *>(theTranslator), nullptr);
     EXPECT_STREQ(theTranslator->trMore().data(), "More...");
   }
@@ -71,7 +76,7 @@ TEST_F(LanguageTest, OutdatedLanguageIsInstalledWithItsUpdateMessage)
     ::testing::internal::CaptureStderr();
     installTranslator(new Outdated, wrapped);
     const std::string printed = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(printed.find(message), std::string::npos) << printed;
+    EXPECT_EQ(printed, std::string("Warning: ") + message);
     EXPECT_STREQ(theTranslator->updateNeededMessage().data(), message);
     EXPECT_EQ(dynamic_cast<TranslatorDecoder *>(theTranslator) != nullptr, wrapped);
     // its own phrases, converted only when wrapped; English for the newer ones
