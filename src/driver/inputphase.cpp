@@ -287,6 +287,7 @@ QCString createOutputDirectory(const QCString &baseDirName, const char *formatDi
 
 void parseInput()
 {
+  installExitHandler();
   prepareOutputDirectory();
   const QCString outputDirectory = Config_getString("OUTPUT_DIRECTORY");
 

@@ -178,12 +178,20 @@ void writeAll(int fd, const char *text)
 }
 } // namespace
 
+void installExitHandler()
+{
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  atexit(exitQuorvex);
+}
+
 void installCleanupHandlers()
 {
   preparePath(g_entryStorePath, Quorvex::entryDBFileName);
   preparePath(g_symbolStorePath, Quorvex::objDBFileName);
   g_quiet = Config_getBool("QUIET");
-  atexit(exitQuorvex);
+  installExitHandler();
   struct sigaction sa;
   memset(&sa, 0, sizeof(sa));
   sa.sa_handler = stopQuorvex;

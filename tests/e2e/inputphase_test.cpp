@@ -187,7 +187,7 @@ TEST(OutputDirectory, CreatedWithANoticeOrFatalWithoutItsParent)
        "Notice: Output directory `newout' does not exist. I have created it for you.\n", "",
        "newout/html"},
       {"", 0, "", "", "html"},
-      {"no/such/out", 1, "",
+      {"no/such/out", 1, "Exiting...\n",
        "tag OUTPUT_DIRECTORY: Output directory `no/such/out' does not exist and cannot be "
        "created\n",
        nullptr},
@@ -290,14 +290,11 @@ TEST(TemporaryStores, InterruptStopsOurFilterAndSparesTheProcessGroup)
   TempDir dir;
   const std::string stopped = dir / "stopped";
   const std::string started = dir / "started";
-  std::string filter = dir.write("filter.sh", "#!/bin/sh\n"
-                                              "trap 'kill $!; echo INT > \"" +
-                                                  stopped +
-                                                  "\"; exit 1' INT\n"
-                                                  "touch '" +
-                                                  started +
-                                                  "'\n"
-                                                  "sleep 30 &\nwait\n");
+  std::string script = "#!/bin/sh\n";
+  script += "trap 'kill $!; echo INT > \"" + stopped + "\"; exit 1' INT\n";
+  script += "touch '" + started + "'\n";
+  script += "sleep 30 &\nwait\n";
+  std::string filter = dir.write("filter.sh", script);
   chmod(filter.c_str(), 0755);
   dir.write("a.c", "int a;\n");
   dir.write("Revororu", std::string("INPUT = a.c\nOUTPUT_DIRECTORY = out\n"
