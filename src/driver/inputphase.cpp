@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "cite.h"
+#include "collections.h"
 #include "config.h"
 #include "dirpasses.h"
 #include "driverstate.h"
@@ -15,6 +16,7 @@
 #include "ftextstream.h"
 #include "layout.h"
 #include "lookupinfo.h"
+#include "membername.h"
 #include "message.h"
 #include "parsepipeline.h"
 #include "passes.h"
@@ -51,10 +53,13 @@ template <class F> void gatedStep(const char *message, const char *gate, F f)
   if (Config_getBool(gate)) timedStep(message, f);
 }
 
-// not built yet: sorts Quorvex::memberNameSDict, Quorvex::functionNameSDict,
-// Quorvex::hiddenClasses and Quorvex::classSDict by their element order, once those
-// collections exist.
-void sortSymbolCollections() {}
+void sortSymbolCollections()
+{
+  if (Quorvex::memberNameSDict) Quorvex::memberNameSDict->sort();
+  if (Quorvex::functionNameSDict) Quorvex::functionNameSDict->sort();
+  if (Quorvex::hiddenClasses) Quorvex::hiddenClasses->sort();
+  if (Quorvex::classSDict) Quorvex::classSDict->sort();
+}
 
 void prepareOutputDirectory()
 {
@@ -287,6 +292,7 @@ QCString createOutputDirectory(const QCString &baseDirName, const char *formatDi
 
 void parseInput()
 {
+  installExitHandler();
   prepareOutputDirectory();
   const QCString outputDirectory = Config_getString("OUTPUT_DIRECTORY");
 

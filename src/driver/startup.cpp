@@ -25,6 +25,7 @@
 #include "langmap.h"
 #include "language.h"
 #include "markdown.h"
+#include "membername.h"
 #include "message.h"
 #include "namespacedef.h"
 #include "outputlist.h"
@@ -87,6 +88,8 @@ void initQuorvex()
 
   Quorvex::symbolMap = new SDict<DefinitionIntf>(50177);
   Quorvex::clangUsrMap = new SDict<Definition>(50177);
+  Quorvex::memberNameSDict = new MemberNameSDict(10000);
+  Quorvex::functionNameSDict = new MemberNameSDict(10000);
   Quorvex::classSDict = new ClassSDict(1009);
   Quorvex::classSDict->setAutoDelete(true);
   Quorvex::hiddenClasses = new ClassSDict(257);
@@ -102,8 +105,8 @@ void initQuorvex()
   Quorvex::directories = new DirSDict(17);
   Quorvex::directories->setAutoDelete(true);
   Quorvex::indexList = new IndexList;
-  // not built yet: the member-name, citation, generics and member-group collections
-  // and the global scope; they stay null until their classes exist.
+  // not built yet: the citation, generics and member-group collections and the
+  // global scope; they stay null until their classes exist.
   Quorvex::sectionDict = std::make_unique<SectionDict>(257);
   Quorvex::sectionDict->setAutoDelete(true);
 
@@ -117,6 +120,10 @@ void cleanUpQuorvex()
 {
   // The compounds leave the symbol map as they are deleted; the map itself goes last,
   // with the output phase's teardown.
+  delete Quorvex::memberNameSDict;
+  Quorvex::memberNameSDict = nullptr;
+  delete Quorvex::functionNameSDict;
+  Quorvex::functionNameSDict = nullptr;
   delete Quorvex::classSDict;
   Quorvex::classSDict = nullptr;
   delete Quorvex::hiddenClasses;
@@ -178,12 +185,20 @@ void writeAll(int fd, const char *text)
 }
 } // namespace
 
+void installExitHandler()
+{
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  atexit(exitQuorvex);
+}
+
 void installCleanupHandlers()
 {
   preparePath(g_entryStorePath, Quorvex::entryDBFileName);
   preparePath(g_symbolStorePath, Quorvex::objDBFileName);
   g_quiet = Config_getBool("QUIET");
-  atexit(exitQuorvex);
+  installExitHandler();
   struct sigaction sa;
   memset(&sa, 0, sizeof(sa));
   sa.sa_handler = stopQuorvex;

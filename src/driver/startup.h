@@ -11,6 +11,9 @@ void exitQuorvex();
 /** SIGINT handler: removes the temporary stores, stops our own child processes
  *  and ends the process with status 1. Async-signal-safe. */
 [[noreturn]] void stopQuorvex(int signal);
+/** Registers exitQuorvex as exit handler, once however often it is called. The
+ *  input phase does so first of all, so that every fatal end of the run says so. */
+void installExitHandler();
 /** Takes the store names of Quorvex::entryDBFileName and Quorvex::objDBFileName
  *  into use for the handlers and installs exitQuorvex and stopQuorvex. Called by
  *  the input phase once the names are set. */

@@ -6,9 +6,12 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include <fcntl.h>
 #include <iconv.h>
 #include <spawn.h>
 #include <sys/types.h>
@@ -42,6 +45,22 @@ void forgetChild(int slot)
   if (slot >= 0) g_children[slot].store(0);
 }
 
+// Each child leads a process group of its own: the shell we start may run the
+// tool as its own child, and an interrupt must reach that tool too.
+struct ChildGroup
+{
+  posix_spawnattr_t attr;
+  ChildGroup()
+  {
+    posix_spawnattr_init(&attr);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attr, 0);
+  }
+  ~ChildGroup() { posix_spawnattr_destroy(&attr); }
+  ChildGroup(const ChildGroup &) = delete;
+  ChildGroup &operator=(const ChildGroup &) = delete;
+};
+
 using Clock = std::chrono::steady_clock;
 Clock::time_point g_time = Clock::now();
 double g_sysElapsedTime = 0.0;
@@ -65,7 +84,8 @@ int portable_system(const char *command, const char *args, bool /*commandHasCons
   char dashC[] = "-c";
   char *argv[] = {sh, dashC, fullCmd.data(), nullptr};
   pid_t pid = 0;
-  int rc = posix_spawn(&pid, "/bin/sh", nullptr, nullptr, argv, environ);
+  ChildGroup group;
+  int rc = posix_spawn(&pid, "/bin/sh", nullptr, &group.attr, argv, environ);
   if (rc != 0)
   {
     // No process at all versus a shell that could not be executed.
@@ -101,7 +121,7 @@ void portable_signalChildren(int sig)
   for (int i = 0; i < kMaxChildren; i++)
   {
     pid_t pid = g_children[i].load();
-    if (pid > 0) kill(pid, sig);
+    if (pid > 0) kill(-pid, sig); // the child's group: the shell and what it runs
   }
 }
 
@@ -144,16 +164,100 @@ portable_off_t portable_ftell(FILE *f)
   return (portable_off_t)ftello(f);
 }
 
+namespace
+{
+// Pipes started by portable_popen with their child, so that portable_pclose can wait
+// for it and an interrupt can stop it like the children of portable_system.
+struct PipeChild
+{
+  FILE *stream;
+  pid_t pid;
+  int slot;
+};
+std::mutex g_pipeMutex;
+std::vector<PipeChild> g_pipeChildren;
+
+/** Waits for \a pid, forgetting its slot before it is reaped; the raw wait status or -1. */
+int waitForChild(pid_t pid, int slot)
+{
+  siginfo_t info;
+  int w;
+  do
+  {
+    memset(&info, 0, sizeof(info));
+    w = waitid(P_PID, (id_t)pid, &info, WEXITED | WNOWAIT);
+  } while (w == -1 && errno == EINTR);
+  forgetChild(slot);
+  int status = 0;
+  pid_t r;
+  do
+  {
+    r = waitpid(pid, &status, 0);
+  } while (r == -1 && errno == EINTR);
+  return r == -1 ? -1 : status;
+}
+} // namespace
+
 FILE *portable_popen(const char *command, const char *type)
 {
   if (command == nullptr || type == nullptr) return nullptr;
-  return popen(command, type);
+  bool reading = type[0] == 'r';
+  if (!reading && type[0] != 'w') return nullptr;
+  int fds[2];
+  // Close-on-exec, so no other child inherits this pipe and keeps it open.
+  if (pipe2(fds, O_CLOEXEC) != 0) return nullptr;
+  int childEnd = reading ? fds[1] : fds[0];
+  int ourEnd = reading ? fds[0] : fds[1];
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, childEnd, reading ? STDOUT_FILENO : STDIN_FILENO);
+  char sh[] = "sh";
+  char dashC[] = "-c";
+  std::string cmd = command;
+  char *argv[] = {sh, dashC, cmd.data(), nullptr};
+  pid_t pid = 0;
+  ChildGroup group;
+  int rc = posix_spawn(&pid, "/bin/sh", &actions, &group.attr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(childEnd);
+  if (rc != 0)
+  {
+    close(ourEnd);
+    return nullptr;
+  }
+  int slot = recordChild(pid);
+  FILE *f = fdopen(ourEnd, reading ? "r" : "w");
+  if (f == nullptr)
+  {
+    close(ourEnd);
+    waitForChild(pid, slot);
+    return nullptr;
+  }
+  std::lock_guard<std::mutex> lock(g_pipeMutex);
+  g_pipeChildren.push_back({f, pid, slot});
+  return f;
 }
 
 int portable_pclose(FILE *stream)
 {
   if (stream == nullptr) return -1;
-  return pclose(stream);
+  PipeChild child{nullptr, 0, -1};
+  {
+    std::lock_guard<std::mutex> lock(g_pipeMutex);
+    for (auto it = g_pipeChildren.begin(); it != g_pipeChildren.end(); ++it)
+    {
+      if (it->stream == stream)
+      {
+        child = *it;
+        g_pipeChildren.erase(it);
+        break;
+      }
+    }
+  }
+  if (child.stream == nullptr) return -1; // not one of ours
+  fclose(stream);
+  return waitForChild(child.pid, child.slot);
 }
 
 char portable_pathSeparator()

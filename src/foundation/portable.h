@@ -21,7 +21,8 @@ typedef int64_t portable_off_t;
  */
 int portable_system(const char *command, const char *args, bool commandHasConsole = true);
 
-/** Sends \a sig to every child that portable_system is running right now.
+/** Sends \a sig to every child that portable_system or portable_popen is running now,
+ *  and to the processes it started in turn (each child leads its own process group).
  *
  *  Async-signal-safe: meant for an interrupt handler, which can then stop
  *  exactly the processes this program started instead of its whole group.
@@ -40,7 +41,9 @@ FILE *portable_fopen(const char *fileName, const char *mode);
 portable_off_t portable_fseek(FILE *f, portable_off_t offset, int whence);
 portable_off_t portable_ftell(FILE *f);
 
-/** Starts \a command through the shell with a pipe; null when it cannot be started. */
+/** Starts \a command through the shell with a pipe; null when it cannot be started.
+ *  portable_signalChildren reaches the child until portable_pclose has waited
+ *  for it; portable_pclose returns its raw wait status. */
 FILE *portable_popen(const char *command, const char *type);
 int portable_pclose(FILE *stream);
 

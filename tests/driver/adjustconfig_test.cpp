@@ -5,6 +5,7 @@
 #include "adjustconfig.h"
 #include "config.h"
 #include "quorvex.h"
+#include "translator.h"
 
 namespace
 {
@@ -112,4 +113,29 @@ TEST_F(AdjustConfigTest, AdjustConfigurationDerivesTheRunWideSettings)
   EXPECT_TRUE(Quorvex::spaces.isEmpty());
   Quorvex::markdownSupport = true;
   Quorvex::parseSourcesNeeded = false;
+}
+
+TEST_F(AdjustConfigTest, AdjustConfigurationSelectsTheOutputLanguageOrFallsBackToEnglish)
+{
+  struct Case
+  {
+    const char *language;
+    const char *warning; // nullptr: none
+  };
+  const Case cases[] = {
+      {"English", nullptr},
+      {"Klingon", "Output language Klingon not supported! Using English instead.\n"},
+  };
+  for (const Case &c : cases)
+  {
+    Config_getEnum("OUTPUT_LANGUAGE") = c.language;
+    testing::internal::CaptureStderr();
+    adjustConfiguration();
+    std::string errText = testing::internal::GetCapturedStderr();
+    ASSERT_NE(theTranslator, nullptr) << c.language;
+    EXPECT_EQ(theTranslator->idLanguage().str(), "english") << c.language;
+    EXPECT_EQ(errText.find("not supported") != std::string::npos, c.warning != nullptr)
+        << c.language << ": " << errText;
+    if (c.warning) EXPECT_NE(errText.find(c.warning), std::string::npos) << errText;
+  }
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -186,7 +187,7 @@ TEST(OutputDirectory, CreatedWithANoticeOrFatalWithoutItsParent)
        "Notice: Output directory `newout' does not exist. I have created it for you.\n", "",
        "newout/html"},
       {"", 0, "", "", "html"},
-      {"no/such/out", 1, "",
+      {"no/such/out", 1, "Exiting...\n",
        "tag OUTPUT_DIRECTORY: Output directory `no/such/out' does not exist and cannot be "
        "created\n",
        nullptr},
@@ -280,6 +281,68 @@ TEST(TemporaryStores, AreRemovedWhenTheRunIsInterrupted)
   waitpid(pid, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
   EXPECT_TRUE(storesIn(out).empty());
+}
+
+// An interrupt stops the filter the run started, but not the other members of the
+// process group (the shell or make that started the run).
+TEST(TemporaryStores, InterruptStopsOurFilterAndSparesTheProcessGroup)
+{
+  TempDir dir;
+  const std::string stopped = dir / "stopped";
+  const std::string started = dir / "started";
+  std::string script = "#!/bin/sh\n";
+  script += "trap 'kill $!; echo INT > \"" + stopped + "\"; exit 1' INT\n";
+  script += "touch '" + started + "'\n";
+  script += "sleep 30 &\nwait\n";
+  std::string filter = dir.write("filter.sh", script);
+  chmod(filter.c_str(), 0755);
+  dir.write("a.c", "int a;\n");
+  dir.write("Revororu", std::string("INPUT = a.c\nOUTPUT_DIRECTORY = out\n"
+                                    "INPUT_FILTER = ./filter.sh\n") +
+                            kQuietFormats);
+
+  pid_t run = fork();
+  if (run == 0)
+  {
+    setpgid(0, 0);
+    if (chdir(dir.path().c_str()) != 0) _exit(99);
+    int nul = open("/dev/null", O_RDWR);
+    dup2(nul, 0);
+    dup2(nul, 1);
+    dup2(nul, 2);
+    execl(QUORVEX_BIN, QUORVEX_BIN, "Revororu", (char *)nullptr);
+    _exit(98);
+  }
+  setpgid(run, run);
+  pid_t bystander = fork();
+  if (bystander == 0)
+  {
+    setpgid(0, run);
+    pause();
+    _exit(0);
+  }
+  setpgid(bystander, run);
+
+  bool filterRunning = false;
+  for (int i = 0; i < 20000 && !filterRunning; i++)
+  {
+    filterRunning = fs::exists(started);
+    if (!filterRunning) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(filterRunning);
+  kill(run, SIGINT);
+  int status = 0;
+  waitpid(run, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+
+  // The filter got the interrupt; give its trap a moment to write.
+  for (int i = 0; i < 5000 && !fs::exists(stopped); i++)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_TRUE(fs::exists(stopped));
+  EXPECT_EQ(waitpid(bystander, &status, WNOHANG), 0) << "the process group was interrupted";
+  kill(bystander, SIGKILL);
+  waitpid(bystander, &status, 0);
+  EXPECT_TRUE(storesIn(dir / "out").empty());
 }
 
 // Tag files, the formula repository and the passes, in the order the run prints them.

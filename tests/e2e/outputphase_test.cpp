@@ -225,6 +225,9 @@ TEST(OutputPhase, SymbolDumpReplacesTheOutputAndLoadsIntoSqlite)
   RunResult r = runIn(dir, "-m Revororu");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_FALSE(contains(r.out, "Generating style sheet...")) << r.out;
+  // the run ends through the exit handler, which takes the stores away
+  EXPECT_TRUE(contains(r.out, "Exiting...\n")) << r.out;
+  EXPECT_FALSE(storesLeft(dir));
   ASSERT_TRUE(std::filesystem::exists(dir / "symbols.sql"));
   dir.write("load.sql", "CREATE TABLE symbols (symbol_id TEXT PRIMARY KEY, scope_id TEXT, "
                         "name TEXT, file TEXT, line TEXT);\n.read symbols.sql\n"
