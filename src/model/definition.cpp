@@ -113,9 +113,11 @@ bool matchSymbolPatterns(const QStrList &patterns, const char *name)
   return false;
 }
 
+// Read at every call: definitions (the global scope first) can be made before
+// the configuration is read, and a copy kept from then would stay empty.
 static bool matchExcludedSymbols(const char *name)
 {
-  static const QStrList patterns = Config_getList("EXCLUDE_SYMBOLS");
+  const QStrList &patterns = Config_getList("EXCLUDE_SYMBOLS");
   if (patterns.empty()) return false;
   return matchSymbolPatterns(patterns, name);
 }

@@ -38,8 +38,8 @@ public:
   bool isLinkable() const override { return true; }
 };
 
-// These two come first: the options they vary are kept for the run once read, and
-// a child process inherits what its parent has read already.
+// The brief test comes first: OUTPUT_LANGUAGE is kept for the run once read, and a
+// child process inherits what its parent has read already.
 TEST(DefinitionBrief, FullStopRules)
 {
   struct Case
@@ -148,6 +148,18 @@ TEST_F(DefinitionTest, SymbolMapPromotesToListAndRemovesByIdentity)
   Config_getBool("OPTIMIZE_OUTPUT_VHDL") = true;
   TestDef v("work::ent");
   EXPECT_EQ(Quorvex::symbolMap->find("work::ent"), &v);
+}
+
+TEST_F(DefinitionTest, ExcludeSymbolsIsReadWhenUsed)
+{
+  // made before the option is set, as the global scope is at start-up
+  TestDef early("Foo");
+  EXPECT_FALSE(early.isHidden());
+  Config_getList("EXCLUDE_SYMBOLS") = QStrList{"Foo"};
+  TestDef later("ns::Foo");
+  EXPECT_TRUE(later.isHidden());
+  TestDef other("Bar");
+  EXPECT_FALSE(other.isHidden());
 }
 
 TEST_F(DefinitionTest, DocumentationIsMergedOnceBySignature)

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "entry.h"
 #include "foundation/tempdir_fixture.h"
@@ -294,6 +295,24 @@ TEST_F(EntryStoreTest, StoreFileIsPrivateAndReplacesWhatWasThere)
   ASSERT_TRUE(m_storage.open(IO_ReadOnly));
   ASSERT_TRUE(rootNav.children()[0]->loadEntry(&m_storage));
   EXPECT_EQ(rootNav.children()[0]->entry()->name, QCString("x"));
+}
+
+TEST_F(EntryStoreTest, DamagedStoreFileEndsTheRun)
+{
+  GTEST_FLAG_SET(death_test_style, "fast"); // the child must see this store
+  Entry root;
+  EntryNav rootNav(nullptr, &root);
+  root.addSubEntry(makeEntry("x", Entry::FUNCTION_SEC));
+  root.createNavigationIndex(&rootNav, &m_storage, nullptr);
+  portable_off_t size = m_storage.pos();
+  m_storage.close();
+  ASSERT_EQ(truncate(m_path.c_str(), size - 3), 0); // the last field is cut short
+  ASSERT_TRUE(m_storage.open(IO_ReadOnly));
+  EntryNav *nav = rootNav.children()[0].get();
+  EXPECT_EXIT(nav->loadEntry(&m_storage), ::testing::ExitedWithCode(1),
+              "Error: corrupt temporary store");
+  struct stat st;
+  EXPECT_NE(stat(m_path.c_str(), &st), 0) << "the store file was removed";
 }
 
 TEST_F(EntryStoreTest, OpenFailures)
