@@ -166,7 +166,11 @@ void tearDown()
   cleanUpQuorvex();
   finializeSearchIndexer();
   if (Quorvex::symbolStorage) Quorvex::symbolStorage->close();
-  if (!Quorvex::objDBFileName.isEmpty()) QDir::current().remove(Quorvex::objDBFileName);
+  if (!Quorvex::objDBFileName.isEmpty())
+  {
+    QDir::current().remove(Quorvex::objDBFileName);
+    unregisterTempStore(Quorvex::objDBFileName.data()); // nothing left to clean up at exit
+  }
   Config::deleteInstance();
   if (SDict<DefinitionIntf> *map = Quorvex::symbolMap)
   {
