@@ -5,6 +5,7 @@
 #include <cctype>
 #include <ctime>
 #include <string>
+#include <unordered_map>
 
 #include "grouping.h"
 #include "portable.h"
@@ -213,6 +214,20 @@ int filterCRLF(char *buf, int len)
   return dest;
 }
 
+namespace
+{
+// The same few user patterns are tried against every input file: compile each once
+// (main thread only, like the file collection and input reading that call these).
+const QRegExp &wildcardFor(const QCString &pattern, bool caseSensitive)
+{
+  static std::unordered_map<std::string, QRegExp> cache[2];
+  auto &m = cache[caseSensitive ? 1 : 0];
+  auto it = m.find(pattern.str());
+  if (it == m.end()) it = m.emplace(pattern.str(), QRegExp(pattern, caseSensitive, true)).first;
+  return it->second;
+}
+} // namespace
+
 QCString getFilterFromList(const char *name, const QStrList &filterList, bool &found)
 {
   found = false;
@@ -220,7 +235,7 @@ QCString getFilterFromList(const char *name, const QStrList &filterList, bool &f
   {
     int i = entry.find('=');
     if (i == -1) continue;
-    QRegExp re(entry.left((uint)i), portable_fileSystemIsCaseSensitive(), true);
+    const QRegExp &re = wildcardFor(entry.left((uint)i), portable_fileSystemIsCaseSensitive());
     if (re.exactMatch(name ? name : ""))
     {
       found = true;
@@ -243,7 +258,7 @@ bool patternMatch(const QFileInfo &fi, const QStrList *patList)
     if (entry.isEmpty()) continue;
     int i = entry.find('=');
     QCString pattern = i == -1 ? entry : entry.left((uint)i);
-    QRegExp re(pattern, true, true);
+    const QRegExp &re = wildcardFor(pattern, true);
     if (re.exactMatch(fn.data() ? fn.data() : "") || re.exactMatch(fp.data() ? fp.data() : "") ||
         re.exactMatch(afp.data() ? afp.data() : ""))
     {

@@ -57,13 +57,17 @@ private:
 };
 
 /** Index of the first node e with cmp(e, d) >= 0, or the size when there is none.
- *  The nodes are in cmp order (inSort keeps them so), which makes this a binary search:
- *  inserting n elements one by one costs n log n comparisons, not n squared. */
+ *  When the nodes are known to be in cmp order (only inSort and sort have ordered them)
+ *  this is a binary search, so inserting n elements one by one costs n log n comparisons;
+ *  a list that got elements by append or prepend as well is scanned from the front, as a
+ *  binary search there could pick a later place than the first such element. */
 template <class Node, class T, class Cmp>
-size_t sortedPosition(const std::vector<Node> &v, const T *d, Cmp cmp)
+size_t sortedPosition(const std::vector<Node> &v, const T *d, Cmp cmp, bool inOrder)
 {
-  auto it = std::partition_point(v.begin(), v.end(),
-                                 [&](const Node &n) { return cmp(n.item, d) < 0; });
+  auto notSmaller = [&](const Node &n) { return cmp(n.item, d) >= 0; };
+  auto it = inOrder ? std::partition_point(v.begin(), v.end(),
+                                           [&](const Node &n) { return !notSmaller(n); })
+                    : std::find_if(v.begin(), v.end(), notSmaller);
   return (size_t)(it - v.begin());
 }
 
@@ -102,19 +106,28 @@ public:
   uint count() const { return (uint)m_nodes.size(); }
   bool isEmpty() const { return m_nodes.empty(); }
 
-  void append(T *d) { m_nodes.push_back({d}); }
-  void prepend(T *d) { m_nodes.insert(m_nodes.begin(), {d}); }
+  void append(T *d)
+  {
+    m_inOrder = m_nodes.empty();
+    m_nodes.push_back({d});
+  }
+  void prepend(T *d)
+  {
+    m_inOrder = m_nodes.empty();
+    m_nodes.insert(m_nodes.begin(), {d});
+  }
   /** Inserts at position \a i; false (and nothing inserted) when \a i > count(). */
   bool insert(uint i, T *d)
   {
     if (i > m_nodes.size()) return false;
+    m_inOrder = m_nodes.empty();
     m_nodes.insert(m_nodes.begin() + i, {d});
     return true;
   }
   /** Inserts before the first element e with compareItems(e, d) >= 0. */
   void inSort(T *d)
   {
-    size_t pos = sortdict_detail::sortedPosition(m_nodes, d, cmpFn());
+    size_t pos = sortdict_detail::sortedPosition(m_nodes, d, cmpFn(), m_inOrder);
     m_nodes.insert(m_nodes.begin() + pos, {d});
   }
 
@@ -139,8 +152,8 @@ public:
   }
   bool remove(uint i)
   {
+    if (i >= m_nodes.size()) return false;
     T *d = take(i);
-    if (d == nullptr && i >= m_nodes.size()) return false;
     if (m_autoDelete) sortdict_detail::destroy(d);
     return true;
   }
@@ -164,13 +177,18 @@ public:
   {
     std::vector<Node> nodes;
     nodes.swap(m_nodes); // elements' destructors may look at the list
+    m_inOrder = true;
     if (m_autoDelete)
       for (auto &n : nodes)
         sortdict_detail::destroy(n.item);
   }
 
   /** Sorts by compareItems(); elements that compare equal keep their order. */
-  void sort() { sortdict_detail::sortNodes(m_nodes, cmpFn()); }
+  void sort()
+  {
+    sortdict_detail::sortNodes(m_nodes, cmpFn());
+    m_inOrder = true;
+  }
 
   /** The order of the list: negative, 0 or positive. The default only tells
    *  identity (0 for the same element, 1 otherwise). */
@@ -223,6 +241,7 @@ private:
   }
   std::vector<Node> m_nodes;
   bool m_autoDelete = false;
+  bool m_inOrder = true; // only inSort and sort have placed the elements
 };
 
 //---------------------------------------------------------------------------
@@ -256,17 +275,26 @@ public:
   uint count() const { return (uint)m_list.size(); }
   bool isEmpty() const { return m_list.empty(); }
 
-  void append(KeyArg key, T *d) { insertNode(m_list.size(), key, d); }
-  void prepend(KeyArg key, T *d) { insertNode(0, key, d); }
+  void append(KeyArg key, T *d)
+  {
+    m_inOrder = m_list.empty();
+    insertNode(m_list.size(), key, d);
+  }
+  void prepend(KeyArg key, T *d)
+  {
+    m_inOrder = m_list.empty();
+    insertNode(0, key, d);
+  }
   /** Inserts at list position \a i (clamped to the end). */
   void insertAt(uint i, KeyArg key, T *d)
   {
+    m_inOrder = m_list.empty();
     insertNode(std::min<size_t>(i, m_list.size()), key, d);
   }
   /** Inserts before the first element e with compareItems(e, d) >= 0. */
   void inSort(KeyArg key, T *d)
   {
-    insertNode(sortdict_detail::sortedPosition(m_list, d, cmpFn()), key, d);
+    insertNode(sortdict_detail::sortedPosition(m_list, d, cmpFn(), m_inOrder), key, d);
   }
 
   /** Removes the element find(key) gives, that very element (deleting it
@@ -305,13 +333,18 @@ public:
     std::vector<Node> nodes;
     nodes.swap(m_list); // elements' destructors may look at the dictionary
     m_dict.clear();
+    m_inOrder = true;
     if (m_autoDelete)
       for (auto &n : nodes)
         sortdict_detail::destroy(n.item);
   }
 
   /** Sorts the list by compareItems(); equal elements keep their order. */
-  void sort() { sortdict_detail::sortNodes(m_list, cmpFn()); }
+  void sort()
+  {
+    sortdict_detail::sortNodes(m_list, cmpFn());
+    m_inOrder = true;
+  }
 
   /** The order of the collection: negative, 0 or positive. The default only
    *  tells identity, so sort() keeps insertion order and inSort() prepends. */
@@ -424,6 +457,7 @@ private:
   std::unordered_map<HashKey, std::vector<T *>> m_dict;
   bool m_caseSensitive;
   bool m_autoDelete = false;
+  bool m_inOrder = true; // only inSort and sort have placed the elements
 };
 
 /** Ordered dictionary with text keys (copied; ASCII case folded when not

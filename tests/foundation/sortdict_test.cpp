@@ -119,6 +119,49 @@ TEST_F(SortDictTest, InSortPlacesBeforeFirstNotSmaller)
   }
 }
 
+TEST_F(SortDictTest, InSortAfterAppendPlacesBeforeFirstNotSmaller)
+{
+  // Elements added by append are in no particular order; inSort still goes before the
+  // first element that is not smaller, counted from the front. After sort() the list is
+  // in order again.
+  struct Case
+  {
+    std::vector<std::string> appended;
+    bool sortFirst;
+    std::string inserted, expected;
+  };
+  const Case cases[] = {
+      {{"c", "a"}, false, "b", "b,c,a"},
+      {{"a", "c", "b", "d"}, false, "bb", "a,bb,c,b,d"},
+      {{"d", "e", "a"}, false, "f", "d,e,a,f"},
+      {{"a", "d", "b"}, false, "c", "a,c,d,b"},
+      {{"c", "a"}, true, "b", "a,b,c"},
+      {{"d", "b", "a", "c"}, true, "bb", "a,b,bb,c,d"},
+  };
+  for (const auto &c : cases)
+  {
+    NameDict d;
+    d.setAutoDelete(true);
+    RankList l;
+    l.setAutoDelete(true);
+    for (const auto &n : c.appended)
+    {
+      d.append(n.c_str(), new Item(n));
+      l.append(new Item(n, n[0] * 100 + (int)n.size()));
+    }
+    if (c.sortFirst)
+    {
+      d.sort();
+      l.sort();
+    }
+    d.inSort(c.inserted.c_str(), new Item(c.inserted));
+    l.inSort(new Item(c.inserted, c.inserted[0] * 100 + (int)c.inserted.size()));
+    EXPECT_EQ(names(d), c.expected) << c.inserted;
+    EXPECT_EQ(names(l), c.expected) << c.inserted;
+    EXPECT_EQ(d.find(c.inserted.c_str())->name, c.inserted);
+  }
+}
+
 TEST_F(SortDictTest, SortUsesCompareItemsAndDefaultKeepsOrder)
 {
   NameDict d;

@@ -126,6 +126,10 @@ TEST(ConvertCharEntitiesToUTF8, AllKnownEntities)
     std::string in = std::string("x&") + e.name + ";y";
     EXPECT_EQ(str(convertCharEntitiesToUTF8(in.c_str())), std::string("x") + e.utf8 + "y")
         << e.name;
+    // The HTML writers keep every entity of the table as written, or escape it when asked.
+    EXPECT_EQ(str(convertToHtml(in.c_str(), true)), in) << e.name;
+    EXPECT_EQ(str(convertToHtml(in.c_str(), false)), std::string("x&amp;") + e.name + ";y")
+        << e.name;
   }
 }
 
