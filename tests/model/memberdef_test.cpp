@@ -3,6 +3,7 @@
 
 #include "entry.h"
 #include "example.h"
+#include "language.h"
 #include "memberdef_fixture.h"
 #include "membergroup.h"
 #include "memberlist.h"
@@ -692,6 +693,7 @@ TEST_F(MemberTest, SearchIndexGetsTheNamesOfLinkableMembers)
 
 TEST_F(MemberTest, ListReferencePassMarksEveryMemberItVisits)
 {
+  setTranslator("english"); // the linkable member asks for its label
   TestClass cls("C");
   auto linkable = member("int", "f", "()");
   linkable->setMemberClass(&cls);
