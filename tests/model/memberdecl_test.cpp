@@ -216,7 +216,8 @@ TEST_F(MemberDeclTest, ExceptionLists)
        "missing ( in exception list on member run"},
       {"throw(A", "exceptionEntry(\"throw\",false)\ndocify(\"A\")\n",
        "missing ) in exception list on member run"},
-      {"throw(A,B", "exceptionEntry(\"throw\",false)\ndocify(\"A,\")\nexceptionEntry(null,false)\n"
+      {"throw(A,B",
+       "exceptionEntry(\"throw\",false)\ndocify(\"A,\")\nexceptionEntry(null,false)\n"
        "docify(\"B\")\n",
        "missing ) in exception list on member run"},
   };
