@@ -1,6 +1,8 @@
 #ifndef SEARCHINDEX_H
 #define SEARCHINDEX_H
 
+class Definition;
+
 /** Sink of the words of every page, written out as the search index. */
 class SearchIndexIntf
 {
@@ -13,6 +15,10 @@ public:
   explicit SearchIndexIntf(Kind k) : m_kind(k) {}
   virtual ~SearchIndexIntf() = default;
   Kind kind() const { return m_kind; }
+  /** Starts the document of \a ctx (at \a anchor) to which the following words belong. */
+  virtual void setCurrentDoc(Definition *ctx, const char *anchor, bool isSourceFile) = 0;
+  /** Adds a word of the current document; names and titles are of high priority. */
+  virtual void addWord(const char *word, bool hiPriority) = 0;
   /** Writes the collected index to \a file. */
   virtual void write(const char *file) = 0;
 

@@ -5,6 +5,7 @@
 #include "classdef.h"
 #include "config.h"
 #include "defargs.h"
+#include "docparser.h"
 #include "entry.h"
 #include "example.h"
 #include "filedef.h"
@@ -18,8 +19,10 @@
 #include "qregexp.h"
 #include "quorvex.h"
 #include "qvxassert.h"
+#include "searchindex.h"
 #include "sortdict.h"
 #include "taginfo.h"
+#include "translator.h"
 #include "util.h"
 
 int MemberDef::s_indentLevel = 0;
@@ -987,6 +990,72 @@ ClassDef *MemberDef::getClassDefOfAnonymousType() const
   if (annoClassDef == nullptr) annoClassDef = getClass(stripAnonymousNamespaceScope(annName));
   m_impl->cachedAnonymousType = annoClassDef;
   return annoClassDef;
+}
+
+// ------------------------------------------------------------------------------------------
+// cross-reference items, search index and section labels
+
+void MemberDef::addListReference(Definition *)
+{
+  visited = true;
+  if (!isLinkableInProject()) return;
+  SrcLangExt lang = getLanguage();
+  QCString memLabel;
+  if (Config_getBool("OPTIMIZE_OUTPUT_FOR_C"))
+    memLabel = theTranslator->trGlobal(true, true);
+  else if (lang == SrcLangExt_Fortran)
+    memLabel = theTranslator->trSubprogram(true, true);
+  else
+    memLabel = theTranslator->trMember(true, true);
+
+  QCString memName = name();
+  QCString memArgs;
+  Definition *pd = getOuterScope();
+  if (!isRelated())
+  {
+    if (isObjCMethod())
+    {
+      memName = "[" + (pd ? pd->name() : QCString()) + " " + name() + "]";
+    }
+    else
+    {
+      if (pd && pd != Quorvex::globalScope)
+      {
+        QCString pdName = pd->definitionType() == TypeClass ? pd->displayName() : pd->name();
+        memName.prepend(pdName + getLanguageSpecificSeparator(lang, true));
+      }
+      memArgs = argsString();
+    }
+  }
+  std::vector<ListItemInfo> *xrefItems = xrefListItems();
+  if (xrefItems)
+  {
+    // the arguments are part of the key so that overloads get items of their own
+    addRefItem(xrefItems, qualifiedName() + argsString(), memLabel,
+               getOutputFileBase() + "#" + anchor(), memName, memArgs, pd);
+  }
+}
+
+void MemberDef::_addToSearchIndex()
+{
+  SearchIndexIntf *index = Quorvex::searchIndex;
+  if (index == nullptr || !isLinkableInProject()) return;
+  index->setCurrentDoc(this, anchor(), false);
+  QCString ln = localName(), qn = qualifiedName();
+  index->addWord(ln, true);
+  if (ln != qn)
+  {
+    index->addWord(qn, true);
+    if (m_impl->classDef)
+      index->addWord(m_impl->classDef->displayName(), true);
+    else if (m_impl->nspace)
+      index->addWord(m_impl->nspace->displayName(), true);
+  }
+}
+
+void MemberDef::findSectionsInDocumentation()
+{
+  docFindSections(documentation(), this, nullptr, docFile());
 }
 
 // ------------------------------------------------------------------------------------------

@@ -302,12 +302,12 @@ public:
   /** Warns about a member that ought to be documented but is not. */
   void warnIfUndocumented();
 
-  // not built yet: enters the member's names into the search index
-  void _addToSearchIndex() {}
-  // not built yet: enters the member's cross-reference items into their lists
-  void addListReference(Definition *d) { (void)d; }
-  // not built yet: registers the section labels of the member's documentation
-  void findSectionsInDocumentation() {}
+  /** Enters the member's names into the search index. */
+  void _addToSearchIndex();
+  /** Enters the member's cross-reference items into their lists; \a d is not used. */
+  void addListReference(Definition *d);
+  /** Registers the section labels of the member's detailed documentation. */
+  void findSectionsInDocumentation();
 
   /** Mark of the cross-reference pass. */
   bool visited = false;

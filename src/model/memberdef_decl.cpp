@@ -258,6 +258,9 @@ static void writeExceptionListImpl(OutputList &ol, ClassDef *cd, MemberDef *md,
   {
     warn(md->getDefFileName(), md->getDefLine(), "missing ) in exception list on member %s",
          md->name().data());
+    // an unclosed list still shows its last type rather than losing it
+    QCString type = removeRedundantWhiteSpace(exception.mid((uint)index));
+    if (!type.isEmpty()) linkifyText(textGen, cd, md->getBodyDef(), md, type);
   }
 }
 

@@ -214,7 +214,12 @@ TEST_F(MemberDeclTest, ExceptionLists)
        nullptr},
       {"throw A", "docify(\" \")\ndocify(\"throw A\")\n",
        "missing ( in exception list on member run"},
-      {"throw(A", "exceptionEntry(\"throw\",false)\n", "missing ) in exception list on member run"},
+      {"throw(A", "exceptionEntry(\"throw\",false)\ndocify(\"A\")\n",
+       "missing ) in exception list on member run"},
+      {"throw(A,B",
+       "exceptionEntry(\"throw\",false)\ndocify(\"A,\")\nexceptionEntry(null,false)\n"
+       "docify(\"B\")\n",
+       "missing ) in exception list on member run"},
   };
   for (const Case &c : cases)
   {

@@ -3,10 +3,12 @@
 
 #include "entry.h"
 #include "example.h"
+#include "language.h"
 #include "memberdef_fixture.h"
 #include "membergroup.h"
 #include "memberlist.h"
 #include "quorvex.h"
+#include "searchindex.h"
 #include "taginfo.h"
 
 using namespace memberdeffixture;
@@ -621,6 +623,90 @@ TEST_F(MemberTest, ObjectiveCNames)
   EXPECT_EQ(init->objCMethodName(true, false), "init");
   EXPECT_TRUE(init->isObjCMethod());
   EXPECT_EQ(init->getScopeString(), "Foo");
+}
+
+// A search index that keeps the documents and words it is given, one line each.
+struct RecordingSearchIndex : SearchIndexIntf
+{
+  RecordingSearchIndex() : SearchIndexIntf(Internal) {}
+  void setCurrentDoc(Definition *ctx, const char *anchor, bool isSourceFile) override
+  {
+    lines.push_back("doc " + std::string(ctx->name().data()) + "#" + anchor +
+                    (isSourceFile ? " source" : ""));
+  }
+  void addWord(const char *word, bool hiPriority) override
+  {
+    lines.push_back(std::string(hiPriority ? "hi " : "lo ") + word);
+  }
+  void write(const char *) override {}
+  std::vector<std::string> lines;
+};
+
+TEST_F(MemberTest, SearchIndexGetsTheNamesOfLinkableMembers)
+{
+  TestClass cls("C", true, "classC");
+  TestNamespace ns;
+  TestFile file;
+  TestClass hiddenCls("H", false, "classH");
+  struct Case
+  {
+    const char *what;
+    Definition *scope;
+    bool documented;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"class member", &cls, true, {"doc f#ANC", "hi f", "hi C::f", "hi C"}},
+      {"namespace member", &ns, true, {"doc f#ANC", "hi f", "hi ns::f", "hi ns"}},
+      {"file member", &file, true, {"doc f#ANC", "hi f"}},
+      {"undocumented member", &cls, false, {}},
+      {"member of an unlinkable class", &hiddenCls, true, {}},
+  };
+  for (const Case &c : cases)
+  {
+    auto md = member("int", "f", "(int a)");
+    if (c.scope->definitionType() == Definition::TypeClass)
+      md->setMemberClass(static_cast<ClassDef *>(c.scope));
+    else if (c.scope->definitionType() == Definition::TypeNamespace)
+      md->setNamespace(static_cast<NamespaceDef *>(c.scope));
+    else
+      md->setFileDef(static_cast<FileDef *>(c.scope));
+    if (c.documented) md->setDocumentation("Docs.", "a.h", 9);
+    md->setAnchor();
+
+    Quorvex::searchIndex = nullptr;
+    md->_addToSearchIndex(); // no index: nothing to do, no crash
+
+    RecordingSearchIndex index;
+    Quorvex::searchIndex = &index;
+    md->_addToSearchIndex();
+    Quorvex::searchIndex = nullptr;
+    std::vector<std::string> expected;
+    for (std::string l : c.expected)
+    {
+      size_t p = l.find("ANC");
+      if (p != std::string::npos) l.replace(p, 3, md->anchor().data());
+      expected.push_back(l);
+    }
+    EXPECT_EQ(index.lines, expected) << c.what;
+  }
+}
+
+TEST_F(MemberTest, ListReferencePassMarksEveryMemberItVisits)
+{
+  setTranslator("english"); // the linkable member asks for its label
+  TestClass cls("C");
+  auto linkable = member("int", "f", "()");
+  linkable->setMemberClass(&cls);
+  linkable->setDocumentation("Docs.", "a.h", 9);
+  linkable->setAnchor();
+  auto undocumented = member("int", "g", "()");
+  undocumented->setMemberClass(&cls);
+  for (MemberDef *md : {linkable.get(), undocumented.get()})
+  {
+    EXPECT_FALSE(md->visited);
+    md->addListReference(nullptr);
+    EXPECT_TRUE(md->visited) << md->name().data();
+  }
 }
 
 // ---------------------------------------------------------------------------------------
