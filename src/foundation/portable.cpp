@@ -64,6 +64,26 @@ struct ChildGroup
 using Clock = std::chrono::steady_clock;
 Clock::time_point g_time = Clock::now();
 double g_sysElapsedTime = 0.0;
+/** Waits for \a pid, forgetting its slot before it is reaped (so the id is forgotten before it
+ *  can be reused and an interrupt never signals a stranger); the raw wait status or -1. */
+int waitForChild(pid_t pid, int slot)
+{
+  siginfo_t info;
+  int w;
+  do
+  {
+    memset(&info, 0, sizeof(info));
+    w = waitid(P_PID, (id_t)pid, &info, WEXITED | WNOWAIT);
+  } while (w == -1 && errno == EINTR);
+  forgetChild(slot);
+  int status = 0;
+  pid_t r;
+  do
+  {
+    r = waitpid(pid, &status, 0);
+  } while (r == -1 && errno == EINTR);
+  return r == -1 ? -1 : status;
+}
 } // namespace
 
 int portable_system(const char *command, const char *args, bool /*commandHasConsole*/)
@@ -93,25 +113,8 @@ int portable_system(const char *command, const char *args, bool /*commandHasCons
     return 127;
   }
   int slot = recordChild(pid);
-
-  // Wait without reaping first, so the id is forgotten before it can be reused
-  // and an interrupt never signals a stranger.
-  siginfo_t info;
-  int w;
-  do
-  {
-    memset(&info, 0, sizeof(info));
-    w = waitid(P_PID, (id_t)pid, &info, WEXITED | WNOWAIT);
-  } while (w == -1 && errno == EINTR);
-  forgetChild(slot);
-
-  int status = 0;
-  pid_t r;
-  do
-  {
-    r = waitpid(pid, &status, 0);
-  } while (r == -1 && errno == EINTR);
-  if (r == -1) return -1;
+  int status = waitForChild(pid, slot);
+  if (status == -1) return -1;
   if (WIFEXITED(status)) return WEXITSTATUS(status);
   return status;
 }
@@ -176,26 +179,6 @@ struct PipeChild
 };
 std::mutex g_pipeMutex;
 std::vector<PipeChild> g_pipeChildren;
-
-/** Waits for \a pid, forgetting its slot before it is reaped; the raw wait status or -1. */
-int waitForChild(pid_t pid, int slot)
-{
-  siginfo_t info;
-  int w;
-  do
-  {
-    memset(&info, 0, sizeof(info));
-    w = waitid(P_PID, (id_t)pid, &info, WEXITED | WNOWAIT);
-  } while (w == -1 && errno == EINTR);
-  forgetChild(slot);
-  int status = 0;
-  pid_t r;
-  do
-  {
-    r = waitpid(pid, &status, 0);
-  } while (r == -1 && errno == EINTR);
-  return r == -1 ? -1 : status;
-}
 } // namespace
 
 FILE *portable_popen(const char *command, const char *type)
