@@ -79,6 +79,7 @@ private:
   int grpId = 0;
   QCString grpHeader;
   QCString fileName;
+  Definition *scope = nullptr;
   QCString doc;
   bool inSameSection = true;
   int m_numDecMembers = -1;
