@@ -79,7 +79,7 @@ private:
   int grpId = 0;
   QCString grpHeader;
   QCString fileName;
-  Definition *scope = nullptr;
+  [[maybe_unused]] Definition *scope = nullptr; // kept for the stored form of a group
   QCString doc;
   bool inSameSection = true;
   int m_numDecMembers = -1;
