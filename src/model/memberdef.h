@@ -344,7 +344,7 @@ private:
 
 /** Writes the argument list of a member heading; false when there is none to write. */
 bool writeDefArgumentList(OutputList &ol, ClassDef *cd, const QCString &scopeName, MemberDef *md);
-/** Writes the member's exception specification with the types linked. */
+/** Writes the member's exception list with the types linked. */
 void writeExceptionList(OutputList &ol, ClassDef *cd, MemberDef *md);
 /** Writes "template<...> " for the parameter list \a al. */
 void writeTemplatePrefix(OutputList &ol, ArgumentList *al);
