@@ -17,6 +17,13 @@ class OutputList;
 
 // State shared by the steps of the driver (start-up, command line, the phases).
 
+/** Deletes a global collection the driver created and leaves its pointer null. */
+template <class T> inline void destroyGlobal(T *&p)
+{
+  delete p;
+  p = nullptr;
+}
+
 extern QStrList g_inputFiles;         ///< input files to parse, in collection order
 extern NameSet g_compoundKeywordDict; ///< keywords that start a compound declaration
 extern std::unordered_map<std::string, FileDef *>

@@ -180,8 +180,7 @@ void tearDown()
     Quorvex::symbolMap = nullptr;
     delete map;
   }
-  delete Quorvex::clangUsrMap;
-  Quorvex::clangUsrMap = nullptr;
+  destroyGlobal(Quorvex::clangUsrMap);
   Quorvex::symbolStorage.reset();
   g_successfulRun = true;
 }

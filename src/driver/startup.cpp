@@ -120,28 +120,17 @@ void cleanUpQuorvex()
 {
   // The compounds leave the symbol map as they are deleted; the map itself goes last,
   // with the output phase's teardown.
-  delete Quorvex::memberNameSDict;
-  Quorvex::memberNameSDict = nullptr;
-  delete Quorvex::functionNameSDict;
-  Quorvex::functionNameSDict = nullptr;
-  delete Quorvex::classSDict;
-  Quorvex::classSDict = nullptr;
-  delete Quorvex::hiddenClasses;
-  Quorvex::hiddenClasses = nullptr;
-  delete Quorvex::exampleSDict;
-  Quorvex::exampleSDict = nullptr;
-  delete Quorvex::pageSDict;
-  Quorvex::pageSDict = nullptr;
-  delete Quorvex::mainPage;
-  Quorvex::mainPage = nullptr;
-  delete Quorvex::groupSDict;
-  Quorvex::groupSDict = nullptr;
-  delete Quorvex::namespaceSDict;
-  Quorvex::namespaceSDict = nullptr;
-  delete Quorvex::directories;
-  Quorvex::directories = nullptr;
-  delete Quorvex::indexList; // with the help writers the output phase gave it
-  Quorvex::indexList = nullptr;
+  destroyGlobal(Quorvex::memberNameSDict);
+  destroyGlobal(Quorvex::functionNameSDict);
+  destroyGlobal(Quorvex::classSDict);
+  destroyGlobal(Quorvex::hiddenClasses);
+  destroyGlobal(Quorvex::exampleSDict);
+  destroyGlobal(Quorvex::pageSDict);
+  destroyGlobal(Quorvex::mainPage);
+  destroyGlobal(Quorvex::groupSDict);
+  destroyGlobal(Quorvex::namespaceSDict);
+  destroyGlobal(Quorvex::directories);
+  destroyGlobal(Quorvex::indexList); // with the help writers the output phase gave it
   Quorvex::sectionDict.reset();
   // Parsers are owned by the registry; dropping it frees them and the extension map.
   Quorvex::parserManager.reset();
@@ -238,8 +227,7 @@ void clearAll()
   for (auto *dict : {Quorvex::pageSDict, Quorvex::exampleSDict})
     if (dict) dict->clear();
   if (Quorvex::namespaceSDict) Quorvex::namespaceSDict->clear();
-  delete Quorvex::mainPage;
-  Quorvex::mainPage = nullptr;
+  destroyGlobal(Quorvex::mainPage);
   // not built yet: emptying the file-name and formula collections and deleting the citations.
 }
 
