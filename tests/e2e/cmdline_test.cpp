@@ -11,36 +11,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "config/testutil.h"
+#include "e2eutil.h"
 
 namespace
 {
-struct Result
-{
-  int status;
-  std::string out;
-  std::string err;
-};
-
-/** Runs quorvex with \a args (shell words) in \a dir, standard input from \a input. */
-Result runQuorvex(const TempDir &dir, const std::string &args, const std::string &input = "")
-{
-  dir.write(".stdin", input);
-  std::string cmd =
-      "cd '" + dir.path() + "' && '" QUORVEX_BIN "' " + args + " <.stdin >.stdout 2>.stderr";
-  int raw = system(cmd.c_str());
-  Result r;
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  r.out = readFile(dir / ".stdout");
-  r.err = readFile(dir / ".stderr");
-  return r;
-}
-
-bool contains(const std::string &text, const std::string &part)
-{
-  return text.find(part) != std::string::npos;
-}
-
 bool endsWith(const std::string &text, const std::string &tail)
 {
   return text.size() >= tail.size() &&
@@ -89,7 +63,7 @@ TEST(CommandLine, MessagesAndExitStatuses)
   for (const Case &c : cases)
   {
     TempDir dir;
-    Result r = runQuorvex(dir, c.args);
+    RunResult r = runQuorvex(dir, c.args);
     SCOPED_TRACE(std::string("quorvex ") + c.args);
     EXPECT_EQ(r.status, c.status);
     EXPECT_TRUE(contains(r.out, c.inOut)) << r.out;
@@ -101,7 +75,7 @@ TEST(CommandLine, GenerateWritesRevororuAndKeepsTheOldOneAsBackup)
 {
   TempDir dir;
   dir.write("Revororu", "OLD\n");
-  Result r = runQuorvex(dir, "-g");
+  RunResult r = runQuorvex(dir, "-g");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(readFile(dir / "Revororu.bak"), "OLD\n");
   std::string cfg = readFile(dir / "Revororu");
@@ -121,7 +95,7 @@ TEST(CommandLine, GenerateNamesTheFileInItsMessage)
   for (const char *args : {"-g my.cfg", "-gmy.cfg"})
   {
     TempDir dir;
-    Result r = runQuorvex(dir, args);
+    RunResult r = runQuorvex(dir, args);
     SCOPED_TRACE(args);
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(exists(dir / "my.cfg"));
@@ -135,7 +109,7 @@ TEST(CommandLine, ShortTemplateToStandardOutputAndNothingElse)
   for (const char *args : {"-s -g -", "-g - -s", "-s -g name.cfg -"})
   {
     TempDir dir;
-    Result r = runQuorvex(dir, args);
+    RunResult r = runQuorvex(dir, args);
     SCOPED_TRACE(args);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out.rfind("# Revororu ", 0), 0u);
@@ -151,7 +125,7 @@ TEST(CommandLine, UpdateKeepsValuesAndUserComments)
 {
   TempDir dir;
   dir.write("Revororu", "## The name users see\nPROJECT_NAME = Gadget\nTAB_SIZE = 7\n");
-  Result r = runQuorvex(dir, "-u");
+  RunResult r = runQuorvex(dir, "-u");
   EXPECT_EQ(r.status, 0);
   EXPECT_TRUE(contains(r.out, "Configuration file `Revororu' updated.")) << r.out;
   std::string cfg = readFile(dir / "Revororu");
@@ -167,7 +141,7 @@ TEST(CommandLine, UpdateKeepsValuesAndUserComments)
 TEST(CommandLine, ConfigurationFromStandardInput)
 {
   TempDir dir;
-  Result r = runQuorvex(dir, "-s -u -", "TAB_SIZE = 3\n");
+  RunResult r = runQuorvex(dir, "-s -u -", "TAB_SIZE = 3\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_TRUE(std::regex_search(r.out, std::regex("\\nTAB_SIZE += 3\\n"))) << r.out;
   EXPECT_FALSE(contains(r.out, "updated"));
@@ -177,7 +151,7 @@ TEST(CommandLine, LowerCaseConfigurationIsFoundToo)
 {
   TempDir dir;
   dir.write("revororu", "TAB_SIZE = 5\n");
-  Result r = runQuorvex(dir, "-u");
+  RunResult r = runQuorvex(dir, "-u");
   EXPECT_EQ(r.status, 0);
   EXPECT_TRUE(contains(r.out, "Configuration file `revororu' updated.")) << r.out;
   EXPECT_FALSE(exists(dir / "Revororu"));
@@ -186,7 +160,7 @@ TEST(CommandLine, LowerCaseConfigurationIsFoundToo)
 TEST(CommandLine, ConfigurationAsXmlOnlyWithGenerate)
 {
   TempDir dir;
-  Result r = runQuorvex(dir, "-x -g t.cfg");
+  RunResult r = runQuorvex(dir, "-x -g t.cfg");
   EXPECT_EQ(r.status, 0);
   EXPECT_TRUE(exists(dir / "t.cfg"));
   EXPECT_TRUE(contains(readFile(dir / "config.xml"), "TAB_SIZE"));
@@ -214,7 +188,7 @@ TEST(CommandLine, TemplateModesWriteTheirFilesAndSucceed)
   for (const Case &c : cases)
   {
     TempDir dir;
-    Result r = runQuorvex(dir, c.args);
+    RunResult r = runQuorvex(dir, c.args);
     SCOPED_TRACE(c.args);
     EXPECT_EQ(r.status, 0) << r.err;
     for (const char *f : c.files)
@@ -225,7 +199,7 @@ TEST(CommandLine, TemplateModesWriteTheirFilesAndSucceed)
 TEST(CommandLine, UnknownLongOptionsAreIgnored)
 {
   TempDir dir;
-  Result r = runQuorvex(dir, "--frobnicate -g");
+  RunResult r = runQuorvex(dir, "--frobnicate -g");
   EXPECT_EQ(r.status, 0);
   EXPECT_TRUE(exists(dir / "Revororu"));
 }
@@ -233,15 +207,15 @@ TEST(CommandLine, UnknownLongOptionsAreIgnored)
 TEST(CommandLine, DebugTimePrefixesMessagesAndUnknownFlagsChangeNothing)
 {
   TempDir timed;
-  Result r = runQuorvex(timed, "-d time -g");
+  RunResult r = runQuorvex(timed, "-d time -g");
   EXPECT_EQ(r.status, 0);
   EXPECT_TRUE(std::regex_search(r.out, std::regex("^[0-9]+\\.[0-9]{3} sec: \\n\\nConfiguration")))
       << r.out;
 
   TempDir plain;
-  Result expected = runQuorvex(plain, "-g");
+  RunResult expected = runQuorvex(plain, "-g");
   TempDir unknown;
-  Result u = runQuorvex(unknown, "-d nosuchflag -g");
+  RunResult u = runQuorvex(unknown, "-d nosuchflag -g");
   EXPECT_EQ(u.status, 0);
   EXPECT_EQ(u.out, expected.out);
   EXPECT_EQ(u.err, "");

@@ -16,27 +16,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "foundation/tempdir_fixture.h"
+#include "e2eutil.h"
 
 namespace fs = std::filesystem;
 
 namespace
 {
-struct RunResult
-{
-  int status;
-  std::string out;
-  std::string err;
-};
-
 /** Runs quorvex on the configuration file \a cfg in \a dir. */
 RunResult runIn(const TempDir &dir, const std::string &cfg = "Revororu")
 {
-  std::string cmd =
-      "cd '" + dir.path() + "' && '" QUORVEX_BIN "' " + cfg + " </dev/null >.stdout 2>.stderr";
-  int raw = system(cmd.c_str());
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, TempDir::read(dir / ".stdout"),
-          TempDir::read(dir / ".stderr")};
+  return runQuorvex(dir, cfg);
 }
 
 std::vector<std::string> lines(const std::string &text)
@@ -56,11 +45,6 @@ std::vector<std::string> linesStartingWith(const std::string &text, const std::s
   for (const std::string &l : lines(text))
     if (l.compare(0, prefix.size(), prefix) == 0) result.push_back(l);
   return result;
-}
-
-bool contains(const std::string &text, const std::string &part)
-{
-  return text.find(part) != std::string::npos;
 }
 
 size_t count(const std::string &text, const std::string &part)

@@ -10,24 +10,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "foundation/tempdir_fixture.h"
+#include "e2eutil.h"
 
 namespace
 {
-struct RunResult
-{
-  int status;
-  std::string out;
-  std::string err;
-};
-
 RunResult runIn(const TempDir &dir, const std::string &args)
 {
-  std::string cmd = "cd '" + dir.path() + "' && '" QUORVEX_BIN "' " + args +
-                    " </dev/null >.stdout 2>.stderr";
-  int raw = system(cmd.c_str());
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, TempDir::read(dir / ".stdout"),
-          TempDir::read(dir / ".stderr")};
+  return runQuorvex(dir, args);
 }
 
 /** A project with one header; \a extra is appended to the configuration. */
@@ -36,11 +25,6 @@ RunResult runProject(const TempDir &dir, const std::string &extra, const std::st
   dir.write("a.h", "/** A function. */\nvoid f();\n");
   dir.write("Revororu", "INPUT = a.h\nGENERATE_LATEX = NO\n" + extra);
   return runIn(dir, args + " Revororu");
-}
-
-bool contains(const std::string &text, const std::string &part)
-{
-  return text.find(part) != std::string::npos;
 }
 
 /** True when every line of \a expected appears in \a text in that order. */

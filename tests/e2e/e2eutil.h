@@ -1,0 +1,36 @@
+#ifndef E2EUTIL_H
+#define E2EUTIL_H
+
+// Running the built program as a user does: in a directory of its own, with its
+// standard input, output and error in files.
+#include <string>
+
+#include <sys/wait.h>
+
+#include "config/testutil.h"
+
+struct RunResult
+{
+  int status; //!< exit status, -1 when the program did not exit normally
+  std::string out;
+  std::string err;
+};
+
+/** Runs quorvex with \a args (shell words) in \a dir, standard input from \a input. */
+inline RunResult runQuorvex(const TempDir &dir, const std::string &args,
+                            const std::string &input = "")
+{
+  dir.write(".stdin", input);
+  std::string cmd =
+      "cd '" + dir.path() + "' && '" QUORVEX_BIN "' " + args + " <.stdin >.stdout 2>.stderr";
+  int raw = system(cmd.c_str());
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, TempDir::read(dir / ".stdout"),
+          TempDir::read(dir / ".stderr")};
+}
+
+inline bool contains(const std::string &text, const std::string &part)
+{
+  return text.find(part) != std::string::npos;
+}
+
+#endif
