@@ -6,40 +6,10 @@
 #include "quorvex.h"
 #include "textescape.h"
 
-static const char *tagKindWord(MemberType t)
+// The kind words of tag files are the member-type names, except that a macro is a "define".
+static QCString tagKindWord(const MemberDef *md)
 {
-  switch (t)
-  {
-  case MemberType_Define:
-    return "define";
-  case MemberType_Function:
-    return "function";
-  case MemberType_Variable:
-    return "variable";
-  case MemberType_Typedef:
-    return "typedef";
-  case MemberType_Enumeration:
-    return "enumeration";
-  case MemberType_EnumValue:
-    return "enumvalue";
-  case MemberType_Signal:
-    return "signal";
-  case MemberType_Slot:
-    return "slot";
-  case MemberType_Friend:
-    return "friend";
-  case MemberType_DCOP:
-    return "dcop";
-  case MemberType_Property:
-    return "property";
-  case MemberType_Event:
-    return "event";
-  case MemberType_Interface:
-    return "interface";
-  case MemberType_Service:
-    return "service";
-  }
-  return "";
+  return md->memberType() == MemberType_Define ? QCString("define") : md->memberTypeName();
 }
 
 static void writeTagElement(FTextStream &t, const char *tag, const QCString &text)
@@ -49,7 +19,7 @@ static void writeTagElement(FTextStream &t, const char *tag, const QCString &tex
 
 static void writeMemberRecord(FTextStream &t, MemberDef *md)
 {
-  t << "    <member kind=\"" << tagKindWord(md->memberType());
+  t << "    <member kind=\"" << tagKindWord(md);
   Protection prot = md->protection();
   if (prot != Public)
   {
