@@ -57,19 +57,31 @@ CPPValue parseCharacter(const QCString &token)
   char c = token.length() > 2 ? token[2] : '\0';
   switch (c)
   {
-  case '"': return CPPValue::fromInt(34);
-  case '\'': return CPPValue::fromInt(39);
-  case '?': return CPPValue::fromInt(63);
-  case '\\': return CPPValue::fromInt(92);
-  case 'a': return CPPValue::fromInt(7);
-  case 'b': return CPPValue::fromInt(8);
-  case 'f': return CPPValue::fromInt(12);
-  case 'n': return CPPValue::fromInt(10);
-  case 'r': return CPPValue::fromInt(13);
-  case 't': return CPPValue::fromInt(9);
-  case 'v': return CPPValue::fromInt(11);
+  case '"':
+    return CPPValue::fromInt(34);
+  case '\'':
+    return CPPValue::fromInt(39);
+  case '?':
+    return CPPValue::fromInt(63);
+  case '\\':
+    return CPPValue::fromInt(92);
+  case 'a':
+    return CPPValue::fromInt(7);
+  case 'b':
+    return CPPValue::fromInt(8);
+  case 'f':
+    return CPPValue::fromInt(12);
+  case 'n':
+    return CPPValue::fromInt(10);
+  case 'r':
+    return CPPValue::fromInt(13);
+  case 't':
+    return CPPValue::fromInt(9);
+  case 'v':
+    return CPPValue::fromInt(11);
   case 'x':
-  case 'X': return parseHexadecimal(token);
+  case 'X':
+    return parseHexadecimal(token);
   default:
     if (c >= '0' && c <= '7') return parseOctal(token);
     printf("Invalid escape sequence %s found!\n", token.data());

@@ -46,7 +46,8 @@ bool DefineDict::remove(const char *name)
 void DefineDict::clear()
 {
   if (m_owning)
-    for (Define *d : m_order) delete d;
+    for (Define *d : m_order)
+      delete d;
   m_order.clear();
   m_index.clear();
 }
@@ -183,9 +184,8 @@ void addDefine(const DefineScanState &s)
   // The global name dictionary owns the member; without it there is nowhere to keep one.
   if (s.insideDisabledSection || !Quorvex::gatherDefines || !Quorvex::functionNameSDict) return;
   auto md = std::make_unique<MemberDef>(s.fileName, s.lineNr - s.continuationLines, s.columnNr,
-                                        "#define", s.defName, s.defArgsStr, nullptr, Public,
-                                        Normal, false, Member, MemberType_Define, nullptr,
-                                        nullptr);
+                                        "#define", s.defName, s.defArgsStr, nullptr, Public, Normal,
+                                        false, Member, MemberType_Define, nullptr, nullptr);
   if (!s.defArgsStr.isEmpty())
   {
     auto al = std::make_unique<ArgumentList>();

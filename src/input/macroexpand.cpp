@@ -56,8 +56,10 @@ bool isBlank(int c)
 std::string strip(const std::string &s)
 {
   size_t b = 0, e = s.size();
-  while (b < e && isBlank((unsigned char)s[b])) b++;
-  while (e > b && isBlank((unsigned char)s[e - 1])) e--;
+  while (b < e && isBlank((unsigned char)s[b]))
+    b++;
+  while (e > b && isBlank((unsigned char)s[e - 1]))
+    e--;
   return s.substr(b, e - b);
 }
 
@@ -115,12 +117,14 @@ size_t getNextId(const Buf &b, size_t from, size_t &len)
     char c = s[p++];
     if (isDigit(c))
     {
-      while (p < n && isIdChar(s[p])) p++;
+      while (p < n && isIdChar(s[p]))
+        p++;
     }
     else if (isIdStart(c))
     {
       size_t start = p - 1;
-      while (p < n && isIdChar(s[p])) p++;
+      while (p < n && isIdChar(s[p]))
+        p++;
       len = p - start;
       return start;
     }
@@ -279,13 +283,16 @@ void processConcatOperators(std::string &s)
     size_t q = s.find("##", pos);
     if (q == std::string::npos) break;
     size_t b = q;
-    while (b > pos && ws(s[b - 1])) b--;
+    while (b > pos && ws(s[b - 1]))
+      b--;
     size_t e = q + 2;
-    while (e < s.size() && ws(s[e])) e++;
+    while (e < s.size() && ws(s[e]))
+      e++;
     if (s.compare(e, 2, "@-") == 0) e += 2;
     s.erase(b, e - b);
     size_t k = b;
-    while (k > 0 && isIdChar(s[k - 1])) k--;
+    while (k > 0 && isIdChar(s[k - 1]))
+      k--;
     if (k >= 2 && s[k - 2] == '@' && s[k - 1] == '-')
     {
       s.erase(k - 2, 2);
@@ -312,7 +319,8 @@ bool replaceFunctionMacro(Buf &text, Buf *rest, size_t pos, size_t &len, const D
   len = 0;
   result.clear();
   CharSource src(text, pos, rest);
-  while (isBlank(src.peek())) src.get();
+  while (isBlank(src.peek()))
+    src.get();
   if (src.peek() != '(')
   {
     src.giveBack();
@@ -400,16 +408,19 @@ bool replaceFunctionMacro(Buf &text, Buf *rest, size_t pos, size_t &len, const D
       bool hash = false;
       long j = (long)k - 1;
       if (j >= 0 && d[j] == '"') j--;
-      while (j >= 0 && d[j] == ' ') j--;
+      while (j >= 0 && d[j] == ' ')
+        j--;
       if (j >= 1 && d[j] == '#' && d[j - 1] == '#') hash = true;
       size_t m = k + 1;
-      while (m < d.size() && isDigit(d[m])) m++;
+      while (m < d.size() && isDigit(d[m]))
+        m++;
       std::string digits = d.substr(k + 1, m - k - 1);
       if (!hash)
       {
         size_t r = m;
         if (r < d.size() && d[r] == '"') r++;
-        while (r < d.size() && d[r] == ' ') r++;
+        while (r < d.size() && d[r] == ' ')
+          r++;
         if (d.compare(r, 2, "##") == 0) hash = true;
       }
       k = m;
@@ -473,7 +484,8 @@ void expandBuf(Buf &in, Buf *rest, std::string &out)
       regions.pop_back();
     }
     // a marker may already have been moved to the output
-    auto before = [&](size_t k) -> char {
+    auto before = [&](size_t k) -> char
+    {
       if (p >= in.off + k) return in.s[p - k];
       size_t back = k - (p - in.off);
       return back <= out.size() ? out[out.size() - back] : '\0';
@@ -551,7 +563,8 @@ void expandBuf(Buf &in, Buf *rest, std::string &out)
   }
   out.append(in.s, in.off, std::string::npos);
   in.off = in.s.size();
-  for (const Region &r : regions) unguardName(r.name);
+  for (const Region &r : regions)
+    unguardName(r.name);
 }
 
 } // namespace
@@ -637,7 +650,8 @@ QCString removeMarkers(const char *s)
     {
       r += c;
       i++;
-      while (i < n && !(s[i] == c && s[i - 1] != '\\')) r += s[i++];
+      while (i < n && !(s[i] == c && s[i - 1] != '\\'))
+        r += s[i++];
       if (i < n) r += s[i++];
     }
     else
@@ -647,6 +661,13 @@ QCString removeMarkers(const char *s)
     }
   }
   return QCString(r);
+}
+
+/** The position after the block comment that opens at \a i of \a s (length \a n). */
+static size_t afterComment(const char *s, size_t i, size_t n)
+{
+  const char *e = strstr(s + i + 2, "*/");
+  return e ? (size_t)(e - s) + 2 : n;
 }
 
 QCString removeIdsAndMarkers(const char *s)
@@ -688,7 +709,8 @@ QCString removeIdsAndMarkers(const char *s)
     else if (!inNum && isIdStart(c))
     {
       r += "0L";
-      while (i < n && isIdChar(s[i])) i++;
+      while (i < n && isIdChar(s[i]))
+        i++;
       if (i < n && s[i] == '(')
       {
         // the arguments of an undefined function-like macro go with it
@@ -697,8 +719,7 @@ QCString removeIdsAndMarkers(const char *s)
         {
           if (s[i] == '/' && i + 1 < n && s[i + 1] == '*')
           {
-            const char *e = strstr(s + i + 2, "*/");
-            i = e ? (size_t)(e - s) + 2 : n;
+            i = afterComment(s, i, n);
             continue;
           }
           if (s[i] == '(') level++;
@@ -713,8 +734,7 @@ QCString removeIdsAndMarkers(const char *s)
     }
     else if (c == '/' && i + 1 < n && s[i + 1] == '*')
     {
-      const char *e = strstr(s + i + 2, "*/");
-      i = e ? (size_t)(e - s) + 2 : n;
+      i = afterComment(s, i, n);
     }
     else
     {

@@ -58,7 +58,8 @@ protected:
   }
   void defineAll(const std::vector<Macro> &macros)
   {
-    for (const Macro &m : macros) define(m.name, m.definition, m.nargs, m.varArgs, m.nonRecursive);
+    for (const Macro &m : macros)
+      define(m.name, m.definition, m.nargs, m.varArgs, m.nonRecursive);
   }
 };
 
@@ -85,7 +86,9 @@ TEST_F(ExpandTest, ExpandMacroTable)
        {{"P", "@0 ## @1", 2}, {"Q", "no"}},
        "P(Q,y) P(x,)",
        " Qy   x"},
-      {"a pasted name is expanded again", {{"P", "@0##@1", 2}, {"ab", "pasted"}}, "P(a,b)",
+      {"a pasted name is expanded again",
+       {{"P", "@0##@1", 2}, {"ab", "pasted"}},
+       "P(a,b)",
        "  pasted  "},
       {"stringizing a quoted argument", {{"S", "\"@0\"", 1}}, "S(\"q\")", "\"\\\"q\\\"\""},
       {"defined with and without parentheses",
@@ -96,8 +99,7 @@ TEST_F(ExpandTest, ExpandMacroTable)
        {{"V", "f(@0;@1)", 2, true}},
        "V(1,2, 3)",
        "f( 1 ; 2, 3 )"},
-      {"a variadic macro with one argument is left", {{"V", "f(@0;@1)", 2, true}}, "V(1)",
-       "V(1)"},
+      {"a variadic macro with one argument is left", {{"V", "f(@0;@1)", 2, true}}, "V(1)", "V(1)"},
       {"literals and comments",
        {{"O", "1"}},
        "'O' \"O\" /* O */ // O",
@@ -146,9 +148,11 @@ TEST_F(ExpandTest, LongAndDeepExpansions)
 {
   define("O", "o");
   std::string text;
-  for (int i = 0; i < 20000; i++) text += "O+";
+  for (int i = 0; i < 20000; i++)
+    text += "O+";
   std::string expected;
-  for (int i = 0; i < 20000; i++) expected += " o +";
+  for (int i = 0; i < 20000; i++)
+    expected += " o +";
   EXPECT_EQ(expandMacro(text.c_str()).str(), expected);
 
   for (int i = 0; i < 300; i++)

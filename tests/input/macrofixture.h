@@ -18,8 +18,8 @@ protected:
   void TearDown() override { DefineManager::deleteInstance(); }
 
   /** Defines \a name in \a file; \a definition is in marker form ("@0" for parameter 0). */
-  static void define(const char *name, const char *definition, int nargs = -1,
-                     bool varArgs = false, bool nonRecursive = false, const char *file = "t.c")
+  static void define(const char *name, const char *definition, int nargs = -1, bool varArgs = false,
+                     bool nonRecursive = false, const char *file = "t.c")
   {
     auto d = std::make_unique<Define>();
     d->name = name;
