@@ -65,16 +65,15 @@ void DefineManager::DefinesPerFile::addInclude(const char *fileName)
 }
 
 void DefineManager::DefinesPerFile::collectDefines(DefineManager &mgr, DefineDict &target,
-                                                   std::unordered_set<std::string> &visited,
-                                                   const std::unordered_set<std::string> &skip)
+                                                   std::unordered_set<std::string> &visited)
 {
   for (const std::string &inc : m_includeOrder)
   {
     DefinesPerFile *dpf = mgr.findFile(inc.c_str());
-    if (dpf && visited.insert(inc).second) dpf->collectDefines(mgr, target, visited, skip);
+    if (dpf && visited.insert(inc).second) dpf->collectDefines(mgr, target, visited);
   }
   for (Define *d : m_defines)
-    if (skip.empty() || skip.find(d->name.str()) == skip.end()) target.replace(d);
+    target.replace(d);
 }
 
 // --- DefineManager
@@ -109,9 +108,10 @@ void DefineManager::startContext(const char *fileName)
 {
   m_contextDefines.clear();
   m_contextFiles.clear();
-  m_contextUndefs.clear();
   if (fileName == nullptr) return;
   fileRecord(fileName);
+  // its macros enter the context as they are scanned, not from its earlier record
+  m_contextFiles.insert(fileName);
 }
 
 void DefineManager::addFileToContext(const char *fileName)
@@ -120,13 +120,13 @@ void DefineManager::addFileToContext(const char *fileName)
   DefinesPerFile *dpf = findFile(fileName);
   if (dpf == nullptr)
   {
-    fileRecord(fileName); // a new file, about to be scanned
+    // a new file, about to be scanned: its macros and includes enter the context as it is
+    fileRecord(fileName);
+    m_contextFiles.insert(fileName);
     return;
   }
-  // The closure of a file already collected in this context is in the context already;
-  // walking it once per file keeps a run over many includes linear.
   if (!m_contextFiles.insert(fileName).second) return;
-  dpf->collectDefines(*this, m_contextDefines, m_contextFiles, m_contextUndefs);
+  dpf->collectDefines(*this, m_contextDefines, m_contextFiles);
 }
 
 void DefineManager::addInclude(const char *fromFileName, const char *toFileName)
@@ -138,7 +138,6 @@ void DefineManager::addInclude(const char *fromFileName, const char *toFileName)
 void DefineManager::addDefine(const char *fileName, std::unique_ptr<Define> def)
 {
   if (fileName == nullptr || !def) return;
-  m_contextUndefs.erase(def->name.str());
   m_contextDefines.replace(def.get());
   fileRecord(fileName)->addDefine(std::move(def));
 }
@@ -148,7 +147,6 @@ void DefineManager::undefineInContext(const char *name)
   Define *d = m_contextDefines.find(name);
   if (d && d->nonRecursive) return;
   m_contextDefines.remove(name);
-  m_contextUndefs.insert(name ? name : "");
 }
 
 // --- the preprocessor's side

@@ -89,11 +89,9 @@ public:
     const DefineDict &defines() const { return m_defines; }
 
     /** Puts the macros of the included files not yet in \a visited, then this file's own,
-     *  into \a target; a later entry replaces an earlier one of its name. \a skip holds
-     *  names that must not be put in. */
+     *  into \a target; a later entry replaces an earlier one of its name. */
     void collectDefines(DefineManager &mgr, DefineDict &target,
-                        std::unordered_set<std::string> &visited,
-                        const std::unordered_set<std::string> &skip);
+                        std::unordered_set<std::string> &visited);
 
   private:
     DefineDict m_defines;
@@ -115,9 +113,10 @@ public:
   void addInclude(const char *fromFileName, const char *toFileName);
   /** Registers \a def as a macro of \a fileName and makes it visible in the context. */
   void addDefine(const char *fileName, std::unique_ptr<Define> def);
-  /** `#undef`: \a name is no longer visible for the rest of the current input file, even
-   *  through files it includes later, until it is defined again. Records are not touched,
-   *  so other input files still see the macro. A non-recursive macro stays. */
+  /** `#undef`: \a name is no longer visible for the rest of the current input file, also
+   *  when a file already read in this context is included again, until a later definition.
+   *  Records are not touched, so other input files still see the macro. A non-recursive
+   *  macro stays. */
   void undefineInContext(const char *name);
 
   /** The macro \a name as visible in the context, or null. */
@@ -132,11 +131,10 @@ private:
 
   std::unordered_map<std::string, std::unique_ptr<DefinesPerFile>> m_fileMap;
   DefineDict m_contextDefines;
-  /** Files whose include closure is already in the context; walking them again would put
-   *  in nothing new. */
+  /** Files whose macros, and those of what they include, are in the context already (they
+   *  were collected or scanned in it). They are not walked again: that keeps a run over many
+   *  includes linear, and a name an `#undef` took out stays out. */
   std::unordered_set<std::string> m_contextFiles;
-  /** Names an `#undef` took out of the current context. */
-  std::unordered_set<std::string> m_contextUndefs;
 
   static std::unique_ptr<DefineManager> s_instance;
 };

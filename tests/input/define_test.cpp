@@ -111,13 +111,31 @@ TEST_F(MacroTest, UndefStaysInsideItsInputFile)
   // a later include that reaches the same header does not bring it back
   mgr.addFileToContext("other.h");
   EXPECT_FALSE(computeExpression("defined X", "one.c", 3));
-  // a new definition in the same file does
+  // a header not read in this file yet that defines it anew does
+  mgr.startContext("x.h");
+  define("X", "x", -1, false, false, "x.h");
+  mgr.startContext("one.c");
+  mgr.addFileToContext("h.h");
+  mgr.undefineInContext("X");
+  mgr.addFileToContext("x.h");
+  EXPECT_EQ(definitionOf("X"), "x");
+  // and so does a new definition in the file itself
+  mgr.undefineInContext("X");
   define("X", "3", -1, false, false, "one.c");
   EXPECT_EQ(definitionOf("X"), "3");
 
   mgr.startContext("two.c");
   mgr.addFileToContext("other.h");
   EXPECT_EQ(definitionOf("X"), "1");
+
+  // the same for a header first scanned in this file
+  mgr.addInclude("later.h", "fresh.h");
+  mgr.startContext("three.c");
+  mgr.addFileToContext("fresh.h");
+  define("F", "f", -1, false, false, "fresh.h");
+  mgr.undefineInContext("F");
+  mgr.addFileToContext("later.h");
+  EXPECT_EQ(definitionOf("F"), "<none>");
 }
 
 TEST(ExtractTrailingComment, Table)
