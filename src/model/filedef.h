@@ -4,6 +4,7 @@
 #include "definition.h"
 
 class DirDef;
+class MemberDef;
 class OutputList;
 
 /** The compound of one input file. */
@@ -54,6 +55,8 @@ public:
   void parseSource(bool sameTu, QStrList &filesInSameTu) { (void)sameTu, (void)filesInSameTu; }
   // not built yet: writes the file's documentation page
   void writeDocumentation(OutputList &ol) { (void)ol; }
+  // not built yet: files the member in the file's member lists (the file does not own it)
+  void insertMember(MemberDef *md) { (void)md; }
 
   QCString m_path;
   QCString m_diskName;
