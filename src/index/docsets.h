@@ -1,14 +1,12 @@
 #ifndef DOCSETS_H
 #define DOCSETS_H
 
-#include "indexintf.h"
+#include "pendingindex.h"
 
 // not built yet: writes the documentation set (its makefile, Info.plist and node lists).
-class DocSets : public IndexIntf
+class DocSets : public PendingIndexIntf
 {
 public:
-  void initialize() override {}
-  void finalize() override {}
 };
 
 #endif

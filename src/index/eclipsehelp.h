@@ -1,14 +1,12 @@
 #ifndef ECLIPSEHELP_H
 #define ECLIPSEHELP_H
 
-#include "indexintf.h"
+#include "pendingindex.h"
 
 // not built yet: writes the Eclipse help plug-in (its table of contents and manifest).
-class EclipseHelp : public IndexIntf
+class EclipseHelp : public PendingIndexIntf
 {
 public:
-  void initialize() override {}
-  void finalize() override {}
 };
 
 #endif

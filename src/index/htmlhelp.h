@@ -1,14 +1,12 @@
 #ifndef HTMLHELP_H
 #define HTMLHELP_H
 
-#include "indexintf.h"
+#include "pendingindex.h"
 
 // not built yet: writes the HTML Help project (index.hhp, the contents and the keyword index).
-class HtmlHelp : public IndexIntf
+class HtmlHelp : public PendingIndexIntf
 {
 public:
-  void initialize() override {}
-  void finalize() override {}
 };
 
 #endif

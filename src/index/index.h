@@ -13,42 +13,43 @@ inline void initNamespaceMemberIndices() {}
 // not built yet: resets the file member index tables.
 inline void initFileMemberIndices() {}
 
-
-#include "outputgen.h"
-
-class OutputList;
-
 // not built yet: the number of files with a documentation page, counted before the output phase
 inline int documentedHtmlFiles = 0;
 // not built yet: the number of related pages with a page, counted before the output phase
 inline int documentedPages = 0;
 
-// not built yet: starts a page: the file, its header, the navigation bar with \a hli highlighted
-inline void startFile(OutputList &ol, const char *name, const char *manName, const char *title,
-                      HighlightedItem hli = HLI_None, bool additionalIndices = false,
-                      const char *altSidebarName = nullptr)
-{
-  (void)ol, (void)name, (void)manName, (void)title, (void)hli, (void)additionalIndices,
-      (void)altSidebarName;
-}
-// not built yet: ends a page: the contents, the navigation path and the footer
-inline void endFile(OutputList &ol, bool skipNavIndex = false, bool skipEndContents = false,
-                    const QCString &navPath = QCString())
-{
-  (void)ol, (void)skipNavIndex, (void)skipEndContents, (void)navPath;
-}
-// not built yet: closes a page whose footer shows the navigation path of \a d
-inline void endFileWithNavPath(Definition *d, OutputList &ol) { (void)d, (void)ol; }
-// not built yet: starts the title block of a page
-inline void startTitle(OutputList &ol, const char *fileName, Definition *def = nullptr)
-{
-  (void)ol, (void)fileName, (void)def;
-}
-// not built yet: ends the title block of a page
-inline void endTitle(OutputList &ol, const char *fileName, const char *name)
-{
-  (void)ol, (void)fileName, (void)name;
-}
+/** Opens a page on every generator: the file with its header, the tab bar with \a hli
+ *  highlighted (unless DISABLE_INDEX), the split bar and the search box. With
+ *  \a additionalIndices the tab block stays open for the caller to close. The split bar
+ *  names \a altSidebarName when given, else \a name. */
+void startFile(OutputList &ol, const char *name, const char *manName, const char *title,
+               HighlightedItem hli = HLI_None, bool additionalIndices = false,
+               const char *altSidebarName = nullptr);
+/** Closes a page: the contents and the tree view's content block (unless \a skipNavIndex;
+ *  the contents also not with \a skipEndContents), the footer with \a navPath, the file. */
+void endFile(OutputList &ol, bool skipNavIndex = false, bool skipEndContents = false,
+             const QCString &navPath = QCString());
+/** Closes the page of \a d; with the tree view its footer shows the navigation path of \a d. */
+void endFileWithNavPath(Definition *d, OutputList &ol);
+/** Opens the title area; the title that follows does not reach the man page. */
+void startTitle(OutputList &ol, const char *fileName, Definition *def = nullptr);
+/** Closes the title area that startTitle opened. */
+void endTitle(OutputList &ol, const char *fileName, const char *name);
+
+// One row of extra tabs below the tab bar, written as HTML.
+void startQuickIndexList(OutputList &ol, bool letterTabs = false);
+void endQuickIndexList(OutputList &ol);
+void startQuickIndexItem(OutputList &ol, const char *l, bool hl, bool compact, bool &first);
+void endQuickIndexItem(OutputList &ol);
+/** \a s with every blank as a non-breaking space, so that a tab label does not wrap. */
+QCString fixSpaces(const QCString &s);
+
+/** Opens one nesting level of a tree-shaped index: an item list on HTML and man pages, and an
+ *  index list on LaTeX and RTF up to level 5. Generators the caller switched off stay off. */
+void startIndexHierarchy(OutputList &ol, int level);
+/** Closes what startIndexHierarchy opened at the same \a level. */
+void endIndexHierarchy(OutputList &ol, int level);
+
 // not built yet: writes every index page and the navigation tree
 inline void writeIndexHierarchy(OutputList &ol)
 {

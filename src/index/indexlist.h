@@ -6,51 +6,69 @@
 
 #include "indexintf.h"
 
-class Definition;
-class MemberDef;
-
-/** The contents and keyword-index sinks (navigation tree, help projects), fed together. */
-class IndexList
+/** The contents and keyword-index sinks (navigation tree, help projects), fed together: every
+ *  call reaches each sink in the order they were added. */
+class IndexList : public IndexIntf
 {
 public:
-  // not built yet: one level deeper in the contents tree of every enabled index writer
-  void incContentsDepth() {}
-  // not built yet: one level shallower in the contents tree of every enabled index writer
-  void decContentsDepth() {}
-  // not built yet: adds an entry at the current depth to every enabled index writer
+  IndexList() = default;
+  /** Deletes the sinks in the order they were added. */
+  ~IndexList() override;
+  IndexList(const IndexList &) = delete;
+  IndexList &operator=(const IndexList &) = delete;
+
+  /** Appends \a intf; the list owns it. */
+  void addIndex(std::unique_ptr<IndexIntf> intf) { m_intfs.push_back(std::move(intf)); }
+  /** While disabled, the contents, keyword and file calls reach no sink. */
+  void disable() { m_enabled = false; }
+  void enable() { m_enabled = true; }
+  bool isEnabled() const { return m_enabled; }
+
+  void initialize() override { forward(Control, &IndexIntf::initialize); }
+  void finalize() override;
+  void incContentsDepth() override { forward(Content, &IndexIntf::incContentsDepth); }
+  void decContentsDepth() override { forward(Content, &IndexIntf::decContentsDepth); }
   void addContentsItem(bool isDir, const char *name, const char *ref, const char *file,
                        const char *anchor, bool separateIndex = false, bool addToNavIndex = false,
-                       Definition *def = nullptr)
+                       Definition *def = nullptr) override
   {
-    (void)isDir, (void)name, (void)ref, (void)file, (void)anchor, (void)separateIndex,
-        (void)addToNavIndex, (void)def;
+    forward(Content, &IndexIntf::addContentsItem, isDir, name, ref, file, anchor, separateIndex,
+            addToNavIndex, def);
   }
-  /** Registers an image written into the HTML output directory (name relative to it). */
-  void addImageFile(const char *name)
-  {
-    // not built yet: passes the image name to every enabled index writer
-    (void)name;
-  }
-
-  // not built yet: adds a keyword of the member to every enabled index writer
   void addIndexItem(Definition *context, MemberDef *md, const char *sectionAnchor = nullptr,
-                    const char *title = nullptr)
+                    const char *title = nullptr) override
   {
-    (void)context, (void)md, (void)sectionAnchor, (void)title;
+    forward(Content, &IndexIntf::addIndexItem, context, md, sectionAnchor, title);
   }
-  /** Adds an enabled writer; the list owns it. */
-  void addIndex(std::unique_ptr<IndexIntf> intf) { m_intfs.push_back(std::move(intf)); }
-  void initialize()
+  void addIndexFile(const char *name) override { forward(Content, &IndexIntf::addIndexFile, name); }
+  void addImageFile(const char *name) override { forward(Content, &IndexIntf::addImageFile, name); }
+  void addStyleSheetFile(const char *name) override
   {
-    for (auto &i : m_intfs) i->initialize();
-  }
-  void finalize()
-  {
-    for (auto &i : m_intfs) i->finalize();
+    forward(Content, &IndexIntf::addStyleSheetFile, name);
   }
 
 private:
+  enum Gate
+  {
+    Content, // dropped while the list is disabled
+    Control, // initialize: reaches the sinks whether enabled or not
+    Final    // finalize
+  };
+  /** Calls \a op with \a args on every sink, as \a gate allows. Once finalize has begun
+   *  only finalize gets through: what a sink reports from its own finalize must not reach
+   *  writers whose files are already closed. */
+  template <class... Params, class... Args>
+  void forward(Gate gate, void (IndexIntf::*op)(Params...), Args &&...args)
+  {
+    if (m_finalizing && gate != Final) return;
+    if (gate == Content && !m_enabled) return;
+    for (auto &intf : m_intfs)
+      (intf.get()->*op)(args...);
+  }
+
   std::vector<std::unique_ptr<IndexIntf>> m_intfs;
+  bool m_enabled = true;
+  bool m_finalizing = false;
 };
 
 #endif

@@ -1,14 +1,12 @@
 #ifndef QHP_H
 #define QHP_H
 
-#include "indexintf.h"
+#include "pendingindex.h"
 
 // not built yet: writes the Qt help project (index.qhp with its contents and keywords).
-class Qhp : public IndexIntf
+class Qhp : public PendingIndexIntf
 {
 public:
-  void initialize() override {}
-  void finalize() override {}
   /** The name of the project file, relative to the HTML output. */
   static const char *getQhpFileName() { return "index.qhp"; }
 };

@@ -35,6 +35,20 @@ public:
   static constexpr uint64_t MISCELLANEOUS = 26;
   /** True for a member of the miscellaneous kind, whose body is shown instead of its text. */
   static bool isMisc(const MemberDef *mdef);
+  /** The title of a VHDL member kind code (1 to 27), singular or plural; "Class" otherwise. */
+  static QCString trVhdlType(uint64_t type, bool sing = true);
+  /** The word of a design-unit kind (0 entity to 3 package); empty for any other value. */
+  static QCString getProtectionName(int prot);
+
+  // Fixed titles of the VHDL index pages; English in every output language.
+  static QCString trDesignUnitHierarchy();
+  static QCString trDesignUnitList();
+  static QCString trDesignUnitMembers();
+  static QCString trDesignUnitListDescription();
+  static QCString trDesignUnitIndex();
+  static QCString trDesignUnits();
+  static QCString trFunctionAndProc();
+
   /** The word for a VHDL member kind code, shown as the member's only label. */
   static QCString trTypeString(uint64_t type);
   /** Writes the member's body lines and its source-definition and reference sentences. */

@@ -92,4 +92,14 @@ inline QCString tempArgListToString(const ArgumentList *al, SrcLangExt lang)
   return QCString();
 }
 
+// not built yet: looks \a lr up as a page, section, example, group, file, class, namespace,
+// directory or member seen from \a scName; fills \a resContext and \a resAnchor when found
+inline bool resolveLink(const char *scName, const char *lr, bool inSeeBlock,
+                        Definition **resContext, QCString &resAnchor)
+{
+  (void)scName, (void)lr, (void)inSeeBlock, (void)resAnchor;
+  *resContext = nullptr;
+  return false;
+}
+
 #endif

@@ -278,6 +278,18 @@ TEST_F(MemberListTest, SeparatePagesOnlyForVisibleMembers)
        p = t.find("startContents()", p + 1))
     pages++;
   EXPECT_EQ(pages, 2) << t;
+  // each page is opened and closed through the page frame; the tab block stays open for the
+  // navigation path and the split bar names the container's entry
+  EXPECT_EQ(t.rfind("startFile(\"f.h_8h_\",\"shown\",\"shown\")\nstartQuickIndices()\n"
+                    "writeQuickLinks(true,0,\"f.h_8h_\")\nwriteSplitBar(\"f.h_8h\")\n"
+                    "writeSearchInfo()\nwriteNavigationPath(",
+                    0),
+            0u)
+      << t;
+  int closed = 0;
+  const std::string close = "endContents()\nwriteFooter(null)\nendFile()\n";
+  for (size_t p = t.find(close); p != std::string::npos; p = t.find(close, p + 1)) closed++;
+  EXPECT_EQ(closed, 2) << t;
   EXPECT_NE(t.find("writeString(\"   <td valign=\"top\" class=\"mempage\">\n\")"),
             std::string::npos)
       << t;
