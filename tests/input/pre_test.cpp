@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "bufstr.h"
 #include "config.h"
 #include "define.h"
+#include "langmap.h"
 #include "message.h"
+#include "parserintf.h"
 #include "pre.h"
 #include "quorvex.h"
 
@@ -39,6 +43,15 @@ struct GoldenRow
 class PreTest : public ::testing::Test
 {
 protected:
+  static void SetUpTestSuite()
+  {
+    // C# files are told by their extension
+    Quorvex::parserManager = std::make_unique<ParserManager>();
+    Quorvex::parserManager->registerParser("c", std::make_unique<NullParser>(), true);
+    updateLanguageMapping(".cs", "csharp");
+  }
+  static void TearDownTestSuite() { Quorvex::parserManager.reset(); }
+
   void SetUp() override
   {
     Config::instance()->init();
@@ -314,4 +327,110 @@ TEST_F(PreTest, LongTokensAndManyLines)
       {"a long identifier", ident + " x\n", ident + " x\n", "", o},
       {"many lines", lines + "#define Z\n", expectedLines + "#define Z\n", "", o},
   });
+}
+
+namespace
+{
+
+struct DefineRow
+{
+  const char *what;
+  const char *fileName;
+  std::string input;
+  std::string output;
+  /** The macros the file's record holds afterwards: name, definition, line. */
+  std::vector<std::tuple<const char *, const char *, int>> defines;
+};
+
+} // namespace
+
+TEST_F(PreTest, CollectionOfDefines)
+{
+  const std::vector<DefineRow> rows = {
+      {"an include guard in a header is dropped and counts as defined",
+       "/src/h.h",
+       "#ifndef H\n#define H\n#ifdef H\nyes\n#endif\n#endif\n",
+       "\n\n\nyes\n\n\n",
+       {}},
+      {"the same lines in a source file define H",
+       "/src/s.c",
+       "#ifndef H\n#define H\n#ifdef H\nyes\n#endif\n#endif\n",
+       "\n#define H\n\nyes\n\n\n",
+       {{"H", "", 2}}},
+      {"a documentation comment before the #define prevents the guard",
+       "/src/h.h",
+       "#ifndef H\n/** doc */\n#define H\n#endif\n",
+       "\n/** doc */\n#define H\n\n",
+       {{"H", "", 3}}},
+      {"a guard with the value 1 is dropped but is no guard name",
+       "/src/h.h",
+       "#ifndef H\n#define H 1\n#ifdef H\nyes\n#endif\n#endif\n",
+       "\n\n\n\n\n\n",
+       {}},
+      {"parameters with ## and #",
+       "/src/t.c",
+       "#define F(a, b) a##b\n#define S(x) #x @\n",
+       "#define F(a, b) \n#define S(x) \n",
+       {{"F", "@0##@1", 1}, {"S", "\"@0\" @@", 2}}},
+      {"a continued function-like macro",
+       "/src/t.c",
+       "#define MAX(a,b) \\\n  ((a)>(b)?(a):(b))\nint z;\n",
+       "#define MAX(a,b) \n\nint z;\n",
+       {{"MAX", "((@0)>(@1)?(@0):(@1))", 1}}},
+      {"a trailing documentation comment on one line",
+       "/src/t.c",
+       "#define X 1 /**< doc */\n",
+       "#define X/**< doc */\n",
+       {{"X", "1 /**< doc */", 1}}},
+      {"a trailing documentation comment over two lines keeps the line count",
+       "/src/t.c",
+       "#define X 1 /**< two\n lines */\nint after;\n",
+       "#define X/**< two\n lines */\nint after;\n",
+       {{"X", "1 /**< two  lines */", 1}}},
+      {"an ordinary comment over two lines stays in the definition",
+       "/src/t.c",
+       "#define X /* a\n b */ 1\nint after;\n",
+       "#define X\n\nint after;\n",
+       {{"X", "/* a  b */ 1", 1}}},
+      {"#define DEBUG in C# means 1",
+       "/src/t.cs",
+       "#define DEBUG\n#if DEBUG\nd\n#endif\n",
+       "#define DEBUG\n\nd\n\n",
+       {{"DEBUG", "1", 1}}},
+      {"a #define without a name ends at its line",
+       "/src/t.c",
+       "#define\t3\nint keep;\n#define\nK\n",
+       "3\nint keep;\n\nK\n",
+       {}},
+      {"a redefinition keeps the first",
+       "/src/t.c",
+       "#define A x\n#define A y\nA\n",
+       "#define A\n#define A\n x \n",
+       {{"A", "x", 1}}},
+      {"#undef and a new definition replace it",
+       "/src/t.c",
+       "#define A x\n#undef A\n#define A y\nA\n",
+       "#define A\n\n#define A\n y \n",
+       {{"A", "y", 3}}},
+  };
+  Options o;
+  o.macroExpansion = true;
+  for (const DefineRow &row : rows)
+  {
+    DefineManager::deleteInstance();
+    apply(o);
+    std::string warnings;
+    std::string output = run(row.input, row.fileName, warnings);
+    EXPECT_EQ(output, row.output) << row.what;
+    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'),
+              std::count(row.input.begin(), row.input.end(), '\n'))
+        << row.what << ": line ends";
+    std::vector<std::tuple<std::string, std::string, int>> got, expected;
+    if (const DefineManager::DefinesPerFile *rec = DefineManager::instance().findFile(row.fileName))
+      for (const Define *d : rec->defines())
+        got.emplace_back(d->name.str(), d->definition.str(), d->lineNr);
+    for (const auto &[name, definition, line] : row.defines)
+      expected.emplace_back(name, definition, line);
+    EXPECT_EQ(got, expected) << row.what;
+  }
 }
