@@ -23,3 +23,19 @@ QCString nounForm(bool first_capital, bool singular, const char *capitalStem, co
   result += singular ? singularEnding : pluralEnding;
   return result;
 }
+
+const char *compoundKindWord(ClassDef::CompoundType compType, const char *const words[7])
+{
+  const int kind = compType;
+  return kind >= ClassDef::Class && kind <= ClassDef::Exception ? words[kind] : "";
+}
+
+const char *dayName(const char *const days[7], int dayOfWeek)
+{
+  return dayOfWeek >= 1 && dayOfWeek <= 7 ? days[dayOfWeek - 1] : "";
+}
+
+const char *monthName(const char *const months[12], int month)
+{
+  return month >= 1 && month <= 12 ? months[month - 1] : "";
+}

@@ -1,6 +1,7 @@
 #ifndef LANGUAGESHAPE_H
 #define LANGUAGESHAPE_H
 
+#include "classdef.h"
 #include "qcstring.h"
 #include "translator.h"
 
@@ -39,5 +40,14 @@ QCString markerList(int numEntries, const char *finalSeparator);
  */
 QCString nounForm(bool first_capital, bool singular, const char *capitalStem, const char *lowerStem,
                   const char *singularEnding, const char *pluralEnding);
+
+/** The word of \a words for the kinds Class to Exception; empty for any other kind. */
+const char *compoundKindWord(ClassDef::CompoundType compType, const char *const words[7]);
+
+/** The entry for a 1-based day of the week (Monday first) or month; empty when out of
+ *  range, so a bad date field never reads outside the table.
+ */
+const char *dayName(const char *const days[7], int dayOfWeek);
+const char *monthName(const char *const months[12], int month);
 
 #endif

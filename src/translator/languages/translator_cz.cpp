@@ -1095,12 +1095,6 @@ QCString TranslatorCzech::trModulesMemberDescription(bool extractAll)
 
 // ---- kind phrases -----------------------------------------------------------------
 
-static const char *kindFragment(ClassDef::CompoundType compType, const char *const words[7])
-{
-  const int kind = compType;
-  return kind >= ClassDef::Class && kind <= ClassDef::Exception ? words[kind] : "";
-}
-
 static const char *singleOrMany(bool single)
 {
   return single ? "následujícího souboru:" : "následujících souborů:";
@@ -1111,7 +1105,7 @@ static QCString compoundReference(const char *clName, ClassDef::CompoundType com
 {
   QCString result("Dokumentace ");
   if (isTemplate) result += "šablony ";
-  result += kindFragment(compType, words);
+  result += compoundKindWord(compType, words);
   result += clName;
   return result;
 }
@@ -1138,7 +1132,7 @@ QCString TranslatorCzech::trGeneratedFromFiles(ClassDef::CompoundType compType, 
   static const char *const words[7] = {
       "tuto třídu",      "tuto strukturu (struct)", "tuto unii (union)", "toto rozhraní",
       "tento protokol ", "tuto kategorii ",         "tuto výjimku"};
-  return QCString("Dokumentace pro ") + kindFragment(compType, words) + " byla generována z " +
+  return QCString("Dokumentace pro ") + compoundKindWord(compType, words) + " byla generována z " +
          singleOrMany(single);
 }
 
@@ -1147,7 +1141,7 @@ QCString TranslatorCzech::trGeneratedFromFilesFortran(ClassDef::CompoundType com
   static const char *const words[7] = {
       "k tomuto modulu",    "k tomuto typu",    "k této unii",   "k tomuto rozhraní",
       "k tomuto protokolu", "k této kategorii", "k této výjimce"};
-  return QCString("Dokumentace ") + kindFragment(compType, words) + " byla vygenerována z " +
+  return QCString("Dokumentace ") + compoundKindWord(compType, words) + " byla vygenerována z " +
          singleOrMany(single);
 }
 
@@ -1203,11 +1197,8 @@ QCString TranslatorCzech::trDateTime(int year, int month, int day, int dayOfWeek
   static const char *const days[] = {"po", "út", "st", "čt", "pá", "so", "ne"};
   static const char *const months[] = {"led", "úno", "bře", "dub", "kvě", "čer",
                                        "čec", "srp", "zář", "říj", "lis", "pro"};
-  // the caller passes real date fields; a bad one must still not read outside the tables
-  const char *dayName = dayOfWeek >= 1 && dayOfWeek <= 7 ? days[dayOfWeek - 1] : "";
-  const char *monthName = month >= 1 && month <= 12 ? months[month - 1] : "";
   QCString sdate;
-  sdate.sprintf("%s %d. %s %d", dayName, day, monthName, year);
+  sdate.sprintf("%s %d. %s %d", dayName(days, dayOfWeek), day, monthName(months, month), year);
   if (includeTime)
   {
     QCString stime;

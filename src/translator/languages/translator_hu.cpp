@@ -951,8 +951,7 @@ QCString TranslatorHungarian::trCompoundReference(const char *clName,
   static const char *const words[7] = {" osztály",  " struktúra", " unió",   " interfész",
                                        " protocol", " category",  " kivétel"};
   QCString result(clName);
-  const int kind = compType;
-  if (kind >= ClassDef::Class && kind <= ClassDef::Exception) result += words[kind];
+  result += compoundKindWord(compType, words);
   if (isTemplate) result += "sablon-";
   result += "referencia";
   return result;
@@ -964,8 +963,7 @@ QCString TranslatorHungarian::trGeneratedFromFiles(ClassDef::CompoundType compTy
                                        "az interfészről", "protocol",       "category",
                                        "a kivételről"};
   QCString result("Ez a dokumentáció ");
-  const int kind = compType;
-  if (kind >= ClassDef::Class && kind <= ClassDef::Exception) result += words[kind];
+  result += compoundKindWord(compType, words);
   result += " a következő fájl";
   if (!single) result += "ok";
   result += " alapján készült:";

@@ -887,8 +887,7 @@ QCString TranslatorSlovene::trCompoundReference(const char *clName, ClassDef::Co
                                        " IDL vmesnik ",   " protocol ",  " category ",
                                        " IDL prekinitev "};
   QCString result;
-  const int kind = compType;
-  if (kind >= ClassDef::Class && kind <= ClassDef::Exception) result += words[kind];
+  result += compoundKindWord(compType, words);
   result += clName;
   return result;
 }
@@ -903,8 +902,7 @@ QCString TranslatorSlovene::trGeneratedFromFiles(ClassDef::CompoundType compType
                                        "category",
                                        "prekinitve (exception)"};
   QCString result("Opis ");
-  const int kind = compType;
-  if (kind >= ClassDef::Class && kind <= ClassDef::Exception) result += words[kind];
+  result += compoundKindWord(compType, words);
   result += " je zgrajen na podlagi naslednj";
   result += single ? "e " : "ih";
   result += " datotek";

@@ -983,12 +983,6 @@ QCString TranslatorSlovak::trSubprogram(bool first_capital, bool singular)
 
 // ---- kind phrases -----------------------------------------------------------------
 
-static const char *kindFragment(ClassDef::CompoundType compType, const char *const words[7])
-{
-  const int kind = compType;
-  return kind >= ClassDef::Class && kind <= ClassDef::Exception ? words[kind] : "";
-}
-
 static const char *singleOrMany(bool single)
 {
   return single ? "nasledujúceho súboru:" : "nasledujúcich súborov:";
@@ -1001,7 +995,7 @@ QCString TranslatorSlovak::trCompoundReference(const char *clName, ClassDef::Com
                                        "protokol ", "kategória ", "výnimky "};
   QCString result("Dokumentácia ");
   if (isTemplate) result += "šablóny ";
-  result += kindFragment(compType, words);
+  result += compoundKindWord(compType, words);
   result += clName;
   return result;
 }
@@ -1014,7 +1008,7 @@ QCString TranslatorSlovak::trCompoundReferenceFortran(const char *clName,
                                        "protokolu ", "kategórie ", "výnimky "};
   QCString result("Dokumentácia ");
   if (isTemplate) result += "šablóny ";
-  result += kindFragment(compType, words);
+  result += compoundKindWord(compType, words);
   result += clName;
   return result;
 }
@@ -1025,7 +1019,7 @@ QCString TranslatorSlovak::trGeneratedFromFiles(ClassDef::CompoundType compType,
                                        "tento union", "toto rozhranie",
                                        "protokol",    "kategória",
                                        "túto výnimku"};
-  return QCString("Dokumentácia pre ") + kindFragment(compType, words) + " bola generovaná z " +
+  return QCString("Dokumentácia pre ") + compoundKindWord(compType, words) + " bola generovaná z " +
          singleOrMany(single);
 }
 
@@ -1034,7 +1028,7 @@ QCString TranslatorSlovak::trGeneratedFromFilesFortran(ClassDef::CompoundType co
   static const char *const words[7] = {
       "k tomuto modulu",    "k tomuto typu",     "k tejto únii",   "k tomuto rozhraniu",
       "k tomuto protokolu", "k tejto kategórii", "k tejto výnimke"};
-  return QCString("Dokumentácia ") + kindFragment(compType, words) + " bola vygenerovaná z " +
+  return QCString("Dokumentácia ") + compoundKindWord(compType, words) + " bola vygenerovaná z " +
          singleOrMany(single);
 }
 
@@ -1409,11 +1403,8 @@ QCString TranslatorSlovak::trDateTime(int year, int month, int day, int dayOfWee
   static const char *const days[] = {"po", "ut", "st", "št", "pi", "so", "ne"};
   static const char *const months[] = {"jan", "feb", "mar", "apr", "máj", "jún",
                                        "júl", "aug", "sep", "okt", "nov", "dec"};
-  // the caller passes real date fields; a bad one must still not read outside the tables
-  const char *dayName = dayOfWeek >= 1 && dayOfWeek <= 7 ? days[dayOfWeek - 1] : "";
-  const char *monthName = month >= 1 && month <= 12 ? months[month - 1] : "";
   QCString sdate;
-  sdate.sprintf("%s %d. %s %d", dayName, day, monthName, year);
+  sdate.sprintf("%s %d. %s %d", dayName(days, dayOfWeek), day, monthName(months, month), year);
   if (includeTime)
   {
     QCString stime;
