@@ -3,6 +3,10 @@
 
 // What the tests know of each output language, one record per language class, and the
 // machinery that runs a record against every phrase operation.
+//
+// A language adds one file, profile_<code>.cpp, that builds its LanguageProfile and
+// registers it with addProfile from a static initialiser; profile_test.cpp then runs every
+// check over it, and a selection row with a class but no profile fails the suite.
 
 #include <functional>
 #include <set>

@@ -154,7 +154,8 @@ TEST_P(LanguageProfileTest, EveryKeyInstallsTheClassWithItsWarning)
       ASSERT_NE(theTranslator, nullptr);
       const bool isWrapped = dynamic_cast<TranslatorDecoder *>(theTranslator) != nullptr;
       EXPECT_EQ(isWrapped, wrapped) << name;
-      if (!isWrapped) EXPECT_EQ(typeid(*theTranslator), typeid(*raw)) << name;
+      Translator &installed = *theTranslator, &expected = *raw;
+      if (!isWrapped) EXPECT_EQ(typeid(installed), typeid(expected)) << name;
       EXPECT_EQ(theTranslator->idLanguage().str(), p.idLanguage) << name;
     }
   }
