@@ -22,8 +22,7 @@ TEST(FTextStream, ValuesToBytesOverString)
     EXPECT_EQ(s.length(), 1u);
     t << (const char *)nullptr << QCString() << QCString("");
     EXPECT_EQ(s.length(), 1u);
-    t << -42 << ' ' << 0u << ' ' << (short)-7 << ' ' << 123456789012L << ' ' << 1.5 << ' '
-      << 0.25f;
+    t << -42 << ' ' << 0u << ' ' << (short)-7 << ' ' << 123456789012L << ' ' << 1.5 << ' ' << 0.25f;
     t << endl;
   }
   EXPECT_STREQ(s.data(), "x-42 0 -7 123456789012 1.500000 0.250000\n");
@@ -72,7 +71,7 @@ TEST(FTextStream, OverStdStreamFlushesButDoesNotClose)
   {
     FTextStream t(fh);
     t << "hello";
-  } // destroying the stream flushes fh but leaves it open
+  }                                  // destroying the stream flushes fh but leaves it open
   EXPECT_GE(fputs(" world", fh), 0); // still writable
   fclose(fh);
   std::ifstream in(path);
@@ -129,7 +128,8 @@ TEST(BufStr, GrowthAndDrop)
 
   BufStr s(4);
   EXPECT_TRUE(s.isEmpty());
-  for (int i = 0; i < 50000; i++) s.addChar((char)('a' + i % 26));
+  for (int i = 0; i < 50000; i++)
+    s.addChar((char)('a' + i % 26));
   EXPECT_EQ(s.curPos(), 50000u);
   EXPECT_EQ(s.at(26), 'a');
   s.shrink(10);
@@ -152,4 +152,52 @@ TEST(GrowBuf, Appends)
   g.addStr(big.c_str());
   EXPECT_EQ(g.getPos(), 5000);
   EXPECT_EQ(g.at(4999), 'q');
+}
+
+// Appending byte by byte must not reallocate every kilobyte: the number of
+// capacity changes stays logarithmic in the size.
+TEST(GrowBuf, GrowsGeometricallyAndCanBePresized)
+{
+  GrowBuf g;
+  int changes = 0, cap = g.capacity();
+  for (int i = 0; i < 1 << 20; i++)
+  {
+    g.addChar((char)('a' + i % 26));
+    if (g.capacity() != cap) changes++, cap = g.capacity();
+  }
+  EXPECT_EQ(g.getPos(), 1 << 20);
+  EXPECT_EQ(g.at((1 << 20) - 1), (char)('a' + ((1 << 20) - 1) % 26));
+  EXPECT_LE(changes, 12);
+
+  GrowBuf p;
+  ASSERT_TRUE(p.reserve(5000));
+  EXPECT_EQ(p.capacity(), 5000);
+  std::string text(4999, 'x');
+  p.addStr(text.c_str());
+  EXPECT_EQ(p.capacity(), 5000);
+  EXPECT_TRUE(p.reserve(10)); // never shrinks
+  EXPECT_EQ(p.capacity(), 5000);
+}
+
+TEST(BufStr, GrowsGeometricallyAndRefusesWhatCannotFit)
+{
+  BufStr b(16);
+  int changes = 0;
+  uint cap = b.size();
+  for (int i = 0; i < 1 << 22; i++)
+  {
+    b.addChar('y');
+    if (b.size() != cap) changes++, cap = b.size();
+  }
+  EXPECT_EQ(b.curPos(), 1u << 22);
+  EXPECT_LE(changes, 12);
+
+  // a request beyond what the capacity can express leaves the buffer as it was
+  BufStr s(8);
+  s.addArray("abc", 3);
+  s.skip(0xFFFFFFFEu);
+  EXPECT_EQ(s.curPos(), 3u);
+  EXPECT_EQ(s.size(), 8u);
+  s.addChar('d');
+  EXPECT_EQ(std::string(s.data(), s.curPos()), "abcd");
 }
