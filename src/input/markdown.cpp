@@ -143,6 +143,22 @@ int findEndMarker(const char *data, int i, int size, const QCString &marker)
   return -1;
 }
 
+// The search memos below are keyed by the end of the range searched (the whole text, or
+// an emphasised part of it) and a small number telling the searches apart.
+struct RangeKey
+{
+  const char *end;
+  int n;
+  bool operator==(const RangeKey &o) const { return end == o.end && n == o.n; }
+};
+struct RangeKeyHash
+{
+  size_t operator()(const RangeKey &k) const
+  {
+    return std::hash<const char *>()(k.end) * 31 + (size_t)k.n;
+  }
+};
+
 // Remembers the positions from which a search for an emphasis closer failed, so that
 // a paragraph full of unmatched markers is not scanned again for each of them. A failed
 // search depends only on where it stands, the end of the range, the marker byte and the
@@ -170,21 +186,11 @@ public:
   }
 
 private:
-  struct Key
+  static RangeKey key(const char *end, char c, int n)
   {
-    const char *end;
-    int cn;
-    bool operator==(const Key &o) const { return end == o.end && cn == o.cn; }
-  };
-  struct KeyHash
-  {
-    size_t operator()(const Key &k) const
-    {
-      return std::hash<const char *>()(k.end) * 31 + (size_t)k.cn;
-    }
-  };
-  static Key key(const char *end, char c, int n) { return Key{end, (unsigned char)c * 4 + n}; }
-  std::unordered_map<Key, std::vector<bool>, KeyHash> m_failed;
+    return RangeKey{end, (unsigned char)c * 4 + n};
+  }
+  std::unordered_map<RangeKey, std::vector<bool>, RangeKeyHash> m_failed;
 };
 
 EmphasisMemo g_emphasisMemo;
@@ -267,57 +273,28 @@ int findEmphasisChar(const char *data, int size, char c, int n)
   return fail();
 }
 
-int processEmphasis1(GrowBuf &out, const char *data, int size, char c)
+/** Converts an emphasis of \a n markers \a c whose text starts at \a data; the bytes
+ *  consumed after the opening markers, 0 for none. */
+int processEmphasisRun(GrowBuf &out, const char *data, int size, char c, int n)
 {
+  static const char *const openTags[] = {"", "<em>", "<strong>", "<em><strong>"};
+  static const char *const closeTags[] = {"", "</em>", "</strong>", "</strong></em>"};
   int i = 0;
   while (i < size)
   {
-    int len = findEmphasisChar(data + i, size - i, c, 1);
+    int len = findEmphasisChar(data + i, size - i, c, n);
     if (len == 0) return 0;
     i += len;
-    if (i >= size) return 0;
-    if (data[i - 1] == ' ' || data[i - 1] == '\n') continue;
-    out.addStr("<em>");
-    processInline(out, data, i);
-    out.addStr("</em>");
-    return i + 1;
-  }
-  return 0;
-}
-
-int processEmphasis2(GrowBuf &out, const char *data, int size, char c)
-{
-  int i = 0;
-  while (i < size)
-  {
-    int len = findEmphasisChar(data + i, size - i, c, 2);
-    if (len == 0) return 0;
-    i += len;
-    if (i > 0 && data[i - 1] != ' ' && data[i - 1] != '\n')
+    if (data[i - 1] == ' ' || data[i - 1] == '\n')
     {
-      out.addStr("<strong>");
-      processInline(out, data, i);
-      out.addStr("</strong>");
-      return i + 2;
+      // a closer after a blank closes nothing: search on (a double one past its first byte)
+      if (n == 2) i++;
+      continue;
     }
-    i++;
-  }
-  return 0;
-}
-
-int processEmphasis3(GrowBuf &out, const char *data, int size, char c)
-{
-  int i = 0;
-  while (i < size)
-  {
-    int len = findEmphasisChar(data + i, size - i, c, 3);
-    if (len == 0) return 0;
-    i += len;
-    if (data[i - 1] == ' ' || data[i - 1] == '\n') continue;
-    out.addStr("<em><strong>");
+    out.addStr(openTags[n]);
     processInline(out, data, i);
-    out.addStr("</strong></em>");
-    return i + 3;
+    out.addStr(closeTags[n]);
+    return i + n;
   }
   return 0;
 }
@@ -332,30 +309,15 @@ int processEmphasis(GrowBuf &out, const char *data, int offset, int size)
       return 0;
   }
   char c = data[0];
-  if (size > 1 && data[1] != c && !isIdChar(data[1])) return 0;
-  // a third marker byte is a triple emphasis, not a rejected double one
-  if (size > 2 && data[1] == c && data[2] != c && !isIdChar(data[2])) return 0;
-  if (size > 3 && data[1] == c && data[2] == c && data[3] != c && !isIdChar(data[3])) return 0;
-  int ret;
-  if (size > 2 && data[1] != c)
-  {
-    if (data[1] == ' ' || data[1] == '\n') return 0;
-    ret = processEmphasis1(out, data + 1, size - 1, c);
-    return ret == 0 ? 0 : ret + 1;
-  }
-  if (size > 3 && data[1] == c && data[2] != c)
-  {
-    if (data[2] == ' ' || data[2] == '\n') return 0;
-    ret = processEmphasis2(out, data + 2, size - 2, c);
-    return ret == 0 ? 0 : ret + 2;
-  }
-  if (size > 4 && data[1] == c && data[2] == c && data[3] != c)
-  {
-    if (data[3] == ' ' || data[3] == '\n') return 0;
-    ret = processEmphasis3(out, data + 3, size - 3, c);
-    return ret == 0 ? 0 : ret + 3;
-  }
-  return 0;
+  int n = 1;
+  while (n < size && n < 4 && data[n] == c)
+    n++;
+  // the byte after the markers must start a word (a third marker makes a triple emphasis
+  // rather than a rejected double one)
+  if (n < size && !isIdChar(data[n])) return 0;
+  if (n > 3 || size <= n + 1) return 0;
+  int ret = processEmphasisRun(out, data + n, size - n, c, n);
+  return ret == 0 ? 0 : ret + n;
 }
 
 QCString escapeSpecialChars(const QCString &s)
@@ -386,24 +348,97 @@ QCString escapeSpecialChars(const QCString &s)
   return passResult(growBuf);
 }
 
+// Remembers, for the text being converted, where the last searches for a closing run of
+// backticks and for the second newline ended. The openers of a line are met left to
+// right, so each search mostly continues where the previous one stopped instead of
+// scanning the line again for every backtick.
+class CodeSpanMemo
+{
+public:
+  void clear()
+  {
+    m_closers.clear();
+    m_newlines.clear();
+  }
+
+  /** Just past the first \a nb consecutive backticks that start at or after \a p, or null. */
+  const char *closer(const char *p, const char *rangeEnd, int nb)
+  {
+    Closer &c = m_closers[RangeKey{rangeEnd, nb}];
+    // every run found between c.from and the closer is shorter than nb
+    if (c.from && p >= c.from && (c.at == nullptr || p <= c.at - nb)) return c.at;
+    c.from = p;
+    c.at = nullptr;
+    int count = 0;
+    for (const char *q = p; q < rangeEnd; q++)
+    {
+      count = *q == '`' ? count + 1 : 0;
+      if (count == nb)
+      {
+        c.at = q + 1;
+        break;
+      }
+    }
+    return c.at;
+  }
+
+  /** The second newline at or after \a p, or null. */
+  const char *secondNewline(const char *p, const char *rangeEnd)
+  {
+    Newlines &n = m_newlines[rangeEnd];
+    if (n.from && p >= n.from)
+    {
+      if (n.first && p <= n.first) return n.second;
+      if (n.second && p <= n.second)
+      {
+        n.from = n.first + 1;
+        n.first = n.second;
+        n.second = next(n.second + 1, rangeEnd);
+        return n.second;
+      }
+      if (!n.first || !n.second) return nullptr;
+    }
+    n.from = p;
+    n.first = next(p, rangeEnd);
+    n.second = n.first ? next(n.first + 1, rangeEnd) : nullptr;
+    return n.second;
+  }
+
+private:
+  static const char *next(const char *p, const char *rangeEnd)
+  {
+    return p < rangeEnd ? static_cast<const char *>(memchr(p, '\n', (size_t)(rangeEnd - p)))
+                        : nullptr;
+  }
+  struct Closer
+  {
+    const char *from = nullptr;
+    const char *at = nullptr;
+  };
+  struct Newlines
+  {
+    const char *from = nullptr;
+    const char *first = nullptr;
+    const char *second = nullptr;
+  };
+  std::unordered_map<RangeKey, Closer, RangeKeyHash> m_closers;
+  std::unordered_map<const char *, Newlines> m_newlines;
+};
+
+CodeSpanMemo g_codeSpanMemo;
+
 int processCodeSpan(GrowBuf &out, const char *data, int, int size)
 {
   int nb = 0;
   while (nb < size && data[nb] == '`')
     nb++;
-  int count = 0, nl = 0, end = nb;
-  while (end < size && count < nb && nl < 2)
-  {
-    if (data[end] == '`')
-      count++;
-    else
-    {
-      if (data[end] == '\n') nl++;
-      count = 0;
-    }
-    end++;
-  }
-  if (count < nb) return 0; // no closer before the end, or a paragraph break inside
+  // the span needs a closing run of nb backticks before a second newline (a paragraph
+  // break ends a span); a longer run closes it with its first nb backticks
+  const char *closer = g_codeSpanMemo.closer(data + nb, data + size, nb);
+  if (!closer) return 0;
+  const char *newline = g_codeSpanMemo.secondNewline(data + nb, data + size);
+  if (newline && newline < closer) return 0;
+  int end = (int)(closer - data);
   int fBegin = nb, fEnd = end - nb;
   while (fBegin < fEnd && data[fBegin] == ' ')
     fBegin++;
@@ -454,9 +489,21 @@ int processSpecialCommand(GrowBuf &out, const char *data, int offset, int size)
   return 0;
 }
 
-QCString titleAttribute(const QCString &title)
+/** Writes a blank and \a text in double quotes. */
+void writeQuoted(GrowBuf &out, const char *text)
 {
-  return substitute(title.simplifyWhiteSpace(), "\"", "&quot;");
+  out.addStr(" \"");
+  out.addStr(text);
+  out.addStr("\"");
+}
+
+/** Writes the title attribute of an HTML link or image, when there is a title. */
+void writeTitleAttribute(GrowBuf &out, const QCString &title)
+{
+  if (title.isEmpty()) return;
+  out.addStr(" title=\"");
+  out.addStr(substitute(title.simplifyWhiteSpace(), "\"", "&quot;"));
+  out.addStr("\"");
 }
 
 int processLink(GrowBuf &out, const char *data, int, int size)
@@ -600,17 +647,9 @@ int processLink(GrowBuf &out, const char *data, int, int size)
       out.addStr("@image html ");
       out.addStr(link.mid(fd ? 0 : 5));
       if (!explicitTitle && !content.isEmpty())
-      {
-        out.addStr(" \"");
-        out.addStr(content);
-        out.addStr("\"");
-      }
+        writeQuoted(out, content);
       else if ((content.isEmpty() || explicitTitle) && !title.isEmpty())
-      {
-        out.addStr(" \"");
-        out.addStr(title);
-        out.addStr("\"");
-      }
+        writeQuoted(out, title);
     }
     else
     {
@@ -619,33 +658,21 @@ int processLink(GrowBuf &out, const char *data, int, int size)
       out.addStr("\" alt=\"");
       out.addStr(content);
       out.addStr("\"");
-      if (!title.isEmpty())
-      {
-        out.addStr(" title=\"");
-        out.addStr(titleAttribute(title));
-        out.addStr("\"");
-      }
+      writeTitleAttribute(out, title);
       out.addStr("/>");
     }
   }
   else if (isRef)
   {
     out.addStr(link);
-    out.addStr(" \"");
-    out.addStr(explicitTitle && !title.isEmpty() ? title : content);
-    out.addStr("\"");
+    writeQuoted(out, explicitTitle && !title.isEmpty() ? title : content);
   }
   else if (link.find('/') != -1 || link.find('.') != -1 || link.find('#') != -1)
   {
     out.addStr("<a href=\"");
     out.addStr(link);
     out.addStr("\"");
-    if (!title.isEmpty())
-    {
-      out.addStr(" title=\"");
-      out.addStr(titleAttribute(title));
-      out.addStr("\"");
-    }
+    writeTitleAttribute(out, title);
     out.addStr(">");
     out.addStr(content.simplifyWhiteSpace());
     out.addStr("</a>");
@@ -1712,8 +1739,11 @@ QCString processMarkdown(const QCString &fileName, Entry *e, const QCString &inp
   int size = (int)s.length();
   out.reserve(size + size / 8 + 64);
   g_emphasisMemo.clear();
+  g_codeSpanMemo.clear();
   processInline(out, s.data(), size);
-  g_emphasisMemo.clear(); // its keys point into the text about to be freed
+  // their keys point into the text about to be freed
+  g_emphasisMemo.clear();
+  g_codeSpanMemo.clear();
   out.addChar('\0');
   Debug::print(Debug::Markdown, 0,
                "======== Markdown =========\n---- input ------- \n%s\n---- output -----\n%s\n"

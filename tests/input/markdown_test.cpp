@@ -111,11 +111,13 @@ TEST_F(Markdown, Blocks)
        "<a href=\"b.html\">x</a> text\n"},
       {"a later definition hides an earlier one", "[a]: one.html\n[a]: two.html\n[t][a]!\n",
        "<a href=\"two.html\">t</a>!\n"},
+      {"definition naming a reference target", "[a]: @ref page\n[x][a].\n", "@ref page \"x\".\n"},
       {"title on the line after the definition", "[a]: x.html\n  (The T)\n[t][a] ok\n",
        "<a href=\"x.html\" title=\"The T\">t</a> ok\n"},
       {"fence with language", "~~~ {.cpp}\nint x;\n~~~\n", "@code{cpp}\nint x;\n@endcode\n"},
       {"fence closed by a longer run", "~~~\nx\n~~~~\n", "~~~\nx\n~~~~\n"},
       {"fence broken by a line ending in a tilde", "~~~\nab~\n~~~\n", "~~~\nab~\n~~~\n"},
+      {"code on the first line", "    code\ntext\n", "@verbatim\ncode\n@endverbatim\ntext\n"},
       {"indented code and its trailing blank lines", "a\n\n    code\n\n\nb\n",
        "a\n@verbatim\ncode\n@endverbatim\n\n\nb\n"},
       {"code inside a dash list item", "- item\n\n      code\n",
@@ -129,6 +131,9 @@ TEST_F(Markdown, Blocks)
       {"an empty line ends a quote", "> a\n\nb\n", "<blockquote>\na\n\n</blockquote>\n\nb\n"},
       {"code command body is left alone", "text\n@code\nTitle\n=====\n# x\n@endcode\nafter\n",
        "text\n@code\nTitle\n=====\n# x\n@endcode\nafter\n"},
+      {"pre block body is left alone", "<pre>\n# H\n</pre>\n", "<pre>\n# H\n</pre>\n"},
+      {"pre inside a code span opens no block", "`<pre>`\n# H\n</pre>\n",
+       "<tt>\\<pre\\></tt>\n<h1>H</h1>\n</pre>\n"},
       {"ruler", "* * *\n", "<hr>\n"},
   });
 }
