@@ -22,6 +22,7 @@ public:
       : m_size((uint)size), m_writeOffset(0), m_spareRoom(10240),
         m_buf(static_cast<char *>(malloc(size > 0 ? (size_t)size : 1)))
   {
+    if (!m_buf) m_size = 0; // the first append tries again
   }
   ~BufStr() { free(m_buf); }
   BufStr(const BufStr &) = delete;

@@ -312,10 +312,11 @@ int processEmphasis(GrowBuf &out, const char *data, int offset, int size)
   int n = 1;
   while (n < size && n < 4 && data[n] == c)
     n++;
-  // the byte after the markers must start a word (a third marker makes a triple emphasis
-  // rather than a rejected double one)
-  if (n < size && !isIdChar(data[n])) return 0;
   if (n > 3 || size <= n + 1) return 0;
+  // after one or two markers a word must start; a third marker makes a triple emphasis
+  // rather than a rejected double one
+  if (n < 3 && !isIdChar(data[n])) return 0;
+  if (data[n] == ' ' || data[n] == '\n') return 0;
   int ret = processEmphasisRun(out, data + n, size - n, c, n);
   return ret == 0 ? 0 : ret + n;
 }

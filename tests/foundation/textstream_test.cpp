@@ -22,7 +22,8 @@ TEST(FTextStream, ValuesToBytesOverString)
     EXPECT_EQ(s.length(), 1u);
     t << (const char *)nullptr << QCString() << QCString("");
     EXPECT_EQ(s.length(), 1u);
-    t << -42 << ' ' << 0u << ' ' << (short)-7 << ' ' << 123456789012L << ' ' << 1.5 << ' ' << 0.25f;
+    t << -42 << ' ' << 0u << ' ' << (short)-7 << ' ' << 123456789012L << ' ' << 1.5 << ' '
+      << 0.25f;
     t << endl;
   }
   EXPECT_STREQ(s.data(), "x-42 0 -7 123456789012 1.500000 0.250000\n");
@@ -71,7 +72,7 @@ TEST(FTextStream, OverStdStreamFlushesButDoesNotClose)
   {
     FTextStream t(fh);
     t << "hello";
-  }                                  // destroying the stream flushes fh but leaves it open
+  } // destroying the stream flushes fh but leaves it open
   EXPECT_GE(fputs(" world", fh), 0); // still writable
   fclose(fh);
   std::ifstream in(path);
@@ -128,8 +129,7 @@ TEST(BufStr, GrowthAndDrop)
 
   BufStr s(4);
   EXPECT_TRUE(s.isEmpty());
-  for (int i = 0; i < 50000; i++)
-    s.addChar((char)('a' + i % 26));
+  for (int i = 0; i < 50000; i++) s.addChar((char)('a' + i % 26));
   EXPECT_EQ(s.curPos(), 50000u);
   EXPECT_EQ(s.at(26), 'a');
   s.shrink(10);
