@@ -76,6 +76,15 @@ inline void addRefItem(const std::vector<ListItemInfo> *sli, const char *key, co
   (void)sli, (void)key, (void)prefix, (void)name, (void)title, (void)args, (void)scope;
 }
 
+// not built yet: the file called \a n (a name, or a path ending in one) in \a fnDict, with
+// \a ambig set when several files share that name
+inline FileDef *findFileDef(const FileNameDict *fnDict, const char *n, bool &ambig)
+{
+  (void)fnDict, (void)n;
+  ambig = false;
+  return nullptr;
+}
+
 // not built yet: the template parameter list written as "<T, U>"
 inline QCString tempArgListToString(const ArgumentList *al, SrcLangExt lang)
 {
