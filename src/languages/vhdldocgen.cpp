@@ -1,5 +1,6 @@
 #include "vhdldocgen.h"
 
+#include "classdef.h"
 #include "memberdef.h"
 
 bool VhdlDocGen::isMisc(const MemberDef *mdef)
@@ -22,4 +23,28 @@ bool VhdlDocGen::writeVHDLTypeDocumentation(const MemberDef *, const Definition 
 {
   // not built yet: the kind-specific heading of a VHDL member
   return false;
+}
+
+QCString VhdlDocGen::getClassName(const ClassDef *cd)
+{
+  // not built yet: the unit's name with its architecture or package-body suffix
+  return cd ? cd->name() : QCString();
+}
+
+QCString VhdlDocGen::getClassTitle(const ClassDef *cd)
+{
+  // not built yet: the unit's name followed by its unit-kind word
+  return cd ? cd->name() : QCString();
+}
+
+QCString VhdlDocGen::getProtectionName(int)
+{
+  // not built yet: "entity", "package body", "architecture" or "package"
+  return QCString();
+}
+
+QCString VhdlDocGen::trVhdlType(uint64_t, bool)
+{
+  // not built yet: the translated title of each VHDL member kind
+  return QCString();
 }
