@@ -31,18 +31,6 @@ QCString VhdlDocGen::getClassName(const ClassDef *cd)
   return cd ? cd->name() : QCString();
 }
 
-QCString VhdlDocGen::getClassTitle(const ClassDef *cd)
-{
-  // not built yet: the unit's name followed by its unit-kind word
-  return cd ? cd->name() : QCString();
-}
-
-QCString VhdlDocGen::getProtectionName(int)
-{
-  // not built yet: "entity", "package body", "architecture" or "package"
-  return QCString();
-}
-
 QCString VhdlDocGen::trVhdlType(uint64_t, bool)
 {
   // not built yet: the translated title of each VHDL member kind

@@ -31,13 +31,9 @@ public:
     (void)ml, (void)ol, (void)gd, (void)cd, (void)fd, (void)nd;
   }
 
-  // not built yet: the name under which a VHDL design unit is shown
+  /** The name under which a VHDL design unit is shown. */
   static QCString getClassName(const ClassDef *cd);
-  // not built yet: the page-title stem of a VHDL design unit
-  static QCString getClassTitle(const ClassDef *cd);
-  // not built yet: the unit-kind word kept in a design unit's protection field
-  static QCString getProtectionName(int prot);
-  // not built yet: the section title of a VHDL member kind, singular or plural
+  /** The section title of a VHDL member kind, singular or plural. */
   static QCString trVhdlType(uint64_t type, bool sing = true);
 
   /** The specifier value that marks a VHDL member of the miscellaneous kind. */
