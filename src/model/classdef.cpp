@@ -676,6 +676,7 @@ void ClassDef::internalInsertMember(MemberDef *md, Protection prot, bool addToAl
   }
   else if (!visible)
   {
+    // filtered protections get no detailed documentation
   }
   else if (md->isFunction() && (md->isConstructor() || md->isDestructor()))
     createMemberList(MemberListType_constructors)->append(md); // kept in declaration order
