@@ -17,10 +17,7 @@ DocRoot *validatingParseDoc(const char *fileName, int startLine, Definition *con
 // not built yet: parses a plain text (no commands) into a node tree
 DocRoot *validatingParseText(const char *input);
 
-// not built yet: registers the section and anchor labels found in a documentation text
-inline void docFindSections(const char *input, Definition *d, MemberGroup *mg, const char *fileName)
-{
-  (void)input, (void)d, (void)mg, (void)fileName;
-}
+/** Records in which output file each section and anchor label of \a input ends up. */
+void docFindSections(const char *input, Definition *d, MemberGroup *mg, const char *fileName);
 
 #endif

@@ -340,7 +340,7 @@ TEST(DocTokenizer, FallbackWarningsNameFileAndLine)
         Quorvex::markdownSupport = false;
         TokenInfo tok;
         g_token = &tok;
-        doctokenizerYYinit("a\n\x01 b", "doc.txt");
+        doctokenizerYYinit("a <!-- no\nwarning -->\n\x01 b", "doc.txt");
         doctokenizerYYlineno = 10;
         while (doctokenizerYYlex() != 0)
         {
@@ -353,6 +353,6 @@ TEST(DocTokenizer, FallbackWarningsNameFileAndLine)
         }
         return true;
       }));
-  EXPECT_EQ(readFile(errFile), "doc.txt:11: Warning: Unexpected character `\x01'\n"
+  EXPECT_EQ(readFile(errFile), "doc.txt:12: Warning: Unexpected character `\x01'\n"
                                "args.txt:3: Warning: Unexpected new line character\n");
 }
