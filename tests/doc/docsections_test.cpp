@@ -5,14 +5,13 @@
 #include <vector>
 
 #include "config.h"
-#include "config/testutil.h"
 #include "definition.h"
 #include "docparser.h"
 #include "memberdef.h"
 #include "membergroup.h"
-#include "message.h"
 #include "quorvex.h"
 #include "section.h"
+#include "warncapture.h"
 
 namespace
 {
@@ -97,17 +96,12 @@ TEST_F(SectionFinder, RegistersLabelsOutsideSkippedBlocks)
 
 TEST_F(SectionFinder, WithoutContextWarnsOncePerLabel)
 {
-  TempDir dir;
-  std::string errFile = dir.file("err");
-  ASSERT_TRUE(inChild(
+  std::string warnings = warningsOf(
       [&]
       {
-        if (!freopen(errFile.c_str(), "w", stderr)) return false;
-        Config_getString("WARN_FORMAT") = "$file:$line: $text";
-        initWarningFormat();
         docFindSections("\\anchor lonely\n\nx \\section other T\n", nullptr, nullptr, "free.qvx");
         return fileOf("lonely").empty() && fileOf("other").empty();
-      }));
-  EXPECT_EQ(readFile(errFile), "free.qvx:1: Warning: Found section/anchor lonely without context\n"
-                               "free.qvx:4: Warning: Found section/anchor other without context\n");
+      });
+  EXPECT_EQ(warnings, "free.qvx:1: Warning: Found section/anchor lonely without context\n"
+                      "free.qvx:4: Warning: Found section/anchor other without context\n");
 }

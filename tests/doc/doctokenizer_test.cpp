@@ -4,11 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "config/testutil.h"
 #include "doctokenizer.h"
-#include "message.h"
 #include "quorvex.h"
 #include "tokendump.h"
+#include "warncapture.h"
 
 using tokendump::dump;
 
@@ -328,15 +327,9 @@ TEST(DocTokenizer, TokenNames)
 
 TEST(DocTokenizer, FallbackWarningsNameFileAndLine)
 {
-  TempDir dir;
-  std::string errFile = dir.file("err");
-  ASSERT_TRUE(inChild(
-      [&]
+  std::string warnings = warningsOf(
+      []
       {
-        if (!freopen(errFile.c_str(), "w", stderr)) return false;
-        Config::instance()->init();
-        Config_getString("WARN_FORMAT") = "$file:$line: $text";
-        initWarningFormat();
         Quorvex::markdownSupport = false;
         TokenInfo tok;
         g_token = &tok;
@@ -352,7 +345,7 @@ TEST(DocTokenizer, FallbackWarningsNameFileAndLine)
         {
         }
         return true;
-      }));
-  EXPECT_EQ(readFile(errFile), "doc.txt:12: Warning: Unexpected character `\x01'\n"
-                               "args.txt:3: Warning: Unexpected new line character\n");
+      });
+  EXPECT_EQ(warnings, "doc.txt:12: Warning: Unexpected character `\x01'\n"
+                      "args.txt:3: Warning: Unexpected new line character\n");
 }
