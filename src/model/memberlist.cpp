@@ -2,6 +2,7 @@
 
 #include "classdef.h"
 #include "config.h"
+#include "docnode.h"
 #include "docparser.h"
 #include "filedef.h"
 #include "groupdef.h"
