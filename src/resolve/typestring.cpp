@@ -63,6 +63,28 @@ private:
   int m_firstId = -1;
 };
 
+/** When the double quote at \a q opens a raw string (R"delim(...)delim"), the position just
+ *  after its closing quote (or \a l when it never closes); otherwise -1. */
+int rawStringEnd(const char *s, int l, int q)
+{
+  // the R must begin a word, maybe after an encoding prefix u8, u, U or L
+  int r = q - 1;
+  int w = r;
+  while (w > 0 && isIdChar(s[w - 1]))
+    w--;
+  QCString prefix(s + w, (uint)(r - w + 1));
+  if (prefix != "R" && prefix != "u8R" && prefix != "uR" && prefix != "UR" && prefix != "LR")
+    return -1;
+  int d = q + 1;
+  while (d < l && d - q - 1 <= 16 && s[d] != '(' && s[d] != ' ' && s[d] != '\t' && s[d] != ')' &&
+         s[d] != '\\' && s[d] != '"' && s[d] != '\n')
+    d++;
+  if (d >= l || s[d] != '(' || d - q - 1 > 16) return -1;
+  std::string closing = ")" + std::string(s + q + 1, (size_t)(d - q - 1)) + "\"";
+  const char *e = strstr(s + d + 1, closing.c_str());
+  return e ? (int)(e - s) + (int)closing.size() : l;
+}
+
 template <class Pred> bool findOperatorWith(const QCString &s, int i, Pred ok)
 {
   if (s.isEmpty() || i < 0) return false;
@@ -117,6 +139,17 @@ QCString removeRedundantWhiteSpace(const QCString &s)
       vsp = 0;
     char nc = i + 1 < l ? src[i + 1] : '\0';
 
+    if (c == '"' && pc == 'R')
+    {
+      // a raw string: its text, blanks and quotes included, is copied as it is
+      int end = rawStringEnd(src, l, i);
+      if (end != -1)
+      {
+        buf.append(src + i, (size_t)(end - i));
+        i = end - 1;
+        continue;
+      }
+    }
     if (c == '"')
     {
       buf += c;

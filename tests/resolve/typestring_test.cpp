@@ -47,6 +47,8 @@ TEST_F(TypeString, RemoveRedundantWhiteSpace)
       // quoted text is left alone, blanks included
       {"f(\"a ,b  <c>\", x)", "f(\"a ,b  <c>\", x)"},
       {"s = \"x\\\"  y\" + 1", "s=\"x\\\"  y\"+1"},
+      {"f(R\"x( a  ,\"b )x\" , c)", "f(R\"x( a  ,\"b )x\", c)"},
+      {"u8R\"(  )\"", "u8R\"(  )\""},
       {"A::operator<", "A::operator<"},
       {"A::operator<<", "A::operator<<"},
       {"bool operator< (const A &)", "bool operator<(const A &)"},
