@@ -31,8 +31,8 @@ TEST_F(MemberTest, ConstructionDerivesTypeDeclarationAndFileKind)
   EXPECT_STREQ(noType->declaration(), "MACRO(x)");
   EXPECT_NE(noType->declArgumentList(), nullptr);
 
-  auto d = member("void", "f", "()", MemberType_Function, Public, false, Member, nullptr, nullptr,
-                  "Mod.D");
+  auto d = member("void", "f", "()", MemberType_Function, Public, false, Member, nullptr,
+                  nullptr, "Mod.D");
   EXPECT_TRUE(d->isDMember());
   EXPECT_FALSE(member("void", "f", "()")->isDMember());
   EXPECT_TRUE(d->isDocsForDefinition());
@@ -193,63 +193,36 @@ TEST_F(MemberTest, LinkabilityMatrix)
   auto documented = [](MemberDef &md) { md.setBriefDescription("Brief.", "a.h", 1); };
 
   const Case cases[] = {
-      {"documented class member",
-       [&](MemberDef &md)
-       {
-         documented(md);
-         md.setMemberClass(&linkCls);
-       },
+      {"documented class member", [&](MemberDef &md) { documented(md); md.setMemberClass(&linkCls); },
        false, true},
       {"undocumented", [&](MemberDef &md) { md.setMemberClass(&linkCls); }, false, false},
       {"hidden though documented",
-       [&](MemberDef &md)
-       {
-         documented(md);
-         md.setMemberClass(&linkCls);
-         md.setHidden(true);
-       },
+       [&](MemberDef &md) { documented(md); md.setMemberClass(&linkCls); md.setHidden(true); },
        false, false},
       {"class not linkable",
-       [&](MemberDef &md)
-       {
-         documented(md);
-         md.setMemberClass(&hiddenCls);
-       },
-       false, false},
+       [&](MemberDef &md) { documented(md); md.setMemberClass(&hiddenCls); }, false, false},
       {"class not linkable but linkable group",
-       [&](MemberDef &md)
-       {
+       [&](MemberDef &md) {
          documented(md);
          md.setMemberClass(&hiddenCls);
          md.setGroupDef(&linkGroup, Grouping::GROUPING_INGROUP, "a.h", 1, true);
        },
        false, true},
       {"group not linkable",
-       [&](MemberDef &md)
-       {
+       [&](MemberDef &md) {
          documented(md);
          md.setMemberClass(&linkCls);
          md.setGroupDef(&unlinkGroup, Grouping::GROUPING_INGROUP, "a.h", 1, true);
        },
        false, false},
       {"undocumented but from a tag file",
-       [&](MemberDef &md)
-       {
-         md.setMemberClass(&linkCls);
-         md.setReference("other.tag");
-       },
-       false, true},
+       [&](MemberDef &md) { md.setMemberClass(&linkCls); md.setReference("other.tag"); }, false,
+       true},
       {"namespace not linkable",
-       [&](MemberDef &md)
-       {
-         documented(md);
-         md.setNamespace(&unlinkNs);
-         md.setFileDef(&linkFile);
-       },
+       [&](MemberDef &md) { documented(md); md.setNamespace(&unlinkNs); md.setFileDef(&linkFile); },
        false, false},
       {"related member in a namespace that is not linkable",
-       [&](MemberDef &md)
-       {
+       [&](MemberDef &md) {
          documented(md);
          md.makeRelated();
          md.setNamespace(&unlinkNs);
@@ -257,19 +230,9 @@ TEST_F(MemberTest, LinkabilityMatrix)
        },
        false, true},
       {"file not linkable",
-       [&](MemberDef &md)
-       {
-         documented(md);
-         md.setFileDef(&unlinkFile);
-       },
-       false, false},
-      {"file function",
-       [&](MemberDef &md)
-       {
-         documented(md);
-         md.setFileDef(&linkFile);
-       },
-       false, true},
+       [&](MemberDef &md) { documented(md); md.setFileDef(&unlinkFile); }, false, false},
+      {"file function", [&](MemberDef &md) { documented(md); md.setFileDef(&linkFile); }, false,
+       true},
   };
   for (const Case &c : cases)
   {
@@ -356,8 +319,8 @@ TEST_F(MemberTest, DocumentedEnumValuesAndParametersCountAsDocumentation)
 
   auto al = args({"int"});
   al->at(0)->docs = "the value";
-  auto fn =
-      member("void", "f", "(int a)", MemberType_Function, Public, false, Member, nullptr, al.get());
+  auto fn = member("void", "f", "(int a)", MemberType_Function, Public, false, Member, nullptr,
+                   al.get());
   EXPECT_TRUE(fn->hasDocumentation());
 }
 
@@ -374,88 +337,24 @@ TEST_F(MemberTest, DeclarationSummaryFilters)
     std::initializer_list<const char *> argTypes;
     bool withArgs, hideUndoc, hideFriendCompounds, expected;
   } cases[] = {
-      {"undocumented default constructor",
-       "",
-       "Foo",
-       MemberType_Function,
-       {},
-       true,
-       false,
-       false,
+      {"undocumented default constructor", "", "Foo", MemberType_Function, {}, true, false, false,
        false},
-      {"undocumented constructor taking void",
-       "",
-       "Foo",
-       MemberType_Function,
-       {"void"},
-       true,
-       false,
-       false,
-       false},
+      {"undocumented constructor taking void", "", "Foo", MemberType_Function, {"void"}, true,
+       false, false, false},
       {"undocumented destructor", "", "~Foo", MemberType_Function, {}, true, false, false, false},
-      {"undocumented constructor taking int",
-       "",
-       "Foo",
-       MemberType_Function,
-       {"int"},
-       true,
-       false,
-       false,
-       true},
-      {"same with HIDE_UNDOC_MEMBERS",
-       "",
-       "Foo",
-       MemberType_Function,
-       {"int"},
-       true,
-       true,
-       false,
+      {"undocumented constructor taking int", "", "Foo", MemberType_Function, {"int"}, true, false,
+       false, true},
+      {"same with HIDE_UNDOC_MEMBERS", "", "Foo", MemberType_Function, {"int"}, true, true, false,
        false},
-      {"constructor without argument list",
-       "",
-       "Foo",
-       MemberType_Function,
-       {},
-       false,
-       false,
-       false,
+      {"constructor without argument list", "", "Foo", MemberType_Function, {}, false, false,
+       false, true},
+      {"undocumented plain function", "void", "f", MemberType_Function, {}, true, false, false,
        true},
-      {"undocumented plain function",
-       "void",
-       "f",
-       MemberType_Function,
-       {},
-       true,
-       false,
-       false,
-       true},
-      {"friend class hidden",
-       "friend class",
-       "Bar",
-       MemberType_Friend,
-       {},
-       false,
-       false,
-       true,
+      {"friend class hidden", "friend class", "Bar", MemberType_Friend, {}, false, false, true,
        false},
-      {"friend function stays",
-       "friend void",
-       "g",
-       MemberType_Friend,
-       {},
-       false,
-       false,
-       true,
-       true},
-      {"friend class without the option",
-       "friend class",
-       "Bar",
-       MemberType_Friend,
-       {},
-       false,
-       false,
-       false,
-       true},
+      {"friend function stays", "friend void", "g", MemberType_Friend, {}, false, false, true, true},
+      {"friend class without the option", "friend class", "Bar", MemberType_Friend, {}, false,
+       false, false, true},
   };
   for (const Case &c : cases)
   {
@@ -544,8 +443,7 @@ TEST_F(MemberTest, DetailedSectionLinkableReasons)
       {"in-body text", [](MemberDef &md) { md.setInbodyDocumentation("Body.", "a.c", 5); }, true},
       {"brief only", [](MemberDef &md) { md.setBriefDescription("Brief.", "a.h", 1); }, false},
       {"brief with ALWAYS_DETAILED_SEC",
-       [](MemberDef &md)
-       {
+       [](MemberDef &md) {
          Config_getBool("ALWAYS_DETAILED_SEC") = true;
          md.setBriefDescription("Brief.", "a.h", 1);
        },
@@ -554,8 +452,7 @@ TEST_F(MemberTest, DetailedSectionLinkableReasons)
       {"attribute specifier", [](MemberDef &md) { md.setMemberSpecifiers(Entry::Attribute); },
        true},
       {"hidden detailed text",
-       [](MemberDef &md)
-       {
+       [](MemberDef &md) {
          md.setDocumentation("Details.", "a.h", 1);
          md.setHidden(true);
        },
@@ -652,8 +549,7 @@ TEST_F(MemberTest, AnchorPrefixesForGroupsEnumsAndAliases)
   auto value = member("", "f", "", MemberType_EnumValue);
   value->setAnchor();
   value->setEnumScope(enumeration.get());
-  EXPECT_EQ(value->anchor(), "ab2f5ff47436671b6e533d8dc3614845d"
-                             "a8fa14cdd754f91cc6554c9e71929cce7");
+  EXPECT_EQ(value->anchor(), "ab2f5ff47436671b6e533d8dc3614845d" "a8fa14cdd754f91cc6554c9e71929cce7");
 
   auto alias = member("int", "h", "");
   alias->setGroupAlias(groupMember.get());
@@ -846,8 +742,8 @@ TEST_F(MemberTest, ConstructorsAndDestructorsPerLanguage)
   for (const Case &c : cases)
   {
     TestClass cls(c.cls);
-    auto md = member("", c.name, "()", MemberType_Function, Public, false, Member, nullptr, nullptr,
-                     c.file);
+    auto md = member("", c.name, "()", MemberType_Function, Public, false, Member, nullptr,
+                     nullptr, c.file);
     md->setLanguage(c.lang);
     md->setMemberClass(&cls);
     EXPECT_EQ(md->isConstructor(), c.ctor) << c.cls << "::" << c.name;
@@ -892,7 +788,8 @@ TEST_F(MemberTest, VirtualnessIsInheritedThroughTheReimplementationChain)
   testing::internal::CaptureStderr();
   EXPECT_EQ(a->virtualness(), Normal);
   std::string out = testing::internal::GetCapturedStderr();
-  EXPECT_NE(out.find("recursion detected in overload relation for member loop"), std::string::npos)
+  EXPECT_NE(out.find("recursion detected in overload relation for member loop"),
+            std::string::npos)
       << out;
 }
 
@@ -902,14 +799,13 @@ TEST_F(MemberTest, VirtualnessIsInheritedThroughTheReimplementationChain)
 TEST_F(MemberTest, DeepCopySharesMembersButNotLists)
 {
   TestClass cls("C");
-  auto source =
-      std::make_unique<MemberDef>("a.h", 3, 1, "", "E", "", nullptr, Public, Normal, false, Member,
-                                  MemberType_Enumeration, nullptr, nullptr);
+  auto source = std::make_unique<MemberDef>("a.h", 3, 1, "", "E", "", nullptr, Public, Normal,
+                                            false, Member, MemberType_Enumeration, nullptr,
+                                            nullptr);
   auto v1 = member("", "A", "", MemberType_EnumValue);
   auto v2 = member("", "B", "", MemberType_EnumValue);
   auto v3 = member("", "C", "", MemberType_EnumValue);
-  for (MemberDef *v : {v1.get(), v2.get(), v3.get()})
-    source->insertEnumField(v);
+  for (MemberDef *v : {v1.get(), v2.get(), v3.get()}) source->insertEnumField(v);
   source->setMemberClass(&cls);
   source->setDocumentation("Details.", "a.h", 3);
   source->addExample("a1", "ex.cpp", "ex");
@@ -969,8 +865,8 @@ TEST_F(MemberTest, TemplateInstanceMemberSubstitutesTheArguments)
 
   auto al = args({"T"});
   al->at(0)->name = "x";
-  auto get =
-      member("T", "get", "(T x)", MemberType_Function, Public, false, Member, nullptr, al.get());
+  auto get = member("T", "get", "(T x)", MemberType_Function, Public, false, Member, nullptr,
+                    al.get());
   get->setDefinition("T Box::get");
   get->setBodySegment(5, 7);
   get->setDocumentation("Details.", "a.h", 4);
@@ -999,10 +895,10 @@ TEST_F(MemberTest, CopyArgumentNamesAndInvalidateCachedTypes)
   src->at(1)->name = "sep";
   auto dst = args({"int"});
   dst->at(0)->canType = "int";
-  auto base = member("void", "f", "(int,char)", MemberType_Function, Public, false, Member, nullptr,
-                     src.get());
-  auto der =
-      member("void", "f", "(int)", MemberType_Function, Public, false, Member, nullptr, dst.get());
+  auto base = member("void", "f", "(int,char)", MemberType_Function, Public, false, Member,
+                     nullptr, src.get());
+  auto der = member("void", "f", "(int)", MemberType_Function, Public, false, Member, nullptr,
+                    dst.get());
   der->argumentList()->at(0)->canType = "int";
   der->copyArgumentNames(base.get());
   ASSERT_EQ(der->argumentList()->count(), 1u);
@@ -1110,8 +1006,7 @@ TEST_F(MergeTest, NothingIsExchangedUnlessMergeable)
       {"static definition", [](MemberDef &d) { (void)d; }},
       {"prototype definition", [](MemberDef &d) { d.setPrototype(true); }},
       {"external variable",
-       [](MemberDef &d)
-       {
+       [](MemberDef &d) {
          d.setMemberType(MemberType_Variable);
          d.setExplicitExternal(true);
        }},
@@ -1120,8 +1015,8 @@ TEST_F(MergeTest, NothingIsExchangedUnlessMergeable)
   for (const Case &c : cases)
   {
     auto al = args({"int"});
-    auto mdec = member("void", "f", "(int a)", MemberType_Function, Public, false, Member, nullptr,
-                       al.get());
+    auto mdec = member("void", "f", "(int a)", MemberType_Function, Public, false, Member,
+                       nullptr, al.get());
     auto mdef = member("void", "f", "(int a)", MemberType_Function, Public,
                        std::string(c.what) == "static definition", Member, nullptr, al.get());
     c.setup(*mdef);
