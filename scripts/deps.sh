@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages needed to build, test and run quorvex.
 # Only what is missing is installed, so this takes a second when all is there.
+# Given package names as arguments, it sees to those instead (scripts/fuzz.sh does).
 set -euo pipefail
 
 PACKAGES=(
@@ -10,6 +11,7 @@ PACKAGES=(
   libgtest-dev googletest
   libxml2-utils sqlite3 python3
 )
+if [ $# -gt 0 ]; then PACKAGES=("$@"); fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

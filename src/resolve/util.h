@@ -17,6 +17,42 @@ struct ListItemInfo;
 /** The text with the spacing of a type or declaration normalised. */
 QCString removeRedundantWhiteSpace(const QCString &s);
 
+/** The argument list written back as "(type name[array]=default, ...)" with its qualifiers,
+ *  normalised; empty for a null list. */
+QCString argListToString(const ArgumentList *al, bool useCanonicalType = false,
+                         bool showDefVals = true);
+
+/** The template parameter list written as "< T, N >"; empty for a null list. */
+QCString tempArgListToString(const ArgumentList *al, SrcLangExt lang);
+
+/** True when the word "operator" stands before position \a i with only white space after it. */
+bool findOperator(const QCString &s, int i);
+/** True when "operator" stands before position \a i with no identifier character after it. */
+bool findOperator2(const QCString &s, int i);
+/** Position of the "(" opening the parameter list of a function name, or -1. */
+int findParameterList(const QCString &name);
+/** True when \a scope is \a name or ends with "::" (or ":") and \a name. */
+bool rightScopeMatch(const QCString &scope, const QCString &name);
+/** True when \a scope is \a name or starts with \a name and ":". */
+bool leftScopeMatch(const QCString &scope, const QCString &name);
+
+/** Index of the next class-like name in \a type at or after \a pos, or -1; \a pos moves past
+ *  the name and its template specifier, which go to \a name and \a templSpec. */
+int extractClassNameFromType(const QCString &type, int &pos, QCString &name, QCString &templSpec,
+                             SrcLangExt lang = SrcLangExt_Unknown);
+
+/** \a fullName without the template specifiers of scopes that are no known class; the last
+ *  dropped specifier goes to \a pLastScopeStripped. With \a parentOnly the last scope keeps its
+ *  specifier. */
+QCString stripTemplateSpecifiersFromScope(const QCString &fullName, bool parentOnly = true,
+                                          QCString *pLastScopeStripped = nullptr);
+
+/** The two scopes joined, sharing the part that ends \a leftScope and begins \a rightScope. */
+QCString mergeScopes(const QCString &leftScope, const QCString &rightScope);
+
+/** Start of the scope fragment of \a s at or after \a p (its length in \a l), or -1. */
+int getScopeFragment(const QCString &s, int p, int *l);
+
 /** True when the two argument lists denote the same signature, each type taken in its own
  *  scope and file; "void" equals an empty list; with \a checkCV const and volatile must agree. */
 bool matchArguments2(Definition *srcScope, FileDef *srcFileScope, ArgumentList *srcAl,
@@ -27,6 +63,11 @@ bool matchArguments2(Definition *srcScope, FileDef *srcFileScope, ArgumentList *
 QCString substituteTemplateArgumentsInString(const QCString &name, const ArgumentList *formalArgs,
                                              const ArgumentList *actualArgs);
 class FileNameDict;
+
+/** The file that the name \a n (maybe with part of its directory) denotes in \a fnDict, or
+ *  null; \a ambig is set when several files fit, the last of them being returned. */
+FileDef *findFileDef(const FileNameDict *fnDict, const char *n, bool &ambig);
+
 class PageDef;
 class GroupDef;
 class SectionInfoList;
@@ -74,22 +115,6 @@ inline void addRefItem(const std::vector<ListItemInfo> *sli, const char *key, co
                        const char *name, const char *title, const char *args, Definition *scope)
 {
   (void)sli, (void)key, (void)prefix, (void)name, (void)title, (void)args, (void)scope;
-}
-
-// not built yet: the file called \a n (a name, or a path ending in one) in \a fnDict, with
-// \a ambig set when several files share that name
-inline FileDef *findFileDef(const FileNameDict *fnDict, const char *n, bool &ambig)
-{
-  (void)fnDict, (void)n;
-  ambig = false;
-  return nullptr;
-}
-
-// not built yet: the template parameter list written as "<T, U>"
-inline QCString tempArgListToString(const ArgumentList *al, SrcLangExt lang)
-{
-  (void)al, (void)lang;
-  return QCString();
 }
 
 // not built yet: looks \a lr up as a page, section, example, group, file, class, namespace,

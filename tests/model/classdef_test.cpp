@@ -123,7 +123,7 @@ TEST(ClassNames, FileBasesOfPageMembersAndSource)
        },
        "classVec",
        "classVec",
-       "classVec_3int_4-members",
+       "classVec_3_01int_01_4-members",
        "classVec_source",
        ""},
       {"simple struct embedded in a documented file",
@@ -296,7 +296,7 @@ TEST(ClassNames, TemplateParametersComeFromTheirOwnRendering)
                             // an explicit specialisation shows only its own name
                             ClassDef *spec = w.make("Foo<int>");
                             spec->setTemplateArguments(&al);
-                            EXPECT_EQ(str(spec->displayName()), "Foo<int>");
+                            EXPECT_EQ(str(spec->displayName()), str(removeRedundantWhiteSpace("Foo<int>")));
                           }));
 }
 
