@@ -55,8 +55,8 @@ class ExampleSDict;
 /** Writes \a text through \a out, turning the words that name documented symbols (looked up
  *  from \a scope and \a fileScope) into links; \a self is never linked to itself. */
 void linkifyText(const TextGeneratorIntf &out, Definition *scope, FileDef *fileScope,
-                 Definition *self, const char *text, bool autoBreak = false,
-                 bool external = true, bool keepSpaces = false, int indentLevel = 0);
+                 Definition *self, const char *text, bool autoBreak = false, bool external = true,
+                 bool keepSpaces = false, int indentLevel = 0);
 
 /** Writes the list sentence naming the examples in \a ed, each linked to its page. */
 void writeExample(OutputList &ol, ExampleSDict *ed);
@@ -76,6 +76,15 @@ inline void addRefItem(const std::vector<ListItemInfo> *sli, const char *key, co
   (void)sli, (void)key, (void)prefix, (void)name, (void)title, (void)args, (void)scope;
 }
 
+// not built yet: the file called \a n (a name, or a path ending in one) in \a fnDict, with
+// \a ambig set when several files share that name
+inline FileDef *findFileDef(const FileNameDict *fnDict, const char *n, bool &ambig)
+{
+  (void)fnDict, (void)n;
+  ambig = false;
+  return nullptr;
+}
+
 // not built yet: the template parameter list written as "<T, U>"
 inline QCString tempArgListToString(const ArgumentList *al, SrcLangExt lang)
 {
@@ -91,6 +100,47 @@ inline bool resolveLink(const char *scName, const char *lr, bool inSeeBlock,
   (void)scName, (void)lr, (void)inSeeBlock, (void)resAnchor;
   *resContext = nullptr;
   return false;
+}
+
+// ---- class model helpers ----
+class MemberList;
+class MemberGroupSDict;
+
+// not built yet: the number of inheritance steps from \a cd up to \a bcd; 100000 when
+// unrelated, -1 on a cycle
+inline int minClassDistance(const ClassDef *cd, const ClassDef *bcd, int level = 0)
+{
+  return cd == bcd ? level : 100000;
+}
+
+// not built yet: gives every member of \a ml that is not from a tag file its anchor
+inline void setAnchors(MemberList *ml)
+{
+  (void)ml;
+}
+
+// not built yet: moves the members of \a ml that carry a member-group id into the member
+// groups of \a context, creating the dictionary and the groups as needed
+inline void addMembersToMemberGroup(MemberList *ml, MemberGroupSDict **ppMemberGroupSDict,
+                                    Definition *context)
+{
+  (void)ml, (void)ppMemberGroupSDict, (void)context;
+}
+
+// not built yet: \a scope with the template specifier \a templ placed after its class part
+inline QCString insertTemplateSpecifierInScope(const QCString &scope, const QCString &templ)
+{
+  (void)templ;
+  return scope;
+}
+
+// not built yet: splits \a scopeName into its namespace part and its class part
+inline void extractNamespaceName(const QCString &scopeName, QCString &className,
+                                 QCString &namespaceName, bool allowEmptyClass = false)
+{
+  (void)allowEmptyClass;
+  className = scopeName;
+  namespaceName = QCString();
 }
 
 #endif

@@ -5,6 +5,11 @@
 #include "translator_en.h"
 #include "translatordecoder.h"
 
+#include "languages/translator_cz.h"
+#include "languages/translator_hu.h"
+#include "languages/translator_si.h"
+#include "languages/translator_sk.h"
+
 Translator *theTranslator = nullptr;
 
 namespace
@@ -29,7 +34,7 @@ const Language g_languages[] = {
     {"dutch", nullptr, false}, // not built yet: TranslatorDutch (base TranslatorAdapter_1_8_2)
     {"armenian", nullptr, false}, // not built yet: TranslatorArmenian (base TranslatorAdapter_1_8_0)
     {"swedish", nullptr, true}, // not built yet: TranslatorSwedish (base TranslatorAdapter_1_6_0)
-    {"czech", nullptr, false}, // not built yet: TranslatorCzech (base TranslatorAdapter_1_8_2)
+    {"czech", create<TranslatorCzech>, false},
     {"french", nullptr, true}, // not built yet: TranslatorFrench (base TranslatorAdapter_1_8_0)
     {"indonesian", nullptr, true}, // not built yet: TranslatorIndonesian (base TranslatorAdapter_1_8_0)
     {"italian", nullptr, false}, // not built yet: TranslatorItalian (base TranslatorAdapter_1_8_2)
@@ -42,17 +47,17 @@ const Language g_languages[] = {
     {"croatian", nullptr, false}, // not built yet: TranslatorCroatian (base TranslatorAdapter_1_8_2)
     {"polish", nullptr, false}, // not built yet: TranslatorPolish (base TranslatorAdapter_1_8_2)
     {"portuguese", nullptr, false}, // not built yet: TranslatorPortuguese (base TranslatorAdapter_1_8_0)
-    {"hungarian", nullptr, true}, // not built yet: TranslatorHungarian (base TranslatorAdapter_1_4_6)
+    {"hungarian", create<TranslatorHungarian>, true},
     {"korean", nullptr, true}, // not built yet: TranslatorKorean (base TranslatorAdapter_1_7_5)
     {"korean-en", nullptr, true}, // not built yet: TranslatorKoreanEn (base TranslatorEnglish)
     {"romanian", nullptr, true}, // not built yet: TranslatorRomanian (base Translator)
-    {"slovene", nullptr, true}, // not built yet: TranslatorSlovene (base TranslatorAdapter_1_4_6)
+    {"slovene", create<TranslatorSlovene>, true},
     {"chinese", nullptr, false}, // not built yet: TranslatorChinese (base TranslatorAdapter_1_8_2)
     {"chinese-traditional", nullptr, true}, // not built yet: TranslatorChinesetraditional (base TranslatorAdapter_1_8_0)
     {"norwegian", nullptr, true}, // not built yet: TranslatorNorwegian (base TranslatorAdapter_1_4_6)
     {"brazilian", nullptr, false}, // not built yet: TranslatorBrazilian (base TranslatorAdapter_1_8_0)
     {"danish", nullptr, true}, // not built yet: TranslatorDanish (base TranslatorAdapter_1_8_0)
-    {"slovak", nullptr, false}, // not built yet: TranslatorSlovak (base Translator)
+    {"slovak", create<TranslatorSlovak>, false},
     {"ukrainian", nullptr, false}, // not built yet: TranslatorUkrainian (base TranslatorAdapter_1_8_2)
     {"greek", nullptr, false}, // not built yet: TranslatorGreek (base TranslatorAdapter_1_8_2)
     {"serbian", nullptr, true}, // not built yet: TranslatorSerbian (base TranslatorAdapter_1_6_0)
@@ -71,6 +76,14 @@ const Language g_languages[] = {
 // clang-format on
 
 } // namespace
+
+std::vector<LanguageEntry> languageTable()
+{
+  std::vector<LanguageEntry> table;
+  for (const Language &lang : g_languages)
+    table.push_back({lang.key, lang.factory != nullptr, lang.wrapped});
+  return table;
+}
 
 void installTranslator(Translator *language, bool wrapped)
 {

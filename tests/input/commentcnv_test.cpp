@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "bufstr.h"
+#include "commentcnv.h"
+#include "debug.h"
+#include "langmap.h"
+#include "parserintf.h"
+#include "quorvex.h"
+#include "warncapture.h"
+
+namespace
+{
+
+class CommentConverter : public ::testing::Test
+{
+protected:
+  static void SetUpTestSuite()
+  {
+    // the file name decides the language, through the default extension map
+    Quorvex::parserManager = std::make_unique<ParserManager>();
+    bool first = true;
+    for (const char *name : {"c", "python", "fortran", "vhdl", "dbusxml", "tcl", "md"})
+    {
+      Quorvex::parserManager->registerParser(name, std::make_unique<NullParser>(), first);
+      first = false;
+    }
+    initDefaultExtensionMapping();
+  }
+  static void TearDownTestSuite() { Quorvex::parserManager.reset(); }
+
+  void SetUp() override
+  {
+    resetConfigForInput();
+    Quorvex::aliasDict.clear();
+    Quorvex::aliasDict.insert("S", "\\par Note:");
+    Quorvex::aliasDict.insert("B{1}", "<b>\\1</b>");
+  }
+  void TearDown() override { Quorvex::aliasDict.clear(); }
+
+  static std::string convert(const std::string &text, const char *fileName)
+  {
+    BufStr in((int)text.size() + 1);
+    in.addArray(text.data(), (int)text.size());
+    BufStr out(16);
+    convertCppComments(&in, &out, fileName);
+    return std::string(out.data(), out.curPos());
+  }
+};
+
+long lineEnds(const std::string &s)
+{
+  return std::count(s.begin(), s.end(), '\n');
+}
+
+} // namespace
+
+TEST_F(CommentConverter, Golden)
+{
+  struct Case
+  {
+    const char *what;
+    const char *file;
+    bool mlBrief;
+    const char *sections; // one enabled section, or nullptr
+    const char *in;
+    const char *out;
+  } cases[] = {
+      {"/// run", "a.cpp", false, nullptr, "/// a\n/// b\nint x;\n", "/** a\n *  b */\nint x;\n"},
+      {"/// run, brief", "a.cpp", true, nullptr, "/// a\n/// b\nint x;\n",
+       "/// a\n/// b\nint x;\n"},
+      {"//! run", "a.cpp", false, nullptr, "//! a\n//! b\nint x;\n", "/** a\n *  b */\nint x;\n"},
+      {"//! run, brief", "a.cpp", true, nullptr, "//! a\n//! b\n", "//! a\n//! b\n"},
+      {"single line stays", "a.cpp", false, nullptr, "/// \\S\nint x;\n",
+       "/// \\par Note:\nint x;\n"},
+      {"indentation change", "a.cpp", false, nullptr, "/// a\n  /// b\nx\n",
+       "/** a */\n  /// b\nx\n"},
+      {"//!< columns", "a.cpp", false, nullptr, "int a; //!< first\n       //!< second\n",
+       "int a; /**< first\n         *  second */\n"},
+      {"run at end of text", "a.cpp", false, nullptr, "/// a\n/// b", "/** a\n *  b */"},
+      {"alias arguments at end of text", "a.cpp", false, nullptr, "/// \\B{open\n/// a",
+       "/** \\B{open\n a */"},
+      {"empty block comment", "a.cpp", false, nullptr, "/**/\n/// a\n/// b\n",
+       "/**/\n/** a\n *  b */\n"},
+      {"cond disabled", "a.cpp", false, nullptr,
+       "/**\n * \\cond X\n * hidden\n * \\endcond\n */\nint y;\n",
+       "/**\n * */\n\n/**\n */\nint y;\n"},
+      {"cond enabled", "a.cpp", false, "X",
+       "/**\n * \\cond X\n * hidden\n * \\endcond\n */\nint y;\n",
+       "/**\n * \n * hidden\n * \n */\nint y;\n"},
+      {"cond without condition", "a.cpp", false, "X", "/** \\cond\n text\n \\endcond */\n",
+       "/** */\n\n/** */\n"},
+      {"cond over code", "a.cpp", false, nullptr,
+       "/** \\cond X */\nint hidden;\n/** \\endcond */\nint shown;\n",
+       "/** */\n\n/** */\nint shown;\n"},
+      {"cond expression", "a.cpp", false, "X", "/** \\cond X && !Y */\nint a;\n/** \\endcond */\n",
+       "/** */\nint a;\n/**  */\n"},
+      {"endcond in /// run", "a.cpp", false, nullptr,
+       "/// a\n/// \\cond X\n/// hidden\n/// \\endcond\n/// b\nint x;\n",
+       "/** a\n *  */\n\n/**\n *  b */\nint x;\n"},
+      {"alias over /// lines", "a.cpp", false, nullptr, "/// \\B{one\n/// two}\n/// c\nint x;\n",
+       "/** <b>one\n two</b>\n *  c */\nint x;\n"},
+      {"escaped command", "a.cpp", false, nullptr, "/** \\\\S \\\\cond X */\n",
+       "/** \\\\S \\\\cond X */\n"},
+      {"{@code} nested braces", "A.java", false, nullptr, "/** {@code if (a) { b(); } } \\S */\n",
+       "/** @code if (a) { b(); }  @endcode  \\par Note: */\n"},
+      {"verbatim", "a.cpp", false, nullptr, "/** \\verbatim \\S */ \\endverbatim \\S */\n",
+       "/** \\verbatim \\S */ \\endverbatim \\par Note: */\n"},
+      {"code not a comment", "a.cpp", false, nullptr, "s = \"\\S /* x\"; c = '\\''; // \\S\n",
+       "s = \"\\S /* x\"; c = '\\''; // \\par Note:\n"},
+      {"python", "a.py", false, nullptr,
+       "\"\"\"!\\S doc\n\"\"\"\n# \\S x\nx = 1 # \\S\ny = \"\"\" \\S \"\"\"\n",
+       "\"\"\"!\\par Note: doc\n\"\"\"\n# \\par Note: x\nx = 1 # \\par Note:\ny = \"\"\" \\S "
+       "\"\"\"\n"},
+      {"vhdl", "a.vhd", false, nullptr, "--! \\S a\n--! b\nsignal s; -- \\S\n",
+       "--! \\par Note: a\n--! b\nsignal s; -- \\S\n"},
+      {"fortran free form", "a.f90", false, nullptr,
+       "program p\n!> \\S a\ncall f() !< \\S b\n! \\S c\n",
+       "program p\n!> \\par Note: a\ncall f() !< \\par Note: b\n! \\S c\n"},
+      {"fortran fixed form", "a.f", false, nullptr,
+       "      program p\nC> \\S a\nC \\S b\n      x = 1 !< \\S\n",
+       "      program p\nC> \\par Note: a\nC \\S b\n      x = 1 !< \\par Note:\n"},
+      {"markdown", "a.md", false, nullptr, "\\S text\n\\cond\nhidden\n\\endcond\nend\n",
+       "\\par Note: text\n\n\n\nend\n"},
+  };
+  for (const Case &c : cases)
+  {
+    Config_getBool("MULTILINE_CPP_IS_BRIEF") = c.mlBrief;
+    Config_getList("ENABLED_SECTIONS").clear();
+    if (c.sections) Config_getList("ENABLED_SECTIONS").push_back(c.sections);
+    std::string out = convert(c.in, c.file);
+    EXPECT_EQ(out, c.out) << c.what;
+    EXPECT_EQ(lineEnds(out), lineEnds(c.in)) << c.what;
+  }
+}
+
+TEST_F(CommentConverter, AliasLineEndsChangeOnlyTheOutput)
+{
+  Quorvex::aliasDict.insert("Two", "a\nb");
+  Quorvex::aliasDict.insert("Drop{1}", "gone");
+  // the expansion adds one line end and removes one; the warning still names line 4
+  std::string errText;
+  std::string out;
+  errText = stderrOf(
+      [&] { out = convert("/** \\Two */\n/// \\Drop{x\n/// y}\n/** \\endcond */\n", "a.cpp"); });
+  EXPECT_EQ(out, "/** a\nb */\n/** gone */\n/**  */\n");
+  EXPECT_EQ(errText, "a.cpp:4: Warning: Found \\endcond command without matching \\cond\n");
+}
+
+TEST_F(CommentConverter, Warnings)
+{
+  struct Case
+  {
+    const char *in, *warnings;
+  } cases[] = {
+      {"/** \\cond X\n */\n",
+       "f.cpp:1: Warning: Conditional section with label X does not have a corresponding "
+       "\\endcond command within this file.\n"},
+      {"/** \\cond A\n\n \\cond\n*/\n",
+       "f.cpp:3: Warning: Conditional section does not have a corresponding \\endcond command "
+       "within this file.\n"
+       "f.cpp:1: Warning: Conditional section with label A does not have a corresponding "
+       "\\endcond command within this file.\n"},
+      {"int a;\n\n/** \\endcond */\n",
+       "f.cpp:3: Warning: Found \\endcond command without matching \\cond\n"},
+      {"/// \\B{one\n/// two}\n/// c\n/** \\endcond */\n",
+       "f.cpp:4: Warning: Found \\endcond command without matching \\cond\n"},
+      {"\n/** \\cond (A */ x /** \\endcond */\n",
+       "f.cpp:2: Warning: problem evaluating expression '(A ': Parenthesis ) missing\n"},
+  };
+  for (const Case &c : cases)
+  {
+    EXPECT_EQ(stderrOf([&] { convert(c.in, "f.cpp"); }), c.warnings) << c.in;
+  }
+}
+
+TEST_F(CommentConverter, DebugFlagPrintsTheResult)
+{
+  Debug::setFlag("commentcnv");
+  ::testing::internal::CaptureStdout();
+  convert("/// a\n/// b\n", "a.cpp");
+  std::string out = ::testing::internal::GetCapturedStdout();
+  Debug::clearFlag("commentcnv");
+  EXPECT_EQ(out, "-------------\n/** a\n *  b */\n\n-------------\n");
+}
