@@ -239,8 +239,70 @@ const EdgeInfo *DotNode::edgeFrom(const DotNode *parent) const
 
 void DotNode::writeUmlLabel(FTextStream &t)
 {
-  // not built yet: the attribute and method fields of the class's UML box
-  t << "{" << convertLabel(m_label) << "\\n||}";
+  // Names already shown on the outgoing edges are left out of the attribute field.
+  std::unordered_set<std::string> arrowNames;
+  for (const EdgeInfo &ei : m_edgeInfo)
+  {
+    if (ei.m_label.isEmpty()) continue;
+    const char *p = ei.m_label.data();
+    for (;;)
+    {
+      const char *e = strchr(p, '\n');
+      QCString piece = e ? QCString(p, (uint)(e - p)) : QCString(p);
+      arrowNames.insert(stripProtectionPrefix(piece).str());
+      if (!e) break;
+      p = e + 1;
+    }
+  }
+  const bool extractPrivate = DotSettings::get().extractPrivate;
+  struct Section
+  {
+    MemberListType lt;
+    char prot;
+    bool isStatic;
+  };
+  auto writeSections =
+      [&](const std::vector<Section> &sections, const std::unordered_set<std::string> *skip)
+  {
+    for (const Section &sec : sections)
+    {
+      if ((sec.prot == '-') && !extractPrivate) continue;
+      writeBoxMemberList(t, sec.prot, m_classDef->getMemberList(sec.lt), m_classDef, sec.isStatic,
+                         skip);
+    }
+  };
+  t << "{" << convertLabel(m_label) << "\\n|";
+  writeSections({{MemberListType_pubAttribs, '+', false},
+                 {MemberListType_pubStaticAttribs, '+', true},
+                 {MemberListType_properties, '+', false},
+                 {MemberListType_pacAttribs, '~', false},
+                 {MemberListType_pacStaticAttribs, '~', true},
+                 {MemberListType_proAttribs, '#', false},
+                 {MemberListType_proStaticAttribs, '#', true},
+                 {MemberListType_priAttribs, '-', false},
+                 {MemberListType_priStaticAttribs, '-', true}},
+                &arrowNames);
+  t << "|";
+  writeSections({{MemberListType_pubMethods, '+', false},
+                 {MemberListType_pubStaticMethods, '+', true},
+                 {MemberListType_pubSlots, '+', false},
+                 {MemberListType_pacMethods, '~', false},
+                 {MemberListType_pacStaticMethods, '~', true},
+                 {MemberListType_proMethods, '#', false},
+                 {MemberListType_proStaticMethods, '#', true},
+                 {MemberListType_proSlots, '#', false},
+                 {MemberListType_priMethods, '-', false},
+                 {MemberListType_priStaticMethods, '-', true},
+                 {MemberListType_priSlots, '-', false}},
+                nullptr);
+  if (m_classDef->getLanguage() != SrcLangExt_Fortran && m_classDef->getMemberGroupSDict())
+  {
+    for (const MemberGroup *mg : *m_classDef->getMemberGroupSDict())
+    {
+      if (mg->members()) writeBoxMemberList(t, '*', mg->members(), m_classDef, false, &arrowNames);
+    }
+  }
+  t << "}";
 }
 
 void DotNode::writeBox(FTextStream &t, GraphType gt, GraphOutputFormat format,

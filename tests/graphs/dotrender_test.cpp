@@ -3,8 +3,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "classdef.h"
 #include "foundation/tempdir_fixture.h"
 #include "graphfixture.h"
+#include "memberdef.h"
+#include "namespacedef.h"
 
 using namespace graphtest;
 
@@ -13,14 +16,36 @@ namespace
 
 class RenderTest : public GraphTest
 {
+protected:
+  void TearDown() override
+  {
+    Quorvex::globalScope = nullptr;
+    GraphTest::TearDown();
+  }
 };
 
 TEST_F(RenderTest, AwkwardNamesRenderToPng)
 {
   if (std::system("command -v dot >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "the graph tool dot is not installed (scripts/deps.sh installs graphviz)";
-  Config_getString("DOT_FONTNAME") = "Helvetica";
-  DotNode *root = node(1, "A<B>", "", "", true);
+  NamespaceDef global("<globalScope>", 1, 1, "<globalScope>");
+  Quorvex::globalScope = &global;
+  Config_getBool("UML_LOOK") = true;
+  ClassDef cd("a.h", 1, 1, "A<B>", ClassDef::Class);
+  std::vector<std::unique_ptr<MemberDef>> members;
+  for (const char *name : {"x|y", "{", "\"q\"", "back\\", "operator<<", "}"})
+  {
+    for (MemberType mt : {MemberType_Variable, MemberType_Function})
+    {
+      members.push_back(std::make_unique<MemberDef>("a.h", 1, 1, "int", name, "", nullptr, Public,
+                                                    Normal, false, Member, mt, nullptr, nullptr));
+      members.back()->setMemberClass(&cd);
+      cd.addMemberToList(mt == MemberType_Variable ? MemberListType_pubAttribs
+                                                   : MemberListType_proMethods,
+                         members.back().get(), true);
+    }
+  }
+  DotNode *root = node(1, "A<B>", "", "", true, &cd);
   DotNode *bar = node(2, "x|y", "$classx_y", "ends in a backslash \\");
   DotNode *brace = node(3, "{", "$class_brace#a1", "say \"hi\" {x|y} <b>");
   DotNode *quote = node(4, "\"quoted\\\"", "ext.tag$classq", "\\\"");
@@ -41,6 +66,7 @@ TEST_F(RenderTest, AwkwardNamesRenderToPng)
   testing::internal::CaptureStderr();
   checkDotResult(png.c_str());
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_NE(TempDir::read(dotFile).find("{A\\<B\\>\\n|+ x\\|y\\l+ \\{\\l"), std::string::npos);
 }
 
 } // namespace
