@@ -184,17 +184,7 @@ static void buildGraphText(DotNode *root, DotNode::GraphType gt, GraphOutputForm
     {
       if (pn->isVisible())
       {
-        // the record of this edge is kept at the parent
-        const EdgeInfo *ei = nullptr;
-        const auto &ch = pn->children();
-        for (size_t i = 0; i < ch.size(); i++)
-        {
-          if (ch[i] == root)
-          {
-            ei = &pn->edgeInfo()[i];
-            break;
-          }
-        }
+        const EdgeInfo *ei = root->edgeFrom(pn);
         if (ei) root->writeArrow(md5stream, gt, format, pn, ei, false, backArrows, true);
       }
       pn->write(md5stream, gt, format, true, false, backArrows, true);

@@ -25,8 +25,9 @@ static const char *const normalEdgeColorMap[] = {
     "grey75",       // not given by the graph kinds
     "orange"        // template instance
 };
-static const char *const normalArrowStyleMap[] = {"empty", "empty", "empty",
-                                                  "open",  nullptr, nullptr};
+// The normal look writes no arrow head or tail.
+static const char *const normalArrowStyleMap[] = {nullptr, nullptr, nullptr,
+                                                  nullptr, nullptr, nullptr};
 static const char *const normalEdgeStyleMap[] = {"solid", "dashed"};
 
 static const char *const umlEdgeColorMap[] = {"midnightblue", "darkgreen", "firebrick4",
@@ -82,6 +83,19 @@ static void appendReplacement(QGString &out, char c)
   default:
     out += c;
     break;
+  }
+}
+
+/** Calls \a f with each line of \a text, the empty one after a final line end included. */
+template <class F> static void forEachLine(const QCString &text, F f)
+{
+  const char *p = text.data() ? text.data() : "";
+  for (;;)
+  {
+    const char *e = strchr(p, '\n');
+    f(e ? QCString(p, (uint)(e - p)) : QCString(p));
+    if (!e) break;
+    p = e + 1;
   }
 }
 
@@ -244,15 +258,8 @@ void DotNode::writeUmlLabel(FTextStream &t)
   for (const EdgeInfo &ei : m_edgeInfo)
   {
     if (ei.m_label.isEmpty()) continue;
-    const char *p = ei.m_label.data();
-    for (;;)
-    {
-      const char *e = strchr(p, '\n');
-      QCString piece = e ? QCString(p, (uint)(e - p)) : QCString(p);
-      arrowNames.insert(stripProtectionPrefix(piece).str());
-      if (!e) break;
-      p = e + 1;
-    }
+    forEachLine(ei.m_label, [&](const QCString &piece)
+                { arrowNames.insert(stripProtectionPrefix(piece).str()); });
   }
   const bool extractPrivate = DotSettings::get().extractPrivate;
   struct Section
@@ -569,16 +576,10 @@ void DotNode::writeXML(FTextStream &t, bool isClassGraph) const
     t << "\">" << endl;
     if (!ei.m_label.isEmpty())
     {
-      // every piece, the one after a final line end included, is a label line
-      const char *p = ei.m_label.data();
-      for (;;)
-      {
-        const char *e = strchr(p, '\n');
-        QCString piece = e ? QCString(p, (uint)(e - p)) : QCString(p);
-        t << "          <edgelabel>" << convertToXML(piece) << "</edgelabel>" << endl;
-        if (!e) break;
-        p = e + 1;
-      }
+      forEachLine(ei.m_label,
+                  [&](const QCString &piece) {
+                    t << "          <edgelabel>" << convertToXML(piece) << "</edgelabel>" << endl;
+                  });
     }
     t << "        </childnode>" << endl;
   }

@@ -1,6 +1,7 @@
 #ifndef DOTNODE_H
 #define DOTNODE_H
 
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -106,9 +107,10 @@ public:
    *  each exactly once. */
   static void deleteNodes(DotNode *node);
 
-private:
-  /** The edge record of the link from \a parent to this node. */
+  /** The record of the edge from \a parent to this node; it is kept at the parent. */
   const EdgeInfo *edgeFrom(const DotNode *parent) const;
+
+private:
   void writeUmlLabel(FTextStream &t);
 
   friend class DotClassGraph;

@@ -85,7 +85,11 @@ TEST_F(NodeTest, EdgeStatements)
       {"eps", false, DotNode::Inheritance, EPS, 1, 0, nullptr, true, true,
        "dir=\"back\",color=\"darkgreen\",fontsize=\"10\",style=\"solid\""},
       {"usage dashed with label", false, DotNode::Collaboration, BITMAP, 3, 1, "m_a\nm_b", true,
-       false, "color=\"darkorchid3\",fontsize=\"10\",style=\"dashed\",label=\" m_a\\nm_b\" " + fn},
+       true,
+       "dir=\"back\",color=\"darkorchid3\",fontsize=\"10\",style=\"dashed\",label=\" m_a\\nm_b\" " +
+           fn},
+      {"not pointing back", false, DotNode::Collaboration, BITMAP, 0, 0, nullptr, true, false,
+       "color=\"midnightblue\",fontsize=\"10\",style=\"solid\"" + fn},
       {"uml inheritance", true, DotNode::Inheritance, BITMAP, 2, 0, nullptr, true, true,
        "dir=\"back\",color=\"firebrick4\",fontsize=\"10\",style=\"solid\","
        "arrowtail=\"onormal\"" +
