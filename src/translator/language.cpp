@@ -7,6 +7,7 @@
 
 #include "languages/translator_cz.h"
 #include "languages/translator_hu.h"
+#include "languages/translator_pl.h"
 #include "languages/translator_si.h"
 #include "languages/translator_sk.h"
 
@@ -45,7 +46,7 @@ const Language g_languages[] = {
     {"finnish", nullptr, false}, // not built yet: TranslatorFinnish (base TranslatorAdapter_1_6_0)
     {"russian", nullptr, true}, // not built yet: TranslatorRussian (base TranslatorAdapter_1_7_5)
     {"croatian", nullptr, false}, // not built yet: TranslatorCroatian (base TranslatorAdapter_1_8_2)
-    {"polish", nullptr, false}, // not built yet: TranslatorPolish (base TranslatorAdapter_1_8_2)
+    {"polish", create<TranslatorPolish>, false},
     {"portuguese", nullptr, false}, // not built yet: TranslatorPortuguese (base TranslatorAdapter_1_8_0)
     {"hungarian", create<TranslatorHungarian>, true},
     {"korean", nullptr, true}, // not built yet: TranslatorKorean (base TranslatorAdapter_1_7_5)

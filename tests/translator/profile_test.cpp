@@ -266,7 +266,8 @@ TEST_P(LanguageProfileTest, LegendFramesTheImageAndDatesFillTheirNames)
     const size_t code = legend.find("\\code\n"), endcode = legend.find("\\endcode");
     const size_t open = legend.find("<center>"), close = legend.find("</center>");
     ASSERT_TRUE(code < endcode && endcode < open && open < close) << format;
-    EXPECT_NE(legend.substr(code, endcode - code).find("class Inherited"), std::string::npos);
+    EXPECT_NE(legend.substr(code, endcode - code).find("class " + p.legendClass),
+              std::string::npos);
     const std::string image = legend.substr(open + 8, close - open - 8);
     EXPECT_EQ(image.rfind("<img ", 0), 0u) << image;
     EXPECT_EQ(image.find('<', 1), std::string::npos) << image;
