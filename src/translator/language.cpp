@@ -6,6 +6,7 @@
 #include "translatordecoder.h"
 
 #include "languages/translator_cz.h"
+#include "languages/translator_hr.h"
 #include "languages/translator_hu.h"
 #include "languages/translator_pl.h"
 #include "languages/translator_si.h"
@@ -45,7 +46,7 @@ const Language g_languages[] = {
     {"spanish", nullptr, false}, // not built yet: TranslatorSpanish (base TranslatorAdapter_1_8_2)
     {"finnish", nullptr, false}, // not built yet: TranslatorFinnish (base TranslatorAdapter_1_6_0)
     {"russian", nullptr, true}, // not built yet: TranslatorRussian (base TranslatorAdapter_1_7_5)
-    {"croatian", nullptr, false}, // not built yet: TranslatorCroatian (base TranslatorAdapter_1_8_2)
+    {"croatian", create<TranslatorCroatian>, false},
     {"polish", create<TranslatorPolish>, false},
     {"portuguese", nullptr, false}, // not built yet: TranslatorPortuguese (base TranslatorAdapter_1_8_0)
     {"hungarian", create<TranslatorHungarian>, true},
