@@ -11,6 +11,7 @@
 #include "languages/translator_pl.h"
 #include "languages/translator_si.h"
 #include "languages/translator_sk.h"
+#include "languages/translator_sr.h"
 
 Translator *theTranslator = nullptr;
 
@@ -62,8 +63,8 @@ const Language g_languages[] = {
     {"slovak", create<TranslatorSlovak>, false},
     {"ukrainian", nullptr, false}, // not built yet: TranslatorUkrainian (base TranslatorAdapter_1_8_2)
     {"greek", nullptr, false}, // not built yet: TranslatorGreek (base TranslatorAdapter_1_8_2)
-    {"serbian", nullptr, true}, // not built yet: TranslatorSerbian (base TranslatorAdapter_1_6_0)
-    {"serbian-cyrilic", nullptr, false}, // not built yet: TranslatorSerbian (base TranslatorAdapter_1_6_0)
+    {"serbian", create<TranslatorSerbian>, true},
+    {"serbian-cyrilic", create<TranslatorSerbian>, false},
     {"catalan", nullptr, false}, // not built yet: TranslatorCatalan (base TranslatorAdapter_1_8_0)
     {"lithuanian", nullptr, true}, // not built yet: TranslatorLithuanian (base TranslatorAdapter_1_4_6)
     {"afrikaans", nullptr, true}, // not built yet: TranslatorAfrikaans (base TranslatorAdapter_1_6_0)

@@ -161,6 +161,23 @@ TEST_P(LanguageProfileTest, EveryKeyInstallsTheClassWithItsWarning)
   }
 }
 
+TEST_P(LanguageProfileTest, EveryKeyGivesTheSamePhrases)
+{
+  const auto &keys = profile().keys;
+  std::vector<QCString> first;
+  for (const PhraseCall &c : allCalls())
+    first.push_back(c.run(selected()));
+  for (size_t k = 1; k < keys.size(); k++)
+  {
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(setTranslator(keys[k].first.c_str()));
+    ::testing::internal::GetCapturedStderr();
+    size_t i = 0;
+    for (const PhraseCall &c : allCalls())
+      EXPECT_EQ(c.run(selected()), first[i++]) << keys[k].first << ": " << c.label;
+  }
+}
+
 TEST_P(LanguageProfileTest, ResultsKeepMarkersNamesAndEncoding)
 {
   const LanguageProfile &p = profile();
