@@ -9,6 +9,7 @@
 #include "languages/translator_hr.h"
 #include "languages/translator_hu.h"
 #include "languages/translator_pl.h"
+#include "languages/translator_ro.h"
 #include "languages/translator_si.h"
 #include "languages/translator_sk.h"
 #include "languages/translator_sr.h"
@@ -53,7 +54,7 @@ const Language g_languages[] = {
     {"hungarian", create<TranslatorHungarian>, true},
     {"korean", nullptr, true}, // not built yet: TranslatorKorean (base TranslatorAdapter_1_7_5)
     {"korean-en", nullptr, true}, // not built yet: TranslatorKoreanEn (base TranslatorEnglish)
-    {"romanian", nullptr, true}, // not built yet: TranslatorRomanian (base Translator)
+    {"romanian", create<TranslatorRomanian>, true},
     {"slovene", create<TranslatorSlovene>, true},
     {"chinese", nullptr, false}, // not built yet: TranslatorChinese (base TranslatorAdapter_1_8_2)
     {"chinese-traditional", nullptr, true}, // not built yet: TranslatorChinesetraditional (base TranslatorAdapter_1_8_0)
