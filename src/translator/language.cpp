@@ -8,6 +8,7 @@
 #include "languages/translator_cz.h"
 #include "languages/translator_hr.h"
 #include "languages/translator_hu.h"
+#include "languages/translator_lt.h"
 #include "languages/translator_pl.h"
 #include "languages/translator_ro.h"
 #include "languages/translator_si.h"
@@ -67,7 +68,7 @@ const Language g_languages[] = {
     {"serbian", create<TranslatorSerbian>, true},
     {"serbian-cyrilic", create<TranslatorSerbian>, false},
     {"catalan", nullptr, false}, // not built yet: TranslatorCatalan (base TranslatorAdapter_1_8_0)
-    {"lithuanian", nullptr, true}, // not built yet: TranslatorLithuanian (base TranslatorAdapter_1_4_6)
+    {"lithuanian", create<TranslatorLithuanian>, true},
     {"afrikaans", nullptr, true}, // not built yet: TranslatorAfrikaans (base TranslatorAdapter_1_6_0)
     {"arabic", nullptr, false}, // not built yet: TranslatorArabic (base TranslatorAdapter_1_4_6)
     {"persian", nullptr, false}, // not built yet: TranslatorPersian (base TranslatorAdapter_1_7_5)
