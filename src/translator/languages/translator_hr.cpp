@@ -551,7 +551,7 @@ QCString TranslatorCroatian::trStaticPrivateAttribs()
 
 QCString TranslatorCroatian::trTodo()
 {
-  return "Za uraditi";
+  return "Zadatak";
 }
 
 QCString TranslatorCroatian::trTodoList()

@@ -281,7 +281,7 @@ QCString TranslatorLithuanian::trDate()
 
 QCString TranslatorLithuanian::trReturns()
 {
-  return "Gražina";
+  return "Grąžina";
 }
 
 QCString TranslatorLithuanian::trSeeAlso()
@@ -321,7 +321,7 @@ QCString TranslatorLithuanian::trRelatedFunctionDocumentation()
 
 QCString TranslatorLithuanian::trPublicMembers()
 {
-  return "Vieši nariai funkcijos";
+  return "Viešos narių funkcijos";
 }
 
 QCString TranslatorLithuanian::trPublicSlots()
@@ -396,7 +396,7 @@ QCString TranslatorLithuanian::trAlphabeticalList()
 
 QCString TranslatorLithuanian::trReturnValues()
 {
-  return "Gražinamos reikšmės";
+  return "Grąžinamos reikšmės";
 }
 
 QCString TranslatorLithuanian::trMainPage()
@@ -461,7 +461,7 @@ QCString TranslatorLithuanian::trInitialValue()
 
 QCString TranslatorLithuanian::trCode()
 {
-  return "tekstas";
+  return "kodas";
 }
 
 QCString TranslatorLithuanian::trGraphicalHierarchy()

@@ -481,7 +481,7 @@ QCString TranslatorPolish::trPageIndex()
 
 QCString TranslatorPolish::trNote()
 {
-  return "Nota";
+  return "Notatka";
 }
 
 QCString TranslatorPolish::trPublicTypes()
