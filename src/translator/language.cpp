@@ -6,9 +6,14 @@
 #include "translatordecoder.h"
 
 #include "languages/translator_cz.h"
+#include "languages/translator_hr.h"
 #include "languages/translator_hu.h"
+#include "languages/translator_lt.h"
+#include "languages/translator_pl.h"
+#include "languages/translator_ro.h"
 #include "languages/translator_si.h"
 #include "languages/translator_sk.h"
+#include "languages/translator_sr.h"
 
 Translator *theTranslator = nullptr;
 
@@ -44,13 +49,13 @@ const Language g_languages[] = {
     {"spanish", nullptr, false}, // not built yet: TranslatorSpanish (base TranslatorAdapter_1_8_2)
     {"finnish", nullptr, false}, // not built yet: TranslatorFinnish (base TranslatorAdapter_1_6_0)
     {"russian", nullptr, true}, // not built yet: TranslatorRussian (base TranslatorAdapter_1_7_5)
-    {"croatian", nullptr, false}, // not built yet: TranslatorCroatian (base TranslatorAdapter_1_8_2)
-    {"polish", nullptr, false}, // not built yet: TranslatorPolish (base TranslatorAdapter_1_8_2)
+    {"croatian", create<TranslatorCroatian>, false},
+    {"polish", create<TranslatorPolish>, false},
     {"portuguese", nullptr, false}, // not built yet: TranslatorPortuguese (base TranslatorAdapter_1_8_0)
     {"hungarian", create<TranslatorHungarian>, true},
     {"korean", nullptr, true}, // not built yet: TranslatorKorean (base TranslatorAdapter_1_7_5)
     {"korean-en", nullptr, true}, // not built yet: TranslatorKoreanEn (base TranslatorEnglish)
-    {"romanian", nullptr, true}, // not built yet: TranslatorRomanian (base Translator)
+    {"romanian", create<TranslatorRomanian>, true},
     {"slovene", create<TranslatorSlovene>, true},
     {"chinese", nullptr, false}, // not built yet: TranslatorChinese (base TranslatorAdapter_1_8_2)
     {"chinese-traditional", nullptr, true}, // not built yet: TranslatorChinesetraditional (base TranslatorAdapter_1_8_0)
@@ -60,10 +65,10 @@ const Language g_languages[] = {
     {"slovak", create<TranslatorSlovak>, false},
     {"ukrainian", nullptr, false}, // not built yet: TranslatorUkrainian (base TranslatorAdapter_1_8_2)
     {"greek", nullptr, false}, // not built yet: TranslatorGreek (base TranslatorAdapter_1_8_2)
-    {"serbian", nullptr, true}, // not built yet: TranslatorSerbian (base TranslatorAdapter_1_6_0)
-    {"serbian-cyrilic", nullptr, false}, // not built yet: TranslatorSerbian (base TranslatorAdapter_1_6_0)
+    {"serbian", create<TranslatorSerbian>, true},
+    {"serbian-cyrilic", create<TranslatorSerbian>, false},
     {"catalan", nullptr, false}, // not built yet: TranslatorCatalan (base TranslatorAdapter_1_8_0)
-    {"lithuanian", nullptr, true}, // not built yet: TranslatorLithuanian (base TranslatorAdapter_1_4_6)
+    {"lithuanian", create<TranslatorLithuanian>, true},
     {"afrikaans", nullptr, true}, // not built yet: TranslatorAfrikaans (base TranslatorAdapter_1_6_0)
     {"arabic", nullptr, false}, // not built yet: TranslatorArabic (base TranslatorAdapter_1_4_6)
     {"persian", nullptr, false}, // not built yet: TranslatorPersian (base TranslatorAdapter_1_7_5)

@@ -52,6 +52,7 @@ struct LanguageProfile
 
   std::vector<std::string> days, months; // empty when the dates are English
   std::string finalSeparator;
+  std::string legendClass = "Inherited"; // the derived class of the legend's example
 
   bool asciiOnly = false; // raw phrases are 7-bit
   // A quoted phrase with a non-ASCII letter; its raw bytes must be in the class's set.

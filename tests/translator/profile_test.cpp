@@ -161,6 +161,23 @@ TEST_P(LanguageProfileTest, EveryKeyInstallsTheClassWithItsWarning)
   }
 }
 
+TEST_P(LanguageProfileTest, EveryKeyGivesTheSamePhrases)
+{
+  const auto &keys = profile().keys;
+  std::vector<QCString> first;
+  for (const PhraseCall &c : allCalls())
+    first.push_back(c.run(selected()));
+  for (size_t k = 1; k < keys.size(); k++)
+  {
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(setTranslator(keys[k].first.c_str()));
+    ::testing::internal::GetCapturedStderr();
+    size_t i = 0;
+    for (const PhraseCall &c : allCalls())
+      EXPECT_EQ(c.run(selected()), first[i++]) << keys[k].first << ": " << c.label;
+  }
+}
+
 TEST_P(LanguageProfileTest, ResultsKeepMarkersNamesAndEncoding)
 {
   const LanguageProfile &p = profile();
@@ -266,7 +283,8 @@ TEST_P(LanguageProfileTest, LegendFramesTheImageAndDatesFillTheirNames)
     const size_t code = legend.find("\\code\n"), endcode = legend.find("\\endcode");
     const size_t open = legend.find("<center>"), close = legend.find("</center>");
     ASSERT_TRUE(code < endcode && endcode < open && open < close) << format;
-    EXPECT_NE(legend.substr(code, endcode - code).find("class Inherited"), std::string::npos);
+    EXPECT_NE(legend.substr(code, endcode - code).find("class " + p.legendClass),
+              std::string::npos);
     const std::string image = legend.substr(open + 8, close - open - 8);
     EXPECT_EQ(image.rfind("<img ", 0), 0u) << image;
     EXPECT_EQ(image.find('<', 1), std::string::npos) << image;
