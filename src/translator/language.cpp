@@ -7,6 +7,7 @@
 
 #include "languages/translator_cz.h"
 #include "languages/translator_hu.h"
+#include "languages/translator_ru.h"
 #include "languages/translator_si.h"
 #include "languages/translator_sk.h"
 
@@ -43,7 +44,7 @@ const Language g_languages[] = {
     {"japanese-en", nullptr, true}, // not built yet: TranslatorJapaneseEn (base TranslatorEnglish)
     {"spanish", nullptr, false}, // not built yet: TranslatorSpanish (base TranslatorAdapter_1_8_2)
     {"finnish", nullptr, false}, // not built yet: TranslatorFinnish (base TranslatorAdapter_1_6_0)
-    {"russian", nullptr, true}, // not built yet: TranslatorRussian (base TranslatorAdapter_1_7_5)
+    {"russian", create<TranslatorRussian>, true},
     {"croatian", nullptr, false}, // not built yet: TranslatorCroatian (base TranslatorAdapter_1_8_2)
     {"polish", nullptr, false}, // not built yet: TranslatorPolish (base TranslatorAdapter_1_8_2)
     {"portuguese", nullptr, false}, // not built yet: TranslatorPortuguese (base TranslatorAdapter_1_8_0)
