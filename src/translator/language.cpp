@@ -10,6 +10,7 @@
 #include "languages/translator_ru.h"
 #include "languages/translator_si.h"
 #include "languages/translator_sk.h"
+#include "languages/translator_ua.h"
 
 Translator *theTranslator = nullptr;
 
@@ -59,7 +60,7 @@ const Language g_languages[] = {
     {"brazilian", nullptr, false}, // not built yet: TranslatorBrazilian (base TranslatorAdapter_1_8_0)
     {"danish", nullptr, true}, // not built yet: TranslatorDanish (base TranslatorAdapter_1_8_0)
     {"slovak", create<TranslatorSlovak>, false},
-    {"ukrainian", nullptr, false}, // not built yet: TranslatorUkrainian (base TranslatorAdapter_1_8_2)
+    {"ukrainian", create<TranslatorUkrainian>, false},
     {"greek", nullptr, false}, // not built yet: TranslatorGreek (base TranslatorAdapter_1_8_2)
     {"serbian", nullptr, true}, // not built yet: TranslatorSerbian (base TranslatorAdapter_1_6_0)
     {"serbian-cyrilic", nullptr, false}, // not built yet: TranslatorSerbian (base TranslatorAdapter_1_6_0)
