@@ -7,6 +7,7 @@
 
 #include "languages/translator_cz.h"
 #include "languages/translator_hu.h"
+#include "languages/translator_mk.h"
 #include "languages/translator_ru.h"
 #include "languages/translator_si.h"
 #include "languages/translator_sk.h"
@@ -70,7 +71,7 @@ const Language g_languages[] = {
     {"arabic", nullptr, false}, // not built yet: TranslatorArabic (base TranslatorAdapter_1_4_6)
     {"persian", nullptr, false}, // not built yet: TranslatorPersian (base TranslatorAdapter_1_7_5)
     {"farsi", nullptr, false}, // not built yet: TranslatorPersian (base TranslatorAdapter_1_7_5)
-    {"macedonian", nullptr, false}, // not built yet: TranslatorMacedonian (base TranslatorAdapter_1_6_0)
+    {"macedonian", create<TranslatorMacedonian>, false},
     {"vietnamese", nullptr, false}, // not built yet: TranslatorVietnamese (base TranslatorAdapter_1_6_0)
     {"turkish", nullptr, false}, // not built yet: TranslatorTurkish (base TranslatorAdapter_1_7_5)
     {"esperanto", nullptr, false}, // not built yet: TranslatorEsperanto (base TranslatorAdapter_1_8_2)
