@@ -6,6 +6,7 @@
 #include "translatordecoder.h"
 
 #include "languages/translator_cz.h"
+#include "languages/translator_gr.h"
 #include "languages/translator_hu.h"
 #include "languages/translator_mk.h"
 #include "languages/translator_ru.h"
@@ -62,7 +63,7 @@ const Language g_languages[] = {
     {"danish", nullptr, true}, // not built yet: TranslatorDanish (base TranslatorAdapter_1_8_0)
     {"slovak", create<TranslatorSlovak>, false},
     {"ukrainian", create<TranslatorUkrainian>, false},
-    {"greek", nullptr, false}, // not built yet: TranslatorGreek (base TranslatorAdapter_1_8_2)
+    {"greek", create<TranslatorGreek>, false},
     {"serbian", nullptr, true}, // not built yet: TranslatorSerbian (base TranslatorAdapter_1_6_0)
     {"serbian-cyrilic", nullptr, false}, // not built yet: TranslatorSerbian (base TranslatorAdapter_1_6_0)
     {"catalan", nullptr, false}, // not built yet: TranslatorCatalan (base TranslatorAdapter_1_8_0)
