@@ -5,6 +5,7 @@
 #include "translator_en.h"
 #include "translatordecoder.h"
 
+#include "languages/translator_am.h"
 #include "languages/translator_cz.h"
 #include "languages/translator_gr.h"
 #include "languages/translator_hu.h"
@@ -36,7 +37,7 @@ struct Language
 const Language g_languages[] = {
     {"english", create<TranslatorEnglish>, false},
     {"dutch", nullptr, false}, // not built yet: TranslatorDutch (base TranslatorAdapter_1_8_2)
-    {"armenian", nullptr, false}, // not built yet: TranslatorArmenian (base TranslatorAdapter_1_8_0)
+    {"armenian", create<TranslatorArmenian>, false},
     {"swedish", nullptr, true}, // not built yet: TranslatorSwedish (base TranslatorAdapter_1_6_0)
     {"czech", create<TranslatorCzech>, false},
     {"french", nullptr, true}, // not built yet: TranslatorFrench (base TranslatorAdapter_1_8_0)
