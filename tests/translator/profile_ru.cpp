@@ -8,6 +8,20 @@
 namespace
 {
 
+// The row asked with OPTIMIZE_OUTPUT_FOR_C on; the option is off again afterwards.
+GoldenRow withCOption(GoldenRow row)
+{
+  row.what += " with OPTIMIZE_OUTPUT_FOR_C";
+  row.call = [call = row.call](Translator &t)
+  {
+    setBoolOption("OPTIMIZE_OUTPUT_FOR_C", true);
+    const QCString result = call(t);
+    setBoolOption("OPTIMIZE_OUTPUT_FOR_C", false);
+    return result;
+  };
+  return row;
+}
+
 LanguageProfile russian()
 {
   LanguageProfile p;
@@ -50,6 +64,8 @@ LanguageProfile russian()
       QVX_GOLDEN(trNamespace(false, false), "пространства имен"),
       QVX_GOLDEN(trClass(false, true), "класс"),
       QVX_GOLDEN(trClass(true, false), "Классы"),
+      withCOption(QVX_GOLDEN(trClass(false, true), "структуры данных")),
+      withCOption(QVX_GOLDEN(trClass(true, false), "Структуры данных")),
       QVX_GOLDEN(trDateTime(2015, 3, 9, 1, 14, 5, 7, true), "Пн 9 Мар 2015 14:05:07"),
       QVX_GOLDEN(trDateTime(2015, 3, 9, 1, 14, 5, 7, false), "Пн 9 Мар 2015"),
       QVX_GOLDEN(trGeneratedAutomatically(nullptr),
