@@ -5,15 +5,20 @@
 #include "translator_en.h"
 #include "translatordecoder.h"
 
+#include "languages/translator_am.h"
 #include "languages/translator_cz.h"
+#include "languages/translator_gr.h"
 #include "languages/translator_hr.h"
 #include "languages/translator_hu.h"
 #include "languages/translator_lt.h"
+#include "languages/translator_mk.h"
 #include "languages/translator_pl.h"
 #include "languages/translator_ro.h"
+#include "languages/translator_ru.h"
 #include "languages/translator_si.h"
 #include "languages/translator_sk.h"
 #include "languages/translator_sr.h"
+#include "languages/translator_ua.h"
 
 Translator *theTranslator = nullptr;
 
@@ -37,7 +42,7 @@ struct Language
 const Language g_languages[] = {
     {"english", create<TranslatorEnglish>, false},
     {"dutch", nullptr, false}, // not built yet: TranslatorDutch (base TranslatorAdapter_1_8_2)
-    {"armenian", nullptr, false}, // not built yet: TranslatorArmenian (base TranslatorAdapter_1_8_0)
+    {"armenian", create<TranslatorArmenian>, false},
     {"swedish", nullptr, true}, // not built yet: TranslatorSwedish (base TranslatorAdapter_1_6_0)
     {"czech", create<TranslatorCzech>, false},
     {"french", nullptr, true}, // not built yet: TranslatorFrench (base TranslatorAdapter_1_8_0)
@@ -48,7 +53,7 @@ const Language g_languages[] = {
     {"japanese-en", nullptr, true}, // not built yet: TranslatorJapaneseEn (base TranslatorEnglish)
     {"spanish", nullptr, false}, // not built yet: TranslatorSpanish (base TranslatorAdapter_1_8_2)
     {"finnish", nullptr, false}, // not built yet: TranslatorFinnish (base TranslatorAdapter_1_6_0)
-    {"russian", nullptr, true}, // not built yet: TranslatorRussian (base TranslatorAdapter_1_7_5)
+    {"russian", create<TranslatorRussian>, true},
     {"croatian", create<TranslatorCroatian>, false},
     {"polish", create<TranslatorPolish>, false},
     {"portuguese", nullptr, false}, // not built yet: TranslatorPortuguese (base TranslatorAdapter_1_8_0)
@@ -63,8 +68,8 @@ const Language g_languages[] = {
     {"brazilian", nullptr, false}, // not built yet: TranslatorBrazilian (base TranslatorAdapter_1_8_0)
     {"danish", nullptr, true}, // not built yet: TranslatorDanish (base TranslatorAdapter_1_8_0)
     {"slovak", create<TranslatorSlovak>, false},
-    {"ukrainian", nullptr, false}, // not built yet: TranslatorUkrainian (base TranslatorAdapter_1_8_2)
-    {"greek", nullptr, false}, // not built yet: TranslatorGreek (base TranslatorAdapter_1_8_2)
+    {"ukrainian", create<TranslatorUkrainian>, false},
+    {"greek", create<TranslatorGreek>, false},
     {"serbian", create<TranslatorSerbian>, true},
     {"serbian-cyrilic", create<TranslatorSerbian>, false},
     {"catalan", nullptr, false}, // not built yet: TranslatorCatalan (base TranslatorAdapter_1_8_0)
@@ -73,7 +78,7 @@ const Language g_languages[] = {
     {"arabic", nullptr, false}, // not built yet: TranslatorArabic (base TranslatorAdapter_1_4_6)
     {"persian", nullptr, false}, // not built yet: TranslatorPersian (base TranslatorAdapter_1_7_5)
     {"farsi", nullptr, false}, // not built yet: TranslatorPersian (base TranslatorAdapter_1_7_5)
-    {"macedonian", nullptr, false}, // not built yet: TranslatorMacedonian (base TranslatorAdapter_1_6_0)
+    {"macedonian", create<TranslatorMacedonian>, false},
     {"vietnamese", nullptr, false}, // not built yet: TranslatorVietnamese (base TranslatorAdapter_1_6_0)
     {"turkish", nullptr, false}, // not built yet: TranslatorTurkish (base TranslatorAdapter_1_7_5)
     {"esperanto", nullptr, false}, // not built yet: TranslatorEsperanto (base TranslatorAdapter_1_8_2)
