@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages needed to build, test and run quorvex.
 # Only what is missing is installed, so this takes a second when all is there.
+# Given package names as arguments, it sees to those instead (scripts/fuzz.sh does).
 set -euo pipefail
 
 PACKAGES=(
@@ -9,7 +10,9 @@ PACKAGES=(
   libre2-dev libexpat1-dev libmd-dev liblodepng-dev
   libgtest-dev googletest
   libxml2-utils sqlite3 python3
+  graphviz
 )
+if [ $# -gt 0 ]; then PACKAGES=("$@"); fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

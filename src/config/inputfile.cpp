@@ -221,6 +221,7 @@ bool readInputFile(const char *fileName, BufStr &inBuf)
     }
     long long size = (long long)fi.size();
     inBuf.skip((uint)size);
+    if ((long long)inBuf.curPos() != size) size = -1; // no room: read nothing
     size_t got = size > 0 ? fread(inBuf.data(), 1, (size_t)size, f) : 0;
     fclose(f);
     if ((long long)got != size)

@@ -1,5 +1,7 @@
 #include "docparser.h"
 
+#include "doctokenizer.h"
+
 DocRoot *validatingParseDoc(const char *, int, Definition *, MemberDef *, const char *, bool, bool,
                             const char *, bool, bool)
 {
@@ -9,4 +11,9 @@ DocRoot *validatingParseDoc(const char *, int, Definition *, MemberDef *, const 
 DocRoot *validatingParseText(const char *)
 {
   return nullptr; // not built yet: the markup parser
+}
+
+void docFindSections(const char *input, Definition *d, MemberGroup *mg, const char *fileName)
+{
+  doctokenizerYYFindSections(input, d, mg, fileName);
 }

@@ -7,19 +7,7 @@ class Definition;
 class MemberDef;
 class MemberGroup;
 
-// not built yet: the documentation node tree with its 51 node kinds and the visitor interface
-class DocNode
-{
-public:
-  virtual ~DocNode() = default;
-};
-
-// not built yet: the root of a parsed documentation text
-class DocRoot : public DocNode
-{
-public:
-  bool isEmpty() const { return true; }
-};
+class DocRoot;
 
 // not built yet: tokenizes, parses and validates a documentation text into a node tree
 DocRoot *validatingParseDoc(const char *fileName, int startLine, Definition *context, MemberDef *md,
@@ -29,11 +17,7 @@ DocRoot *validatingParseDoc(const char *fileName, int startLine, Definition *con
 // not built yet: parses a plain text (no commands) into a node tree
 DocRoot *validatingParseText(const char *input);
 
-// not built yet: registers the section and anchor labels found in a documentation text
-inline void docFindSections(const char *input, Definition *d, MemberGroup *mg,
-                            const char *fileName)
-{
-  (void)input, (void)d, (void)mg, (void)fileName;
-}
+/** Records in which output file each section and anchor label of \a input ends up. */
+void docFindSections(const char *input, Definition *d, MemberGroup *mg, const char *fileName);
 
 #endif

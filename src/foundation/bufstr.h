@@ -1,6 +1,7 @@
 #ifndef BUFSTR_H
 #define BUFSTR_H
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -8,6 +9,11 @@
 
 /** Growable byte buffer that holds a whole input file while it is processed.
  *  Not NUL-terminated unless the user writes a 0 byte.
+ *
+ *  The capacity at least doubles when an append needs room, so a scanner that
+ *  appends byte by byte costs linear time. When the allocator fails the buffer
+ *  keeps its contents and capacity and the write is dropped, as the
+ *  foundation's strings do.
  */
 class BufStr
 {
@@ -16,6 +22,7 @@ public:
       : m_size((uint)size), m_writeOffset(0), m_spareRoom(10240),
         m_buf(static_cast<char *>(malloc(size > 0 ? (size_t)size : 1)))
   {
+    if (!m_buf) m_size = 0; // the first append tries again
   }
   ~BufStr() { free(m_buf); }
   BufStr(const BufStr &) = delete;
@@ -23,19 +30,18 @@ public:
 
   void addChar(char c)
   {
-    makeRoomFor(1);
+    if (!makeRoomFor(1)) return;
     m_buf[m_writeOffset++] = c;
   }
   void addArray(const char *a, int len)
   {
-    if (len <= 0) return;
-    makeRoomFor((uint)len);
+    if (len <= 0 || !makeRoomFor((uint)len)) return;
     memcpy(m_buf + m_writeOffset, a, (size_t)len);
     m_writeOffset += (uint)len;
   }
   void skip(uint s)
   {
-    makeRoomFor(s);
+    if (!makeRoomFor(s)) return;
     m_writeOffset += s;
   }
   void shrink(uint newlen)
@@ -43,12 +49,16 @@ public:
     m_writeOffset = newlen;
     resize(newlen);
   }
-  void resize(uint newlen)
+  /** Returns false when the allocator fails; the buffer is then unchanged. */
+  bool resize(uint newlen)
   {
-    m_size = newlen;
-    if (m_writeOffset >= m_size) m_size = m_writeOffset + (uint)m_spareRoom;
-    char *n = static_cast<char *>(realloc(m_buf, m_size ? m_size : 1));
-    if (n) m_buf = n;
+    uint size = newlen;
+    if (m_writeOffset >= size) size = m_writeOffset + (uint)m_spareRoom;
+    char *n = static_cast<char *>(realloc(m_buf, size ? size : 1));
+    if (!n) return false;
+    m_buf = n;
+    m_size = size;
+    return true;
   }
   void dropFromStart(uint bytes)
   {
@@ -65,9 +75,15 @@ public:
   bool isEmpty() const { return m_writeOffset == 0; }
 
 private:
-  void makeRoomFor(uint size)
+  bool makeRoomFor(uint size)
   {
-    if (m_writeOffset + size >= m_size) resize(m_size + size + (uint)m_spareRoom);
+    unsigned long long need = (unsigned long long)m_writeOffset + size;
+    if (need < m_size) return true;
+    unsigned long long grown = (unsigned long long)m_size + size + (uint)m_spareRoom;
+    if (grown < 2ULL * m_size) grown = 2ULL * m_size;
+    if (grown > UINT_MAX) grown = UINT_MAX;
+    if (need >= grown) return false;
+    return resize((uint)grown);
   }
   uint m_size;
   uint m_writeOffset;

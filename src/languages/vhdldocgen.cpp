@@ -1,5 +1,6 @@
 #include "vhdldocgen.h"
 
+#include "classdef.h"
 #include "memberdef.h"
 
 bool VhdlDocGen::isMisc(const MemberDef *mdef)
@@ -107,3 +108,10 @@ bool VhdlDocGen::writeVHDLTypeDocumentation(const MemberDef *, const Definition 
   // not built yet: the kind-specific heading of a VHDL member
   return false;
 }
+
+QCString VhdlDocGen::getClassName(const ClassDef *cd)
+{
+  // not built yet: the unit's name with its architecture or package-body suffix
+  return cd ? cd->name() : QCString();
+}
+

@@ -31,6 +31,9 @@ public:
     (void)ml, (void)ol, (void)gd, (void)cd, (void)fd, (void)nd;
   }
 
+  /** The name under which a VHDL design unit is shown. */
+  static QCString getClassName(const ClassDef *cd);
+
   /** The specifier value that marks a VHDL member of the miscellaneous kind. */
   static constexpr uint64_t MISCELLANEOUS = 26;
   /** True for a member of the miscellaneous kind, whose body is shown instead of its text. */

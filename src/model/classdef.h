@@ -1,17 +1,57 @@
 #ifndef CLASSDEF_H
 #define CLASSDEF_H
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "definition.h"
-
-class OutputList;
+#include "grouping.h"
+#include "memberlist.h"
 
 class ArgumentList;
+class ClassDef;
+class ClassList;
+class ClassSDict;
+class FileDef;
 class MemberDef;
+class MemberGroupSDict;
+class MemberNameInfoSDict;
 class OutputList;
+struct ClassDefImpl;
 
-/** A class-like compound: class, struct, union, interface, protocol, category, ... */
+/** One inheritance link: the class at the other end and how it is inherited. */
+struct BaseClassDef
+{
+  BaseClassDef(ClassDef *cd, const char *n, Protection p, Specifier v, const char *t)
+      : classDef(cd), usedName(n), prot(p), virt(v), templSpecifiers(t)
+  {
+  }
+  ClassDef *classDef; // not owned
+  QCString usedName;  ///< the name as written in the base-class list, or empty
+  Protection prot;
+  Specifier virt;
+  QCString templSpecifiers;
+};
+
+/** Base or derived classes of a class; owns its links. Sorted, the links are ordered by
+ *  the name of the linked class ignoring case. */
+class BaseClassList : public SList<BaseClassDef>
+{
+public:
+  BaseClassList() { setAutoDelete(true); }
+  int compareItems(const BaseClassDef *item1, const BaseClassDef *item2) const override;
+};
+
+/** The member lists of a class, in the order of their first use; owns them. */
+class MemberLists : public SList<MemberList>
+{
+public:
+  MemberLists() { setAutoDelete(true); }
+};
+
+/** A class-like compound: class, struct, union, interface, protocol, category, exception,
+ *  service, singleton, Java enum, Fortran module or type, VHDL design unit. */
 class ClassDef : public Definition
 {
 public:
@@ -28,53 +68,141 @@ public:
     Singleton
   };
 
-  ClassDef(const char *defFileName, int defLine, int defColumn, const char *name,
-           CompoundType ct, const char *ref = nullptr, const char *fName = nullptr,
-           bool isSymbol = true, bool isJavaEnum = false)
-      : Definition(defFileName, defLine, defColumn, name, nullptr, nullptr, isSymbol),
-        m_compoundType(ct)
-  {
-    (void)fName;
-    (void)isJavaEnum;
-    if (ref) setReference(ref);
-  }
+  ClassDef(const char *defFileName, int defLine, int defColumn, const char *name, CompoundType ct,
+           const char *ref = nullptr, const char *fName = nullptr, bool isSymbol = true,
+           bool isJavaEnum = false);
+  ~ClassDef() override;
 
+  // ---- overrides of Definition ----
   DefType definitionType() const override { return TypeClass; }
-  // not built yet: the class's name with its scope and template arguments
-  QCString displayName(bool = true) const override { return name(); }
-  // not built yet: the class page's file name
-  QCString getOutputFileBase() const override { return QCString(); }
-  QCString anchor() const override { return QCString(); }
-  // not built yet: documented, not hidden, not anonymous, protection, EXTRACT_LOCAL_CLASSES
-  bool isLinkableInProject() const override { return false; }
-  bool isLinkable() const override { return isLinkableInProject() || isReference(); }
+  QCString displayName(bool includeScope = true) const override;
+  QCString getOutputFileBase() const override;
+  QCString anchor() const override;
+  QCString getSourceFileBase() const override;
+  bool hasDocumentation() const override;
+  bool isLinkableInProject() const override;
+  bool isLinkable() const override;
+  QCString getReference() const override;
+  bool isReference() const override;
+  Definition *findInnerCompound(const char *name) override;
+  void addInnerCompound(Definition *d) override;
 
-  CompoundType compoundType() const { return m_compoundType; }
-  /** The class name without its scope. */
-  QCString className() const { return localName(); }
-  // not built yet: true when the class is shown inside its outer scope's page
-  bool isEmbeddedInOuterScope() const { return false; }
+  // ---- kind, flags and names ----
+  CompoundType compoundType() const;
+  void setCompoundType(CompoundType t);
+  /** The word for the kind of compound in the class's language ("class", "struct", ...). */
+  QCString compoundTypeString() const;
+  Protection protection() const;
+  void setProtection(Protection p);
+  FileDef *getFileDef() const;
+  void setFileDef(FileDef *fd);
+  /** Defined in a C++ or Objective-C source file rather than in a header. */
+  bool isLocal() const;
+  void setIsStatic(bool b);
+  void setSubGrouping(bool enabled);
+  bool subGrouping() const;
+  /** Only public data members and simple public types: may be shown inside its container. */
+  virtual bool isSimple() const;
+  /** The class's "operator->", or null: a class that has one is a smart pointer. */
+  MemberDef *isSmartPointer() const;
+  bool isTemplateArgument() const;
+  void makeTemplateArgument(bool b = true);
+  bool isUsedOnly() const;
+  void setUsedOnly(bool b);
+  /** For an Objective-C category, the class it extends. */
+  ClassDef *categoryOf() const;
+  void setCategoryOf(ClassDef *cd);
+  bool isJavaEnum() const;
+  bool isGeneric() const;
+  void setClassSpecifier(uint64_t spec);
+  bool isAbstract() const;
+  bool isFinal() const;
+  bool isSealed() const;
+  bool isPublished() const;
+  bool isObjectiveC() const;
+  bool isCSharp() const;
+  /** An Objective-C class extension: a category without a category name. */
+  bool isExtension() const;
+  /** The class name without its scope, unless one was set explicitly. */
+  QCString className() const;
+  void setClassName(const char *name);
+  /** Members of the class and of its bases are shown in hierarchies and diagrams. */
+  bool isVisibleInHierarchy() const;
+  /** True when this class or one derived from it is a linkable class of this project. */
+  bool hasNonReferenceSuperClass() const;
+
+  // ---- file names and placement ----
+  /** The base of the class's own file names, unconverted (class graphs use it). */
+  QCString getFileBase() const;
+  /** The base of the page listing all members. */
+  QCString getMemberListFileName() const;
+  /** Documented on the page of its group or outer scope instead of a page of its own. */
+  bool isEmbeddedInOuterScope() const;
+
+  // ---- nested classes ----
+  ClassSDict *getClassSDict() const;
+  void addTaggedInnerClass(ClassDef *cd);
+  ClassList *getTaggedInnerClasses() const;
+  void setTagLessReference(ClassDef *cd);
+  ClassDef *tagLessReference() const;
+
+  // ---- inheritance ----
+  BaseClassList *baseClasses() const;
+  BaseClassList *subClasses() const;
+  void insertBaseClass(ClassDef *cd, const char *name, Protection p, Specifier s,
+                       const char *t = nullptr);
+  void insertSubClass(ClassDef *cd, Protection p, Specifier s, const char *t = nullptr);
+  // not built yet: direct or indirect base class, following template instances
+  virtual bool isBaseClass(ClassDef *, bool, int = 0) { return false; }
+
+  // ---- templates ----
+  ArgumentList *templateArguments() const;
+  void setTemplateArguments(ArgumentList *al);
+  bool isTemplate() const;
+  ClassDef *templateMaster() const;
+  void setTemplateMaster(ClassDef *tm);
+  /** Instances of this template by template-argument text, or null. */
+  SDict<ClassDef> *getTemplateInstances() const;
+  /** The qualified name with each template class's parameters; \a actualParams, when given,
+   *  supplies the arguments from the outermost template class on, advancing \a actualParamIndex. */
+  QCString
+  qualifiedNameWithTemplateParameters(const std::vector<ArgumentList *> *actualParams = nullptr,
+                                      uint *actualParamIndex = nullptr) const;
+  // not built yet: appends the template parameter lists of the enclosing classes, outermost
+  // first, then the class's own
+  void getTemplateParameterLists(std::vector<ArgumentList *> &lists) const { (void)lists; }
+
+  // ---- members ----
+  void insertMember(MemberDef *md);
+  /** Files \a md into the declaration and documentation lists for protection \a prot;
+   *  with \a addToAllList it also gets a record among all member names. */
+  void internalInsertMember(MemberDef *md, Protection prot, bool addToAllList);
+  void reclassifyMember(MemberDef *md, MemberType t);
+  void addMemberToList(MemberListType lt, MemberDef *md, bool isBrief);
+  MemberList *createMemberList(MemberListType lt);
+  MemberList *getMemberList(MemberListType lt) const;
+  const MemberLists &getMemberLists() const;
+  MemberGroupSDict *getMemberGroupSDict() const;
+  MemberNameInfoSDict *memberNameInfoSDict() const;
+  const SDict<QCString> &vhdlSummaryTitles() const;
+  void sortMemberLists();
+  void computeAnchors();
+  void addMembersToMemberGroup();
+  void distributeMemberGroupDocumentation();
+  void findSectionsInDocumentation();
+  /** The nearest linkable member of that name that the class has or inherits, or null. */
+  MemberDef *getMemberByName(const QCString &name) const;
+  bool isAccessibleMember(MemberDef *md);
+  void setGroupDefForAllMembers(GroupDef *gd, Grouping::GroupPri_t pri, const QCString &fileName,
+                                int startLine, bool hasDocs);
+
+  // ---- pages ----
   // not built yet: writes the class's page
   void writeDocumentation(OutputList &ol) { (void)ol; }
   // not built yet: writes the page listing all members, inherited ones included
   void writeMemberList(OutputList &ol) { (void)ol; }
   // not built yet: writes the pages of the documented nested classes
   void writeDocumentationForInnerClasses(OutputList &ol) { (void)ol; }
-  bool isObjectiveC() const { return getLanguage() == SrcLangExt_ObjC; }
-  // not built yet: direct or indirect base class, following template instances
-  virtual bool isBaseClass(ClassDef *, bool, int = 0) { return false; }
-  // not built yet: a plain structure that may be shown inline (INLINE_SIMPLE_STRUCTS)
-  virtual bool isSimple() const { return false; }
-  // not built yet: the class's template parameter list
-  ArgumentList *templateArguments() const { return nullptr; }
-  // not built yet: the template the class is an instance of
-  ClassDef *templateMaster() const { return nullptr; }
-  // not built yet: appends the template parameter lists of the enclosing classes, outermost
-  // first, then the class's own
-  void getTemplateParameterLists(std::vector<ArgumentList *> &lists) const { (void)lists; }
-  // not built yet: for an Objective-C category, the class it extends
-  ClassDef *categoryOf() const { return nullptr; }
-
   // not built yet: writes the class's body inline as the type of an anonymous member
   void writeDeclaration(OutputList &ol, MemberDef *md, bool inGroup, ClassDef *inheritedFrom,
                         const char *inheritId)
@@ -94,8 +222,12 @@ public:
     (void)ol, (void)lt, (void)inheritedFrom, (void)inheritId;
   }
 
+  /** Set and cleared by recursive passes to mark the classes they have seen. */
+  bool visited = false;
+
 private:
-  CompoundType m_compoundType;
+  bool containerLinkable() const;
+  std::unique_ptr<ClassDefImpl> m_impl;
 };
 
 #endif

@@ -40,6 +40,18 @@ public:
 
   // not built yet: the name under which the file is documented
   QCString docName() const { return name(); }
+  /** True for a file that holds only documentation, told by its extension. */
+  bool isDocumentationFile() const
+  {
+    static const char *const docEnds[] = {".doc", ".txt", ".qvx", ".md", ".markdown"};
+    QCString n = name();
+    for (const char *e : docEnds)
+    {
+      uint el = qstrlen(e);
+      if (n.length() >= el && n.right(el) == e) return true;
+    }
+    return false;
+  }
   // not built yet: true when a source page is to be written for the file
   bool generateSourceFile() const { return false; }
   // not built yet: prepares the code parser for this file's source

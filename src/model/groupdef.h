@@ -5,6 +5,7 @@
 
 class OutputList;
 
+class ClassDef;
 class MemberDef;
 
 /** A group (module) compound. */
@@ -30,6 +31,12 @@ public:
   /** The group's title; null when the group has none. */
   const char *groupTitle() const { return m_title; }
   bool hasGroupTitle() const { return !m_title.isEmpty(); }
+  // not built yet: adds the class to the group's classes
+  bool addClass(const ClassDef *cd)
+  {
+    (void)cd;
+    return false;
+  }
   // not built yet: adds the member to the group's member lists
   bool insertMember(MemberDef *, bool = false) { return false; }
   // not built yet: writes the group's page

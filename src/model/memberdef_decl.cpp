@@ -3,6 +3,7 @@
 
 #include "classdef.h"
 #include "config.h"
+#include "docnode.h"
 #include "docparser.h"
 #include "filedef.h"
 #include "groupdef.h"

@@ -2,6 +2,7 @@
 
 #include "classdef.h"
 #include "config.h"
+#include "docnode.h"
 #include "docparser.h"
 #include "filedef.h"
 #include "groupdef.h"
@@ -38,6 +39,9 @@ int MemberList::compareItems(const MemberDef *c1, const MemberDef *c2) const
   int cmp = qstricmp(c1->name(), c2->name());
   return cmp != 0 ? cmp : c1->getDefLine() - c2->getDefLine();
 }
+
+MemberSDict::MemberSDict(int size) : SDict<MemberDef>(size) {}
+MemberSDict::~MemberSDict() = default;
 
 int MemberSDict::compareItems(const MemberDef *c1, const MemberDef *c2) const
 {

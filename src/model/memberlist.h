@@ -190,7 +190,8 @@ private:
 class MemberSDict : public SDict<MemberDef>
 {
 public:
-  explicit MemberSDict(int size = 17) : SDict<MemberDef>(size) {}
+  explicit MemberSDict(int size = 17);
+  ~MemberSDict() override;
   int compareItems(const MemberDef *item1, const MemberDef *item2) const override;
 };
 

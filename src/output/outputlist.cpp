@@ -1,5 +1,6 @@
 #include "outputlist.h"
 
+#include "docnode.h"
 #include "docparser.h"
 #include "vhdldocgen.h"
 

@@ -5,13 +5,6 @@
 #include "arguments.h"
 #include "outputgen.h"
 
-QCString removeRedundantWhiteSpace(const QCString &s)
-{
-  // not built yet: normalises the spacing around operators, pointers, references,
-  // template brackets and keywords; until then the text is returned as it is
-  return s;
-}
-
 static QCString withoutBlanks(const QCString &s)
 {
   QCString r;
@@ -48,60 +41,11 @@ bool matchArguments2(Definition *, FileDef *, ArgumentList *srcAl, Definition *,
   return true;
 }
 
-QCString substituteTemplateArgumentsInString(const QCString &name, const ArgumentList *formalArgs,
-                                             const ArgumentList *actualArgs)
-{
-  // not built yet: default template arguments, parameter packs and the spacing of the
-  // substituted types; until then each whole-word formal name is replaced by its actual type
-  if (formalArgs == nullptr || name.isEmpty()) return name;
-  QCString result;
-  const char *p = name.data();
-  while (*p)
-  {
-    if (isIdChar(*p))
-    {
-      const char *start = p;
-      while (*p && isIdChar(*p)) ++p;
-      QCString word(start, static_cast<uint>(p - start));
-      QCString replacement = word;
-      for (uint i = 0; i < formalArgs->count(); i++)
-      {
-        const Argument *fa = formalArgs->at(i);
-        const Argument *aa = actualArgs ? actualArgs->at(i) : nullptr;
-        QCString formalName = fa->name.isEmpty() ? fa->type : fa->name;
-        if (aa && formalName == word)
-        {
-          replacement = aa->type;
-          break;
-        }
-      }
-      result += replacement;
-    }
-    else
-    {
-      result += *p++;
-    }
-  }
-  return result;
-}
-
-int computeQualifiedIndex(const QCString &name)
-{
-  int i = name.find('<');
-  return i == -1 ? name.findRev("::") : name.findRev("::", i);
-}
-
 PageDef *addRelatedPage(const char *, const QCString &, const QCString &, const SectionInfoList *,
-                        const char *, int, const std::vector<ListItemInfo> *, GroupDef *,
-                        TagInfo *, SrcLangExt)
+                        const char *, int, const std::vector<ListItemInfo> *, GroupDef *, TagInfo *,
+                        SrcLangExt)
 {
   // not built yet: creates or extends the related page of that name with the text
-  return nullptr;
-}
-
-ClassDef *getClass(const char *)
-{
-  // not built yet: lookup of the full name in the global class dictionary
   return nullptr;
 }
 

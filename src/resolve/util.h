@@ -17,6 +17,42 @@ struct ListItemInfo;
 /** The text with the spacing of a type or declaration normalised. */
 QCString removeRedundantWhiteSpace(const QCString &s);
 
+/** The argument list written back as "(type name[array]=default, ...)" with its qualifiers,
+ *  normalised; empty for a null list. */
+QCString argListToString(const ArgumentList *al, bool useCanonicalType = false,
+                         bool showDefVals = true);
+
+/** The template parameter list written as "< T, N >"; empty for a null list. */
+QCString tempArgListToString(const ArgumentList *al, SrcLangExt lang);
+
+/** True when the word "operator" stands before position \a i with only white space after it. */
+bool findOperator(const QCString &s, int i);
+/** True when "operator" stands before position \a i with no identifier character after it. */
+bool findOperator2(const QCString &s, int i);
+/** Position of the "(" opening the parameter list of a function name, or -1. */
+int findParameterList(const QCString &name);
+/** True when \a scope is \a name or ends with "::" (or ":") and \a name. */
+bool rightScopeMatch(const QCString &scope, const QCString &name);
+/** True when \a scope is \a name or starts with \a name and ":". */
+bool leftScopeMatch(const QCString &scope, const QCString &name);
+
+/** Index of the next class-like name in \a type at or after \a pos, or -1; \a pos moves past
+ *  the name and its template specifier, which go to \a name and \a templSpec. */
+int extractClassNameFromType(const QCString &type, int &pos, QCString &name, QCString &templSpec,
+                             SrcLangExt lang = SrcLangExt_Unknown);
+
+/** \a fullName without the template specifiers of scopes that are no known class; the last
+ *  dropped specifier goes to \a pLastScopeStripped. With \a parentOnly the last scope keeps its
+ *  specifier. */
+QCString stripTemplateSpecifiersFromScope(const QCString &fullName, bool parentOnly = true,
+                                          QCString *pLastScopeStripped = nullptr);
+
+/** The two scopes joined, sharing the part that ends \a leftScope and begins \a rightScope. */
+QCString mergeScopes(const QCString &leftScope, const QCString &rightScope);
+
+/** Start of the scope fragment of \a s at or after \a p (its length in \a l), or -1. */
+int getScopeFragment(const QCString &s, int p, int *l);
+
 /** True when the two argument lists denote the same signature, each type taken in its own
  *  scope and file; "void" equals an empty list; with \a checkCV const and volatile must agree. */
 bool matchArguments2(Definition *srcScope, FileDef *srcFileScope, ArgumentList *srcAl,
@@ -27,6 +63,11 @@ bool matchArguments2(Definition *srcScope, FileDef *srcFileScope, ArgumentList *
 QCString substituteTemplateArgumentsInString(const QCString &name, const ArgumentList *formalArgs,
                                              const ArgumentList *actualArgs);
 class FileNameDict;
+
+/** The file that the name \a n (maybe with part of its directory) denotes in \a fnDict, or
+ *  null; \a ambig is set when several files fit, the last of them being returned. */
+FileDef *findFileDef(const FileNameDict *fnDict, const char *n, bool &ambig);
+
 class PageDef;
 class GroupDef;
 class SectionInfoList;
@@ -55,8 +96,8 @@ class ExampleSDict;
 /** Writes \a text through \a out, turning the words that name documented symbols (looked up
  *  from \a scope and \a fileScope) into links; \a self is never linked to itself. */
 void linkifyText(const TextGeneratorIntf &out, Definition *scope, FileDef *fileScope,
-                 Definition *self, const char *text, bool autoBreak = false,
-                 bool external = true, bool keepSpaces = false, int indentLevel = 0);
+                 Definition *self, const char *text, bool autoBreak = false, bool external = true,
+                 bool keepSpaces = false, int indentLevel = 0);
 
 /** Writes the list sentence naming the examples in \a ed, each linked to its page. */
 void writeExample(OutputList &ol, ExampleSDict *ed);
@@ -76,22 +117,6 @@ inline void addRefItem(const std::vector<ListItemInfo> *sli, const char *key, co
   (void)sli, (void)key, (void)prefix, (void)name, (void)title, (void)args, (void)scope;
 }
 
-// not built yet: the file definition named \a n (a bare name or a path) in \a fnDict; \a ambig
-// tells when several files match
-inline FileDef *findFileDef(const FileNameDict *fnDict, const char *n, bool &ambig)
-{
-  (void)fnDict, (void)n;
-  ambig = false;
-  return nullptr;
-}
-
-// not built yet: the template parameter list written as "<T, U>"
-inline QCString tempArgListToString(const ArgumentList *al, SrcLangExt lang)
-{
-  (void)al, (void)lang;
-  return QCString();
-}
-
 // not built yet: looks \a lr up as a page, section, example, group, file, class, namespace,
 // directory or member seen from \a scName; fills \a resContext and \a resAnchor when found
 inline bool resolveLink(const char *scName, const char *lr, bool inSeeBlock,
@@ -100,6 +125,47 @@ inline bool resolveLink(const char *scName, const char *lr, bool inSeeBlock,
   (void)scName, (void)lr, (void)inSeeBlock, (void)resAnchor;
   *resContext = nullptr;
   return false;
+}
+
+// ---- class model helpers ----
+class MemberList;
+class MemberGroupSDict;
+
+// not built yet: the number of inheritance steps from \a cd up to \a bcd; 100000 when
+// unrelated, -1 on a cycle
+inline int minClassDistance(const ClassDef *cd, const ClassDef *bcd, int level = 0)
+{
+  return cd == bcd ? level : 100000;
+}
+
+// not built yet: gives every member of \a ml that is not from a tag file its anchor
+inline void setAnchors(MemberList *ml)
+{
+  (void)ml;
+}
+
+// not built yet: moves the members of \a ml that carry a member-group id into the member
+// groups of \a context, creating the dictionary and the groups as needed
+inline void addMembersToMemberGroup(MemberList *ml, MemberGroupSDict **ppMemberGroupSDict,
+                                    Definition *context)
+{
+  (void)ml, (void)ppMemberGroupSDict, (void)context;
+}
+
+// not built yet: \a scope with the template specifier \a templ placed after its class part
+inline QCString insertTemplateSpecifierInScope(const QCString &scope, const QCString &templ)
+{
+  (void)templ;
+  return scope;
+}
+
+// not built yet: splits \a scopeName into its namespace part and its class part
+inline void extractNamespaceName(const QCString &scopeName, QCString &className,
+                                 QCString &namespaceName, bool allowEmptyClass = false)
+{
+  (void)allowEmptyClass;
+  className = scopeName;
+  namespaceName = QCString();
 }
 
 #endif

@@ -5,6 +5,21 @@
 #include "translator_en.h"
 #include "translatordecoder.h"
 
+#include "languages/translator_am.h"
+#include "languages/translator_cz.h"
+#include "languages/translator_gr.h"
+#include "languages/translator_hr.h"
+#include "languages/translator_hu.h"
+#include "languages/translator_lt.h"
+#include "languages/translator_mk.h"
+#include "languages/translator_pl.h"
+#include "languages/translator_ro.h"
+#include "languages/translator_ru.h"
+#include "languages/translator_si.h"
+#include "languages/translator_sk.h"
+#include "languages/translator_sr.h"
+#include "languages/translator_ua.h"
+
 Translator *theTranslator = nullptr;
 
 namespace
@@ -27,9 +42,9 @@ struct Language
 const Language g_languages[] = {
     {"english", create<TranslatorEnglish>, false},
     {"dutch", nullptr, false}, // not built yet: TranslatorDutch (base TranslatorAdapter_1_8_2)
-    {"armenian", nullptr, false}, // not built yet: TranslatorArmenian (base TranslatorAdapter_1_8_0)
+    {"armenian", create<TranslatorArmenian>, false},
     {"swedish", nullptr, true}, // not built yet: TranslatorSwedish (base TranslatorAdapter_1_6_0)
-    {"czech", nullptr, false}, // not built yet: TranslatorCzech (base TranslatorAdapter_1_8_2)
+    {"czech", create<TranslatorCzech>, false},
     {"french", nullptr, true}, // not built yet: TranslatorFrench (base TranslatorAdapter_1_8_0)
     {"indonesian", nullptr, true}, // not built yet: TranslatorIndonesian (base TranslatorAdapter_1_8_0)
     {"italian", nullptr, false}, // not built yet: TranslatorItalian (base TranslatorAdapter_1_8_2)
@@ -38,32 +53,32 @@ const Language g_languages[] = {
     {"japanese-en", nullptr, true}, // not built yet: TranslatorJapaneseEn (base TranslatorEnglish)
     {"spanish", nullptr, false}, // not built yet: TranslatorSpanish (base TranslatorAdapter_1_8_2)
     {"finnish", nullptr, false}, // not built yet: TranslatorFinnish (base TranslatorAdapter_1_6_0)
-    {"russian", nullptr, true}, // not built yet: TranslatorRussian (base TranslatorAdapter_1_7_5)
-    {"croatian", nullptr, false}, // not built yet: TranslatorCroatian (base TranslatorAdapter_1_8_2)
-    {"polish", nullptr, false}, // not built yet: TranslatorPolish (base TranslatorAdapter_1_8_2)
+    {"russian", create<TranslatorRussian>, true},
+    {"croatian", create<TranslatorCroatian>, false},
+    {"polish", create<TranslatorPolish>, false},
     {"portuguese", nullptr, false}, // not built yet: TranslatorPortuguese (base TranslatorAdapter_1_8_0)
-    {"hungarian", nullptr, true}, // not built yet: TranslatorHungarian (base TranslatorAdapter_1_4_6)
+    {"hungarian", create<TranslatorHungarian>, true},
     {"korean", nullptr, true}, // not built yet: TranslatorKorean (base TranslatorAdapter_1_7_5)
     {"korean-en", nullptr, true}, // not built yet: TranslatorKoreanEn (base TranslatorEnglish)
-    {"romanian", nullptr, true}, // not built yet: TranslatorRomanian (base Translator)
-    {"slovene", nullptr, true}, // not built yet: TranslatorSlovene (base TranslatorAdapter_1_4_6)
+    {"romanian", create<TranslatorRomanian>, true},
+    {"slovene", create<TranslatorSlovene>, true},
     {"chinese", nullptr, false}, // not built yet: TranslatorChinese (base TranslatorAdapter_1_8_2)
     {"chinese-traditional", nullptr, true}, // not built yet: TranslatorChinesetraditional (base TranslatorAdapter_1_8_0)
     {"norwegian", nullptr, true}, // not built yet: TranslatorNorwegian (base TranslatorAdapter_1_4_6)
     {"brazilian", nullptr, false}, // not built yet: TranslatorBrazilian (base TranslatorAdapter_1_8_0)
     {"danish", nullptr, true}, // not built yet: TranslatorDanish (base TranslatorAdapter_1_8_0)
-    {"slovak", nullptr, false}, // not built yet: TranslatorSlovak (base Translator)
-    {"ukrainian", nullptr, false}, // not built yet: TranslatorUkrainian (base TranslatorAdapter_1_8_2)
-    {"greek", nullptr, false}, // not built yet: TranslatorGreek (base TranslatorAdapter_1_8_2)
-    {"serbian", nullptr, true}, // not built yet: TranslatorSerbian (base TranslatorAdapter_1_6_0)
-    {"serbian-cyrilic", nullptr, false}, // not built yet: TranslatorSerbian (base TranslatorAdapter_1_6_0)
+    {"slovak", create<TranslatorSlovak>, false},
+    {"ukrainian", create<TranslatorUkrainian>, false},
+    {"greek", create<TranslatorGreek>, false},
+    {"serbian", create<TranslatorSerbian>, true},
+    {"serbian-cyrilic", create<TranslatorSerbian>, false},
     {"catalan", nullptr, false}, // not built yet: TranslatorCatalan (base TranslatorAdapter_1_8_0)
-    {"lithuanian", nullptr, true}, // not built yet: TranslatorLithuanian (base TranslatorAdapter_1_4_6)
+    {"lithuanian", create<TranslatorLithuanian>, true},
     {"afrikaans", nullptr, true}, // not built yet: TranslatorAfrikaans (base TranslatorAdapter_1_6_0)
     {"arabic", nullptr, false}, // not built yet: TranslatorArabic (base TranslatorAdapter_1_4_6)
     {"persian", nullptr, false}, // not built yet: TranslatorPersian (base TranslatorAdapter_1_7_5)
     {"farsi", nullptr, false}, // not built yet: TranslatorPersian (base TranslatorAdapter_1_7_5)
-    {"macedonian", nullptr, false}, // not built yet: TranslatorMacedonian (base TranslatorAdapter_1_6_0)
+    {"macedonian", create<TranslatorMacedonian>, false},
     {"vietnamese", nullptr, false}, // not built yet: TranslatorVietnamese (base TranslatorAdapter_1_6_0)
     {"turkish", nullptr, false}, // not built yet: TranslatorTurkish (base TranslatorAdapter_1_7_5)
     {"esperanto", nullptr, false}, // not built yet: TranslatorEsperanto (base TranslatorAdapter_1_8_2)
@@ -71,6 +86,14 @@ const Language g_languages[] = {
 // clang-format on
 
 } // namespace
+
+std::vector<LanguageEntry> languageTable()
+{
+  std::vector<LanguageEntry> table;
+  for (const Language &lang : g_languages)
+    table.push_back({lang.key, lang.factory != nullptr, lang.wrapped});
+  return table;
+}
 
 void installTranslator(Translator *language, bool wrapped)
 {

@@ -1,7 +1,20 @@
 #ifndef LANGUAGE_H
 #define LANGUAGE_H
 
+#include <vector>
+
 class Translator;
+
+/** One key of the selection table: whether its class exists and whether it is wrapped. */
+struct LanguageEntry
+{
+  const char *key;
+  bool built;
+  bool wrapped;
+};
+
+/** The keys setTranslator knows, in the order it compares them. */
+std::vector<LanguageEntry> languageTable();
 
 /** Installs the output language named \a langName (letter case ignored) as theTranslator.
  *

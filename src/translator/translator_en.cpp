@@ -1,7 +1,7 @@
 #include "translator_en.h"
 
 #include "config.h"
-#include "namehelpers.h"
+#include "languages/languageshape.h"
 
 QCString TranslatorEnglish::idLanguage()
 {
@@ -1028,8 +1028,7 @@ static QCString compoundReference(const char *clName, ClassDef::CompoundType com
                                   bool isTemplate, const char *const kindWords[7])
 {
   QCString result = clName;
-  const int kind = compType;
-  if (kind >= ClassDef::Class && kind <= ClassDef::Exception) result += kindWords[kind];
+  result += compoundKindWord(compType, kindWords);
   if (isTemplate) result += " Template";
   result += " Reference";
   return result;
@@ -1102,9 +1101,7 @@ QCString TranslatorEnglish::trDirDepGraph(const char *name)
 static QCString word(bool first_capital, bool singular, const char *capital, const char *lower,
                      const char *plural = "s", const char *singularEnd = "")
 {
-  QCString result(first_capital ? capital : lower);
-  result += singular ? singularEnd : plural;
-  return result;
+  return nounForm(first_capital, singular, capital, lower, singularEnd, plural);
 }
 
 QCString TranslatorEnglish::trClass(bool first_capital, bool singular)
@@ -1239,17 +1236,11 @@ static QCString generatedFrom(const char *what, bool single)
          (single ? ":" : "s:");
 }
 
-static const char *kindWord(ClassDef::CompoundType compType, const char *const words[7])
-{
-  const int kind = compType;
-  return kind >= ClassDef::Class && kind <= ClassDef::Exception ? words[kind] : "";
-}
-
 QCString TranslatorEnglish::trGeneratedFromFiles(ClassDef::CompoundType compType, bool single)
 {
   static const char *const words[7] = {"class",    "struct",   "union",    "interface",
                                        "protocol", "category", "exception"};
-  return generatedFrom(kindWord(compType, words), single);
+  return generatedFrom(compoundKindWord(compType, words), single);
 }
 
 QCString TranslatorEnglish::trGeneratedFromFilesFortran(ClassDef::CompoundType compType,
@@ -1257,7 +1248,7 @@ QCString TranslatorEnglish::trGeneratedFromFilesFortran(ClassDef::CompoundType c
 {
   static const char *const words[7] = {"module",   "type",     "union",    "interface",
                                        "protocol", "category", "exception"};
-  return generatedFrom(kindWord(compType, words), single);
+  return generatedFrom(compoundKindWord(compType, words), single);
 }
 
 QCString TranslatorEnglish::trEnumGeneratedFromFiles(bool single)
@@ -1279,13 +1270,7 @@ QCString TranslatorEnglish::trSingletonGeneratedFromFiles(bool single)
 
 QCString TranslatorEnglish::trWriteList(int numEntries)
 {
-  QCString result;
-  for (int i = 0; i < numEntries; i++)
-  {
-    result += generateMarker(i);
-    if (i != numEntries - 1) result += i < numEntries - 2 ? ", " : ", and ";
-  }
-  return result;
+  return markerList(numEntries, ", and ");
 }
 
 // The list sentences go through the object's own trWriteList so that a language
@@ -1344,11 +1329,8 @@ QCString TranslatorEnglish::trDateTime(int year, int month, int day, int dayOfWe
   static const char *const days[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
   static const char *const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  // Callers pass values in range; a bad one must still not read outside the tables.
-  const char *dayName = dayOfWeek >= 1 && dayOfWeek <= 7 ? days[dayOfWeek - 1] : "";
-  const char *monthName = month >= 1 && month <= 12 ? months[month - 1] : "";
   QCString sdate;
-  sdate.sprintf("%s %s %d %d", dayName, monthName, day, year);
+  sdate.sprintf("%s %s %d %d", dayName(days, dayOfWeek), monthName(months, month), day, year);
   if (includeTime)
   {
     QCString stime;

@@ -1,6 +1,7 @@
 #include "translatordecoder.h"
 
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "portable.h"
@@ -41,17 +42,23 @@ QCString TranslatorDecoder::recode(const QCString &s, void *cd)
 namespace
 {
 
-/** Stands in for the caller's names while the wrapped language builds its phrase.
+/** Hands the caller's names to the wrapped language.
  *
- *  A token is "\x01", a digit and "\x02": plain ASCII control bytes, which every
- *  supported character set keeps as they are and no phrase contains.
+ *  A name that the language's character set holds completely, and that converts back to the
+ *  same bytes, reaches the language converted, so rules that look at its letters see them.
+ *  Any other name is replaced by a token, "\x01", a digit and "\x02" (ASCII control bytes
+ *  that every supported set keeps and no phrase contains), which fill() replaces by the
+ *  name once the phrase is UTF-8 again; such a name therefore still comes out encoded once.
  */
 class NameTokens
 {
 public:
+  NameTokens(void *fromUtf8, void *toUtf8) : m_fromUtf8(fromUtf8), m_toUtf8(toUtf8) {}
+
   const char *pass(const char *name)
   {
     if (name == nullptr) return nullptr; // an absent name stays absent
+    if (*name == '\0') return "";        // and an empty one stays present
     return add(QCString(name)).data();
   }
   const QCString &pass(const QCString &value) { return add(value); }
@@ -84,17 +91,51 @@ public:
 private:
   QCString &add(const QCString &value)
   {
+    QCString converted;
+    if (value.isEmpty() ||
+        (convertAll(value, m_fromUtf8, converted) && roundTrips(value, converted)))
+    {
+      m_passed.push_back(converted);
+      return m_passed.back();
+    }
     QCString token;
     token += '\x01';
     token += char('0' + m_values.size());
     token += '\x02';
     m_values.push_back(value);
-    m_tokens.push_back(token);
-    return m_tokens.back();
+    m_passed.push_back(token);
+    return m_passed.back();
   }
 
-  std::vector<QCString> m_values;
-  std::deque<QCString> m_tokens; // a deque keeps the handed-out references valid
+  bool roundTrips(const QCString &value, const QCString &converted) const
+  {
+    QCString back;
+    return convertAll(converted, m_toUtf8, back) && back == value;
+  }
+
+  /** \a in through \a cd into \a out; false unless every byte converted. */
+  static bool convertAll(const QCString &in, void *cd, QCString &out)
+  {
+    if (cd == kNoConverter || in.isEmpty()) return false;
+    size_t inLeft = in.length();
+    const size_t outSize = 4 * inLeft + 8;
+    std::string buffer(outSize, '\0');
+    const char *src = in.data();
+    char *dst = buffer.data();
+    size_t outLeft = outSize;
+    portable_iconv(cd, nullptr, nullptr, nullptr, nullptr); // start from the initial state
+    if (portable_iconv(cd, &src, &inLeft, &dst, &outLeft) == (size_t)-1 || inLeft != 0)
+      return false;
+    buffer.resize(outSize - outLeft);
+    if (buffer.find('\0') != std::string::npos) return false;
+    out = QCString(buffer);
+    return !out.isEmpty();
+  }
+
+  void *m_fromUtf8;
+  void *m_toUtf8;
+  std::vector<QCString> m_values; // the names behind the tokens, by token digit
+  std::deque<QCString> m_passed;  // a deque keeps the handed-out references valid
 };
 
 /** Length of the well-formed UTF-8 sequence at \a p, or 0 when it is not one. */
@@ -164,7 +205,7 @@ QCString validUtf8(const QCString &s)
 #define QVX_TR_RECODED(name, params, args)                                                         \
   QCString TranslatorDecoder::name params                                                          \
   {                                                                                                \
-    NameTokens tokens;                                                                             \
+    NameTokens tokens(m_fromUtf8, m_toUtf8);                                                       \
     auto call = [&](auto &&...a) { return m_translator->name(tokens.pass(a)...); };                \
     return tokens.fill(validUtf8(toUtf8(call args)));                                              \
   }

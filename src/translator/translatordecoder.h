@@ -7,10 +7,10 @@
 
 /** Delivers the phrases of a language stored in a legacy character set as UTF-8.
  *
- *  Names given by the caller are already UTF-8 and are never recoded: the wrapped
- *  language sees a short ASCII token in their place, its phrase is converted to UTF-8,
- *  and only then are the tokens replaced by the names. A name the legacy set cannot
- *  hold therefore still comes out once-encoded.
+ *  Names given by the caller are UTF-8. A name the legacy set holds exactly reaches the
+ *  wrapped language converted into that set; any other name is replaced by a short ASCII
+ *  token, and the token by the name once the phrase is UTF-8 again, so every name comes
+ *  out encoded once. A null name stays null and an empty one stays empty.
  */
 class TranslatorDecoder : public Translator
 {

@@ -153,3 +153,51 @@ TEST(GrowBuf, Appends)
   EXPECT_EQ(g.getPos(), 5000);
   EXPECT_EQ(g.at(4999), 'q');
 }
+
+// Appending byte by byte must not reallocate every kilobyte: the number of
+// capacity changes stays logarithmic in the size.
+TEST(GrowBuf, GrowsGeometricallyAndCanBePresized)
+{
+  GrowBuf g;
+  int changes = 0, cap = g.capacity();
+  for (int i = 0; i < 1 << 20; i++)
+  {
+    g.addChar((char)('a' + i % 26));
+    if (g.capacity() != cap) changes++, cap = g.capacity();
+  }
+  EXPECT_EQ(g.getPos(), 1 << 20);
+  EXPECT_EQ(g.at((1 << 20) - 1), (char)('a' + ((1 << 20) - 1) % 26));
+  EXPECT_LE(changes, 12);
+
+  GrowBuf p;
+  ASSERT_TRUE(p.reserve(5000));
+  EXPECT_EQ(p.capacity(), 5000);
+  std::string text(4999, 'x');
+  p.addStr(text.c_str());
+  EXPECT_EQ(p.capacity(), 5000);
+  EXPECT_TRUE(p.reserve(10)); // never shrinks
+  EXPECT_EQ(p.capacity(), 5000);
+}
+
+TEST(BufStr, GrowsGeometricallyAndRefusesWhatCannotFit)
+{
+  BufStr b(16);
+  int changes = 0;
+  uint cap = b.size();
+  for (int i = 0; i < 1 << 22; i++)
+  {
+    b.addChar('y');
+    if (b.size() != cap) changes++, cap = b.size();
+  }
+  EXPECT_EQ(b.curPos(), 1u << 22);
+  EXPECT_LE(changes, 12);
+
+  // a request beyond what the capacity can express leaves the buffer as it was
+  BufStr s(8);
+  s.addArray("abc", 3);
+  s.skip(0xFFFFFFFEu);
+  EXPECT_EQ(s.curPos(), 3u);
+  EXPECT_EQ(s.size(), 8u);
+  s.addChar('d');
+  EXPECT_EQ(std::string(s.data(), s.curPos()), "abcd");
+}

@@ -205,7 +205,7 @@ TEST_F(MacroMemberTest, DocumentedFunctionLikeMacro)
   MemberDef *md = mn->first();
   EXPECT_STREQ(md->typeString(), "#define");
   EXPECT_EQ(md->name(), "MAX");
-  EXPECT_STREQ(md->argsString(), "(a,b)");
+  EXPECT_STREQ(md->argsString(), "(a, b)");
   EXPECT_EQ(md->initializer(), "((a)>(b)?(a):(b))");
   EXPECT_STREQ(md->definition(), "#define MAX");
   EXPECT_EQ(md->memberType(), MemberType_Define);

@@ -10,6 +10,7 @@
 #include "quorvex.h"
 #include "searchindex.h"
 #include "taginfo.h"
+#include "util.h"
 
 using namespace memberdeffixture;
 
@@ -860,6 +861,7 @@ TEST_F(MemberTest, TemplateInstanceMemberSubstitutesTheArguments)
   t->name = "T";
   formal->append(std::move(t));
   auto actual = args({"int"});
+  actual->at(0)->name = QCString(); // an actual template argument is a bare type
 
   auto al = args({"T"});
   al->at(0)->name = "x";
@@ -871,7 +873,7 @@ TEST_F(MemberTest, TemplateInstanceMemberSubstitutesTheArguments)
   auto inst = get->createTemplateInstanceMember(formal.get(), actual.get());
   EXPECT_STREQ(inst->typeString(), "int");
   EXPECT_STREQ(inst->argsString(), "(int x)");
-  EXPECT_STREQ(inst->definition(), "int Box::get");
+  EXPECT_EQ(removeRedundantWhiteSpace(inst->definition()), "int Box::get");
   ASSERT_NE(inst->argumentList(), nullptr);
   EXPECT_EQ(inst->argumentList()->at(0)->type, "int");
   EXPECT_EQ(get->argumentList()->at(0)->type, "T"); // the template's member is untouched

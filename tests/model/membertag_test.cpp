@@ -72,7 +72,7 @@ TEST_F(MemberTagTest, MemberRecordAttributesAndEscaping)
       {MemberType_Friend, Private, Virtual, true, "A<B>",
        "    <member kind=\"friend\" protection=\"private\" virtualness=\"virtual\" "
        "static=\"yes\">\n",
-       "      <type>A&lt;B&gt;</type>\n"},
+       "      <type>A&lt; B &gt;</type>\n"}, // the member type is normalised
       {MemberType_Friend, Package, Normal, false, "const char *\"&",
        "    <member kind=\"friend\" protection=\"package\">\n",
        "      <type>const char *&quot;&amp;</type>\n"},

@@ -153,3 +153,59 @@ TEST(DecoderTest, UnconvertiblePhraseStillGivesValidUtf8)
         << charset;
   }
 }
+
+namespace
+{
+
+/** Records the bytes of the names it is given. */
+struct Recorder : TranslatorEnglish
+{
+  explicit Recorder(const char *charset) : m_charset(charset) {}
+  QCString idLanguageCharset() override { return m_charset; }
+  QCString trClassDiagram(const char *clName) override
+  {
+    seenNull = clName == nullptr;
+    seen = clName ? clName : "";
+    return TranslatorEnglish::trClassDiagram(clName);
+  }
+  const char *m_charset;
+  static inline std::string seen;
+  static inline bool seenNull = false;
+};
+
+} // namespace
+
+TEST(DecoderTest, NamesTheSetHoldsReachTheLanguageConverted)
+{
+  const struct
+  {
+    const char *charset;
+    const char *name;   // UTF-8
+    const char *passed; // what the language sees; null for a token
+  } cases[] = {
+      {"iso-8859-1", "\xC3\xA9", "\xE9"},
+      {"iso-8859-2", "\xC5\x91z", "\xF5z"},
+      {"windows-1250", "\xC4\x8D", "\xE8"},
+      {"iso-8859-2", "\xD0\x96uk", nullptr}, // Cyrillic is outside the set
+      {"iso-8859-1", "Plain", "Plain"},
+      {"utf-8", "\xC3\xA9", "\xC3\xA9"},
+  };
+  for (const auto &c : cases)
+  {
+    TranslatorDecoder dec(new Recorder(c.charset));
+    const QCString result = dec.trClassDiagram(c.name);
+    if (c.passed)
+      EXPECT_EQ(hexBytes(Recorder::seen.c_str()), hexBytes(c.passed)) << c.charset;
+    else
+      EXPECT_EQ(Recorder::seen.find(c.name), std::string::npos) << c.charset;
+    EXPECT_EQ(hexBytes(result),
+              hexBytes((std::string("Inheritance diagram for ") + c.name + ":").c_str()))
+        << c.charset;
+  }
+  TranslatorDecoder dec(new Recorder("iso-8859-2"));
+  dec.trClassDiagram("");
+  EXPECT_FALSE(Recorder::seenNull) << "an empty name must stay present";
+  EXPECT_EQ(Recorder::seen, "");
+  dec.trClassDiagram(nullptr);
+  EXPECT_TRUE(Recorder::seenNull);
+}

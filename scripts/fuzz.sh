@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Runs the libFuzzer targets of fuzz/: scripts/fuzz.sh [target] [seconds]
+# Without a target every one runs; each runs 60 seconds unless told otherwise, starting from
+# its seed corpus in fuzz/corpus/<target>/. Exits non-zero when a target finds a fault; the
+# crashing input is left in build/fuzz/findings/<target>/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+TARGET=${1:-}
+SECONDS_PER_TARGET=${2:-60}
+
+if ! command -v clang++-14 >/dev/null 2>&1 && ! command -v clang++ >/dev/null 2>&1 ||
+   ! dpkg-query -W -f='${Status}' libclang-rt-14-dev 2>/dev/null | grep -q "install ok installed"; then
+  echo "fuzz.sh: clang or libclang-rt-14-dev missing, installing them"
+  if ! bash scripts/deps.sh clang libclang-rt-14-dev; then
+    echo "fuzz.sh: clang and libFuzzer cannot be installed here; nothing fuzzed"
+    exit 0
+  fi
+fi
+CC=$(command -v clang-14 || command -v clang)
+CXX=$(command -v clang++-14 || command -v clang++)
+
+BUILD=build/fuzz
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVEX_FUZZ=ON -DQUORVEX_TESTS=OFF \
+  -DQUORVEX_SANITIZE=OFF -DCMAKE_C_COMPILER="$CC" -DCMAKE_CXX_COMPILER="$CXX" >/dev/null
+
+if [ -n "$TARGET" ]; then
+  TARGETS=("${TARGET}_fuzz")
+else
+  TARGETS=()
+  for f in fuzz/*_fuzz.cpp; do TARGETS+=("$(basename "$f" .cpp)"); done
+fi
+cmake --build "$BUILD" -j4 --target "${TARGETS[@]}"
+
+status=0
+for t in "${TARGETS[@]}"; do
+  name=${t%_fuzz}
+  work="$BUILD/corpus/$name"
+  findings="$BUILD/findings/$name"
+  mkdir -p "$work" "$findings"
+  echo "fuzz.sh: running $name for ${SECONDS_PER_TARGET}s"
+  # new inputs go to the work corpus; the seeds in fuzz/corpus stay as committed
+  if ! ASAN_OPTIONS=detect_leaks=1 "$BUILD/fuzz/$t" -max_total_time="$SECONDS_PER_TARGET" \
+       -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$findings/" "$work" "fuzz/corpus/$name"; then
+    echo "fuzz.sh: $name found a fault; see $findings"
+    status=1
+  fi
+done
+exit $status

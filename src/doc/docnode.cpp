@@ -1,0 +1,214 @@
+#include "docnode.h"
+
+#include "formula.h"
+#include "quorvex.h"
+
+DocWord::DocWord(DocNode *parent, const QCString &word) : DocNode(parent), m_word(word)
+{
+  // not built yet: feeds the word to the search index when the text is indexed
+}
+
+DocLinkedWord::DocLinkedWord(DocNode *parent, const QCString &word, const QCString &ref,
+                             const QCString &file, const QCString &anchor, const QCString &tooltip)
+    : DocNode(parent), m_word(word), m_ref(ref), m_file(file), m_anchor(anchor), m_tooltip(tooltip)
+{
+  // not built yet: takes the relative path of the page being parsed and feeds the search index
+}
+
+const char *DocStyleChange::styleString() const
+{
+  switch (m_style)
+  {
+  case Bold:
+    return "b";
+  case Italic:
+    return "em";
+  case Code:
+    return "code";
+  case Center:
+    return "center";
+  case Small:
+    return "small";
+  case Subscript:
+    return "subscript";
+  case Superscript:
+    return "superscript";
+  case Preformatted:
+    return "pre";
+  case Span:
+    return "span";
+  case Div:
+    return "div";
+  }
+  return "<invalid>";
+}
+
+DocVerbatim::DocVerbatim(DocNode *parent, const QCString &context, const QCString &text, Type t,
+                         bool isExample, const QCString &exampleFile, const QCString &lang)
+    : DocNode(parent), m_context(context), m_text(text), m_type(t), m_isExample(isExample),
+      m_exampleFile(exampleFile), m_lang(lang)
+{
+  // not built yet: takes the relative path of the page being parsed
+}
+
+DocAnchor::DocAnchor(DocNode *parent, const QCString &id, bool newAnchor)
+    : DocNode(parent), m_anchor(id)
+{
+  (void)newAnchor; // not built yet: resolves a referenced anchor through the section labels
+}
+
+QCString DocInclude::extension() const
+{
+  int i = m_file.findRev('.');
+  return i == -1 ? QCString() : m_file.mid((uint)i);
+}
+
+DocFormula::DocFormula(DocNode *parent, int id) : DocNode(parent), m_id(id)
+{
+  // not built yet: takes the relative path of the page being parsed
+  QCString key;
+  key.sprintf("\\form#%d", id);
+  Formula *f = Quorvex::formulaNameDict ? Quorvex::formulaNameDict->find(key) : nullptr;
+  if (f)
+  {
+    m_id = f->getId();
+    m_name.sprintf("form_%d", m_id);
+    m_text = f->getFormulaText();
+  }
+}
+
+DocCite::DocCite(DocNode *parent, const QCString &target, const QCString &context)
+    : DocNode(parent), m_text(target)
+{
+  (void)context; // not built yet: resolves the citation through the bibliography
+}
+
+void DocSimpleSect::accept(DocVisitor *v)
+{
+  v->visitPre(this);
+  if (m_title) m_title->accept(v);
+  for (DocNode *n : m_children)
+    n->accept(v);
+  v->visitPost(this);
+}
+
+const char *DocSimpleSect::typeString() const
+{
+  switch (m_type)
+  {
+  case Unknown:
+    break;
+  case See:
+    return "see";
+  case Return:
+    return "return";
+  case Author: // fall through
+  case Authors:
+    return "author";
+  case Version:
+    return "version";
+  case Since:
+    return "since";
+  case Date:
+    return "date";
+  case Note:
+    return "note";
+  case Warning:
+    return "warning";
+  case Copyright:
+    return "copyright";
+  case Pre:
+    return "pre";
+  case Post:
+    return "post";
+  case Invar:
+    return "invariant";
+  case Remark:
+    return "remark";
+  case Attention:
+    return "attention";
+  case User:
+    return "user";
+  case Rcs:
+    return "rcs";
+  }
+  return "unknown";
+}
+
+DocSimpleListItem::DocSimpleListItem(DocNode *parent)
+    : DocNode(parent), m_paragraph(std::make_unique<DocPara>(this))
+{
+}
+
+void DocSimpleListItem::accept(DocVisitor *v)
+{
+  v->visitPre(this);
+  m_paragraph->accept(v);
+  v->visitPost(this);
+}
+
+void DocParamList::accept(DocVisitor *v)
+{
+  // names and types are read by the visitor itself, not walked
+  v->visitPre(this);
+  for (DocPara *p : m_paragraphs)
+    p->accept(v);
+  v->visitPost(this);
+}
+
+void DocHtmlTable::accept(DocVisitor *v)
+{
+  // HTML wants the caption before the rows; the other formats place it after them
+  v->visitPre(this);
+  if (m_caption && v->id() == DocVisitor_Html) m_caption->accept(v);
+  for (DocNode *n : m_children)
+    n->accept(v);
+  if (m_caption && v->id() != DocVisitor_Html) m_caption->accept(v);
+  v->visitPost(this);
+}
+
+DocImage::DocImage(DocNode *parent, const HtmlAttribList &attribs, const QCString &name, Type t,
+                   const QCString &url)
+    : DocNode(parent), m_attribs(attribs), m_name(name), m_type(t), m_url(url)
+{
+  // not built yet: takes the relative path of the page being parsed
+}
+
+DocDiagramFileBase::DocDiagramFileBase(const QCString &name, const QCString &context)
+    : m_name(name), m_context(context)
+{
+  // not built yet: takes the relative path of the page being parsed
+}
+
+DocLink::DocLink(DocNode *parent, const QCString &target)
+    : DocNode(parent), m_refText(!target.isEmpty() && target.at(0) == '#' ? target.mid(1) : target)
+{
+  // not built yet: takes the relative path of the page and resolves the target
+}
+
+DocRef::DocRef(DocNode *parent, const QCString &target, const QCString &context)
+    : DocNode(parent), m_text(target)
+{
+  (void)context; // not built yet: resolves the target to a section, page or documented entity
+}
+
+DocInternalRef::DocInternalRef(DocNode *parent, const QCString &target) : DocNode(parent)
+{
+  // not built yet: takes the relative path of the page being parsed
+  int i = target.find('#');
+  if (i != -1)
+  {
+    m_file = target.left((uint)i);
+    m_anchor = target.mid((uint)i + 1);
+  }
+  else
+  {
+    m_file = target;
+  }
+}
+
+DocXRefItem::DocXRefItem(DocNode *parent, int id, const char *key)
+    : DocNode(parent), m_id(id), m_key(key)
+{
+  // not built yet: takes the relative path of the page being parsed
+}

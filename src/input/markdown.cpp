@@ -1,0 +1,1754 @@
+#include "markdown.h"
+
+#include <cctype>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "config.h"
+#include "debug.h"
+#include "entry.h"
+#include "growbuf.h"
+#include "qregexp.h"
+#include "quorvex.h"
+#include "section.h"
+#include "textescape.h"
+#include "util.h"
+
+// The conversion runs four passes (tab expansion, block quotes, blocks, inline
+// markup), each producing a new text; the passes work line by line on bytes
+// and treat only '\n' as a line end.
+
+namespace
+{
+
+struct LinkRef
+{
+  LinkRef(const QCString &l, const QCString &t) : link(l), title(t) {}
+  QCString link;
+  QCString title;
+};
+
+using action_t = int (*)(GrowBuf &out, const char *data, int offset, int size);
+
+enum Alignment
+{
+  AlignNone = 0,
+  AlignLeft = 1,
+  AlignCenter = 2,
+  AlignRight = 3
+};
+
+const int codeBlockIndent = 4;
+
+// Link reference definitions of the text being converted, by lower-cased id.
+std::unordered_map<std::string, std::unique_ptr<LinkRef>> g_linkRefs;
+Entry *g_current = nullptr;
+QCString g_fileName;
+action_t g_actions[256];
+
+bool isIdChar(char c)
+{
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+bool isCmdChar(char c)
+{
+  return c == '\\' || c == '@';
+}
+
+const LinkRef *findLinkRef(const QCString &id)
+{
+  auto it = g_linkRefs.find(id.lower().str());
+  return it == g_linkRefs.end() ? nullptr : it->second.get();
+}
+
+void addLinkRef(const QCString &id, const QCString &link, const QCString &title)
+{
+  // a later definition of the same id hides the earlier one
+  g_linkRefs[id.lower().str()] = std::make_unique<LinkRef>(link, title);
+}
+
+void convertStringFragment(QCString &result, const char *data, int size)
+{
+  result = QCString(data, size > 0 ? (uint)size : 0u);
+}
+
+/** The position just past the newline of the line starting at \a i, or \a size. */
+int lineEnd(const char *data, int size, int i)
+{
+  const void *nl = i < size ? memchr(data + i, '\n', (size_t)(size - i)) : nullptr;
+  return nl ? (int)(static_cast<const char *>(nl) - data) + 1 : size;
+}
+
+QCString passResult(GrowBuf &out)
+{
+  out.addChar('\0');
+  return QCString(out.get());
+}
+
+void sizeFor(GrowBuf &out, int inputSize)
+{
+  // most passes change a text by a few markup words; an eighth more avoids any regrowth
+  out.reserve(inputSize + inputSize / 8 + 64);
+}
+
+// ---------------------------------------------------------------------------
+// inline markup
+
+int processInline(GrowBuf &out, const char *data, int size);
+
+/** The end marker of the block command starting at \a data, or a null string. */
+QCString isBlockCommand(const char *data, int offset, int size)
+{
+  bool openBracket = offset > 0 && data[-1] == '{';
+  if (offset > 0 && isCmdChar(data[-1])) return QCString();
+  int end = 1;
+  while (end < size && data[end] >= 'a' && data[end] <= 'z')
+    end++;
+  if (end == 1) return QCString();
+  QCString blockName;
+  convertStringFragment(blockName, data + 1, end - 1);
+  if (blockName == "code" && openBracket) return "}";
+  static const char *const verbatimLike[] = {"dot",       "code",       "msc",     "verbatim",
+                                             "latexonly", "htmlonly",   "xmlonly", "rtfonly",
+                                             "manonly",   "docbookonly"};
+  for (const char *name : verbatimLike)
+  {
+    if (blockName == name) return "end" + blockName;
+  }
+  if (blockName == "f" && end < size)
+  {
+    if (data[end] == '$') return "f$";
+    if (data[end] == '[') return "f]";
+    if (data[end] == '{') return "f}";
+  }
+  return QCString();
+}
+
+/** Position of the command byte at or after \a i (not following a command byte) that is
+ *  followed by \a marker, searching while below \a size minus the marker's length; -1 when
+ *  there is none. */
+int findEndMarker(const char *data, int i, int size, const QCString &marker)
+{
+  int l = (int)marker.length();
+  for (; i < size - l; i++)
+  {
+    if (isCmdChar(data[i]) && !isCmdChar(data[i - 1]) &&
+        strncmp(data + i + 1, marker.data(), (size_t)l) == 0)
+      return i;
+  }
+  return -1;
+}
+
+// The search memos below are keyed by the end of the range searched (the whole text, or
+// an emphasised part of it) and a small number telling the searches apart.
+struct RangeKey
+{
+  const char *end;
+  int n;
+  bool operator==(const RangeKey &o) const { return end == o.end && n == o.n; }
+};
+struct RangeKeyHash
+{
+  size_t operator()(const RangeKey &k) const
+  {
+    return std::hash<const char *>()(k.end) * 31 + (size_t)k.n;
+  }
+};
+
+// Remembers the positions from which a search for an emphasis closer failed, so that
+// a paragraph full of unmatched markers is not scanned again for each of them. A failed
+// search depends only on where it stands, the end of the range, the marker byte and the
+// run length, so any later search reaching one of those positions fails as well.
+class EmphasisMemo
+{
+public:
+  void clear() { m_failed.clear(); }
+  bool failedAt(const char *rangeEnd, char c, int n, const char *p) const
+  {
+    auto it = m_failed.find(key(rangeEnd, c, n));
+    if (it == m_failed.end()) return false;
+    size_t d = (size_t)(rangeEnd - p);
+    return d < it->second.size() && it->second[d];
+  }
+  void markFailed(const char *rangeEnd, char c, int n, const std::vector<const char *> &ps)
+  {
+    std::vector<bool> &v = m_failed[key(rangeEnd, c, n)];
+    for (const char *p : ps)
+    {
+      size_t d = (size_t)(rangeEnd - p);
+      if (d >= v.size()) v.resize(d + 1);
+      v[d] = true;
+    }
+  }
+
+private:
+  static RangeKey key(const char *end, char c, int n)
+  {
+    return RangeKey{end, (unsigned char)c * 4 + n};
+  }
+  std::unordered_map<RangeKey, std::vector<bool>, RangeKeyHash> m_failed;
+};
+
+EmphasisMemo g_emphasisMemo;
+
+/** Position of the closing run of exactly \a n bytes \a c, searching from position 1;
+ *  0 when there is none before an empty line, a command or the end of the range. */
+int findEmphasisChar(const char *data, int size, char c, int n)
+{
+  const char *rangeEnd = data + size;
+  std::vector<const char *> visited;
+  auto fail = [&]()
+  {
+    g_emphasisMemo.markFailed(rangeEnd, c, n, visited);
+    return 0;
+  };
+  int i = 1;
+  while (i < size)
+  {
+    if (g_emphasisMemo.failedAt(rangeEnd, c, n, data + i)) return fail();
+    visited.push_back(data + i);
+    while (i < size && data[i] != c && data[i] != '`' && !isCmdChar(data[i]) && data[i] != '\n')
+      i++;
+    if (i >= size) break;
+    char before = data[i - 1];
+    if (before == '(' || before == '{' || before == '[' || before == '<' || before == '=' ||
+        before == '+' || before == '-' || isCmdChar(before))
+    {
+      i++;
+      continue;
+    }
+    int len = 0;
+    while (i + len < size && data[i + len] == c)
+      len++;
+    if (len > 0)
+    {
+      if (len == n && (i + len == size || !isIdChar(data[i + len]))) return i;
+      i += len;
+      continue;
+    }
+    if (data[i] == '`')
+    {
+      int snb = 0;
+      while (i < size && data[i] == '`')
+        snb++, i++;
+      int enb = 0;
+      while (i < size && enb < snb)
+      {
+        if (data[i] == '`') enb++;
+        if (snb == 1 && data[i] == '\'') break;
+        i++;
+      }
+    }
+    else if (isCmdChar(data[i]))
+    {
+      QCString endBlockName = isBlockCommand(data + i, i, size - i);
+      if (!endBlockName.isEmpty())
+      {
+        int m = findEndMarker(data, i + 1, size, endBlockName);
+        i = m >= 0 ? m
+                   : (size - (int)endBlockName.length() > i + 1 ? size - (int)endBlockName.length()
+                                                                : i + 1);
+      }
+      else if (i < size - 1 && isIdChar(data[i + 1]))
+      {
+        return fail(); // a command inside the text prevents the emphasis
+      }
+      else
+      {
+        i++;
+      }
+    }
+    else // newline
+    {
+      i++;
+      while (i < size && data[i] == ' ')
+        i++;
+      if (i >= size || data[i] == '\n') return fail();
+    }
+  }
+  return fail();
+}
+
+/** Converts an emphasis of \a n markers \a c whose text starts at \a data; the bytes
+ *  consumed after the opening markers, 0 for none. */
+int processEmphasisRun(GrowBuf &out, const char *data, int size, char c, int n)
+{
+  static const char *const openTags[] = {"", "<em>", "<strong>", "<em><strong>"};
+  static const char *const closeTags[] = {"", "</em>", "</strong>", "</strong></em>"};
+  int i = 0;
+  while (i < size)
+  {
+    int len = findEmphasisChar(data + i, size - i, c, n);
+    if (len == 0) return 0;
+    i += len;
+    if (data[i - 1] == ' ' || data[i - 1] == '\n')
+    {
+      // a closer after a blank closes nothing: search on (a double one past its first byte)
+      if (n == 2) i++;
+      continue;
+    }
+    out.addStr(openTags[n]);
+    processInline(out, data, i);
+    out.addStr(closeTags[n]);
+    return i + n;
+  }
+  return 0;
+}
+
+int processEmphasis(GrowBuf &out, const char *data, int offset, int size)
+{
+  if (offset > 0)
+  {
+    char b = data[-1];
+    if (b != '\n' && b != ' ' && b != '\'' && b != '<' && b != '{' && b != '(' && b != '[' &&
+        b != ',' && b != ':' && b != ';')
+      return 0;
+  }
+  char c = data[0];
+  int n = 1;
+  while (n < size && n < 4 && data[n] == c)
+    n++;
+  if (n > 3 || size <= n + 1) return 0;
+  // after one or two markers a word must start; a third marker makes a triple emphasis
+  // rather than a rejected double one
+  if (n < 3 && !isIdChar(data[n])) return 0;
+  if (data[n] == ' ' || data[n] == '\n') return 0;
+  int ret = processEmphasisRun(out, data + n, size - n, c, n);
+  return ret == 0 ? 0 : ret + n;
+}
+
+QCString escapeSpecialChars(const QCString &s)
+{
+  if (s.isEmpty()) return "";
+  GrowBuf growBuf;
+  for (const char *p = s.data(); *p; p++)
+  {
+    switch (*p)
+    {
+    case '<':
+      growBuf.addStr("\\<");
+      break;
+    case '>':
+      growBuf.addStr("\\>");
+      break;
+    case '\\':
+      growBuf.addStr("\\\\");
+      break;
+    case '@':
+      growBuf.addStr("\\@");
+      break;
+    default:
+      growBuf.addChar(*p);
+      break;
+    }
+  }
+  return passResult(growBuf);
+}
+
+// Remembers, for the text being converted, where the last searches for a closing run of
+// backticks and for the second newline ended. The openers of a line are met left to
+// right, so each search mostly continues where the previous one stopped instead of
+// scanning the line again for every backtick.
+class CodeSpanMemo
+{
+public:
+  void clear()
+  {
+    m_closers.clear();
+    m_newlines.clear();
+  }
+
+  /** Just past the first \a nb consecutive backticks that start at or after \a p, or null. */
+  const char *closer(const char *p, const char *rangeEnd, int nb)
+  {
+    Closer &c = m_closers[RangeKey{rangeEnd, nb}];
+    // every run found between c.from and the closer is shorter than nb
+    if (c.from && p >= c.from && (c.at == nullptr || p <= c.at - nb)) return c.at;
+    c.from = p;
+    c.at = nullptr;
+    int count = 0;
+    for (const char *q = p; q < rangeEnd; q++)
+    {
+      count = *q == '`' ? count + 1 : 0;
+      if (count == nb)
+      {
+        c.at = q + 1;
+        break;
+      }
+    }
+    return c.at;
+  }
+
+  /** The second newline at or after \a p, or null. */
+  const char *secondNewline(const char *p, const char *rangeEnd)
+  {
+    Newlines &n = m_newlines[rangeEnd];
+    if (n.from && p >= n.from)
+    {
+      if (n.first && p <= n.first) return n.second;
+      if (n.second && p <= n.second)
+      {
+        n.from = n.first + 1;
+        n.first = n.second;
+        n.second = next(n.second + 1, rangeEnd);
+        return n.second;
+      }
+      if (!n.first || !n.second) return nullptr;
+    }
+    n.from = p;
+    n.first = next(p, rangeEnd);
+    n.second = n.first ? next(n.first + 1, rangeEnd) : nullptr;
+    return n.second;
+  }
+
+private:
+  static const char *next(const char *p, const char *rangeEnd)
+  {
+    return p < rangeEnd ? static_cast<const char *>(memchr(p, '\n', (size_t)(rangeEnd - p)))
+                        : nullptr;
+  }
+  struct Closer
+  {
+    const char *from = nullptr;
+    const char *at = nullptr;
+  };
+  struct Newlines
+  {
+    const char *from = nullptr;
+    const char *first = nullptr;
+    const char *second = nullptr;
+  };
+  std::unordered_map<RangeKey, Closer, RangeKeyHash> m_closers;
+  std::unordered_map<const char *, Newlines> m_newlines;
+};
+
+CodeSpanMemo g_codeSpanMemo;
+
+int processCodeSpan(GrowBuf &out, const char *data, int, int size)
+{
+  int nb = 0;
+  while (nb < size && data[nb] == '`')
+    nb++;
+  // the span needs a closing run of nb backticks before a second newline (a paragraph
+  // break ends a span); a longer run closes it with its first nb backticks
+  const char *closer = g_codeSpanMemo.closer(data + nb, data + size, nb);
+  if (!closer) return 0;
+  const char *newline = g_codeSpanMemo.secondNewline(data + nb, data + size);
+  if (newline && newline < closer) return 0;
+  int end = (int)(closer - data);
+  int fBegin = nb, fEnd = end - nb;
+  while (fBegin < fEnd && data[fBegin] == ' ')
+    fBegin++;
+  while (fEnd > fBegin && data[fEnd - 1] == ' ')
+    fEnd--;
+  if (nb == 1)
+  {
+    // a `quotation' is left alone, an apostrophe inside a word is not
+    for (int j = fBegin; j < fEnd - 1; j++)
+    {
+      if (data[j] == '\'' && !isIdChar(data[j + 1])) return 0;
+    }
+  }
+  if (fBegin < fEnd)
+  {
+    QCString codeFragment;
+    convertStringFragment(codeFragment, data + fBegin, fEnd - fBegin);
+    out.addStr("<tt>");
+    out.addStr(escapeSpecialChars(codeFragment));
+    out.addStr("</tt>");
+  }
+  return end;
+}
+
+int processSpecialCommand(GrowBuf &out, const char *data, int offset, int size)
+{
+  QCString endBlockName = isBlockCommand(data, offset, size);
+  if (!endBlockName.isEmpty())
+  {
+    int m = findEndMarker(data, 1, size, endBlockName);
+    if (m >= 0)
+    {
+      int len = m + 1 + (int)endBlockName.length();
+      out.addStr(data, len);
+      return len;
+    }
+  }
+  if (size > 1 && data[0] == '\\')
+  {
+    char c = data[1];
+    if (c == '[' || c == ']' || c == '*' || c == '+' || c == '-' || c == '!' || c == '(' ||
+        c == ')' || c == '.' || c == '`' || c == '_')
+    {
+      out.addChar(c);
+      return 2;
+    }
+  }
+  return 0;
+}
+
+/** Writes a blank and \a text in double quotes. */
+void writeQuoted(GrowBuf &out, const char *text)
+{
+  out.addStr(" \"");
+  out.addStr(text);
+  out.addStr("\"");
+}
+
+/** Writes the title attribute of an HTML link or image, when there is a title. */
+void writeTitleAttribute(GrowBuf &out, const QCString &title)
+{
+  if (title.isEmpty()) return;
+  out.addStr(" title=\"");
+  out.addStr(substitute(title.simplifyWhiteSpace(), "\"", "&quot;"));
+  out.addStr("\"");
+}
+
+int processLink(GrowBuf &out, const char *data, int, int size)
+{
+  QCString content, link, title;
+  bool isImageLink = false, isToc = false, explicitTitle = false;
+  int i = 1;
+  if (data[0] == '!')
+  {
+    isImageLink = true;
+    if (size < 2 || data[1] != '[') return 0;
+    i++;
+  }
+  int contentStart = i;
+  int level = 1, nl = 0;
+  while (i < size)
+  {
+    if (data[i - 1] == '\\')
+    {
+      // an escaped byte does not count
+    }
+    else if (data[i] == '[')
+      level++;
+    else if (data[i] == ']')
+    {
+      level--;
+      if (level <= 0) break;
+    }
+    else if (data[i] == '\n')
+    {
+      if (++nl > 1) return 0;
+    }
+    i++;
+  }
+  if (i >= size) return 0;
+  int contentEnd = i;
+  convertStringFragment(content, data + contentStart, contentEnd - contentStart);
+  if (!isImageLink && content.isEmpty()) return 0;
+  i++; // the ']'
+  while (i < size && data[i] == ' ')
+    i++;
+  if (i < size && data[i] == '\n')
+  {
+    i++;
+    while (i < size && data[i] == ' ')
+      i++;
+  }
+  if (i < size && data[i] == '(') // inline form
+  {
+    i++;
+    while (i < size && data[i] == ' ')
+      i++;
+    if (i < size && data[i] == '<') i++;
+    int linkStart = i;
+    nl = 0;
+    while (i < size && data[i] != '\'' && data[i] != '"' && data[i] != ')')
+    {
+      if (data[i] == '\n' && ++nl > 1) return 0;
+      i++;
+    }
+    if (i >= size) return 0;
+    convertStringFragment(link, data + linkStart, i - linkStart);
+    link = link.stripWhiteSpace();
+    if (link.isEmpty()) return 0;
+    if (link.at(link.length() - 1) == '>') link = link.left(link.length() - 1);
+    if (data[i] == '\'' || data[i] == '"')
+    {
+      char c = data[i];
+      i++;
+      int titleStart = i;
+      nl = 0;
+      while (i < size && data[i] != ')')
+      {
+        if (data[i] == '\n' && ++nl > 2) return 0;
+        i++;
+      }
+      if (i >= size) return 0;
+      int titleEnd = i - 1;
+      while (titleEnd > titleStart && data[titleEnd] == ' ')
+        titleEnd--;
+      if (data[titleEnd] != c) return 0;
+      convertStringFragment(title, data + titleStart, titleEnd - titleStart);
+    }
+    i++; // the ')'
+  }
+  else if (i < size && data[i] == '[') // reference form
+  {
+    i++;
+    int linkStart = i;
+    nl = 0;
+    while (i < size && data[i] != ']')
+    {
+      if (data[i] == '\n' && ++nl > 1) return 0;
+      i++;
+    }
+    if (i >= size) return 0;
+    convertStringFragment(link, data + linkStart, i - linkStart);
+    link = link.stripWhiteSpace();
+    if (link.isEmpty()) link = content; // [text][] uses the text as id
+    const LinkRef *lr = findLinkRef(link);
+    if (!lr) return 0;
+    link = lr->link;
+    title = lr->title;
+    i++;
+  }
+  else if (i < size && data[i] != ':' && !content.isEmpty()) // short form
+  {
+    const LinkRef *lr = findLinkRef(content);
+    if (lr)
+    {
+      link = lr->link;
+      title = lr->title;
+      explicitTitle = true;
+    }
+    else if (content == "TOC")
+    {
+      isToc = true;
+    }
+    else
+    {
+      return 0;
+    }
+    i = contentEnd + 1;
+  }
+  else
+  {
+    return 0;
+  }
+
+  bool isRef = link.find("@ref ") != -1 || link.find("\\ref ") != -1;
+  if (isToc)
+  {
+    if (g_current) g_current->stat = true;
+  }
+  else if (isImageLink)
+  {
+    bool ambig = false;
+    FileDef *fd = nullptr;
+    if (isRef || (fd = findFileDef(Quorvex::imageNameDict, link, ambig)) != nullptr)
+    {
+      out.addStr("@image html ");
+      out.addStr(link.mid(fd ? 0 : 5));
+      if (!explicitTitle && !content.isEmpty())
+        writeQuoted(out, content);
+      else if ((content.isEmpty() || explicitTitle) && !title.isEmpty())
+        writeQuoted(out, title);
+    }
+    else
+    {
+      out.addStr("<img src=\"");
+      out.addStr(link);
+      out.addStr("\" alt=\"");
+      out.addStr(content);
+      out.addStr("\"");
+      writeTitleAttribute(out, title);
+      out.addStr("/>");
+    }
+  }
+  else if (isRef)
+  {
+    out.addStr(link);
+    writeQuoted(out, explicitTitle && !title.isEmpty() ? title : content);
+  }
+  else if (link.find('/') != -1 || link.find('.') != -1 || link.find('#') != -1)
+  {
+    out.addStr("<a href=\"");
+    out.addStr(link);
+    out.addStr("\"");
+    writeTitleAttribute(out, title);
+    out.addStr(">");
+    out.addStr(content.simplifyWhiteSpace());
+    out.addStr("</a>");
+  }
+  else
+  {
+    return 0; // an index followed by a parenthesised argument stays text
+  }
+  return i;
+}
+
+int processHtmlTag(GrowBuf &out, const char *data, int offset, int size)
+{
+  if (offset > 0 && data[-1] == '\\') return 0;
+  int i = 1;
+  while (i < size && isIdChar(data[i]))
+    i++;
+  int l = i - 1;
+  if (l == 3 && qstrnicmp(data + 1, "pre", 3) == 0)
+  {
+    bool insideStr = false;
+    // at least six bytes must remain for the closing tag
+    while (i <= size - 6)
+    {
+      char c = data[i];
+      if (!insideStr && c == '<')
+      {
+        if (data[i + 1] == '/' && tolower((unsigned char)data[i + 2]) == 'p' &&
+            tolower((unsigned char)data[i + 3]) == 'r' &&
+            tolower((unsigned char)data[i + 4]) == 'e' && data[i + 5] == '>')
+        {
+          out.addStr(data, i + 6);
+          return i + 6;
+        }
+      }
+      else if (insideStr && c == '"')
+      {
+        if (data[i - 1] != '\\') insideStr = false;
+      }
+      else if (c == '"')
+      {
+        insideStr = true;
+      }
+      i++;
+    }
+  }
+  else if (l > 0 && i < size)
+  {
+    if (data[i] == '/' && i < size - 1 && data[i + 1] == '>')
+    {
+      out.addStr(data, i + 2);
+      return i + 2;
+    }
+    if (data[i] == '>')
+    {
+      out.addStr(data, i + 1);
+      return i + 1;
+    }
+    if (data[i] == ' ')
+    {
+      i++;
+      bool insideAttr = false;
+      while (i < size)
+      {
+        if (!insideAttr && data[i] == '"')
+          insideAttr = true;
+        else if (data[i] == '"' && data[i - 1] != '\\')
+          insideAttr = false;
+        else if (!insideAttr && data[i] == '>')
+        {
+          out.addStr(data, i + 1);
+          return i + 1;
+        }
+        i++;
+      }
+    }
+  }
+  return 0;
+}
+
+int processNmdash(GrowBuf &out, const char *data, int, int size)
+{
+  int count = 0;
+  while (count < size && count < 4 && data[count] == '-')
+    count++;
+  if (count == 2)
+  {
+    out.addStr("&ndash;");
+    return 2;
+  }
+  if (count == 3)
+  {
+    out.addStr("&mdash;");
+    return 3;
+  }
+  return 0;
+}
+
+int processQuoted(GrowBuf &out, const char *data, int, int size)
+{
+  int i = 1, nl = 0;
+  while (i < size && data[i] != '"' && nl < 2)
+  {
+    if (data[i] == '\n') nl++;
+    i++;
+  }
+  if (i < size && data[i] == '"' && nl < 2)
+  {
+    out.addStr(data, i + 1);
+    return i + 1;
+  }
+  return 0;
+}
+
+int processInline(GrowBuf &out, const char *data, int size)
+{
+  int i = 0, end = 0;
+  action_t action = nullptr;
+  while (i < size)
+  {
+    while (end < size && (action = g_actions[(unsigned char)data[end]]) == nullptr)
+      end++;
+    out.addStr(data + i, end - i);
+    if (end >= size) break;
+    i = end;
+    int consumed = action(out, data + i, i, size - i);
+    if (consumed == 0)
+    {
+      end = i + 1; // the trigger byte goes out with the next run of text
+    }
+    else
+    {
+      i += consumed;
+      end = i;
+    }
+  }
+  return i;
+}
+
+void fillActions()
+{
+  g_actions[(unsigned char)'_'] = processEmphasis;
+  g_actions[(unsigned char)'*'] = processEmphasis;
+  g_actions[(unsigned char)'`'] = processCodeSpan;
+  g_actions[(unsigned char)'\\'] = processSpecialCommand;
+  g_actions[(unsigned char)'@'] = processSpecialCommand;
+  g_actions[(unsigned char)'['] = processLink;
+  g_actions[(unsigned char)'!'] = processLink;
+  g_actions[(unsigned char)'<'] = processHtmlTag;
+  g_actions[(unsigned char)'-'] = processNmdash;
+  g_actions[(unsigned char)'"'] = processQuoted;
+}
+
+// ---------------------------------------------------------------------------
+// tables
+
+Alignment markersToAlignment(bool leftMarker, bool rightMarker)
+{
+  if (leftMarker && rightMarker) return AlignCenter;
+  if (leftMarker) return AlignLeft;
+  if (rightMarker) return AlignRight;
+  return AlignNone;
+}
+
+bool isUnescapedBar(const char *data, int i)
+{
+  return data[i] == '|' && (i == 0 || data[i - 1] != '\\');
+}
+
+/** Analyses one row: its content runs from \a start through \a end (inclusive, outer bars
+ *  excluded). Returns the position just after the row's newline. */
+int findTableColumns(const char *data, int size, int &start, int &end, int &columns)
+{
+  int i = 0, n = 0;
+  while (i < size && data[i] == ' ')
+    i++;
+  if (i < size && data[i] == '|')
+  {
+    i++;
+    n++;
+  }
+  start = i;
+  while (i < size && data[i] != '\n')
+    i++;
+  int eol = i < size ? i + 1 : size;
+  i--;
+  while (i > 0 && data[i] == ' ')
+    i--;
+  if (i > 0 && data[i] == '|')
+  {
+    i--;
+    n++;
+  }
+  end = i;
+  columns = 0;
+  if (end > start)
+  {
+    for (i = start; i <= end; i++)
+    {
+      if (isUnescapedBar(data, i)) columns++;
+      if (columns == 1) columns++; // k inner bars make k+1 columns
+    }
+  }
+  if (n == 2 && columns == 0) columns = 1; // |cell|
+  return eol;
+}
+
+bool isTableBlock(const char *data, int size)
+{
+  int cc0, start, end;
+  int i = findTableColumns(data, size, start, end, cc0);
+  if (i >= size || cc0 < 1) return false;
+  int cc1;
+  int ret = findTableColumns(data + i, size - i, start, end, cc1);
+  for (int j = i + start; j <= i + end; j++)
+  {
+    char c = data[j];
+    if (c != ':' && c != '-' && c != '|' && c != ' ') return false;
+  }
+  if (cc1 != cc0) return false;
+  i += ret;
+  int cc2;
+  findTableColumns(data + i, size - i, start, end, cc2);
+  return cc1 == cc2;
+}
+
+void writeAlignment(GrowBuf &out, Alignment a)
+{
+  switch (a)
+  {
+  case AlignLeft:
+    out.addStr(" align=\"left\"");
+    break;
+  case AlignRight:
+    out.addStr(" align=\"right\"");
+    break;
+  case AlignCenter:
+    out.addStr(" align=\"center\"");
+    break;
+  case AlignNone:
+    break;
+  }
+}
+
+int writeTableBlock(GrowBuf &out, const char *data, int size)
+{
+  int columns, start, end, cc;
+  int i = findTableColumns(data, size, start, end, columns);
+  int headerStart = start, headerEnd = end;
+  out.addStr("<table>");
+  out.addStr("<tr>");
+
+  int ret = findTableColumns(data + i, size - i, start, end, cc);
+  std::vector<Alignment> columnAlignment((size_t)columns, AlignNone);
+  bool leftMarker = false, rightMarker = false, startFound = false;
+  int k = 0;
+  for (int j = start + i; j <= end + i; j++)
+  {
+    if (!startFound)
+    {
+      if (data[j] == ':')
+      {
+        leftMarker = true;
+        startFound = true;
+      }
+      if (data[j] == '-') startFound = true;
+    }
+    if (data[j] == '-')
+      rightMarker = false;
+    else if (data[j] == ':')
+      rightMarker = true;
+    if (isUnescapedBar(data, j))
+    {
+      if (k < columns)
+      {
+        columnAlignment[(size_t)k] = markersToAlignment(leftMarker, rightMarker);
+        leftMarker = rightMarker = startFound = false;
+      }
+      k++;
+    }
+  }
+  if (k < columns) columnAlignment[(size_t)k] = markersToAlignment(leftMarker, rightMarker);
+  i += ret;
+
+  int m = headerStart;
+  for (k = 0; k < columns; k++)
+  {
+    out.addStr("<th");
+    writeAlignment(out, columnAlignment[(size_t)k]);
+    out.addStr(">");
+    while (m <= headerEnd && !isUnescapedBar(data, m))
+      out.addChar(data[m++]);
+    m++;
+  }
+  out.addStr("\n</th>\n"); // header cells get no closing tags of their own
+
+  while (i < size)
+  {
+    ret = findTableColumns(data + i, size - i, start, end, cc);
+    if (cc != columns) break;
+    out.addStr("<tr>");
+    k = 0;
+    bool cellStart = true;
+    for (int j = start + i; j <= end + i; j++)
+    {
+      if (cellStart)
+      {
+        out.addStr("<td");
+        if (k < columns) writeAlignment(out, columnAlignment[(size_t)k]);
+        out.addStr(">");
+        cellStart = false;
+      }
+      if (isUnescapedBar(data, j))
+      {
+        cellStart = true;
+        k++;
+      }
+      else
+      {
+        out.addChar(data[j]);
+      }
+    }
+    out.addStr("\n");
+    i += ret;
+  }
+  out.addStr("</table> ");
+  return i;
+}
+
+// ---------------------------------------------------------------------------
+// block structure
+
+QCString detab(const QCString &s, int &refIndent)
+{
+  static int tabSize = Config_getInt("TAB_SIZE");
+  const char *data = s.data();
+  int size = (int)s.length();
+  GrowBuf out;
+  sizeFor(out, size);
+  int i = 0, col = 0, minIndent = 1000000;
+  while (i < size)
+  {
+    char c = data[i++];
+    switch (c)
+    {
+    case '\t':
+    {
+      int stop = tabSize - (col % tabSize);
+      col += stop;
+      while (stop--)
+        out.addChar(' ');
+    }
+    break;
+    case '\n':
+      out.addChar(c);
+      col = 0;
+      break;
+    case ' ':
+      out.addChar(c);
+      col++;
+      break;
+    default:
+      if (col < minIndent) minIndent = col;
+      out.addChar(c);
+      if ((unsigned char)c >= 0x80)
+      {
+        // a multi-byte character counts as one column
+        if (i < size) out.addChar(data[i++]);
+        if ((unsigned char)c >= 0xE0 && i < size) out.addChar(data[i++]);
+        if ((unsigned char)c >= 0xF0 && i < size) out.addChar(data[i++]);
+      }
+      col++;
+      break;
+    }
+  }
+  refIndent = minIndent == 1000000 ? 0 : minIndent;
+  return passResult(out);
+}
+
+/** Finds the end of the line starting at \a i; the bodies of block commands and of
+ *  "<pre>" blocks are written to \a out at once (with the pending line \a pi). */
+void findEndOfLine(GrowBuf &out, const char *data, int size, int &pi, int &i, int &end)
+{
+  int nb = 0; // length of an open code-span delimiter
+  end = i + 1;
+  while (end < size && data[end - 1] != '\n')
+  {
+    int j = end - 1;
+    char c = data[j];
+    if (isCmdChar(c) && (j == 0 || !isCmdChar(data[j - 1])))
+    {
+      QCString endBlockName = isBlockCommand(data + j, j, size - j);
+      if (!endBlockName.isEmpty())
+      {
+        int l = (int)endBlockName.length();
+        int m = findEndMarker(data, end, size, endBlockName);
+        if (m >= 0)
+        {
+          if (pi != -1) out.addStr(data + pi, i - pi);
+          out.addStr(data + i, m + 1 + l - i);
+          pi = -1;
+          i = m + 1 + l;
+          end = i + 1;
+          continue;
+        }
+        // no end marker: the rest of the text up to the marker length belongs to this line
+        end = size - l > end ? size - l : end + 1;
+      }
+      else
+      {
+        end++;
+      }
+    }
+    else if (nb == 0 && c == '<' && end < size - 6 && (j == 0 || !isCmdChar(data[j - 1])) &&
+             tolower((unsigned char)data[end]) == 'p' &&
+             tolower((unsigned char)data[end + 1]) == 'r' &&
+             tolower((unsigned char)data[end + 2]) == 'e' && data[end + 3] == '>')
+    {
+      if (pi != -1) out.addStr(data + pi, i - pi);
+      out.addStr(data + i, j - i);
+      int len = processHtmlTag(out, data + j, j, size - j);
+      i = j + len;
+      pi = -1;
+      end = i + 1;
+      return;
+    }
+    else if (c == '`')
+    {
+      int run = 0;
+      while (j + run < size && data[j + run] == '`')
+        run++;
+      if (nb == 0)
+        nb = run;
+      else if (run == nb)
+        nb = 0;
+      end = j + run + 1;
+    }
+    else
+    {
+      end++;
+    }
+  }
+  if (end > size) end = size;
+}
+
+bool isBlockQuote(const char *data, int size, int indent)
+{
+  int i = 0;
+  while (i < size && data[i] == ' ')
+    i++;
+  if (i >= indent + codeBlockIndent) return false;
+  int level = 0;
+  while (i < size && (data[i] == '>' || data[i] == ' '))
+  {
+    if (data[i] == '>') level++;
+    i++;
+  }
+  return level > 0 && i < size && (data[i - 1] == ' ' || data[i] == '\n');
+}
+
+int writeBlockQuote(GrowBuf &out, const char *data, int size)
+{
+  int i = 0, curLevel = 0;
+  while (i < size)
+  {
+    int end = lineEnd(data, size, i);
+    int j = i, level = 0, indent = i;
+    while (j < end && (data[j] == ' ' || data[j] == '>'))
+    {
+      if (data[j] == '>')
+      {
+        level++;
+        indent = j + 1;
+      }
+      else if (j > 0 && data[j - 1] == '>')
+      {
+        indent = j + 1;
+      }
+      j++;
+    }
+    // a '>' glued to the text stays in it
+    if (j > i && data[j - 1] == '>' && j < size && data[j] != '\n') indent--;
+    for (int l = curLevel; l < level; l++)
+      out.addStr("<blockquote>\n");
+    for (int l = level; l < curLevel; l++)
+      out.addStr("\n</blockquote>\n");
+    curLevel = level;
+    if (level == 0) break; // no lazy continuation lines
+    out.addStr(data + indent, end - indent);
+    i = end;
+  }
+  for (int l = 0; l < curLevel; l++)
+    out.addStr("\n</blockquote>\n");
+  return i;
+}
+
+QCString processQuotations(const QCString &s, int refIndent)
+{
+  const char *data = s.data();
+  int size = (int)s.length();
+  GrowBuf out;
+  sizeFor(out, size);
+  int i = 0, end = 0, pi = -1;
+  while (i < size)
+  {
+    findEndOfLine(out, data, size, pi, i, end);
+    if (pi != -1)
+    {
+      if (isBlockQuote(data + pi, i - pi, refIndent))
+      {
+        i = pi + writeBlockQuote(out, data + pi, size - pi);
+        pi = -1;
+        end = i + 1;
+        continue;
+      }
+      out.addStr(data + pi, i - pi);
+    }
+    pi = i;
+    i = end;
+  }
+  if (pi != -1 && pi < size)
+  {
+    if (isBlockQuote(data + pi, size - pi, refIndent))
+      writeBlockQuote(out, data + pi, size - pi);
+    else
+      out.addStr(data + pi, size - pi);
+  }
+  return passResult(out);
+}
+
+int isHeaderline(const char *data, int size)
+{
+  int i = 0;
+  while (i < size && data[i] == ' ')
+    i++;
+  if (i >= size || (data[i] != '=' && data[i] != '-')) return 0;
+  char c = data[i];
+  int count = 0;
+  while (i < size && data[i] == c)
+    i++, count++;
+  while (i < size && data[i] == ' ')
+    i++;
+  if (count < 2 || (i < size && data[i] != '\n')) return 0;
+  return c == '=' ? 1 : 2;
+}
+
+/** Takes a trailing "{#id}" off \a title and returns the id, or an empty string. */
+QCString extractTitleId(QCString &title)
+{
+  static const QRegExp r2("\\{#[a-z_A-Z][a-z_A-Z0-9\\-]*\\}");
+  if (title.isEmpty()) return "";
+  int l = 0;
+  int i = r2.match(title.data(), 0, &l);
+  if (i != -1 && title.mid((uint)(i + l)).stripWhiteSpace().isEmpty())
+  {
+    QCString id = title.mid((uint)i + 2, (uint)l - 3);
+    title = title.left((uint)i);
+    return id;
+  }
+  return "";
+}
+
+int isHRuler(const char *data, int size)
+{
+  if (size > 0 && data[size - 1] == '\n') size--;
+  int i = 0;
+  while (i < size && data[i] == ' ')
+    i++;
+  if (i >= size) return 0;
+  char c = data[i];
+  if (c != '*' && c != '-' && c != '_') return 0;
+  int n = 0;
+  for (; i < size; i++)
+  {
+    if (data[i] == c)
+      n++;
+    else if (data[i] != ' ')
+      return 0;
+  }
+  return n >= 3 ? 1 : 0;
+}
+
+int isAtxHeader(const char *data, int size, QCString &header, QCString &id)
+{
+  int i = 0, level = 0, blanks = 0;
+  while (i < size && data[i] == ' ')
+    i++;
+  if (i >= size || data[i] != '#') return 0;
+  while (i < size && level < 6 && data[i] == '#')
+    i++, level++;
+  while (i < size && data[i] == ' ')
+    i++, blanks++;
+  if (level == 1 && blanks == 0) return 0; // "#word" stays text
+  int end = i;
+  while (end < size && data[end] != '\n')
+    end++;
+  while (end > i && (data[end - 1] == '#' || data[end - 1] == ' '))
+    end--;
+  convertStringFragment(header, data + i, end - i);
+  id = extractTitleId(header);
+  if (!id.isEmpty())
+  {
+    int l = (int)header.length();
+    while (l > 0 && (header.at((uint)l - 1) == '#' || header.at((uint)l - 1) == ' '))
+      l--;
+    header = l > 0 ? header.left((uint)l) : QCString("");
+  }
+  return level;
+}
+
+void addSection(const QCString &id, const QCString &title, SectionInfo::SectionType type, int level)
+{
+  if (!Quorvex::sectionDict) return; // start-up creates it; nothing to own the record otherwise
+  SectionInfo *si = new SectionInfo(g_fileName, id, title, type, level);
+  if (g_current) g_current->anchors->append(si);
+  Quorvex::sectionDict->append(id, si);
+}
+
+void writeOneLineHeaderOrRuler(GrowBuf &out, const char *data, int size)
+{
+  QCString header, id;
+  int level;
+  if (isHRuler(data, size))
+  {
+    out.addStr("<hr>\n");
+  }
+  else if ((level = isAtxHeader(data, size, header, id)) > 0)
+  {
+    if (level < 5 && !id.isEmpty())
+    {
+      static const char *const cmds[] = {"@section ", "@subsection ", "@subsubsection ",
+                                         "@paragraph "};
+      static const SectionInfo::SectionType types[] = {
+          SectionInfo::Section, SectionInfo::Subsection, SectionInfo::Subsubsection,
+          SectionInfo::Paragraph};
+      out.addStr(cmds[level - 1]);
+      out.addStr(id);
+      out.addStr(" ");
+      out.addStr(header);
+      out.addStr("\n");
+      addSection(id, header, types[level - 1], level);
+    }
+    else
+    {
+      if (!id.isEmpty())
+      {
+        out.addStr("\\anchor ");
+        out.addStr(id);
+        out.addStr("\n");
+      }
+      QCString hTag;
+      hTag.sprintf("h%d", level);
+      out.addStr("<");
+      out.addStr(hTag);
+      out.addStr(">");
+      out.addStr(header);
+      out.addStr("</");
+      out.addStr(hTag);
+      out.addStr(">\n");
+    }
+  }
+  else
+  {
+    out.addStr(data, size);
+  }
+}
+
+/** Length of the link reference definition at \a data, 0 for none. */
+int isLinkRef(const char *data, int size, QCString &refid, QCString &link, QCString &title)
+{
+  int i = 0;
+  while (i < size && data[i] == ' ')
+    i++;
+  if (i >= size || data[i] != '[') return 0;
+  i++;
+  int refIdStart = i;
+  while (i < size && data[i] != '\n' && data[i] != ']')
+    i++;
+  if (i >= size || data[i] != ']') return 0;
+  convertStringFragment(refid, data + refIdStart, i - refIdStart);
+  if (refid.isEmpty()) return 0;
+  i++;
+  if (i >= size || data[i] != ':') return 0;
+  i++;
+
+  while (i < size && data[i] == ' ')
+    i++;
+  if (i < size && data[i] == '\n')
+  {
+    i++;
+    while (i < size && data[i] == ' ')
+      i++;
+  }
+  if (i >= size) return 0;
+
+  if (data[i] == '<') i++;
+  int linkStart = i;
+  while (i < size && data[i] != ' ' && data[i] != '\n')
+    i++;
+  int linkEnd = i;
+  if (linkEnd > linkStart && data[linkEnd - 1] == '>') linkEnd--;
+  if (linkEnd <= linkStart) return 0;
+  convertStringFragment(link, data + linkStart, linkEnd - linkStart);
+  if (link == "@ref" || link == "\\ref")
+  {
+    int argStart = i;
+    while (i < size && data[i] != '\n' && data[i] != '"')
+      i++;
+    QCString refArg;
+    convertStringFragment(refArg, data + argStart, i - argStart);
+    link += refArg;
+  }
+
+  title = "";
+  int eol = 0; // the position after a newline consumed before a possible title
+  while (i < size && data[i] == ' ')
+    i++;
+  if (i < size && data[i] == '\n')
+  {
+    eol = ++i;
+    while (i < size && data[i] == ' ')
+      i++;
+  }
+  if (i >= size) return i;
+
+  char c = data[i];
+  if (c == '\'' || c == '"' || c == '(')
+  {
+    i++;
+    char closer = c == '(' ? ')' : c;
+    int titleStart = i;
+    while (i < size && data[i] != '\n')
+      i++;
+    int j = i - 1;
+    while (j >= titleStart && data[j] != closer)
+      j--;
+    if (j > titleStart) convertStringFragment(title, data + titleStart, j - titleStart);
+  }
+  while (i < size && data[i] == ' ')
+    i++;
+  if (i >= size) return i;
+  if (data[i] == '\n') return i + 1;
+  return eol; // 0 when the line goes on after the link
+}
+
+bool isFencedCodeBlock(const char *data, int size, int refIndent, QCString &lang, int &start,
+                       int &end, int &offset)
+{
+  int i = 0, indent = 0, startTildes = 0;
+  while (i < size && data[i] == ' ')
+    indent++, i++;
+  if (indent >= refIndent + 4) return false;
+  while (i < size && data[i] == '~')
+    startTildes++, i++;
+  if (startTildes < 3) return false;
+  while (i < size && data[i] == ' ')
+    i++; // "~~~ {.cpp}" names its language too
+  if (i < size && data[i] == '{') i++;
+  int startLang = i;
+  while (i < size && data[i] != '\n' && data[i] != '}' && data[i] != ' ')
+    i++;
+  convertStringFragment(lang, data + startLang, i - startLang);
+  while (i < size && data[i] != '\n')
+    i++;
+  start = i;
+  while (i < size)
+  {
+    if (data[i] == '~')
+    {
+      end = i - 1;
+      int endTildes = 0;
+      while (i < size && data[i] == '~')
+        endTildes++, i++;
+      while (i < size && data[i] == ' ')
+        i++;
+      if (i == size || data[i] == '\n')
+      {
+        offset = i;
+        return endTildes == startTildes; // the first run that ends a line decides
+      }
+      continue;
+    }
+    i++;
+  }
+  return false;
+}
+
+bool isEmptyLine(const char *data, int size)
+{
+  for (int i = 0; i < size; i++)
+  {
+    if (data[i] == '\n') return true;
+    if (data[i] != ' ') return false;
+  }
+  return true;
+}
+
+/** The indentation of a line, counting one list marker ("-", "+", "*", "-#", "1." or
+ *  "<li>") as indentation, so that it is the indentation of the item's text. */
+int computeIndentExcludingListMarkers(const char *data, int size)
+{
+  int i = 0, indent = 0;
+  bool listMarkerSkipped = false;
+  while (i < size)
+  {
+    char c = data[i];
+    bool isDigit = false, isLi = false;
+    if (c != ' ')
+    {
+      if (listMarkerSkipped) break;
+      isDigit = c >= '1' && c <= '9';
+      isLi = i < size - 3 && c == '<' && qstrnicmp(data + i + 1, "li>", 3) == 0;
+      bool isBullet = c == '+' || c == '-' || c == '*' || (c == '#' && i > 0 && data[i - 1] == '-');
+      if (!isBullet && !isDigit && !isLi) break;
+    }
+    if (isDigit)
+    {
+      // an ordered-list marker is digits and a dot followed by a blank
+      int j = i + 1;
+      while (j < size && ((data[j] >= '0' && data[j] <= '9') || data[j] == '.'))
+      {
+        if (data[j] == '.')
+        {
+          if (j < size - 1 && data[j + 1] == ' ')
+          {
+            indent += j - i + 1;
+            listMarkerSkipped = true;
+            i = j + 1;
+          }
+          break;
+        }
+        j++;
+      }
+      if (!listMarkerSkipped) break;
+      continue;
+    }
+    if (isLi)
+    {
+      i += 3;
+      indent += 3;
+      listMarkerSkipped = true;
+    }
+    else if (c == '-' && i < size - 2 && data[i + 1] == '#' && data[i + 2] == ' ')
+    {
+      i++;
+      indent++;
+      listMarkerSkipped = true;
+    }
+    else if (c != ' ' && i < size - 1 && data[i + 1] == ' ')
+    {
+      listMarkerSkipped = true;
+    }
+    if (data[i] != ' ' && !listMarkerSkipped) break;
+    indent++;
+    i++;
+  }
+  return indent;
+}
+
+/** Whether the line at \a data (at \a offset in the text) starts an indented code block. */
+bool isCodeBlock(const char *data, int offset, int size, int &indent)
+{
+  int i = 0, blanks = 0;
+  while (i < size && data[i] == ' ')
+    i++, blanks++;
+  if (blanks < codeBlockIndent) return false;
+  if (i == size || data[i] == '\n') return false; // only blanks
+  const char *base = data - offset;
+  int nlPos[3];
+  int nl = 0, j = offset;
+  while (j > 0 && nl < 3)
+  {
+    j--;
+    if (base[j] == '\n') nlPos[nl++] = j + 1;
+  }
+  if (j == 0 && nl == 2) nlPos[nl++] = 0; // the start of the text ends the line before
+  if (nl == 3)
+  {
+    // the line before must be blank; the one before that sets the indentation
+    if (!isEmptyLine(base + nlPos[1], nlPos[0] - nlPos[1] - 1)) return false;
+    indent = computeIndentExcludingListMarkers(base + nlPos[2], nlPos[1] - nlPos[2]);
+    return blanks >= indent + codeBlockIndent;
+  }
+  if (nl == 1)
+  {
+    if (!isEmptyLine(base, nlPos[0] - 1)) return false;
+    return blanks >= indent + codeBlockIndent;
+  }
+  return blanks >= indent + codeBlockIndent;
+}
+
+int writeCodeBlock(GrowBuf &out, const char *data, int size, int refIndent)
+{
+  int i = 0, emptyLines = 0;
+  out.addStr("@verbatim\n");
+  while (i < size)
+  {
+    int end = lineEnd(data, size, i);
+    int j = i;
+    while (j < end && data[j] == ' ')
+      j++;
+    int indent = j - i;
+    if (j == end || data[j] == '\n')
+    {
+      emptyLines++;
+      i = end;
+    }
+    else if (indent >= refIndent + codeBlockIndent)
+    {
+      for (; emptyLines > 0; emptyLines--)
+        out.addStr("\n");
+      int skip = refIndent + codeBlockIndent;
+      out.addStr(data + i + skip, end - i - skip);
+      i = end;
+    }
+    else
+    {
+      break;
+    }
+  }
+  out.addStr("@endverbatim\n");
+  for (; emptyLines > 0; emptyLines--)
+    out.addStr("\n");
+  return i;
+}
+
+QCString processBlocks(const QCString &s, int indent)
+{
+  const char *data = s.data();
+  int size = (int)s.length();
+  GrowBuf out;
+  sizeFor(out, size);
+  int i = 0, pi = -1, ref, level;
+  QCString id, link, title;
+  int blockIndent = indent;
+
+  int end = lineEnd(data, size, 0);
+  if (end > codeBlockIndent && isCodeBlock(data, 0, end, blockIndent))
+  {
+    i = writeCodeBlock(out, data, size, blockIndent);
+    end = i + 1;
+  }
+
+  while (i < size)
+  {
+    findEndOfLine(out, data, size, pi, i, end);
+    if (pi == -1)
+    {
+      pi = i;
+      i = end;
+      continue;
+    }
+    blockIndent = indent;
+    int blockStart, blockEnd, blockOffset;
+    QCString lang;
+    if ((level = isHeaderline(data + i, size - i)) > 0)
+    {
+      // setext header: the previous line is its text, the underline writes nothing
+      while (pi < size && data[pi] == ' ')
+        pi++;
+      QCString header;
+      convertStringFragment(header, data + pi, i - pi - 1);
+      id = extractTitleId(header);
+      if (header.isEmpty())
+      {
+        out.addStr("<hr>\n");
+      }
+      else if (!id.isEmpty())
+      {
+        out.addStr(level == 1 ? "@section " : "@subsection ");
+        out.addStr(id);
+        out.addStr(" ");
+        out.addStr(header);
+        out.addStr("\n\n");
+        addSection(id, header, level == 1 ? SectionInfo::Section : SectionInfo::Subsection, level);
+      }
+      else
+      {
+        out.addStr(level == 1 ? "<h1>" : "<h2>");
+        out.addStr(header);
+        out.addStr(level == 1 ? "\n</h1>\n" : "\n</h2>\n");
+      }
+      pi = -1;
+      i = end;
+      end = i + 1;
+      continue;
+    }
+    if ((ref = isLinkRef(data + pi, size - pi, id, link, title)) > 0)
+    {
+      addLinkRef(id, link, title);
+      i = ref + pi;
+      pi = -1;
+      end = i + 1;
+      continue;
+    }
+    if (isFencedCodeBlock(data + pi, size - pi, indent, lang, blockStart, blockEnd, blockOffset))
+    {
+      if (!lang.isEmpty() && lang.at(0) == '.') lang = lang.mid(1);
+      out.addStr("@code");
+      if (!lang.isEmpty())
+      {
+        out.addStr("{");
+        out.addStr(lang);
+        out.addStr("}");
+      }
+      out.addStr(data + pi + blockStart, blockEnd - blockStart);
+      out.addStr("\n");
+      out.addStr("@endcode");
+      i = pi + blockOffset;
+      pi = -1;
+      end = i + 1;
+      continue;
+    }
+    if (isCodeBlock(data + i, i, end - i, blockIndent))
+    {
+      // the blank line before the block is dropped: "@verbatim" takes its place
+      i += writeCodeBlock(out, data + i, size - i, blockIndent);
+      pi = -1;
+      end = i + 1;
+      continue;
+    }
+    if (isTableBlock(data + pi, size - pi))
+    {
+      i = pi + writeTableBlock(out, data + pi, size - pi);
+      pi = -1;
+      end = i + 1;
+      continue;
+    }
+    writeOneLineHeaderOrRuler(out, data + pi, i - pi);
+    pi = i;
+    i = end;
+  }
+  if (pi != -1 && pi < size)
+  {
+    if ((ref = isLinkRef(data + pi, size - pi, id, link, title)) > 0)
+      addLinkRef(id, link, title);
+    else
+      writeOneLineHeaderOrRuler(out, data + pi, size - pi);
+  }
+  return passResult(out);
+}
+
+} // namespace
+
+QCString processMarkdown(const QCString &fileName, Entry *e, const QCString &input)
+{
+  static GrowBuf out;
+  static bool init = false;
+  if (!init)
+  {
+    fillActions();
+    init = true;
+  }
+  g_linkRefs.clear();
+  g_current = e;
+  g_fileName = fileName;
+  if (input.isEmpty()) return input;
+
+  out.clear();
+  int refIndent = 0;
+  QCString s = detab(input, refIndent);
+  s = processQuotations(s, refIndent);
+  s = processBlocks(s, refIndent);
+  int size = (int)s.length();
+  out.reserve(size + size / 8 + 64);
+  g_emphasisMemo.clear();
+  g_codeSpanMemo.clear();
+  processInline(out, s.data(), size);
+  // their keys point into the text about to be freed
+  g_emphasisMemo.clear();
+  g_codeSpanMemo.clear();
+  out.addChar('\0');
+  Debug::print(Debug::Markdown, 0,
+               "======== Markdown =========\n---- input ------- \n%s\n---- output -----\n%s\n"
+               "---------\n",
+               input.data(), out.get());
+  return QCString(out.get());
+}

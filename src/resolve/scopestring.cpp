@@ -1,0 +1,263 @@
+// Taking scoped names and types apart and putting them together again.
+
+#include "arguments.h"
+#include "classdef.h"
+#include "collections.h"
+#include "qregexp.h"
+#include "quorvex.h"
+#include "util.h"
+
+namespace
+{
+
+const QRegExp &classNamePattern()
+{
+  static const QRegExp re("[a-z_A-Z\\x80-\\xFF][a-z_A-Z0-9:\\x80-\\xFF]*");
+  return re;
+}
+
+// Fortran types such as character(len=10) are one word
+const QRegExp &fortranClassNamePattern()
+{
+  static const QRegExp re("[a-z_A-Z\\x80-\\xFF][()=_a-z_A-Z0-9:\\x80-\\xFF]*");
+  return re;
+}
+
+const QRegExp &identifierPattern()
+{
+  static const QRegExp re("[a-z_A-Z\\x80-\\xFF][a-z_A-Z0-9\\x80-\\xFF]*");
+  return re;
+}
+
+// Defaults that name each other (T defaults to U, U to T) would otherwise recurse forever.
+constexpr int kMaxDefaultDepth = 32;
+
+QCString substituteTemplateArguments(const QCString &name, const ArgumentList *formalArgs,
+                                     const ArgumentList *actualArgs, int depth)
+{
+  if (formalArgs == nullptr) return name;
+  QCString result;
+  const int len = (int)name.length();
+  int p = 0, l = 0, i = 0;
+  while ((i = identifierPattern().match(name.data(), p, &l)) != -1)
+  {
+    result += name.mid((uint)p, (uint)(i - p));
+    QCString n = name.mid((uint)i, (uint)l);
+    bool found = false;
+    for (uint k = 0; k < formalArgs->count() && !found; k++)
+    {
+      const Argument *formArg = formalArgs->at(k);
+      const Argument *actArg = actualArgs ? actualArgs->at(k) : nullptr;
+      QCString formType = formArg->type;
+      QCString formName = formArg->name;
+      // a parameter written in one piece ("class T") is read as type "class" and name "T"
+      if (formName.isEmpty())
+      {
+        if (formType.left(6) == "class ")
+        {
+          formName = formType.mid(6);
+          formType = "class";
+        }
+        else if (formType.left(9) == "typename ")
+        {
+          formName = formType.mid(9);
+          formType = "typename";
+        }
+      }
+      if (formName != n) continue;
+      bool typeParam =
+          formType == "class" || formType == "typename" || formType.left(8) == "template";
+      if (typeParam && actArg && !actArg->type.isEmpty())
+      {
+        // keeps A from becoming A::T, then A::T::T, ...
+        if (!leftScopeMatch(actArg->type, n))
+        {
+          if (actArg->name.isEmpty())
+            result += actArg->type + " ";
+          else // the name part carries the rest of types like "unsigned int"
+            result += actArg->type + " " + actArg->name + " ";
+          found = true;
+        }
+      }
+      else if (actArg == nullptr && !formArg->defval.isEmpty() && formArg->defval != name &&
+               depth < kMaxDefaultDepth)
+      {
+        result +=
+            substituteTemplateArguments(formArg->defval, formalArgs, actualArgs, depth + 1) + " ";
+        found = true;
+      }
+    }
+    if (!found) result += n;
+    p = i + l;
+  }
+  result += name.right((uint)(len - p));
+  return result.stripWhiteSpace();
+}
+
+} // namespace
+
+ClassDef *getClass(const char *n)
+{
+  if (n == nullptr || n[0] == '\0' || Quorvex::classSDict == nullptr) return nullptr;
+  return Quorvex::classSDict->find(n);
+}
+
+int computeQualifiedIndex(const QCString &name)
+{
+  int i = name.find('<');
+  return i == -1 ? name.findRev("::") : name.findRev("::", i);
+}
+
+int extractClassNameFromType(const QCString &type, int &pos, QCString &name, QCString &templSpec,
+                             SrcLangExt lang)
+{
+  const int typeLen = (int)type.length();
+  const QRegExp *re = &classNamePattern();
+  name = QCString();
+  templSpec = QCString();
+  if (lang == SrcLangExt_Fortran)
+  {
+    if (pos >= 0 && pos < typeLen && type.at((uint)pos) == ',') return -1;
+    if (type.left(4).lower() != "type") re = &fortranClassNamePattern();
+  }
+  int l = 0;
+  int i = type.isEmpty() ? -1 : re->match(type.data(), pos, &l);
+  if (i == -1)
+  {
+    pos = typeLen;
+    return -1;
+  }
+  int ts = i + l;
+  while (ts < typeLen && type.at((uint)ts) == ' ')
+    ts++;
+  if (ts < typeLen && type.at((uint)ts) == '<')
+  {
+    // ">>" closes two levels where two are open; otherwise "<<" and ">>" are operators
+    int depth = 1;
+    int te = ts + 1;
+    while (te < typeLen && depth > 0)
+    {
+      char c = type.at((uint)te);
+      char nc = te + 1 < typeLen ? type.at((uint)(te + 1)) : '\0';
+      if (c == '<' && nc == '<')
+        te += 2;
+      else if (c == '>' && nc == '>')
+      {
+        if (depth >= 2) depth -= 2;
+        te += 2;
+      }
+      else
+      {
+        if (c == '<')
+          depth++;
+        else if (c == '>')
+          depth--;
+        te++;
+      }
+    }
+    templSpec = type.mid((uint)ts, (uint)(te - ts));
+    pos = te;
+  }
+  else
+  {
+    pos = i + l;
+  }
+  name = type.mid((uint)i, (uint)l);
+  return i;
+}
+
+QCString substituteTemplateArgumentsInString(const QCString &name, const ArgumentList *formalArgs,
+                                             const ArgumentList *actualArgs)
+{
+  return substituteTemplateArguments(name, formalArgs, actualArgs, 0);
+}
+
+QCString stripTemplateSpecifiersFromScope(const QCString &fullName, bool parentOnly,
+                                          QCString *pLastScopeStripped)
+{
+  const int l = (int)fullName.length();
+  int p = fullName.find('<');
+  if (p == -1) return fullName;
+  QCString result;
+  int i = 0;
+  while (p != -1)
+  {
+    int e = p + 1;
+    int count = 1;
+    while (e < l && count > 0)
+    {
+      char c = fullName.at((uint)e++);
+      if (c == '<')
+        count++;
+      else if (c == '>')
+        count--;
+    }
+    if (parentOnly && fullName.find("::", e) == -1) break;
+    result += fullName.mid((uint)i, (uint)(p - i));
+    QCString spec = fullName.mid((uint)p, (uint)(e - p));
+    if (getClass(result + spec) != nullptr)
+      result += spec;
+    else if (pLastScopeStripped)
+      *pLastScopeStripped = spec;
+    i = e;
+    p = fullName.find('<', e);
+  }
+  result += fullName.right((uint)(l - i));
+  return result;
+}
+
+QCString mergeScopes(const QCString &leftScope, const QCString &rightScope)
+{
+  if (leftScopeMatch(rightScope, leftScope)) return rightScope;
+  QCString result;
+  bool found = false;
+  const int ll = (int)leftScope.length();
+  int p = ll;
+  int i = 0;
+  while (p > 0 && (i = leftScope.findRev("::", p)) != -1)
+  {
+    if (leftScopeMatch(rightScope, leftScope.right((uint)(ll - i - 2))))
+    {
+      result = leftScope.left((uint)(i + 2)) + rightScope;
+      found = true;
+    }
+    p = i - 1;
+  }
+  if (found) return result;
+  result = leftScope;
+  if (!leftScope.isEmpty() && !rightScope.isEmpty()) result += "::";
+  result += rightScope;
+  return result;
+}
+
+int getScopeFragment(const QCString &s, int p, int *l)
+{
+  const int sl = (int)s.length();
+  int sp = p;
+  if (sp >= sl) return -1;
+  while (sp < sl && s.at((uint)sp) == ':')
+  {
+    sp++;
+    p++;
+  }
+  while (sp < sl)
+  {
+    char c = s.at((uint)sp);
+    if (c == ':') break;
+    sp++;
+    if (c == '<')
+    {
+      int count = 1;
+      while (sp < sl && count > 0)
+      {
+        char cc = s.at((uint)sp++);
+        if (cc == '<')
+          count++;
+        else if (cc == '>')
+          count--;
+      }
+    }
+  }
+  *l = sp - p;
+  return p;
+}

@@ -1,0 +1,364 @@
+// Normal form of type and declaration texts, and the argument-list writers that produce it.
+
+#include <cctype>
+#include <cstring>
+#include <string>
+
+#include "arguments.h"
+#include "config.h"
+#include "util.h"
+
+namespace
+{
+
+inline bool isSpace(char c)
+{
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+/** Answers findOperator and findOperator2 for a left-to-right scan of one text in amortised
+ *  constant time: it remembers the last "operator" seen and the first blank-breaking and
+ *  identifier characters after it, so each text is looked at once. */
+class OperatorTracker
+{
+public:
+  OperatorTracker(const char *s, int l) : m_s(s), m_l(l) {}
+  /** findOperator(s, i) for non-decreasing i. */
+  bool onlySpaceAfter(int i)
+  {
+    advance(i);
+    return m_op >= 0 && (m_firstNonSpace < 0 || m_firstNonSpace >= i);
+  }
+  /** findOperator2(s, i) for non-decreasing i. */
+  bool noIdAfter(int i)
+  {
+    advance(i);
+    return m_op >= 0 && (m_firstId < 0 || m_firstId >= i);
+  }
+
+private:
+  void advance(int i)
+  {
+    for (; m_next <= i && m_next < m_l; m_next++)
+    {
+      int k = m_next;
+      if (k + 8 <= m_l && memcmp(m_s + k, "operator", 8) == 0)
+      {
+        m_op = k;
+        m_firstNonSpace = -1;
+        m_firstId = -1;
+      }
+      if (m_op >= 0 && k >= m_op + 8)
+      {
+        if (m_firstNonSpace < 0 && !isSpace(m_s[k])) m_firstNonSpace = k;
+        if (m_firstId < 0 && isIdChar(m_s[k])) m_firstId = k;
+      }
+    }
+  }
+  const char *m_s;
+  int m_l;
+  int m_next = 0;
+  int m_op = -1;
+  int m_firstNonSpace = -1;
+  int m_firstId = -1;
+};
+
+/** When the double quote at \a q opens a raw string (R"delim(...)delim"), the position just
+ *  after its closing quote (or \a l when it never closes); otherwise -1. */
+int rawStringEnd(const char *s, int l, int q)
+{
+  // the R must begin a word, maybe after an encoding prefix u8, u, U or L
+  int r = q - 1;
+  int w = r;
+  while (w > 0 && isIdChar(s[w - 1]))
+    w--;
+  QCString prefix(s + w, (uint)(r - w + 1));
+  if (prefix != "R" && prefix != "u8R" && prefix != "uR" && prefix != "UR" && prefix != "LR")
+    return -1;
+  int d = q + 1;
+  while (d < l && d - q - 1 <= 16 && s[d] != '(' && s[d] != ' ' && s[d] != '\t' && s[d] != ')' &&
+         s[d] != '\\' && s[d] != '"' && s[d] != '\n')
+    d++;
+  if (d >= l || s[d] != '(' || d - q - 1 > 16) return -1;
+  std::string closing = ")" + std::string(s + q + 1, (size_t)(d - q - 1)) + "\"";
+  const char *e = strstr(s + d + 1, closing.c_str());
+  return e ? (int)(e - s) + (int)closing.size() : l;
+}
+
+template <class Pred> bool findOperatorWith(const QCString &s, int i, Pred ok)
+{
+  if (s.isEmpty() || i < 0) return false;
+  int p = s.findRev("operator", i);
+  if (p == -1) return false;
+  for (int k = p + 8; k < i; k++)
+    if (!ok(s.at((uint)k))) return false;
+  return true;
+}
+
+} // namespace
+
+bool findOperator(const QCString &s, int i)
+{
+  return findOperatorWith(s, i, [](char c) { return isSpace(c); });
+}
+
+bool findOperator2(const QCString &s, int i)
+{
+  return findOperatorWith(s, i, [](char c) { return !isIdChar(c); });
+}
+
+QCString removeRedundantWhiteSpace(const QCString &s)
+{
+  static bool cliSupport = Config_getBool("CPP_CLI_SUPPORT");
+  // reused by every call so that only the result is allocated
+  static std::string buf;
+  if (s.isEmpty()) return s;
+
+  static const char constScope[] = "const:";
+  static const char virtualScope[] = "virtual:";
+  const char *src = s.data();
+  const int l = (int)s.length();
+  buf.clear();
+  if (buf.capacity() < (size_t)l * 2) buf.reserve(((size_t)l * 2 / 1024 + 1) * 1024);
+  OperatorTracker op(src, l);
+  auto lastOut = [&]() -> char { return buf.empty() ? '\0' : buf.back(); };
+
+  int csp = 0; // progress through "const:"
+  int vsp = 0; // progress through "virtual:"
+  for (int i = 0; i < l; i++)
+  {
+    char c = src[i];
+    char pc = i > 0 ? src[i - 1] : '\0';
+    if (c == constScope[csp] && (csp > 0 || i == 0 || !isIdChar(pc)))
+      csp++;
+    else
+      csp = 0;
+    if (c == virtualScope[vsp] && (vsp > 0 || i == 0 || !isIdChar(pc)))
+      vsp++;
+    else
+      vsp = 0;
+    char nc = i + 1 < l ? src[i + 1] : '\0';
+
+    if (c == '"' && pc == 'R')
+    {
+      // a raw string: its text, blanks and quotes included, is copied as it is
+      int end = rawStringEnd(src, l, i);
+      if (end != -1)
+      {
+        buf.append(src + i, (size_t)(end - i));
+        i = end - 1;
+        continue;
+      }
+    }
+    if (c == '"')
+    {
+      buf += c;
+      i++;
+      while (i < l)
+      {
+        char cc = src[i];
+        buf += cc;
+        if (cc == '\\' && i + 1 < l)
+        {
+          buf += src[++i];
+        }
+        else if (cc == '"')
+        {
+          break;
+        }
+        i++;
+      }
+      continue;
+    }
+    if (c == '<' && i < l - 2 && (isIdChar(nc) || isSpace(nc)) && (i < 8 || !op.onlySpaceAfter(i)))
+    {
+      buf += "< ";
+      continue;
+    }
+    if (c == '>' && i > 0 && (isIdChar(pc) || isSpace(pc) || pc == '*' || pc == '&') &&
+        (i < 8 || !op.onlySpaceAfter(i)))
+    {
+      buf += " >";
+      continue;
+    }
+    if (c == ',' && i > 0 && !isSpace(pc) &&
+        ((i < l - 1 && isIdChar(nc)) || (i < l - 2 && nc == '$' && isIdChar(src[i + 2])) ||
+         (i < l - 3 && nc == '&' && src[i + 2] == '$' && isIdChar(src[i + 3]))))
+    {
+      buf += ", ";
+      continue;
+    }
+    if (i > 0 && ((isIdChar(c) && pc == ')') || (c == '\'' && pc == ' ')))
+    {
+      buf += ' ';
+      buf += c;
+      continue;
+    }
+    if ((c == 't' && csp == 5) || (c == 'l' && vsp == 7))
+    {
+      if (i + 1 < l && !isIdChar(nc) && nc != ')' && nc != ',')
+      {
+        buf += c;
+        buf += ' ';
+        // a run of white space counts as the one blank that is skipped
+        while (i + 1 < l && isSpace(src[i + 1]))
+          i++;
+        if (c == 't')
+          csp = 0;
+        else
+          vsp = 0;
+        continue;
+      }
+    }
+    if (isSpace(c))
+    {
+      // a run of white space is judged, and kept, as one blank
+      int j = i + 1;
+      while (j < l && isSpace(src[j]))
+        j++;
+      char after = j < l ? src[j] : '\0';
+      char after1 = j + 1 < l ? src[j + 1] : '\0';
+      char after2 = j + 2 < l ? src[j + 2] : '\0';
+      bool keep = i > 0 && j < l &&
+                  (isIdChar(pc) || pc == ')' || pc == ',' || pc == '>' || pc == ']') &&
+                  (isIdChar(after) || (after == '$' && isIdChar(after1)) ||
+                   (after == '&' && after1 == '$' && isIdChar(after2)));
+      if (keep) buf += c;
+      i = j - 1;
+      csp = 0;
+      vsp = 0;
+      continue;
+    }
+    if (c == '*' || c == '&' || c == '@' || c == '$')
+    {
+      char lc = lastOut();
+      if ((isIdChar(lc) || lc == '>') && ((c != '*' && c != '&') || !op.noIdAfter(i))) buf += ' ';
+    }
+    else if (c == '-')
+    {
+      if (lastOut() == ')' && nc == '>') buf += ' ';
+    }
+    buf += c;
+    if (cliSupport && (c == '^' || c == '%') && i > 1 && isIdChar(pc) && !op.onlySpaceAfter(i))
+      buf += ' ';
+  }
+  return QCString(buf.c_str());
+}
+
+QCString argListToString(const ArgumentList *al, bool useCanonicalType, bool showDefVals)
+{
+  QCString result;
+  if (al == nullptr) return result;
+  result += "(";
+  bool first = true;
+  for (const auto &a : *al)
+  {
+    if (!first) result += ", ";
+    first = false;
+    QCString type1 = useCanonicalType && !a->canType.isEmpty() ? a->canType : a->type;
+    QCString type2;
+    int i = type1.find(")("); // a function-pointer type keeps its parameter list apart
+    if (i != -1)
+    {
+      type2 = type1.mid((uint)i);
+      type1 = type1.left((uint)i);
+    }
+    if (!a->attrib.isEmpty()) result += a->attrib + " ";
+    if (!a->name.isEmpty() || !a->array.isEmpty())
+      result += type1 + " " + a->name + type2 + a->array;
+    else
+      result += type1 + type2;
+    if (!a->defval.isEmpty() && showDefVals) result += "=" + a->defval;
+  }
+  result += ")";
+  if (al->constSpecifier) result += " const";
+  if (al->volatileSpecifier) result += " volatile";
+  if (!al->trailingReturnType.isEmpty()) result += al->trailingReturnType;
+  if (al->pureSpecifier) result += " =0";
+  return removeRedundantWhiteSpace(result);
+}
+
+QCString tempArgListToString(const ArgumentList *al, SrcLangExt)
+{
+  QCString result;
+  if (al == nullptr) return result;
+  result = "<";
+  bool first = true;
+  for (const auto &a : *al)
+  {
+    if (!first) result += ", ";
+    first = false;
+    if (!a->name.isEmpty())
+    {
+      if (a->type == "out")
+        result += "out ";
+      else if (a->type == "in")
+        result += "in ";
+      result += a->name;
+    }
+    else
+    {
+      // a nameless parameter shows the identifier its type ends with ("class T" gives "T")
+      int i = (int)a->type.length() - 1;
+      while (i >= 0 && isIdChar(a->type.at((uint)i)))
+        i--;
+      if (i > 0)
+        result += a->type.right(a->type.length() - (uint)i - 1);
+      else
+        result += a->type;
+    }
+  }
+  result += ">";
+  return removeRedundantWhiteSpace(result);
+}
+
+int findParameterList(const QCString &name)
+{
+  int pos = -1;
+  int templateDepth = 0;
+  int cur = (int)name.length() - 1; // last position still to be read
+  while (cur >= 0)
+  {
+    if (templateDepth == 0)
+    {
+      int nextOpenPos = name.findRev('(', cur);
+      int nextClosePos = name.findRev('>', cur);
+      if (nextClosePos == -1 || (nextOpenPos != -1 && nextOpenPos > nextClosePos))
+      {
+        pos = nextOpenPos;
+        break;
+      }
+      templateDepth++;
+      cur = nextClosePos - 1;
+    }
+    else
+    {
+      int nextOpenPos = name.findRev('<', cur);
+      int nextClosePos = name.findRev('>', cur);
+      if (nextClosePos == -1 || (nextOpenPos != -1 && nextOpenPos > nextClosePos))
+      {
+        if (nextOpenPos == -1) break;
+        templateDepth--;
+        cur = nextOpenPos - 1;
+      }
+      else
+      {
+        templateDepth++;
+        cur = nextClosePos - 1;
+      }
+    }
+  }
+  return pos;
+}
+
+bool rightScopeMatch(const QCString &scope, const QCString &name)
+{
+  uint sl = scope.length(), nl = name.length();
+  return name == scope || (scope.right(nl) == name && sl > nl && scope.at(sl - nl - 1) == ':');
+}
+
+bool leftScopeMatch(const QCString &scope, const QCString &name)
+{
+  uint sl = scope.length(), nl = name.length();
+  return name == scope || (scope.left(nl) == name && sl > nl && scope.at(nl) == ':');
+}

@@ -1,0 +1,258 @@
+// Markdown conversion of documentation text: each table maps an input text to the exact
+// output of processMarkdown.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "config.h"
+#include "debug.h"
+#include "entry.h"
+#include "markdown.h"
+#include "quorvex.h"
+#include "section.h"
+
+namespace
+{
+
+struct Sect
+{
+  const char *label;
+  const char *title;
+  SectionInfo::SectionType type;
+  int level;
+};
+
+struct Case
+{
+  const char *name;
+  const char *input;
+  const char *output;
+  std::vector<Sect> sections = {};
+};
+
+class Markdown : public ::testing::Test
+{
+protected:
+  static void SetUpTestSuite() { Config::instance()->init(); } // TAB_SIZE 4
+  void SetUp() override
+  {
+    Quorvex::sectionDict = std::make_unique<SectionDict>(257);
+    Quorvex::sectionDict->setAutoDelete(true);
+  }
+  void TearDown() override { Quorvex::sectionDict.reset(); }
+
+  static std::string md(const char *in, Entry *e = nullptr)
+  {
+    return processMarkdown("doc.md", e, in).str();
+  }
+
+  void runTable(const std::vector<Case> &cases)
+  {
+    for (const Case &c : cases)
+    {
+      SCOPED_TRACE(c.name);
+      SetUp();
+      Entry e;
+      EXPECT_EQ(md(c.input, &e), c.output);
+      ASSERT_EQ(e.anchors->count(), c.sections.size());
+      ASSERT_EQ(Quorvex::sectionDict->count(), c.sections.size());
+      for (uint k = 0; k < c.sections.size(); k++)
+      {
+        const Sect &want = c.sections[k];
+        const SectionInfo *si = e.anchors->at(k);
+        EXPECT_EQ(si, Quorvex::sectionDict->find(want.label));
+        EXPECT_EQ(si->label.str(), want.label);
+        EXPECT_EQ(si->title.str(), want.title);
+        EXPECT_EQ(si->type, want.type);
+        EXPECT_EQ(si->level, want.level);
+        EXPECT_EQ(si->fileName.str(), "doc.md");
+        EXPECT_EQ(si->definition, nullptr);
+        EXPECT_FALSE(si->generated);
+      }
+    }
+  }
+};
+
+TEST_F(Markdown, Blocks)
+{
+  runTable({
+      {"tab stops every TAB_SIZE columns", "abc\tx\na\tb\n", "abc x\na   b\n"},
+      {"common indentation is the base of the code test", "  para\n\n      code\n",
+       "  para\n@verbatim\ncode\n@endverbatim\n"},
+      {"one blank short of a code line", "  para\n\n     code\n", "  para\n\n     code\n"},
+      {"setext h1", "Title\n=====\n", "<h1>Title\n</h1>\n"},
+      {"setext h2 with id",
+       "Title {#intro}\n---\n",
+       "@subsection intro Title \n\n",
+       {{"intro", "Title ", SectionInfo::Subsection, 2}}},
+      {"setext h1 with id",
+       "Main {#m}\n==\n",
+       "@section m Main \n\n",
+       {{"m", "Main ", SectionInfo::Section, 1}}},
+      {"underline under an empty line", "a\n\n===\n", "a\n<hr>\n"},
+      {"atx levels with ids",
+       "# One {#s1}\n## Part {#p2} ##\n### Three {#t3}\n#### Four {#f4}\n",
+       "@section s1 One\n@subsection p2 Part\n@subsubsection t3 Three\n@paragraph f4 Four\n",
+       {{"s1", "One", SectionInfo::Section, 1},
+        {"p2", "Part", SectionInfo::Subsection, 2},
+        {"t3", "Three", SectionInfo::Subsubsection, 3},
+        {"f4", "Four", SectionInfo::Paragraph, 4}}},
+      {"atx without id, and level 5 with id", "# Top\n##### Deep {#d}\n",
+       "<h1>Top</h1>\n\\anchor d\n<h5>Deep</h5>\n"},
+      {"id with a dash",
+       "## A {#a-b}\n",
+       "@subsection a-b A\n",
+       {{"a-b", "A", SectionInfo::Subsection, 2}}},
+      {"a hash glued to a word stays text", "#word\n", "#word\n"},
+      {"id not at the end stays in the title", "## A {#x} b\n", "<h2>A {#x} b</h2>\n"},
+      {"link reference definition with title", "[Id]: http://x.org/ \"T\"\nsee [id].\n",
+       "see <a href=\"http://x.org/\" title=\"T\">id</a>.\n"},
+      {"definition on the last line, in angle brackets", "[x][a] text\n[a]: <b.html>",
+       "<a href=\"b.html\">x</a> text\n"},
+      {"a later definition hides an earlier one", "[a]: one.html\n[a]: two.html\n[t][a]!\n",
+       "<a href=\"two.html\">t</a>!\n"},
+      {"definition naming a reference target", "[a]: @ref page\n[x][a].\n", "@ref page \"x\".\n"},
+      {"title on the line after the definition", "[a]: x.html\n  (The T)\n[t][a] ok\n",
+       "<a href=\"x.html\" title=\"The T\">t</a> ok\n"},
+      {"fence with language", "~~~ {.cpp}\nint x;\n~~~\n", "@code{cpp}\nint x;\n@endcode\n"},
+      {"fence closed by a longer run", "~~~\nx\n~~~~\n", "~~~\nx\n~~~~\n"},
+      {"fence broken by a line ending in a tilde", "~~~\nab~\n~~~\n", "~~~\nab~\n~~~\n"},
+      {"code on the first line", "    code\ntext\n", "@verbatim\ncode\n@endverbatim\ntext\n"},
+      {"indented code and its trailing blank lines", "a\n\n    code\n\n\nb\n",
+       "a\n@verbatim\ncode\n@endverbatim\n\n\nb\n"},
+      {"code inside a dash list item", "- item\n\n      code\n",
+       "- item\n@verbatim\ncode\n@endverbatim\n"},
+      {"list item text indentation is the base", "- item\n\n    text\n", "- item\n\n    text\n"},
+      {"ordered list item", "1. item\n\n       code\n", "1. item\n@verbatim\ncode\n@endverbatim\n"},
+      {"ordered list item, too little indentation", "1. item\n\n      text\n",
+       "1. item\n\n      text\n"},
+      {"nested block quotes", "> one\n>> two\nthree\n",
+       "<blockquote>\none\n<blockquote>\ntwo\n\n</blockquote>\n\n</blockquote>\nthree\n"},
+      {"an empty line ends a quote", "> a\n\nb\n", "<blockquote>\na\n\n</blockquote>\n\nb\n"},
+      {"code command body is left alone", "text\n@code\nTitle\n=====\n# x\n@endcode\nafter\n",
+       "text\n@code\nTitle\n=====\n# x\n@endcode\nafter\n"},
+      {"pre block body is left alone", "<pre>\n# H\n</pre>\n", "<pre>\n# H\n</pre>\n"},
+      {"pre inside a code span opens no block", "`<pre>`\n# H\n</pre>\n",
+       "<tt>\\<pre\\></tt>\n<h1>H</h1>\n</pre>\n"},
+      {"ruler", "* * *\n", "<hr>\n"},
+  });
+}
+
+TEST_F(Markdown, Inline)
+{
+  runTable({
+      {"one marker", "an *em* word", "an <em>em</em> word"},
+      {"two markers", "a __strong__ b", "a <strong>strong</strong> b"},
+      {"three markers", "a ***both*** b", "a <em><strong>both</strong></em> b"},
+      {"markers before a non-word byte", "*(a)* **(b)** ***", "*(a)* **(b)** ***"},
+      {"underscores inside a name", "snake_case_name", "snake_case_name"},
+      {"unmatched", "a *b c", "a *b c"},
+      {"blank after the marker", "a * b *", "a * b *"},
+      {"emphasis across an empty line", "*a\n\nb*", "*a\n\nb*"},
+      {"a failed single search does not block a double one", "*a **b** c",
+       "*a <strong>b</strong> c"},
+      {"a command inside prevents emphasis", "*a \\ref b*", "*a \\ref b*"},
+      {"code span escapes", "use `@x \\y <z>` now", "use <tt>\\@x \\\\y \\<z\\></tt> now"},
+      {"double backticks hold a single one", "``a`b``", "<tt>a`b</tt>"},
+      {"code span into an empty line", "`a\n\nb`", "`a\n\nb`"},
+      {"apostrophe in a word, quotation left alone", "`it's` and `a' b`",
+       "<tt>it's</tt> and `a' b`"},
+      {"inline link", "[text](docs/a.html)", "<a href=\"docs/a.html\">text</a>"},
+      {"inline link with quoted title", "[t](a.html 'My \"T\"')",
+       "<a href=\"a.html\" title=\"My &quot;T&quot;\">t</a>"},
+      {"target without / . or # stays text", "x[i](j) y", "x[i](j) y"},
+      {"link to a reference", "[the page](@ref intro)", "@ref intro \"the page\""},
+      {"image", "![alt](img.png \"T\")", "<img src=\"img.png\" alt=\"alt\" title=\"T\"/>"},
+      {"image by reference", "![cap](@ref pic.png) ![](\\ref b.png)",
+       "@image html pic.png \"cap\" @image html b.png"},
+      {"html tags are copied, attributes untouched", "<span title=\"*no*\"> *yes*</span><br/>",
+       "<span title=\"*no*\"> <em>yes</em></span><br/>"},
+      {"pre block", "<pre>*a* -- b</pre> *c*", "<pre>*a* -- b</pre> <em>c</em>"},
+      {"pre block at the very end", "x\n<pre>*a*</pre>", "x\n<pre>*a*</pre>"},
+      {"dashes", "a -- b --- c - d ---- e", "a &ndash; b &mdash; c - d -&mdash; e"},
+      {"quoted text is not converted", "say \"*not* --\" *yes*", "say \"*not* --\" <em>yes</em>"},
+      {"escapes", "\\*not\\* \\_x\\_ \\[y\\] \\@z", "*not* _x_ [y] \\@z"},
+      {"formula body untouched", "\\f$ a_1 *y* \\f$ *z*", "\\f$ a_1 *y* \\f$ <em>z</em>"},
+  });
+}
+
+TEST_F(Markdown, TableOfContentsMarker)
+{
+  Entry e;
+  EXPECT_EQ(md("[TOC]\nText", &e), "\nText");
+  EXPECT_TRUE(e.stat);
+  Entry plain;
+  EXPECT_EQ(md("[TOD]\nText", &plain), "[TOD]\nText");
+  EXPECT_FALSE(plain.stat);
+}
+
+TEST_F(Markdown, Tables)
+{
+  runTable({
+      {"alignment of each marker combination", "a|b|c|d\n:--|--:|:-:|---\nw|x|y|z\n",
+       "<table><tr><th align=\"left\">a<th align=\"right\">b<th align=\"center\">c<th>d\n"
+       "</th>\n<tr><td align=\"left\">w<td align=\"right\">x<td align=\"center\">y<td>z\n"
+       "</table> "},
+      {"outer bars", "| a | b |\n|:-:|--:|\n| 1 | 2 |\n",
+       "<table><tr><th align=\"center\"> a <th align=\"right\"> b \n</th>\n"
+       "<tr><td align=\"center\"> 1 <td align=\"right\"> 2 \n</table> "},
+      {"one column between outer bars", "|a|\n|-|\n|x|\n",
+       "<table><tr><th>a\n</th>\n<tr><td>x\n</table> "},
+      {"escaped bar inside a cell", "a|b\n-|-\nx\\|y|z\n",
+       "<table><tr><th>a<th>b\n</th>\n<tr><td>x\\|y<td>z\n</table> "},
+      {"another column count ends the table", "a|b\n-|-\n1|2\n1|2|3\n",
+       "<table><tr><th>a<th>b\n</th>\n<tr><td>1<td>2\n</table> 1|2|3\n"},
+      {"the line after a table", "a|b\n-|-\n1|2\nplain\n",
+       "<table><tr><th>a<th>b\n</th>\n<tr><td>1<td>2\n</table> plain\n"},
+      {"no body row", "a|b\n-|-\nx\n", "a|b\n-|-\nx\n"},
+      {"separator with other bytes", "a|b\nx|-\n1|2\n", "a|b\nx|-\n1|2\n"},
+  });
+}
+
+TEST_F(Markdown, NullAndEmptyComeBackUnchanged)
+{
+  EXPECT_TRUE(processMarkdown("f", nullptr, QCString()).isNull());
+  EXPECT_TRUE(processMarkdown("f", nullptr, QCString(1)).isEmpty());
+}
+
+TEST_F(Markdown, LinkReferencesDoNotOutliveTheirText)
+{
+  EXPECT_EQ(md("[a]: x.html\n[t][a] ok\n"), "<a href=\"x.html\">t</a> ok\n");
+  EXPECT_EQ(md("[t][a] ok\n"), "[t][a] ok\n");
+}
+
+TEST_F(Markdown, DebugDump)
+{
+  Debug::setFlag("markdown");
+  ::testing::internal::CaptureStdout();
+  QCString r = processMarkdown("f", nullptr, "a *b*\n");
+  std::string dump = ::testing::internal::GetCapturedStdout();
+  Debug::clearFlag("markdown");
+  EXPECT_EQ(r.str(), "a <em>b</em>\n");
+  EXPECT_EQ(dump, "======== Markdown =========\n---- input ------- \na *b*\n\n"
+                  "---- output -----\na <em>b</em>\n\n---------\n");
+  ::testing::internal::CaptureStdout();
+  processMarkdown("f", nullptr, "quiet\n");
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+}
+
+// TAB_SIZE is read once per run, so another tab size needs a fresh process: the
+// "threadsafe" style runs the statement in a newly started copy of this program.
+TEST(MarkdownTabSize, ReadFromTheConfiguration)
+{
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        Config::instance()->init();
+        Config_getInt("TAB_SIZE") = 8;
+        bool ok = processMarkdown("f", nullptr, "abc\tx\n").str() == "abc     x\n";
+        _exit(ok ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+} // namespace

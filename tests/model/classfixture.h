@@ -1,0 +1,36 @@
+#ifndef CLASSFIXTURE_H
+#define CLASSFIXTURE_H
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "config.h"
+#include "config/testutil.h"
+
+// Class operations read their options once and keep them for the run, so every case of the
+// class tests runs in a child process that starts from the default configuration.
+
+namespace classfixture
+{
+
+using Options = std::vector<const char *>;
+
+/** Runs \a body in a child with the boolean options \a on switched on. */
+inline bool withOptions(const Options &on, const std::function<void()> &body)
+{
+  return inChild(
+      [&]() -> bool
+      {
+        Config::instance()->init();
+        for (const char *o : on)
+          Config_getBool(o) = true;
+        body();
+        return !::testing::Test::HasFailure();
+      });
+}
+
+} // namespace classfixture
+
+#endif
