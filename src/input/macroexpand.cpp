@@ -169,6 +169,7 @@ struct CharSource
 
   int get()
   {
+    fromInput = false;
     if (pos < text.s.size()) return (unsigned char)text.s[pos++];
     if (rest && !rest->empty())
     {
@@ -178,8 +179,17 @@ struct CharSource
     }
     int c = g_getChar ? g_getChar() : -1;
     if (c != -1) taken.push_back({(char)c, false});
+    fromInput = c != -1;
     return c;
   }
+  /** Appends \a c, just read, to an argument: an "@" of the preprocessor's input is plain text,
+   *  unlike one of the marked-up text. */
+  void append(std::string &arg, int c) const
+  {
+    if (c == '@' && fromInput) arg += '@';
+    arg += (char)c;
+  }
+  bool fromInput = false; ///< the last get() read the preprocessor's input
   int peek()
   {
     if (pos < text.s.size()) return (unsigned char)text.s[pos];
@@ -359,7 +369,7 @@ bool replaceFunctionMacro(Buf &text, Buf *rest, size_t pos, size_t &len, const D
           }
           if (c == '(') level++;
           if (c == ')') level--;
-          arg += (char)c;
+          src.append(arg, c);
         }
       }
       else if (c == ',' && (int)args.size() == def->nargs - 1 && def->varArgs)
@@ -378,7 +388,7 @@ bool replaceFunctionMacro(Buf &text, Buf *rest, size_t pos, size_t &len, const D
       }
       else
       {
-        arg += (char)c;
+        src.append(arg, c);
       }
     }
   }

@@ -3,25 +3,17 @@
 
 #include "bufstr.h"
 
-// not built yet: prepares the preprocessor's global state at start-up.
-inline void initPreprocessor() {}
-// not built yet: frees the preprocessor's global state at teardown.
-inline void cleanUpPreprocessor() {}
-// not built yet: appends the absolute directory \a dir to the include search list.
-inline void addSearchDir(const char *dir)
-{
-  (void)dir;
-}
-
-
-// not built yet: runs the C preprocessor over \a input (the text of \a fileName) and
-// appends the result to \a output. Until then the text passes through unchanged.
-inline void preprocessFile(const char *fileName, BufStr &input, BufStr &output)
-{
-  (void)fileName;
-  output.addArray(input.data(), (int)input.curPos());
-}
-// not built yet: frees the preprocessor's scanner buffers once every file is parsed.
-inline void preFreeScanner() {}
+/** Prepares the preprocessor's global state at start-up; the current directory becomes the
+ *  first include search directory. */
+void initPreprocessor();
+/** Frees the preprocessor's global state and the macro store at shut-down. */
+void cleanUpPreprocessor();
+/** Appends \a dir to the include search list when it names an existing directory. */
+void addSearchDir(const char *dir);
+/** Runs the C preprocessor over \a input (the text of \a fileName) and appends the result to
+ *  \a output. Every line end of the input gives one line end of the output. */
+void preprocessFile(const char *fileName, BufStr &input, BufStr &output);
+/** Frees the preprocessor's scanner buffers once every file is parsed. */
+void preFreeScanner();
 
 #endif

@@ -69,6 +69,17 @@ public:
   void writeDocumentation(OutputList &ol) { (void)ol; }
   // not built yet: files the member in the file's member lists (the file does not own it)
   void insertMember(MemberDef *md) { (void)md; }
+  // not built yet: records that this file includes \a fd (null when unknown) as \a incName
+  void addIncludeDependency(FileDef *fd, const char *incName, bool local, bool imported,
+                            bool indirect)
+  {
+    (void)fd, (void)incName, (void)local, (void)imported, (void)indirect;
+  }
+  // not built yet: records that \a fd includes this file as \a incName
+  void addIncludedByDependency(FileDef *fd, const char *incName, bool local, bool imported)
+  {
+    (void)fd, (void)incName, (void)local, (void)imported;
+  }
 
   QCString m_path;
   QCString m_diskName;

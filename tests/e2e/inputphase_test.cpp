@@ -106,7 +106,8 @@ TEST(InputCollection, ReadsEachMatchingFileOnceInDirectoryOrder)
                                     "RECURSIVE = YES\n"
                                     "EXCLUDE = src/old src/excl.c gone\n"
                                     "EXCLUDE_PATTERNS = */gen/*\n"
-                                    "OUTPUT_DIRECTORY = src/out\n") +
+                                    "OUTPUT_DIRECTORY = src/out\n"
+                                    "ENABLE_PREPROCESSING = NO\n") +
                             kQuietFormats);
   // Output of an earlier run inside the input is never taken for input.
   mkdirs(dir, "src/out/html");
@@ -433,7 +434,7 @@ TEST(InputPhase, PrintsEveryStepInOrder)
     {
       if (l == "Generating style sheet...") break; // the output phase begins
       if (l.rfind("Notice:", 0) == 0 || l.rfind("Searching for files in", 0) == 0 ||
-          l.rfind("Reading /", 0) == 0 || l == "Exiting...")
+          l.rfind("Reading /", 0) == 0 || l.rfind("Preprocessing /", 0) == 0 || l == "Exiting...")
         continue;
       got.push_back(l);
     }
