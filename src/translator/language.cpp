@@ -5,6 +5,7 @@
 #include "translator_en.h"
 #include "translatordecoder.h"
 
+#include "languages/translator_cn.h"
 #include "languages/translator_cz.h"
 #include "languages/translator_hu.h"
 #include "languages/translator_si.h"
@@ -52,7 +53,7 @@ const Language g_languages[] = {
     {"korean-en", nullptr, true}, // not built yet: TranslatorKoreanEn (base TranslatorEnglish)
     {"romanian", nullptr, true}, // not built yet: TranslatorRomanian (base Translator)
     {"slovene", create<TranslatorSlovene>, true},
-    {"chinese", nullptr, false}, // not built yet: TranslatorChinese (base TranslatorAdapter_1_8_2)
+    {"chinese", create<TranslatorChinese>, false},
     {"chinese-traditional", nullptr, true}, // not built yet: TranslatorChinesetraditional (base TranslatorAdapter_1_8_0)
     {"norwegian", nullptr, true}, // not built yet: TranslatorNorwegian (base TranslatorAdapter_1_4_6)
     {"brazilian", nullptr, false}, // not built yet: TranslatorBrazilian (base TranslatorAdapter_1_8_0)
