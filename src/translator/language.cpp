@@ -10,6 +10,7 @@
 #include "languages/translator_hu.h"
 #include "languages/translator_si.h"
 #include "languages/translator_sk.h"
+#include "languages/translator_tw.h"
 
 Translator *theTranslator = nullptr;
 
@@ -54,7 +55,7 @@ const Language g_languages[] = {
     {"romanian", nullptr, true}, // not built yet: TranslatorRomanian (base Translator)
     {"slovene", create<TranslatorSlovene>, true},
     {"chinese", create<TranslatorChinese>, false},
-    {"chinese-traditional", nullptr, true}, // not built yet: TranslatorChinesetraditional (base TranslatorAdapter_1_8_0)
+    {"chinese-traditional", create<TranslatorChinesetraditional>, true},
     {"norwegian", nullptr, true}, // not built yet: TranslatorNorwegian (base TranslatorAdapter_1_4_6)
     {"brazilian", nullptr, false}, // not built yet: TranslatorBrazilian (base TranslatorAdapter_1_8_0)
     {"danish", nullptr, true}, // not built yet: TranslatorDanish (base TranslatorAdapter_1_8_0)
