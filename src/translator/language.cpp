@@ -8,6 +8,8 @@
 #include "languages/translator_cn.h"
 #include "languages/translator_cz.h"
 #include "languages/translator_hu.h"
+#include "languages/translator_ke.h"
+#include "languages/translator_kr.h"
 #include "languages/translator_si.h"
 #include "languages/translator_sk.h"
 #include "languages/translator_tw.h"
@@ -50,8 +52,8 @@ const Language g_languages[] = {
     {"polish", nullptr, false}, // not built yet: TranslatorPolish (base TranslatorAdapter_1_8_2)
     {"portuguese", nullptr, false}, // not built yet: TranslatorPortuguese (base TranslatorAdapter_1_8_0)
     {"hungarian", create<TranslatorHungarian>, true},
-    {"korean", nullptr, true}, // not built yet: TranslatorKorean (base TranslatorAdapter_1_7_5)
-    {"korean-en", nullptr, true}, // not built yet: TranslatorKoreanEn (base TranslatorEnglish)
+    {"korean", create<TranslatorKorean>, true},
+    {"korean-en", create<TranslatorKoreanEn>, true},
     {"romanian", nullptr, true}, // not built yet: TranslatorRomanian (base Translator)
     {"slovene", create<TranslatorSlovene>, true},
     {"chinese", create<TranslatorChinese>, false},
