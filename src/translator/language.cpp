@@ -8,6 +8,8 @@
 #include "languages/translator_cn.h"
 #include "languages/translator_cz.h"
 #include "languages/translator_hu.h"
+#include "languages/translator_je.h"
+#include "languages/translator_jp.h"
 #include "languages/translator_ke.h"
 #include "languages/translator_kr.h"
 #include "languages/translator_si.h"
@@ -43,8 +45,8 @@ const Language g_languages[] = {
     {"indonesian", nullptr, true}, // not built yet: TranslatorIndonesian (base TranslatorAdapter_1_8_0)
     {"italian", nullptr, false}, // not built yet: TranslatorItalian (base TranslatorAdapter_1_8_2)
     {"german", nullptr, false}, // not built yet: TranslatorGerman (base TranslatorAdapter_1_8_2)
-    {"japanese", nullptr, true}, // not built yet: TranslatorJapanese (base TranslatorAdapter_1_6_0)
-    {"japanese-en", nullptr, true}, // not built yet: TranslatorJapaneseEn (base TranslatorEnglish)
+    {"japanese", create<TranslatorJapanese>, true},
+    {"japanese-en", create<TranslatorJapaneseEn>, true},
     {"spanish", nullptr, false}, // not built yet: TranslatorSpanish (base TranslatorAdapter_1_8_2)
     {"finnish", nullptr, false}, // not built yet: TranslatorFinnish (base TranslatorAdapter_1_6_0)
     {"russian", nullptr, true}, // not built yet: TranslatorRussian (base TranslatorAdapter_1_7_5)
