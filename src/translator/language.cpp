@@ -6,10 +6,15 @@
 #include "translatordecoder.h"
 
 #include "languages/translator_am.h"
+#include "languages/translator_cn.h"
 #include "languages/translator_cz.h"
 #include "languages/translator_gr.h"
 #include "languages/translator_hr.h"
 #include "languages/translator_hu.h"
+#include "languages/translator_je.h"
+#include "languages/translator_jp.h"
+#include "languages/translator_ke.h"
+#include "languages/translator_kr.h"
 #include "languages/translator_lt.h"
 #include "languages/translator_mk.h"
 #include "languages/translator_pl.h"
@@ -18,6 +23,7 @@
 #include "languages/translator_si.h"
 #include "languages/translator_sk.h"
 #include "languages/translator_sr.h"
+#include "languages/translator_tw.h"
 #include "languages/translator_ua.h"
 
 Translator *theTranslator = nullptr;
@@ -49,8 +55,8 @@ const Language g_languages[] = {
     {"indonesian", nullptr, true}, // not built yet: TranslatorIndonesian (base TranslatorAdapter_1_8_0)
     {"italian", nullptr, false}, // not built yet: TranslatorItalian (base TranslatorAdapter_1_8_2)
     {"german", nullptr, false}, // not built yet: TranslatorGerman (base TranslatorAdapter_1_8_2)
-    {"japanese", nullptr, true}, // not built yet: TranslatorJapanese (base TranslatorAdapter_1_6_0)
-    {"japanese-en", nullptr, true}, // not built yet: TranslatorJapaneseEn (base TranslatorEnglish)
+    {"japanese", create<TranslatorJapanese>, true},
+    {"japanese-en", create<TranslatorJapaneseEn>, true},
     {"spanish", nullptr, false}, // not built yet: TranslatorSpanish (base TranslatorAdapter_1_8_2)
     {"finnish", nullptr, false}, // not built yet: TranslatorFinnish (base TranslatorAdapter_1_6_0)
     {"russian", create<TranslatorRussian>, true},
@@ -58,12 +64,12 @@ const Language g_languages[] = {
     {"polish", create<TranslatorPolish>, false},
     {"portuguese", nullptr, false}, // not built yet: TranslatorPortuguese (base TranslatorAdapter_1_8_0)
     {"hungarian", create<TranslatorHungarian>, true},
-    {"korean", nullptr, true}, // not built yet: TranslatorKorean (base TranslatorAdapter_1_7_5)
-    {"korean-en", nullptr, true}, // not built yet: TranslatorKoreanEn (base TranslatorEnglish)
+    {"korean", create<TranslatorKorean>, true},
+    {"korean-en", create<TranslatorKoreanEn>, true},
     {"romanian", create<TranslatorRomanian>, true},
     {"slovene", create<TranslatorSlovene>, true},
-    {"chinese", nullptr, false}, // not built yet: TranslatorChinese (base TranslatorAdapter_1_8_2)
-    {"chinese-traditional", nullptr, true}, // not built yet: TranslatorChinesetraditional (base TranslatorAdapter_1_8_0)
+    {"chinese", create<TranslatorChinese>, false},
+    {"chinese-traditional", create<TranslatorChinesetraditional>, true},
     {"norwegian", nullptr, true}, // not built yet: TranslatorNorwegian (base TranslatorAdapter_1_4_6)
     {"brazilian", nullptr, false}, // not built yet: TranslatorBrazilian (base TranslatorAdapter_1_8_0)
     {"danish", nullptr, true}, // not built yet: TranslatorDanish (base TranslatorAdapter_1_8_0)
