@@ -9,6 +9,7 @@
 #include "languages/translator_hu.h"
 #include "languages/translator_si.h"
 #include "languages/translator_sk.h"
+#include "languages/translator_tr.h"
 
 Translator *theTranslator = nullptr;
 
@@ -70,7 +71,7 @@ const Language g_languages[] = {
     {"farsi", nullptr, false}, // not built yet: TranslatorPersian (base TranslatorAdapter_1_7_5)
     {"macedonian", nullptr, false}, // not built yet: TranslatorMacedonian (base TranslatorAdapter_1_6_0)
     {"vietnamese", nullptr, false}, // not built yet: TranslatorVietnamese (base TranslatorAdapter_1_6_0)
-    {"turkish", nullptr, false}, // not built yet: TranslatorTurkish (base TranslatorAdapter_1_7_5)
+    {"turkish", create<TranslatorTurkish>, false},
     {"esperanto", nullptr, false}, // not built yet: TranslatorEsperanto (base TranslatorAdapter_1_8_2)
 };
 // clang-format on
