@@ -10,6 +10,7 @@
 #include "languages/translator_si.h"
 #include "languages/translator_sk.h"
 #include "languages/translator_tr.h"
+#include "languages/translator_vi.h"
 
 Translator *theTranslator = nullptr;
 
@@ -70,7 +71,7 @@ const Language g_languages[] = {
     {"persian", nullptr, false}, // not built yet: TranslatorPersian (base TranslatorAdapter_1_7_5)
     {"farsi", nullptr, false}, // not built yet: TranslatorPersian (base TranslatorAdapter_1_7_5)
     {"macedonian", nullptr, false}, // not built yet: TranslatorMacedonian (base TranslatorAdapter_1_6_0)
-    {"vietnamese", nullptr, false}, // not built yet: TranslatorVietnamese (base TranslatorAdapter_1_6_0)
+    {"vietnamese", create<TranslatorVietnamese>, false},
     {"turkish", create<TranslatorTurkish>, false},
     {"esperanto", nullptr, false}, // not built yet: TranslatorEsperanto (base TranslatorAdapter_1_8_2)
 };
