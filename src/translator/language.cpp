@@ -6,6 +6,7 @@
 #include "translatordecoder.h"
 
 #include "languages/translator_cz.h"
+#include "languages/translator_fa.h"
 #include "languages/translator_hu.h"
 #include "languages/translator_si.h"
 #include "languages/translator_sk.h"
@@ -68,8 +69,8 @@ const Language g_languages[] = {
     {"lithuanian", nullptr, true}, // not built yet: TranslatorLithuanian (base TranslatorAdapter_1_4_6)
     {"afrikaans", nullptr, true}, // not built yet: TranslatorAfrikaans (base TranslatorAdapter_1_6_0)
     {"arabic", nullptr, false}, // not built yet: TranslatorArabic (base TranslatorAdapter_1_4_6)
-    {"persian", nullptr, false}, // not built yet: TranslatorPersian (base TranslatorAdapter_1_7_5)
-    {"farsi", nullptr, false}, // not built yet: TranslatorPersian (base TranslatorAdapter_1_7_5)
+    {"persian", create<TranslatorPersian>, false},
+    {"farsi", create<TranslatorPersian>, false},
     {"macedonian", nullptr, false}, // not built yet: TranslatorMacedonian (base TranslatorAdapter_1_6_0)
     {"vietnamese", create<TranslatorVietnamese>, false},
     {"turkish", create<TranslatorTurkish>, false},
