@@ -5,6 +5,7 @@
 #include "translator_en.h"
 #include "translatordecoder.h"
 
+#include "languages/translator_ar.h"
 #include "languages/translator_cz.h"
 #include "languages/translator_fa.h"
 #include "languages/translator_hu.h"
@@ -68,7 +69,7 @@ const Language g_languages[] = {
     {"catalan", nullptr, false}, // not built yet: TranslatorCatalan (base TranslatorAdapter_1_8_0)
     {"lithuanian", nullptr, true}, // not built yet: TranslatorLithuanian (base TranslatorAdapter_1_4_6)
     {"afrikaans", nullptr, true}, // not built yet: TranslatorAfrikaans (base TranslatorAdapter_1_6_0)
-    {"arabic", nullptr, false}, // not built yet: TranslatorArabic (base TranslatorAdapter_1_4_6)
+    {"arabic", create<TranslatorArabic>, false},
     {"persian", create<TranslatorPersian>, false},
     {"farsi", create<TranslatorPersian>, false},
     {"macedonian", nullptr, false}, // not built yet: TranslatorMacedonian (base TranslatorAdapter_1_6_0)
