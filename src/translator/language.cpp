@@ -6,8 +6,10 @@
 #include "translatordecoder.h"
 
 #include "languages/translator_am.h"
+#include "languages/translator_ar.h"
 #include "languages/translator_cn.h"
 #include "languages/translator_cz.h"
+#include "languages/translator_fa.h"
 #include "languages/translator_gr.h"
 #include "languages/translator_hr.h"
 #include "languages/translator_hu.h"
@@ -23,8 +25,10 @@
 #include "languages/translator_si.h"
 #include "languages/translator_sk.h"
 #include "languages/translator_sr.h"
+#include "languages/translator_tr.h"
 #include "languages/translator_tw.h"
 #include "languages/translator_ua.h"
+#include "languages/translator_vi.h"
 
 Translator *theTranslator = nullptr;
 
@@ -81,12 +85,12 @@ const Language g_languages[] = {
     {"catalan", nullptr, false}, // not built yet: TranslatorCatalan (base TranslatorAdapter_1_8_0)
     {"lithuanian", create<TranslatorLithuanian>, true},
     {"afrikaans", nullptr, true}, // not built yet: TranslatorAfrikaans (base TranslatorAdapter_1_6_0)
-    {"arabic", nullptr, false}, // not built yet: TranslatorArabic (base TranslatorAdapter_1_4_6)
-    {"persian", nullptr, false}, // not built yet: TranslatorPersian (base TranslatorAdapter_1_7_5)
-    {"farsi", nullptr, false}, // not built yet: TranslatorPersian (base TranslatorAdapter_1_7_5)
+    {"arabic", create<TranslatorArabic>, false},
+    {"persian", create<TranslatorPersian>, false},
+    {"farsi", create<TranslatorPersian>, false},
     {"macedonian", create<TranslatorMacedonian>, false},
-    {"vietnamese", nullptr, false}, // not built yet: TranslatorVietnamese (base TranslatorAdapter_1_6_0)
-    {"turkish", nullptr, false}, // not built yet: TranslatorTurkish (base TranslatorAdapter_1_7_5)
+    {"vietnamese", create<TranslatorVietnamese>, false},
+    {"turkish", create<TranslatorTurkish>, false},
     {"esperanto", nullptr, false}, // not built yet: TranslatorEsperanto (base TranslatorAdapter_1_8_2)
 };
 // clang-format on
