@@ -1,0 +1,159 @@
+#ifndef COMMENTSCANSTATE_H
+#define COMMENTSCANSTATE_H
+
+// State and helpers shared by the comment scanner (commentscan.l) and the files that hold its
+// command handlers. Nothing outside those files includes this header.
+
+#include <vector>
+
+#include "qcstring.h"
+#include "types.h"
+
+class Entry;
+class ParserInterface;
+
+namespace commentscan
+{
+
+/** Where copied text goes. */
+enum OutputContext
+{
+  OutputDoc = 0,
+  OutputBrief = 1,
+  OutputXRef = 2,
+  OutputInbody = 3
+};
+
+/** Kind of the pending cross-reference item. */
+enum XRefKind
+{
+  XRef_Item = 0,
+  XRef_Todo = 1,
+  XRef_Test = 2,
+  XRef_Bug = 3,
+  XRef_Deprecated = 4,
+  XRef_None = 5
+};
+
+/** How the condition being read is used. */
+enum GuardType
+{
+  Guard_If = 0,
+  Guard_IfNot = 1,
+  Guard_Skip = 2 // a branch was taken already: read the condition, keep the branch hidden
+};
+
+/** One open conditional section. */
+struct GuardedSection
+{
+  bool m_enabled;       // the current branch is visible
+  bool m_parentVisible; // the text around the section is visible
+};
+
+/** Scanner states a handler may enter. The names differ from the scanner's own state names,
+ *  which the generated scanner defines as macros. */
+enum class ScanState
+{
+  InMainText,
+  InGuardArg,
+  InSkippedSection,
+  InAfterGuard,
+  InClassNameArg,
+  InCategoryNameArg,
+  InClassHeaderArg
+};
+
+// --- per block ---
+extern QCString inputString; // the comment followed by one blank
+extern int inputPosition;
+extern QCString yyFileName;
+extern int yyLineNr;
+extern Entry *current;
+extern ParserInterface *langParser;
+extern bool briefEndsAtDot;
+extern bool inBody;
+extern bool needNewEntry;
+extern bool parseMore;
+extern Protection protection;
+extern bool insidePre;
+extern bool g_spaceBeforeCmd;
+extern bool g_spaceBeforeIf;
+extern int g_condCount;
+extern int g_sectionLevel;
+extern QCString g_sectionLabel;
+extern QCString g_sectionTitle;
+extern QCString g_memberGroupHeader;
+
+// --- kept from block to block ---
+extern OutputContext inContext;
+extern QCString *pOutputString;
+extern bool inInternalDocs;
+
+// --- cross-reference item in progress ---
+extern QCString outputXRef;
+extern XRefKind xrefKind;
+extern XRefKind newXRefKind;
+extern QCString xrefItemKey;
+extern QCString newXRefItemKey;
+extern QCString xrefItemTitle;
+extern QCString xrefListTitle;
+extern bool xrefAppendFlag;
+
+// --- conditional sections ---
+extern std::vector<GuardedSection> guards; // innermost on top (back)
+extern GuardType guardType;
+extern bool enabledSectionFound;
+extern QCString g_guardExpr;
+extern int g_roundCount;
+
+/** Switches the output context; see commentscan.l. */
+void setOutput(OutputContext ctx);
+/** Ends a non-empty brief description; with \a copy the matched text goes to the details. */
+void endBrief(bool copy);
+/** The text of the current match. */
+QCString matchedText();
+
+inline void addOutput(const char *s)
+{
+  *pOutputString += s;
+}
+inline void addOutput(char c)
+{
+  *pOutputString += c;
+}
+
+/** Makes the scanner continue in \a s after the current action. */
+void enterState(ScanState s);
+
+/** Turns the current entry into documentation of \a kind; true when the entry documents
+ *  something already and the block must be split at the current command. */
+bool makeStructuralIndicator(int kind);
+/** Whether \a kind is one a structural command has already given to the entry. */
+bool getDocSectionName(int kind);
+
+/** Evaluates \a condition and opens the section it guards. */
+void handleGuard(const QCString &condition);
+/** "endif", "else" and "elseif" met inside a hidden branch. */
+void skippedEndIf();
+void skippedElse();
+void skippedElseIf();
+
+// Command handlers, each named after its command.
+bool handleBrief(const QCString &);
+bool handleClass(const QCString &);
+bool handleHeaderFile(const QCString &);
+bool handleProtocol(const QCString &);
+bool handleCategory(const QCString &);
+bool handleUnion(const QCString &);
+bool handleStruct(const QCString &);
+bool handleInterface(const QCString &);
+bool handleIdlException(const QCString &);
+bool handleIf(const QCString &);
+bool handleIfNot(const QCString &);
+bool handleElseIf(const QCString &);
+bool handleElse(const QCString &);
+bool handleEndIf(const QCString &);
+
+} // namespace commentscan
+
+#endif
