@@ -1,6 +1,7 @@
 // Comment commands that say what the comment documents and where its text goes.
 
 #include "commentscanstate.h"
+#include "config.h"
 #include "entry.h"
 
 namespace commentscan
@@ -54,52 +55,316 @@ bool handleBrief(const QCString &)
 
 namespace
 {
-bool classLike(int kind, ScanState argState)
+/** Starts a prototype for the member or macro documentation of \a kind. */
+bool prototype(int kind)
+{
+  bool stop = makeStructuralIndicator(kind);
+  functionProto.resize(0);
+  braceCount = 0;
+  enterState(ScanState::InPrototypeArg);
+  return stop;
+}
+
+bool named(int kind, ScanState argState)
 {
   bool stop = makeStructuralIndicator(kind);
   enterState(argState);
   return stop;
 }
+
+/** Documentation of a file-like thing, named after the scanned file unless a name follows. */
+bool fileLike(int kind)
+{
+  bool stop = makeStructuralIndicator(kind);
+  if (!stop) current->name = yyFileName;
+  enterState(ScanState::InFileNameArg);
+  return stop;
+}
+
+bool setProtection(Protection p, bool forFollowingMembers)
+{
+  current->protection = p;
+  if (forFollowingMembers) protection = p;
+  return false;
+}
 } // namespace
 
 bool handleClass(const QCString &)
 {
-  return classLike(Entry::CLASSDOC_SEC, ScanState::InClassNameArg);
+  return named(Entry::CLASSDOC_SEC, ScanState::InClassNameArg);
 }
 
 bool handleStruct(const QCString &)
 {
-  return classLike(Entry::STRUCTDOC_SEC, ScanState::InClassNameArg);
+  return named(Entry::STRUCTDOC_SEC, ScanState::InClassNameArg);
 }
 
 bool handleUnion(const QCString &)
 {
-  return classLike(Entry::UNIONDOC_SEC, ScanState::InClassNameArg);
+  return named(Entry::UNIONDOC_SEC, ScanState::InClassNameArg);
 }
 
 bool handleInterface(const QCString &)
 {
-  return classLike(Entry::INTERFACEDOC_SEC, ScanState::InClassNameArg);
+  return named(Entry::INTERFACEDOC_SEC, ScanState::InClassNameArg);
 }
 
 bool handleProtocol(const QCString &)
 {
-  return classLike(Entry::PROTOCOLDOC_SEC, ScanState::InClassNameArg);
+  return named(Entry::PROTOCOLDOC_SEC, ScanState::InClassNameArg);
 }
 
 bool handleIdlException(const QCString &)
 {
-  return classLike(Entry::EXCEPTIONDOC_SEC, ScanState::InClassNameArg);
+  return named(Entry::EXCEPTIONDOC_SEC, ScanState::InClassNameArg);
 }
 
 bool handleCategory(const QCString &)
 {
-  return classLike(Entry::CATEGORYDOC_SEC, ScanState::InCategoryNameArg);
+  return named(Entry::CATEGORYDOC_SEC, ScanState::InCategoryNameArg);
 }
 
 bool handleHeaderFile(const QCString &)
 {
   enterState(ScanState::InClassHeaderArg);
+  return false;
+}
+
+bool handleFn(const QCString &)
+{
+  return prototype(Entry::MEMBERDOC_SEC);
+}
+
+bool handleDef(const QCString &)
+{
+  return prototype(Entry::DEFINEDOC_SEC);
+}
+
+bool handleOverload(const QCString &)
+{
+  functionProto.resize(0);
+  enterState(ScanState::InOverloadArg);
+  return false;
+}
+
+bool handleEnum(const QCString &)
+{
+  return named(Entry::ENUMDOC_SEC, ScanState::InEnumNameArg);
+}
+
+bool handleNamespace(const QCString &)
+{
+  return named(Entry::NAMESPACEDOC_SEC, ScanState::InNamespaceNameArg);
+}
+
+bool handlePackage(const QCString &)
+{
+  return named(Entry::PACKAGEDOC_SEC, ScanState::InPackageNameArg);
+}
+
+bool handlePage(const QCString &)
+{
+  return named(Entry::PAGEDOC_SEC, ScanState::InPageNameArg);
+}
+
+bool handleMainpage(const QCString &)
+{
+  bool stop = makeStructuralIndicator(Entry::MAINPAGEDOC_SEC);
+  if (!stop) current->name = "mainpage";
+  enterState(ScanState::InPageTitleArg);
+  return stop;
+}
+
+bool handleFile(const QCString &)
+{
+  return fileLike(Entry::FILEDOC_SEC);
+}
+
+bool handleDir(const QCString &)
+{
+  return fileLike(Entry::DIRDOC_SEC);
+}
+
+bool handleExample(const QCString &)
+{
+  return fileLike(Entry::EXAMPLE_SEC);
+}
+
+bool handleDetails(const QCString &)
+{
+  if (inContext != OutputBrief) addOutput("\n\n"); // a paragraph break in the details
+  setOutput(OutputDoc);
+  return false;
+}
+
+bool handleRelated(const QCString &)
+{
+  enterState(ScanState::InRelatesArg);
+  return false;
+}
+
+bool handleRelatedAlso(const QCString &)
+{
+  current->relatesType = Duplicate;
+  enterState(ScanState::InRelatesArg);
+  return false;
+}
+
+bool handleMemberOf(const QCString &)
+{
+  current->relatesType = MemberOf;
+  enterState(ScanState::InRelatesArg);
+  return false;
+}
+
+bool handleInherit(const QCString &)
+{
+  enterState(ScanState::InInheritArg);
+  return false;
+}
+
+bool handleExtends(const QCString &)
+{
+  enterState(ScanState::InExtendsArg);
+  return false;
+}
+
+bool handleRefItem(const QCString &)
+{
+  addOutput("@refitem ");
+  enterState(ScanState::InRestOfLineArg);
+  return false;
+}
+
+bool handleAddIndex(const QCString &)
+{
+  addOutput("@addindex ");
+  enterState(ScanState::InRestOfLineArg);
+  return false;
+}
+
+bool handleFormatBlock(const QCString &name)
+{
+  addOutput("@");
+  addOutput(name.data());
+  addOutput(' ');
+  blockName = name;
+  g_commentCount = 0;
+  enterState(ScanState::InRawBlock);
+  return false;
+}
+
+bool handleCopyDoc(const QCString &)
+{
+  setOutput(OutputBrief);
+  addOutput("\\copybrief ");
+  g_copyDocArg.resize(0);
+  enterState(ScanState::InCopyDocArg);
+  return false;
+}
+
+bool handleInternal(const QCString &)
+{
+  if (Config_getBool("INTERNAL_DOCS"))
+  {
+    addOutput("\\internal ");
+    inInternalDocs = true;
+  }
+  else
+  {
+    // blanks before the command are no documentation of their own
+    if (current->doc.stripWhiteSpace().isEmpty()) current->doc.resize(0);
+    g_condCount = 0;
+    enterState(ScanState::InSkippedInternal);
+  }
+  return false;
+}
+
+bool handleLineBr(const QCString &)
+{
+  addOutput('\n');
+  return false;
+}
+
+bool handleStatic(const QCString &)
+{
+  endBrief(true);
+  current->stat = true;
+  return false;
+}
+
+bool handlePure(const QCString &)
+{
+  endBrief(true);
+  current->virt = Pure;
+  return false;
+}
+
+bool handlePrivate(const QCString &)
+{
+  return setProtection(Private, false);
+}
+
+bool handlePrivateSection(const QCString &)
+{
+  return setProtection(Private, true);
+}
+
+bool handleProtected(const QCString &)
+{
+  return setProtection(Protected, false);
+}
+
+bool handleProtectedSection(const QCString &)
+{
+  return setProtection(Protected, true);
+}
+
+bool handlePublic(const QCString &)
+{
+  return setProtection(Public, false);
+}
+
+bool handlePublicSection(const QCString &)
+{
+  return setProtection(Public, true);
+}
+
+bool handleToc(const QCString &)
+{
+  // for pages the flag asks for a table of contents
+  if (current->section == Entry::PAGEDOC_SEC || current->section == Entry::MAINPAGEDOC_SEC)
+    current->stat = true;
+  return false;
+}
+
+bool handleNoSubGrouping(const QCString &)
+{
+  current->subGrouping = false;
+  return false;
+}
+
+bool handleShowInitializer(const QCString &)
+{
+  current->initLines = 100000;
+  return false;
+}
+
+bool handleHideInitializer(const QCString &)
+{
+  current->initLines = 0;
+  return false;
+}
+
+bool handleCallgraph(const QCString &)
+{
+  current->callGraph = true;
+  return false;
+}
+
+bool handleCallergraph(const QCString &)
+{
+  current->callerGraph = true;
   return false;
 }
 

@@ -60,7 +60,22 @@ enum class ScanState
   InAfterGuard,
   InClassNameArg,
   InCategoryNameArg,
-  InClassHeaderArg
+  InClassHeaderArg,
+  InEnumNameArg,
+  InNamespaceNameArg,
+  InPackageNameArg,
+  InPageNameArg,
+  InPageTitleArg,
+  InFileNameArg,
+  InPrototypeArg,
+  InOverloadArg,
+  InRelatesArg,
+  InInheritArg,
+  InExtendsArg,
+  InRestOfLineArg,
+  InCopyDocArg,
+  InRawBlock,
+  InSkippedInternal
 };
 
 // --- per block ---
@@ -98,6 +113,13 @@ extern QCString newXRefItemKey;
 extern QCString xrefItemTitle;
 extern QCString xrefListTitle;
 extern bool xrefAppendFlag;
+
+// --- arguments of single commands ---
+extern QCString functionProto; // the prototype being collected
+extern int braceCount;         // open parentheses in it
+extern QCString blockName;     // the command that opened a verbatim-like block
+extern int g_commentCount;     // open "/*" inside that block
+extern QCString g_copyDocArg;
 
 // --- conditional sections ---
 extern std::vector<GuardedSection> guards; // innermost on top (back)
@@ -148,6 +170,43 @@ bool handleUnion(const QCString &);
 bool handleStruct(const QCString &);
 bool handleInterface(const QCString &);
 bool handleIdlException(const QCString &);
+bool handleFn(const QCString &);
+bool handleDef(const QCString &);
+bool handleOverload(const QCString &);
+bool handleEnum(const QCString &);
+bool handleNamespace(const QCString &);
+bool handlePackage(const QCString &);
+bool handlePage(const QCString &);
+bool handleMainpage(const QCString &);
+bool handleFile(const QCString &);
+bool handleDir(const QCString &);
+bool handleExample(const QCString &);
+bool handleDetails(const QCString &);
+bool handleRelated(const QCString &);
+bool handleRelatedAlso(const QCString &);
+bool handleMemberOf(const QCString &);
+bool handleRefItem(const QCString &);
+bool handleFormatBlock(const QCString &);
+bool handleAddIndex(const QCString &);
+bool handleNoSubGrouping(const QCString &);
+bool handleShowInitializer(const QCString &);
+bool handleHideInitializer(const QCString &);
+bool handleCallgraph(const QCString &);
+bool handleCallergraph(const QCString &);
+bool handleInternal(const QCString &);
+bool handleLineBr(const QCString &);
+bool handleStatic(const QCString &);
+bool handlePure(const QCString &);
+bool handlePrivate(const QCString &);
+bool handlePrivateSection(const QCString &);
+bool handleProtected(const QCString &);
+bool handleProtectedSection(const QCString &);
+bool handlePublic(const QCString &);
+bool handlePublicSection(const QCString &);
+bool handleToc(const QCString &);
+bool handleInherit(const QCString &);
+bool handleExtends(const QCString &);
+bool handleCopyDoc(const QCString &);
 bool handleIf(const QCString &);
 bool handleIfNot(const QCString &);
 bool handleElseIf(const QCString &);

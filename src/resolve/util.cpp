@@ -4,6 +4,7 @@
 
 #include "arguments.h"
 #include "outputgen.h"
+#include "translator.h"
 
 QCString removeRedundantWhiteSpace(const QCString &s)
 {
@@ -61,7 +62,8 @@ QCString substituteTemplateArgumentsInString(const QCString &name, const Argumen
     if (isIdChar(*p))
     {
       const char *start = p;
-      while (*p && isIdChar(*p)) ++p;
+      while (*p && isIdChar(*p))
+        ++p;
       QCString word(start, static_cast<uint>(p - start));
       QCString replacement = word;
       for (uint i = 0; i < formalArgs->count(); i++)
@@ -92,8 +94,8 @@ int computeQualifiedIndex(const QCString &name)
 }
 
 PageDef *addRelatedPage(const char *, const QCString &, const QCString &, const SectionInfoList *,
-                        const char *, int, const std::vector<ListItemInfo> *, GroupDef *,
-                        TagInfo *, SrcLangExt)
+                        const char *, int, const std::vector<ListItemInfo> *, GroupDef *, TagInfo *,
+                        SrcLangExt)
 {
   // not built yet: creates or extends the related page of that name with the text
   return nullptr;
@@ -132,4 +134,9 @@ void writeTypeConstraints(OutputList &, Definition *, ArgumentList *)
 void writePageRef(OutputDocInterface &, const char *, const char *)
 {
   // not built yet: "see page N" for the printed formats without hyperlinks
+}
+
+QCString getOverloadDocs()
+{
+  return theTranslator->trOverloadText();
 }
