@@ -273,6 +273,7 @@ bool handleInternal(const QCString &)
   else
   {
     // blanks before the command are no documentation of their own
+    flushOutput();
     if (current->doc.stripWhiteSpace().isEmpty()) current->doc.resize(0);
     g_condCount = 0;
     enterState(ScanState::InSkippedInternal);

@@ -132,17 +132,13 @@ extern int g_roundCount;
 void setOutput(OutputContext ctx);
 /** Ends a non-empty brief description; with \a copy the matched text goes to the details. */
 void endBrief(bool copy);
-/** The text of the current match. */
-QCString matchedText();
-
-inline void addOutput(const char *s)
-{
-  *pOutputString += s;
-}
-inline void addOutput(char c)
-{
-  *pOutputString += c;
-}
+/** Appends to the current output text. The text is collected and joined to its target
+ *  only by flushOutput(), so that long blocks do not cost a copy of the target per token. */
+void addOutput(const char *s);
+void addOutput(char c);
+/** Joins the collected output to its target; call before reading or changing an entry's
+ *  documentation texts or the cross-reference buffer directly. */
+void flushOutput();
 
 /** Makes the scanner continue in \a s after the current action. */
 void enterState(ScanState s);
