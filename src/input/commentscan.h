@@ -1,7 +1,6 @@
 #ifndef COMMENTSCAN_H
 #define COMMENTSCAN_H
 
-#include <memory>
 #include <unordered_map>
 #include <string>
 
