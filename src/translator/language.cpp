@@ -11,6 +11,7 @@
 #include "languages/translator_gr.h"
 #include "languages/translator_hr.h"
 #include "languages/translator_hu.h"
+#include "languages/translator_it.h"
 #include "languages/translator_lt.h"
 #include "languages/translator_mk.h"
 #include "languages/translator_pl.h"
@@ -48,7 +49,7 @@ const Language g_languages[] = {
     {"czech", create<TranslatorCzech>, false},
     {"french", nullptr, true}, // not built yet: TranslatorFrench (base TranslatorAdapter_1_8_0)
     {"indonesian", nullptr, true}, // not built yet: TranslatorIndonesian (base TranslatorAdapter_1_8_0)
-    {"italian", nullptr, false}, // not built yet: TranslatorItalian (base TranslatorAdapter_1_8_2)
+    {"italian", create<TranslatorItalian>, false},
     {"german", create<TranslatorGerman>, false},
     {"japanese", nullptr, true}, // not built yet: TranslatorJapanese (base TranslatorAdapter_1_6_0)
     {"japanese-en", nullptr, true}, // not built yet: TranslatorJapaneseEn (base TranslatorEnglish)
