@@ -8,6 +8,7 @@
 #include "languages/translator_am.h"
 #include "languages/translator_cz.h"
 #include "languages/translator_de.h"
+#include "languages/translator_fi.h"
 #include "languages/translator_gr.h"
 #include "languages/translator_hr.h"
 #include "languages/translator_hu.h"
@@ -54,7 +55,7 @@ const Language g_languages[] = {
     {"japanese", nullptr, true}, // not built yet: TranslatorJapanese (base TranslatorAdapter_1_6_0)
     {"japanese-en", nullptr, true}, // not built yet: TranslatorJapaneseEn (base TranslatorEnglish)
     {"spanish", nullptr, false}, // not built yet: TranslatorSpanish (base TranslatorAdapter_1_8_2)
-    {"finnish", nullptr, false}, // not built yet: TranslatorFinnish (base TranslatorAdapter_1_6_0)
+    {"finnish", create<TranslatorFinnish>, false},
     {"russian", create<TranslatorRussian>, true},
     {"croatian", create<TranslatorCroatian>, false},
     {"polish", create<TranslatorPolish>, false},
