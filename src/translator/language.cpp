@@ -8,6 +8,7 @@
 #include "languages/translator_am.h"
 #include "languages/translator_cz.h"
 #include "languages/translator_de.h"
+#include "languages/translator_eo.h"
 #include "languages/translator_fi.h"
 #include "languages/translator_gr.h"
 #include "languages/translator_hr.h"
@@ -84,7 +85,7 @@ const Language g_languages[] = {
     {"macedonian", create<TranslatorMacedonian>, false},
     {"vietnamese", nullptr, false}, // not built yet: TranslatorVietnamese (base TranslatorAdapter_1_6_0)
     {"turkish", nullptr, false}, // not built yet: TranslatorTurkish (base TranslatorAdapter_1_7_5)
-    {"esperanto", nullptr, false}, // not built yet: TranslatorEsperanto (base TranslatorAdapter_1_8_2)
+    {"esperanto", create<TranslatorEsperanto>, false},
 };
 // clang-format on
 
