@@ -9,10 +9,14 @@
 #include "languages/translator_ar.h"
 #include "languages/translator_cn.h"
 #include "languages/translator_cz.h"
+#include "languages/translator_de.h"
+#include "languages/translator_eo.h"
 #include "languages/translator_fa.h"
+#include "languages/translator_fi.h"
 #include "languages/translator_gr.h"
 #include "languages/translator_hr.h"
 #include "languages/translator_hu.h"
+#include "languages/translator_it.h"
 #include "languages/translator_je.h"
 #include "languages/translator_jp.h"
 #include "languages/translator_ke.h"
@@ -57,12 +61,12 @@ const Language g_languages[] = {
     {"czech", create<TranslatorCzech>, false},
     {"french", nullptr, true}, // not built yet: TranslatorFrench (base TranslatorAdapter_1_8_0)
     {"indonesian", nullptr, true}, // not built yet: TranslatorIndonesian (base TranslatorAdapter_1_8_0)
-    {"italian", nullptr, false}, // not built yet: TranslatorItalian (base TranslatorAdapter_1_8_2)
-    {"german", nullptr, false}, // not built yet: TranslatorGerman (base TranslatorAdapter_1_8_2)
+    {"italian", create<TranslatorItalian>, false},
+    {"german", create<TranslatorGerman>, false},
     {"japanese", create<TranslatorJapanese>, true},
     {"japanese-en", create<TranslatorJapaneseEn>, true},
     {"spanish", nullptr, false}, // not built yet: TranslatorSpanish (base TranslatorAdapter_1_8_2)
-    {"finnish", nullptr, false}, // not built yet: TranslatorFinnish (base TranslatorAdapter_1_6_0)
+    {"finnish", create<TranslatorFinnish>, false},
     {"russian", create<TranslatorRussian>, true},
     {"croatian", create<TranslatorCroatian>, false},
     {"polish", create<TranslatorPolish>, false},
@@ -91,7 +95,7 @@ const Language g_languages[] = {
     {"macedonian", create<TranslatorMacedonian>, false},
     {"vietnamese", create<TranslatorVietnamese>, false},
     {"turkish", create<TranslatorTurkish>, false},
-    {"esperanto", nullptr, false}, // not built yet: TranslatorEsperanto (base TranslatorAdapter_1_8_2)
+    {"esperanto", create<TranslatorEsperanto>, false},
 };
 // clang-format on
 
