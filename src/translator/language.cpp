@@ -6,6 +6,7 @@
 #include "translatordecoder.h"
 
 #include "languages/translator_cz.h"
+#include "languages/translator_dk.h"
 #include "languages/translator_hr.h"
 #include "languages/translator_hu.h"
 #include "languages/translator_lt.h"
@@ -61,7 +62,7 @@ const Language g_languages[] = {
     {"chinese-traditional", nullptr, true}, // not built yet: TranslatorChinesetraditional (base TranslatorAdapter_1_8_0)
     {"norwegian", nullptr, true}, // not built yet: TranslatorNorwegian (base TranslatorAdapter_1_4_6)
     {"brazilian", nullptr, false}, // not built yet: TranslatorBrazilian (base TranslatorAdapter_1_8_0)
-    {"danish", nullptr, true}, // not built yet: TranslatorDanish (base TranslatorAdapter_1_8_0)
+    {"danish", create<TranslatorDanish>, true},
     {"slovak", create<TranslatorSlovak>, false},
     {"ukrainian", nullptr, false}, // not built yet: TranslatorUkrainian (base TranslatorAdapter_1_8_2)
     {"greek", nullptr, false}, // not built yet: TranslatorGreek (base TranslatorAdapter_1_8_2)
