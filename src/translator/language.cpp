@@ -10,6 +10,7 @@
 #include "languages/translator_hr.h"
 #include "languages/translator_hu.h"
 #include "languages/translator_lt.h"
+#include "languages/translator_no.h"
 #include "languages/translator_pl.h"
 #include "languages/translator_ro.h"
 #include "languages/translator_si.h"
@@ -60,7 +61,7 @@ const Language g_languages[] = {
     {"slovene", create<TranslatorSlovene>, true},
     {"chinese", nullptr, false}, // not built yet: TranslatorChinese (base TranslatorAdapter_1_8_2)
     {"chinese-traditional", nullptr, true}, // not built yet: TranslatorChinesetraditional (base TranslatorAdapter_1_8_0)
-    {"norwegian", nullptr, true}, // not built yet: TranslatorNorwegian (base TranslatorAdapter_1_4_6)
+    {"norwegian", create<TranslatorNorwegian>, true},
     {"brazilian", nullptr, false}, // not built yet: TranslatorBrazilian (base TranslatorAdapter_1_8_0)
     {"danish", create<TranslatorDanish>, true},
     {"slovak", create<TranslatorSlovak>, false},
