@@ -16,6 +16,7 @@
 #include "languages/translator_si.h"
 #include "languages/translator_sk.h"
 #include "languages/translator_sr.h"
+#include "languages/translator_sv.h"
 
 Translator *theTranslator = nullptr;
 
@@ -40,7 +41,7 @@ const Language g_languages[] = {
     {"english", create<TranslatorEnglish>, false},
     {"dutch", nullptr, false}, // not built yet: TranslatorDutch (base TranslatorAdapter_1_8_2)
     {"armenian", nullptr, false}, // not built yet: TranslatorArmenian (base TranslatorAdapter_1_8_0)
-    {"swedish", nullptr, true}, // not built yet: TranslatorSwedish (base TranslatorAdapter_1_6_0)
+    {"swedish", create<TranslatorSwedish>, true},
     {"czech", create<TranslatorCzech>, false},
     {"french", nullptr, true}, // not built yet: TranslatorFrench (base TranslatorAdapter_1_8_0)
     {"indonesian", nullptr, true}, // not built yet: TranslatorIndonesian (base TranslatorAdapter_1_8_0)
