@@ -7,6 +7,7 @@
 
 #include "languages/translator_cz.h"
 #include "languages/translator_dk.h"
+#include "languages/translator_fr.h"
 #include "languages/translator_hr.h"
 #include "languages/translator_hu.h"
 #include "languages/translator_lt.h"
@@ -43,7 +44,7 @@ const Language g_languages[] = {
     {"armenian", nullptr, false}, // not built yet: TranslatorArmenian (base TranslatorAdapter_1_8_0)
     {"swedish", create<TranslatorSwedish>, true},
     {"czech", create<TranslatorCzech>, false},
-    {"french", nullptr, true}, // not built yet: TranslatorFrench (base TranslatorAdapter_1_8_0)
+    {"french", create<TranslatorFrench>, true},
     {"indonesian", nullptr, true}, // not built yet: TranslatorIndonesian (base TranslatorAdapter_1_8_0)
     {"italian", nullptr, false}, // not built yet: TranslatorItalian (base TranslatorAdapter_1_8_2)
     {"german", nullptr, false}, // not built yet: TranslatorGerman (base TranslatorAdapter_1_8_2)
