@@ -10,6 +10,7 @@
 #include "languages/translator_fr.h"
 #include "languages/translator_hr.h"
 #include "languages/translator_hu.h"
+#include "languages/translator_id.h"
 #include "languages/translator_lt.h"
 #include "languages/translator_no.h"
 #include "languages/translator_pl.h"
@@ -45,7 +46,7 @@ const Language g_languages[] = {
     {"swedish", create<TranslatorSwedish>, true},
     {"czech", create<TranslatorCzech>, false},
     {"french", create<TranslatorFrench>, true},
-    {"indonesian", nullptr, true}, // not built yet: TranslatorIndonesian (base TranslatorAdapter_1_8_0)
+    {"indonesian", create<TranslatorIndonesian>, true},
     {"italian", nullptr, false}, // not built yet: TranslatorItalian (base TranslatorAdapter_1_8_2)
     {"german", nullptr, false}, // not built yet: TranslatorGerman (base TranslatorAdapter_1_8_2)
     {"japanese", nullptr, true}, // not built yet: TranslatorJapanese (base TranslatorAdapter_1_6_0)

@@ -243,7 +243,7 @@ TEST_P(LanguageProfileTest, StoredBytesBelongToTheDeclaredCharacterSet)
       for (const char *s = got.data(); s && *s; s++)
         ASSERT_LT((unsigned char)*s, 0x80) << c.label;
   }
-  if (legacy())
+  if (legacy() && !p.asciiOnly) // an ASCII-only class has no letter of the set to probe
   {
     ASSERT_TRUE(p.legacyProbe.call) << "a legacy class needs a probe phrase";
     std::string expected;
