@@ -19,6 +19,7 @@
 #include "languages/translator_sk.h"
 #include "languages/translator_sr.h"
 #include "languages/translator_sv.h"
+#include "languages/translator_za.h"
 
 Translator *theTranslator = nullptr;
 
@@ -74,7 +75,7 @@ const Language g_languages[] = {
     {"serbian-cyrilic", create<TranslatorSerbian>, false},
     {"catalan", nullptr, false}, // not built yet: TranslatorCatalan (base TranslatorAdapter_1_8_0)
     {"lithuanian", create<TranslatorLithuanian>, true},
-    {"afrikaans", nullptr, true}, // not built yet: TranslatorAfrikaans (base TranslatorAdapter_1_6_0)
+    {"afrikaans", create<TranslatorAfrikaans>, true},
     {"arabic", nullptr, false}, // not built yet: TranslatorArabic (base TranslatorAdapter_1_4_6)
     {"persian", nullptr, false}, // not built yet: TranslatorPersian (base TranslatorAdapter_1_7_5)
     {"farsi", nullptr, false}, // not built yet: TranslatorPersian (base TranslatorAdapter_1_7_5)
