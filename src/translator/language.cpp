@@ -13,6 +13,7 @@
 #include "languages/translator_id.h"
 #include "languages/translator_lt.h"
 #include "languages/translator_no.h"
+#include "languages/translator_nl.h"
 #include "languages/translator_pl.h"
 #include "languages/translator_ro.h"
 #include "languages/translator_si.h"
@@ -42,7 +43,7 @@ struct Language
 // clang-format off
 const Language g_languages[] = {
     {"english", create<TranslatorEnglish>, false},
-    {"dutch", nullptr, false}, // not built yet: TranslatorDutch (base TranslatorAdapter_1_8_2)
+    {"dutch", create<TranslatorDutch>, false},
     {"armenian", nullptr, false}, // not built yet: TranslatorArmenian (base TranslatorAdapter_1_8_0)
     {"swedish", create<TranslatorSwedish>, true},
     {"czech", create<TranslatorCzech>, false},
