@@ -100,13 +100,14 @@ void initQuorvex()
   Quorvex::pageSDict->setAutoDelete(true);
   Quorvex::groupSDict = new GroupSDict(17);
   Quorvex::groupSDict->setAutoDelete(true);
+  Quorvex::globalScope = new NamespaceDef("<globalScope>", 1, 1, "<globalScope>");
   Quorvex::namespaceSDict = new NamespaceSDict(20);
   Quorvex::namespaceSDict->setAutoDelete(true);
   Quorvex::directories = new DirSDict(17);
   Quorvex::directories->setAutoDelete(true);
   Quorvex::indexList = new IndexList;
-  // not built yet: the citation, generics and member-group collections and the
-  // global scope; they stay null until their classes exist.
+  // not built yet: the citation, generics and member-group collections; they stay null
+  // until their classes exist.
   Quorvex::sectionDict = std::make_unique<SectionDict>(257);
   Quorvex::sectionDict->setAutoDelete(true);
 
@@ -129,6 +130,7 @@ void cleanUpQuorvex()
   destroyGlobal(Quorvex::mainPage);
   destroyGlobal(Quorvex::groupSDict);
   destroyGlobal(Quorvex::namespaceSDict);
+  destroyGlobal(Quorvex::globalScope);
   destroyGlobal(Quorvex::directories);
   destroyGlobal(Quorvex::indexList); // with the help writers the output phase gave it
   Quorvex::sectionDict.reset();

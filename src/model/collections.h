@@ -1,9 +1,11 @@
 #ifndef COLLECTIONS_H
 #define COLLECTIONS_H
 
+#include "classdef.h"
 #include "sortdict.h"
 
-class ClassDef;
+class Definition;
+class OutputList;
 class DirDef;
 class GroupDef;
 class NamespaceDef;
@@ -30,6 +32,13 @@ public:
   int compareItems(const ClassDef *c1, const ClassDef *c2) const override;
   /** The order for a given SORT_BY_SCOPE_NAME value. */
   static int compareClasses(const ClassDef *c1, const ClassDef *c2, bool sortByScope);
+  // not built yet: whether some class (of kind \a filter) would get a declaration row
+  bool declVisible(const ClassDef::CompoundType *filter = nullptr) const;
+  // not built yet: writes the classes (of kind \a filter) as a declaration section
+  void writeDeclaration(OutputList &ol, const ClassDef::CompoundType *filter = nullptr,
+                        const char *header = nullptr, bool localNames = false);
+  // not built yet: writes the documentation of the classes embedded in \a container's page
+  void writeDocumentation(OutputList &ol, Definition *container = nullptr);
 };
 
 /** Namespaces by qualified name, sorted by name ignoring case. */
@@ -39,6 +48,13 @@ public:
   explicit NamespaceSDict(int size = 17);
   ~NamespaceSDict() override;
   int compareItems(const NamespaceDef *n1, const NamespaceDef *n2) const override;
+  /** True when some namespace of the dictionary is linkable. */
+  bool declVisible() const;
+  /** Writes the linkable namespaces as a declaration section headed \a title: the IDL
+   *  constant groups with \a isConstantGroup, everything else without; nothing when no
+   *  namespace qualifies. Names are local with \a localName, else with their scope. */
+  void writeDeclaration(OutputList &ol, const char *title, bool isConstantGroup = false,
+                        bool localName = false);
 };
 
 /** Pages by name, sorted by name ignoring case. */
