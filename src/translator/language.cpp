@@ -7,6 +7,7 @@
 
 #include "languages/translator_am.h"
 #include "languages/translator_cz.h"
+#include "languages/translator_es.h"
 #include "languages/translator_gr.h"
 #include "languages/translator_hr.h"
 #include "languages/translator_hu.h"
@@ -51,7 +52,7 @@ const Language g_languages[] = {
     {"german", nullptr, false}, // not built yet: TranslatorGerman (base TranslatorAdapter_1_8_2)
     {"japanese", nullptr, true}, // not built yet: TranslatorJapanese (base TranslatorAdapter_1_6_0)
     {"japanese-en", nullptr, true}, // not built yet: TranslatorJapaneseEn (base TranslatorEnglish)
-    {"spanish", nullptr, false}, // not built yet: TranslatorSpanish (base TranslatorAdapter_1_8_2)
+    {"spanish", create<TranslatorSpanish>, false},
     {"finnish", nullptr, false}, // not built yet: TranslatorFinnish (base TranslatorAdapter_1_6_0)
     {"russian", create<TranslatorRussian>, true},
     {"croatian", create<TranslatorCroatian>, false},
