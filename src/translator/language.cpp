@@ -6,6 +6,7 @@
 #include "translatordecoder.h"
 
 #include "languages/translator_am.h"
+#include "languages/translator_ca.h"
 #include "languages/translator_cz.h"
 #include "languages/translator_es.h"
 #include "languages/translator_gr.h"
@@ -73,7 +74,7 @@ const Language g_languages[] = {
     {"greek", create<TranslatorGreek>, false},
     {"serbian", create<TranslatorSerbian>, true},
     {"serbian-cyrilic", create<TranslatorSerbian>, false},
-    {"catalan", nullptr, false}, // not built yet: TranslatorCatalan (base TranslatorAdapter_1_8_0)
+    {"catalan", create<TranslatorCatalan>, false},
     {"lithuanian", create<TranslatorLithuanian>, true},
     {"afrikaans", nullptr, true}, // not built yet: TranslatorAfrikaans (base TranslatorAdapter_1_6_0)
     {"arabic", nullptr, false}, // not built yet: TranslatorArabic (base TranslatorAdapter_1_4_6)
