@@ -15,6 +15,7 @@
 #include "languages/translator_lt.h"
 #include "languages/translator_mk.h"
 #include "languages/translator_pl.h"
+#include "languages/translator_pt.h"
 #include "languages/translator_ro.h"
 #include "languages/translator_ru.h"
 #include "languages/translator_si.h"
@@ -58,7 +59,7 @@ const Language g_languages[] = {
     {"russian", create<TranslatorRussian>, true},
     {"croatian", create<TranslatorCroatian>, false},
     {"polish", create<TranslatorPolish>, false},
-    {"portuguese", nullptr, false}, // not built yet: TranslatorPortuguese (base TranslatorAdapter_1_8_0)
+    {"portuguese", create<TranslatorPortuguese>, false},
     {"hungarian", create<TranslatorHungarian>, true},
     {"korean", nullptr, true}, // not built yet: TranslatorKorean (base TranslatorAdapter_1_7_5)
     {"korean-en", nullptr, true}, // not built yet: TranslatorKoreanEn (base TranslatorEnglish)
