@@ -6,6 +6,7 @@
 #include "translatordecoder.h"
 
 #include "languages/translator_am.h"
+#include "languages/translator_br.h"
 #include "languages/translator_ca.h"
 #include "languages/translator_cz.h"
 #include "languages/translator_es.h"
@@ -68,7 +69,7 @@ const Language g_languages[] = {
     {"chinese", nullptr, false}, // not built yet: TranslatorChinese (base TranslatorAdapter_1_8_2)
     {"chinese-traditional", nullptr, true}, // not built yet: TranslatorChinesetraditional (base TranslatorAdapter_1_8_0)
     {"norwegian", nullptr, true}, // not built yet: TranslatorNorwegian (base TranslatorAdapter_1_4_6)
-    {"brazilian", nullptr, false}, // not built yet: TranslatorBrazilian (base TranslatorAdapter_1_8_0)
+    {"brazilian", create<TranslatorBrazilian>, false},
     {"danish", nullptr, true}, // not built yet: TranslatorDanish (base TranslatorAdapter_1_8_0)
     {"slovak", create<TranslatorSlovak>, false},
     {"ukrainian", create<TranslatorUkrainian>, false},
