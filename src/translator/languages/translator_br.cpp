@@ -38,17 +38,17 @@ QCString TranslatorBrazilian::trDetailedDescription()
 
 QCString TranslatorBrazilian::trMemberTypedefDocumentation()
 {
-  return "Documentação das definições de tipos";
+  return "Documentação das definições de tipos membro";
 }
 
 QCString TranslatorBrazilian::trMemberEnumerationDocumentation()
 {
-  return "Documentação das enumerações";
+  return "Documentação das enumerações membro";
 }
 
 QCString TranslatorBrazilian::trMemberFunctionDocumentation()
 {
-  return "Documentação das funções";
+  return "Documentação das funções membro";
 }
 
 QCString TranslatorBrazilian::trMore()
@@ -163,17 +163,17 @@ QCString TranslatorBrazilian::trFileIndex()
 
 QCString TranslatorBrazilian::trModuleDocumentation()
 {
-  return "Módulos";
+  return "Documentação dos Módulos";
 }
 
 QCString TranslatorBrazilian::trFileDocumentation()
 {
-  return "Arquivos";
+  return "Documentação dos Arquivos";
 }
 
 QCString TranslatorBrazilian::trExampleDocumentation()
 {
-  return "Exemplos";
+  return "Documentação dos Exemplos";
 }
 
 QCString TranslatorBrazilian::trPageDocumentation()
@@ -223,32 +223,32 @@ QCString TranslatorBrazilian::trEnumerationValues()
 
 QCString TranslatorBrazilian::trDefineDocumentation()
 {
-  return "Definições e macros";
+  return "Documentação das definições e macros";
 }
 
 QCString TranslatorBrazilian::trFunctionPrototypeDocumentation()
 {
-  return "Protótipos das funções";
+  return "Documentação dos protótipos das funções";
 }
 
 QCString TranslatorBrazilian::trTypedefDocumentation()
 {
-  return "Definições dos tipos";
+  return "Documentação das definições de tipos";
 }
 
 QCString TranslatorBrazilian::trEnumerationTypeDocumentation()
 {
-  return "Enumerações";
+  return "Documentação dos tipos enumerados";
 }
 
 QCString TranslatorBrazilian::trFunctionDocumentation()
 {
-  return "Funções";
+  return "Documentação das funções";
 }
 
 QCString TranslatorBrazilian::trVariableDocumentation()
 {
-  return "Variáveis";
+  return "Documentação das variáveis";
 }
 
 QCString TranslatorBrazilian::trWrittenBy()
@@ -313,7 +313,7 @@ QCString TranslatorBrazilian::trFriends()
 
 QCString TranslatorBrazilian::trRelatedFunctionDocumentation()
 {
-  return "Amigas e Funções Relacionadas";
+  return "Documentação das Amigas e Funções Relacionadas";
 }
 
 QCString TranslatorBrazilian::trPublicMembers()
@@ -378,7 +378,7 @@ QCString TranslatorBrazilian::trNamespaceIndex()
 
 QCString TranslatorBrazilian::trNamespaceDocumentation()
 {
-  return "Namespaces";
+  return "Documentação dos Namespaces";
 }
 
 QCString TranslatorBrazilian::trNamespaces()
@@ -423,7 +423,7 @@ QCString TranslatorBrazilian::trDeprecated()
 
 QCString TranslatorBrazilian::trConstructorDocumentation()
 {
-  return "Construtores e Destrutores";
+  return "Documentação dos Construtores e Destrutores";
 }
 
 QCString TranslatorBrazilian::trGotoSourceCode()
@@ -594,7 +594,7 @@ QCString TranslatorBrazilian::trProperties()
 
 QCString TranslatorBrazilian::trPropertyDocumentation()
 {
-  return "Propriedades";
+  return "Documentação das Propriedades";
 }
 
 QCString TranslatorBrazilian::trPackageList()
@@ -664,7 +664,7 @@ QCString TranslatorBrazilian::trEvents()
 
 QCString TranslatorBrazilian::trEventDocumentation()
 {
-  return "Eventos";
+  return "Documentação dos Eventos";
 }
 
 QCString TranslatorBrazilian::trPackageTypes()
@@ -750,7 +750,7 @@ QCString TranslatorBrazilian::trCallerGraph()
 
 QCString TranslatorBrazilian::trEnumerationValueDocumentation()
 {
-  return "Valores enumerados";
+  return "Documentação dos valores enumerados";
 }
 
 QCString TranslatorBrazilian::trMemberFunctionDocumentationFortran()
@@ -915,7 +915,7 @@ QCString TranslatorBrazilian::trSubprogram(bool first_capital, bool singular)
 QCString TranslatorBrazilian::trMemberDataDocumentation()
 {
   if (Config_getBool("OPTIMIZE_OUTPUT_FOR_C")) return "Documentação dos Campos";
-  return "Atributos";
+  return "Documentação dos Atributos";
 }
 
 QCString TranslatorBrazilian::trCompoundList()
@@ -952,8 +952,8 @@ QCString TranslatorBrazilian::trCompoundIndex()
 
 QCString TranslatorBrazilian::trClassDocumentation()
 {
-  if (Config_getBool("OPTIMIZE_OUTPUT_FOR_C")) return "Estruturas";
-  return "Classes";
+  if (Config_getBool("OPTIMIZE_OUTPUT_FOR_C")) return "Documentação das Estruturas de Dados";
+  return "Documentação das Classes";
 }
 
 QCString TranslatorBrazilian::trCompounds()

@@ -36,7 +36,7 @@ QCString TranslatorPortuguese::trDetailedDescription()
 
 QCString TranslatorPortuguese::trMemberTypedefDocumentation()
 {
-  return "Documentação das definições de tipo";
+  return "Documentação das definições de tipo membro";
 }
 
 QCString TranslatorPortuguese::trMemberEnumerationDocumentation()
@@ -241,7 +241,7 @@ QCString TranslatorPortuguese::trTypedefDocumentation()
 
 QCString TranslatorPortuguese::trEnumerationTypeDocumentation()
 {
-  return "Documentação dos valores da enumeração";
+  return "Documentação dos tipos enumerados";
 }
 
 QCString TranslatorPortuguese::trFunctionDocumentation()
@@ -652,7 +652,7 @@ QCString TranslatorPortuguese::trReferences()
 
 QCString TranslatorPortuguese::trRTFTableOfContents()
 {
-  return "Índice";
+  return "Tabela de conteúdos";
 }
 
 QCString TranslatorPortuguese::trDeprecatedList()
