@@ -11,6 +11,8 @@
 
 class ArgumentList;
 class ClassDef;
+class Definition;
+class ExampleSDict;
 class ClassList;
 class ClassSDict;
 class FileDef;
@@ -19,6 +21,7 @@ class MemberGroupSDict;
 class MemberNameInfoSDict;
 class OutputList;
 struct ClassDefImpl;
+struct IncludeInfo;
 
 /** One inheritance link: the class at the other end and how it is inherited. */
 struct BaseClassDef
@@ -41,6 +44,28 @@ class BaseClassList : public SList<BaseClassDef>
 public:
   BaseClassList() { setAutoDelete(true); }
   int compareItems(const BaseClassDef *item1, const BaseClassDef *item2) const override;
+};
+
+/** One class used by another through its members: the class and the member names. */
+struct UsesClassDef
+{
+  explicit UsesClassDef(ClassDef *cd) : classDef(cd), accessors(17) {}
+  /** Records the access text \a s once. */
+  void addAccessor(const char *s)
+  {
+    if (!accessors.find(s)) accessors.append(s, this); // any non-null marker will do
+  }
+  ClassDef *classDef; // not owned
+  SDict<void> accessors;
+  QCString templSpecifiers;
+  bool containment = true;
+};
+
+/** Usage records by the name of the other class; owns them. */
+class UsesClassDict : public SDict<UsesClassDef>
+{
+public:
+  UsesClassDict() : SDict<UsesClassDef>(17) { setAutoDelete(true); }
 };
 
 /** The member lists of a class, in the order of their first use; owns them. */
@@ -152,25 +177,62 @@ public:
   void insertBaseClass(ClassDef *cd, const char *name, Protection p, Specifier s,
                        const char *t = nullptr);
   void insertSubClass(ClassDef *cd, Protection p, Specifier s, const char *t = nullptr);
-  // not built yet: direct or indirect base class, following template instances
-  virtual bool isBaseClass(ClassDef *, bool, int = 0) { return false; }
+  /** True when \a bcd is a direct or indirect base; without \a followInstances a base that
+   *  is a template instance counts as its template. */
+  virtual bool isBaseClass(ClassDef *bcd, bool followInstances, int level = 0);
+  /** True when \a cd derives from this class, directly or indirectly. */
+  bool isSubClass(ClassDef *cd, int level = 0);
+  /** Adds the members inherited from the bases to the dictionary of all member names. */
+  void mergeMembers();
+  /** Folds the Objective-C category or class extension \a category into this class. */
+  void mergeCategory(ClassDef *category);
 
   // ---- templates ----
   ArgumentList *templateArguments() const;
   void setTemplateArguments(ArgumentList *al);
+  ArgumentList *typeConstraints() const;
+  void setTypeConstraints(ArgumentList *al);
   bool isTemplate() const;
   ClassDef *templateMaster() const;
   void setTemplateMaster(ClassDef *tm);
   /** Instances of this template by template-argument text, or null. */
   SDict<ClassDef> *getTemplateInstances() const;
+  /** The instance for the argument text \a templSpec, made on first request, when
+   *  \a freshInstance is set. A fresh instance is not owned by the template: the caller
+   *  hands it to the global class collections. */
+  ClassDef *insertTemplateInstance(const QCString &fileName, int startLine, int startColumn,
+                                   const QCString &templSpec, bool &freshInstance);
+  /** The instance for a variable declared with the arguments \a templSpec; owned here. */
+  ClassDef *getVariableInstance(const char *templSpec);
+  /** Gives this instance of \a templateClass a copy of each of its members. */
+  void addMembersToTemplateInstance(ClassDef *templateClass, const char *templSpec);
+  void setTemplateBaseClassNames(SDict<int> *templateNames);
+  SDict<int> *getTemplateBaseClassNames() const;
   /** The qualified name with each template class's parameters; \a actualParams, when given,
    *  supplies the arguments from the outermost template class on, advancing \a actualParamIndex. */
   QCString
   qualifiedNameWithTemplateParameters(const std::vector<ArgumentList *> *actualParams = nullptr,
                                       uint *actualParamIndex = nullptr) const;
-  // not built yet: appends the template parameter lists of the enclosing classes, outermost
-  // first, then the class's own
-  void getTemplateParameterLists(std::vector<ArgumentList *> &lists) const { (void)lists; }
+  /** Appends the parameter lists of the enclosing template classes, outermost first, then
+   *  the class's own. */
+  void getTemplateParameterLists(std::vector<ArgumentList *> &lists) const;
+
+  // ---- usage, examples, include information, files ----
+  void addUsedClass(ClassDef *cd, const char *accessName, Protection prot);
+  void addUsedByClass(ClassDef *cd, const char *accessName, Protection prot);
+  UsesClassDict *usedImplementationClasses() const;
+  UsesClassDict *usedByImplementationClasses() const;
+  /** Records an example; false when one of that name is already there. */
+  bool addExample(const char *anchor, const char *name, const char *file);
+  bool hasExamples() const;
+  ExampleSDict *exampleList() const;
+  /** The first call naming a file or an include text fixes the include line; \a force
+   *  replaces its text. */
+  void setIncludeFile(FileDef *fd, const char *incName, bool local, bool force);
+  IncludeInfo *includeInfo() const;
+  /** Records a source file holding part of the declaration, here and in the instances. */
+  void insertUsedFile(const char *fileName);
+  const std::vector<QCString> &usedFiles() const;
 
   // ---- members ----
   void insertMember(MemberDef *md);
@@ -229,5 +291,21 @@ private:
   bool containerLinkable() const;
   std::unique_ptr<ClassDefImpl> m_impl;
 };
+
+/** The sections of a base class whose members a derived class shows in its section
+ *  \a inListType when it inherits with \a inProt; -1 where there is none. */
+void convertProtectionLevel(MemberListType inListType, Protection inProt, int *outListType1,
+                            int *outListType2);
+
+/** Writes the bracketed protection and virtualness of a non-plain inheritance link. */
+void writeInheritanceSpecifier(OutputList &ol, const BaseClassDef *bcd);
+
+/** Collects the template parameter lists of \a d and its enclosing classes, outermost
+ *  first, and extends \a name with the scoped name they belong to. */
+void searchTemplateSpecs(Definition *d, std::vector<ArgumentList *> &result, QCString &name);
+
+/** Writes the "template<...>" header lines of \a d followed by the kind word \a type and
+ *  the name; nothing when no class in its scope chain is a template. */
+void writeTemplateSpec(OutputList &ol, Definition *d, const QCString &type);
 
 #endif
