@@ -881,13 +881,18 @@ ArgumentList *ClassDef::templateArguments() const
   return m_impl->tempArgs.get();
 }
 
+/** A copy of the arguments of \a al; the list's own qualifiers stay at their defaults. */
+static std::unique_ptr<ArgumentList> copyArguments(const ArgumentList &al)
+{
+  auto copy = std::make_unique<ArgumentList>();
+  for (const auto &a : al)
+    copy->append(std::make_unique<Argument>(*a));
+  return copy;
+}
+
 void ClassDef::setTemplateArguments(ArgumentList *al)
 {
-  if (al == nullptr) return;
-  auto copy = std::make_unique<ArgumentList>();
-  for (const auto &a : *al)
-    copy->append(std::make_unique<Argument>(*a));
-  m_impl->tempArgs = std::move(copy);
+  if (al) m_impl->tempArgs = copyArguments(*al);
 }
 
 ArgumentList *ClassDef::typeConstraints() const
@@ -897,11 +902,7 @@ ArgumentList *ClassDef::typeConstraints() const
 
 void ClassDef::setTypeConstraints(ArgumentList *al)
 {
-  if (al == nullptr) return;
-  auto copy = std::make_unique<ArgumentList>();
-  for (const auto &a : *al)
-    copy->append(std::make_unique<Argument>(*a));
-  m_impl->typeConstraints = std::move(copy);
+  if (al) m_impl->typeConstraints = copyArguments(*al);
 }
 
 bool ClassDef::isTemplate() const

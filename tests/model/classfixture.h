@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "config.h"
+#include "qcstring.h"
 #include "config/testutil.h"
 
 // Class operations read their options once and keep them for the run, so every case of the
@@ -16,6 +18,12 @@ namespace classfixture
 {
 
 using Options = std::vector<const char *>;
+
+/** The text of \a s, empty for a null string. */
+inline std::string str(const QCString &s)
+{
+  return s.data() ? s.data() : "";
+}
 
 /** Runs \a body in a child with the boolean options \a on switched on. */
 inline bool withOptions(const Options &on, const std::function<void()> &body)

@@ -25,11 +25,6 @@ using namespace classfixture;
 namespace
 {
 
-std::string str(const QCString &s)
-{
-  return s.data() ? s.data() : "";
-}
-
 /** A few classes related by the cases, each with members of the cases' choosing. */
 struct Hierarchy
 {

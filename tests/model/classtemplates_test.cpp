@@ -28,11 +28,6 @@ using namespace classfixture;
 namespace
 {
 
-std::string str(const QCString &s)
-{
-  return s.data() ? s.data() : "";
-}
-
 /** A global scope with namespace N, in which the cases create their classes. */
 struct World
 {
