@@ -2,7 +2,9 @@
 #define CLASSDEF_H
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "definition.h"
@@ -17,6 +19,7 @@ class ClassList;
 class ClassSDict;
 class FileDef;
 class MemberDef;
+class MemberGroup;
 class MemberGroupSDict;
 class MemberNameInfoSDict;
 class OutputList;
@@ -265,30 +268,49 @@ public:
   void writeMemberList(OutputList &ol) { (void)ol; }
   // not built yet: writes the pages of the documented nested classes
   void writeDocumentationForInnerClasses(OutputList &ol) { (void)ol; }
-  // not built yet: writes the class's body inline as the type of an anonymous member
+  /** Writes the body of this anonymous class inside the declaration row of \a md. */
   void writeDeclaration(OutputList &ol, MemberDef *md, bool inGroup, ClassDef *inheritedFrom,
-                        const char *inheritId)
-  {
-    (void)ol, (void)md, (void)inGroup, (void)inheritedFrom, (void)inheritId;
-  }
-  // not built yet: members of list kind \a lt inherited from \a inheritedFrom, grouped ones too
-  int countMembersIncludingGrouped(int lt, ClassDef *inheritedFrom, bool additional)
-  {
-    (void)lt, (void)inheritedFrom, (void)additional;
-    return 0;
-  }
-  // not built yet: writes the inherited grouped members of list kind \a lt
-  void addGroupedInheritedMembers(OutputList &ol, int lt, ClassDef *inheritedFrom,
-                                  const QCString &inheritId)
-  {
-    (void)ol, (void)lt, (void)inheritedFrom, (void)inheritId;
-  }
+                        const char *inheritId);
+
+  // ---- member declarations and inherited members ----
+  /** Base classes already handled while one section is written. */
+  using VisitedClasses = std::unordered_set<const ClassDef *>;
+  /** Writes the declaration section of list \a lt (continued by list \a lt2 when not -1)
+   *  and, unless inherited members are inlined, the blocks inherited from the bases. */
+  void writeMemberDeclarations(OutputList &ol, MemberListType lt, const QCString &title,
+                               const QCString &subTitle = QCString(), bool showInline = false,
+                               ClassDef *inheritedFrom = nullptr, int lt2 = -1, bool invert = false,
+                               VisitedClasses *visited = nullptr);
+  /** Writes the blocks that the bases contribute to section \a lt; with \a invert only
+   *  when this class has no members of that type itself. */
+  void writeInheritedMemberDeclarations(OutputList &ol, MemberListType lt, const QCString &title,
+                                        ClassDef *inheritedFrom, bool invert,
+                                        VisitedClasses *visited);
+  /** Members of list kind \a lt this class contributes, grouped ones included: with
+   *  \a additional those of groups with a section of their own, else the others. */
+  int countMembersIncludingGrouped(MemberListType lt, ClassDef *inheritedFrom, bool additional);
+  /** Inheritable members of list kind \a lt in all bases, a base counted once per path. */
+  int countInheritedDecMembersRec(MemberListType lt, ClassDef *inheritedFrom);
+  /** Members of list kind \a lt that go to the section of additional inherited members. */
+  int countInheritedDecMembers(MemberListType lt);
+  int countAdditionalInheritedMembers();
+  void writeAdditionalInheritedMembers(OutputList &ol);
+  /** Adds the inherited members of list kind \a lt of the groups with a section of their
+   *  own; the member list calls this while it writes an inherited block. */
+  void addGroupedInheritedMembers(OutputList &ol, MemberListType lt, ClassDef *inheritedFrom,
+                                  const QCString &inheritId);
+  void writePlainMemberDeclaration(OutputList &ol, MemberListType lt, bool inGroup,
+                                   ClassDef *inheritedFrom, const char *inheritId);
 
   /** Set and cleared by recursive passes to mark the classes they have seen. */
   bool visited = false;
 
 private:
   bool containerLinkable() const;
+  /** A member group that is written as a section of its own. */
+  bool hasOwnSection(const MemberGroup *mg) const;
+  int countInheritedDecMembersRec(MemberListType lt, ClassDef *inheritedFrom,
+                                  std::map<std::pair<const ClassDef *, int>, int> &memo);
   std::unique_ptr<ClassDefImpl> m_impl;
 };
 
