@@ -262,12 +262,44 @@ public:
                                 int startLine, bool hasDocs);
 
   // ---- pages ----
-  // not built yet: writes the class's page
-  void writeDocumentation(OutputList &ol) { (void)ol; }
+  /** Writes the class's page, and its member pages with SEPARATE_MEMBER_PAGES. */
+  void writeDocumentation(OutputList &ol);
   // not built yet: writes the page listing all members, inherited ones included
   void writeMemberList(OutputList &ol) { (void)ol; }
-  // not built yet: writes the pages of the documented nested classes
-  void writeDocumentationForInnerClasses(OutputList &ol) { (void)ol; }
+  /** Writes the pages of the nested classes that get one, at every depth. */
+  void writeDocumentationForInnerClasses(OutputList &ol);
+  /** The title of the class's page. */
+  QCString title() const;
+  /** The body of the page between its title and its footer. */
+  void writeDocumentationContents(OutputList &ol);
+  void writeBriefDescription(OutputList &ol, bool exampleFlag);
+  void writeDetailedDescription(OutputList &ol, bool exampleFlag, const QCString &title);
+  /** The text of the detailed description; embedded classes use it too. */
+  void writeDetailedDocumentationBody(OutputList &ol);
+  void writeMoreLink(OutputList &ol, const QCString &anchor);
+  void showUsedFiles(OutputList &ol);
+  void writeInheritanceGraph(OutputList &ol);
+  void writeCollaborationGraph(OutputList &ol);
+  void writeIncludeFiles(OutputList &ol);
+  void writeMemberGroups(OutputList &ol, bool showInline = false);
+  void writeNestedClasses(OutputList &ol, const QCString &title);
+  void writeInlineClasses(OutputList &ol);
+  void startMemberDeclarations(OutputList &ol);
+  void endMemberDeclarations(OutputList &ol);
+  void startMemberDocumentation(OutputList &ol);
+  void endMemberDocumentation(OutputList &ol);
+  void writeMemberDocumentation(OutputList &ol, MemberListType lt, const QCString &title,
+                                bool showInline = false);
+  void writeSimpleMemberDocumentation(OutputList &ol, MemberListType lt);
+  void writeAuthorSection(OutputList &ol);
+  void addClassAttributes(OutputList &ol);
+  void writeSummaryLinks(OutputList &ol) override;
+  void writeQuickMemberLinks(OutputList &ol, MemberDef *md) const override;
+  void writeMemberPages(OutputList &ol);
+  /** Enters the class and its members into the cross-reference lists. */
+  void addListReferences();
+  /** Opens the class's section of the tag file. */
+  void writeTagFileMarker();
   /** Writes the body of this anonymous class inside the declaration row of \a md. */
   void writeDeclaration(OutputList &ol, MemberDef *md, bool inGroup, ClassDef *inheritedFrom,
                         const char *inheritId);

@@ -143,4 +143,10 @@ inline void extractNamespaceName(const QCString &scopeName, QCString &className,
   namespaceName = QCString();
 }
 
+// not built yet: writes the groups \a d belongs to after the page title
+inline void addGroupListToTitle(OutputList &ol, Definition *d)
+{
+  (void)ol, (void)d;
+}
+
 #endif
