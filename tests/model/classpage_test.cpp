@@ -409,3 +409,105 @@ TEST(ClassPage, TagFileHeaderAndBaseElements)
     Quorvex::tagFile.unsetDevice();
   });
 }
+
+TEST(ClassPage, SummaryLinksCloseOnlyWhenOneWasWritten)
+{
+  EXPECT_SCENARIO({
+    Page p({new LayoutDocEntryMemberDecl(MemberListType_pubMethods, "Public Methods", ""),
+            simple(LayoutDocEntry::ClassAllMembersLink)});
+    TestClass *empty = p.cls("E");
+    Outputs none;
+    empty->writeSummaryLinks(none.ol);
+    EXPECT_TRUE(none.of("html").empty()) << none.text();
+
+    TestClass *cd = p.cls("A");
+    MemberDef md("a.h", 10, 1, "void", "f", "()", nullptr, Public, Normal, false, Member,
+                 MemberType_Function, nullptr, nullptr);
+    md.setMemberClass(cd);
+    md.setBriefDescription("Does it.", "a.h", 9);
+    cd->insertMember(&md);
+    Outputs out;
+    cd->writeSummaryLinks(out.ol);
+    EXPECT_EQ(out.of("html"),
+              (Lines{"writeSummaryLink(null,\"pub-methods\",\"Public Methods\",true)",
+                     "writeSummaryLink(\"" + std::string(cd->getMemberListFileName().data()) +
+                         "\",\"all-members-list\",\"List of all members\",false)",
+                     "writeString(\"  </div>\n\")"}))
+        << out.text();
+    EXPECT_TRUE(out.of("latex").empty());
+  });
+}
+
+TEST(ClassPage, NestedPagesSkipEmbeddedClassesButVisitTheirInnerOnes)
+{
+  EXPECT_SCENARIO({
+    Page p;
+    TestClass *outer = p.cls("O");
+    TestClass *mid = p.cls("O::M", false); // no page of its own
+    TestClass *deep = p.cls("O::M::D");
+    outer->addInnerCompound(mid);
+    mid->addInnerCompound(deep);
+    Outputs out;
+    testing::internal::CaptureStdout();
+    outer->writeDocumentationForInnerClasses(out.ol);
+    std::string said = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(said.find("Generating docs for nested compound O::M...\n"), std::string::npos)
+        << said;
+    EXPECT_NE(said.find("Generating docs for nested compound O::M::D...\n"), std::string::npos)
+        << said;
+    EXPECT_TRUE(contains(out.of("html"), "startContents()")) << out.text();
+  });
+}
+
+TEST(ClassPage, AnonymousClassBodyInsideAMemberRow)
+{
+  struct Row
+  {
+    const char *name;
+    bool linkable;
+    Lines head; ///< the HTML calls before the member rows
+  };
+  const std::vector<Row> rows = {
+      {"N::@0", true, {"docify(\"struct\")", "docify(\" {\")", "endMemberItem()"}},
+      {"N::Named",
+       true,
+       {"docify(\"struct\")", "docify(\" \")", "writeObjectLink(null,null,\"anc\",\"Named\")",
+        "docify(\" {\")", "endMemberItem()"}},
+      {"N::Named",
+       false,
+       {"docify(\"struct\")", "docify(\" \")", "startBold()", "docify(\"Named\")", "endBold()",
+        "docify(\" {\")", "endMemberItem()"}},
+  };
+  for (const Row &r : rows)
+  {
+    SCOPED_TRACE(testing::Message() << r.name << " " << r.linkable);
+    EXPECT_SCENARIO({
+      Page p({new LayoutDocEntryMemberDecl(MemberListType_pubAttribs, "Attributes", "")});
+      auto *cd = new TestClass(r.name, "structN", r.linkable);
+      p.classes.emplace_back(cd);
+      cd->setCompoundType(ClassDef::Struct);
+      MemberDef field("a.h", 10, 1, "int", "x", nullptr, nullptr, Public, Normal, false, Member,
+                      MemberType_Variable, nullptr, nullptr);
+      field.setMemberClass(cd);
+      cd->insertMember(&field);
+      MemberDef owner("a.h", 12, 1, "struct N::@0", "s", nullptr, nullptr, Public, Normal, false,
+                      Member, MemberType_Variable, nullptr, nullptr);
+      Outputs out;
+      // the member row's anchor stands in for the anchor of the owning member
+      owner.setAnchor();
+      cd->writeDeclaration(out.ol, &owner, false, nullptr, nullptr);
+      Lines html = out.of("html");
+      std::string anc = owner.anchor().data() ? owner.anchor().data() : "";
+      Lines head(html.begin(), html.begin() + std::min(html.size(), r.head.size()));
+      for (auto &l : head)
+        for (size_t at; !anc.empty() && (at = l.find(anc)) != std::string::npos;)
+          l.replace(at, anc.size(), "anc");
+      EXPECT_EQ(head, r.head) << out.text();
+      // then the struct's own rows
+      bool rowFollows = false;
+      for (size_t i = r.head.size(); i < html.size(); i++)
+        rowFollows = rowFollows || html[i].rfind("startMemberItem(", 0) == 0;
+      EXPECT_TRUE(rowFollows) << out.text();
+    });
+  }
+}
