@@ -135,7 +135,11 @@ void ClassDef::writeDocumentationContents(OutputList &ol)
   for (const auto &entry : LayoutDocManager::instance().docEntries(LayoutDocManager::Class))
   {
     const LayoutDocEntry *e = entry.get();
-    auto section = [e, lang] { return static_cast<const LayoutDocEntrySection *>(e)->title(lang); };
+    auto section = [e, lang]
+    {
+      auto *ls = dynamic_cast<const LayoutDocEntrySection *>(e);
+      return ls ? ls->title(lang) : QCString();
+    };
     switch (e->kind())
     {
     case LayoutDocEntry::MemberGroups:
@@ -225,7 +229,6 @@ void ClassDef::writeBriefDescription(OutputList &ol, bool exampleFlag)
     ol.pushGeneratorState();
     ol.disable(OutputGenerator::RTF);
     ol.writeString(" \n");
-    ol.enable(OutputGenerator::RTF);
     ol.popGeneratorState();
     if (repeatBrief || !documentation().isEmpty() || exampleFlag) writeMoreLink(ol, anchor());
     ol.endParagraph();
@@ -515,8 +518,9 @@ void ClassDef::writeIncludeFiles(OutputList &ol)
   ol.pushGeneratorState();
   ol.disable(OutputGenerator::Html);
   ol.docify(nm);
+  ol.popGeneratorState();
+  ol.pushGeneratorState();
   ol.disableAllBut(OutputGenerator::Html);
-  ol.enable(OutputGenerator::Html);
   if (ii->fileDef) // the file's include name is the page that shows its source
     ol.writeObjectLink(nullptr, ii->fileDef->getSourceFileBase(), nullptr, nm);
   else
@@ -659,8 +663,8 @@ void ClassDef::writeSummaryLinks(OutputList &ol)
       if (e->kind() == LayoutDocEntry::ClassNestedClasses && getClassSDict() &&
           getClassSDict()->declVisible())
       {
-        auto *ls = static_cast<const LayoutDocEntrySection *>(e);
-        ol.writeSummaryLink(nullptr, "nested-classes", ls->title(lang), first);
+        auto *ls = dynamic_cast<const LayoutDocEntrySection *>(e);
+        ol.writeSummaryLink(nullptr, "nested-classes", ls ? ls->title(lang) : QCString(), first);
         first = false;
       }
       else if (e->kind() == LayoutDocEntry::ClassAllMembersLink && memberNameInfoSDict() &&

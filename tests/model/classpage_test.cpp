@@ -242,6 +242,22 @@ TEST(ClassPage, IncludeLine)
   }
 }
 
+TEST(ClassPage, IncludeLineKeepsFormatsTheCallerSwitchedOff)
+{
+  EXPECT_SCENARIO({
+    Page p;
+    TestClass *cd = p.cls("A");
+    TestFile file("/src/lib/", "a.h", "a_8h_source");
+    cd->setIncludeFile(&file, "lib/a.h", true, false);
+    Outputs out;
+    out.ol.disable(OutputGenerator::Html);
+    cd->writeIncludeFiles(out.ol);
+    EXPECT_TRUE(out.of("html").empty()) << out.text();
+    EXPECT_FALSE(out.ol.isEnabled(OutputGenerator::Html));
+    EXPECT_TRUE(contains(out.of("latex"), "docify(\"lib/a.h\")")) << out.text();
+  });
+}
+
 TEST(ClassPage, TextualBaseAndDerivedLists)
 {
   EXPECT_SCENARIO({
