@@ -56,11 +56,6 @@ struct Summary
     classes.back()->setOuterScope(&global);
     return classes.back().get();
   }
-  static void derive(ClassDef *derived, ClassDef *base, Protection p = Public)
-  {
-    derived->insertBaseClass(base, base->name(), p, Normal);
-    base->insertSubClass(derived, p, Normal);
-  }
   void member(ClassDef *cd, const char *name, Protection prot = Public,
               MemberType mt = MemberType_Function)
   {
@@ -133,7 +128,7 @@ TEST(ClassDeclarations, InheritedMembers)
          ClassDef *a = s.cls("A"), *b = s.cls("B");
          s.member(a, "f");
          s.member(b, "g");
-         S::derive(b, a);
+         derive(b, a);
          return b;
        },
        {"== Public Methods", "row g", "<< \"Public Methods\" of \"A\"", "row f"},
@@ -145,7 +140,7 @@ TEST(ClassDeclarations, InheritedMembers)
        {
          ClassDef *a = s.cls("A"), *b = s.cls("B");
          s.member(a, "f");
-         S::derive(b, a);
+         derive(b, a);
          return b;
        },
        {},
@@ -157,10 +152,10 @@ TEST(ClassDeclarations, InheritedMembers)
        {
          ClassDef *a = s.cls("A"), *b1 = s.cls("B1"), *b2 = s.cls("B2"), *d = s.cls("D");
          s.member(a, "f");
-         S::derive(b1, a);
-         S::derive(b2, a);
-         S::derive(d, b1);
-         S::derive(d, b2);
+         derive(b1, a);
+         derive(b2, a);
+         derive(d, b1);
+         derive(d, b2);
          return d;
        },
        {},
@@ -172,7 +167,7 @@ TEST(ClassDeclarations, InheritedMembers)
        {
          ClassDef *a = s.cls("A"), *b = s.cls("B");
          s.member(a, "F", Public, MemberType_Friend);
-         S::derive(b, a);
+         derive(b, a);
          return b;
        },
        {},
@@ -185,7 +180,7 @@ TEST(ClassDeclarations, InheritedMembers)
          ClassDef *a = s.cls("A"), *b = s.cls("B");
          s.member(a, "f");
          s.member(b, "g");
-         S::derive(b, a);
+         derive(b, a);
          return b;
        },
        {"== Public Methods", "row g"},
@@ -197,7 +192,7 @@ TEST(ClassDeclarations, InheritedMembers)
        {
          ClassDef *a = s.cls("A"), *b = s.cls("B");
          s.member(a, "p", Protected);
-         S::derive(b, a, Protected);
+         derive(b, a, Protected);
          return b;
        },
        {},

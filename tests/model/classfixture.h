@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "classdef.h"
 #include "config.h"
 #include "qcstring.h"
 #include "config/testutil.h"
@@ -18,6 +19,13 @@ namespace classfixture
 {
 
 using Options = std::vector<const char *>;
+
+/** \a derived inherits from \a base, recorded on both sides as the relation passes do. */
+inline void derive(ClassDef *derived, ClassDef *base, Protection p = Public, Specifier v = Normal)
+{
+  derived->insertBaseClass(base, base->name(), p, v);
+  base->insertSubClass(derived, p, v);
+}
 
 /** The text of \a s, empty for a null string. */
 inline std::string str(const QCString &s)

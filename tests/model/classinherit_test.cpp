@@ -46,12 +46,6 @@ struct Hierarchy
     classes.back()->setOuterScope(&global);
     return classes.back().get();
   }
-  /** \a derived inherits from \a base, recorded on both sides as the passes do. */
-  static void derive(ClassDef *derived, ClassDef *base, Protection p = Public, Specifier v = Normal)
-  {
-    derived->insertBaseClass(base, base->name(), p, v);
-    base->insertSubClass(derived, p, v);
-  }
   /** A member of \a cd whose parameter types are \a params. */
   MemberDef *member(ClassDef *cd, const char *name, std::vector<const char *> params = {},
                     Protection prot = Public, MemberType mt = MemberType_Function,
@@ -133,8 +127,8 @@ TEST(ClassInheritance, AllMembersAfterTheMerge)
        {
          ClassDef *a = h.cls("A"), *b = h.cls("B"), *c = h.cls("C");
          h.member(a, "f");
-         H::derive(b, a);
-         H::derive(c, b);
+         derive(b, a);
+         derive(c, b);
          return c;
        },
        "f",
@@ -145,8 +139,8 @@ TEST(ClassInheritance, AllMembersAfterTheMerge)
        {
          ClassDef *a = h.cls("A"), *b = h.cls("B"), *c = h.cls("C");
          h.member(a, "f");
-         H::derive(b, a);
-         H::derive(c, b, Protected);
+         derive(b, a);
+         derive(c, b, Protected);
          return c;
        },
        "f",
@@ -157,8 +151,8 @@ TEST(ClassInheritance, AllMembersAfterTheMerge)
        {
          ClassDef *a = h.cls("A"), *b = h.cls("B"), *c = h.cls("C");
          h.member(a, "f", {}, Protected);
-         H::derive(b, a);
-         H::derive(c, b, Private);
+         derive(b, a);
+         derive(c, b, Private);
          return c;
        },
        "f",
@@ -169,8 +163,8 @@ TEST(ClassInheritance, AllMembersAfterTheMerge)
        {
          ClassDef *a = h.cls("A"), *b = h.cls("B"), *c = h.cls("C");
          h.member(a, "g", {}, Private);
-         H::derive(b, a);
-         H::derive(c, b);
+         derive(b, a);
+         derive(c, b);
          b->mergeMembers();
          EXPECT_EQ(records(b, "g"), Lines{}); // the entry is there, with no record
          return c;
@@ -184,8 +178,8 @@ TEST(ClassInheritance, AllMembersAfterTheMerge)
          ClassDef *a = h.cls("A"), *b = h.cls("B"), *c = h.cls("C");
          h.member(a, "f", {"int"});
          h.member(c, "f", {"double"});
-         H::derive(b, a, Private);
-         H::derive(c, b);
+         derive(b, a, Private);
+         derive(c, b);
          return c;
        },
        "f",
@@ -197,8 +191,8 @@ TEST(ClassInheritance, AllMembersAfterTheMerge)
          ClassDef *a = h.cls("A"), *b = h.cls("B"), *c = h.cls("C");
          h.member(a, "f", {"int"});
          h.member(c, "f", {"double"});
-         H::derive(b, a, Protected);
-         H::derive(c, b);
+         derive(b, a, Protected);
+         derive(c, b);
          return c;
        },
        "f",
@@ -210,7 +204,7 @@ TEST(ClassInheritance, AllMembersAfterTheMerge)
          ClassDef *a = h.cls("A"), *b = h.cls("B");
          h.member(a, "f", {"int"});
          h.member(b, "f", {"int"});
-         H::derive(b, a);
+         derive(b, a);
          return b;
        },
        "f",
@@ -222,7 +216,7 @@ TEST(ClassInheritance, AllMembersAfterTheMerge)
          ClassDef *a = h.cls("A"), *b = h.cls("B");
          h.member(a, "f", {"int"});
          h.member(b, "f", {"double"});
-         H::derive(b, a);
+         derive(b, a);
          return b;
        },
        "f",
@@ -234,8 +228,8 @@ TEST(ClassInheritance, AllMembersAfterTheMerge)
          ClassDef *a = h.cls("A"), *b = h.cls("B"), *c = h.cls("C");
          h.member(a, "f", {"int"});
          h.member(b, "f", {"double"});
-         H::derive(b, a);
-         H::derive(c, b);
+         derive(b, a);
+         derive(c, b);
          return c;
        },
        "f",
@@ -246,10 +240,10 @@ TEST(ClassInheritance, AllMembersAfterTheMerge)
        {
          ClassDef *a = h.cls("A"), *b1 = h.cls("B1"), *b2 = h.cls("B2"), *d = h.cls("D");
          h.member(a, "f");
-         H::derive(b1, a);
-         H::derive(b2, a);
-         H::derive(d, b1);
-         H::derive(d, b2);
+         derive(b1, a);
+         derive(b2, a);
+         derive(d, b1);
+         derive(d, b2);
          return d;
        },
        "f",
@@ -260,10 +254,10 @@ TEST(ClassInheritance, AllMembersAfterTheMerge)
        {
          ClassDef *a = h.cls("A"), *b1 = h.cls("B1"), *b2 = h.cls("B2"), *d = h.cls("D");
          h.member(a, "f");
-         H::derive(b1, a, Public, Virtual);
-         H::derive(b2, a, Public, Virtual);
-         H::derive(d, b1);
-         H::derive(d, b2);
+         derive(b1, a, Public, Virtual);
+         derive(b2, a, Public, Virtual);
+         derive(d, b1);
+         derive(d, b2);
          return d;
        },
        "f",
@@ -275,10 +269,10 @@ TEST(ClassInheritance, AllMembersAfterTheMerge)
          ClassDef *i = h.cls("I", ClassDef::Interface), *b1 = h.cls("B1"), *b2 = h.cls("B2"),
                   *d = h.cls("D");
          h.member(i, "f");
-         H::derive(b1, i);
-         H::derive(b2, i);
-         H::derive(d, b1);
-         H::derive(d, b2);
+         derive(b1, i);
+         derive(b2, i);
+         derive(d, b1);
+         derive(d, b2);
          return d;
        },
        "f",
@@ -290,8 +284,8 @@ TEST(ClassInheritance, AllMembersAfterTheMerge)
          ClassDef *x = h.cls("X"), *y = h.cls("Y"), *d = h.cls("D");
          h.member(x, "f");
          h.member(y, "f");
-         H::derive(d, x);
-         H::derive(d, y);
+         derive(d, x);
+         derive(d, y);
          return d;
        },
        "f",
@@ -303,8 +297,8 @@ TEST(ClassInheritance, AllMembersAfterTheMerge)
          ClassDef *a = h.cls("A"), *b = h.cls("B"), *c = h.cls("C");
          h.member(a, "F", {}, Public, MemberType_Friend, "friend void");
          h.member(c, "F", {}, Public, MemberType_Friend, "friend void");
-         H::derive(b, a);
-         H::derive(c, a);
+         derive(b, a);
+         derive(c, a);
          b->mergeMembers();
          EXPECT_EQ(records(b, "F"), Lines{});
          return c;
@@ -320,7 +314,7 @@ TEST(ClassInheritance, AllMembersAfterTheMerge)
          a->setLanguage(SrcLangExt_Java);
          b->setLanguage(SrcLangExt_Java);
          h.member(a, "f");
-         H::derive(b, a);
+         derive(b, a);
          return b;
        },
        "f",
@@ -358,7 +352,7 @@ TEST(ClassInheritance, InlineInheritedMembersFileTheMethodsIntoTheSections)
                               h.member(a, "~A");
                               h.member(a, "operator=", {"const A &"});
                               h.member(a, "p", {}, Protected);
-                              Hierarchy::derive(b, a, Private);
+                              derive(b, a, Private);
                               b->mergeMembers();
                               std::vector<std::string> pri;
                               if (MemberList *ml = b->getMemberList(MemberListType_priMethods))
@@ -405,7 +399,7 @@ TEST(ClassInheritance, ObjectiveCCategoriesAndExtensions)
           ClassDef *foo = h.cls("Foo", ClassDef::Interface, "Foo.h");
           ClassDef *cat = h.cls(r.categoryName, ClassDef::Category, r.categoryFile);
           ClassDef *proto = h.cls("P-p", ClassDef::Protocol, "P.h");
-          Hierarchy::derive(cat, proto);
+          derive(cat, proto);
           MemberDef *decl = h.member(foo, "bar");
           MemberDef *impl = h.member(cat, "bar");
           MemberDef *extra = h.member(cat, "baz", {}, Protected);
@@ -460,9 +454,9 @@ TEST(ClassInheritance, DerivationTestsStopOnAPlantedCycle)
                             ClassDef *a = h.cls("A"), *b = h.cls("B"), *c = h.cls("C");
                             ClassDef *other = h.cls("Other");
                             // a cycle that the relation passes would have refused
-                            Hierarchy::derive(a, b);
-                            Hierarchy::derive(b, c);
-                            Hierarchy::derive(c, a);
+                            derive(a, b);
+                            derive(b, c);
+                            derive(c, a);
                             EXPECT_TRUE(a->isBaseClass(c, true));
                             EXPECT_TRUE(c->isSubClass(b));
 
@@ -496,7 +490,7 @@ TEST(ClassInheritance, TemplateInstancesAsBases)
                             ClassDef *inst = h.cls("T<int>");
                             ClassDef *d = h.cls("D");
                             inst->setTemplateMaster(tmpl);
-                            Hierarchy::derive(d, inst);
+                            derive(d, inst);
                             EXPECT_TRUE(d->isBaseClass(inst, true));
                             EXPECT_FALSE(d->isBaseClass(tmpl, true));
                             // without following instances the template stands for them

@@ -18,6 +18,7 @@
 // The class page as call traces, and the class's section of the tag file.
 
 using namespace docfixture;
+using classfixture::derive;
 
 namespace
 {
@@ -46,11 +47,6 @@ struct Page
     cd->setOuterScope(&global);
     (void)file;
     return cd;
-  }
-  static void derive(ClassDef *derived, ClassDef *base, Protection p = Public, Specifier v = Normal)
-  {
-    derived->insertBaseClass(base, base->name(), p, v);
-    base->insertSubClass(derived, p, v);
   }
 };
 
@@ -268,9 +264,9 @@ TEST(ClassPage, TextualBaseAndDerivedLists)
     TestClass *b2 = p.cls("B2", false);
     TestClass *a = p.cls("A");
     TestClass *d = p.cls("D");
-    Page::derive(a, b1, Protected, Virtual);
-    Page::derive(a, b2);
-    Page::derive(d, a, Private);
+    derive(a, b1, Protected, Virtual);
+    derive(a, b2);
+    derive(d, a, Private);
     Outputs out;
     out.ol.disable(OutputGenerator::Latex); // the caller's choice must survive the section
     a->writeInheritanceGraph(out.ol);
@@ -297,7 +293,7 @@ TEST(ClassPage, WithADiagramTheListsAreForManPagesOnly)
     Page p;
     TestClass *b = p.cls("B");
     TestClass *a = p.cls("A");
-    Page::derive(a, b);
+    derive(a, b);
     Outputs out;
     a->writeInheritanceGraph(out.ol);
     EXPECT_TRUE(contains(out.of("html"), "endClassDiagram(obj,\"classA\",\"A\")")) << out.text();
@@ -412,10 +408,10 @@ TEST(ClassPage, TagFileHeaderAndBaseElements)
                          "    <templarg>U</templarg>\n");
 
     TestClass *a = p.cls("A");
-    Page::derive(a, p.cls("Pub"));
-    Page::derive(a, p.cls("ProVirt"), Protected, Virtual);
-    Page::derive(a, p.cls("Priv"), Private);
-    Page::derive(a, p.cls("Hidden", false));
+    derive(a, p.cls("Pub"));
+    derive(a, p.cls("ProVirt"), Protected, Virtual);
+    derive(a, p.cls("Priv"), Private);
+    derive(a, p.cls("Hidden", false));
     Outputs out;
     a->writeInheritanceGraph(out.ol);
     EXPECT_EQ(written(),
