@@ -74,23 +74,6 @@ int ClassSDict::compareItems(const ClassDef *c1, const ClassDef *c2) const
   return compareClasses(c1, c2, sortByScope);
 }
 
-bool ClassSDict::declVisible(const ClassDef::CompoundType *filter) const
-{
-  (void)filter;
-  return false; // not built yet: the declaration rows of class lists
-}
-
-void ClassSDict::writeDeclaration(OutputList &ol, const ClassDef::CompoundType *filter,
-                                  const char *header, bool localNames)
-{
-  (void)ol, (void)filter, (void)header, (void)localNames; // not built yet: class rows
-}
-
-void ClassSDict::writeDocumentation(OutputList &ol, Definition *container)
-{
-  (void)ol, (void)container; // not built yet: embedded class documentation
-}
-
 int NamespaceSDict::compareItems(const NamespaceDef *n1, const NamespaceDef *n2) const
 {
   return compareNamesNoCase(n1->name(), n2->name());

@@ -555,7 +555,7 @@ void NamespaceDef::endMemberDocumentation(OutputList &ol)
 
 void NamespaceDef::writeClassDeclarations(OutputList &ol, const QCString &title)
 {
-  m_classSDict->writeDeclaration(ol, nullptr, title, true);
+  m_classSDict->writeDeclaration(ol, title, true);
 }
 
 void NamespaceDef::writeInlineClasses(OutputList &ol)

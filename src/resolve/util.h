@@ -171,8 +171,7 @@ inline void extractNamespaceName(const QCString &scopeName, QCString &className,
 /** The standard text of an overloaded member's documentation, in the output language. */
 QCString getOverloadDocs();
 
-// ---- page-title helpers ----
-// not built yet: writes links to the groups that \a d belongs to after a page title
+// not built yet: writes the groups \a d belongs to after the page title
 inline void addGroupListToTitle(OutputList &ol, Definition *d)
 {
   (void)ol, (void)d;

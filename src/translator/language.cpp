@@ -7,11 +7,14 @@
 
 #include "languages/translator_am.h"
 #include "languages/translator_ar.h"
+#include "languages/translator_br.h"
+#include "languages/translator_ca.h"
 #include "languages/translator_cn.h"
 #include "languages/translator_cz.h"
 #include "languages/translator_de.h"
 #include "languages/translator_dk.h"
 #include "languages/translator_eo.h"
+#include "languages/translator_es.h"
 #include "languages/translator_fa.h"
 #include "languages/translator_fi.h"
 #include "languages/translator_fr.h"
@@ -29,6 +32,7 @@
 #include "languages/translator_nl.h"
 #include "languages/translator_no.h"
 #include "languages/translator_pl.h"
+#include "languages/translator_pt.h"
 #include "languages/translator_ro.h"
 #include "languages/translator_ru.h"
 #include "languages/translator_si.h"
@@ -72,12 +76,12 @@ const Language g_languages[] = {
     {"german", create<TranslatorGerman>, false},
     {"japanese", create<TranslatorJapanese>, true},
     {"japanese-en", create<TranslatorJapaneseEn>, true},
-    {"spanish", nullptr, false}, // not built yet: TranslatorSpanish (base TranslatorAdapter_1_8_2)
+    {"spanish", create<TranslatorSpanish>, false},
     {"finnish", create<TranslatorFinnish>, false},
     {"russian", create<TranslatorRussian>, true},
     {"croatian", create<TranslatorCroatian>, false},
     {"polish", create<TranslatorPolish>, false},
-    {"portuguese", nullptr, false}, // not built yet: TranslatorPortuguese (base TranslatorAdapter_1_8_0)
+    {"portuguese", create<TranslatorPortuguese>, false},
     {"hungarian", create<TranslatorHungarian>, true},
     {"korean", create<TranslatorKorean>, true},
     {"korean-en", create<TranslatorKoreanEn>, true},
@@ -86,14 +90,14 @@ const Language g_languages[] = {
     {"chinese", create<TranslatorChinese>, false},
     {"chinese-traditional", create<TranslatorChinesetraditional>, true},
     {"norwegian", create<TranslatorNorwegian>, true},
-    {"brazilian", nullptr, false}, // not built yet: TranslatorBrazilian (base TranslatorAdapter_1_8_0)
+    {"brazilian", create<TranslatorBrazilian>, false},
     {"danish", create<TranslatorDanish>, true},
     {"slovak", create<TranslatorSlovak>, false},
     {"ukrainian", create<TranslatorUkrainian>, false},
     {"greek", create<TranslatorGreek>, false},
     {"serbian", create<TranslatorSerbian>, true},
     {"serbian-cyrilic", create<TranslatorSerbian>, false},
-    {"catalan", nullptr, false}, // not built yet: TranslatorCatalan (base TranslatorAdapter_1_8_0)
+    {"catalan", create<TranslatorCatalan>, false},
     {"lithuanian", create<TranslatorLithuanian>, true},
     {"afrikaans", create<TranslatorAfrikaans>, true},
     {"arabic", create<TranslatorArabic>, false},
