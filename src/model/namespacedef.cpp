@@ -387,8 +387,12 @@ void NamespaceDef::writeDocumentation(OutputList &ol)
   SrcLangExt lang = getLanguage();
   for (const auto &lde : LayoutDocManager::instance().docEntries(LayoutDocManager::Namespace))
   {
+    // a section kind given by an entry of another type gets an empty title
     auto sectionTitle = [&]()
-    { return static_cast<LayoutDocEntrySection *>(lde.get())->title(lang); };
+    {
+      auto *ls = dynamic_cast<const LayoutDocEntrySection *>(lde.get());
+      return ls ? ls->title(lang) : QCString();
+    };
     switch (lde->kind())
     {
     case LayoutDocEntry::BriefDesc:
@@ -537,20 +541,12 @@ void NamespaceDef::endMemberDeclarations(OutputList &ol)
 
 void NamespaceDef::startMemberDocumentation(OutputList &ol)
 {
-  static const bool separateMemberPages = Config_getBool("SEPARATE_MEMBER_PAGES");
-  if (!separateMemberPages) return;
-  // HTML gets the member documentation on the member pages instead
-  ol.pushGeneratorState();
-  ol.disable(OutputGenerator::Html);
-  Quorvex::suppressDocWarnings = true;
+  startMemberDocumentationFrame(ol);
 }
 
 void NamespaceDef::endMemberDocumentation(OutputList &ol)
 {
-  static const bool separateMemberPages = Config_getBool("SEPARATE_MEMBER_PAGES");
-  if (!separateMemberPages) return;
-  ol.popGeneratorState();
-  Quorvex::suppressDocWarnings = false;
+  endMemberDocumentationFrame(ol);
 }
 
 void NamespaceDef::writeClassDeclarations(OutputList &ol, const QCString &title)
@@ -643,7 +639,8 @@ void NamespaceDef::writeSummaryLinks(OutputList &ol)
          m_namespaceSDict->count() > 0 && m_namespaceSDict->declVisible()))
     {
       anchor = lde->kind() == LayoutDocEntry::NamespaceClasses ? "nested-classes" : "namespaces";
-      title = static_cast<LayoutDocEntrySection *>(lde.get())->title(lang);
+      auto *ls = dynamic_cast<const LayoutDocEntrySection *>(lde.get());
+      title = ls ? ls->title(lang) : QCString();
     }
     else if (lde->kind() == LayoutDocEntry::MemberDecl)
     {
@@ -664,28 +661,12 @@ void NamespaceDef::writeSummaryLinks(OutputList &ol)
 
 void NamespaceDef::writeQuickMemberLinks(OutputList &ol, MemberDef *currentMd) const
 {
-  static const bool createSubDirs = Config_getBool("CREATE_SUBDIRS");
   ol.writeString("      <div class=\"navtab\">\n");
   ol.writeString("        <table>\n");
   if (MemberList *all = getMemberList(MemberListType_allMembersList))
-  {
     for (MemberDef *md : *all)
-    {
-      if (md->getNamespaceDef() != this || !md->isLinkable()) continue;
-      ol.writeString("          <tr><td class=\"navtab\">");
-      if (md->isLinkableInProject())
-      {
-        ol.writeString(md == currentMd ? "<a class=\"qindexHL\" " : "<a class=\"qindex\" ");
-        ol.writeString("href=\"");
-        if (createSubDirs) ol.writeString("../../");
-        ol.writeString(md->getOutputFileBase() + Quorvex::htmlFileExtension + "#" + md->anchor());
-        ol.writeString("\">");
-        ol.writeString(convertToHtml(md->localName()));
-        ol.writeString("</a>");
-      }
-      ol.writeString("</td></tr>\n");
-    }
-  }
+      if (md->getNamespaceDef() == this && md->isLinkable())
+        writeQuickMemberLinkRow(ol, md, currentMd, md->localName());
   ol.writeString("        </table>\n");
   ol.writeString("      </div>\n");
 }
