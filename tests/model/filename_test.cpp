@@ -81,11 +81,9 @@ TEST(FileName, DictionaryCaseAndListOrder)
     list.inSort(new FileName("/a/gamma.h", "gamma.h"));
     list.inSort(new FileName("/m/alpha.h", "alpha.h"));
     std::vector<std::string> got;
-    for (FileName *fn : list)
-      got.push_back(fn->fileName().data());
-    std::vector<std::string> want = fullPaths
-                                        ? std::vector<std::string>{"gamma.h", "alpha.h", "Beta.h"}
-                                        : std::vector<std::string>{"alpha.h", "Beta.h", "gamma.h"};
+    for (FileName *fn : list) got.push_back(fn->fileName().data());
+    std::vector<std::string> want = fullPaths ? std::vector<std::string>{"gamma.h", "alpha.h", "Beta.h"}
+                                              : std::vector<std::string>{"alpha.h", "Beta.h", "gamma.h"};
     EXPECT_EQ(got, want);
   }
 }
