@@ -2,8 +2,8 @@
 
 #include "classdef.h"
 #include "collections.h"
+#include "compoundpage.h"
 #include "config.h"
-#include "docnode.h"
 #include "docparser.h"
 #include "ftextstream.h"
 #include "index.h"
@@ -469,63 +469,16 @@ void NamespaceDef::writeDocumentation(OutputList &ol)
 
 void NamespaceDef::writeBriefDescription(OutputList &ol)
 {
-  static const bool briefMemberDesc = Config_getBool("BRIEF_MEMBER_DESC");
-  static const bool repeatBrief = Config_getBool("REPEAT_BRIEF");
-  if (!briefDescription().isEmpty() && briefMemberDesc)
-  {
-    std::unique_ptr<DocRoot> rootNode(validatingParseDoc(briefFile(), briefLine(), this, nullptr,
-                                                         briefDescription(), true, false, nullptr,
-                                                         true, false));
-    if (rootNode && !rootNode->isEmpty())
-    {
-      ol.startParagraph();
-      ol.writeDoc(rootNode.get(), this, nullptr);
-      ol.pushGeneratorState();
-      ol.disable(OutputGenerator::RTF);
-      ol.writeString(" \n");
-      ol.enable(OutputGenerator::RTF);
-      if (repeatBrief || !documentation().isEmpty())
-      {
-        ol.disableAllBut(OutputGenerator::Html);
-        ol.startTextLink(nullptr, "details");
-        ol.parseText(theTranslator->trMore());
-        ol.endTextLink();
-      }
-      ol.popGeneratorState();
-      ol.endParagraph();
-    }
-  }
-  ol.writeSynopsis();
+  writeBriefParagraph(ol, this);
 }
 
 void NamespaceDef::writeDetailedDescription(OutputList &ol, const QCString &title)
 {
   static const bool repeatBrief = Config_getBool("REPEAT_BRIEF");
-  bool showBrief = !briefDescription().isEmpty() && repeatBrief;
-  if (!showBrief && documentation().isEmpty()) return;
-  ol.pushGeneratorState();
-  ol.disable(OutputGenerator::Html);
-  ol.writeRuler();
-  ol.popGeneratorState();
-  ol.pushGeneratorState();
-  ol.disableAllBut(OutputGenerator::Html);
-  ol.writeAnchor(nullptr, "details");
-  ol.popGeneratorState();
-  ol.startGroupHeader(0);
-  ol.parseText(title);
-  ol.endGroupHeader(0);
+  if ((briefDescription().isEmpty() || !repeatBrief) && documentation().isEmpty()) return;
+  writeDetailsHeading(ol, title);
   ol.startTextBlock(false);
-  if (showBrief)
-    ol.generateDoc(briefFile(), briefLine(), this, nullptr, briefDescription(), false, false);
-  if (showBrief && !documentation().isEmpty())
-  {
-    ol.pushGeneratorState();
-    ol.disableAllBut(OutputGenerator::Man);
-    ol.writeString("\n\n");
-    ol.popGeneratorState();
-  }
-  if (!documentation().isEmpty())
-    ol.generateDoc(docFile(), docLine(), this, nullptr, documentation() + "\n", true, false);
+  writeDetailsText(ol, this);
   ol.endTextBlock(false);
 }
 
@@ -567,14 +520,7 @@ void NamespaceDef::writeNamespaceDeclarations(OutputList &ol, const QCString &ti
 
 void NamespaceDef::writeMemberGroups(OutputList &ol)
 {
-  m_memberGroupSDict->sort();
-  for (MemberGroup *mg : *m_memberGroupSDict)
-  {
-    // a group wholly inside one section was written there
-    if (m_subGrouping && mg->allMembersInSameSection()) continue;
-    if (mg->header() == "[NOHEADER]") continue;
-    mg->writeDeclarations(ol, nullptr, this, nullptr, nullptr);
-  }
+  writeOwnMemberGroups(ol, m_memberGroupSDict.get(), m_subGrouping, this, nullptr);
 }
 
 void NamespaceDef::writeMemberDeclarations(OutputList &ol, MemberListType lt, const QCString &title)
@@ -591,13 +537,7 @@ void NamespaceDef::writeMemberDocumentation(OutputList &ol, MemberListType lt,
 
 void NamespaceDef::writeAuthorSection(OutputList &ol)
 {
-  ol.pushGeneratorState();
-  ol.disableAllBut(OutputGenerator::Man);
-  ol.startGroupHeader(0);
-  ol.parseText(theTranslator->trAuthor(true, true));
-  ol.endGroupHeader(0);
-  ol.parseText(theTranslator->trGeneratedAutomatically(Config_getString("PROJECT_NAME")));
-  ol.popGeneratorState();
+  writeManAuthorSection(ol);
 }
 
 void NamespaceDef::addNamespaceAttributes(OutputList &ol)
@@ -613,12 +553,7 @@ void NamespaceDef::addNamespaceAttributes(OutputList &ol)
 
 void NamespaceDef::writeMemberPages(OutputList &ol)
 {
-  ol.pushGeneratorState();
-  ol.disableAllBut(OutputGenerator::Html);
-  for (MemberList *ml : *m_memberLists)
-    if (ml->listType() & MemberListType_documentationLists)
-      ml->writeDocumentationPage(ol, displayName(), this);
-  ol.popGeneratorState();
+  writeDocumentationListPages(ol, *m_memberLists, displayName(), this);
 }
 
 // ---------------------------------------------------------------------------
