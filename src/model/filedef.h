@@ -120,6 +120,10 @@ public:
   void sortMemberLists();
 
   // ---- pages ----
+  void writeDocumentation(OutputList &ol);
+  void writeMemberPages(OutputList &ol);
+  void writeSummaryLinks(OutputList &ol) override;
+  void writeQuickMemberLinks(OutputList &ol, MemberDef *currentMd) const override;
   /** Source parsing around the source page needs no preparation here. */
   void startParsing() {}
   void finishParsing() {}
@@ -130,13 +134,17 @@ public:
   }
   // not built yet: parses the file's source for cross-references without writing a page
   void parseSource(bool sameTu, QStrList &filesInSameTu) { (void)sameTu, (void)filesInSameTu; }
-  // not built yet: writes the file's documentation page
-  void writeDocumentation(OutputList &ol) { (void)ol; }
 
   /** Marker of the recursive using-relation passes. */
   bool visited = false;
 
 private:
+  void writeDetailedDescription(OutputList &ol, const QCString &title);
+  void writeIncludeFiles(OutputList &ol);
+  void writeIncludeGraph(OutputList &ol, bool inverse);
+  void writeSourceLink(OutputList &ol);
+  void writeMemberDeclarations(OutputList &ol, MemberListType lt, const QCString &title);
+  void writeMemberDocumentation(OutputList &ol, MemberListType lt, const QCString &title);
   void acquireFileVersion();
   /** Depth first: appends each included file not yet in \a taken, then what it includes. */
   void collectIncludes(QStrList &out, std::unordered_set<std::string> &taken) const;
