@@ -19,6 +19,7 @@
 #include "namespacedef.h"
 #include "portable.h"
 #include "translator.h"
+#include "usingrelations.h"
 #include "util.h"
 
 namespace
@@ -220,16 +221,12 @@ void FileDef::getAllIncludeFilesRecursively(QStrList &incFiles) const
 
 void FileDef::addUsingDirective(NamespaceDef *nd)
 {
-  if (!m_usingDirList) m_usingDirList = std::make_unique<NamespaceSDict>(17);
-  if (m_usingDirList->find(nd->qualifiedName()) == nullptr)
-    m_usingDirList->append(nd->qualifiedName(), nd);
+  addUsingRelation(m_usingDirList, nd);
 }
 
 void FileDef::addUsingDeclaration(Definition *d)
 {
-  if (!m_usingDeclList) m_usingDeclList = std::make_unique<SDict<Definition>>(17);
-  if (m_usingDeclList->find(d->qualifiedName()) == nullptr)
-    m_usingDeclList->append(d->qualifiedName(), d);
+  addUsingRelation(m_usingDeclList, d);
 }
 
 void FileDef::addIncludedUsingDirectives()
@@ -271,20 +268,7 @@ void FileDef::combineUsingRelations()
 {
   if (visited) return;
   visited = true;
-  if (!m_usingDirList) return;
-  // index loops: the list grows while it is walked, and what is appended is walked too
-  for (uint i = 0; i < m_usingDirList->count(); i++)
-    m_usingDirList->at(i)->combineUsingRelations();
-  for (uint i = 0; i < m_usingDirList->count(); i++)
-  {
-    NamespaceDef *nd = m_usingDirList->at(i);
-    if (NamespaceSDict *dirs = nd->getUsedNamespaces())
-      for (uint j = 0; j < dirs->count(); j++)
-        addUsingDirective(dirs->at(j));
-    if (SDict<Definition> *decls = nd->getUsedDefinitions())
-      for (uint j = 0; j < decls->count(); j++)
-        addUsingDeclaration(decls->at(j));
-  }
+  combineUsingRelationsOf(*this);
 }
 
 // ---------------------------------------------------------------------------

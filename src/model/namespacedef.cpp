@@ -18,6 +18,7 @@
 #include "searchindex.h"
 #include "textescape.h"
 #include "translator.h"
+#include "usingrelations.h"
 #include "util.h"
 
 // ---------------------------------------------------------------------------
@@ -251,37 +252,19 @@ void NamespaceDef::addListReferences()
 
 void NamespaceDef::addUsingDirective(NamespaceDef *nd)
 {
-  if (!m_usingDirList) m_usingDirList = std::make_unique<NamespaceSDict>(17);
-  if (m_usingDirList->find(nd->qualifiedName()) == nullptr)
-    m_usingDirList->append(nd->qualifiedName(), nd);
+  addUsingRelation(m_usingDirList, nd);
 }
 
 void NamespaceDef::addUsingDeclaration(Definition *d)
 {
-  if (!m_usingDeclList) m_usingDeclList = std::make_unique<SDict<Definition>>(17);
-  if (m_usingDeclList->find(d->qualifiedName()) == nullptr)
-    m_usingDeclList->append(d->qualifiedName(), d);
+  addUsingRelation(m_usingDeclList, d);
 }
 
 void NamespaceDef::combineUsingRelations()
 {
   if (visited) return;
   visited = true;
-  if (!m_usingDirList) return;
-  // Index loops throughout: a namespace may (indirectly) use itself, so the lists walked here
-  // can grow while they are walked, and what is appended must be walked too.
-  for (uint i = 0; i < m_usingDirList->count(); i++)
-    m_usingDirList->at(i)->combineUsingRelations();
-  for (uint i = 0; i < m_usingDirList->count(); i++)
-  {
-    NamespaceDef *nd = m_usingDirList->at(i);
-    if (NamespaceSDict *dirs = nd->getUsedNamespaces())
-      for (uint j = 0; j < dirs->count(); j++)
-        addUsingDirective(dirs->at(j));
-    if (SDict<Definition> *decls = nd->getUsedDefinitions())
-      for (uint j = 0; j < decls->count(); j++)
-        addUsingDeclaration(decls->at(j));
-  }
+  combineUsingRelationsOf(*this);
 }
 
 // ---------------------------------------------------------------------------

@@ -13,33 +13,16 @@
 #include "membergroup.h"
 #include "memberlist.h"
 #include "namespacedef.h"
+#include "pagefixture.h"
 #include "qgstringbuffer.h"
 #include "quorvex.h"
 #include "section.h"
 
 using namespace docfixture;
+using namespace pagefixture;
 
 namespace
 {
-
-/** The model and layout a page needs: the global scope, sections and the built-in layout. */
-struct PageWorld
-{
-  NamespaceDef global{"<globalScope>", 1, 1, "<globalScope>"};
-  PageWorld()
-  {
-    Quorvex::globalScope = &global;
-    Quorvex::htmlFileExtension = ".html";
-    Quorvex::sectionDict = std::make_unique<SectionDict>(257);
-    Quorvex::sectionDict->setAutoDelete(true);
-    LayoutDocManager::instance().init();
-  }
-  ~PageWorld()
-  {
-    Quorvex::sectionDict.reset();
-    Quorvex::globalScope = nullptr;
-  }
-};
 
 std::unique_ptr<MemberDef> function(const char *name, NamespaceDef *nd)
 {
@@ -60,21 +43,6 @@ std::unique_ptr<NamespaceDef> documented(const char *name, SrcLangExt lang = Src
   nd->setLanguage(lang);
   nd->setDocumentation("Text.", "a.h", 1);
   return nd;
-}
-
-int indexOf(const std::vector<std::string> &v, const std::string &prefix, int nth = 0)
-{
-  for (size_t i = 0; i < v.size(); i++)
-    if (v[i].compare(0, prefix.size(), prefix) == 0 && nth-- == 0) return (int)i;
-  return -1;
-}
-
-int countOf(const std::vector<std::string> &v, const std::string &prefix)
-{
-  int n = 0;
-  for (const auto &l : v)
-    if (l.compare(0, prefix.size(), prefix) == 0) n++;
-  return n;
 }
 
 } // namespace
