@@ -18,6 +18,8 @@
 #include "dirdef.h"
 #include "driverstate.h"
 #include "entry.h"
+#include "filedef.h"
+#include "filename.h"
 #include "fortranscanner.h"
 #include "groupdef.h"
 #include "index.h"
@@ -230,7 +232,13 @@ void clearAll()
     if (dict) dict->clear();
   if (Quorvex::namespaceSDict) Quorvex::namespaceSDict->clear();
   destroyGlobal(Quorvex::mainPage);
-  // not built yet: emptying the file-name and formula collections and deleting the citations.
+  // the input-name dictionary refers to the lists that the input-name list owns
+  for (FileNameDict *dict :
+       {Quorvex::inputNameDict, Quorvex::includeNameDict, Quorvex::exampleNameDict,
+        Quorvex::imageNameDict, Quorvex::dotFileNameDict, Quorvex::mscFileNameDict})
+    if (dict) dict->clear();
+  if (Quorvex::inputNameList) Quorvex::inputNameList->clear();
+  // not built yet: emptying the formula collections and deleting the citations.
 }
 
 static void printSetStats(const char *name, const NameSet &set)
@@ -252,5 +260,11 @@ void statistics()
   printDictStats("tagDestinationDict", Quorvex::tagDestinationDict.count());
   printSetStats("g_compoundKeywordDict", g_compoundKeywordDict);
   printSetStats("expandAsDefinedDict", Quorvex::expandAsDefinedDict);
-  // not built yet: the figures of the file-name, formula and member-group dictionaries.
+  const std::pair<const char *, FileNameDict *> nameDicts[] = {
+      {"inputNameDict", Quorvex::inputNameDict},     {"includeNameDict", Quorvex::includeNameDict},
+      {"exampleNameDict", Quorvex::exampleNameDict}, {"imageNameDict", Quorvex::imageNameDict},
+      {"dotFileNameDict", Quorvex::dotFileNameDict}, {"mscFileNameDict", Quorvex::mscFileNameDict}};
+  for (const auto &nd : nameDicts)
+    if (nd.second) printDictStats(nd.first, nd.second->count());
+  // not built yet: the figures of the formula and member-group dictionaries.
 }
