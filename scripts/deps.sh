@@ -11,6 +11,9 @@ PACKAGES=(
   libgtest-dev googletest
   libxml2-utils sqlite3 python3
   graphviz
+  # compiling the LaTeX output in the tests: pdflatex, makeindex, bibtex, dvips, ps2pdf, psnup
+  texlive-latex-base texlive-latex-recommended texlive-latex-extra texlive-fonts-recommended
+  ghostscript psutils
 )
 if [ $# -gt 0 ]; then PACKAGES=("$@"); fi
 
