@@ -41,6 +41,44 @@ static inline bool isIdChar(uchar c)
          c >= 128;
 }
 
+/** Walks \a s: a byte for which \a replacement gives a text is written as that text, and
+ *  each maximal run of the other bytes is handed to \a writeRun as (begin, end). */
+template <class Replacement, class RunWriter>
+static void writeReplaced(FTextStream &t, const char *s, Replacement replacement,
+                          RunWriter writeRun)
+{
+  const char *run = s;
+  const char *p = s;
+  for (; *p; p++)
+  {
+    const char *rep = replacement(*p);
+    if (rep)
+    {
+      if (p > run) writeRun(run, p);
+      t << rep;
+      run = p + 1;
+    }
+  }
+  if (p > run) writeRun(run, p);
+}
+
+static const char *preformattedReplacement(char c)
+{
+  switch (c)
+  {
+  case '\\':
+    return "\\(\\backslash\\)";
+  case '{':
+    return "\\{";
+  case '}':
+    return "\\}";
+  case '_':
+    return "\\_";
+  default:
+    return nullptr;
+  }
+}
+
 void filterLatexString(FTextStream &t, const char *str, bool insideTabbing, bool insidePre,
                        bool insideItem)
 {
@@ -49,41 +87,15 @@ void filterLatexString(FTextStream &t, const char *str, bool insideTabbing, bool
   static const bool pdfHyperlinks = Config_getBool("PDF_HYPERLINKS");
   const bool boxBrackets = pdfHyperlinks || insideItem;
 
-  const char *p = str;
-  const char *run = str; // first byte not yet written of a run that passes unchanged
   if (insidePre)
   {
-    for (; *p; p++)
-    {
-      const char *rep = nullptr;
-      switch (*p)
-      {
-      case '\\':
-        rep = "\\(\\backslash\\)";
-        break;
-      case '{':
-        rep = "\\{";
-        break;
-      case '}':
-        rep = "\\}";
-        break;
-      case '_':
-        rep = "\\_";
-        break;
-      default:
-        break;
-      }
-      if (rep)
-      {
-        writeRun(t, run, p);
-        t << rep;
-        run = p + 1;
-      }
-    }
-    writeRun(t, run, p);
+    writeReplaced(t, str, preformattedReplacement,
+                  [&t](const char *b, const char *e) { writeRun(t, b, e); });
     return;
   }
 
+  const char *p = str;
+  const char *run = str; // first byte not yet written of a run that passes unchanged
   uchar pc = 0;
   while (*p)
   {
@@ -273,53 +285,32 @@ void LatexGenerator::codify(const char *str)
 void LatexGenerator::escapeLabelName(const char *s)
 {
   if (s == nullptr) return;
-  const char *run = s;
-  const char *p = s;
-  for (; *p; p++)
-  {
-    if (*p == '%')
-    {
-      if (p > run) docify(QCString(run, (uint)(p - run)));
-      t << "\\%";
-      run = p + 1;
-    }
-  }
-  if (p > run) docify(QCString(run, (uint)(p - run)));
+  writeReplaced(
+      t, s, [](char c) { return c == '%' ? "\\%" : nullptr; },
+      [this](const char *b, const char *e) { docify(QCString(b, (uint)(e - b))); });
 }
 
 void LatexGenerator::escapeMakeIndexChars(const char *s)
 {
   if (s == nullptr) return;
-  const char *run = s;
-  const char *p = s;
-  for (; *p; p++)
+  auto replacement = [](char c) -> const char *
   {
-    const char *rep = nullptr;
-    switch (*p)
+    switch (c)
     {
     case '"':
-      rep = "\"\"";
-      break;
+      return "\"\"";
     case '@':
-      rep = "\"@";
-      break;
+      return "\"@";
     case '[':
-      rep = "[";
-      break;
+      return "["; // never boxed: makeindex reads them
     case ']':
-      rep = "]";
-      break;
+      return "]";
     default:
-      break;
+      return nullptr;
     }
-    if (rep)
-    {
-      if (p > run) docify(QCString(run, (uint)(p - run)));
-      t << rep;
-      run = p + 1;
-    }
-  }
-  if (p > run) docify(QCString(run, (uint)(p - run)));
+  };
+  writeReplaced(t, s, replacement,
+                [this](const char *b, const char *e) { docify(QCString(b, (uint)(e - b))); });
 }
 
 // ---------------------------------------------------------------------------
