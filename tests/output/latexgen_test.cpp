@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "cite.h"
 #include "classdef.h"
 #include "collections.h"
 #include "config/testutil.h"
@@ -204,6 +205,34 @@ TEST(LatexMakefile, BothRoutesByteForByte)
       EXPECT_FALSE(contains(text, "refman.ps"));
       EXPECT_FALSE(contains(text, "2on1"));
     }
+  }
+}
+
+TEST(LatexMakefile, BibliographyLinesNeedADatabaseAndACitation)
+{
+  TempDir dir;
+  struct Case
+  {
+    bool database, citation;
+  } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+  for (const Case &c : cases)
+  {
+    CiteDict cites(257);
+    if (c.citation) cites.insert("knuth84");
+    Quorvex::citeDict = &cites;
+    for (bool usePdfLatex : {false, true})
+    {
+      Config::instance()->init();
+      Config_getString("LATEX_OUTPUT") = dir.path().c_str();
+      Config_getBool("USE_PDFLATEX") = usePdfLatex;
+      if (c.database) Config_getList("CITE_BIB_FILES") = {"refs.bib"};
+      writeLatexMakefile();
+      bool bib = c.database && c.citation;
+      EXPECT_EQ(readFile(dir / "Makefile"),
+                makefileText(usePdfLatex ? pdfMakefile : dviMakefile, "latex", "makeindex", bib))
+          << c.database << c.citation << usePdfLatex;
+    }
+    Quorvex::citeDict = nullptr;
   }
 }
 
