@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -252,6 +253,12 @@ TEST(LatexGenerator, InitCreatesTheDirectoryAndReplacesTheMakefile)
   Config_getString("LATEX_OUTPUT") = (dir / "plain/latex").c_str();
   EXPECT_EXIT(LatexGenerator::init(), ::testing::ExitedWithCode(1),
               "Could not create output directory .*plain/latex");
+
+  // nor can a makefile that cannot be written
+  std::filesystem::create_directories(dir / "blocked/Makefile");
+  Config_getString("LATEX_OUTPUT") = (dir / "blocked").c_str();
+  EXPECT_EXIT(LatexGenerator::init(), ::testing::ExitedWithCode(1),
+              "Could not open file .*blocked/Makefile for writing");
 }
 
 TEST(LatexGenerator, StartFileAndEndFile)
