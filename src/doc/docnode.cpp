@@ -1,18 +1,36 @@
 #include "docnode.h"
 
+#include "cite.h"
+#include "docparser_p.h"
+#include "filenames.h"
 #include "formula.h"
+#include "message.h"
 #include "quorvex.h"
+#include "searchindex.h"
+#include "section.h"
+
+using namespace docparser;
+
+namespace
+{
+/** Every word of an indexed text, linked or not, is searchable. */
+void addToSearchIndex(const QCString &word)
+{
+  if (Quorvex::searchIndex && !g_searchUrl.isEmpty()) Quorvex::searchIndex->addWord(word, false);
+}
+} // namespace
 
 DocWord::DocWord(DocNode *parent, const QCString &word) : DocNode(parent), m_word(word)
 {
-  // not built yet: feeds the word to the search index when the text is indexed
+  addToSearchIndex(word);
 }
 
 DocLinkedWord::DocLinkedWord(DocNode *parent, const QCString &word, const QCString &ref,
                              const QCString &file, const QCString &anchor, const QCString &tooltip)
-    : DocNode(parent), m_word(word), m_ref(ref), m_file(file), m_anchor(anchor), m_tooltip(tooltip)
+    : DocNode(parent), m_word(word), m_ref(ref), m_file(file), m_relPath(g_relPath),
+      m_anchor(anchor), m_tooltip(tooltip)
 {
-  // not built yet: takes the relative path of the page being parsed and feeds the search index
+  addToSearchIndex(word);
 }
 
 const char *DocStyleChange::styleString() const
@@ -46,15 +64,49 @@ const char *DocStyleChange::styleString() const
 DocVerbatim::DocVerbatim(DocNode *parent, const QCString &context, const QCString &text, Type t,
                          bool isExample, const QCString &exampleFile, const QCString &lang)
     : DocNode(parent), m_context(context), m_text(text), m_type(t), m_isExample(isExample),
-      m_exampleFile(exampleFile), m_lang(lang)
+      m_exampleFile(exampleFile), m_relPath(g_relPath), m_lang(lang)
 {
-  // not built yet: takes the relative path of the page being parsed
 }
 
-DocAnchor::DocAnchor(DocNode *parent, const QCString &id, bool newAnchor)
-    : DocNode(parent), m_anchor(id)
+DocAnchor::DocAnchor(DocNode *parent, const QCString &id, bool newAnchor) : DocNode(parent)
 {
-  (void)newAnchor; // not built yet: resolves a referenced anchor through the section labels
+  if (id.isEmpty()) docWarn("Empty anchor label");
+  if (newAnchor) // defined here, by an "a" tag with a name
+  {
+    m_anchor = id;
+  }
+  else if (id.left(qstrlen(CiteConsts::anchorPrefix)) == CiteConsts::anchorPrefix)
+  {
+    CiteInfo *cite = Quorvex::citeDict
+                         ? Quorvex::citeDict->find(id.mid(qstrlen(CiteConsts::anchorPrefix)))
+                         : nullptr;
+    if (cite)
+    {
+      m_file = convertNameToFile(CiteConsts::fileName, false, true);
+      m_anchor = id;
+    }
+    else
+    {
+      docWarn("Invalid cite anchor id `%s'", id.data());
+      m_anchor = "invalid";
+      m_file = "invalid";
+    }
+  }
+  else
+  {
+    SectionInfo *sec = Quorvex::sectionDict ? Quorvex::sectionDict->find(id) : nullptr;
+    if (sec)
+    {
+      m_file = sec->fileName;
+      m_anchor = sec->label;
+    }
+    else
+    {
+      docWarn("Invalid anchor id `%s'", id.data());
+      m_anchor = "invalid";
+      m_file = "invalid";
+    }
+  }
 }
 
 QCString DocInclude::extension() const
@@ -63,9 +115,8 @@ QCString DocInclude::extension() const
   return i == -1 ? QCString() : m_file.mid((uint)i);
 }
 
-DocFormula::DocFormula(DocNode *parent, int id) : DocNode(parent), m_id(id)
+DocFormula::DocFormula(DocNode *parent, int id) : DocNode(parent), m_relPath(g_relPath), m_id(id)
 {
-  // not built yet: takes the relative path of the page being parsed
   QCString key;
   key.sprintf("\\form#%d", id);
   Formula *f = Quorvex::formulaNameDict ? Quorvex::formulaNameDict->find(key) : nullptr;
@@ -192,9 +243,9 @@ DocRef::DocRef(DocNode *parent, const QCString &target, const QCString &context)
   (void)context; // not built yet: resolves the target to a section, page or documented entity
 }
 
-DocInternalRef::DocInternalRef(DocNode *parent, const QCString &target) : DocNode(parent)
+DocInternalRef::DocInternalRef(DocNode *parent, const QCString &target)
+    : DocNode(parent), m_relPath(g_relPath)
 {
-  // not built yet: takes the relative path of the page being parsed
   int i = target.find('#');
   if (i != -1)
   {

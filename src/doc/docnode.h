@@ -594,6 +594,7 @@ public:
   bool indent() const { return m_indent; }
   bool singleLine() const { return m_singleLine; }
   bool isEmpty() const { return m_children.isEmpty(); }
+  void parse();
 
 private:
   bool m_indent;
@@ -608,24 +609,7 @@ public:
   Kind kind() const override { return Kind_Text; }
   void accept(DocVisitor *v) override { CompAccept<DocText>::accept(this, v); }
   bool isEmpty() const { return m_children.isEmpty(); }
-};
-
-class DocPara : public CompAccept<DocPara>, public DocNode
-{
-public:
-  explicit DocPara(DocNode *parent) : DocNode(parent) {}
-  Kind kind() const override { return Kind_Para; }
-  void accept(DocVisitor *v) override { CompAccept<DocPara>::accept(this, v); }
-  bool isEmpty() const { return m_children.isEmpty(); }
-  bool isFirst() const { return m_isFirst; }
-  bool isLast() const { return m_isLast; }
-  void markFirst(bool v = true) { m_isFirst = v; }
-  void markLast(bool v = true) { m_isLast = v; }
-
-private:
-  [[maybe_unused]] QCString m_sectionId;
-  bool m_isFirst = false;
-  bool m_isLast = false;
+  void parse();
 };
 
 class DocTitle : public CompAccept<DocTitle>, public DocNode
@@ -650,6 +634,8 @@ public:
   const QCString &title() const { return m_title; }
   const QCString &anchor() const { return m_anchor; }
   const QCString &file() const { return m_file; }
+  /** Parses the section's paragraphs and deeper sections; returns the code that ended it. */
+  int parse();
 
 private:
   int m_level;
@@ -671,6 +657,7 @@ public:
   int indent() const { return m_indent; }
   bool isEnumList() const { return m_isEnumList; }
   int depth() const { return m_depth; }
+  int parse();
 
 private:
   int m_indent;
@@ -726,31 +713,12 @@ public:
   /** The section's title, or null when it has none. */
   DocTitle *title() const { return m_title.get(); }
   void setTitle(std::unique_ptr<DocTitle> title) { m_title = std::move(title); }
+  /** Parses the section opened by an RCS keyword line. */
+  int parseRcs();
 
 private:
   Type m_type;
   std::unique_ptr<DocTitle> m_title;
-};
-
-class DocSimpleList : public CompAccept<DocSimpleList>, public DocNode
-{
-public:
-  explicit DocSimpleList(DocNode *parent) : DocNode(parent) {}
-  Kind kind() const override { return Kind_SimpleList; }
-  void accept(DocVisitor *v) override { CompAccept<DocSimpleList>::accept(this, v); }
-};
-
-/** An item of a simple list: exactly one paragraph, created with the item. */
-class DocSimpleListItem : public DocNode
-{
-public:
-  explicit DocSimpleListItem(DocNode *parent);
-  Kind kind() const override { return Kind_SimpleListItem; }
-  void accept(DocVisitor *v) override;
-  DocPara *paragraph() const { return m_paragraph.get(); }
-
-private:
-  std::unique_ptr<DocPara> m_paragraph;
 };
 
 class DocParamSect : public CompAccept<DocParamSect>, public DocNode
@@ -783,6 +751,71 @@ private:
   [[maybe_unused]] Direction m_dir = Unspecified;
   bool m_hasInOutSpecifier = false;
   bool m_hasTypeSpecifier = false;
+};
+
+class DocPara : public CompAccept<DocPara>, public DocNode
+{
+public:
+  explicit DocPara(DocNode *parent) : DocNode(parent) {}
+  Kind kind() const override { return Kind_Para; }
+  void accept(DocVisitor *v) override { CompAccept<DocPara>::accept(this, v); }
+  bool isEmpty() const { return m_children.isEmpty(); }
+  bool isFirst() const { return m_isFirst; }
+  bool isLast() const { return m_isLast; }
+  void markFirst(bool v = true) { m_isFirst = v; }
+  void markLast(bool v = true) { m_isLast = v; }
+
+  /** Parses one paragraph; returns the token kind or result code that ended it. */
+  int parse();
+  /** Runs the command \a cmdName; returns a result code, or a token kind to parse again. */
+  int handleCommand(const QCString &cmdName);
+  int handleHtmlStartTag(const QCString &tagName, const HtmlAttribList &tagHtmlAttribs);
+  int handleHtmlEndTag(const QCString &tagName);
+  int handleHtmlHeader(const HtmlAttribList &tagHtmlAttribs, int level);
+  int handleSimpleSection(DocSimpleSect::Type t, bool xmlContext = false);
+  int handleParamSection(const QCString &cmdName, DocParamSect::Type t, bool xmlContext,
+                         int direction);
+  int handleXRefItem();
+  int handleStartCode();
+  void handleCite();
+  void handleIncludeOperator(const QCString &cmdName, DocIncOperator::Type t);
+  void handleImage(const QCString &cmdName);
+  void handleDotFile(const QCString &cmdName);
+  void handleMscFile(const QCString &cmdName);
+  void handleVhdlFlow();
+  void handleLink(const QCString &cmdName, bool isJavaLink);
+  void handleRef(const QCString &cmdName);
+  void handleSection(const QCString &cmdName);
+  void handleInclude(const QCString &cmdName, DocInclude::Type t);
+  void handleInheritDoc();
+  /** Hands \a tokText as a token of kind \a tok to the shared inline handler. */
+  bool injectToken(int tok, const QCString &tokText);
+
+private:
+  [[maybe_unused]] QCString m_sectionId;
+  bool m_isFirst = false;
+  bool m_isLast = false;
+};
+
+class DocSimpleList : public CompAccept<DocSimpleList>, public DocNode
+{
+public:
+  explicit DocSimpleList(DocNode *parent) : DocNode(parent) {}
+  Kind kind() const override { return Kind_SimpleList; }
+  void accept(DocVisitor *v) override { CompAccept<DocSimpleList>::accept(this, v); }
+};
+
+/** An item of a simple list: exactly one paragraph, created with the item. */
+class DocSimpleListItem : public DocNode
+{
+public:
+  explicit DocSimpleListItem(DocNode *parent);
+  Kind kind() const override { return Kind_SimpleListItem; }
+  void accept(DocVisitor *v) override;
+  DocPara *paragraph() const { return m_paragraph.get(); }
+
+private:
+  std::unique_ptr<DocPara> m_paragraph;
 };
 
 /** One entry of a parameter section: the names, their types and the description. */
@@ -1045,6 +1078,8 @@ public:
   const QCString &url() const { return m_url; }
   const QCString &relPath() const { return m_relPath; }
   const HtmlAttribList &attribs() const { return m_attribs; }
+  /** Parses the link text up to the closing tag. */
+  int parse();
 
 private:
   HtmlAttribList m_attribs;
@@ -1059,6 +1094,8 @@ public:
   explicit DocInternal(DocNode *parent) : DocNode(parent) {}
   Kind kind() const override { return Kind_Internal; }
   void accept(DocVisitor *v) override { CompAccept<DocInternal>::accept(this, v); }
+  /** Parses the block; \a level is the level of the sections it may hold. */
+  int parse(int level);
 };
 
 class DocImage : public CompAccept<DocImage>, public DocNode
@@ -1208,6 +1245,8 @@ public:
   const QCString &file() const { return m_file; }
   const QCString &relPath() const { return m_relPath; }
   const QCString &anchor() const { return m_anchor; }
+  /** Parses the reference's text. */
+  void parse();
 
 private:
   QCString m_file;

@@ -1,0 +1,81 @@
+#ifndef PARSEFIXTURE_H
+#define PARSEFIXTURE_H
+
+// Parses documentation texts in a child process (the parser, the tokenizer and the options are
+// global) and gives back the printed tree and the warnings, one "file:line: text" a line.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config.h"
+#include "config/testutil.h"
+#include "docnode.h"
+#include "docparser.h"
+#include "ftextstream.h"
+#include "message.h"
+#include "printdocvisitor.h"
+#include "quorvex.h"
+#include "section.h"
+
+namespace parsefixture
+{
+struct Parsed
+{
+  std::string tree;
+  std::string warnings;
+};
+
+inline std::string printTree(DocNode *n)
+{
+  QGString out;
+  {
+    FTextStream t(&out);
+    PrintDocVisitor v(t);
+    n->accept(&v);
+  }
+  return out.length() ? std::string(out.data(), out.length()) : std::string();
+}
+
+/** Runs \a body in a child with a fresh configuration; \a body returns the tree to print
+ *  (or null) and may set up the model first. */
+inline Parsed inParser(const std::function<std::unique_ptr<DocNode>()> &body)
+{
+  TempDir dir;
+  std::string errFile = dir.file("err"), treeFile = dir.file("tree");
+  bool ok = inChild(
+      [&]
+      {
+        if (!freopen(errFile.c_str(), "w", stderr)) return false;
+        Config::instance()->init();
+        Config_getString("WARN_FORMAT") = "$file:$line: $text";
+        initWarningFormat();
+        std::unique_ptr<DocNode> root = body();
+        writeFile(treeFile, root ? printTree(root.get()) : std::string());
+        return true;
+      });
+  if (!ok) return {"FAILED", "FAILED"};
+  return {readFile(treeFile), readFile(errFile)};
+}
+
+/** Makes the section labels known, each with title "T:" + label. */
+inline void addSections(const std::vector<std::string> &labels)
+{
+  Quorvex::sectionDict = std::make_unique<SectionDict>(257);
+  Quorvex::sectionDict->setAutoDelete(true);
+  for (const std::string &l : labels)
+    Quorvex::sectionDict->append(
+        l.c_str(),
+        new SectionInfo("page.html", l.c_str(), ("T:" + l).c_str(), SectionInfo::Section, 1));
+}
+
+/** One comment parsed as the documentation of nothing in particular. */
+inline std::unique_ptr<DocNode> parseDoc(const std::string &text)
+{
+  return std::unique_ptr<DocNode>(validatingParseDoc("test.h", 1, nullptr, nullptr, text.c_str(),
+                                                     false, false, nullptr, false, false));
+}
+} // namespace parsefixture
+
+#endif
