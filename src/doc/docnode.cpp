@@ -25,6 +25,11 @@ DocWord::DocWord(DocNode *parent, const QCString &word) : DocNode(parent), m_wor
   addToSearchIndex(word);
 }
 
+DocWord::DocWord(DocNode *parent, QCString &&word) : DocNode(parent), m_word(std::move(word))
+{
+  addToSearchIndex(m_word);
+}
+
 DocLinkedWord::DocLinkedWord(DocNode *parent, const QCString &word, const QCString &ref,
                              const QCString &file, const QCString &anchor, const QCString &tooltip)
     : DocNode(parent), m_word(word), m_ref(ref), m_file(file), m_relPath(g_relPath),

@@ -120,6 +120,7 @@ class DocWord : public DocNode
 {
 public:
   DocWord(DocNode *parent, const QCString &word);
+  DocWord(DocNode *parent, QCString &&word);
   Kind kind() const override { return Kind_Word; }
   void accept(DocVisitor *v) override { v->visit(this); }
   const QCString &word() const { return m_word; }

@@ -1,6 +1,7 @@
 #include "docparser.h"
 
 #include <cstdarg>
+#include <cstring>
 #include <memory>
 
 #include "config.h"
@@ -71,24 +72,24 @@ struct DocParserContext
   uint includeFileOffset;
   uint includeFileLength;
   TokenInfo *token;
+  bool fileDefKnown;
+  FileDef *fileDef;
 };
 
 std::vector<std::unique_ptr<DocParserContext>> g_parserStack;
 
-// The input file of the text, found on the first linked word of a top-level parse.
+// The input file of g_fileName, found on the first linked word of a parse.
 bool g_fileDefKnown = false;
-QCString g_fileDefName;
 FileDef *g_fileDef = nullptr;
 } // namespace
 
 FileDef *currentFileDef()
 {
-  if (!g_fileDefKnown || g_fileDefName != g_fileName)
+  if (!g_fileDefKnown)
   {
     bool ambig = false;
     g_fileDef =
         Quorvex::inputNameDict ? findFileDef(Quorvex::inputNameDict, g_fileName, ambig) : nullptr;
-    g_fileDefName = g_fileName;
     g_fileDefKnown = true;
   }
   return g_fileDef;
@@ -173,6 +174,8 @@ void docParserPushContext(bool saveParamInfo)
   ctx->includeFileOffset = g_includeFileOffset;
   ctx->includeFileLength = g_includeFileLength;
   ctx->token = g_token;
+  ctx->fileDefKnown = g_fileDefKnown;
+  ctx->fileDef = g_fileDef;
   g_token = new TokenInfo;
   g_parserStack.push_back(std::move(ctx));
 }
@@ -206,6 +209,8 @@ void docParserPopContext(bool keepParamInfo)
   g_includeFileText = ctx->includeFileText;
   g_includeFileOffset = ctx->includeFileOffset;
   g_includeFileLength = ctx->includeFileLength;
+  g_fileDefKnown = ctx->fileDefKnown;
+  g_fileDef = ctx->fileDef;
   delete g_token;
   g_token = ctx->token;
   doctokenizerYYpopContext();
@@ -325,10 +330,16 @@ DocRoot *validatingParseDoc(const char *fileName, int startLine, Definition *ctx
   g_exampleName = exampleName;
 
   doctokenizerYYlineno = startLine;
-  QCString inpStr(input);
-  uint inpLen = inpStr.length();
-  if (inpLen > 0 && inpStr.at(inpLen - 1) != '\n') inpStr += "\n";
-  doctokenizerYYinit(inpStr.data(), g_fileName);
+  // the last line is read as if it ended in a newline; most texts already do
+  size_t inpLen = input ? strlen(input) : 0;
+  QCString withNewline;
+  if (inpLen > 0 && input[inpLen - 1] != '\n')
+  {
+    withNewline = input;
+    withNewline += "\n";
+    input = withNewline.data();
+  }
+  doctokenizerYYinit(input, g_fileName);
 
   DocRoot *root = new DocRoot(md != nullptr, singleLine);
   root->parse();

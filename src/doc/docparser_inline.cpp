@@ -2,6 +2,8 @@
 // symbols, style commands and tags, raw output blocks, formulas, anchors and internal
 // references; and the bookkeeping that keeps styles balanced across paragraphs.
 
+#include <string>
+
 #include "classdef.h"
 #include "cmdmapper.h"
 #include "config.h"
@@ -158,6 +160,15 @@ bool isArgumentPunctuation(const QCString &w)
   return w.length() == 1 && QCString(".,|()[]:;?").contains(w.at(0)) > 0;
 }
 
+/** The name under which an Objective-C protocol \a name is kept; valid until the next call. */
+const char *protocolName(const QCString &name)
+{
+  static std::string key;
+  key.assign(name.data() ? name.data() : "");
+  key += "-p";
+  return key.c_str();
+}
+
 bool autolinkSupport()
 {
   static bool autolink = Config_getBool("AUTOLINK_SUPPORT");
@@ -250,7 +261,7 @@ reparsetoken:
   case TK_WHITESPACE:
   case TK_NEWPARA:
   handlepara:
-    if (insidePRE(parent) || !children.isEmpty())
+    if (!children.isEmpty() || insidePRE(parent))
       children.append(new DocWhiteSpace(parent, g_token->chars));
     break;
   case TK_LNKWORD:
@@ -498,14 +509,15 @@ void handleLinkedWord(DocNode *parent, DocNodeList &children)
   QCString name = linkToText(SrcLangExt_Unknown, g_token->name, true);
   if (!autolinkSupport())
   {
-    children.append(new DocWord(parent, name));
+    children.append(new DocWord(parent, std::move(name)));
     return;
   }
 
+  // every identifier of running text comes here, so this path avoids copying where it can
   FileDef *fd = currentFileDef();
   Definition *compound = nullptr;
   MemberDef *member = nullptr;
-  QCString tokenName = g_token->name;
+  const QCString &tokenName = g_token->name;
   if (!g_insideHtmlLink &&
       (resolveRef(g_context, tokenName, g_inSeeBlock, &compound, &member, true, fd, true) ||
        (!g_context.isEmpty() &&
@@ -541,20 +553,21 @@ void handleLinkedWord(DocNode *parent, DocNodeList &children)
     }
     else
     {
-      children.append(new DocWord(parent, name));
+      children.append(new DocWord(parent, std::move(name)));
     }
     return;
   }
 
+  uint len = tokenName.length();
   ClassDef *cd = nullptr;
-  if (!g_insideHtmlLink && tokenName.length() > 1 && tokenName.at(tokenName.length() - 1) == ':')
+  if (!g_insideHtmlLink && len > 1 && tokenName.at(len - 1) == ':')
   {
     // "Foo:" at the end of a sentence: link "Foo" and keep the colon as text
-    g_token->name = tokenName.left(tokenName.length() - 1);
+    g_token->name.truncate(len - 1);
     handleLinkedWord(parent, children);
     children.append(new DocWord(parent, ":"));
   }
-  else if (!g_insideHtmlLink && (cd = getClass(tokenName + "-p")))
+  else if (!g_insideHtmlLink && (cd = getClass(protocolName(tokenName))))
   {
     // an Objective-C protocol
     children.append(new DocLinkedWord(parent, name, cd->getReference(), cd->getOutputFileBase(),
@@ -562,14 +575,14 @@ void handleLinkedWord(DocNode *parent, DocNodeList &children)
   }
   else
   {
-    if (tokenName.left(1) == "#" || tokenName.left(2) == "::")
+    if (len > 0 && (tokenName.at(0) == '#' || (tokenName.at(0) == ':' && tokenName.at(1) == ':')))
     {
       docWarn("explicit link request to '%s' could not be resolved", name.data());
       children.append(new DocWord(parent, tokenName));
     }
     else
     {
-      children.append(new DocWord(parent, name));
+      children.append(new DocWord(parent, std::move(name)));
     }
   }
 }

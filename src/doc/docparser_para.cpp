@@ -110,7 +110,7 @@ int DocPara::parse()
       m_children.append(new DocURL(this, g_token->name, g_token->isEMailAddr));
       break;
     case TK_WHITESPACE:
-      if (insidePRE(this) || (!m_children.isEmpty() && !isBlockKind(m_children.getLast()->kind())))
+      if ((!m_children.isEmpty() && !isBlockKind(m_children.getLast()->kind())) || insidePRE(this))
         m_children.append(new DocWhiteSpace(this, g_token->chars));
       break;
     case TK_LISTITEM:
