@@ -101,6 +101,15 @@ const RawBlock *rawBlockOf(int cmdId)
   return nullptr;
 }
 
+bool appendSymbol(DocNode *parent, DocNodeList &children)
+{
+  char letter = '\0';
+  DocSymbol::SymType s = DocSymbol::decodeSymbol(g_token->name, &letter);
+  if (s == DocSymbol::Unknown) return false;
+  children.append(new DocSymbol(parent, s, letter));
+  return true;
+}
+
 void warnUnknownCommand(const QCString &cmdName)
 {
   docWarn("Found unknown command `\\%s'", cmdName.data());
@@ -251,13 +260,8 @@ reparsetoken:
   }
   break;
   case TK_SYMBOL:
-  {
-    char letter = '\0';
-    DocSymbol::SymType s = DocSymbol::decodeSymbol(tokenName, &letter);
-    if (s == DocSymbol::Unknown) return false;
-    children.append(new DocSymbol(parent, s, letter));
-  }
-  break;
+    if (!appendSymbol(parent, children)) return false;
+    break;
   case TK_WHITESPACE:
   case TK_NEWPARA:
   handlepara:

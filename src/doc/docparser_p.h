@@ -104,6 +104,8 @@ bool styleOfCommand(int cmdId, DocStyleChange::Style &s);
 bool styleOfTag(int tagId, DocStyleChange::Style &s);
 /** Appends the symbol of escape command \a cmdId ("\\", "\\@", ...); false for others. */
 bool appendEscapeSymbol(DocNode *parent, DocNodeList &children, int cmdId);
+/** Appends the entity symbol of the current token ("&copy;", ...); false for an unknown one. */
+bool appendSymbol(DocNode *parent, DocNodeList &children);
 void warnUnknownCommand(const QCString &cmdName);
 
 void docParserPushContext(bool saveParamInfo = true);

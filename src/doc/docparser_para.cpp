@@ -197,15 +197,9 @@ int DocPara::parse()
       if (retval != RC_OK) goto endparagraph;
       break;
     case TK_SYMBOL:
-    {
-      char letter = '\0';
-      DocSymbol::SymType s = DocSymbol::decodeSymbol(g_token->name, &letter);
-      if (s != DocSymbol::Unknown)
-        m_children.append(new DocSymbol(this, s, letter));
-      else
+      if (!appendSymbol(this, m_children))
         docWarn("Unsupported symbol %s found", g_token->name.data());
       break;
-    }
     case TK_NEWPARA:
       retval = TK_NEWPARA;
       goto endparagraph;
@@ -355,10 +349,9 @@ int DocPara::handleCommand(const QCString &cmdName)
     m_children.append(new DocLineBreak(this));
     break;
   case CMD_FORMULA:
-    m_children.append(new DocFormula(this, g_token->id));
-    break;
   case CMD_ANCHOR:
-    if (DocAnchor *anchor = handleAnchor(this)) m_children.append(anchor);
+  case CMD_INTERNALREF:
+    defaultHandleToken(this, TK_COMMAND, m_children); // the same as in any inline text
     break;
   case CMD_ADDINDEX:
     // not built yet: an index entry for the rest of the line
@@ -415,14 +408,6 @@ int DocPara::handleCommand(const QCString &cmdName)
   case CMD_SECREFLIST:
     // not built yet: a list of section references
     warnUnknownCommand(cmdName);
-    break;
-  case CMD_INTERNALREF:
-    if (DocInternalRef *ref = handleInternalRef(this))
-    {
-      m_children.append(ref);
-      ref->parse();
-    }
-    doctokenizerYYsetStatePara();
     break;
   default:
     // every command of the table is dispatched above

@@ -222,15 +222,9 @@ void DocText::parse()
       m_children.append(new DocWhiteSpace(this, g_token->chars));
       break;
     case TK_SYMBOL:
-    {
-      char letter = '\0';
-      DocSymbol::SymType s = DocSymbol::decodeSymbol(g_token->name, &letter);
-      if (s != DocSymbol::Unknown)
-        m_children.append(new DocSymbol(this, s, letter));
-      else
+      if (!appendSymbol(this, m_children))
         docWarn("Unsupported symbol %s found", g_token->name.data());
       break;
-    }
     case TK_COMMAND:
       if (!appendEscapeSymbol(this, m_children, Mappers::cmdMapper->map(g_token->name)))
         docWarn("Unexpected command `%s' found", g_token->name.data());

@@ -4,36 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "../output/recordinggenerator.h"
-#include "debug.h"
-#include "definition.h"
 #include "docparser_p.h"
-#include "memberdef.h"
-#include "outputlist.h"
 #include "parsefixture.h"
-#include "searchindex.h"
 
 using namespace parsefixture;
 
 namespace
 {
-/** A documented symbol with a page of its own. */
-class PageSym : public Definition
-{
-public:
-  PageSym(const char *name, const char *file)
-      : Definition("test.h", 1, 1, name, nullptr, nullptr, false), m_file(file)
-  {
-  }
-  DefType definitionType() const override { return TypeClass; }
-  QCString displayName(bool = true) const override { return name(); }
-  QCString getOutputFileBase() const override { return m_file; }
-  QCString anchor() const override { return QCString(); }
-  bool isLinkableInProject() const override { return true; }
-  bool isLinkable() const override { return true; }
-  QCString m_file;
-};
-
 struct Row
 {
   const char *text;

@@ -9,15 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "config.h"
 #include "config/testutil.h"
 #include "docnode.h"
 #include "docparser.h"
 #include "ftextstream.h"
-#include "message.h"
 #include "printdocvisitor.h"
 #include "quorvex.h"
 #include "section.h"
+#include "warncapture.h"
 
 namespace parsefixture
 {
@@ -43,20 +42,16 @@ inline std::string printTree(DocNode *n)
 inline Parsed inParser(const std::function<std::unique_ptr<DocNode>()> &body)
 {
   TempDir dir;
-  std::string errFile = dir.file("err"), treeFile = dir.file("tree");
-  bool ok = inChild(
+  std::string treeFile = dir.file("tree");
+  std::string warnings = warningsOf(
       [&]
       {
-        if (!freopen(errFile.c_str(), "w", stderr)) return false;
-        Config::instance()->init();
-        Config_getString("WARN_FORMAT") = "$file:$line: $text";
-        initWarningFormat();
         std::unique_ptr<DocNode> root = body();
         writeFile(treeFile, root ? printTree(root.get()) : std::string());
         return true;
       });
-  if (!ok) return {"FAILED", "FAILED"};
-  return {readFile(treeFile), readFile(errFile)};
+  if (warnings == "FAILED") return {"FAILED", "FAILED"};
+  return {readFile(treeFile), warnings};
 }
 
 /** Makes the section labels known, each with title "T:" + label. */
