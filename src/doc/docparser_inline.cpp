@@ -198,10 +198,7 @@ reparsetoken:
     DocStyleChange::Style style;
     if (styleOfCommand(cmdId, style))
     {
-      children.append(new DocStyleChange(parent, nodeDepth(), style, true));
-      tok = handleStyleArgument(parent, children, tokenName);
-      children.append(new DocStyleChange(parent, nodeDepth(), style, false));
-      if (tok != TK_WORD) children.append(new DocWhiteSpace(parent, " "));
+      tok = handleStyleCommand(parent, children, style, tokenName);
       if (tok == TK_NEWPARA) goto handlepara;
       if (tok == TK_WORD || tok == TK_HTMLTAG) goto reparsetoken;
       break;
@@ -286,6 +283,17 @@ reparsetoken:
     return false;
   }
   return true;
+}
+
+int handleStyleCommand(DocNode *parent, DocNodeList &children, DocStyleChange::Style s,
+                       const QCString &cmdName)
+{
+  // the style commands close their own style: it never goes on the style stack
+  children.append(new DocStyleChange(parent, nodeDepth(), s, true));
+  int retval = handleStyleArgument(parent, children, cmdName);
+  children.append(new DocStyleChange(parent, nodeDepth(), s, false));
+  if (retval != TK_WORD) children.append(new DocWhiteSpace(parent, " "));
+  return retval;
 }
 
 int handleStyleArgument(DocNode *parent, DocNodeList &children, const QCString &cmdName)

@@ -121,6 +121,10 @@ bool insideTable(DocNode *n);
 
 bool defaultHandleToken(DocNode *parent, int tok, DocNodeList &children, bool handleWord = true);
 int handleStyleArgument(DocNode *parent, DocNodeList &children, const QCString &cmdName);
+/** A style command: style on, its one-word argument, style off; returns what ended the
+ *  argument (TK_WORD: the word after it is to be read again). */
+int handleStyleCommand(DocNode *parent, DocNodeList &children, DocStyleChange::Style s,
+                       const QCString &cmdName);
 void handleStyleEnter(DocNode *parent, DocNodeList &children, DocStyleChange::Style s,
                       const HtmlAttribList *attribs);
 void handleStyleLeave(DocNode *parent, DocNodeList &children, DocStyleChange::Style s,

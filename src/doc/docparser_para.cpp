@@ -242,14 +242,7 @@ int DocPara::handleCommand(const QCString &cmdName)
   int cmdId = Mappers::cmdMapper->map(cmdName);
 
   DocStyleChange::Style style;
-  if (styleOfCommand(cmdId, style))
-  {
-    m_children.append(new DocStyleChange(this, nodeDepth(), style, true));
-    retval = handleStyleArgument(this, m_children, cmdName);
-    m_children.append(new DocStyleChange(this, nodeDepth(), style, false));
-    if (retval != TK_WORD) m_children.append(new DocWhiteSpace(this, " "));
-    return retval;
-  }
+  if (styleOfCommand(cmdId, style)) return handleStyleCommand(this, m_children, style, cmdName);
   if (cmdId == CMD_PIPE)
   {
     m_children.append(new DocSymbol(this, DocSymbol::Pipe));
