@@ -619,6 +619,10 @@ public:
   explicit DocTitle(DocNode *parent) : DocNode(parent) {}
   Kind kind() const override { return Kind_Title; }
   void accept(DocVisitor *v) override { CompAccept<DocTitle>::accept(this, v); }
+  /** Reads the title up to the end of the line. */
+  void parse();
+  /** The whole of \a title becomes one word. */
+  void parseFromString(const QCString &title);
 };
 
 class DocSection : public CompAccept<DocSection>, public DocNode
@@ -714,8 +718,14 @@ public:
   /** The section's title, or null when it has none. */
   DocTitle *title() const { return m_title.get(); }
   void setTitle(std::unique_ptr<DocTitle> title) { m_title = std::move(title); }
+  /** Parses one paragraph of the section, after the title of a "par" command. */
+  int parse(bool userTitle, bool needsSeparator);
+  /** Parses paragraphs up to the closing XML element. */
+  int parseXml();
   /** Parses the section opened by an RCS keyword line. */
   int parseRcs();
+  /** Adds \a word, resolved as a link where possible, to the last paragraph. */
+  void appendLinkWord(const QCString &word);
 
 private:
   Type m_type;
@@ -746,8 +756,11 @@ public:
   Type type() const { return m_type; }
   bool hasInOutSpecifier() const { return m_hasInOutSpecifier; }
   bool hasTypeSpecifier() const { return m_hasTypeSpecifier; }
+  /** Adds one entry; \a cmdName is the command, or in XML the parameter's name. */
+  int parse(const QCString &cmdName, bool xmlContext, Direction d);
 
 private:
+  friend class DocParamList;
   Type m_type;
   [[maybe_unused]] Direction m_dir = Unspecified;
   bool m_hasInOutSpecifier = false;
@@ -841,6 +854,10 @@ public:
   bool isLast() const { return m_isLast; }
   void markFirst(bool v = true) { m_isFirst = v; }
   void markLast(bool v = true) { m_isLast = v; }
+  /** Reads the names after \a cmdName and one description paragraph. */
+  int parse(const QCString &cmdName);
+  /** Takes \a paramName from the XML element and reads paragraphs up to its end. */
+  int parseXml(const QCString &paramName);
 
 private:
   DocOwnList<DocPara> m_paragraphs;

@@ -598,3 +598,18 @@ void handleLinkedWord(DocNode *parent, DocNodeList &children)
     }
   }
 }
+
+void handleParameterType(DocNode *parent, DocNodeList &children, const QCString &paramTypes)
+{
+  QCString name = g_token->name;
+  int p = 0, i;
+  while ((i = paramTypes.find('|', p)) != -1)
+  {
+    g_token->name = paramTypes.mid((uint)p, (uint)(i - p));
+    handleLinkedWord(parent, children);
+    p = i + 1;
+  }
+  g_token->name = paramTypes.mid((uint)p);
+  handleLinkedWord(parent, children);
+  g_token->name = name;
+}

@@ -137,6 +137,11 @@ void handleImg(DocNode *parent, DocNodeList &children, const HtmlAttribList &tag
 DocAnchor *handleAnchor(DocNode *parent);
 DocInternalRef *handleInternalRef(DocNode *parent);
 void handleLinkedWord(DocNode *parent, DocNodeList &children);
+/** The types of a typed parameter, joined by "|", each as a word or linked word. */
+void handleParameterType(DocNode *parent, DocNodeList &children, const QCString &paramTypes);
+/** Records \a name as documented for the member; warns when \a isParam and the member has
+ *  no such argument. */
+void checkArgumentName(const QCString &name, bool isParam);
 
 /** Copies the documentation that the copy command in the current token names. */
 int handleDocCopy(DocNode *parent, DocNodeList &children);

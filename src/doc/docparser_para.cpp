@@ -233,6 +233,7 @@ endparagraph:
 bool DocPara::injectToken(int tok, const QCString &tokText)
 {
   g_token->name = tokText;
+  if (tok == TK_WHITESPACE) g_token->chars = tokText; // white space is read from chars
   return defaultHandleToken(this, tok, m_children);
 }
 

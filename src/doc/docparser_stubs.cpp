@@ -39,18 +39,6 @@ int DocPara::handleHtmlHeader(const HtmlAttribList &, int)
   return RC_OK; // not built yet: a heading tag and its text
 }
 
-int DocPara::handleSimpleSection(DocSimpleSect::Type, bool)
-{
-  warnUnknownCommand(g_token->name); // not built yet: opens or continues a simple section
-  return RC_OK;
-}
-
-int DocPara::handleParamSection(const QCString &cmdName, DocParamSect::Type, bool, int)
-{
-  warnUnknownCommand(cmdName); // not built yet: opens or continues a parameter section
-  return RC_OK;
-}
-
 int DocPara::handleXRefItem()
 {
   warnUnknownCommand(g_token->name); // not built yet: a cross-reference item
@@ -107,14 +95,14 @@ int DocAutoList::parse()
   return RC_OK; // not built yet: the items of a list written with markers
 }
 
-int DocSimpleSect::parseRcs()
-{
-  return RC_OK; // not built yet: the section of an RCS keyword line
-}
-
 int DocHRef::parse()
 {
   return RC_OK; // not built yet: the text of a hyperlink up to its end tag
+}
+
+void checkArgumentName(const QCString &, bool)
+{
+  // not built yet: checks a documented name against the member's argument list
 }
 
 int handleDocCopy(DocNode *, DocNodeList &)
