@@ -1,7 +1,14 @@
 #include "docnode.h"
 
 #include "cite.h"
+#include "config.h"
 #include "docparser_p.h"
+#include "filedef.h"
+#include "groupdef.h"
+#include "memberdef.h"
+#include "pagedef.h"
+#include "util.h"
+#include "collections.h"
 #include "filenames.h"
 #include "formula.h"
 #include "message.h"
@@ -133,10 +140,23 @@ DocFormula::DocFormula(DocNode *parent, int id) : DocNode(parent), m_relPath(g_r
   }
 }
 
-DocCite::DocCite(DocNode *parent, const QCString &target, const QCString &context)
-    : DocNode(parent), m_text(target)
+DocCite::DocCite(DocNode *parent, const QCString &target, const QCString &)
+    : DocNode(parent), m_relPath(g_relPath)
 {
-  (void)context; // not built yet: resolves the citation through the bibliography
+  static size_t numBibFiles = Config_getList("CITE_BIB_FILES").size();
+  CiteInfo *cite = numBibFiles > 0 && Quorvex::citeDict ? Quorvex::citeDict->find(target) : nullptr;
+  if (cite)
+  {
+    m_text = cite->text.isEmpty() ? cite->label : cite->text;
+    m_ref = cite->ref;
+    m_anchor = QCString(CiteConsts::anchorPrefix) + cite->label;
+    m_file = convertNameToFile(CiteConsts::fileName, false, true);
+  }
+  else
+  {
+    m_text = linkToText(SrcLangExt_Unknown, target, false);
+    docWarn("unable to resolve reference to `%s' for \\cite command", target.data());
+  }
 }
 
 void DocSimpleSect::accept(DocVisitor *v)
@@ -237,15 +257,89 @@ DocDiagramFileBase::DocDiagramFileBase(const QCString &name, const QCString &con
 }
 
 DocLink::DocLink(DocNode *parent, const QCString &target)
-    : DocNode(parent), m_refText(!target.isEmpty() && target.at(0) == '#' ? target.mid(1) : target)
+    : DocNode(parent), m_relPath(g_relPath),
+      m_refText(!target.isEmpty() && target.at(0) == '#' ? target.mid(1) : target)
 {
-  // not built yet: takes the relative path of the page and resolves the target
+  Definition *compound = nullptr;
+  QCString anchor;
+  if (resolveLink(g_context, stripKnownExtensions(target), g_inSeeBlock, &compound, anchor))
+  {
+    m_anchor = anchor;
+    if (compound && compound->isLinkable())
+    {
+      m_file = compound->getOutputFileBase();
+      m_ref = compound->getReference();
+    }
+    else if (compound && compound->definitionType() == Definition::TypeFile &&
+             static_cast<FileDef *>(compound)->generateSourceFile())
+    {
+      m_file = compound->getSourceFileBase();
+      m_ref = compound->getReference();
+    }
+    return;
+  }
+  docWarn("unable to resolve link to `%s' for \\link command", target.data());
 }
 
 DocRef::DocRef(DocNode *parent, const QCString &target, const QCString &context)
-    : DocNode(parent), m_text(target)
+    : DocNode(parent), m_relPath(g_relPath)
 {
-  (void)context; // not built yet: resolves the target to a section, page or documented entity
+  if (target.isEmpty())
+  {
+    err("Internal inconsistency: reference without a target in %s\n", g_fileName.data());
+    return;
+  }
+  SectionInfo *sec = Quorvex::sectionDict ? Quorvex::sectionDict->find(target) : nullptr;
+  if (sec) // a section, subsection, page or anchor label
+  {
+    PageDef *pd = sec->type == SectionInfo::Page && Quorvex::pageSDict
+                      ? Quorvex::pageSDict->find(target)
+                      : nullptr;
+    m_text = sec->title.isEmpty() ? sec->label : sec->title;
+    m_ref = sec->ref;
+    m_file = stripKnownExtensions(sec->fileName);
+    m_refToAnchor = sec->type == SectionInfo::Anchor;
+    m_refToSection = !m_refToAnchor;
+    m_isSubPage = pd && pd->hasParentPage();
+    // a top-level page is linked as a whole, a sub-page by its label
+    if (sec->type != SectionInfo::Page || m_isSubPage) m_anchor = sec->label;
+    return;
+  }
+  Definition *compound = nullptr;
+  QCString anchor;
+  if (resolveLink(context, target, true, &compound, anchor))
+  {
+    bool isFile = compound && (compound->definitionType() == Definition::TypeFile ||
+                               compound->definitionType() == Definition::TypePage);
+    m_text = linkToText(compound ? compound->getLanguage() : SrcLangExt_Unknown, target, isFile);
+    m_anchor = anchor;
+    if (compound && compound->isLinkable())
+    {
+      if (anchor.isEmpty() && compound->definitionType() == Definition::TypeGroup &&
+          static_cast<GroupDef *>(compound)->hasGroupTitle())
+      {
+        m_text = static_cast<GroupDef *>(compound)->groupTitle();
+      }
+      else if (compound->definitionType() == Definition::TypeMember &&
+               static_cast<MemberDef *>(compound)->isObjCMethod())
+      {
+        auto *md = static_cast<MemberDef *>(compound);
+        m_text = md->objCMethodName(isLocalObjCLink(md), g_inSeeBlock);
+      }
+      m_file = compound->getOutputFileBase();
+      m_ref = compound->getReference();
+      return;
+    }
+    if (compound && compound->definitionType() == Definition::TypeFile &&
+        static_cast<FileDef *>(compound)->generateSourceFile())
+    {
+      m_file = compound->getSourceFileBase();
+      m_ref = compound->getReference();
+      return;
+    }
+  }
+  m_text = target;
+  docWarn("unable to resolve reference to `%s' for \\ref command", target.data());
 }
 
 DocInternalRef::DocInternalRef(DocNode *parent, const QCString &target)

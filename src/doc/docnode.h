@@ -1216,13 +1216,16 @@ public:
   const QCString &relPath() const { return m_relPath; }
   const QCString &ref() const { return m_ref; }
   const QCString &anchor() const { return m_anchor; }
+  /** Reads the link text up to the end command; returns text after a closing brace of the
+   *  brace form, for the caller to read as a word. */
+  QCString parse(bool isJavaLink, bool isXmlLink);
 
 private:
   QCString m_file;
   QCString m_relPath;
   QCString m_ref;
   QCString m_anchor;
-  [[maybe_unused]] QCString m_refText;
+  QCString m_refText;
 };
 
 /** A reference command; children, when present, are the reference's own text. */
@@ -1241,6 +1244,8 @@ public:
   bool refToAnchor() const { return m_refToAnchor; }
   bool refToSection() const { return m_refToSection; }
   bool isSubPage() const { return m_isSubPage; }
+  /** Reads the reference's own text; without one the target's title is used. */
+  void parse();
 
 private:
   bool m_refToSection = false;
@@ -1281,6 +1286,8 @@ public:
   const QCString &target() const { return m_target; }
   const QCString &file() const { return m_file; }
   const QCString &anchor() const { return m_anchor; }
+  /** Reads the item's title and resolves its section label. */
+  void parse();
 
 private:
   QCString m_target;
@@ -1294,6 +1301,8 @@ public:
   explicit DocSecRefList(DocNode *parent) : DocNode(parent) {}
   Kind kind() const override { return Kind_SecRefList; }
   void accept(DocVisitor *v) override { CompAccept<DocSecRefList>::accept(this, v); }
+  /** Reads the items up to the end command. */
+  void parse();
 };
 
 /** An item of a cross-reference list (todo, test, bug, ...). */

@@ -539,8 +539,7 @@ void handleLinkedWord(DocNode *parent, DocNodeList &children)
     {
       if (member->isObjCMethod())
       {
-        bool localLink = g_memberDef ? member->getClassDef() == g_memberDef->getClassDef() : false;
-        name = member->objCMethodName(localLink, g_inSeeBlock);
+        name = member->objCMethodName(isLocalObjCLink(member), g_inSeeBlock);
       }
       children.append(new DocLinkedWord(parent, name, member->getReference(),
                                         member->getOutputFileBase(), member->anchor(),

@@ -143,6 +143,14 @@ void handleParameterType(DocNode *parent, DocNodeList &children, const QCString 
  *  no such argument. */
 void checkArgumentName(const QCString &name, bool isParam);
 
+/** \a text without a ".tex" or HTML file extension. */
+QCString stripKnownExtensions(const char *text);
+/** Moves the children of the paragraphs in \a children up into \a root, dropping the
+ *  paragraphs. */
+void flattenParagraphs(DocNode *root, DocNodeList &children);
+/** Whether a link to Objective-C method \a md is local to the member being documented. */
+bool isLocalObjCLink(const MemberDef *md);
+
 /** Copies the documentation that the copy command in the current token names. */
 int handleDocCopy(DocNode *parent, DocNodeList &children);
 

@@ -176,7 +176,8 @@ int DocPara::parse()
         retval = RC_LISTITEM;
         goto endparagraph;
       }
-      retval = handleCommand(g_token->name);
+      // a copy: the command's arguments are read into the same token
+      retval = handleCommand(QCString(g_token->name));
       if (retval == RC_SIMPLESECT)
       {
         tok = simpleSectToken();
@@ -400,9 +401,12 @@ int DocPara::handleCommand(const QCString &cmdName)
     handleRef(cmdName);
     break;
   case CMD_SECREFLIST:
-    // not built yet: a list of section references
-    warnUnknownCommand(cmdName);
+  {
+    auto *list = new DocSecRefList(this);
+    m_children.append(list);
+    list->parse();
     break;
+  }
   default:
     // every command of the table is dispatched above
     warnUnknownCommand(cmdName);

@@ -45,11 +45,6 @@ int DocPara::handleXRefItem()
   return RC_OK;
 }
 
-void DocPara::handleCite()
-{
-  warnUnknownCommand(g_token->name); // not built yet: a citation
-}
-
 void DocPara::handleIncludeOperator(const QCString &cmdName, DocIncOperator::Type)
 {
   warnUnknownCommand(cmdName); // not built yet: selects lines of the last included file
@@ -73,16 +68,6 @@ void DocPara::handleMscFile(const QCString &cmdName)
 void DocPara::handleVhdlFlow()
 {
   warnUnknownCommand(g_token->name); // not built yet: a VHDL flow chart
-}
-
-void DocPara::handleLink(const QCString &cmdName, bool)
-{
-  warnUnknownCommand(cmdName); // not built yet: a link with its own text
-}
-
-void DocPara::handleRef(const QCString &cmdName)
-{
-  warnUnknownCommand(cmdName); // not built yet: a reference to a section, page or symbol
 }
 
 void DocPara::handleInclude(const QCString &cmdName, DocInclude::Type)
