@@ -346,8 +346,8 @@ DocRoot *validatingParseDoc(const char *fileName, int startLine, Definition *ctx
 
   if (Debug::isFlagSet(Debug::PrintTree)) printTree(root);
 
-  // not built yet: checkUndocumentedParams and detectNoDocumentedParams check the
-  // parameter documentation of g_memberDef here
+  checkUndocumentedParams();
+  detectNoDocumentedParams();
 
   docParserPopContext(false);
   return root;

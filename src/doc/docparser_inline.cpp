@@ -493,23 +493,7 @@ DocInternalRef *handleInternalRef(DocNode *parent)
 void DocInternalRef::parse()
 {
   pushNode(this);
-  int tok;
-  while ((tok = doctokenizerYYlex()))
-  {
-    if (defaultHandleToken(this, tok, m_children)) continue;
-    switch (tok)
-    {
-    case TK_COMMAND:
-      docWarn("Illegal command %s as part of a \\ref", g_token->name.data());
-      break;
-    case TK_SYMBOL:
-      docWarn("Unsupported symbol %s found", g_token->name.data());
-      break;
-    default:
-      docWarn("Unexpected token %s", tokToString(tok));
-      break;
-    }
-  }
+  parseInlineText(this, m_children, "a \\ref", true);
   handlePendingStyleCommands(this, m_children);
   popNode(this);
 }

@@ -142,6 +142,17 @@ void handleParameterType(DocNode *parent, DocNodeList &children, const QCString 
 /** Records \a name as documented for the member; warns when \a isParam and the member has
  *  no such argument. */
 void checkArgumentName(const QCString &name, bool isParam);
+/** Warns about the arguments of the member a text documents some but not all of. */
+void checkUndocumentedParams();
+/** Marks the member's parameters and return value as documented where the text does so. */
+void detectNoDocumentedParams();
+
+/** Reads tokens to the end of the text (or of the argument state's text) into \a children
+ *  through the inline handler; a command it refuses is "Illegal ... as part of \a partOf",
+ *  an HTML tag is warned only with \a warnTags. */
+void parseInlineText(DocNode *node, DocNodeList &children, const char *partOf, bool warnTags);
+/** True when \a tok is a word argument of \a cmdName; warns otherwise. */
+bool isWordArgument(int tok, const QCString &cmdName);
 
 /** \a text without a ".tex" or HTML file extension. */
 QCString stripKnownExtensions(const char *text);

@@ -444,18 +444,7 @@ void DocPara::handleSection(const QCString &cmdName)
     docWarn("expected whitespace after %s command", cmdName.data());
     return;
   }
-  tok = doctokenizerYYlex();
-  if (tok == 0)
-  {
-    docWarn("unexpected end of comment block while parsing the argument of command %s\n",
-            cmdName.data());
-    return;
-  }
-  if (tok != TK_WORD && tok != TK_LNKWORD)
-  {
-    docWarn("unexpected token %s as the argument of %s", tokToString(tok), cmdName.data());
-    return;
-  }
+  if (!isWordArgument(doctokenizerYYlex(), cmdName)) return;
   g_token->sectionId = g_token->name;
   doctokenizerYYsetStateSkipTitle();
   doctokenizerYYlex();

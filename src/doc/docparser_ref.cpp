@@ -47,6 +47,46 @@ bool isLocalObjCLink(const MemberDef *md)
   return g_memberDef && md->getClassDef() == g_memberDef->getClassDef();
 }
 
+bool isWordArgument(int tok, const QCString &cmdName)
+{
+  if (tok == 0)
+  {
+    docWarn("unexpected end of comment block while parsing the argument of command %s\n",
+            cmdName.data());
+    return false;
+  }
+  if (tok != TK_WORD && tok != TK_LNKWORD)
+  {
+    docWarn("unexpected token %s as the argument of %s", tokToString(tok), cmdName.data());
+    return false;
+  }
+  return true;
+}
+
+void parseInlineText(DocNode *node, DocNodeList &children, const char *partOf, bool warnTags)
+{
+  int tok;
+  while ((tok = doctokenizerYYlex()))
+  {
+    if (defaultHandleToken(node, tok, children)) continue;
+    switch (tok)
+    {
+    case TK_COMMAND:
+      docWarn("Illegal command %s as part of %s", g_token->name.data(), partOf);
+      break;
+    case TK_SYMBOL:
+      docWarn("Unsupported symbol %s found", g_token->name.data());
+      break;
+    case TK_HTMLTAG:
+      if (warnTags) docWarn("Unexpected token %s", tokToString(tok));
+      break;
+    default:
+      docWarn("Unexpected token %s", tokToString(tok));
+      break;
+    }
+  }
+}
+
 /** Reads the blank after a command; false (with the warning) when there is none. */
 static bool expectWhiteSpace(const QCString &cmdName)
 {
@@ -107,17 +147,7 @@ void DocPara::handleCite()
   doctokenizerYYsetStateCite();
   int tok = doctokenizerYYlex();
   doctokenizerYYsetStatePara();
-  if (tok == 0)
-  {
-    docWarn("unexpected end of comment block while parsing the argument of command %s\n",
-            cmdName.data());
-    return;
-  }
-  if (tok != TK_WORD && tok != TK_LNKWORD)
-  {
-    docWarn("unexpected token %s as the argument of %s", tokToString(tok), cmdName.data());
-    return;
-  }
+  if (!isWordArgument(tok, cmdName)) return;
   g_token->sectionId = g_token->name;
   m_children.append(new DocCite(this, g_token->name, g_context));
 }
@@ -125,25 +155,7 @@ void DocPara::handleCite()
 void DocRef::parse()
 {
   pushNode(this);
-  int tok;
-  while ((tok = doctokenizerYYlex()))
-  {
-    if (defaultHandleToken(this, tok, m_children)) continue;
-    switch (tok)
-    {
-    case TK_COMMAND:
-      docWarn("Illegal command %s as part of a \\ref", g_token->name.data());
-      break;
-    case TK_SYMBOL:
-      docWarn("Unsupported symbol %s found", g_token->name.data());
-      break;
-    case TK_HTMLTAG:
-      break;
-    default:
-      docWarn("Unexpected token %s", tokToString(tok));
-      break;
-    }
-  }
+  parseInlineText(this, m_children, "a \\ref", false);
   if (m_children.isEmpty() && !m_text.isEmpty())
   {
     // no text of its own: the target's title, shown without links of its own
@@ -216,23 +228,7 @@ void DocSecRefItem::parse()
 {
   pushNode(this);
   doctokenizerYYsetStateTitle();
-  int tok;
-  while ((tok = doctokenizerYYlex()))
-  {
-    if (defaultHandleToken(this, tok, m_children)) continue;
-    switch (tok)
-    {
-    case TK_COMMAND:
-      docWarn("Illegal command %s as part of a \\refitem", g_token->name.data());
-      break;
-    case TK_SYMBOL:
-      docWarn("Unsupported symbol %s found", g_token->name.data());
-      break;
-    default:
-      docWarn("Unexpected token %s", tokToString(tok));
-      break;
-    }
-  }
+  parseInlineText(this, m_children, "a \\refitem", true);
   doctokenizerYYsetStatePara();
   handlePendingStyleCommands(this, m_children);
 

@@ -132,23 +132,7 @@ void DocTitle::parse()
 {
   pushNode(this);
   doctokenizerYYsetStateTitle();
-  int tok;
-  while ((tok = doctokenizerYYlex()))
-  {
-    if (defaultHandleToken(this, tok, m_children)) continue;
-    switch (tok)
-    {
-    case TK_COMMAND:
-      docWarn("Illegal command %s as part of a title section", g_token->name.data());
-      break;
-    case TK_SYMBOL:
-      docWarn("Unsupported symbol %s found", g_token->name.data());
-      break;
-    default:
-      docWarn("Unexpected token %s", tokToString(tok));
-      break;
-    }
-  }
+  parseInlineText(this, m_children, "a title section", true);
   doctokenizerYYsetStatePara();
   handlePendingStyleCommands(this, m_children);
   popNode(this);

@@ -85,11 +85,6 @@ int DocHRef::parse()
   return RC_OK; // not built yet: the text of a hyperlink up to its end tag
 }
 
-void checkArgumentName(const QCString &, bool)
-{
-  // not built yet: checks a documented name against the member's argument list
-}
-
 int handleDocCopy(DocNode *, DocNodeList &)
 {
   warnUnknownCommand(g_token->name); // not built yet: copies another symbol's documentation

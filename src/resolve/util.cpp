@@ -133,3 +133,9 @@ void writePageRef(OutputDocInterface &, const char *, const char *)
 {
   // not built yet: "see page N" for the printed formats without hyperlinks
 }
+
+QCString argListToString(const ArgumentList *, bool, bool)
+{
+  // not built yet: the argument list written back as "(type name[array]=default, ...)"
+  return QCString();
+}

@@ -17,6 +17,11 @@ struct ListItemInfo;
 /** The text with the spacing of a type or declaration normalised. */
 QCString removeRedundantWhiteSpace(const QCString &s);
 
+/** The argument list written back as "(type name[array]=default, ...)" with its qualifiers,
+ *  normalised; empty for a null list. */
+QCString argListToString(const ArgumentList *al, bool useCanonicalType = false,
+                         bool showDefVals = true);
+
 /** True when the two argument lists denote the same signature, each type taken in its own
  *  scope and file; "void" equals an empty list; with \a checkCV const and volatile must agree. */
 bool matchArguments2(Definition *srcScope, FileDef *srcFileScope, ArgumentList *srcAl,

@@ -10,23 +10,6 @@ using namespace parsefixture;
 
 namespace
 {
-struct Row
-{
-  const char *text;
-  std::string tree;
-  std::string warnings;
-};
-
-void checkRows(const std::vector<Row> &rows)
-{
-  for (const Row &r : rows)
-  {
-    Parsed p = inParser([&] { return parseDoc(r.text); });
-    EXPECT_EQ(p.tree, r.tree) << "text: " << r.text;
-    EXPECT_EQ(p.warnings, r.warnings) << "text: " << r.text;
-  }
-}
-
 std::string para(const std::string &body)
 {
   return "<root>\n.<para>\n" + body + ".</para>\n</root>\n";

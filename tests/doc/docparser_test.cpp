@@ -11,30 +11,6 @@ using namespace parsefixture;
 
 namespace
 {
-struct Row
-{
-  const char *text;
-  const char *tree;
-  const char *warnings;
-  int subpageLevel = 0;
-};
-
-void checkRows(const std::vector<Row> &rows, const std::vector<std::string> &labels = {})
-{
-  for (const Row &r : rows)
-  {
-    Parsed p = inParser(
-        [&]
-        {
-          addSections(labels);
-          Quorvex::subpageNestingLevel = r.subpageLevel;
-          return parseDoc(r.text);
-        });
-    EXPECT_EQ(p.tree, r.tree) << "text: " << r.text;
-    EXPECT_EQ(p.warnings, r.warnings) << "text: " << r.text;
-  }
-}
-
 std::string para(const std::string &body)
 {
   return "<root>\n.<para>\n.." + body + "\n.</para>\n</root>\n";
@@ -168,7 +144,7 @@ TEST(DocParser, SectionsAndRoot)
            "..<sect1>\n...<para>\n....c \n...</para>\n..</sect1>\n.</internal>\n</root>\n",
            ""},
       },
-      labels);
+      [&] { addSections(labels); });
 }
 
 TEST(DocParser, PlainText)

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "config/testutil.h"
 #include "docnode.h"
 #include "docparser.h"
@@ -70,6 +72,32 @@ inline std::unique_ptr<DocNode> parseDoc(const std::string &text)
 {
   return std::unique_ptr<DocNode>(validatingParseDoc("test.h", 1, nullptr, nullptr, text.c_str(),
                                                      false, false, nullptr, false, false));
+}
+/** One golden row: a comment text, its printed tree and its warnings. */
+struct Row
+{
+  const char *text;
+  std::string tree;
+  std::string warnings;
+  int subpageLevel = 0;
+};
+
+/** Parses every row after \a setup has made the model it needs. */
+inline void checkRows(
+    const std::vector<Row> &rows, const std::function<void()> &setup = [] {})
+{
+  for (const Row &r : rows)
+  {
+    Parsed p = inParser(
+        [&]
+        {
+          setup();
+          Quorvex::subpageNestingLevel = r.subpageLevel;
+          return parseDoc(r.text);
+        });
+    EXPECT_EQ(p.tree, r.tree) << "text: " << r.text;
+    EXPECT_EQ(p.warnings, r.warnings) << "text: " << r.text;
+  }
 }
 } // namespace parsefixture
 
