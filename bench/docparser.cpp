@@ -33,11 +33,11 @@ private:
 };
 
 const char *const g_words[] = {
-    "the",    "value",  "returns", "a",       "list",     "of",       "entries",  "when",
-    "called", "with",   "an",      "empty",   "argument", "buffer",   "is",       "kept",
-    "until",  "next",   "update",  "this",    "function", "computes", "pointer",  "to",
-    "first",  "node",   "index",   "counter", "stream",   "handles",  "errors",   "quietly",
-    "and",    "or",     "not",     "only",    "after",    "before",   "reading",  "writes"};
+    "the",    "value", "returns", "a",       "list",     "of",       "entries", "when",
+    "called", "with",  "an",      "empty",   "argument", "buffer",   "is",      "kept",
+    "until",  "next",  "update",  "this",    "function", "computes", "pointer", "to",
+    "first",  "node",  "index",   "counter", "stream",   "handles",  "errors",  "quietly",
+    "and",    "or",    "not",     "only",    "after",    "before",   "reading", "writes"};
 const char *const g_names[] = {"Foo::bar()", "ns::Widget", "Parser::parse(int)", "std::vector",
                                "#member",    "a.b.c",      "Node::next",         "::global"};
 const char *const g_punct[] = {".", ",", ";", ":", "(x)", "?"};
@@ -80,6 +80,10 @@ std::string makeComment(Rng &rng, int index)
       c += "\n\\verbatim\n  raw text | kept as is\n\\endverbatim\n";
     else if (block == 2)
       c += "\n\\htmlonly <span class=\"x\">html</span> \\endhtmlonly\n";
+    else if (block == 3)
+      c += "\n\\param value the value to use\n\\param count how many\n\\return the result\n";
+    else if (block == 4)
+      c += "\n\\note see \\ref sec1 for details\n";
     c += "\n\n";
   }
   return c;
@@ -98,8 +102,8 @@ int main(int argc, char **argv)
   for (int i = 0; i < 64; i++)
   {
     std::string l = "sec" + std::to_string(i);
-    Quorvex::sectionDict->append(l.c_str(), new SectionInfo("page.html", l.c_str(), "Title",
-                                                            SectionInfo::Section, 1));
+    Quorvex::sectionDict->append(
+        l.c_str(), new SectionInfo("page.html", l.c_str(), "Title", SectionInfo::Section, 1));
   }
 
   Rng rng;
@@ -115,9 +119,8 @@ int main(int argc, char **argv)
   auto start = std::chrono::steady_clock::now();
   for (const std::string &c : corpus)
   {
-    std::unique_ptr<DocRoot> root(
-        validatingParseDoc("bench.h", 1, nullptr, nullptr, c.c_str(), false, false, nullptr,
-                           false, false));
+    std::unique_ptr<DocRoot> root(validatingParseDoc("bench.h", 1, nullptr, nullptr, c.c_str(),
+                                                     false, false, nullptr, false, false));
     nodes += root->children().count();
   }
   double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
