@@ -7,6 +7,7 @@
 #include "filenames.h"
 #include "namehelpers.h"
 #include "quorvex.h"
+#include "textescape.h"
 
 static int readTabSize()
 {
@@ -37,118 +38,62 @@ void HtmlCodeGenerator::codify(const char *s)
 {
   if (s == nullptr) return;
   static const char blanks[] = "                "; // the widest tab stop TAB_SIZE allows
+  const char *run = s;                             // start of the bytes written as they are
   const char *p = s;
-  const char *run = s; // start of the bytes that need no escaping
-  auto flush = [&]()
+  for (char c; (c = *p); p++)
   {
-    if (p > run) m_t.writeBlock(run, (uint)(p - run));
-  };
-  char c;
-  while ((c = *p))
-  {
-    const char *esc = nullptr;
-    switch (c)
+    if (c == '\n')
     {
-    case '\t':
-    {
-      flush();
-      int n = m_tabSize - (m_col % m_tabSize);
-      m_col += n;
-      while (n > 0)
-      {
-        int k = n < (int)sizeof(blanks) - 1 ? n : (int)sizeof(blanks) - 1;
-        m_t.writeBlock(blanks, (uint)k);
-        n -= k;
-      }
-      run = ++p;
-      continue;
-    }
-    case '\n':
-      p++;
       m_col = 0; // the newline stays in the run
       continue;
-    case '\r':
-      flush();
-      run = ++p;
-      continue;
-    case '<':
-      esc = "&lt;";
-      break;
-    case '>':
-      esc = "&gt;";
-      break;
-    case '&':
-      esc = "&amp;";
-      break;
-    case '\'':
-      esc = "&#39;";
-      break;
-    case '"':
-      esc = "&quot;";
-      break;
-    default:
-      // source is shown as written: a backslash is an ordinary character here; a UTF-8
-      // character counts one column, so its continuation bytes add none
+    }
+    const char *esc = htmlCharEntity(c);
+    if (esc == nullptr && c != '\t' && c != '\r')
+    {
+      // source is shown as written, so a backslash is an ordinary character; a UTF-8
+      // character takes one column, its continuation bytes none
       if (((unsigned char)c & 0xC0) != 0x80) m_col++;
-      p++;
       continue;
     }
-    flush();
-    m_t << esc;
-    m_col++;
-    run = ++p;
+    m_t.writeBlock(run, (uint)(p - run));
+    run = p + 1;
+    if (esc)
+    {
+      m_t << esc;
+      m_col++;
+    }
+    else if (c == '\t')
+    {
+      int n = m_tabSize - (m_col % m_tabSize);
+      m_col += n;
+      for (int k; n > 0; n -= k)
+      {
+        k = n < (int)sizeof(blanks) - 1 ? n : (int)sizeof(blanks) - 1;
+        m_t.writeBlock(blanks, (uint)k);
+      }
+    }
+    // a carriage return is dropped
   }
-  flush();
+  m_t.writeBlock(run, (uint)(p - run));
 }
 
 void HtmlCodeGenerator::docify(const char *s)
 {
   if (s == nullptr) return;
-  const char *p = s;
   const char *run = s;
-  auto flush = [&]()
+  const char *p = s;
+  for (; *p; p++)
   {
-    if (p > run) m_t.writeBlock(run, (uint)(p - run));
-  };
-  char c;
-  while ((c = *p))
-  {
-    const char *esc = nullptr;
-    int consumed = 1;
-    switch (c)
-    {
-    case '<':
-      esc = "&lt;";
-      break;
-    case '>':
-      esc = "&gt;";
-      break;
-    case '&':
-      esc = "&amp;";
-      break;
-    case '"':
-      esc = "&quot;";
-      break;
-    case '\\':
-      if (p[1] == '<')
-        esc = "&lt;", consumed = 2;
-      else if (p[1] == '>')
-        esc = "&gt;", consumed = 2;
-      break;
-    default:
-      break;
-    }
-    if (esc == nullptr)
-    {
-      p++;
-      continue;
-    }
-    flush();
+    const char *start = p; // first byte of what an escape replaces
+    // in text, \< and \> stand for the bare characters
+    if (*p == '\\' && (p[1] == '<' || p[1] == '>')) p++;
+    const char *esc = *p == '\'' ? nullptr : htmlCharEntity(*p);
+    if (esc == nullptr) continue;
+    m_t.writeBlock(run, (uint)(start - run));
     m_t << esc;
-    p += consumed;
-    run = p;
+    run = p + 1;
   }
-  flush();
+  m_t.writeBlock(run, (uint)(p - run));
 }
 
 void HtmlCodeGenerator::writeLineNumber(const char *ref, const char *file, const char *anchor,
