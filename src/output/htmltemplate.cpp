@@ -18,7 +18,7 @@ QCString g_header;
 QCString g_footer;
 QCString g_mathjax_code;
 
-static QCString resourceText(const char *name)
+QCString htmlResource(const char *name)
 {
   const ResourceData *r = findResource(name);
   return r ? QCString((const char *)r->data, (uint)r->size) : QCString();
@@ -26,12 +26,12 @@ static QCString resourceText(const char *name)
 
 QCString builtInHtmlHeader()
 {
-  return resourceText("html/header.html");
+  return htmlResource("html/header.html");
 }
 
 QCString builtInHtmlFooter()
 {
-  return resourceText("html/footer.html");
+  return htmlResource("html/footer.html");
 }
 
 QCString clearBlock(const char *s, const char *begin, const char *end)

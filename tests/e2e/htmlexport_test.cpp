@@ -22,6 +22,11 @@ TEST(HtmlExport, TemplatesKeepTheirKeywordsAndBlocks)
         "$extrastylesheet", "$searchbox", "<!--BEGIN TITLEAREA-->", "<!--BEGIN !PROJECT_NAME-->",
         "<!--END PROJECT_LOGO-->", "<!--END DISABLE_INDEX-->"})
     EXPECT_TRUE(contains(header, kw)) << kw;
+  std::string css = readFile(dir / "s.css");
+  EXPECT_TRUE(contains(css, ".memitem")) << css.substr(0, 200);
+  EXPECT_FALSE(contains(css, "##"));
+  EXPECT_FALSE(contains(css, "$quorvexversion"));
+  EXPECT_TRUE(contains(css, "quorvex " QUORVEX_VERSION));
   for (const char *kw : {"$navpath", "$generatedby", "$quorvexversion", "$relpath^",
                          "<!--BEGIN GENERATE_TREEVIEW-->", "<!--END !GENERATE_TREEVIEW-->"})
     EXPECT_TRUE(contains(footer, kw)) << kw;
