@@ -4,6 +4,7 @@
 
 #include "arguments.h"
 #include "outputgen.h"
+#include "translator.h"
 
 static QCString withoutBlanks(const QCString &s)
 {
@@ -66,4 +67,9 @@ void linkifyText(const TextGeneratorIntf &out, Definition *, FileDef *, Definiti
 void writeExample(OutputList &, ExampleSDict *)
 {
   // not built yet: the translated list sentence with a link to each example's page
+}
+
+QCString getOverloadDocs()
+{
+  return theTranslator->trOverloadText();
 }

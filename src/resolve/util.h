@@ -160,4 +160,13 @@ inline void extractNamespaceName(const QCString &scopeName, QCString &className,
   namespaceName = QCString();
 }
 
+/** The standard text of an overloaded member's documentation, in the output language. */
+QCString getOverloadDocs();
+
+// not built yet: writes the groups \a d belongs to after the page title
+inline void addGroupListToTitle(OutputList &ol, Definition *d)
+{
+  (void)ol, (void)d;
+}
+
 #endif
