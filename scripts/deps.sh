@@ -11,6 +11,7 @@ PACKAGES=(
   libgtest-dev googletest
   libxml2-utils sqlite3 python3
   graphviz
+  libjs-jquery libjs-jquery-ui libjs-jquery-scrollto nodejs
 )
 if [ $# -gt 0 ]; then PACKAGES=("$@"); fi
 
