@@ -11,6 +11,7 @@ PACKAGES=(
   libgtest-dev googletest
   libxml2-utils sqlite3 python3
   graphviz
+  libjs-jquery libjs-jquery-ui libjs-jquery-scrollto nodejs
   # compiling the LaTeX output in the tests: pdflatex, makeindex, bibtex, dvips, ps2pdf, psnup
   texlive-latex-base texlive-latex-recommended texlive-latex-extra texlive-fonts-recommended
   ghostscript psutils

@@ -283,6 +283,13 @@ public:
   /** Maps an entity text such as "&copy;" to its symbol; an accented letter also sets
    *  \a letter. Gives Unknown, and leaves \a letter alone, for any other text. */
   static SymType decodeSymbol(const QCString &symName, char *letter);
+  /** The named HTML entity of a symbol that has one ("&copy;", "&alpha;", "&le;", ...); null
+   *  for the ASCII symbols, the trade and registered marks, the accented letters and
+   *  Unknown. */
+  static const char *entityText(SymType s);
+  /** The entity ending of an accented letter ("uml;", "acute;", ... "slash;"), written after
+   *  "&" and the letter; null for the other symbols. */
+  static const char *accentEnding(SymType s);
 
 private:
   SymType m_symbol;

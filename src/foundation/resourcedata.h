@@ -2,7 +2,6 @@
 #define RESOURCEDATA_H
 
 #include <cstddef>
-#include <cstring>
 
 /** One file of the resources/ folder, embedded into the binary at build time. */
 struct ResourceData
@@ -15,12 +14,7 @@ struct ResourceData
 /** All embedded files, sorted by name, ended by an entry with a null name. */
 extern const ResourceData g_resourceTable[];
 
-/** The embedded file at \a name (relative to resources/), or null. */
-inline const ResourceData *findResource(const char *name)
-{
-  for (const ResourceData *r = g_resourceTable; r->name; r++)
-    if (strcmp(r->name, name) == 0) return r;
-  return nullptr;
-}
+/** The embedded file of that path relative to resources/, or null. */
+const ResourceData *findResource(const char *name);
 
 #endif

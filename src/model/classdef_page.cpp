@@ -23,6 +23,7 @@
 #include "namespacedef.h"
 #include "message.h"
 #include "outputlist.h"
+#include "outpututil.h"
 #include "qregexp.h"
 #include "quorvex.h"
 #include "searchindex.h"

@@ -102,14 +102,6 @@ void linkifyText(const TextGeneratorIntf &out, Definition *scope, FileDef *fileS
 /** Writes the list sentence naming the examples in \a ed, each linked to its page. */
 void writeExample(OutputList &ol, ExampleSDict *ed);
 
-class OutputDocInterface;
-
-/** Writes a page-number reference to page \a cn, anchor \a mn, for the printed formats. */
-void writePageRef(OutputDocInterface &od, const char *cn, const char *mn);
-
-/** Writes the type constraints \a al of the generic class or member \a d. */
-void writeTypeConstraints(OutputList &ol, Definition *d, ArgumentList *al);
-
 // not built yet: enters the items of \a sli into their cross-reference lists
 inline void addRefItem(const std::vector<ListItemInfo> *sli, const char *key, const char *prefix,
                        const char *name, const char *title, const char *args, Definition *scope)
