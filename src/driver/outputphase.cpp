@@ -301,28 +301,26 @@ void generateOutput()
 
   if (g_outputList->count() > 0) writeIndexHierarchy(*g_outputList);
 
-  timedStep("finalizing index lists...\n", [] {
-    if (Quorvex::indexList) Quorvex::indexList->finalize();
-  });
+  timedStep("finalizing index lists...\n",
+            []
+            {
+              if (Quorvex::indexList) Quorvex::indexList->finalize();
+            });
 
   closeTagFile();
 
-  if (Config_getBool("DOT_CLEANUP"))
-  {
-    if (generateHtml) removeQvxFont(Config_getString("HTML_OUTPUT"));
-    if (generateRtf) removeQvxFont(Config_getString("RTF_OUTPUT"));
-    if (generateLatex) removeQvxFont(Config_getString("LATEX_OUTPUT"));
-  }
-
   if (Config_getBool("GENERATE_XML"))
   {
-    timedStep("Generating XML output...\n", [] {
-      Quorvex::generatingXmlOutput = true;
-      generateXML();
-      Quorvex::generatingXmlOutput = false;
-    });
+    timedStep("Generating XML output...\n",
+              []
+              {
+                Quorvex::generatingXmlOutput = true;
+                generateXML();
+                Quorvex::generatingXmlOutput = false;
+              });
   }
-  if (Config_getBool("GENERATE_DOCBOOK")) timedStep("Generating Docbook output...\n", generateDocbook);
+  if (Config_getBool("GENERATE_DOCBOOK"))
+    timedStep("Generating Docbook output...\n", generateDocbook);
   if (Config_getBool("GENERATE_AUTOGEN_DEF"))
     timedStep("Generating AutoGen DEF output...\n", generateDEF);
   if (Config_getBool("GENERATE_PERLMOD"))
@@ -333,33 +331,48 @@ void generateOutput()
 
   if (generateRtf)
   {
-    timedStep("Combining RTF output...\n", [] {
-      if (!RTFGenerator::preProcessFileInplace(Config_getString("RTF_OUTPUT"), "refman.rtf"))
-        err("An error occurred during post-processing the RTF files!\n");
-    });
+    timedStep(
+        "Combining RTF output...\n",
+        []
+        {
+          if (!RTFGenerator::preProcessFileInplace(Config_getString("RTF_OUTPUT"), "refman.rtf"))
+            err("An error occurred during post-processing the RTF files!\n");
+        });
   }
 
   if (Config_getBool("HAVE_DOT"))
     timedStep("Running dot...\n", [] { DotManager::instance()->run(); });
 
+  // The queued graphs need the font, so it goes only once they are drawn.
+  if (Config_getBool("DOT_CLEANUP"))
+  {
+    if (generateHtml) removeQvxFont(Config_getString("HTML_OUTPUT"));
+    if (generateRtf) removeQvxFont(Config_getString("RTF_OUTPUT"));
+    if (generateLatex) removeQvxFont(Config_getString("LATEX_OUTPUT"));
+  }
+
   if (generateHtml && Config_getBool("GENERATE_HTMLHELP") &&
       !Config_getString("HHC_LOCATION").isEmpty())
   {
-    timedStep("Running html help compiler...\n", [] {
-      runInHtmlOutput(Config_getString("HHC_LOCATION"), portable_shellQuote("index.hhp"),
-                      "failed to run html help compiler on index.hhp\n");
-    });
+    timedStep("Running html help compiler...\n",
+              []
+              {
+                runInHtmlOutput(Config_getString("HHC_LOCATION"), portable_shellQuote("index.hhp"),
+                                "failed to run html help compiler on index.hhp\n");
+              });
   }
 
   if (generateHtml && Config_getBool("GENERATE_QHP") && !Config_getString("QHG_LOCATION").isEmpty())
   {
-    timedStep("Running qhelpgenerator...\n", [] {
-      // the project name is part of the file name: quoted, it cannot become shell syntax
-      QCString args = portable_shellQuote(Qhp::getQhpFileName()) + " -o " +
-                      portable_shellQuote(getQchFileName());
-      runInHtmlOutput(Config_getString("QHG_LOCATION"), args,
-                      "failed to run qhelpgenerator on index.qhp\n");
-    });
+    timedStep("Running qhelpgenerator...\n",
+              []
+              {
+                // the project name is part of the file name: quoted, it cannot become shell syntax
+                QCString args = portable_shellQuote(Qhp::getQhpFileName()) + " -o " +
+                                portable_shellQuote(getQchFileName());
+                runInHtmlOutput(Config_getString("QHG_LOCATION"), args,
+                                "failed to run qhelpgenerator on index.qhp\n");
+              });
   }
 
   reportLookupCache();
