@@ -307,52 +307,34 @@ bool readSVGSize(const QCString &fileName, int *width, int *height)
 
 DotFilePatcher::DotFilePatcher(const char *patchFile) : m_patchFile(patchFile) {}
 
+int DotFilePatcher::add(const Map &map)
+{
+  m_maps.push_back(map);
+  return (int)m_maps.size() - 1;
+}
+
 int DotFilePatcher::addMap(const QCString &mapFile, const QCString &relPath, bool urlOnly,
                            const QCString &context, const QCString &label)
 {
-  Map m;
-  m.mapFile = mapFile;
-  m.relPath = relPath;
-  m.urlOnly = urlOnly;
-  m.context = context;
-  m.label = label;
-  m_maps.push_back(m);
-  return (int)m_maps.size() - 1;
+  return add({mapFile, relPath, urlOnly, context, label, false, -1});
 }
 
 int DotFilePatcher::addFigure(const QCString &baseName, const QCString &figureName,
                               bool heightCheck)
 {
-  Map m;
-  m.mapFile = figureName;
-  m.urlOnly = heightCheck;
-  m.label = baseName;
-  m_maps.push_back(m);
-  return (int)m_maps.size() - 1;
+  return add({figureName, QCString(), heightCheck, QCString(), baseName, false, -1});
 }
 
 int DotFilePatcher::addSVGConversion(const QCString &relPath, bool urlOnly, const QCString &context,
                                      bool zoomable, int graphId)
 {
-  Map m;
-  m.relPath = relPath;
-  m.urlOnly = urlOnly;
-  m.context = context;
-  m.zoomable = zoomable;
-  m.graphId = graphId;
-  m_maps.push_back(m);
-  return (int)m_maps.size() - 1;
+  return add({QCString(), relPath, urlOnly, context, QCString(), zoomable, graphId});
 }
 
 int DotFilePatcher::addSVGObject(const QCString &baseName, const QCString &absImgName,
                                  const QCString &relPath)
 {
-  Map m;
-  m.mapFile = absImgName;
-  m.relPath = relPath;
-  m.label = baseName;
-  m_maps.push_back(m);
-  return (int)m_maps.size() - 1;
+  return add({absImgName, relPath, false, QCString(), baseName, false, -1});
 }
 
 bool DotFilePatcher::run()

@@ -41,6 +41,7 @@ public:
   QCString file() const { return m_patchFile; }
 
 private:
+  int add(const Map &map);
   std::vector<Map> m_maps;
   QCString m_patchFile;
 };
