@@ -4,6 +4,7 @@
 
 #include "arguments.h"
 #include "outputgen.h"
+#include "translator.h"
 
 static QCString withoutBlanks(const QCString &s)
 {
@@ -76,4 +77,9 @@ void writeTypeConstraints(OutputList &, Definition *, ArgumentList *)
 void writePageRef(OutputDocInterface &, const char *, const char *)
 {
   // not built yet: "see page N" for the printed formats without hyperlinks
+}
+
+QCString getOverloadDocs()
+{
+  return theTranslator->trOverloadText();
 }

@@ -168,4 +168,7 @@ inline void extractNamespaceName(const QCString &scopeName, QCString &className,
   namespaceName = QCString();
 }
 
+/** The standard text of an overloaded member's documentation, in the output language. */
+QCString getOverloadDocs();
+
 #endif

@@ -7,28 +7,43 @@
 
 #include "languages/translator_am.h"
 #include "languages/translator_ar.h"
+#include "languages/translator_br.h"
+#include "languages/translator_ca.h"
 #include "languages/translator_cn.h"
 #include "languages/translator_cz.h"
+#include "languages/translator_de.h"
+#include "languages/translator_dk.h"
+#include "languages/translator_eo.h"
+#include "languages/translator_es.h"
 #include "languages/translator_fa.h"
+#include "languages/translator_fi.h"
+#include "languages/translator_fr.h"
 #include "languages/translator_gr.h"
 #include "languages/translator_hr.h"
 #include "languages/translator_hu.h"
+#include "languages/translator_id.h"
+#include "languages/translator_it.h"
 #include "languages/translator_je.h"
 #include "languages/translator_jp.h"
 #include "languages/translator_ke.h"
 #include "languages/translator_kr.h"
 #include "languages/translator_lt.h"
 #include "languages/translator_mk.h"
+#include "languages/translator_nl.h"
+#include "languages/translator_no.h"
 #include "languages/translator_pl.h"
+#include "languages/translator_pt.h"
 #include "languages/translator_ro.h"
 #include "languages/translator_ru.h"
 #include "languages/translator_si.h"
 #include "languages/translator_sk.h"
 #include "languages/translator_sr.h"
+#include "languages/translator_sv.h"
 #include "languages/translator_tr.h"
 #include "languages/translator_tw.h"
 #include "languages/translator_ua.h"
 #include "languages/translator_vi.h"
+#include "languages/translator_za.h"
 
 Translator *theTranslator = nullptr;
 
@@ -51,22 +66,22 @@ struct Language
 // clang-format off
 const Language g_languages[] = {
     {"english", create<TranslatorEnglish>, false},
-    {"dutch", nullptr, false}, // not built yet: TranslatorDutch (base TranslatorAdapter_1_8_2)
+    {"dutch", create<TranslatorDutch>, false},
     {"armenian", create<TranslatorArmenian>, false},
-    {"swedish", nullptr, true}, // not built yet: TranslatorSwedish (base TranslatorAdapter_1_6_0)
+    {"swedish", create<TranslatorSwedish>, true},
     {"czech", create<TranslatorCzech>, false},
-    {"french", nullptr, true}, // not built yet: TranslatorFrench (base TranslatorAdapter_1_8_0)
-    {"indonesian", nullptr, true}, // not built yet: TranslatorIndonesian (base TranslatorAdapter_1_8_0)
-    {"italian", nullptr, false}, // not built yet: TranslatorItalian (base TranslatorAdapter_1_8_2)
-    {"german", nullptr, false}, // not built yet: TranslatorGerman (base TranslatorAdapter_1_8_2)
+    {"french", create<TranslatorFrench>, true},
+    {"indonesian", create<TranslatorIndonesian>, true},
+    {"italian", create<TranslatorItalian>, false},
+    {"german", create<TranslatorGerman>, false},
     {"japanese", create<TranslatorJapanese>, true},
     {"japanese-en", create<TranslatorJapaneseEn>, true},
-    {"spanish", nullptr, false}, // not built yet: TranslatorSpanish (base TranslatorAdapter_1_8_2)
-    {"finnish", nullptr, false}, // not built yet: TranslatorFinnish (base TranslatorAdapter_1_6_0)
+    {"spanish", create<TranslatorSpanish>, false},
+    {"finnish", create<TranslatorFinnish>, false},
     {"russian", create<TranslatorRussian>, true},
     {"croatian", create<TranslatorCroatian>, false},
     {"polish", create<TranslatorPolish>, false},
-    {"portuguese", nullptr, false}, // not built yet: TranslatorPortuguese (base TranslatorAdapter_1_8_0)
+    {"portuguese", create<TranslatorPortuguese>, false},
     {"hungarian", create<TranslatorHungarian>, true},
     {"korean", create<TranslatorKorean>, true},
     {"korean-en", create<TranslatorKoreanEn>, true},
@@ -74,24 +89,24 @@ const Language g_languages[] = {
     {"slovene", create<TranslatorSlovene>, true},
     {"chinese", create<TranslatorChinese>, false},
     {"chinese-traditional", create<TranslatorChinesetraditional>, true},
-    {"norwegian", nullptr, true}, // not built yet: TranslatorNorwegian (base TranslatorAdapter_1_4_6)
-    {"brazilian", nullptr, false}, // not built yet: TranslatorBrazilian (base TranslatorAdapter_1_8_0)
-    {"danish", nullptr, true}, // not built yet: TranslatorDanish (base TranslatorAdapter_1_8_0)
+    {"norwegian", create<TranslatorNorwegian>, true},
+    {"brazilian", create<TranslatorBrazilian>, false},
+    {"danish", create<TranslatorDanish>, true},
     {"slovak", create<TranslatorSlovak>, false},
     {"ukrainian", create<TranslatorUkrainian>, false},
     {"greek", create<TranslatorGreek>, false},
     {"serbian", create<TranslatorSerbian>, true},
     {"serbian-cyrilic", create<TranslatorSerbian>, false},
-    {"catalan", nullptr, false}, // not built yet: TranslatorCatalan (base TranslatorAdapter_1_8_0)
+    {"catalan", create<TranslatorCatalan>, false},
     {"lithuanian", create<TranslatorLithuanian>, true},
-    {"afrikaans", nullptr, true}, // not built yet: TranslatorAfrikaans (base TranslatorAdapter_1_6_0)
+    {"afrikaans", create<TranslatorAfrikaans>, true},
     {"arabic", create<TranslatorArabic>, false},
     {"persian", create<TranslatorPersian>, false},
     {"farsi", create<TranslatorPersian>, false},
     {"macedonian", create<TranslatorMacedonian>, false},
     {"vietnamese", create<TranslatorVietnamese>, false},
     {"turkish", create<TranslatorTurkish>, false},
-    {"esperanto", nullptr, false}, // not built yet: TranslatorEsperanto (base TranslatorAdapter_1_8_2)
+    {"esperanto", create<TranslatorEsperanto>, false},
 };
 // clang-format on
 

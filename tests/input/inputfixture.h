@@ -1,23 +1,11 @@
 #ifndef INPUTFIXTURE_H
 #define INPUTFIXTURE_H
 
-#include <gtest/gtest.h>
+#include "defaultoptions.h"
 
-#include "config.h"
-
-/** Options at their defaults: the readers normalise through code that reads them. */
-class InputTest : public ::testing::Test
+/** The readers normalise through code that reads options. */
+class InputTest : public DefaultOptionsTest
 {
-protected:
-  static void SetUpTestSuite()
-  {
-    static bool done = false;
-    if (!done)
-    {
-      Config::instance()->init();
-      done = true;
-    }
-  }
 };
 
 #endif

@@ -1,0 +1,15 @@
+#ifndef TRANSLATOR_CA_H
+#define TRANSLATOR_CA_H
+
+#include "languageshape.h"
+#include "translator_adapter.h"
+
+/** Catalan, answering the phrases up to release 1.8.0 itself. */
+class TranslatorCatalan : public TranslatorAdapter_1_8_0
+{
+public:
+  QVX_TR_OWN_IDENTITY
+  QVX_TR_OWN_BEFORE_1_8_0
+};
+
+#endif

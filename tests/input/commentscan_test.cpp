@@ -1,0 +1,484 @@
+// The comment block parser: where the text of a block goes (brief, details, in-body), the
+// rewritings of ordinary text, splitting a block over several entries, conditional sections
+// and the command table.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "commentscanfixture.h"
+#include "debug.h"
+
+namespace
+{
+
+struct TextCase
+{
+  const char *name;
+  const char *input;
+  BlockCall call;
+  const char *brief;
+  const char *doc;
+  int briefLine = -1;
+  int docLine = -1;
+  int lineAfter = 1;
+  bool markdown = false;
+};
+
+class CommentScan : public CommentScanTest
+{
+protected:
+  void runTextTable(const std::vector<TextCase> &cases)
+  {
+    for (const TextCase &c : cases)
+    {
+      SCOPED_TRACE(c.name);
+      Quorvex::markdownSupport = c.markdown;
+      Entry e;
+      BlockCall call = c.call;
+      std::string warnings = stderrOf([&] { scan(e, c.input, call); });
+      EXPECT_EQ(warnings, "");
+      EXPECT_EQ(e.brief.str(), c.brief);
+      EXPECT_EQ(e.doc.str(), c.doc);
+      EXPECT_EQ(e.briefLine, c.briefLine);
+      EXPECT_EQ(e.docLine, c.docLine);
+      EXPECT_EQ(call.lineNr, c.lineAfter);
+      EXPECT_FALSE(call.result);
+      EXPECT_EQ(call.position, 0);
+      EXPECT_FALSE(call.newEntryNeeded);
+    }
+  }
+};
+
+BlockCall autoBrief(int line = 1)
+{
+  BlockCall c;
+  c.isAutoBriefOn = true;
+  c.lineNr = line;
+  return c;
+}
+
+BlockCall brief(int line = 1)
+{
+  BlockCall c;
+  c.isBrief = true;
+  c.lineNr = line;
+  return c;
+}
+
+BlockCall details(int line = 1)
+{
+  BlockCall c;
+  c.lineNr = line;
+  return c;
+}
+
+TEST_F(CommentScan, WhereTheBriefDescriptionEnds)
+{
+  runTextTable({
+      {"first sentence", "Sets the size. The size is in bytes.", autoBrief(), "Sets the size.",
+       " The size is in bytes. ", 1, 1},
+      {"escaped dot", "e.g.\\ a value. More.", autoBrief(), "e.g. a value.", " More. ", 1, 1},
+      {"dots inside a word", "see foo.bar() for details.", autoBrief(),
+       "see foo.bar() for details.", " ", 1, 1},
+      {"ellipsis ends the sentence", "Wait... then go.", autoBrief(), "Wait...", " then go. ", 1,
+       1},
+      {"two dots are two sentence ends", "a.. b", autoBrief(), "a.", ". b ", 1, 1},
+      {"dot at the end of a line", "Text.\n<p>more", autoBrief(5), "Text.", "<p>more ", 5, 6, 6},
+      {"block tag", "Text\n<p>more", autoBrief(5), "Text\n", "<p>more ", 5, 6, 6},
+      {"exclamation and question marks", "Go! Now? Yes.", autoBrief(), "Go! Now? Yes.", " ", 1, 1},
+      {"empty line ends the brief", "Brief text\n\nDetails here", brief(3), "Brief text",
+       "Details here ", 3, 3, 5},
+      {"empty line before any brief text is dropped", "\n  \nBrief\n\nMore", brief(), "Brief",
+       "More ", 1, 3, 5},
+      {"second brief command writes to the details", "\\brief First\n@short Second", details(),
+       "First\n", "Second ", 1, 1, 2},
+      {"list item ends the brief", "Brief\n- item", autoBrief(), "Brief\n", "- item ", 1, 2, 2},
+      {"numbered line without Markdown", "Brief\n1. item", autoBrief(), "Brief\n1.", " item ", 1, 2,
+       2},
+      {"escaped xref command", "Brief \\\\todo x", autoBrief(), "Brief \\\\todo x ", "", 1, 1},
+      {"xref command ends the brief", "Brief\n@todo fix", autoBrief(), "Brief\n", "@todo fix ", 1,
+       2, 2},
+      {"version keyword ends the brief", "Brief $Id: x.c 1 $ text", brief(), "Brief ",
+       "$Id: x.c 1 $ text ", 1, 1},
+      {"summary and remarks", "<summary>S</summary><remarks>R</remarks>", details(),
+       "<summary>S</summary>", "<remarks>R</remarks> ", 1, 1},
+  });
+}
+
+TEST_F(CommentScan, RewritingOfOrdinaryText)
+{
+  runTextTable({
+      {"dashes without Markdown", "a--b a---b\n---\n-- x", details(), "",
+       "a&ndash;b a&mdash;b\n---\n&ndash; x ", -1, 1, 3},
+      {"code span without Markdown", "`a--b`", details(), "", "`a&ndash;b` ", -1, 1},
+      {"dashes left to Markdown", "`a--b` c--d", details(), "", "<tt>a--b</tt> c&ndash;d ", -1, 1,
+       1, true},
+      {"dashes inside pre", "<pre>a--b</pre> c--d", details(), "", "<pre>a--b</pre> c&ndash;d ", -1,
+       1},
+      {"e-mail address", "Mail me@todo.org now", details(), "", "Mail me@todo.org now ", -1, 1},
+      {"command in double quotes", "say \"\\class X\" ok", details(), "", "say \"\\class X\" ok ",
+       -1, 1},
+      {"windows path", "in C:\\temp\\file here", details(), "", "in C:\\temp\\file here ", -1, 1},
+      {"unknown and case-sensitive names are copied", "\\Brief x @nocmd y", details(), "",
+       "\\Brief x @nocmd y ", -1, 1},
+      {"html comment", "a<!-- x\ny -->b\nc", details(), "", "ab\nc ", -1, 1, 3},
+      {"folded paragraph breaks", "A\\_linebr\\_linebrB\nC\n\\_linebrD", details(), "",
+       "A\n\nB\nC\n\nD ", -1, 1, 3},
+  });
+}
+
+TEST_F(CommentScan, LanguageSwitches)
+{
+  const char *text = "\\~dutch Hallo \\~ Hello";
+  struct
+  {
+    const char *language;
+    const char *doc;
+  } cases[] = {{"English", " Hello "}, {"Dutch", " Hallo Hello "}};
+  for (const auto &c : cases)
+  {
+    SCOPED_TRACE(c.language);
+    Config_getEnum("OUTPUT_LANGUAGE") = c.language;
+    Entry e;
+    BlockCall call;
+    scan(e, text, call);
+    EXPECT_EQ(e.doc.str(), c.doc);
+  }
+}
+
+TEST_F(CommentScan, InBodyBlocksBecomeParagraphs)
+{
+  Entry e;
+  BlockCall call;
+  call.isInbody = true;
+  scan(e, "first", call);
+  call.isBrief = true; // in-body text never goes to the brief description
+  scan(e, "second", call);
+  EXPECT_EQ(e.inbodyDocs.str(), "first \n\nsecond ");
+  EXPECT_EQ(e.brief.str(), "");
+  EXPECT_EQ(e.doc.str(), "");
+}
+
+TEST_F(CommentScan, EmptyCommentLeavesEverythingAlone)
+{
+  Entry e;
+  e.doc = "kept";
+  BlockCall call;
+  call.lineNr = 7;
+  call.position = 3;
+  call.prot = Protected;
+  call.newEntryNeeded = true;
+  EXPECT_FALSE(scan(e, "", call));
+  EXPECT_EQ(e.doc.str(), "kept");
+  EXPECT_EQ(call.lineNr, 7);
+  EXPECT_EQ(call.position, 3);
+  EXPECT_EQ(call.prot, Protected);
+  EXPECT_TRUE(call.newEntryNeeded);
+}
+
+TEST_F(CommentScan, CommentDocumentingTwoClassesIsSplit)
+{
+  const std::string text = "\\class A\nText A.\n  \\class B\nText B.";
+  Entry first;
+  BlockCall call;
+  call.lineNr = 10;
+  ASSERT_TRUE(scan(first, text, call));
+  EXPECT_TRUE(call.newEntryNeeded);
+  EXPECT_EQ(call.position, (int)text.find("  \\class B")); // the blanks before it included
+  EXPECT_EQ(call.lineNr, 12);
+  EXPECT_EQ(first.section, Entry::CLASSDOC_SEC);
+  EXPECT_EQ(first.name.str(), "A");
+  EXPECT_EQ(first.doc.str(), "Text A.");
+  EXPECT_EQ(first.docLine, 11);
+
+  Entry second;
+  call.newEntryNeeded = false;
+  EXPECT_FALSE(scan(second, text, call));
+  EXPECT_TRUE(call.newEntryNeeded);
+  EXPECT_EQ(call.position, 0);
+  EXPECT_EQ(call.lineNr, 13);
+  EXPECT_EQ(second.section, Entry::CLASSDOC_SEC);
+  EXPECT_EQ(second.name.str(), "B");
+  EXPECT_EQ(second.startLine, 12);
+  EXPECT_EQ(second.doc.str(), "Text B. ");
+  EXPECT_EQ(second.docLine, 13);
+
+  // the caller's loop over the same text ends with the two entries
+  auto entries = scanAll(text);
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[1]->name.str(), "B");
+}
+
+TEST_F(CommentScan, SplitWithoutProgressIsNotReported)
+{
+  Entry e;
+  e.section = Entry::CLASSDOC_SEC;
+  e.name = "Old";
+  BlockCall call;
+  EXPECT_FALSE(scan(e, "\\class New\ntext", call));
+  EXPECT_FALSE(call.newEntryNeeded);
+  EXPECT_EQ(call.position, 0);
+  EXPECT_EQ(e.name.str(), "Old");
+}
+
+TEST_F(CommentScan, DebugFlagDumpsInputAndResult)
+{
+  Debug::setFlag("commentscan");
+  ::testing::internal::CaptureStdout();
+  Entry e;
+  BlockCall call = autoBrief(4);
+  scan(e, "Brief. Details.", call);
+  std::string out = ::testing::internal::GetCapturedStdout();
+  Debug::clearFlag("commentscan");
+  EXPECT_EQ(out, "-----------\nCommentScanner: test.h:4\ninput=[\nBrief. Details.]\n"
+                 "brief=[line=4\nBrief.]\ndocs=[line=4\n Details. ]\ninbody=[line=-1\n]\n"
+                 "===========\n");
+}
+
+// ---- conditional sections ----
+
+struct CondCase
+{
+  const char *name;
+  const char *input;
+  const char *doc;
+  const char *warnings = "";
+};
+
+class CommentConditions : public CommentScan
+{
+protected:
+  void SetUp() override
+  {
+    CommentScan::SetUp();
+    Config_getList("ENABLED_SECTIONS").push_back("X");
+  }
+  void runCondTable(const std::vector<CondCase> &cases)
+  {
+    for (const CondCase &c : cases)
+    {
+      SCOPED_TRACE(c.name);
+      Entry e;
+      BlockCall call;
+      call.lineNr = 10;
+      std::string warnings = stderrOf([&] { scan(e, c.input, call); });
+      EXPECT_EQ(e.doc.str(), c.doc);
+      EXPECT_EQ(warnings, c.warnings);
+    }
+  }
+};
+
+TEST_F(CommentConditions, Branches)
+{
+  runCondTable({
+      {"if enabled", "\\if X\nK\n\\else\nL\n\\endif\nM", "K\nM "},
+      {"if disabled", "\\if Y\nK\n\\else\nL\n\\endif\nM", "L\nM "},
+      {"ifnot disabled", "\\ifnot Y\nK\n\\endif\nM", "K\nM "},
+      {"elseif taken", "\\if Y\nK\n\\elseif X\nL\n\\else\nN\n\\endif\nM", "L\nM "},
+      {"elseif after a taken branch", "\\if X\nK\n\\elseif X\nL\n\\endif\nM", "K\nM "},
+      {"elseif is a positive test", "\\ifnot X\nK\n\\elseif X\nL\n\\endif\nM", "L\nM "},
+      {"elseif after a nested section", "\\if X\n\\if X\nK\n\\endif\nL\n\\elseif X\nN\n\\endif\nM",
+       "K\nL\nM "},
+      {"compound condition", "\\if (X && !Y)\nK\n\\endif", "K"},
+      {"in-line section shown", "a \\if X b \\endif c", "a b c "},
+      {"in-line section hidden", "a \\if Y b \\endif c", "a c "},
+      {"at-sign commands", "@if Y\nK\n@else\nL\n@endif", "L"},
+  });
+}
+
+TEST_F(CommentConditions, NestingInsideHiddenText)
+{
+  runCondTable({
+      {"inner endif keeps skipping", "\\if Y\nK\n\\if X\nL\n\\endif\nN1\n\\else\nN\n\\endif\nM",
+       "N\nM "},
+      {"else of a hidden inner section", "\\if Y\n\\if X\nK\n\\else\nL\n\\endif\n\\endif\nM", "M "},
+      {"nested ifnot and elseif in hidden text",
+       "\\if Y\n\\ifnot Y\nK\n\\elseif X\nL\n\\endif\nN\n\\endif\nM", "M "},
+  });
+}
+
+TEST_F(CommentConditions, ConditionOverSeveralLinesKeepsTheLineCount)
+{
+  runCondTable({
+      {"continued condition and a stray endif", "\\if (X ||\nY)\nK\n\\endif\n\\endif", "K",
+       "test.h:14: Warning: found \\endif without matching start command\n"},
+      {"hidden lines are counted", "\\if Y\na\nb\n\\endif\n\\else", "",
+       "test.h:14: Warning: found \\else without matching start command\n"},
+      {"condition line alone", "A\n\\if X\nB\n\\endif\n\\if Y\nC\n\\endif\n\\else", "A\nB",
+       "test.h:17: Warning: found \\else without matching start command\n"},
+  });
+}
+
+TEST_F(CommentConditions, UnbalancedCommands)
+{
+  runCondTable({
+      {"missing endif", "\\if X\nK\nL", "K\nL ",
+       "test.h:12: Warning: Documentation block ended in the middle of a conditional section!\n"},
+      {"stray else", "K\n\\else\nL", "K\n\nL ",
+       "test.h:11: Warning: found \\else without matching start command\n"},
+      {"stray elseif", "K \\elseif X L", "KX L ",
+       "test.h:10: Warning: found \\else without matching start command\n"},
+      {"stray endif", "K \\endif L", "K L ",
+       "test.h:10: Warning: found \\endif without matching start command\n"},
+      {"if without condition", "\\if\nK\n\\endif", "K",
+       "test.h:12: Warning: found \\endif without matching start command\n"},
+  });
+
+  // the section left open by one block is not open in the next
+  Entry e;
+  BlockCall call;
+  stderrOf([&] { scan(e, "\\if Y\nK", call); });
+  Entry next;
+  call = BlockCall{};
+  std::string warnings = stderrOf([&] { scan(next, "L\n\\endif\nM", call); });
+  EXPECT_EQ(next.doc.str(), "L\nM ");
+  EXPECT_EQ(warnings, "test.h:2: Warning: found \\endif without matching start command\n");
+}
+
+// ---- the command table ----
+
+TEST_F(CommentScan, CommandTableHoldsEveryCommand)
+{
+  const char *withHandler[] = {"brief",
+                               "short",
+                               "fn",
+                               "var",
+                               "typedef",
+                               "property",
+                               "def",
+                               "overload",
+                               "enum",
+                               "defgroup",
+                               "addtogroup",
+                               "weakgroup",
+                               "namespace",
+                               "package",
+                               "class",
+                               "headerfile",
+                               "protocol",
+                               "category",
+                               "union",
+                               "struct",
+                               "interface",
+                               "idlexcept",
+                               "page",
+                               "mainpage",
+                               "file",
+                               "dir",
+                               "example",
+                               "details",
+                               "name",
+                               "todo",
+                               "test",
+                               "bug",
+                               "deprecated",
+                               "xrefitem",
+                               "related",
+                               "relates",
+                               "relatedalso",
+                               "relatesalso",
+                               "refitem",
+                               "cite",
+                               "subpage",
+                               "section",
+                               "subsection",
+                               "subsubsection",
+                               "paragraph",
+                               "anchor",
+                               "verbatim",
+                               "latexonly",
+                               "htmlonly",
+                               "xmlonly",
+                               "docbookonly",
+                               "rtfonly",
+                               "manonly",
+                               "dot",
+                               "msc",
+                               "code",
+                               "addindex",
+                               "if",
+                               "ifnot",
+                               "elseif",
+                               "else",
+                               "endif",
+                               "ingroup",
+                               "nosubgrouping",
+                               "showinitializer",
+                               "hideinitializer",
+                               "callgraph",
+                               "callergraph",
+                               "internal",
+                               "_linebr",
+                               "static",
+                               "pure",
+                               "private",
+                               "privatesection",
+                               "protected",
+                               "protectedsection",
+                               "public",
+                               "publicsection",
+                               "tableofcontents",
+                               "inherit",
+                               "extends",
+                               "implements",
+                               "memberof",
+                               "copydoc"};
+  const char *copied[] = {
+      "arg",     "attention", "author",      "authors", "copybrief", "copydetails",   "copyright",
+      "date",    "dotfile",   "htmlinclude", "image",   "include",   "includelineno", "invariant",
+      "li",      "line",      "note",        "par",     "param",     "tparam",        "post",
+      "pre",     "remark",    "remarks",     "result",  "return",    "returns",       "retval",
+      "sa",      "see",       "since",       "throw",   "throws",    "until",         "verbinclude",
+      "version", "warning"};
+  EXPECT_EQ(std::size(withHandler) + std::size(copied), 121u);
+  EXPECT_EQ(DocCmdMapper::count(), 121);
+  int endsBrief = 0;
+  for (const char *name : withHandler)
+  {
+    const DocCmdMapper::Cmd *cmd = DocCmdMapper::map(name);
+    ASSERT_NE(cmd, nullptr) << name;
+    endsBrief += cmd->endsBrief;
+  }
+  for (const char *name : copied)
+  {
+    const DocCmdMapper::Cmd *cmd = DocCmdMapper::map(name);
+    ASSERT_NE(cmd, nullptr) << name;
+    EXPECT_EQ(cmd->func, nullptr) << name;
+    endsBrief += cmd->endsBrief;
+  }
+  EXPECT_EQ(endsBrief, 57);
+  EXPECT_EQ(DocCmdMapper::map("Brief"), nullptr);
+  EXPECT_EQ(DocCmdMapper::map("nocommand"), nullptr);
+  EXPECT_EQ(DocCmdMapper::map(nullptr), nullptr);
+}
+
+TEST_F(CommentScan, CommandsWithoutHandlerAreCopied)
+{
+  // Each is copied from its command character on; those that end the brief description
+  // start the details.
+  const char *copied[] = {"param", "see", "copybrief", "verbinclude", "htmlinclude", "warning"};
+  for (const char *name : copied)
+  {
+    SCOPED_TRACE(name);
+    const DocCmdMapper::Cmd *cmd = DocCmdMapper::map(name);
+    ASSERT_NE(cmd, nullptr);
+    Entry e;
+    BlockCall call = brief();
+    scan(e, std::string("B @") + name + "  x", call);
+    std::string command = std::string("@") + name + "  x ";
+    if (cmd->endsBrief)
+    {
+      EXPECT_EQ(e.brief.str(), "B");
+      EXPECT_EQ(e.doc.str(), command);
+    }
+    else
+    {
+      EXPECT_EQ(e.brief.str(), "B" + command);
+      EXPECT_EQ(e.doc.str(), "");
+    }
+  }
+}
+
+} // namespace
