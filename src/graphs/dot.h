@@ -9,11 +9,35 @@
 #include "qcstring.h"
 #include "sortdict.h"
 
+class ClassDef;
 class MemberDef;
 class DotRunner;
 class DotRunnerQueue;
 class DotWorkerThread;
 class DotFilePatcher;
+
+/** The inheritance or collaboration graph of a class, drawn by the graph tool. */
+class DotClassGraph
+{
+public:
+  enum GraphType
+  {
+    Inheritance,
+    Collaboration
+  };
+  // not built yet: collects the classes related to \a cd by inheritance or by use
+  DotClassGraph(ClassDef *cd, GraphType t)
+  {
+    (void)cd;
+    (void)t;
+  }
+  DotClassGraph(const DotClassGraph &) = delete;
+  DotClassGraph &operator=(const DotClassGraph &) = delete;
+  // not built yet: true when the class has no related class to draw; until then always
+  bool isTrivial() const { return true; }
+  // not built yet: true when the node count reaches DOT_GRAPH_MAX_NODES
+  bool isTooBig() const { return false; }
+};
 
 /** The call graph of a function (inverse false) or its caller graph (inverse true). */
 class DotCallGraph

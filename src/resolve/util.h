@@ -127,6 +127,31 @@ inline bool resolveLink(const char *scName, const char *lr, bool inSeeBlock,
   return false;
 }
 
+// ---- reference resolution used by the markup parser ----
+class MemberDef;
+
+// not built yet: true when \a name names a documented entity seen from scope \a scName;
+// gives the definition in \a resContext and, for a member, the member in \a resMember
+inline bool resolveRef(const char *scName, const char *name, bool inSeeBlock,
+                       Definition **resContext, MemberDef **resMember,
+                       bool lookForSpecialization = true, FileDef *currentFile = nullptr,
+                       bool checkScope = false)
+{
+  (void)scName, (void)name, (void)inSeeBlock, (void)lookForSpecialization, (void)currentFile,
+      (void)checkScope;
+  *resContext = nullptr;
+  *resMember = nullptr;
+  return false;
+}
+
+// not built yet: the display text of link target \a link, with the scope separators of
+// language \a lang
+inline QCString linkToText(SrcLangExt lang, const char *link, bool isFileName)
+{
+  (void)lang, (void)isFileName;
+  return QCString(link);
+}
+
 // ---- class model helpers ----
 class MemberList;
 class MemberGroupSDict;
@@ -170,5 +195,11 @@ inline void extractNamespaceName(const QCString &scopeName, QCString &className,
 
 /** The standard text of an overloaded member's documentation, in the output language. */
 QCString getOverloadDocs();
+
+// not built yet: writes the groups \a d belongs to after the page title
+inline void addGroupListToTitle(OutputList &ol, Definition *d)
+{
+  (void)ol, (void)d;
+}
 
 #endif
