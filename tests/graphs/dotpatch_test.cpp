@@ -9,6 +9,7 @@
 #include "foundation/tempdir_fixture.h"
 #include "graphfixture.h"
 #include "quorvex.h"
+#include "section.h"
 
 using namespace graphtest;
 
@@ -297,6 +298,19 @@ TEST_F(PatchTest, ReplaceRef)
     EXPECT_EQ(replaceRef(row.line, row.relPath, row.urlOnly, "", row.target), row.expected)
         << row.line;
   Quorvex::tagDestinationDict.clear();
+}
+
+TEST_F(PatchTest, ReferencesInUserGraphLinksAreResolved)
+{
+  Quorvex::sectionDict = std::make_unique<SectionDict>(17);
+  Quorvex::sectionDict->setAutoDelete(true);
+  Quorvex::sectionDict->append("a1",
+                               new SectionInfo("class_foo", "a1", "", SectionInfo::Anchor, 0));
+  for (const char *cmd : {"\\ref", "@ref"})
+    EXPECT_EQ(replaceRef(std::string("<area href=\"") + cmd + " a1\" alt=\"\"/>", "../", true, ""),
+              "<area href=\"../class_foo.html#a1\" alt=\"\"/>")
+        << cmd;
+  Quorvex::sectionDict.reset();
 }
 
 TEST_F(PatchTest, AFileThatCannotBePatchedDoesNotStopTheOthers)
