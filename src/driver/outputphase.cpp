@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "classdef.h"
 #include "config.h"
 #include "debug.h"
 #include "definition.h"
@@ -94,6 +95,7 @@ void openTagFile()
 void closeTagFile()
 {
   if (Config_getString("GENERATE_TAGFILE").isEmpty() || !g_tagFileDevice) return;
+  writeEmbeddedClassTagSections(); // of a page that did not pass them on
   Quorvex::tagFile << "</tagfile>" << endl;
   Quorvex::tagFile.unsetDevice();
   g_tagFileDevice.reset(); // closes the file
@@ -301,9 +303,11 @@ void generateOutput()
 
   if (g_outputList->count() > 0) writeIndexHierarchy(*g_outputList);
 
-  timedStep("finalizing index lists...\n", [] {
-    if (Quorvex::indexList) Quorvex::indexList->finalize();
-  });
+  timedStep("finalizing index lists...\n",
+            []
+            {
+              if (Quorvex::indexList) Quorvex::indexList->finalize();
+            });
 
   closeTagFile();
 
@@ -316,13 +320,16 @@ void generateOutput()
 
   if (Config_getBool("GENERATE_XML"))
   {
-    timedStep("Generating XML output...\n", [] {
-      Quorvex::generatingXmlOutput = true;
-      generateXML();
-      Quorvex::generatingXmlOutput = false;
-    });
+    timedStep("Generating XML output...\n",
+              []
+              {
+                Quorvex::generatingXmlOutput = true;
+                generateXML();
+                Quorvex::generatingXmlOutput = false;
+              });
   }
-  if (Config_getBool("GENERATE_DOCBOOK")) timedStep("Generating Docbook output...\n", generateDocbook);
+  if (Config_getBool("GENERATE_DOCBOOK"))
+    timedStep("Generating Docbook output...\n", generateDocbook);
   if (Config_getBool("GENERATE_AUTOGEN_DEF"))
     timedStep("Generating AutoGen DEF output...\n", generateDEF);
   if (Config_getBool("GENERATE_PERLMOD"))
@@ -333,10 +340,13 @@ void generateOutput()
 
   if (generateRtf)
   {
-    timedStep("Combining RTF output...\n", [] {
-      if (!RTFGenerator::preProcessFileInplace(Config_getString("RTF_OUTPUT"), "refman.rtf"))
-        err("An error occurred during post-processing the RTF files!\n");
-    });
+    timedStep(
+        "Combining RTF output...\n",
+        []
+        {
+          if (!RTFGenerator::preProcessFileInplace(Config_getString("RTF_OUTPUT"), "refman.rtf"))
+            err("An error occurred during post-processing the RTF files!\n");
+        });
   }
 
   if (Config_getBool("HAVE_DOT"))
@@ -345,21 +355,25 @@ void generateOutput()
   if (generateHtml && Config_getBool("GENERATE_HTMLHELP") &&
       !Config_getString("HHC_LOCATION").isEmpty())
   {
-    timedStep("Running html help compiler...\n", [] {
-      runInHtmlOutput(Config_getString("HHC_LOCATION"), portable_shellQuote("index.hhp"),
-                      "failed to run html help compiler on index.hhp\n");
-    });
+    timedStep("Running html help compiler...\n",
+              []
+              {
+                runInHtmlOutput(Config_getString("HHC_LOCATION"), portable_shellQuote("index.hhp"),
+                                "failed to run html help compiler on index.hhp\n");
+              });
   }
 
   if (generateHtml && Config_getBool("GENERATE_QHP") && !Config_getString("QHG_LOCATION").isEmpty())
   {
-    timedStep("Running qhelpgenerator...\n", [] {
-      // the project name is part of the file name: quoted, it cannot become shell syntax
-      QCString args = portable_shellQuote(Qhp::getQhpFileName()) + " -o " +
-                      portable_shellQuote(getQchFileName());
-      runInHtmlOutput(Config_getString("QHG_LOCATION"), args,
-                      "failed to run qhelpgenerator on index.qhp\n");
-    });
+    timedStep("Running qhelpgenerator...\n",
+              []
+              {
+                // the project name is part of the file name: quoted, it cannot become shell syntax
+                QCString args = portable_shellQuote(Qhp::getQhpFileName()) + " -o " +
+                                portable_shellQuote(getQchFileName());
+                runInHtmlOutput(Config_getString("QHG_LOCATION"), args,
+                                "failed to run qhelpgenerator on index.qhp\n");
+              });
   }
 
   reportLookupCache();
