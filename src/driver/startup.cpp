@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include "classdef.h"
-#include "code.h"
 #include "classlist.h"
+#include "code.h"
 #include "collections.h"
 #include "cmdmapper.h"
 #include "config.h"
