@@ -307,9 +307,10 @@ bool hasLabels(const ClassDef *cd, const MemberDef *md, Protection prot, Specifi
 {
   static const bool inlineInfo = Config_getBool("INLINE_INFO");
   SrcLangExt lang = cd->getLanguage();
-  return prot != Public || (virt != Normal && lang != SrcLangExt_ObjC) || md->isFriend() ||
-         md->isRelated() || md->isExplicit() || md->isMutable() || (md->isInline() && inlineInfo) ||
-         md->isSignal() || md->isSlot() ||
+  // Objective-C methods are all virtual, so only "pure virtual" says something there.
+  bool virtLabel = virt == Pure || (virt != Normal && lang != SrcLangExt_ObjC);
+  return prot != Public || virtLabel || md->isFriend() || md->isRelated() || md->isExplicit() ||
+         md->isMutable() || (md->isInline() && inlineInfo) || md->isSignal() || md->isSlot() ||
          (lang == SrcLangExt_IDL &&
           (md->isOptional() || md->isAttribute() || md->isUNOProperty())) ||
          md->isStatic() || md->getLanguage() == SrcLangExt_VHDL;
