@@ -70,20 +70,6 @@ LayoutDocEntry *simple(LayoutDocEntry::Kind k)
   return new LayoutDocEntrySimple(k);
 }
 
-/** The part of \a v from the first line equal to \a from up to and including \a to. */
-Lines between(const Lines &v, const std::string &from, const std::string &to)
-{
-  Lines r;
-  bool in = false;
-  for (const auto &l : v)
-  {
-    if (l == from) in = true;
-    if (in) r.push_back(l);
-    if (in && l == to) break;
-  }
-  return r;
-}
-
 /** Points the tag file at a string for the life of the object. */
 struct TagCapture
 {
