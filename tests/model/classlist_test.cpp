@@ -534,7 +534,7 @@ TEST(ClassList, AllMembersLabels)
        [](Scope &s, ClassDef *cd)
        { return s.member(cd, "friend class", "F", nullptr, MemberType_Friend); },
        "F\");docify(\" class", span({"friend"})},
-      {"static typedef-free enum", SrcLangExt_Cpp,
+      {"static enumeration", SrcLangExt_Cpp,
        [](Scope &s, ClassDef *cd)
        { return s.member(cd, "", "E", nullptr, MemberType_Enumeration, Public, Normal, true); },
        "E\");*:parseText(\" enum name", span({"static"})},
