@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "classdef.h"
+#include "classlist.h"
 #include "code.h"
 #include "collections.h"
 #include "cmdmapper.h"
@@ -105,8 +106,9 @@ void initQuorvex()
   Quorvex::directories = new DirSDict(17);
   Quorvex::directories->setAutoDelete(true);
   Quorvex::indexList = new IndexList;
-  // not built yet: the citation, generics and member-group collections and the
-  // global scope; they stay null until their classes exist.
+  Quorvex::genericsDict = new GenericsSDict;
+  // not built yet: the citation and member-group collections and the global scope; they
+  // stay null until their classes exist.
   Quorvex::sectionDict = std::make_unique<SectionDict>(257);
   Quorvex::sectionDict->setAutoDelete(true);
 
@@ -131,6 +133,7 @@ void cleanUpQuorvex()
   destroyGlobal(Quorvex::namespaceSDict);
   destroyGlobal(Quorvex::directories);
   destroyGlobal(Quorvex::indexList); // with the help writers the output phase gave it
+  destroyGlobal(Quorvex::genericsDict);
   Quorvex::sectionDict.reset();
   // Parsers are owned by the registry; dropping it frees them and the extension map.
   Quorvex::parserManager.reset();
