@@ -204,8 +204,8 @@ TEST(ClassList, RowsUnderOneHeader)
       {"scoped names, default header", false, nullptr,
        [&]
        {
-         Lines l = {"startMemberHeader(\"nested-classes\")", "endMemberHeader()",
-                    "startMemberList()"};
+         Lines l = {"startMemberHeader(\"nested-classes\")", "writeDoc(ptr,null,null)",
+                    "endMemberHeader()", "startMemberList()"};
          l.insert(l.end(), rowsScoped.begin(), rowsScoped.end());
          return l;
        }()},
@@ -213,6 +213,7 @@ TEST(ClassList, RowsUnderOneHeader)
        true,
        "Nested",
        {"startMemberHeader(\"nested-classes\")",
+        "writeDoc(ptr,null,null)",
         "endMemberHeader()",
         "startMemberList()",
         "startMemberDeclaration()",
