@@ -241,6 +241,12 @@ bool handleAnchor(const QCString &)
 
 bool handleCite(const QCString &)
 {
+  // a citation stands inside a sentence: keep the blank before it
+  if (g_spaceBeforeCmd)
+  {
+    addOutput(' ');
+    g_spaceBeforeCmd = false;
+  }
   addOutput("@cite ");
   enterState(ScanState::InCiteLabelArg);
   return false;
