@@ -55,6 +55,17 @@ QCString xrefText()
   return Quorvex::markdownSupport ? processMarkdown(yyFileName, current, outputXRef) : outputXRef;
 }
 
+/** The blanks before a command are taken with it; one is given back for commands that
+ *  stand inside running text. */
+void keepSpaceBeforeCmd()
+{
+  if (g_spaceBeforeCmd)
+  {
+    addOutput(' ');
+    g_spaceBeforeCmd = false;
+  }
+}
+
 bool xrefCommand(XRefKind kind)
 {
   newXRefKind = kind;
@@ -222,11 +233,7 @@ bool handleSubpage(const QCString &)
     warn(yyFileName, yyLineNr,
          "found \\subpage command in a comment block that is not marked as a page!");
   }
-  if (g_spaceBeforeCmd)
-  {
-    addOutput(' ');
-    g_spaceBeforeCmd = false;
-  }
+  keepSpaceBeforeCmd();
   addOutput("@subpage ");
   enterState(ScanState::InSubpageLabelArg);
   return false;
@@ -241,12 +248,7 @@ bool handleAnchor(const QCString &)
 
 bool handleCite(const QCString &)
 {
-  // a citation stands inside a sentence: keep the blank before it
-  if (g_spaceBeforeCmd)
-  {
-    addOutput(' ');
-    g_spaceBeforeCmd = false;
-  }
+  keepSpaceBeforeCmd(); // a citation stands inside a sentence
   addOutput("@cite ");
   enterState(ScanState::InCiteLabelArg);
   return false;
