@@ -33,6 +33,39 @@ const char *endSlash()
   return g_token->endTag ? "/" : "";
 }
 
+struct StyleTag
+{
+  int tagId;
+  DocStyleChange::Style style;
+  const char *name; // in the warnings about an unbalanced end tag
+};
+
+/** The tags that only switch a style on and off; "code" and "pre" do more. */
+const StyleTag *styleTagOf(int tagId)
+{
+  static const StyleTag tags[] = {
+      {HTML_BOLD, DocStyleChange::Bold, "b"},
+      {HTML_EMPHASIS, DocStyleChange::Italic, "em"},
+      {HTML_DIV, DocStyleChange::Div, "div"},
+      {HTML_SPAN, DocStyleChange::Span, "span"},
+      {HTML_SUB, DocStyleChange::Subscript, "sub"},
+      {HTML_SUP, DocStyleChange::Superscript, "sup"},
+      {HTML_CENTER, DocStyleChange::Center, "center"},
+      {HTML_SMALL, DocStyleChange::Small, "small"},
+      {XML_C, DocStyleChange::Code, "c"},
+  };
+  for (const StyleTag &t : tags)
+    if (t.tagId == tagId) return &t;
+  return nullptr;
+}
+
+/** Appends the block \a node to \a children and parses it. */
+template <class T> int appendAndParse(DocNodeList &children, T *node)
+{
+  children.append(node);
+  return node->parse();
+}
+
 /** A tag that opens one more nested block. */
 bool opensLevel(int tagId)
 {
@@ -116,26 +149,25 @@ int DocPara::handleHtmlStartTag(const QCString &tagName, const HtmlAttribList &t
     m_children.append(new DocWord(this, "<" + tagName + tagHtmlAttribs.toString() + ">"));
     return RC_OK;
   }
+  if (const StyleTag *st = styleTagOf(tagId))
+  {
+    handleStyleEnter(this, m_children, st->style, &tagHtmlAttribs);
+    return RC_OK;
+  }
   int retval = RC_OK;
   switch (tagId)
   {
   case HTML_UL:
   case HTML_OL:
-  {
-    auto *list = new DocHtmlList(this, tagHtmlAttribs,
-                                 tagId == HTML_UL ? DocHtmlList::Unordered : DocHtmlList::Ordered);
-    m_children.append(list);
-    retval = list->parse();
+    retval = appendAndParse(m_children, new DocHtmlList(this, tagHtmlAttribs,
+                                                        tagId == HTML_UL ? DocHtmlList::Unordered
+                                                                         : DocHtmlList::Ordered));
     break;
-  }
   case HTML_LI:
     if (!insideUL(this) && !insideOL(this))
       docWarn("lonely <li> tag found");
     else
       retval = RC_LISTITEM;
-    break;
-  case HTML_BOLD:
-    handleStyleEnter(this, m_children, DocStyleChange::Bold, &tagHtmlAttribs);
     break;
   case HTML_CODE:
     if (g_xmlComment)
@@ -149,27 +181,6 @@ int DocPara::handleHtmlStartTag(const QCString &tagName, const HtmlAttribList &t
       handleStyleEnter(this, m_children, DocStyleChange::Code, &tagHtmlAttribs);
     }
     break;
-  case HTML_EMPHASIS:
-    handleStyleEnter(this, m_children, DocStyleChange::Italic, &tagHtmlAttribs);
-    break;
-  case HTML_DIV:
-    handleStyleEnter(this, m_children, DocStyleChange::Div, &tagHtmlAttribs);
-    break;
-  case HTML_SPAN:
-    handleStyleEnter(this, m_children, DocStyleChange::Span, &tagHtmlAttribs);
-    break;
-  case HTML_SUB:
-    handleStyleEnter(this, m_children, DocStyleChange::Subscript, &tagHtmlAttribs);
-    break;
-  case HTML_SUP:
-    handleStyleEnter(this, m_children, DocStyleChange::Superscript, &tagHtmlAttribs);
-    break;
-  case HTML_CENTER:
-    handleStyleEnter(this, m_children, DocStyleChange::Center, &tagHtmlAttribs);
-    break;
-  case HTML_SMALL:
-    handleStyleEnter(this, m_children, DocStyleChange::Small, &tagHtmlAttribs);
-    break;
   case HTML_PRE:
     handleStyleEnter(this, m_children, DocStyleChange::Preformatted, &tagHtmlAttribs);
     setInsidePreformatted(true);
@@ -179,12 +190,8 @@ int DocPara::handleHtmlStartTag(const QCString &tagName, const HtmlAttribList &t
     retval = TK_NEWPARA;
     break;
   case HTML_DL:
-  {
-    auto *list = new DocHtmlDescList(this, tagHtmlAttribs);
-    m_children.append(list);
-    retval = list->parse();
+    retval = appendAndParse(m_children, new DocHtmlDescList(this, tagHtmlAttribs));
     break;
-  }
   case HTML_DT:
     retval = RC_DESCTITLE;
     break;
@@ -192,12 +199,8 @@ int DocPara::handleHtmlStartTag(const QCString &tagName, const HtmlAttribList &t
     docWarn("Unexpected tag <dd> found");
     break;
   case HTML_TABLE:
-  {
-    auto *table = new DocHtmlTable(this, tagHtmlAttribs);
-    m_children.append(table);
-    retval = table->parse();
+    retval = appendAndParse(m_children, new DocHtmlTable(this, tagHtmlAttribs));
     break;
-  }
   case HTML_TR:
     retval = RC_TABLEROW;
     break;
@@ -231,12 +234,8 @@ int DocPara::handleHtmlStartTag(const QCString &tagName, const HtmlAttribList &t
     handleImg(this, m_children, tagHtmlAttribs);
     break;
   case HTML_BLOCKQUOTE:
-  {
-    auto *quote = new DocHtmlBlockQuote(this, tagHtmlAttribs);
-    m_children.append(quote);
-    retval = quote->parse();
+    retval = appendAndParse(m_children, new DocHtmlBlockQuote(this, tagHtmlAttribs));
     break;
-  }
   case XML_SUMMARY:
   case XML_REMARKS:
     g_xmlComment = true;
@@ -250,9 +249,6 @@ int DocPara::handleHtmlStartTag(const QCString &tagName, const HtmlAttribList &t
   case XML_EXAMPLE:
   case XML_TERM:
     if (insideTable(this)) retval = RC_TABLECELL;
-    break;
-  case XML_C:
-    handleStyleEnter(this, m_children, DocStyleChange::Code, &tagHtmlAttribs);
     break;
   case XML_PARAM:
   case XML_TYPEPARAM:
@@ -400,6 +396,11 @@ int DocPara::handleHtmlStartTag(const QCString &tagName, const HtmlAttribList &t
 int DocPara::handleHtmlEndTag(const QCString &tagName)
 {
   int tagId = Mappers::htmlTagMapper->map(tagName);
+  if (const StyleTag *st = styleTagOf(tagId))
+  {
+    handleStyleLeave(this, m_children, st->style, st->name);
+    return RC_OK;
+  }
   int retval = RC_OK;
   switch (tagId)
   {
@@ -421,40 +422,13 @@ int DocPara::handleHtmlEndTag(const QCString &tagName)
   case HTML_BLOCKQUOTE:
     retval = RC_ENDBLOCKQUOTE;
     break;
-  case HTML_BOLD:
-    handleStyleLeave(this, m_children, DocStyleChange::Bold, "b");
-    break;
   case HTML_CODE:
     handleStyleLeave(this, m_children, DocStyleChange::Code, "code");
-    break;
-  case HTML_EMPHASIS:
-    handleStyleLeave(this, m_children, DocStyleChange::Italic, "em");
-    break;
-  case HTML_DIV:
-    handleStyleLeave(this, m_children, DocStyleChange::Div, "div");
-    break;
-  case HTML_SPAN:
-    handleStyleLeave(this, m_children, DocStyleChange::Span, "span");
-    break;
-  case HTML_SUB:
-    handleStyleLeave(this, m_children, DocStyleChange::Subscript, "sub");
-    break;
-  case HTML_SUP:
-    handleStyleLeave(this, m_children, DocStyleChange::Superscript, "sup");
-    break;
-  case HTML_CENTER:
-    handleStyleLeave(this, m_children, DocStyleChange::Center, "center");
-    break;
-  case HTML_SMALL:
-    handleStyleLeave(this, m_children, DocStyleChange::Small, "small");
     break;
   case HTML_PRE:
     handleStyleLeave(this, m_children, DocStyleChange::Preformatted, "pre");
     setInsidePreformatted(false);
     doctokenizerYYsetInsidePre(false);
-    break;
-  case XML_C:
-    handleStyleLeave(this, m_children, DocStyleChange::Code, "c");
     break;
   case HTML_P:
     retval = TK_NEWPARA;

@@ -14,8 +14,8 @@ bool isPartOfXmlItem(int retval)
 {
   return retval != 0 && retval != RC_LISTITEM && retval != RC_CLOSEXML;
 }
+} // namespace
 
-/** The first token that is neither white space nor a paragraph break. */
 int skipBlanks()
 {
   int tok;
@@ -24,7 +24,24 @@ int skipBlanks()
   }
   return tok;
 }
-} // namespace
+
+void warnNoStartTag(int tok, const char *expected, const char *eofWarning, bool withSlash)
+{
+  if (tok == TK_HTMLTAG)
+  {
+    docWarn("expected %s tag but found <%s%s> instead!", expected,
+            withSlash && g_token->endTag ? "/" : "", g_token->name.data());
+    doctokenizerYYpushBackHtmlTag(g_token->name);
+  }
+  else if (tok == 0)
+  {
+    docWarn("%s", eofWarning);
+  }
+  else
+  {
+    docWarn("expected %s tag but found %s token instead!", expected, tokToString(tok));
+  }
+}
 
 int DocAutoList::parse()
 {
@@ -122,19 +139,10 @@ int DocHtmlList::parse()
       docWarn("empty list!");
       retval = RC_ENDLIST;
     }
-    else if (tok == TK_HTMLTAG)
-    {
-      docWarn("expected <li> tag but found <%s%s> instead!", g_token->endTag ? "/" : "",
-              g_token->name.data());
-      doctokenizerYYpushBackHtmlTag(g_token->name);
-    }
-    else if (tok == 0)
-    {
-      docWarn("unexpected end of comment while looking for a html list item");
-    }
     else
     {
-      docWarn("expected <li> tag but found %s token instead!", tokToString(tok));
+      warnNoStartTag(tok, "<li>", "unexpected end of comment while looking for a html list item",
+                     true);
     }
   }
   popNode(this);
@@ -160,18 +168,10 @@ int DocHtmlList::parseXml()
       docWarn("unexpected end of comment while inside <list type=\"%s\"> block",
               m_type == Unordered ? "bullet" : "number");
   }
-  else if (tok == TK_HTMLTAG)
-  {
-    docWarn("expected <item> tag but found <%s> instead!", g_token->name.data());
-    doctokenizerYYpushBackHtmlTag(g_token->name);
-  }
-  else if (tok == 0)
-  {
-    docWarn("unexpected end of comment while looking for a html list item");
-  }
   else
   {
-    docWarn("expected <item> tag but found %s token instead!", tokToString(tok));
+    warnNoStartTag(tok, "<item>", "unexpected end of comment while looking for a html list item",
+                   false);
   }
   popNode(this);
   return (retval == RC_ENDLIST || retval == RC_CLOSEXML || g_token->name == "list") ? (int)RC_OK
@@ -216,18 +216,10 @@ int DocHtmlDescList::parse()
     } while (retval == RC_DESCTITLE);
     if (retval == 0) docWarn("unexpected end of comment while inside <dl> block");
   }
-  else if (tok == TK_HTMLTAG)
-  {
-    docWarn("expected <dt> tag but found <%s> instead!", g_token->name.data());
-    doctokenizerYYpushBackHtmlTag(g_token->name);
-  }
-  else if (tok == 0)
-  {
-    docWarn("unexpected end of comment while looking for a html description title");
-  }
   else
   {
-    docWarn("expected <dt> tag but found %s token instead!", tokToString(tok));
+    warnNoStartTag(tok, "<dt>",
+                   "unexpected end of comment while looking for a html description title", false);
   }
   popNode(this);
   return retval == RC_ENDDESC ? (int)RC_OK : retval;

@@ -176,6 +176,11 @@ bool readInlineUntil(DocNode *node, DocNodeList &children, const std::function<v
  *  that ended the last; marks the first and the last. Returns that code. */
 int parseParagraphs(DocNode *node, DocNodeList &children, bool (*goOn)(int));
 bool isNewPara(int retval);
+/** The first token that is neither white space nor a paragraph break. */
+int skipBlanks();
+/** Warns that \a tok is not the start tag (\a expected, such as "<li>") a list or row must
+ *  begin with; a tag is pushed back so that the enclosing paragraph reads it. */
+void warnNoStartTag(int tok, const char *expected, const char *eofWarning, bool withSlash);
 
 /** Reads the argument of a reference command into a DocRef appended to \a children. */
 void readRef(DocNode *parent, DocNodeList &children, const QCString &cmdName);

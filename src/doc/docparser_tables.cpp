@@ -7,15 +7,6 @@ using namespace docparser;
 
 namespace
 {
-int skipBlanks()
-{
-  int tok;
-  while ((tok = doctokenizerYYlex()) == TK_WHITESPACE || tok == TK_NEWPARA)
-  {
-  }
-  return tok;
-}
-
 bool isStartTag(int tok, int tagId)
 {
   return tok == TK_HTMLTAG && !g_token->endTag &&
@@ -124,18 +115,10 @@ int DocHtmlRow::parse()
   {
     retval = parseCells(this, m_children, !isTd, false);
   }
-  else if (tok == TK_HTMLTAG)
-  {
-    docWarn("expected <td> or <th> tag but found <%s> instead!", g_token->name.data());
-    doctokenizerYYpushBackHtmlTag(g_token->name);
-  }
-  else if (tok == 0)
-  {
-    docWarn("unexpected end of comment while looking for a <td> or <th> tag");
-  }
   else
   {
-    docWarn("expected <td> or <th> tag but found %s token instead!", tokToString(tok));
+    warnNoStartTag(tok, "<td> or <th>",
+                   "unexpected end of comment while looking for a <td> or <th> tag", false);
   }
   popNode(this);
   return retval;
@@ -150,18 +133,11 @@ int DocHtmlRow::parseXml(bool isHeading)
   {
     retval = parseCells(this, m_children, isHeading, true);
   }
-  else if (tok == TK_HTMLTAG)
-  {
-    docWarn("expected <term> or <description> tag but found <%s> instead!", g_token->name.data());
-    doctokenizerYYpushBackHtmlTag(g_token->name);
-  }
-  else if (tok == 0)
-  {
-    docWarn("unexpected end of comment while looking for a <term> or <description> tag");
-  }
   else
   {
-    docWarn("expected <term> or <description> tag but found %s token instead!", tokToString(tok));
+    warnNoStartTag(tok, "<term> or <description>",
+                   "unexpected end of comment while looking for a <term> or <description> tag",
+                   false);
   }
   popNode(this);
   return retval;
