@@ -402,3 +402,24 @@ TEST(Nesting, DeepMarkupIsKeptAsTextWithOneWarning)
     EXPECT_EQ(count(warnings, "maximum nesting level 500 reached"), 1u);
   }
 }
+
+TEST(HtmlTags, UrlInLinkTextStaysAWord)
+{
+  // the printed tree shows words and URLs alike, so look at the node kinds
+  std::string warnings;
+  std::string kinds =
+      inspect("<a href=\"y\">http://e.com/p</a> http://e.com/q", warnings,
+              [](DocRoot *root)
+              {
+                auto *par = static_cast<DocPara *>(root->children().getFirst());
+                auto *href = static_cast<DocHRef *>(par->children().getFirst());
+                DocNode *inside = href->children().getFirst();
+                DocNode *after = par->children().getLast();
+                if (after->kind() == DocNode::Kind_WhiteSpace)
+                  after = par->children().at(par->children().count() - 2);
+                return std::string(inside->kind() == DocNode::Kind_Word ? "word" : "other") +
+                       (after->kind() == DocNode::Kind_URL ? " url" : " other");
+              });
+  EXPECT_EQ(kinds, "word url");
+  EXPECT_EQ(warnings, "");
+}
