@@ -1,5 +1,6 @@
 // Parses a generated corpus of documentation comments one by one on one thread and prints
-// the throughput. The corpus is the same on every run, so figures can be compared.
+// the throughput. The corpus is the same on every run, so figures can be compared; it mixes
+// running text with code, raw blocks, sections, lists and tables.
 
 #include <chrono>
 #include <cstdio>
@@ -84,6 +85,14 @@ std::string makeComment(Rng &rng, int index)
       c += "\n\\param value the value to use\n\\param count how many\n\\return the result\n";
     else if (block == 4)
       c += "\n\\note see \\ref sec1 for details\n";
+    else if (block == 5)
+      c += "\n- first item\n- second item\n  -# nested one\n  -# nested two\n\n"
+           "<ul><li>html item <b>bold</b><li>another</ul>\n"
+           "<dl><dt>term<dd>its meaning</dl>\n";
+    else if (block == 6)
+      c += "\n<table><caption>Caption</caption><tr><th>Name<th>Value</tr>"
+           "<tr><td rowspan=\"2\">a<td>1</tr><tr><td>2</tr>"
+           "<tr><td colspan=\"2\">wide</td></tr></table>\n";
     c += "\n\n";
   }
   return c;

@@ -1,5 +1,8 @@
 #include "docnode.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "cite.h"
 #include "config.h"
 #include "docparser_p.h"
@@ -361,4 +364,104 @@ DocXRefItem::DocXRefItem(DocNode *parent, int id, const char *key)
     : DocNode(parent), m_id(id), m_key(key)
 {
   // not built yet: takes the relative path of the page being parsed
+}
+
+namespace
+{
+/** The value of the first attribute whose lower-cased name is \a name; false without one. */
+bool cellAttribute(const HtmlAttribList &attribs, const char *name, QCString &value)
+{
+  for (const HtmlAttrib &a : attribs)
+  {
+    if (a.name.lower() == name)
+    {
+      value = a.value;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Spans are clamped to the limits browsers apply, so that the grid stays small and its
+// arithmetic cannot overflow; the attribute text itself is written as the user gave it.
+const long maxColSpan = 1000;
+const long maxRowSpan = 65534;
+} // namespace
+
+int DocHtmlCell::rowSpan() const
+{
+  QCString v;
+  if (!cellAttribute(m_attribs, "rowspan", v)) return 0;
+  long n = v.toLong();
+  return (int)std::clamp(n, 0L, maxRowSpan);
+}
+
+int DocHtmlCell::colSpan() const
+{
+  QCString v;
+  if (!cellAttribute(m_attribs, "colspan", v)) return 1;
+  long n = v.toLong();
+  return (int)std::clamp(n, 1L, maxColSpan);
+}
+
+DocHtmlCell::Alignment DocHtmlCell::alignment() const
+{
+  QCString v;
+  if (!cellAttribute(m_attribs, "align", v)) return Left;
+  QCString a = v.lower();
+  if (a == "center") return Center;
+  if (a == "right") return Right;
+  return Left;
+}
+
+void DocHtmlTable::computeTableGrid()
+{
+  struct ActiveRowSpan
+  {
+    int rowsLeft;
+    int column;
+  };
+  std::vector<ActiveRowSpan> spans;
+  int rowIdx = 1;
+  int maxCols = 0;
+  for (DocNode *rowNode : m_children)
+  {
+    int colIdx = 1;
+    if (rowNode->kind() == Kind_HtmlRow)
+    {
+      auto *row = static_cast<DocHtmlRow *>(rowNode);
+      int cells = 0;
+      for (DocNode *cellNode : row->children())
+      {
+        if (cellNode->kind() != Kind_HtmlCell) continue;
+        auto *cell = static_cast<DocHtmlCell *>(cellNode);
+        int rs = cell->rowSpan();
+        int cs = cell->colSpan();
+        // one pass in the order the spans were opened: cells spanning down from above
+        // push this one to the right
+        for (const ActiveRowSpan &s : spans)
+        {
+          if (s.rowsLeft > 0 && s.column == colIdx)
+          {
+            colIdx = s.column + 1;
+            cells++;
+          }
+        }
+        if (rs > 0) spans.push_back({rs, colIdx});
+        cell->setRowIndex(rowIdx);
+        cell->setColumnIndex(colIdx);
+        colIdx += cs;
+        cells++;
+      }
+      for (ActiveRowSpan &s : spans)
+        if (s.rowsLeft > 0) s.rowsLeft--;
+      // finished spans are never matched again
+      std::erase_if(spans, [](const ActiveRowSpan &s) { return s.rowsLeft <= 0; });
+      row->setVisibleCells(cells);
+      row->setRowIndex(rowIdx);
+      rowIdx++;
+    }
+    maxCols = std::max(maxCols, colIdx - 1);
+  }
+  m_numCols = maxCols;
 }

@@ -541,6 +541,8 @@ public:
   const QCString &entry() const { return m_entry; }
   Definition *scope() const { return m_scope; }
   MemberDef *member() const { return m_member; }
+  /** Reads the entry text to the end of the line. */
+  int parse();
 
 private:
   QCString m_entry;
@@ -687,9 +689,10 @@ public:
   Kind kind() const override { return Kind_AutoListItem; }
   void accept(DocVisitor *v) override { CompAccept<DocAutoListItem>::accept(this, v); }
   int itemNumber() const { return m_itemNum; }
+  int parse();
 
 private:
-  [[maybe_unused]] int m_indent;
+  int m_indent;
   int m_itemNum;
 };
 
@@ -824,6 +827,7 @@ public:
   explicit DocSimpleList(DocNode *parent) : DocNode(parent) {}
   Kind kind() const override { return Kind_SimpleList; }
   void accept(DocVisitor *v) override { CompAccept<DocSimpleList>::accept(this, v); }
+  int parse();
 };
 
 /** An item of a simple list: exactly one paragraph, created with the item. */
@@ -834,6 +838,7 @@ public:
   Kind kind() const override { return Kind_SimpleListItem; }
   void accept(DocVisitor *v) override;
   DocPara *paragraph() const { return m_paragraph.get(); }
+  int parse();
 
 private:
   std::unique_ptr<DocPara> m_paragraph;
@@ -893,6 +898,8 @@ public:
   void accept(DocVisitor *v) override { CompAccept<DocHtmlList>::accept(this, v); }
   Type type() const { return m_type; }
   const HtmlAttribList &attribs() const { return m_attribs; }
+  int parse();
+  int parseXml();
 
 private:
   Type m_type;
@@ -910,6 +917,8 @@ public:
   void accept(DocVisitor *v) override { CompAccept<DocHtmlListItem>::accept(this, v); }
   int itemNumber() const { return m_itemNum; }
   const HtmlAttribList &attribs() const { return m_attribs; }
+  int parse();
+  int parseXml();
 
 private:
   HtmlAttribList m_attribs;
@@ -926,6 +935,7 @@ public:
   Kind kind() const override { return Kind_HtmlDescList; }
   void accept(DocVisitor *v) override { CompAccept<DocHtmlDescList>::accept(this, v); }
   const HtmlAttribList &attribs() const { return m_attribs; }
+  int parse();
 
 private:
   HtmlAttribList m_attribs;
@@ -941,6 +951,7 @@ public:
   Kind kind() const override { return Kind_HtmlDescTitle; }
   void accept(DocVisitor *v) override { CompAccept<DocHtmlDescTitle>::accept(this, v); }
   const HtmlAttribList &attribs() const { return m_attribs; }
+  int parse();
 
 private:
   HtmlAttribList m_attribs;
@@ -953,6 +964,7 @@ public:
   Kind kind() const override { return Kind_HtmlDescData; }
   void accept(DocVisitor *v) override { CompAccept<DocHtmlDescData>::accept(this, v); }
   const HtmlAttribList &attribs() const { return m_attribs; }
+  int parse();
 
 private:
   HtmlAttribList m_attribs;
@@ -968,6 +980,7 @@ public:
   Kind kind() const override { return Kind_HtmlCaption; }
   void accept(DocVisitor *v) override { CompAccept<DocHtmlCaption>::accept(this, v); }
   const HtmlAttribList &attribs() const { return m_attribs; }
+  int parse();
 
 private:
   HtmlAttribList m_attribs;
@@ -998,6 +1011,13 @@ public:
   void setRowIndex(int idx) { m_rowIdx = idx; }
   void setColumnIndex(int idx) { m_colIdx = idx; }
   const HtmlAttribList &attribs() const { return m_attribs; }
+  /** Rows the cell spans, 0 (no span) up to 65534. */
+  int rowSpan() const;
+  /** Columns the cell spans, 1 up to 1000. */
+  int colSpan() const;
+  Alignment alignment() const;
+  int parse();
+  int parseXml();
 
 private:
   bool m_isHeading;
@@ -1029,11 +1049,14 @@ public:
   int rowIndex() const { return m_rowIdx; }
   void setRowIndex(int idx) { m_rowIdx = idx; }
   const HtmlAttribList &attribs() const { return m_attribs; }
+  int parse();
+  /** An XML row; every cell of a \a isHeading row is a heading cell. */
+  int parseXml(bool isHeading);
 
 private:
   HtmlAttribList m_attribs;
-  int m_visibleCells = 0;
-  int m_rowIdx = 0;
+  int m_visibleCells = -1;
+  int m_rowIdx = -1;
 };
 
 class DocHtmlTable : public CompAccept<DocHtmlTable>, public DocNode
@@ -1051,6 +1074,10 @@ public:
   void setCaption(std::unique_ptr<DocHtmlCaption> caption) { m_caption = std::move(caption); }
   int numColumns() const { return m_numCols; }
   const HtmlAttribList &attribs() const { return m_attribs; }
+  int parse();
+  int parseXml();
+  /** Places every cell in the grid of rows and columns, resolving the spans. */
+  void computeTableGrid();
 
 private:
   std::unique_ptr<DocHtmlCaption> m_caption;
@@ -1069,6 +1096,7 @@ public:
   void accept(DocVisitor *v) override { CompAccept<DocHtmlHeader>::accept(this, v); }
   int level() const { return m_level; }
   const HtmlAttribList &attribs() const { return m_attribs; }
+  int parse();
 
 private:
   int m_level;
@@ -1085,6 +1113,7 @@ public:
   Kind kind() const override { return Kind_HtmlBlockQuote; }
   void accept(DocVisitor *v) override { CompAccept<DocHtmlBlockQuote>::accept(this, v); }
   const HtmlAttribList &attribs() const { return m_attribs; }
+  int parse();
 
 private:
   HtmlAttribList m_attribs;
@@ -1145,6 +1174,8 @@ public:
   const HtmlAttribList &attribs() const { return m_attribs; }
   /** The children are the caption text. */
   bool hasCaption() const { return !m_children.isEmpty(); }
+  /** Reads the caption and the width and height options after it. */
+  void parse();
 
 private:
   HtmlAttribList m_attribs;

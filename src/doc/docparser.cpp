@@ -123,10 +123,23 @@ void popNode(DocNode *n)
   g_nodeStack.pop_back();
 }
 
+static bool g_nestingWarned = false;
+
+bool nestingLimitReached()
+{
+  if (g_nodeStack.size() < maxNestingDepth) return false;
+  if (!g_nestingWarned)
+    docWarn("maximum nesting level %u reached; deeper lists, tables and blocks are kept as text",
+            maxNestingDepth);
+  g_nestingWarned = true;
+  return true;
+}
+
 /** Resets the state a top-level parse starts from; the copy list stays. */
 static void resetForParse(const QCString &fileName)
 {
   g_fileName = fileName;
+  g_nestingWarned = false;
   g_nodeStack.clear();
   g_styleStack.clear();
   g_initialStyleStack.clear();

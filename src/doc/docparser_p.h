@@ -5,6 +5,7 @@
 // The state is global: a nested parse saves and restores it with docParserPushContext and
 // docParserPopContext.
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -86,6 +87,11 @@ inline uint nodeDepth()
 {
   return (uint)g_nodeStack.size();
 }
+/** Deepest node stack at which a list, table, quote or heading may still open another level;
+ *  deeper markup is kept as text so that no input can exhaust the call stack. */
+const uint maxNestingDepth = 500;
+/** True (warning once per text) when no further level may be opened. */
+bool nestingLimitReached();
 } // namespace docparser
 
 /** A raw block: the tokenizer state that reads it, its node type and the warning for a
@@ -161,6 +167,25 @@ QCString stripKnownExtensions(const char *text);
 void flattenParagraphs(DocNode *root, DocNodeList &children);
 /** Whether a link to Objective-C method \a md is local to the member being documented. */
 bool isLocalObjCLink(const MemberDef *md);
+
+/** Reads inline tokens into \a children until \a onTag takes a tag as the end (true) or the
+ *  text ends (false); \a onCommand warns about a command the inline handler refused. */
+bool readInlineUntil(DocNode *node, DocNodeList &children, const std::function<void()> &onCommand,
+                     const std::function<bool()> &onTag);
+/** Appends and parses paragraphs of \a node, empty ones too, while \a goOn holds for the code
+ *  that ended the last; marks the first and the last. Returns that code. */
+int parseParagraphs(DocNode *node, DocNodeList &children, bool (*goOn)(int));
+bool isNewPara(int retval);
+/** The first token that is neither white space nor a paragraph break. */
+int skipBlanks();
+/** Warns that \a tok is not the start tag (\a expected, such as "<li>") a list or row must
+ *  begin with; a tag is pushed back so that the enclosing paragraph reads it. */
+void warnNoStartTag(int tok, const char *expected, const char *eofWarning, bool withSlash);
+
+/** Reads the argument of a reference command into a DocRef appended to \a children. */
+void readRef(DocNode *parent, DocNodeList &children, const QCString &cmdName);
+/** Reads the target and text of a link command into a DocLink appended to \a children. */
+void readLink(DocNode *parent, DocNodeList &children, const QCString &cmdName, bool isJavaLink);
 
 /** Copies the documentation that the copy command in the current token names. */
 int handleDocCopy(DocNode *parent, DocNodeList &children);

@@ -122,6 +122,16 @@ int DocPara::parse()
         retval = TK_LISTITEM;
         goto endparagraph;
       }
+      if (nestingLimitReached())
+      {
+        // too deep to open another list: the marker stays in the text
+        QCString marker = g_token->id != -1     ? QCString().setNum(g_token->id) + "."
+                          : g_token->isEnumList ? QCString("-#")
+                                                : QCString("-");
+        m_children.append(new DocWord(this, marker));
+        m_children.append(new DocWhiteSpace(this, " "));
+        break;
+      }
       int depth = 0;
       for (DocNode *n = parent(); n; n = n->parent())
         if (n->kind() == Kind_AutoList && static_cast<DocAutoList *>(n)->isEnumList()) depth++;
@@ -302,9 +312,12 @@ int DocPara::handleCommand(const QCString &cmdName)
     retval = handleXRefItem();
     break;
   case CMD_LI:
-    // not built yet: a simple list of "li" items
-    warnUnknownCommand(cmdName);
+  {
+    auto *list = new DocSimpleList(this);
+    m_children.append(list);
+    retval = list->parse();
     break;
+  }
   case CMD_SECTION:
     handleSection(cmdName);
     retval = RC_SECTION;
@@ -349,9 +362,13 @@ int DocPara::handleCommand(const QCString &cmdName)
     defaultHandleToken(this, TK_COMMAND, m_children); // the same as in any inline text
     break;
   case CMD_ADDINDEX:
-    // not built yet: an index entry for the rest of the line
-    warnUnknownCommand(cmdName);
+  {
+    auto *entry = new DocIndexEntry(
+        this, g_scope == (Definition *)Quorvex::globalScope ? nullptr : g_scope, g_memberDef);
+    m_children.append(entry);
+    retval = entry->parse();
     break;
+  }
   case CMD_INTERNAL:
     retval = RC_INTERNAL;
     break;

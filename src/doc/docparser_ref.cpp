@@ -95,15 +95,15 @@ static bool expectWhiteSpace(const QCString &cmdName)
   return false;
 }
 
-void DocPara::handleRef(const QCString &cmdName)
+void readRef(DocNode *parent, DocNodeList &children, const QCString &cmdName)
 {
   if (!expectWhiteSpace(cmdName)) return;
   doctokenizerYYsetStateRef();
   int tok = doctokenizerYYlex();
   if (tok == TK_WORD)
   {
-    auto *ref = new DocRef(this, g_token->name, g_context);
-    m_children.append(ref);
+    auto *ref = new DocRef(parent, g_token->name, g_context);
+    children.append(ref);
     ref->parse();
   }
   else if (tok == 0)
@@ -118,7 +118,7 @@ void DocPara::handleRef(const QCString &cmdName)
   doctokenizerYYsetStatePara();
 }
 
-void DocPara::handleLink(const QCString &cmdName, bool isJavaLink)
+void readLink(DocNode *parent, DocNodeList &children, const QCString &cmdName, bool isJavaLink)
 {
   if (!expectWhiteSpace(cmdName)) return;
   doctokenizerYYsetStateLink();
@@ -134,10 +134,20 @@ void DocPara::handleLink(const QCString &cmdName, bool isJavaLink)
       docWarn("%s as the argument of %s", tokToString(tok), cmdName.data());
     return;
   }
-  auto *lnk = new DocLink(this, g_token->name);
-  m_children.append(lnk);
+  auto *lnk = new DocLink(parent, g_token->name);
+  children.append(lnk);
   QCString leftOver = lnk->parse(isJavaLink, false);
-  if (!leftOver.isEmpty()) m_children.append(new DocWord(this, leftOver));
+  if (!leftOver.isEmpty()) children.append(new DocWord(parent, leftOver));
+}
+
+void DocPara::handleRef(const QCString &cmdName)
+{
+  readRef(this, m_children, cmdName);
+}
+
+void DocPara::handleLink(const QCString &cmdName, bool isJavaLink)
+{
+  readLink(this, m_children, cmdName, isJavaLink);
 }
 
 void DocPara::handleCite()

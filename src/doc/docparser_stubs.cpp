@@ -1,43 +1,10 @@
 // Handlers the paragraph dispatch already reaches whose constructs are not parsed yet. Each
-// reports its command as unknown (or its tag as unsupported), so nothing is dropped silently.
+// reports its command as unknown, so nothing is dropped silently.
 
 #include "cmdmapper.h"
 #include "docparser_p.h"
 
 using namespace docparser;
-
-int DocPara::handleHtmlStartTag(const QCString &tagName, const HtmlAttribList &tagHtmlAttribs)
-{
-  // not built yet: the HTML and XML tags of a paragraph; only the inline styles are read
-  DocStyleChange::Style style;
-  if (styleOfTag(Mappers::htmlTagMapper->map(tagName), style))
-  {
-    handleStyleEnter(this, m_children, style, &tagHtmlAttribs);
-    return RC_OK;
-  }
-  docWarn("Unsupported xml/html tag <%s> found", tagName.data());
-  m_children.append(new DocWord(this, "<" + tagName + tagHtmlAttribs.toString() + ">"));
-  return RC_OK;
-}
-
-int DocPara::handleHtmlEndTag(const QCString &tagName)
-{
-  // not built yet: the HTML and XML end tags of a paragraph; only the inline styles are read
-  DocStyleChange::Style style;
-  if (styleOfTag(Mappers::htmlTagMapper->map(tagName), style))
-  {
-    handleStyleLeave(this, m_children, style, tagName);
-    return RC_OK;
-  }
-  docWarn("Unsupported xml/html tag </%s> found", tagName.data());
-  m_children.append(new DocWord(this, "</" + tagName + ">"));
-  return RC_OK;
-}
-
-int DocPara::handleHtmlHeader(const HtmlAttribList &, int)
-{
-  return RC_OK; // not built yet: a heading tag and its text
-}
 
 int DocPara::handleXRefItem()
 {
@@ -73,16 +40,6 @@ void DocPara::handleVhdlFlow()
 void DocPara::handleInclude(const QCString &cmdName, DocInclude::Type)
 {
   warnUnknownCommand(cmdName); // not built yet: an included file
-}
-
-int DocAutoList::parse()
-{
-  return RC_OK; // not built yet: the items of a list written with markers
-}
-
-int DocHRef::parse()
-{
-  return RC_OK; // not built yet: the text of a hyperlink up to its end tag
 }
 
 int handleDocCopy(DocNode *, DocNodeList &)
