@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "classdef.h"
 #include "config.h"
 #include "debug.h"
 #include "definition.h"
@@ -94,6 +95,7 @@ void openTagFile()
 void closeTagFile()
 {
   if (Config_getString("GENERATE_TAGFILE").isEmpty() || !g_tagFileDevice) return;
+  writeEmbeddedClassTagSections(); // of a page that did not pass them on
   Quorvex::tagFile << "</tagfile>" << endl;
   Quorvex::tagFile.unsetDevice();
   g_tagFileDevice.reset(); // closes the file
@@ -307,13 +309,6 @@ void generateOutput()
 
   closeTagFile();
 
-  if (Config_getBool("DOT_CLEANUP"))
-  {
-    if (generateHtml) removeQvxFont(Config_getString("HTML_OUTPUT"));
-    if (generateRtf) removeQvxFont(Config_getString("RTF_OUTPUT"));
-    if (generateLatex) removeQvxFont(Config_getString("LATEX_OUTPUT"));
-  }
-
   if (Config_getBool("GENERATE_XML"))
   {
     timedStep("Generating XML output...\n", [] {
@@ -341,6 +336,14 @@ void generateOutput()
 
   if (Config_getBool("HAVE_DOT"))
     timedStep("Running dot...\n", [] { DotManager::instance()->run(); });
+
+  // The queued graphs need the font, so it goes only once they are drawn.
+  if (Config_getBool("DOT_CLEANUP"))
+  {
+    if (generateHtml) removeQvxFont(Config_getString("HTML_OUTPUT"));
+    if (generateRtf) removeQvxFont(Config_getString("RTF_OUTPUT"));
+    if (generateLatex) removeQvxFont(Config_getString("LATEX_OUTPUT"));
+  }
 
   if (generateHtml && Config_getBool("GENERATE_HTMLHELP") &&
       !Config_getString("HHC_LOCATION").isEmpty())

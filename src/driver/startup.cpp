@@ -7,7 +7,9 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "cite.h"
 #include "classdef.h"
+#include "classlist.h"
 #include "code.h"
 #include "collections.h"
 #include "cmdmapper.h"
@@ -27,6 +29,7 @@
 #include "langmap.h"
 #include "language.h"
 #include "markdown.h"
+#include "membergroup.h"
 #include "membername.h"
 #include "message.h"
 #include "namespacedef.h"
@@ -34,6 +37,7 @@
 #include "pagedef.h"
 #include "parserintf.h"
 #include "portable.h"
+#include "reflist.h"
 #include "pre.h"
 #include "pyscanner.h"
 #include "quorvex.h"
@@ -107,9 +111,13 @@ void initQuorvex()
   Quorvex::namespaceSDict->setAutoDelete(true);
   Quorvex::directories = new DirSDict(17);
   Quorvex::directories->setAutoDelete(true);
+  Quorvex::memGrpInfoDict = new SIntDict<MemberGroupInfo>(17);
+  Quorvex::memGrpInfoDict->setAutoDelete(true);
+  Quorvex::xrefLists = new SDict<RefList>(17);
+  Quorvex::xrefLists->setAutoDelete(true);
+  Quorvex::citeDict = new CiteDict(257);
   Quorvex::indexList = new IndexList;
-  // not built yet: the citation, generics and member-group collections; they stay null
-  // until their classes exist.
+  Quorvex::genericsDict = new GenericsSDict;
   Quorvex::sectionDict = std::make_unique<SectionDict>(257);
   Quorvex::sectionDict->setAutoDelete(true);
 
@@ -135,6 +143,10 @@ void cleanUpQuorvex()
   destroyGlobal(Quorvex::globalScope);
   destroyGlobal(Quorvex::directories);
   destroyGlobal(Quorvex::indexList); // with the help writers the output phase gave it
+  destroyGlobal(Quorvex::genericsDict);
+  destroyGlobal(Quorvex::memGrpInfoDict);
+  destroyGlobal(Quorvex::xrefLists);
+  destroyGlobal(Quorvex::citeDict);
   Quorvex::sectionDict.reset();
   // Parsers are owned by the registry; dropping it frees them and the extension map.
   Quorvex::parserManager.reset();
@@ -238,7 +250,8 @@ void clearAll()
         Quorvex::imageNameDict, Quorvex::dotFileNameDict, Quorvex::mscFileNameDict})
     if (dict) dict->clear();
   if (Quorvex::inputNameList) Quorvex::inputNameList->clear();
-  // not built yet: emptying the formula collections and deleting the citations.
+  destroyGlobal(Quorvex::citeDict);
+  // not built yet: emptying the formula collections.
 }
 
 static void printSetStats(const char *name, const NameSet &set)
@@ -266,5 +279,6 @@ void statistics()
       {"dotFileNameDict", Quorvex::dotFileNameDict}, {"mscFileNameDict", Quorvex::mscFileNameDict}};
   for (const auto &nd : nameDicts)
     if (nd.second) printDictStats(nd.first, nd.second->count());
-  // not built yet: the figures of the formula and member-group dictionaries.
+  if (Quorvex::memGrpInfoDict) printDictStats("memGrpInfoDict", Quorvex::memGrpInfoDict->count());
+  // not built yet: the figures of the formula dictionaries.
 }

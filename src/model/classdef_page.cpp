@@ -23,6 +23,7 @@
 #include "namespacedef.h"
 #include "message.h"
 #include "outputlist.h"
+#include "outpututil.h"
 #include "qregexp.h"
 #include "quorvex.h"
 #include "searchindex.h"
@@ -206,6 +207,7 @@ void ClassDef::writeDocumentationContents(OutputList &ol)
   {
     writeDocAnchorsToTagFile();
     Quorvex::tagFile << "  </compound>" << endl;
+    writeEmbeddedClassTagSections();
   }
   ol.endContents();
 }
