@@ -299,12 +299,8 @@ MemberDef *FileDef::getSourceMember(int lineNr) const
 void FileDef::insertMember(MemberDef *md)
 {
   if (md->isHidden()) return;
-  MemberList *all = getMemberList(MemberListType_allMembersList);
-  if (all == nullptr)
-  {
-    all = new MemberList(MemberListType_allMembersList);
-    m_memberLists->append(all);
-  }
+  // the list of all members keeps insertion order until the member pages sort it
+  MemberList *all = m_memberLists->findOrCreate(MemberListType_allMembersList);
   if (all->containsRef(md)) return;
   all->append(md);
   switch (md->memberType())
@@ -355,17 +351,12 @@ void FileDef::addMemberToList(MemberListType lt, MemberDef *md)
 
 MemberList *FileDef::createMemberList(MemberListType lt)
 {
-  if (MemberList *ml = getMemberList(lt)) return ml;
-  auto *ml = new MemberList(lt);
-  m_memberLists->append(ml);
-  return ml;
+  return m_memberLists->findOrCreate(lt);
 }
 
 MemberList *FileDef::getMemberList(MemberListType lt) const
 {
-  for (MemberList *ml : *m_memberLists)
-    if (ml->listType() == lt) return ml;
-  return nullptr;
+  return m_memberLists->find(lt);
 }
 
 void FileDef::insertClass(ClassDef *cd)
@@ -445,10 +436,5 @@ void FileDef::addListReferences()
 
 void FileDef::sortMemberLists()
 {
-  for (MemberList *ml : *m_memberLists)
-  {
-    if (!ml->needsSorting()) continue;
-    ml->sort();
-    ml->setNeedsSorting(false);
-  }
+  m_memberLists->sortMarked();
 }

@@ -108,13 +108,8 @@ Definition *NamespaceDef::findInnerCompound(const char *n)
 void NamespaceDef::insertMember(MemberDef *md)
 {
   if (md->isHidden()) return;
-  MemberList *all = getMemberList(MemberListType_allMembersList);
-  if (all == nullptr)
-  {
-    // the list of all members keeps insertion order until the member pages sort it
-    all = new MemberList(MemberListType_allMembersList);
-    m_memberLists->append(all);
-  }
+  // the list of all members keeps insertion order until the member pages sort it
+  MemberList *all = m_memberLists->findOrCreate(MemberListType_allMembersList);
   all->append(md);
   if (!m_allMembersDict) m_allMembersDict = std::make_unique<MemberSDict>(17);
   m_allMembersDict->append(md->localName(), md);
@@ -173,27 +168,17 @@ void NamespaceDef::addMemberToList(MemberListType lt, MemberDef *md)
 
 MemberList *NamespaceDef::createMemberList(MemberListType lt)
 {
-  if (MemberList *ml = getMemberList(lt)) return ml;
-  auto *ml = new MemberList(lt);
-  m_memberLists->append(ml);
-  return ml;
+  return m_memberLists->findOrCreate(lt);
 }
 
 MemberList *NamespaceDef::getMemberList(MemberListType lt) const
 {
-  for (MemberList *ml : *m_memberLists)
-    if (ml->listType() == lt) return ml;
-  return nullptr;
+  return m_memberLists->find(lt);
 }
 
 void NamespaceDef::sortMemberLists()
 {
-  for (MemberList *ml : *m_memberLists)
-  {
-    if (!ml->needsSorting()) continue;
-    ml->sort();
-    ml->setNeedsSorting(false);
-  }
+  m_memberLists->sortMarked();
 }
 
 // ---------------------------------------------------------------------------
