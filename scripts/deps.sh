@@ -9,7 +9,7 @@ PACKAGES=(
   flex bison
   libre2-dev libexpat1-dev libmd-dev liblodepng-dev
   libgtest-dev googletest
-  libxml2-utils sqlite3 python3
+  libxml2-utils w3c-sgml-lib sqlite3 python3
   graphviz
   libjs-jquery libjs-jquery-ui libjs-jquery-scrollto nodejs
 )

@@ -1,0 +1,377 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config.h"
+#include "config/testutil.h"
+#include "docnode.h"
+#include "docparser.h"
+#include "ftextstream.h"
+#include "htmlcodegen.h"
+#include "htmldocvisitor.h"
+#include "language.h"
+#include "parserintf.h"
+#include "quorvex.h"
+
+namespace
+{
+/** Writes each line of the code through the sink and tags the call with its flags, so a
+ *  test sees which parser ran and how it was asked to write. */
+class TestParser : public NullParser
+{
+public:
+  explicit TestParser(const char *tag) : m_tag(tag) {}
+  void parseCode(CodeOutputInterface &ci, const char *, const QCString &input, bool, const char *,
+                 FileDef *fd, int, int, bool inlineFragment, MemberDef *, bool showLineNumbers,
+                 Definition *) override
+  {
+    std::string flags = m_tag + (inlineFragment ? " inline" : "") +
+                        (showLineNumbers ? " numbered" : "") + (fd ? " file" : "");
+    std::string text = input.data() ? input.data() : "";
+    if (text.empty())
+    {
+      ci.startCodeLine(false);
+      ci.codify(("[" + flags + "]").c_str());
+      ci.endCodeLine();
+    }
+    size_t pos = 0;
+    while (pos < text.size())
+    {
+      size_t nl = text.find('\n', pos);
+      std::string line = text.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
+      ci.startCodeLine(false);
+      ci.codify(("[" + flags + "] " + line).c_str());
+      ci.endCodeLine();
+      if (nl == std::string::npos) break;
+      pos = nl + 1;
+    }
+  }
+
+private:
+  std::string m_tag;
+};
+
+std::string str(const QGString &s)
+{
+  return s.length() ? std::string(s.data(), s.length()) : std::string();
+}
+
+/** The HTML written for the tree \a root. */
+std::string html(DocNode *root)
+{
+  QGString out;
+  {
+    FTextStream t(&out);
+    HtmlCodeGenerator code(t, "");
+    HtmlDocVisitor v(t, code, nullptr, nullptr);
+    root->accept(&v);
+  }
+  return str(out);
+}
+
+/** The HTML written for one comment text, parsed as the documentation of nothing. */
+std::string htmlOfComment(const std::string &text, bool singleLine = false)
+{
+  std::unique_ptr<DocRoot> root(validatingParseDoc("test.h", 1, nullptr, nullptr, text.c_str(),
+                                                   false, false, nullptr, singleLine, false));
+  return html(root.get());
+}
+
+/** Checks every fragment, each in a minimal page, against the page's DTD in one run of the
+ *  checker; gives back its complaints, empty when all are valid. */
+std::string validate(const std::vector<std::string> &fragments)
+{
+  TempDir dir;
+  std::string files;
+  for (size_t i = 0; i < fragments.size(); i++)
+  {
+    std::string f = dir.file("case" + std::to_string(i) + ".html");
+    writeFile(f, "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+                 "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\n"
+                 "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>t</title></head>"
+                 "<body><div>\n" +
+                     fragments[i] + "\n</div></body></html>\n");
+    files += " '" + f + "'";
+  }
+  std::string report = dir.file("report");
+  int rc =
+      std::system(("xmllint --noout --valid --nonet" + files + " >'" + report + "' 2>&1").c_str());
+  std::string text = readFile(report);
+  if (rc != 0 && text.empty()) text = "xmllint failed to run";
+  return text;
+}
+
+struct Row
+{
+  std::string text;
+  std::string html;
+  bool singleLine = false;
+};
+
+class HtmlDocVisitorTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    Config::instance()->init();
+    Config_getString("HTML_OUTPUT") = m_dir.path().c_str();
+    setTranslator("English");
+    Quorvex::htmlFileExtension = ".html";
+    Quorvex::parserManager = std::make_unique<ParserManager>();
+    Quorvex::parserManager->registerParser("null", std::make_unique<NullParser>(), true);
+    Quorvex::parserManager->registerParser("cpp", std::make_unique<TestParser>("cpp"));
+    Quorvex::parserManager->registerParser("py", std::make_unique<TestParser>("py"));
+    Quorvex::parserManager->registerExtension(".cpp", "cpp");
+    Quorvex::parserManager->registerExtension(".py", "py");
+  }
+  void TearDown() override { Quorvex::parserManager.reset(); }
+
+  /** Each row's comment gives exactly its HTML, and every output is valid. */
+  static void checkComments(const std::vector<Row> &rows)
+  {
+    std::vector<std::string> outputs;
+    for (const Row &r : rows)
+    {
+      outputs.push_back(htmlOfComment(r.text, r.singleLine));
+      EXPECT_EQ(outputs.back(), r.html) << "comment: " << r.text;
+    }
+    EXPECT_EQ(validate(outputs), "");
+  }
+
+  TempDir m_dir;
+};
+} // namespace
+
+namespace
+{
+template <class T, class P, class... A> T *add(P *parent, A &&...args)
+{
+  return static_cast<T *>(parent->children().append(new T(parent, std::forward<A>(args)...)));
+}
+template <class P> DocPara *para(P *parent)
+{
+  return add<DocPara>(parent);
+}
+template <class P> void word(P *parent, const char *w)
+{
+  add<DocWord>(parent, QCString(w));
+}
+template <class P> void blank(P *parent)
+{
+  add<DocWhiteSpace>(parent, QCString(" "));
+}
+HtmlAttribList attrs(std::vector<std::pair<const char *, const char *>> list)
+{
+  HtmlAttribList l;
+  for (auto &a : list)
+    l.append({a.first, a.second});
+  return l;
+}
+std::unique_ptr<DocRoot> root()
+{
+  return std::make_unique<DocRoot>(false, false);
+}
+
+struct TreeRow
+{
+  const char *what;
+  std::function<std::unique_ptr<DocNode>()> build;
+  std::string html;
+};
+
+void checkTrees(const std::vector<TreeRow> &rows)
+{
+  std::vector<std::string> outputs;
+  for (const TreeRow &r : rows)
+  {
+    std::unique_ptr<DocNode> tree = r.build();
+    outputs.push_back(html(tree.get()));
+    EXPECT_EQ(outputs.back(), r.html) << r.what;
+  }
+  EXPECT_EQ(validate(outputs), "");
+}
+} // namespace
+
+TEST_F(HtmlDocVisitorTest, ParagraphsFromComments)
+{
+  checkComments({
+      {"word", "<p>word </p>\n"},
+      {"word", "word ", true},
+      {"a\n\nb", "<p>a</p>\n<p>b </p>\n"},
+      {"\\return two words",
+       "<dl class=\"section return\"><dt>Returns</dt><dd>two words </dd></dl>\n"},
+      // merged sections: each part stands between separators and gets no tags
+      {"\\return one\n\\return two\n\\return three",
+       "<dl class=\"section return\"><dt>Returns</dt><dd>one </dd>\n<dd>\ntwo </dd>\n<dd>\n"
+       "three </dd></dl>\n"},
+      {"a \\verbatim\nx<y\n\\endverbatim b",
+       "<p>a </p>\n<pre class=\"fragment\">x&lt;y\n</pre><p> b </p>\n"},
+  });
+}
+
+TEST_F(HtmlDocVisitorTest, ParagraphRules)
+{
+  using L = std::unique_ptr<DocNode>;
+  checkTrees({
+      {"only paragraph of an auto-list item",
+       []
+       {
+         auto r = root();
+         auto *l = add<DocAutoList>(para(r.get()), 0, false, 0);
+         word(para(add<DocAutoListItem>(l, 0, 1)), "x");
+         return L(std::move(r));
+       },
+       "<ul>\n<li>x</li>\n</ul>\n"},
+      {"only paragraph of a simple-list item",
+       []
+       {
+         auto r = root();
+         auto *l = add<DocSimpleList>(para(r.get()));
+         auto *item = add<DocSimpleListItem>(l);
+         word(item->paragraph(), "x");
+         return L(std::move(r));
+       },
+       "<ul>\n<li>x</li>\n</ul>\n"},
+      {"two paragraphs in an HTML list item",
+       []
+       {
+         auto r = root();
+         auto *l = add<DocHtmlList>(para(r.get()), HtmlAttribList(), DocHtmlList::Unordered);
+         auto *li = add<DocHtmlListItem>(l, HtmlAttribList(), 1);
+         word(para(li), "a");
+         word(para(li), "b");
+         return L(std::move(r));
+       },
+       "<ul>\n<li>\n<p class=\"startli\">a</p>\n<p class=\"endli\">b</p>\n</li>\n</ul>\n"},
+      {"three paragraphs in a description",
+       []
+       {
+         auto r = root();
+         auto *dl = add<DocHtmlDescList>(para(r.get()), HtmlAttribList());
+         word(add<DocHtmlDescTitle>(dl, HtmlAttribList()), "t");
+         auto *dd = add<DocHtmlDescData>(dl);
+         word(para(dd), "a");
+         word(para(dd), "b");
+         word(para(dd), "c");
+         return L(std::move(r));
+       },
+       "<dl>\n<dt>t</dt>\n<dd><p class=\"startdd\">a</p>\n<p>b</p>\n<p class=\"enddd\">c</p>\n"
+       "</dd>\n</dl>\n"},
+      {"two paragraphs in a table cell; a paragraph that is only a table",
+       []
+       {
+         auto r = root();
+         auto *t = add<DocHtmlTable>(para(r.get()), HtmlAttribList());
+         auto *row = add<DocHtmlRow>(t, HtmlAttribList());
+         auto *cell = add<DocHtmlCell>(row, HtmlAttribList(), false);
+         word(para(cell), "a");
+         word(para(cell), "b");
+         return L(std::move(r));
+       },
+       "<table class=\"qvxtable\">\n<tr>\n<td><p class=\"starttd\">a</p>\n"
+       "<p class=\"endtd\">b</p>\n</td></tr>\n</table>\n"},
+      {"word, blank, ruler, blank, word",
+       []
+       {
+         auto r = root();
+         auto *p = para(r.get());
+         word(p, "a");
+         blank(p);
+         add<DocHorRuler>(p);
+         blank(p);
+         word(p, "b");
+         return L(std::move(r));
+       },
+       "<p>a </p>\n<hr/>\n<p> b</p>\n"},
+      {"a block with only white space before and after it",
+       []
+       {
+         auto r = root();
+         auto *p = para(r.get());
+         blank(p);
+         add<DocHorRuler>(p);
+         blank(p);
+         return L(std::move(r));
+       },
+       " <hr/>\n "},
+      {"simple-section separators",
+       []
+       {
+         auto r = root();
+         auto *p = para(r.get());
+         // first and last beside separators, then a middle one with a separator on one side,
+         // then a first one not followed by a separator
+         auto *s1 = add<DocSimpleSect>(p, DocSimpleSect::Note);
+         word(para(s1), "a");
+         add<DocSimpleSectSep>(s1);
+         word(para(s1), "b");
+         add<DocSimpleSectSep>(s1);
+         word(para(s1), "c");
+         word(para(s1), "d");
+         auto *s2 = add<DocSimpleSect>(p, DocSimpleSect::Note);
+         word(para(s2), "e");
+         word(para(s2), "f");
+         return L(std::move(r));
+       },
+       "<dl class=\"section note\"><dt>Note</dt><dd>a</dd>\n<dd>\nb</dd>\n<dd>\n<p>c</p>\n"
+       "<p class=\"enddd\">d</p>\n</dd></dl>\n<dl class=\"section note\"><dt>Note</dt><dd>"
+       "<p class=\"startdd\">e</p>\n<p class=\"enddd\">f</p>\n</dd></dl>\n"},
+      {"escaped word; links with and without tooltip",
+       []
+       {
+         auto r = root();
+         auto *p = para(r.get());
+         word(p, "a<b&c>d\"'");
+         add<DocLinkedWord>(p, QCString("w"), QCString(), QCString("file"), QCString("a1"),
+                            QCString());
+         add<DocLinkedWord>(p, QCString("v"), QCString(), QCString("f"), QCString(),
+                            QCString("say \"hi\""));
+         return L(std::move(r));
+       },
+       "<p>a&lt;b&amp;c&gt;d\"'<a class=\"el\" href=\"file.html#a1\">w</a>"
+       "<a class=\"el\" href=\"f.html\" title=\"say &quot;hi&quot;\">v</a></p>\n"},
+  });
+}
+
+TEST_F(HtmlDocVisitorTest, HiddenCaptionLeavesNoTags)
+{
+  checkTrees({
+      {"LaTeX-only image; its caption paragraph writes no end tag",
+       []
+       {
+         auto r = root();
+         auto *p = para(r.get());
+         word(p, "a");
+         auto *img = add<DocImage>(p, HtmlAttribList(), QCString("pic.eps"), DocImage::Latex);
+         word(para(add<DocInternal>(img)), "hidden");
+         word(p, "b");
+         return std::unique_ptr<DocNode>(std::move(r));
+       },
+       "<p>ab</p>\n"},
+  });
+  // a separator is part of its section's dl, so it is written even while hidden
+  auto r = root();
+  auto *img = add<DocImage>(para(r.get()), HtmlAttribList(), QCString("pic.eps"), DocImage::Rtf);
+  word(img, "x");
+  add<DocSimpleSectSep>(img);
+  EXPECT_EQ(html(r.get()), "</dd>\n<dd>\n");
+}
+
+TEST(HtmlDocHelpers, AttributesAnchorsAndGraphNames)
+{
+  EXPECT_EQ(std::string(htmlAttribsToString(attrs({{"border", "1"}, {"class", ""}})).data()),
+            " border=\"1\"");
+  EXPECT_EQ(std::string(htmlAttribsToString(attrs({{"title", "a<b"}})).data()),
+            " title=\"a&lt;b\"");
+  EXPECT_TRUE(htmlAttribsToString(attrs({{"class", ""}})).isEmpty());
+  EXPECT_STREQ(convertIndexWordToAnchor("Foo Bar").data(), "Foo%20Bar");
+  EXPECT_STREQ(convertIndexWordToAnchor("a-b.c_d~\xC3\xA9").data(), "a-b.c_d~%c3%a9");
+  EXPECT_STREQ(graphFileBaseName("dot_", "out/html/inline_dotgraph_4.dot").data(),
+               "dot_inline_dotgraph_4");
+  // two versions of one graph must not share a picture
+  EXPECT_STREQ(graphFileBaseName("dot_", "net.v1.dot").data(), "dot_net.v1");
+  EXPECT_STREQ(graphFileBaseName("msc_", "d/chart").data(), "msc_chart");
+}
