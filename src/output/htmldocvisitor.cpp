@@ -258,7 +258,8 @@ void HtmlDocVisitor::filterQuotedCdataAttr(const char *s)
   const char *p = s;
   for (; *p; p++)
   {
-    const char *esc = *p == '"' ? "&quot;" : *p == '&' ? "&amp;" : nullptr;
+    // "<" cannot stand in an attribute value of a well-formed page
+    const char *esc = *p == '"' ? "&quot;" : *p == '&' ? "&amp;" : *p == '<' ? "&lt;" : nullptr;
     if (esc == nullptr) continue;
     m_t.writeBlock(run, (uint)(p - run));
     m_t << esc;

@@ -9,6 +9,8 @@
 #include "config/testutil.h"
 #include "docnode.h"
 #include "docparser.h"
+#include "filedef.h"
+#include "formula.h"
 #include "ftextstream.h"
 #include "htmlcodegen.h"
 #include "htmldocvisitor.h"
@@ -374,4 +376,176 @@ TEST(HtmlDocHelpers, AttributesAnchorsAndGraphNames)
   // two versions of one graph must not share a picture
   EXPECT_STREQ(graphFileBaseName("dot_", "net.v1.dot").data(), "dot_net.v1");
   EXPECT_STREQ(graphFileBaseName("msc_", "d/chart").data(), "msc_chart");
+}
+
+namespace
+{
+using Tree = std::unique_ptr<DocNode>;
+
+/** The HTML of \a tree walked for the documentation of \a ctx. */
+std::string htmlIn(DocNode *tree, Definition *ctx)
+{
+  QGString out;
+  {
+    FTextStream t(&out);
+    HtmlCodeGenerator code(t, "");
+    HtmlDocVisitor v(t, code, ctx, nullptr);
+    tree->accept(&v);
+  }
+  return str(out);
+}
+} // namespace
+
+TEST_F(HtmlDocVisitorTest, InlineNodes)
+{
+  checkTrees({
+      {"white space in and outside preformatted text",
+       []
+       {
+         auto r = root();
+         auto *p = para(r.get());
+         word(p, "a");
+         add<DocStyleChange>(p, 0u, DocStyleChange::Preformatted, true);
+         add<DocWhiteSpace>(p, QCString("\n  "));
+         word(p, "b");
+         add<DocStyleChange>(p, 0u, DocStyleChange::Preformatted, false);
+         add<DocWhiteSpace>(p, QCString("\n\t "));
+         word(p, "c");
+         return Tree(std::move(r));
+       },
+       "<p>a</p>\n<pre>\n  b</pre><p> c</p>\n"},
+      {"symbols",
+       []
+       {
+         auto r = root();
+         auto *p = para(r.get());
+         add<DocSymbol>(p, DocSymbol::Uml, 'o');
+         add<DocSymbol>(p, DocSymbol::Nbsp);
+         add<DocSymbol>(p, DocSymbol::Tm);
+         add<DocSymbol>(p, DocSymbol::Quot);
+         add<DocSymbol>(p, DocSymbol::Less);
+         return Tree(std::move(r));
+       },
+       "<p>&ouml;&#160;&trade;\"&lt;</p>\n"},
+      {"a 12-byte mail address",
+       []
+       {
+         auto r = root();
+         add<DocURL>(para(r.get()), QCString("ab@cd.efghij"), true);
+         return Tree(std::move(r));
+       },
+       "<p><a href=\"#\" onclick=\"location.href='mai'+'lto:'+'ab@'+'cd'+'.ef'+'gh'+'ij'; "
+       "return false;\">ab@cd<span style=\"display: none;\">.nosp@m.</span>.efg"
+       "<span style=\"display: none;\">.nosp@m.</span>hij</a></p>\n"},
+      {"included files: plain, with line numbers, snippet; by the file's extension",
+       []
+       {
+         auto r = root();
+         auto *p = para(r.get());
+         word(p, "a");
+         auto inc = [&](DocInclude::Type t) {
+           add<DocInclude>(p, QCString("ex.cpp"), QCString(), t, false, QCString(), QCString("S"));
+         };
+         inc(DocInclude::Include);
+         inc(DocInclude::IncWithLines);
+         inc(DocInclude::Snippet);
+         add<DocInclude>(p, QCString("noext"), QCString(), DocInclude::Include, false, QCString(),
+                         QCString());
+         return Tree(std::move(r));
+       },
+       "<p>a</p>\n<div class=\"fragment\"><div class=\"line\">[cpp inline]</div>\n"
+       "</div><!-- fragment --><div class=\"fragment\"><div class=\"line\">[cpp numbered file]"
+       "</div>\n</div><!-- fragment --><div class=\"fragment\"><div class=\"line\">"
+       "[cpp inline numbered]</div>\n</div><!-- fragment --><div class=\"fragment\">"
+       "</div><!-- fragment -->"},
+  });
+}
+
+TEST_F(HtmlDocVisitorTest, CodeBlocksAndIncludeOperatorRuns)
+{
+  FileDef page("src/", "page.cpp");
+  // an explicit language wins over the page's own; without either the default parser runs
+  DocRoot r(false, true);
+  auto *p = para(&r);
+  add<DocVerbatim>(p, QCString(), QCString("x = 1"), DocVerbatim::Code, false, QCString(),
+                   QCString(".py"));
+  add<DocVerbatim>(p, QCString(), QCString("int x;"), DocVerbatim::Code, false, QCString());
+  std::string withCtx = htmlIn(&r, &page);
+  std::string noCtx = htmlIn(&r, nullptr);
+  EXPECT_EQ(withCtx, "<div class=\"fragment\"><div class=\"line\">[py numbered] x = 1</div>\n"
+                     "</div><!-- fragment --><div class=\"fragment\"><div class=\"line\">"
+                     "[cpp numbered] int x;</div>\n</div><!-- fragment -->");
+  EXPECT_EQ(noCtx, "<div class=\"fragment\"><div class=\"line\">[py numbered] x = 1</div>\n"
+                   "</div><!-- fragment --><div class=\"fragment\"></div><!-- fragment -->");
+
+  // Line, Skip, Line: one fragment, and nothing of the tree between the operators
+  DocRoot run(false, true);
+  auto *q = para(&run);
+  word(q, "before");
+  add<DocInclude>(q, QCString("ex.cpp"), QCString(), DocInclude::DontInclude, false, QCString(),
+                  QCString());
+  auto op = [&](DocIncOperator::Type t)
+  { return add<DocIncOperator>(q, t, QCString("pat"), QCString(), false, QCString()); };
+  op(DocIncOperator::Line)->markFirst();
+  blank(q);
+  word(q, "hidden");
+  op(DocIncOperator::Skip);
+  word(q, "hidden");
+  op(DocIncOperator::Line)->markLast();
+  word(q, "after");
+  std::string ops = htmlIn(&run, &page);
+  EXPECT_EQ(ops, "before<div class=\"fragment\"><div class=\"line\">[cpp numbered]</div>\n"
+                 "<div class=\"line\">[cpp numbered]</div>\n</div><!-- fragment -->after");
+  EXPECT_EQ(validate({withCtx, noCtx, ops}), "");
+}
+
+TEST_F(HtmlDocVisitorTest, InlineGraphFilesAndFormulas)
+{
+  std::string out = m_dir.path();
+  Config_getBool("DOT_CLEANUP") = false;
+  std::string first = htmlOfComment("\\dot\na->b\n\\enddot\n");
+  std::string second = htmlOfComment("a \\dot\nc->d\n\\enddot\n b");
+  EXPECT_EQ(first, "<div align=\"center\">\n</div>\n ");
+  EXPECT_EQ(second, "<p>a </p>\n<div align=\"center\">\n</div>\n<p> b </p>\n");
+  EXPECT_EQ(readFile(out + "/inline_dotgraph_1.dot"), "\na->b\n");
+  EXPECT_EQ(readFile(out + "/inline_dotgraph_2.dot"), "\nc->d\n");
+  std::string msc = htmlOfComment("\\msc\na->b;\n\\endmsc\n");
+  EXPECT_EQ(readFile(out + "/inline_mscgraph_1.msc"), "msc {\na->b;\n}");
+  Config_getBool("DOT_CLEANUP") = true;
+  htmlOfComment("\\dot\ne->f\n\\enddot\n");
+  EXPECT_FALSE(exists(out + "/inline_dotgraph_3.dot"));
+
+  Formula inl("$a\"&<b$"), dsp("\\[x\\]");
+  FormulaDict dict;
+  QCString k1, k2;
+  k1.sprintf("\\form#%d", inl.getId());
+  k2.sprintf("\\form#%d", dsp.getId());
+  dict.insert(k1, &inl);
+  dict.insert(k2, &dsp);
+  FormulaDict *saved = Quorvex::formulaNameDict;
+  Quorvex::formulaNameDict = &dict;
+  auto formulas = [&]
+  {
+    auto r = root();
+    auto *p = para(r.get());
+    add<DocFormula>(p, inl.getId());
+    add<DocFormula>(p, dsp.getId());
+    word(p, "z");
+    return html(r.get());
+  };
+  std::string images = formulas();
+  Config_getBool("USE_MATHJAX") = true;
+  std::string mathjax = formulas();
+  Quorvex::formulaNameDict = saved;
+  QCString n1, n2;
+  n1.sprintf("form_%d", inl.getId());
+  n2.sprintf("form_%d", dsp.getId());
+  EXPECT_EQ(images, "<p><img class=\"formulaInl\" alt=\"$a&quot;&amp;&lt;b$\" src=\"" +
+                        std::string(n1.data()) +
+                        ".png\"/></p>\n<p class=\"formulaDsp\">\n"
+                        "<img class=\"formulaDsp\" alt=\"\\[x\\]\" src=\"" +
+                        std::string(n2.data()) + ".png\"/>\n</p>\n<p>z</p>\n");
+  EXPECT_EQ(mathjax, "<p>\\(a&quot;&amp;&lt;b\\)</p>\n<p class=\"formulaDsp\">\n\\[x\\]\n</p>\n"
+                     "<p>z</p>\n");
+  EXPECT_EQ(validate({first, second, msc, images, mathjax}), "");
 }
