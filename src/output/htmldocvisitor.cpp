@@ -69,7 +69,6 @@ bool mustBeOutsideParagraph(DocNode *n)
   case DocNode::Kind_Internal:
   case DocNode::Kind_Include:
   case DocNode::Kind_HtmlHeader:
-  case DocNode::Kind_Image:
   case DocNode::Kind_SecRefList:
   case DocNode::Kind_ParamSect:
   case DocNode::Kind_Copy:
@@ -86,6 +85,9 @@ bool mustBeOutsideParagraph(DocNode *n)
   }
   case DocNode::Kind_Formula:
     return !static_cast<DocFormula *>(n)->isInline();
+  case DocNode::Kind_Image:
+    // an image for another format writes nothing, so it must not end the paragraph either
+    return static_cast<DocImage *>(n)->type() == DocImage::Html;
   default:
     return false;
   }

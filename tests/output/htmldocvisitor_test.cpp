@@ -17,6 +17,7 @@
 #include "language.h"
 #include "parserintf.h"
 #include "quorvex.h"
+#include "section.h"
 
 namespace
 {
@@ -355,7 +356,7 @@ TEST_F(HtmlDocVisitorTest, HiddenCaptionLeavesNoTags)
        "<p>ab</p>\n"},
   });
   // a separator is part of its section's dl, so it is written even while hidden
-  auto r = root();
+  auto r = std::make_unique<DocRoot>(false, true);
   auto *img = add<DocImage>(para(r.get()), HtmlAttribList(), QCString("pic.eps"), DocImage::Rtf);
   word(img, "x");
   add<DocSimpleSectSep>(img);
@@ -548,4 +549,172 @@ TEST_F(HtmlDocVisitorTest, InlineGraphFilesAndFormulas)
   EXPECT_EQ(mathjax, "<p>\\(a&quot;&amp;&lt;b\\)</p>\n<p class=\"formulaDsp\">\n\\[x\\]\n</p>\n"
                      "<p>z</p>\n");
   EXPECT_EQ(validate({first, second, msc, images, mathjax}), "");
+}
+
+TEST_F(HtmlDocVisitorTest, SectionsFromComments)
+{
+  checkComments({
+      {"\\param x the x",
+       "<dl class=\"params\"><dt>Parameters</dt><dd>\n  <table class=\"params\">\n    <tr>"
+       "<td class=\"paramname\">x</td><td>the x </td></tr>\n  </table>\n  </dd>\n</dl>\n"},
+      {"\\param[in] a A\n\\param b B",
+       "<dl class=\"params\"><dt>Parameters</dt><dd>\n  <table class=\"params\">\n    <tr>"
+       "<td class=\"paramdir\">[in]</td><td class=\"paramname\">a</td><td>A </td></tr>\n    <tr>"
+       "<td class=\"paramdir\"></td><td class=\"paramname\">b</td><td>B </td></tr>\n  </table>\n"
+       "  </dd>\n</dl>\n"},
+      {"\\par My title\ntext", "<dl class=\"section user\"><dt>My title</dt><dd>text </dd></dl>\n"},
+      {"\\author A\n\\authors B",
+       "<dl class=\"section author\"><dt>Author</dt><dd>A </dd></dl>\n"
+       "<dl class=\"section author\"><dt>Authors</dt><dd>B </dd></dl>\n"},
+  });
+}
+
+TEST_F(HtmlDocVisitorTest, StructuralNodes)
+{
+  checkTrees({
+      {"numbered lists at depths 0 to 4 and an unnumbered one",
+       []
+       {
+         auto r = root();
+         auto *p = para(r.get());
+         for (int depth = 0; depth < 5; depth++)
+           word(add<DocAutoListItem>(add<DocAutoList>(p, 0, true, depth), 0, 1), "x");
+         word(add<DocAutoListItem>(add<DocAutoList>(p, 0, false, 0), 0, 1), "y");
+         return Tree(std::move(r));
+       },
+       "<ol type=\"1\">\n<li>x</li>\n</ol>\n<ol type=\"a\">\n<li>x</li>\n</ol>\n"
+       "<ol type=\"i\">\n<li>x</li>\n</ol>\n<ol type=\"A\">\n<li>x</li>\n</ol>\n"
+       "<ol type=\"1\">\n<li>x</li>\n</ol>\n<ul>\n<li>y</li>\n</ul>\n"},
+      {"a list inside preformatted text writes no line feeds",
+       []
+       {
+         auto r = root();
+         auto *p = para(r.get());
+         auto *l = add<DocAutoList>(p, 0, false, 0);
+         l->setInsidePreformatted(true);
+         auto *li = add<DocAutoListItem>(l, 0, 1);
+         li->setInsidePreformatted(true);
+         word(li, "x");
+         return Tree(std::move(r));
+       },
+       "<ul><li>x</li></ul>"},
+      {"tables with and without attributes; the caption's align",
+       []
+       {
+         auto r = root();
+         auto *p = para(r.get());
+         auto *t1 = add<DocHtmlTable>(p, attrs({{"class", ""}}));
+         t1->setCaption(std::make_unique<DocHtmlCaption>(t1, HtmlAttribList()));
+         word(t1->caption(), "c1");
+         word(add<DocHtmlCell>(add<DocHtmlRow>(t1, HtmlAttribList()), HtmlAttribList(), true), "h");
+         auto *t2 = add<DocHtmlTable>(p, attrs({{"border", "1"}}));
+         t2->setCaption(std::make_unique<DocHtmlCaption>(t2, attrs({{"align", "top"}})));
+         word(t2->caption(), "c2");
+         word(add<DocHtmlCell>(add<DocHtmlRow>(t2, HtmlAttribList()), HtmlAttribList(), false),
+              "d");
+         return Tree(std::move(r));
+       },
+       "<table class=\"qvxtable\">\n<caption align=\"bottom\">c1</caption>\n<tr>\n<th>h</th>"
+       "</tr>\n</table>\n<table  border=\"1\">\n<caption align=\"top\">c2</caption>\n<tr>\n"
+       "<td>d</td></tr>\n</table>\n"},
+      {"HTML images with and without URL, a LaTeX-only one hiding its caption",
+       []
+       {
+         auto r = root();
+         auto *p = para(r.get());
+         word(p, "a");
+         word(add<DocImage>(p, HtmlAttribList(), QCString("dir/pic.png"), DocImage::Html), "cap");
+         add<DocImage>(p, attrs({{"width", "10"}}), QCString("x.png"), DocImage::Html,
+                       QCString("http://h/x.png"));
+         word(p, "b");
+         word(add<DocImage>(p, HtmlAttribList(), QCString("pic.eps"), DocImage::Latex), "gone");
+         word(p, "c");
+         return Tree(std::move(r));
+       },
+       "<p>a</p>\n<div class=\"image\">\n<img src=\"dir/pic.png\" alt=\"pic.png\"/>\n"
+       "<div class=\"caption\">\ncap</div></div>\n<div class=\"image\">\n"
+       "<img src=\"http://h/x.png\" alt=\"\" width=\"10\"/>\n</div>\n<p>bc</p>\n"},
+      {"a LaTeX-only image first in its paragraph",
+       []
+       {
+         auto r = root();
+         auto *p = para(r.get());
+         word(add<DocImage>(p, HtmlAttribList(), QCString("pic.eps"), DocImage::Latex), "gone");
+         word(p, "a");
+         return Tree(std::move(r));
+       },
+       "<p>a</p>\n"},
+      {"a dot file with a caption closes and reopens the paragraph",
+       []
+       {
+         auto r = root();
+         auto *p = para(r.get());
+         word(p, "a");
+         word(add<DocDotFile>(p, QCString("g.dot"), QCString()), "cap");
+         word(add<DocMscFile>(p, QCString("m.msc"), QCString()), "cap2");
+         word(p, "b");
+         return Tree(std::move(r));
+       },
+       "<p>a</p>\n<div class=\"dotgraph\">\n<div class=\"caption\">\ncap</div>\n</div>\n"
+       "<div class=\"mscgraph\">\n<div class=\"caption\">\ncap2</div>\n</div>\n<p>b</p>\n"},
+      {"mailto: link and a plain link with an ampersand",
+       []
+       {
+         auto r = root();
+         auto *p = para(r.get());
+         word(add<DocHRef>(p, attrs({{"title", "t"}}), QCString("mailto:me@x.org"), QCString()),
+              "mail");
+         word(add<DocHRef>(p, attrs({{"title", "t"}}), QCString("p.html?a=1&b=2"), QCString("../")),
+              "link");
+         return Tree(std::move(r));
+       },
+       "<p><a href=\"#\" onclick=\"location.href='mai'+'lto:'+'me@'+'x.'+'org'; return false;\">"
+       "mail</a><a href=\"../p.html?a=1&amp;b=2\" title=\"t\">link</a></p>\n"},
+      {"block quote, header, description list with attributes",
+       []
+       {
+         auto r = root();
+         auto *p = para(r.get());
+         word(para(add<DocHtmlBlockQuote>(p, HtmlAttribList())), "q");
+         word(add<DocHtmlHeader>(p, attrs({{"id", "h"}}), 3), "head");
+         auto *dl = add<DocHtmlDescList>(p, attrs({{"class", "d"}}));
+         word(add<DocHtmlDescTitle>(dl, HtmlAttribList()), "t");
+         word(add<DocHtmlDescData>(dl), "d");
+         return Tree(std::move(r));
+       },
+       "<blockquote class=\"qvxtable\">\n<p>q</p>\n</blockquote>\n<h3 id=\"h\">head</h3>\n"
+       "<dl class=\"d\">\n<dt>t</dt>\n<dd>d</dd>\n</dl>\n"},
+  });
+}
+
+TEST_F(HtmlDocVisitorTest, SectionReferenceItems)
+{
+  Quorvex::sectionDict = std::make_unique<SectionDict>(17);
+  Quorvex::sectionDict->setAutoDelete(true);
+  Quorvex::sectionDict->append("s1",
+                               new SectionInfo("page.html", "s1", "One", SectionInfo::Section, 1));
+  Quorvex::sectionDict->append("s2",
+                               new SectionInfo("other", "s2", "Two", SectionInfo::Section, 1));
+  checkComments({
+      {"\\secreflist\n\\refitem s1 One\n\\refitem s2 Two\n\\endsecreflist",
+       "<div class=\"multicol\">\n<ul>\n<li><a href=\"page.html#s1\">One</a></li>\n"
+       "<li><a href=\"other.html#s2\">Two</a></li>\n</ul>\n</div>\n "},
+  });
+  Quorvex::sectionDict.reset();
+}
+
+TEST_F(HtmlDocVisitorTest, ValuesFromOutsideStayInTheirAttribute)
+{
+  Quorvex::tagDestinationDict.insert("ext", "http://ext/docs");
+  auto r = root();
+  auto *p = para(r.get());
+  add<DocLinkedWord>(p, QCString("w"), QCString("ext"), QCString("a&b"),
+                     QCString("x\" onmouseover=\"alert(1)"), QCString());
+  add<DocAnchor>(p, QCString("id\"x"), true);
+  add<DocURL>(p, QCString("http://h/p?a=1&b=2\"x"), false);
+  std::string out = html(r.get());
+  EXPECT_EQ(out, "<p><a class=\"elRef\" quorvex=\"ext:http://ext/docs/\" "
+                 "href=\"http://ext/docs/a&amp;b.html#x&quot; onmouseover=&quot;alert(1)\">w</a>"
+                 "<a class=\"anchor\" id=\"id&quot;x\"></a>"
+                 "<a href=\"http://h/p?a=1&amp;b=2&quot;x\">http://h/p?a=1&amp;b=2\"x</a></p>\n");
 }
