@@ -287,6 +287,9 @@ public:
    *  for the ASCII symbols, the trade and registered marks, the accented letters and
    *  Unknown. */
   static const char *entityText(SymType s);
+  /** The text of the ASCII symbols (backslash to pipe, quotes, "<", ">", "&"), with "<", ">"
+   *  and "&" escaped for HTML; null for the others. */
+  static const char *asciiHtmlText(SymType s);
   /** The entity ending of an accented letter ("uml;", "acute;", ... "slash;"), written after
    *  "&" and the letter; null for the other symbols. */
   static const char *accentEnding(SymType s);

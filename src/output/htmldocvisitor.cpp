@@ -457,30 +457,6 @@ static const char *htmlSymbolText(DocSymbol::SymType s)
 {
   switch (s)
   {
-  case DocSymbol::BSlash:
-    return "\\";
-  case DocSymbol::At:
-    return "@";
-  case DocSymbol::Dollar:
-    return "$";
-  case DocSymbol::Hash:
-    return "#";
-  case DocSymbol::DoubleColon:
-    return "::";
-  case DocSymbol::Percent:
-    return "%";
-  case DocSymbol::Pipe:
-    return "|";
-  case DocSymbol::Apos:
-    return "'";
-  case DocSymbol::Quot:
-    return "\"";
-  case DocSymbol::Less:
-    return "&lt;";
-  case DocSymbol::Greater:
-    return "&gt;";
-  case DocSymbol::Amp:
-    return "&amp;";
   case DocSymbol::Tm:
     return "&trade;";
   case DocSymbol::Reg:
@@ -488,6 +464,7 @@ static const char *htmlSymbolText(DocSymbol::SymType s)
   case DocSymbol::Nbsp:
     return "&#160;";
   default:
+    if (const char *t = DocSymbol::asciiHtmlText(s)) return t;
     return DocSymbol::entityText(s);
   }
 }
