@@ -1,6 +1,8 @@
 // Parses a generated corpus of documentation comments one by one on one thread and prints
 // the throughput. The corpus is the same on every run, so figures can be compared; it mixes
-// running text with code, raw blocks, sections, lists and tables.
+// running text with code, raw blocks, sections, lists and tables. With the word "html" after
+// the size, every parsed comment is also written as HTML into a stream that discards it, and
+// the figure covers parsing and writing together.
 
 #include <chrono>
 #include <cstdio>
@@ -12,6 +14,11 @@
 #include "config.h"
 #include "docnode.h"
 #include "docparser.h"
+#include "ftextstream.h"
+#include "htmlcodegen.h"
+#include "htmldocvisitor.h"
+#include "language.h"
+#include "parserintf.h"
 #include "message.h"
 #include "quorvex.h"
 #include "section.h"
@@ -102,6 +109,7 @@ std::string makeComment(Rng &rng, int index)
 int main(int argc, char **argv)
 {
   double targetMB = argc > 1 ? atof(argv[1]) : 24.0;
+  bool writeHtml = argc > 2 && std::string(argv[2]) == "html";
   Config::instance()->init();
   Config_getBool("WARNINGS") = false;
   Config_getBool("WARN_IF_DOC_ERROR") = false;
@@ -114,6 +122,19 @@ int main(int argc, char **argv)
     Quorvex::sectionDict->append(
         l.c_str(), new SectionInfo("page.html", l.c_str(), "Title", SectionInfo::Section, 1));
   }
+
+  setTranslator("English");
+  Quorvex::htmlFileExtension = ".html";
+  Quorvex::parserManager = std::make_unique<ParserManager>();
+  Quorvex::parserManager->registerParser("null", std::make_unique<NullParser>(), true);
+  FILE *sink = fopen("/dev/null", "w");
+  if (writeHtml && sink == nullptr)
+  {
+    fprintf(stderr, "cannot open /dev/null for writing\n");
+    return 1;
+  }
+  std::unique_ptr<FTextStream> page(writeHtml ? new FTextStream(sink) : nullptr);
+  std::unique_ptr<HtmlCodeGenerator> code(writeHtml ? new HtmlCodeGenerator(*page, "") : nullptr);
 
   Rng rng;
   std::vector<std::string> corpus;
@@ -131,11 +152,20 @@ int main(int argc, char **argv)
     std::unique_ptr<DocRoot> root(validatingParseDoc("bench.h", 1, nullptr, nullptr, c.c_str(),
                                                      false, false, nullptr, false, false));
     nodes += root->children().count();
+    if (writeHtml)
+    {
+      HtmlDocVisitor v(*page, *code, nullptr, nullptr);
+      root->accept(&v);
+    }
   }
   double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   double mb = (double)bytes / (1024.0 * 1024.0);
   printf("comments: %zu, text: %.1f MB, top-level nodes: %zu\n", corpus.size(), mb, nodes);
-  printf("time: %.2f s, throughput: %.1f MB/s, mean per comment: %.1f us\n", secs, mb / secs,
+  printf("%stime: %.2f s, throughput: %.1f MB/s, mean per comment: %.1f us\n",
+         writeHtml ? "parsed and written as HTML, " : "", secs, mb / secs,
          secs * 1e6 / (double)corpus.size());
+  code.reset();
+  page.reset();
+  if (sink) fclose(sink);
   return 0;
 }

@@ -130,6 +130,11 @@ QCString DocInclude::extension() const
   return i == -1 ? QCString() : m_file.mid((uint)i);
 }
 
+DocSecRefItem::DocSecRefItem(DocNode *parent, const QCString &target)
+    : DocNode(parent), m_target(target), m_relPath(g_relPath)
+{
+}
+
 DocFormula::DocFormula(DocNode *parent, int id) : DocNode(parent), m_relPath(g_relPath), m_id(id)
 {
   QCString key;

@@ -287,6 +287,9 @@ public:
    *  for the ASCII symbols, the trade and registered marks, the accented letters and
    *  Unknown. */
   static const char *entityText(SymType s);
+  /** The text of the ASCII symbols (backslash to pipe, quotes, "<", ">", "&"), with "<", ">"
+   *  and "&" escaped for HTML; null for the others. */
+  static const char *asciiHtmlText(SymType s);
   /** The entity ending of an accented letter ("uml;", "acute;", ... "slash;"), written after
    *  "&" and the letter; null for the other symbols. */
   static const char *accentEnding(SymType s);
@@ -1318,11 +1321,13 @@ private:
 class DocSecRefItem : public CompAccept<DocSecRefItem>, public DocNode
 {
 public:
-  DocSecRefItem(DocNode *parent, const QCString &target) : DocNode(parent), m_target(target) {}
+  DocSecRefItem(DocNode *parent, const QCString &target);
   Kind kind() const override { return Kind_SecRefItem; }
   void accept(DocVisitor *v) override { CompAccept<DocSecRefItem>::accept(this, v); }
   const QCString &target() const { return m_target; }
   const QCString &file() const { return m_file; }
+  /** The path from the page being written back to the output root. */
+  const QCString &relPath() const { return m_relPath; }
   const QCString &anchor() const { return m_anchor; }
   /** Reads the item's title and resolves its section label. */
   void parse();
@@ -1331,6 +1336,7 @@ private:
   QCString m_target;
   QCString m_file;
   QCString m_anchor;
+  QCString m_relPath;
 };
 
 class DocSecRefList : public CompAccept<DocSecRefList>, public DocNode

@@ -134,6 +134,39 @@ DocSymbol::SymType DocSymbol::decodeSymbol(const QCString &symName, char *letter
   return Unknown;
 }
 
+const char *DocSymbol::asciiHtmlText(SymType s)
+{
+  switch (s)
+  {
+  case BSlash:
+    return "\\";
+  case At:
+    return "@";
+  case Dollar:
+    return "$";
+  case Hash:
+    return "#";
+  case DoubleColon:
+    return "::";
+  case Percent:
+    return "%";
+  case Pipe:
+    return "|";
+  case Apos:
+    return "'";
+  case Quot:
+    return "\"";
+  case Less:
+    return "&lt;";
+  case Greater:
+    return "&gt;";
+  case Amp:
+    return "&amp;";
+  default:
+    return nullptr;
+  }
+}
+
 const char *DocSymbol::entityText(SymType s)
 {
   switch (s)

@@ -44,11 +44,22 @@ bool QGStringBuffer::at(long long pos)
   return true;
 }
 
+// Grows the string by half again when it is full, so that a page written byte by byte costs
+// linear time rather than a reallocation every few dozen bytes.
+bool QGStringBuffer::reserveFor(uint needed)
+{
+  if (m_str->data() && needed <= m_str->capacity()) return true;
+  uint cap = m_str->capacity();
+  uint target = needed;
+  if (cap > 0 && cap + cap / 2 > needed) target = cap + cap / 2;
+  return m_str->enlarge(target);
+}
+
 long long QGStringBuffer::writeBlock(const char *p, uint len)
 {
   if (!m_str) return -1;
   uint pos = (uint)m_index;
-  m_str->enlarge(pos + len + 1);
+  if (!reserveFor(pos + len + 1)) return -1;
   if (len > 0) memcpy(m_str->data() + pos, p, len);
   m_index += len;
   m_str->data()[m_index] = '\0';
@@ -60,7 +71,7 @@ int QGStringBuffer::putch(int ch)
 {
   if (!m_str) return -1;
   uint pos = (uint)m_index;
-  m_str->enlarge(pos + 2);
+  if (!reserveFor(pos + 2)) return -1;
   m_str->data()[pos] = (char)ch;
   m_index++;
   m_str->data()[m_index] = '\0';

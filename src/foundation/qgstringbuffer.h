@@ -23,6 +23,7 @@ public:
   int ungetch(int) override { return -1; }
 
 private:
+  bool reserveFor(uint needed);
   QGString *m_str;
 };
 

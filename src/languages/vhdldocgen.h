@@ -20,6 +20,8 @@ class VhdlDocGen
 public:
   // not built yet: selects the member whose flow chart the next documentation block belongs to
   static void setFlowMember(const MemberDef *) {}
+  // not built yet: the member whose flow chart the current documentation block shows
+  static const MemberDef *getFlowMember() { return nullptr; }
   // not built yet: links VHDL component instances to the entities they instantiate
   static void computeVhdlComponentRelations() {}
   // not built yet: writes the VHDL design overview page
@@ -68,6 +70,14 @@ public:
    *  true when an argument list was written. */
   static bool writeVHDLTypeDocumentation(const MemberDef *mdef, const Definition *d,
                                          OutputList &ol);
+};
+
+/** Flow charts of VHDL processes. */
+class FlowChart
+{
+public:
+  // not built yet: the file name of the flow chart of the current flow member
+  static QCString convertNameToFileName() { return QCString(); }
 };
 
 #endif

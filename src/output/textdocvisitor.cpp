@@ -40,36 +40,12 @@ static const char *plainSymbolText(DocSymbol::SymType s)
 {
   switch (s)
   {
-  case DocSymbol::BSlash:
-    return "\\";
-  case DocSymbol::At:
-    return "@";
-  case DocSymbol::Dollar:
-    return "$";
-  case DocSymbol::Hash:
-    return "#";
-  case DocSymbol::DoubleColon:
-    return "::";
-  case DocSymbol::Percent:
-    return "%";
-  case DocSymbol::Pipe:
-    return "|";
-  case DocSymbol::Apos:
-    return "'";
-  case DocSymbol::Quot:
-    return "\"";
-  case DocSymbol::Less:
-    return "&lt;";
-  case DocSymbol::Greater:
-    return "&gt;";
-  case DocSymbol::Amp:
-    return "&amp;";
   case DocSymbol::Tm:
     return "&tm;";
   case DocSymbol::Reg:
     return "&reg;";
   default:
-    return nullptr;
+    return DocSymbol::asciiHtmlText(s);
   }
 }
 

@@ -1,0 +1,1481 @@
+#include "htmldocvisitor.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "config.h"
+#include "docnode.h"
+#include "filedef.h"
+#include "filenames.h"
+#include "ftextstream.h"
+#include "graphfiles.h"
+#include "indexlist.h"
+#include "memberdef.h"
+#include "message.h"
+#include "namehelpers.h"
+#include "outputgen.h"
+#include "parserintf.h"
+#include "portable.h"
+#include "quorvex.h"
+#include "qvxassert.h"
+#include "textescape.h"
+#include "translator.h"
+#include "vhdldocgen.h"
+
+static const char *contexts[] = {
+    "",                   // 0
+    " class=\"startli\"", // 1
+    " class=\"startdd\"", // 2
+    " class=\"endli\"",   // 3
+    " class=\"enddd\"",   // 4
+    " class=\"starttd\"", // 5
+    " class=\"endtd\""    // 6
+};
+
+static const char *types[] = {"1", "a", "i", "A"};
+static const int NUM_HTML_LIST_TYPES = 4;
+
+// inline graphs of the whole run get distinct file names
+static int g_dotIndex = 1;
+static int g_mscIndex = 1;
+
+QCString htmlAttribsToString(const HtmlAttribList &attribs)
+{
+  QCString result;
+  for (const HtmlAttrib &a : attribs)
+  {
+    if (a.value.isEmpty()) continue;
+    result += " ";
+    result += a.name;
+    result += "=\"" + convertToXML(a.value) + "\"";
+  }
+  return result;
+}
+
+bool mustBeOutsideParagraph(DocNode *n)
+{
+  switch (n->kind())
+  {
+  case DocNode::Kind_AutoList:
+  case DocNode::Kind_SimpleSect:
+  case DocNode::Kind_SimpleList:
+  case DocNode::Kind_Section:
+  case DocNode::Kind_Verbatim:
+  case DocNode::Kind_XRefItem:
+  case DocNode::Kind_HtmlList:
+  case DocNode::Kind_HtmlDescList:
+  case DocNode::Kind_HtmlTable:
+  case DocNode::Kind_HorRuler:
+  case DocNode::Kind_Internal:
+  case DocNode::Kind_Include:
+  case DocNode::Kind_HtmlHeader:
+  case DocNode::Kind_SecRefList:
+  case DocNode::Kind_ParamSect:
+  case DocNode::Kind_Copy:
+  case DocNode::Kind_HtmlBlockQuote:
+  // graph files write a div, which a paragraph cannot hold
+  case DocNode::Kind_DotFile:
+  case DocNode::Kind_MscFile:
+    return true;
+  case DocNode::Kind_StyleChange:
+  {
+    DocStyleChange::Style s = static_cast<DocStyleChange *>(n)->style();
+    return s == DocStyleChange::Preformatted || s == DocStyleChange::Div ||
+           s == DocStyleChange::Center;
+  }
+  case DocNode::Kind_Formula:
+    return !static_cast<DocFormula *>(n)->isInline();
+  case DocNode::Kind_Image:
+    // an image for another format writes nothing, so it must not end the paragraph either
+    return static_cast<DocImage *>(n)->type() == DocImage::Html;
+  default:
+    return false;
+  }
+}
+
+template <class T> static bool isFirstChildNode(T *parent, DocNode *node)
+{
+  return parent->children().getFirst() == node;
+}
+
+template <class T> static bool isLastChildNode(T *parent, DocNode *node)
+{
+  return parent->children().getLast() == node;
+}
+
+static int indexOfChild(const DocNodeList &list, DocNode *n)
+{
+  for (uint i = 0; i < list.count(); i++)
+    if (list.at(i) == n) return (int)i;
+  return -1;
+}
+
+static bool isSeparatedParagraph(DocSimpleSect *sect, DocPara *par)
+{
+  const DocNodeList &nodes = sect->children();
+  int i = indexOfChild(nodes, par);
+  if (i < 0) return false;
+  int n = (int)nodes.count();
+  auto isSep = [&](int k) { return nodes.at((uint)k)->kind() == DocNode::Kind_SimpleSectSep; };
+  if (n > 1 && i == 0) return isSep(1);
+  if (n > 1 && i == n - 1) return isSep(i - 1);
+  if (n > 2 && i > 0 && i < n - 1) return isSep(i - 1) && isSep(i + 1);
+  return false;
+}
+
+template <class T> static void firstLast(DocNode *parent, DocPara *p, bool &isFirst, bool &isLast)
+{
+  T *t = static_cast<T *>(parent);
+  isFirst = isFirstChildNode(t, p);
+  isLast = isLastChildNode(t, p);
+}
+
+static int getParagraphContext(DocPara *p, bool &isFirst, bool &isLast)
+{
+  isFirst = isLast = false;
+  if (p == nullptr || p->parent() == nullptr) return 0;
+  DocNode *parent = p->parent();
+  switch (parent->kind())
+  {
+  case DocNode::Kind_AutoListItem:
+    firstLast<DocAutoListItem>(parent, p, isFirst, isLast);
+    return 1;
+  case DocNode::Kind_SimpleListItem:
+  case DocNode::Kind_ParamList:
+    isFirst = isLast = true;
+    return 1;
+  case DocNode::Kind_HtmlListItem:
+  case DocNode::Kind_SecRefItem:
+    if (parent->kind() == DocNode::Kind_HtmlListItem)
+      firstLast<DocHtmlListItem>(parent, p, isFirst, isLast);
+    else
+      firstLast<DocSecRefItem>(parent, p, isFirst, isLast);
+    return isLast ? 3 : isFirst ? 1 : 0;
+  case DocNode::Kind_HtmlDescData:
+  case DocNode::Kind_XRefItem:
+    if (parent->kind() == DocNode::Kind_HtmlDescData)
+      firstLast<DocHtmlDescData>(parent, p, isFirst, isLast);
+    else
+      firstLast<DocXRefItem>(parent, p, isFirst, isLast);
+    return isLast ? 4 : isFirst ? 2 : 0;
+  case DocNode::Kind_HtmlCell:
+    firstLast<DocHtmlCell>(parent, p, isFirst, isLast);
+    return isLast ? 6 : isFirst ? 5 : 0;
+  case DocNode::Kind_SimpleSect:
+  {
+    auto *sect = static_cast<DocSimpleSect *>(parent);
+    firstLast<DocSimpleSect>(parent, p, isFirst, isLast);
+    int result = isLast ? 4 : isFirst ? 2 : 0;
+    if (isSeparatedParagraph(sect, p)) isFirst = isLast = true;
+    return result;
+  }
+  default:
+    return 0;
+  }
+}
+
+/** Whether paragraph \a p gets a tag at its start (\a atStart) or its end. */
+static bool paragraphNeedsTag(DocPara *p, bool atStart)
+{
+  DocNode *parent = p->parent();
+  if (parent == nullptr) return false;
+  switch (parent->kind())
+  {
+  case DocNode::Kind_AutoListItem:
+  case DocNode::Kind_SimpleSect:
+  case DocNode::Kind_SimpleListItem:
+  case DocNode::Kind_Section:
+  case DocNode::Kind_XRefItem:
+  case DocNode::Kind_HtmlListItem:
+  case DocNode::Kind_HtmlDescData:
+  case DocNode::Kind_HtmlCell:
+  case DocNode::Kind_Internal:
+  case DocNode::Kind_Copy:
+  case DocNode::Kind_HtmlBlockQuote:
+    break;
+  case DocNode::Kind_Root:
+    if (static_cast<DocRoot *>(parent)->singleLine()) return false;
+    break;
+  default:
+    return false;
+  }
+  const DocNodeList &nodes = p->children();
+  int n = (int)nodes.count();
+  if (n > 0)
+  {
+    int i = atStart ? 0 : n - 1;
+    int step = atStart ? 1 : -1;
+    while (i >= 0 && i < n && nodes.at((uint)i)->kind() == DocNode::Kind_WhiteSpace)
+      i += step;
+    if (i >= 0 && i < n && mustBeOutsideParagraph(nodes.at((uint)i))) return false;
+  }
+  bool isFirst, isLast;
+  getParagraphContext(p, isFirst, isLast);
+  return !(isFirst && isLast);
+}
+
+HtmlDocVisitor::HtmlDocVisitor(FTextStream &t, CodeOutputInterface &ci, Definition *ctx,
+                               MemberDef *md)
+    : DocVisitor(DocVisitor_Html), m_t(t), m_ci(ci), m_ctx(ctx), m_md(md)
+{
+  if (ctx) m_langExt = ctx->getDefFileExtension();
+}
+
+// ---------------------------------------------------------------------------------------------
+// helpers
+
+void HtmlDocVisitor::filter(const char *s)
+{
+  if (s == nullptr) return;
+  const char *run = s;
+  const char *p = s;
+  for (; *p; p++)
+  {
+    const char *esc = nullptr;
+    switch (*p)
+    {
+    case '<':
+      esc = "&lt;";
+      break;
+    case '>':
+      esc = "&gt;";
+      break;
+    case '&':
+      esc = "&amp;";
+      break;
+    default:
+      continue;
+    }
+    m_t.writeBlock(run, (uint)(p - run));
+    m_t << esc;
+    run = p + 1;
+  }
+  m_t.writeBlock(run, (uint)(p - run));
+}
+
+void HtmlDocVisitor::filterQuotedCdataAttr(const char *s)
+{
+  if (s == nullptr) return;
+  const char *run = s;
+  const char *p = s;
+  for (; *p; p++)
+  {
+    // "<" cannot stand in an attribute value of a well-formed page
+    const char *esc = *p == '"' ? "&quot;" : *p == '&' ? "&amp;" : *p == '<' ? "&lt;" : nullptr;
+    if (esc == nullptr) continue;
+    m_t.writeBlock(run, (uint)(p - run));
+    m_t << esc;
+    run = p + 1;
+  }
+  m_t.writeBlock(run, (uint)(p - run));
+}
+
+// Values from outside (tag files, URLs, names) must not leave the attribute they sit in;
+// entities the author wrote stay as they are.
+void HtmlDocVisitor::writeAttrValue(const QCString &s)
+{
+  if (!s.isEmpty()) m_t << convertToHtml(s, true);
+}
+
+void HtmlDocVisitor::startLink(const QCString &ref, const QCString &file, const QCString &relPath,
+                               const QCString &anchor, const QCString &tooltip)
+{
+  if (!ref.isEmpty())
+  {
+    m_t << "<a class=\"elRef\" " << externalLinkTarget() << externalRef(relPath, ref, false);
+  }
+  else
+  {
+    m_t << "<a class=\"el\" ";
+  }
+  m_t << "href=\"" << externalRef(relPath, ref, true);
+  if (!file.isEmpty())
+  {
+    writeAttrValue(file);
+    m_t << Quorvex::htmlFileExtension;
+  }
+  if (!anchor.isEmpty())
+  {
+    m_t << "#";
+    writeAttrValue(anchor);
+  }
+  m_t << "\"";
+  if (!tooltip.isEmpty()) m_t << " title=\"" << substitute(tooltip, "\"", "&quot;") << "\"";
+  m_t << ">";
+}
+
+void HtmlDocVisitor::endLink()
+{
+  m_t << "</a>";
+}
+
+void HtmlDocVisitor::pushEnabled()
+{
+  m_enabled.push_back(m_hide);
+}
+
+void HtmlDocVisitor::popEnabled()
+{
+  ASSERT(!m_enabled.empty());
+  if (m_enabled.empty()) return; // leaves the flag as it is
+  m_hide = m_enabled.back();
+  m_enabled.pop_back();
+}
+
+void HtmlDocVisitor::forceEndParagraph(DocNode *n)
+{
+  if (n->parent() == nullptr || n->parent()->kind() != DocNode::Kind_Para) return;
+  auto *para = static_cast<DocPara *>(n->parent());
+  const DocNodeList &nodes = para->children();
+  int i = indexOfChild(nodes, n);
+  if (i <= 0) return;
+  int k = i - 1;
+  while (k >= 0 && nodes.at((uint)k)->kind() == DocNode::Kind_WhiteSpace)
+    k--;
+  // with only white space in front, the paragraph's start saw this block and wrote no "<p>"
+  if (k < 0 || mustBeOutsideParagraph(nodes.at((uint)k))) return;
+  bool isFirst, isLast;
+  getParagraphContext(para, isFirst, isLast);
+  if (isFirst && isLast) return;
+  m_t << "</p>\n";
+}
+
+void HtmlDocVisitor::forceStartParagraph(DocNode *n)
+{
+  if (n->parent() == nullptr || n->parent()->kind() != DocNode::Kind_Para) return;
+  auto *para = static_cast<DocPara *>(n->parent());
+  const DocNodeList &nodes = para->children();
+  int count = (int)nodes.count();
+  int i = indexOfChild(nodes, n) + 1;
+  if (i <= 0 || i == count) return;
+  while (i < count && nodes.at((uint)i)->kind() == DocNode::Kind_WhiteSpace)
+    i++;
+  if (i == count || mustBeOutsideParagraph(nodes.at((uint)i))) return;
+  bool isFirst, isLast;
+  getParagraphContext(para, isFirst, isLast);
+  if (isFirst && isLast) return;
+  m_t << "<p>";
+}
+
+QCString graphFileBaseName(const char *prefix, const QCString &fileName)
+{
+  QCString baseName = fileName;
+  int i = baseName.findRev('/');
+  if (i != -1) baseName = baseName.right(baseName.length() - (uint)i - 1);
+  // only the last extension: "net.v1.dot" and "net.v2.dot" must not share one picture
+  int dot = baseName.findRev('.');
+  if (dot != -1) baseName = baseName.left((uint)dot);
+  return QCString(prefix) + baseName;
+}
+
+void HtmlDocVisitor::writeDotFile(const QCString &fileName, const QCString &relPath,
+                                  const QCString &context)
+{
+  QCString baseName = graphFileBaseName("dot_", fileName);
+  QCString outDir = Config_getString("HTML_OUTPUT");
+  writeDotGraphFromFile(fileName, outDir, baseName, BITMAP);
+  writeDotImageMapFromFile(m_t, fileName, outDir, relPath, baseName, context, -1);
+}
+
+void HtmlDocVisitor::writeMscFile(const QCString &fileName, const QCString &relPath,
+                                  const QCString &context)
+{
+  QCString baseName = graphFileBaseName("msc_", fileName);
+  QCString outDir = Config_getString("HTML_OUTPUT");
+  writeMscGraphFromFile(fileName, outDir, baseName, MSC_BITMAP);
+  writeMscImageMapFromFile(m_t, fileName, outDir, relPath, baseName, context);
+}
+
+void HtmlDocVisitor::writeObfuscatedMailAddress(const QCString &url)
+{
+  m_t << "<a href=\"#\" onclick=\"location.href='mai'+'lto:'";
+  uint size = 3;
+  const char *p = url.data();
+  uint len = url.length();
+  uint pos = 0;
+  while (pos < len)
+  {
+    uint n = len - pos < size ? len - pos : size;
+    m_t << "+'";
+    m_t.writeBlock(p + pos, n);
+    m_t << "'";
+    pos += n;
+    size = size == 3 ? 2 : 3;
+  }
+  m_t << "; return false;\">";
+}
+
+QCString convertIndexWordToAnchor(const QCString &word)
+{
+  static const char hex[] = "0123456789abcdef";
+  QCString result;
+  for (const char *p = word.data(); p && *p; p++)
+  {
+    unsigned char c = (unsigned char)*p;
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+        c == '.' || c == '_' || c == '~')
+    {
+      result += (char)c;
+    }
+    else
+    {
+      result += '%';
+      result += hex[c >> 4];
+      result += hex[c & 0xf];
+    }
+  }
+  return result;
+}
+
+// ---------------------------------------------------------------------------------------------
+// leaf nodes
+
+void HtmlDocVisitor::visit(DocWord *w)
+{
+  if (m_hide) return;
+  filter(w->word());
+}
+
+void HtmlDocVisitor::visit(DocLinkedWord *w)
+{
+  if (m_hide) return;
+  startLink(w->ref(), w->file(), w->relPath(), w->anchor(), w->tooltip());
+  filter(w->word());
+  endLink();
+}
+
+void HtmlDocVisitor::visit(DocWhiteSpace *w)
+{
+  if (m_hide) return;
+  if (m_insidePre)
+    m_t << w->chars();
+  else
+    m_t << " ";
+}
+
+static const char *htmlSymbolText(DocSymbol::SymType s)
+{
+  switch (s)
+  {
+  case DocSymbol::Tm:
+    return "&trade;";
+  case DocSymbol::Reg:
+    return "&reg;";
+  case DocSymbol::Nbsp:
+    return "&#160;";
+  default:
+    if (const char *t = DocSymbol::asciiHtmlText(s)) return t;
+    return DocSymbol::entityText(s);
+  }
+}
+
+void HtmlDocVisitor::visit(DocSymbol *s)
+{
+  if (m_hide) return;
+  if (const char *text = htmlSymbolText(s->symbol()))
+    m_t << text;
+  else if (const char *suffix = DocSymbol::accentEnding(s->symbol()))
+    m_t << "&" << s->letter() << suffix;
+  else
+    err("unknown symbol found\n");
+}
+
+void HtmlDocVisitor::visit(DocURL *u)
+{
+  if (m_hide) return;
+  if (u->isEmail())
+  {
+    writeObfuscatedMailAddress(u->url());
+    const QCString &url = u->url();
+    uint len = url.length(), pos = 0, size = 5;
+    while (pos < len)
+    {
+      uint n = len - pos < size ? len - pos : size;
+      if (pos > 0) m_t << "<span style=\"display: none;\">.nosp@m.</span>";
+      filter(QCString(url.data() + pos, n));
+      pos += n;
+      size = size == 5 ? 4 : 5;
+    }
+    m_t << "</a>";
+  }
+  else
+  {
+    m_t << "<a href=\"";
+    writeAttrValue(u->url());
+    m_t << "\">";
+    filter(u->url());
+    m_t << "</a>";
+  }
+}
+
+void HtmlDocVisitor::visit(DocLineBreak *)
+{
+  if (m_hide) return;
+  m_t << "<br/>\n";
+}
+
+void HtmlDocVisitor::visit(DocHorRuler *hr)
+{
+  if (m_hide) return;
+  forceEndParagraph(hr);
+  m_t << "<hr/>\n";
+  forceStartParagraph(hr);
+}
+
+void HtmlDocVisitor::visit(DocStyleChange *s)
+{
+  if (m_hide) return;
+  const char *tag = nullptr;
+  bool block = false;
+  switch (s->style())
+  {
+  case DocStyleChange::Bold:
+    tag = "b";
+    break;
+  case DocStyleChange::Italic:
+    tag = "em";
+    break;
+  case DocStyleChange::Code:
+    tag = "code";
+    break;
+  case DocStyleChange::Subscript:
+    tag = "sub";
+    break;
+  case DocStyleChange::Superscript:
+    tag = "sup";
+    break;
+  case DocStyleChange::Small:
+    tag = "small";
+    break;
+  case DocStyleChange::Span:
+    tag = "span";
+    break;
+  case DocStyleChange::Center:
+    tag = "center";
+    block = true;
+    break;
+  case DocStyleChange::Div:
+    tag = "div";
+    block = true;
+    break;
+  case DocStyleChange::Preformatted:
+    tag = "pre";
+    block = true;
+    break;
+  }
+  if (tag == nullptr) return;
+  bool pre = s->style() == DocStyleChange::Preformatted;
+  if (s->enable())
+  {
+    if (block) forceEndParagraph(s);
+    m_t << "<" << tag << htmlAttribsToString(s->attribs()) << ">";
+    if (pre) m_insidePre = true;
+  }
+  else
+  {
+    if (pre) m_insidePre = false;
+    m_t << "</" << tag << ">";
+    if (block) forceStartParagraph(s);
+  }
+}
+
+void HtmlDocVisitor::visit(DocVerbatim *s)
+{
+  if (m_hide) return;
+  QCString lang = s->language().isEmpty() ? m_langExt : s->language();
+  switch (s->type())
+  {
+  case DocVerbatim::Code:
+    forceEndParagraph(s);
+    m_t << "<div class=\"fragment\">";
+    Quorvex::parserManager->getParser(lang)->parseCode(m_ci, s->context(), s->text(),
+                                                       s->isExample(), s->exampleFile(), nullptr,
+                                                       -1, -1, false, nullptr, true, m_ctx);
+    m_t << "</div><!-- fragment -->";
+    forceStartParagraph(s);
+    break;
+  case DocVerbatim::HtmlOnly:
+    m_t << s->text();
+    break;
+  case DocVerbatim::Verbatim:
+    forceEndParagraph(s);
+    m_t << "<pre class=\"fragment\">";
+    filter(s->text());
+    m_t << "</pre>";
+    forceStartParagraph(s);
+    break;
+  case DocVerbatim::Dot:
+  {
+    QCString fileName;
+    fileName.sprintf("%s%d%s", (Config_getString("HTML_OUTPUT") + "/inline_dotgraph_").data(),
+                     g_dotIndex++, ".dot");
+    if (FILE *f = portable_fopen(fileName, "wb"))
+    {
+      fwrite(s->text().data(), 1, s->text().length(), f);
+      fclose(f);
+    }
+    else
+    {
+      err("Could not open file %s for writing\n", fileName.data());
+    }
+    forceEndParagraph(s);
+    m_t << "<div align=\"center\">\n";
+    writeDotFile(fileName, s->relPath(), s->context());
+    m_t << "</div>\n";
+    forceStartParagraph(s);
+    if (Config_getBool("DOT_CLEANUP")) remove(fileName);
+    break;
+  }
+  case DocVerbatim::Msc:
+  {
+    forceEndParagraph(s);
+    QCString baseName;
+    baseName.sprintf("%s%d", (Config_getString("HTML_OUTPUT") + "/inline_mscgraph_").data(),
+                     g_mscIndex++);
+    QCString fileName = baseName + ".msc";
+    if (FILE *f = portable_fopen(fileName, "wb"))
+    {
+      fputs("msc {", f);
+      fwrite(s->text().data(), 1, s->text().length(), f);
+      fputs("}", f);
+      fclose(f);
+    }
+    else
+    {
+      err("Could not open file %s.msc for writing\n", baseName.data());
+    }
+    m_t << "<div align=\"center\">\n";
+    writeMscFile(fileName, s->relPath(), s->context());
+    if (Config_getBool("DOT_CLEANUP")) remove(fileName);
+    m_t << "</div>\n";
+    forceStartParagraph(s);
+    break;
+  }
+  default: // output for other formats only
+    break;
+  }
+}
+
+void HtmlDocVisitor::visit(DocAnchor *anc)
+{
+  if (m_hide) return;
+  m_t << "<a class=\"anchor\" id=\"";
+  writeAttrValue(anc->anchor());
+  m_t << "\"></a>";
+}
+
+void HtmlDocVisitor::visit(DocInclude *inc)
+{
+  if (m_hide) return;
+  auto highlight = [&](const QCString &text, FileDef *fd, bool inlineFragment, bool lineNumbers)
+  {
+    forceEndParagraph(inc);
+    m_t << "<div class=\"fragment\">";
+    Quorvex::parserManager->getParser(inc->extension())
+        ->parseCode(m_ci, inc->context(), text, inc->isExample(), inc->exampleFile(), fd, -1, -1,
+                    inlineFragment, nullptr, lineNumbers, m_ctx);
+    m_t << "</div><!-- fragment -->";
+    forceStartParagraph(inc);
+  };
+  switch (inc->type())
+  {
+  case DocInclude::Include:
+    highlight(inc->text(), nullptr, true, false);
+    break;
+  case DocInclude::IncWithLines:
+  {
+    QCString name = inc->file();
+    int i = name.findRev('/');
+    QCString dir = i == -1 ? QCString() : name.left((uint)i + 1);
+    QCString file = i == -1 ? name : name.right(name.length() - (uint)i - 1);
+    FileDef fd(dir, file);
+    highlight(inc->text(), &fd, false, true);
+    break;
+  }
+  case DocInclude::Snippet:
+    highlight(extractBlock(inc->text(), inc->blockId()), nullptr, true, true);
+    break;
+  case DocInclude::DontInclude:
+    break;
+  case DocInclude::HtmlInclude:
+    m_t << inc->text();
+    break;
+  case DocInclude::VerbInclude:
+    forceEndParagraph(inc);
+    m_t << "<pre class=\"fragment\">";
+    filter(inc->text());
+    m_t << "</pre>";
+    forceStartParagraph(inc);
+    break;
+  }
+}
+
+void HtmlDocVisitor::visit(DocIncOperator *op)
+{
+  if (op->isFirst())
+  {
+    if (!m_hide) m_t << "<div class=\"fragment\">";
+    pushEnabled();
+    m_hide = true;
+  }
+  if (op->type() != DocIncOperator::Skip)
+  {
+    popEnabled();
+    if (!m_hide)
+    {
+      Quorvex::parserManager->getParser(m_langExt)->parseCode(
+          m_ci, op->context(), op->text(), op->isExample(), op->exampleFile(), nullptr, -1, -1,
+          false, nullptr, true, m_ctx);
+    }
+    pushEnabled();
+    m_hide = true;
+  }
+  if (op->isLast())
+  {
+    popEnabled();
+    if (!m_hide) m_t << "</div><!-- fragment -->";
+  }
+  else
+  {
+    if (!m_hide) m_t << "\n";
+  }
+}
+
+void HtmlDocVisitor::visit(DocFormula *f)
+{
+  if (m_hide) return;
+  bool display = !f->isInline();
+  if (display)
+  {
+    forceEndParagraph(f);
+    m_t << "<p class=\"formulaDsp\">\n";
+  }
+  if (Config_getBool("USE_MATHJAX"))
+  {
+    QCString text = f->text();
+    bool closeInline = false;
+    if (!display && text.length() >= 2 && text.at(0) == '$' && text.at(text.length() - 1) == '$')
+    {
+      closeInline = true;
+      text = text.mid(1, text.length() - 2);
+      m_t << "\\(";
+    }
+    m_t << convertToHtml(text, true);
+    if (closeInline) m_t << "\\)";
+  }
+  else
+  {
+    m_t << "<img class=\"formula" << (display ? "Dsp" : "Inl") << "\" alt=\"";
+    filterQuotedCdataAttr(f->text());
+    m_t << "\" src=\"" << f->relPath() << f->name() << ".png\"/>";
+  }
+  if (display)
+  {
+    m_t << "\n</p>\n";
+    forceStartParagraph(f);
+  }
+}
+
+void HtmlDocVisitor::visit(DocIndexEntry *e)
+{
+  QCString anchor = convertIndexWordToAnchor(e->entry());
+  if (e->member()) anchor.prepend(e->member()->anchor() + "_");
+  m_t << "<a name=\"" << anchor << "\"></a>";
+  if (Quorvex::indexList)
+    Quorvex::indexList->addIndexItem(e->scope(), e->member(), anchor, e->entry());
+}
+
+void HtmlDocVisitor::visit(DocSimpleSectSep *)
+{
+  m_t << "</dd>\n<dd>\n";
+}
+
+void HtmlDocVisitor::visit(DocCite *cite)
+{
+  if (m_hide) return;
+  if (!cite->file().isEmpty())
+  {
+    startLink(cite->ref(), cite->file(), cite->relPath(), cite->anchor(), QCString());
+    filter(cite->text());
+    endLink();
+  }
+  else
+  {
+    m_t << "<b>[";
+    filter(cite->text());
+    m_t << "]</b>";
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// paragraphs and structural nodes
+
+void HtmlDocVisitor::visitPre(DocPara *p)
+{
+  m_paraHidden.push_back(m_hide);
+  if (m_hide) return;
+  if (!paragraphNeedsTag(p, true)) return;
+  bool isFirst, isLast;
+  int ctx = getParagraphContext(p, isFirst, isLast);
+  m_t << "<p" << contexts[ctx] << ">";
+}
+
+void HtmlDocVisitor::visitPost(DocPara *p)
+{
+  // a paragraph whose start was hidden has no start tag to close
+  bool startHidden = false;
+  if (!m_paraHidden.empty())
+  {
+    startHidden = m_paraHidden.back();
+    m_paraHidden.pop_back();
+  }
+  if (startHidden) return;
+  if (paragraphNeedsTag(p, false)) m_t << "</p>\n";
+}
+
+void HtmlDocVisitor::visitPre(DocRoot *) {}
+void HtmlDocVisitor::visitPost(DocRoot *) {}
+void HtmlDocVisitor::visitPre(DocInternal *) {}
+void HtmlDocVisitor::visitPost(DocInternal *) {}
+void HtmlDocVisitor::visitPre(DocCopy *) {}
+void HtmlDocVisitor::visitPost(DocCopy *) {}
+void HtmlDocVisitor::visitPre(DocText *) {}
+void HtmlDocVisitor::visitPost(DocText *) {}
+void HtmlDocVisitor::visitPre(DocTitle *) {}
+
+void HtmlDocVisitor::visitPost(DocTitle *)
+{
+  if (m_hide) return;
+  m_t << "</dt><dd>";
+}
+
+static void lineUnlessPre(FTextStream &t, DocNode *n)
+{
+  if (!n->isPreformatted()) t << "\n";
+}
+
+void HtmlDocVisitor::visitPre(DocAutoList *l)
+{
+  if (m_hide) return;
+  forceEndParagraph(l);
+  if (l->isEnumList())
+    m_t << "<ol type=\"" << types[l->depth() % NUM_HTML_LIST_TYPES] << "\">";
+  else
+    m_t << "<ul>";
+  lineUnlessPre(m_t, l);
+}
+
+void HtmlDocVisitor::visitPost(DocAutoList *l)
+{
+  if (m_hide) return;
+  m_t << (l->isEnumList() ? "</ol>" : "</ul>");
+  lineUnlessPre(m_t, l);
+  forceStartParagraph(l);
+}
+
+void HtmlDocVisitor::visitPre(DocAutoListItem *)
+{
+  if (m_hide) return;
+  m_t << "<li>";
+}
+
+void HtmlDocVisitor::visitPost(DocAutoListItem *li)
+{
+  if (m_hide) return;
+  m_t << "</li>";
+  lineUnlessPre(m_t, li);
+}
+
+void HtmlDocVisitor::visitPre(DocSimpleSect *s)
+{
+  if (m_hide) return;
+  forceEndParagraph(s);
+  m_t << "<dl class=\"section " << s->typeString() << "\"><dt>";
+  switch (s->type())
+  {
+  case DocSimpleSect::See:
+    m_t << theTranslator->trSeeAlso();
+    break;
+  case DocSimpleSect::Return:
+    m_t << theTranslator->trReturns();
+    break;
+  case DocSimpleSect::Author:
+    m_t << theTranslator->trAuthor(true, true);
+    break;
+  case DocSimpleSect::Authors:
+    m_t << theTranslator->trAuthor(true, false);
+    break;
+  case DocSimpleSect::Version:
+    m_t << theTranslator->trVersion();
+    break;
+  case DocSimpleSect::Since:
+    m_t << theTranslator->trSince();
+    break;
+  case DocSimpleSect::Date:
+    m_t << theTranslator->trDate();
+    break;
+  case DocSimpleSect::Note:
+    m_t << theTranslator->trNote();
+    break;
+  case DocSimpleSect::Warning:
+    m_t << theTranslator->trWarning();
+    break;
+  case DocSimpleSect::Copyright:
+    m_t << theTranslator->trCopyright();
+    break;
+  case DocSimpleSect::Pre:
+    m_t << theTranslator->trPrecondition();
+    break;
+  case DocSimpleSect::Post:
+    m_t << theTranslator->trPostcondition();
+    break;
+  case DocSimpleSect::Invar:
+    m_t << theTranslator->trInvariant();
+    break;
+  case DocSimpleSect::Remark:
+    m_t << theTranslator->trRemarks();
+    break;
+  case DocSimpleSect::Attention:
+    m_t << theTranslator->trAttention();
+    break;
+  case DocSimpleSect::User:
+  case DocSimpleSect::Rcs:
+  case DocSimpleSect::Unknown:
+    break;
+  }
+  // a user or RCS section's heading is its title, whose end closes the heading
+  if (s->type() != DocSimpleSect::User && s->type() != DocSimpleSect::Rcs) m_t << "</dt><dd>";
+}
+
+void HtmlDocVisitor::visitPost(DocSimpleSect *s)
+{
+  if (m_hide) return;
+  m_t << "</dd></dl>\n";
+  forceStartParagraph(s);
+}
+
+void HtmlDocVisitor::visitPre(DocSimpleList *sl)
+{
+  if (m_hide) return;
+  forceEndParagraph(sl);
+  m_t << "<ul>";
+  lineUnlessPre(m_t, sl);
+}
+
+void HtmlDocVisitor::visitPost(DocSimpleList *sl)
+{
+  if (m_hide) return;
+  m_t << "</ul>";
+  lineUnlessPre(m_t, sl);
+  forceStartParagraph(sl);
+}
+
+void HtmlDocVisitor::visitPre(DocSimpleListItem *)
+{
+  if (m_hide) return;
+  m_t << "<li>";
+}
+
+void HtmlDocVisitor::visitPost(DocSimpleListItem *li)
+{
+  if (m_hide) return;
+  m_t << "</li>";
+  lineUnlessPre(m_t, li);
+}
+
+void HtmlDocVisitor::visitPre(DocSection *s)
+{
+  if (m_hide) return;
+  forceEndParagraph(s);
+  m_t << "<h" << s->level() << ">";
+  m_t << "<a class=\"anchor\" id=\"";
+  writeAttrValue(s->anchor());
+  m_t << "\"></a>\n";
+  filter(convertCharEntitiesToUTF8(s->title()));
+  m_t << "</h" << s->level() << ">\n";
+}
+
+void HtmlDocVisitor::visitPost(DocSection *s)
+{
+  forceStartParagraph(s);
+}
+
+void HtmlDocVisitor::visitPre(DocHtmlList *s)
+{
+  if (m_hide) return;
+  forceEndParagraph(s);
+  m_t << (s->type() == DocHtmlList::Ordered ? "<ol" : "<ul") << htmlAttribsToString(s->attribs())
+      << ">\n";
+}
+
+void HtmlDocVisitor::visitPost(DocHtmlList *s)
+{
+  if (m_hide) return;
+  m_t << (s->type() == DocHtmlList::Ordered ? "</ol>" : "</ul>");
+  lineUnlessPre(m_t, s);
+  forceStartParagraph(s);
+}
+
+void HtmlDocVisitor::visitPre(DocHtmlListItem *i)
+{
+  if (m_hide) return;
+  m_t << "<li" << htmlAttribsToString(i->attribs()) << ">";
+  lineUnlessPre(m_t, i);
+}
+
+void HtmlDocVisitor::visitPost(DocHtmlListItem *)
+{
+  if (m_hide) return;
+  m_t << "</li>\n";
+}
+
+void HtmlDocVisitor::visitPre(DocHtmlDescList *dl)
+{
+  if (m_hide) return;
+  forceEndParagraph(dl);
+  m_t << "<dl" << htmlAttribsToString(dl->attribs()) << ">\n";
+}
+
+void HtmlDocVisitor::visitPost(DocHtmlDescList *dl)
+{
+  if (m_hide) return;
+  m_t << "</dl>\n";
+  forceStartParagraph(dl);
+}
+
+void HtmlDocVisitor::visitPre(DocHtmlDescTitle *dt)
+{
+  if (m_hide) return;
+  m_t << "<dt" << htmlAttribsToString(dt->attribs()) << ">";
+}
+
+void HtmlDocVisitor::visitPost(DocHtmlDescTitle *)
+{
+  if (m_hide) return;
+  m_t << "</dt>\n";
+}
+
+void HtmlDocVisitor::visitPre(DocHtmlDescData *dd)
+{
+  if (m_hide) return;
+  m_t << "<dd" << htmlAttribsToString(dd->attribs()) << ">";
+}
+
+void HtmlDocVisitor::visitPost(DocHtmlDescData *)
+{
+  if (m_hide) return;
+  m_t << "</dd>\n";
+}
+
+void HtmlDocVisitor::visitPre(DocHtmlTable *t)
+{
+  if (m_hide) return;
+  forceEndParagraph(t);
+  QCString attrs = htmlAttribsToString(t->attribs());
+  if (attrs.isEmpty())
+    m_t << "<table class=\"qvxtable\">\n";
+  else
+    m_t << "<table " << attrs << ">\n";
+}
+
+void HtmlDocVisitor::visitPost(DocHtmlTable *t)
+{
+  if (m_hide) return;
+  m_t << "</table>\n";
+  forceStartParagraph(t);
+}
+
+void HtmlDocVisitor::visitPre(DocHtmlRow *tr)
+{
+  if (m_hide) return;
+  m_t << "<tr" << htmlAttribsToString(tr->attribs()) << ">\n";
+}
+
+void HtmlDocVisitor::visitPost(DocHtmlRow *)
+{
+  if (m_hide) return;
+  m_t << "</tr>\n";
+}
+
+void HtmlDocVisitor::visitPre(DocHtmlCell *c)
+{
+  if (m_hide) return;
+  m_t << (c->isHeading() ? "<th" : "<td") << htmlAttribsToString(c->attribs()) << ">";
+}
+
+void HtmlDocVisitor::visitPost(DocHtmlCell *c)
+{
+  if (m_hide) return;
+  m_t << (c->isHeading() ? "</th>" : "</td>");
+}
+
+void HtmlDocVisitor::visitPre(DocHtmlCaption *c)
+{
+  if (m_hide) return;
+  bool hasAlign = false;
+  for (const HtmlAttrib &a : c->attribs())
+    if (a.name == "align") hasAlign = true;
+  m_t << "<caption" << htmlAttribsToString(c->attribs());
+  if (!hasAlign) m_t << " align=\"bottom\"";
+  m_t << ">";
+}
+
+void HtmlDocVisitor::visitPost(DocHtmlCaption *)
+{
+  if (m_hide) return;
+  m_t << "</caption>\n";
+}
+
+void HtmlDocVisitor::visitPre(DocHRef *href)
+{
+  if (m_hide) return;
+  if (href->url().left(7) == "mailto:")
+  {
+    writeObfuscatedMailAddress(href->url().mid(7));
+  }
+  else
+  {
+    m_t << "<a href=\"" << convertToXML(correctURL(href->url(), href->relPath())) << "\""
+        << htmlAttribsToString(href->attribs()) << ">";
+  }
+}
+
+void HtmlDocVisitor::visitPost(DocHRef *)
+{
+  if (m_hide) return;
+  m_t << "</a>";
+}
+
+void HtmlDocVisitor::visitPre(DocHtmlHeader *header)
+{
+  if (m_hide) return;
+  forceEndParagraph(header);
+  m_t << "<h" << header->level() << htmlAttribsToString(header->attribs()) << ">";
+}
+
+void HtmlDocVisitor::visitPost(DocHtmlHeader *header)
+{
+  if (m_hide) return;
+  m_t << "</h" << header->level() << ">\n";
+  forceStartParagraph(header);
+}
+
+void HtmlDocVisitor::visitPre(DocImage *img)
+{
+  if (img->type() != DocImage::Html)
+  {
+    // the caption belongs to another format's picture
+    pushEnabled();
+    m_hide = true;
+    return;
+  }
+  forceEndParagraph(img);
+  if (m_hide) return;
+  QCString baseName = img->name();
+  int i = baseName.findRev('/');
+  if (i == -1) i = baseName.findRev('\\');
+  if (i != -1) baseName = baseName.right(baseName.length() - (uint)i - 1);
+  QCString attrs = htmlAttribsToString(img->attribs());
+  m_t << "<div class=\"image\">\n";
+  if (img->url().isEmpty())
+  {
+    m_t << "<img src=\"";
+    writeAttrValue(img->relPath() + img->name());
+    m_t << "\" alt=\"";
+    writeAttrValue(baseName);
+    m_t << "\"" << attrs << "/>\n";
+  }
+  else
+  {
+    m_t << "<img src=\"";
+    writeAttrValue(correctURL(img->url(), img->relPath()));
+    m_t << "\" ";
+    // an img needs an alt; an author's own one wins
+    bool hasAlt = false;
+    for (const HtmlAttrib &a : img->attribs())
+      if (a.name == "alt" && !a.value.isEmpty()) hasAlt = true;
+    if (!hasAlt) m_t << "alt=\"\"";
+    m_t << attrs << "/>\n";
+  }
+  if (img->hasCaption()) m_t << "<div class=\"caption\">\n";
+}
+
+void HtmlDocVisitor::visitPost(DocImage *img)
+{
+  if (img->type() != DocImage::Html)
+  {
+    popEnabled();
+    return;
+  }
+  if (m_hide) return;
+  if (img->hasCaption()) m_t << "</div>";
+  m_t << "</div>\n";
+  forceStartParagraph(img);
+}
+
+void HtmlDocVisitor::visitPre(DocDotFile *df)
+{
+  if (m_hide) return;
+  forceEndParagraph(df);
+  m_t << "<div class=\"dotgraph\">\n";
+  writeDotFile(df->file(), df->relPath(), df->context());
+  if (df->hasCaption()) m_t << "<div class=\"caption\">\n";
+}
+
+void HtmlDocVisitor::visitPost(DocDotFile *df)
+{
+  if (m_hide) return;
+  if (df->hasCaption()) m_t << "</div>\n";
+  m_t << "</div>\n";
+  forceStartParagraph(df);
+}
+
+void HtmlDocVisitor::visitPre(DocMscFile *df)
+{
+  if (m_hide) return;
+  forceEndParagraph(df);
+  m_t << "<div class=\"mscgraph\">\n";
+  writeMscFile(df->file(), df->relPath(), df->context());
+  if (df->hasCaption()) m_t << "<div class=\"caption\">\n";
+}
+
+void HtmlDocVisitor::visitPost(DocMscFile *df)
+{
+  if (m_hide) return;
+  if (df->hasCaption()) m_t << "</div>\n";
+  m_t << "</div>\n";
+  forceStartParagraph(df);
+}
+
+void HtmlDocVisitor::visitPre(DocLink *lnk)
+{
+  if (m_hide) return;
+  startLink(lnk->ref(), lnk->file(), lnk->relPath(), lnk->anchor(), QCString());
+}
+
+void HtmlDocVisitor::visitPost(DocLink *)
+{
+  if (m_hide) return;
+  endLink();
+}
+
+void HtmlDocVisitor::visitPre(DocRef *ref)
+{
+  if (m_hide) return;
+  if (!ref->file().isEmpty())
+  {
+    startLink(ref->ref(), ref->file(), ref->relPath(),
+              ref->isSubPage() ? QCString() : ref->anchor(), QCString());
+  }
+  if (!ref->hasLinkText()) filter(ref->targetTitle());
+}
+
+void HtmlDocVisitor::visitPost(DocRef *ref)
+{
+  if (m_hide) return;
+  if (!ref->file().isEmpty()) endLink();
+}
+
+void HtmlDocVisitor::visitPre(DocSecRefItem *ref)
+{
+  if (m_hide) return;
+  QCString target = ref->file();
+  const QCString &ext = Quorvex::htmlFileExtension;
+  if (!(target.length() >= ext.length() && target.right(ext.length()) == ext) || ext.isEmpty())
+    target += ext;
+  m_t << "<li><a href=\"";
+  // like every other link, relative to the page being written
+  writeAttrValue(ref->relPath() + target);
+  m_t << "#";
+  writeAttrValue(ref->anchor());
+  m_t << "\">";
+}
+
+void HtmlDocVisitor::visitPost(DocSecRefItem *)
+{
+  if (m_hide) return;
+  m_t << "</a></li>\n";
+}
+
+void HtmlDocVisitor::visitPre(DocSecRefList *s)
+{
+  if (m_hide) return;
+  forceEndParagraph(s);
+  m_t << "<div class=\"multicol\">\n<ul>\n";
+}
+
+void HtmlDocVisitor::visitPost(DocSecRefList *s)
+{
+  if (m_hide) return;
+  m_t << "</ul>\n</div>\n";
+  forceStartParagraph(s);
+}
+
+void HtmlDocVisitor::visitPre(DocParamSect *s)
+{
+  if (m_hide) return;
+  forceEndParagraph(s);
+  QCString heading;
+  const char *className = "";
+  switch (s->type())
+  {
+  case DocParamSect::Param:
+    heading = theTranslator->trParameters();
+    className = "params";
+    break;
+  case DocParamSect::RetVal:
+    heading = theTranslator->trReturnValues();
+    className = "retval";
+    break;
+  case DocParamSect::Exception:
+    heading = theTranslator->trExceptions();
+    className = "exception";
+    break;
+  case DocParamSect::TemplateParam:
+    heading = theTranslator->trTemplateParameters();
+    className = "tparams";
+    break;
+  default:
+    ASSERT(0);
+  }
+  m_t << "<dl class=\"" << className << "\"><dt>" << heading << "</dt><dd>\n";
+  m_t << "  <table class=\"" << className << "\">\n";
+}
+
+void HtmlDocVisitor::visitPost(DocParamSect *s)
+{
+  if (m_hide) return;
+  m_t << "  </table>\n  </dd>\n</dl>\n";
+  forceStartParagraph(s);
+}
+
+void HtmlDocVisitor::visitPre(DocParamList *pl)
+{
+  if (m_hide) return;
+  m_t << "    <tr>";
+  DocParamSect *sect = nullptr;
+  if (pl->parent() && pl->parent()->kind() == DocNode::Kind_ParamSect)
+    sect = static_cast<DocParamSect *>(pl->parent());
+  auto writeNodes = [&](const DocNodeList &nodes, const char *sep)
+  {
+    bool first = true;
+    for (DocNode *n : nodes)
+    {
+      if (!first) m_t << sep;
+      first = false;
+      if (n->kind() == DocNode::Kind_Word)
+        visit(static_cast<DocWord *>(n));
+      else if (n->kind() == DocNode::Kind_LinkedWord)
+        visit(static_cast<DocLinkedWord *>(n));
+    }
+  };
+  if (sect && sect->hasInOutSpecifier())
+  {
+    m_t << "<td class=\"paramdir\">";
+    switch (pl->direction())
+    {
+    case DocParamSect::In:
+      m_t << "[in]";
+      break;
+    case DocParamSect::Out:
+      m_t << "[out]";
+      break;
+    case DocParamSect::InOut:
+      m_t << "[in,out]";
+      break;
+    case DocParamSect::Unspecified:
+      break;
+    }
+    m_t << "</td>";
+  }
+  if (sect && sect->hasTypeSpecifier())
+  {
+    m_t << "<td class=\"paramtype\">";
+    writeNodes(pl->paramTypes(), "&#160;|&#160;");
+    m_t << "</td>";
+  }
+  m_t << "<td class=\"paramname\">";
+  writeNodes(pl->parameters(), ",");
+  m_t << "</td><td>";
+}
+
+void HtmlDocVisitor::visitPost(DocParamList *)
+{
+  if (m_hide) return;
+  m_t << "</td></tr>\n";
+}
+
+void HtmlDocVisitor::visitPre(DocXRefItem *x)
+{
+  if (m_hide) return;
+  forceEndParagraph(x);
+  bool anonymous = x->file() == "@";
+  m_t << "<dl class=\"" << x->key() << "\"><dt><b>";
+  if (!anonymous)
+  {
+    m_t << "<a class=\"el\" href=\"" << x->relPath() << x->file() << Quorvex::htmlFileExtension
+        << "#" << x->anchor() << "\">";
+  }
+  filter(x->title());
+  m_t << ":";
+  if (!anonymous) m_t << "</a>";
+  m_t << "</b></dt><dd>";
+}
+
+void HtmlDocVisitor::visitPost(DocXRefItem *x)
+{
+  if (m_hide) return;
+  m_t << "</dd></dl>\n";
+  forceStartParagraph(x);
+}
+
+void HtmlDocVisitor::visitPre(DocInternalRef *ref)
+{
+  if (m_hide) return;
+  startLink(QCString(), ref->file(), ref->relPath(), ref->anchor(), QCString());
+}
+
+void HtmlDocVisitor::visitPost(DocInternalRef *)
+{
+  if (m_hide) return;
+  endLink();
+  m_t << " ";
+}
+
+void HtmlDocVisitor::visitPre(DocHtmlBlockQuote *b)
+{
+  if (m_hide) return;
+  forceEndParagraph(b);
+  QCString attrs = htmlAttribsToString(b->attribs());
+  if (attrs.isEmpty())
+    m_t << "<blockquote class=\"qvxtable\">\n";
+  else
+    m_t << "<blockquote " << attrs << ">\n";
+}
+
+void HtmlDocVisitor::visitPost(DocHtmlBlockQuote *b)
+{
+  if (m_hide) return;
+  m_t << "</blockquote>\n";
+  forceStartParagraph(b);
+}
+
+void HtmlDocVisitor::visitPre(DocVhdlFlow *vf)
+{
+  if (m_hide) return;
+  const MemberDef *md = VhdlDocGen::getFlowMember();
+  if (md == nullptr) return;
+  forceEndParagraph(vf);
+  m_t << "<p>flowchart: <a href=\"" << FlowChart::convertNameToFileName() << ".svg\">";
+  filter(md->name());
+  m_t << "</a>";
+  if (vf->hasCaption()) m_t << "<br/>";
+}
+
+void HtmlDocVisitor::visitPost(DocVhdlFlow *vf)
+{
+  if (m_hide) return;
+  if (VhdlDocGen::getFlowMember() == nullptr) return;
+  m_t << "</p>";
+  forceStartParagraph(vf);
+}
