@@ -96,7 +96,8 @@ long long readDir(const QFileInfo &fi, FileNameList *fnList, FileNameDict *fnDic
     g_pathsVisited.insert(dirName.str());
   }
   QDir dir(dirName);
-  QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden);
+  // System too: dangling links and link cycles are neither files nor directories, and are reported
+  QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System);
   msg("Searching for files in directory %s\n", fi.absFilePath().data());
 
   long long total = 0;

@@ -20,6 +20,8 @@
 #include "dirdef.h"
 #include "driverstate.h"
 #include "entry.h"
+#include "filedef.h"
+#include "filename.h"
 #include "fortranscanner.h"
 #include "groupdef.h"
 #include "index.h"
@@ -104,6 +106,7 @@ void initQuorvex()
   Quorvex::pageSDict->setAutoDelete(true);
   Quorvex::groupSDict = new GroupSDict(17);
   Quorvex::groupSDict->setAutoDelete(true);
+  Quorvex::globalScope = new NamespaceDef("<globalScope>", 1, 1, "<globalScope>");
   Quorvex::namespaceSDict = new NamespaceSDict(20);
   Quorvex::namespaceSDict->setAutoDelete(true);
   Quorvex::directories = new DirSDict(17);
@@ -115,7 +118,6 @@ void initQuorvex()
   Quorvex::citeDict = new CiteDict(257);
   Quorvex::indexList = new IndexList;
   Quorvex::genericsDict = new GenericsSDict;
-  // not built yet: the global scope; it stays null until its class exists.
   Quorvex::sectionDict = std::make_unique<SectionDict>(257);
   Quorvex::sectionDict->setAutoDelete(true);
 
@@ -138,6 +140,7 @@ void cleanUpQuorvex()
   destroyGlobal(Quorvex::mainPage);
   destroyGlobal(Quorvex::groupSDict);
   destroyGlobal(Quorvex::namespaceSDict);
+  destroyGlobal(Quorvex::globalScope);
   destroyGlobal(Quorvex::directories);
   destroyGlobal(Quorvex::indexList); // with the help writers the output phase gave it
   destroyGlobal(Quorvex::genericsDict);
@@ -241,8 +244,14 @@ void clearAll()
     if (dict) dict->clear();
   if (Quorvex::namespaceSDict) Quorvex::namespaceSDict->clear();
   destroyGlobal(Quorvex::mainPage);
+  // the input-name dictionary refers to the lists that the input-name list owns
+  for (FileNameDict *dict :
+       {Quorvex::inputNameDict, Quorvex::includeNameDict, Quorvex::exampleNameDict,
+        Quorvex::imageNameDict, Quorvex::dotFileNameDict, Quorvex::mscFileNameDict})
+    if (dict) dict->clear();
+  if (Quorvex::inputNameList) Quorvex::inputNameList->clear();
   destroyGlobal(Quorvex::citeDict);
-  // not built yet: emptying the file-name and formula collections.
+  // not built yet: emptying the formula collections.
 }
 
 static void printSetStats(const char *name, const NameSet &set)
@@ -264,6 +273,12 @@ void statistics()
   printDictStats("tagDestinationDict", Quorvex::tagDestinationDict.count());
   printSetStats("g_compoundKeywordDict", g_compoundKeywordDict);
   printSetStats("expandAsDefinedDict", Quorvex::expandAsDefinedDict);
+  const std::pair<const char *, FileNameDict *> nameDicts[] = {
+      {"inputNameDict", Quorvex::inputNameDict},     {"includeNameDict", Quorvex::includeNameDict},
+      {"exampleNameDict", Quorvex::exampleNameDict}, {"imageNameDict", Quorvex::imageNameDict},
+      {"dotFileNameDict", Quorvex::dotFileNameDict}, {"mscFileNameDict", Quorvex::mscFileNameDict}};
+  for (const auto &nd : nameDicts)
+    if (nd.second) printDictStats(nd.first, nd.second->count());
   if (Quorvex::memGrpInfoDict) printDictStats("memGrpInfoDict", Quorvex::memGrpInfoDict->count());
-  // not built yet: the figures of the file-name and formula dictionaries.
+  // not built yet: the figures of the formula dictionaries.
 }

@@ -10,6 +10,7 @@
 #include "sortdict.h"
 
 class ClassDef;
+class FileDef;
 class MemberDef;
 class DotRunner;
 class DotRunnerQueue;
@@ -34,6 +35,25 @@ public:
   DotClassGraph(const DotClassGraph &) = delete;
   DotClassGraph &operator=(const DotClassGraph &) = delete;
   // not built yet: true when the class has no related class to draw; until then always
+  bool isTrivial() const { return true; }
+  // not built yet: true when the node count reaches DOT_GRAPH_MAX_NODES
+  bool isTooBig() const { return false; }
+};
+
+/** The include graph of a file, or with inverse set the graph of the files including it. */
+class DotInclDepGraph
+{
+public:
+  // not built yet: follows the include relations of \a fd, or with \a inverse the included-by
+  // relations
+  DotInclDepGraph(FileDef *fd, bool inverse)
+  {
+    (void)fd;
+    (void)inverse;
+  }
+  DotInclDepGraph(const DotInclDepGraph &) = delete;
+  DotInclDepGraph &operator=(const DotInclDepGraph &) = delete;
+  // not built yet: true when there is no include relation to draw; until then always
   bool isTrivial() const { return true; }
   // not built yet: true when the node count reaches DOT_GRAPH_MAX_NODES
   bool isTooBig() const { return false; }

@@ -21,6 +21,12 @@ public:
     (void)htmldir;
     return false;
   }
+  // not built yet: the htags page that shows the source file \a path
+  static QCString path2URL(const QCString &path)
+  {
+    (void)path;
+    return QCString();
+  }
 };
 
 #endif

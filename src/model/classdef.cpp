@@ -1385,17 +1385,12 @@ void ClassDef::addMemberToList(MemberListType lt, MemberDef *md, bool isBrief)
 
 MemberList *ClassDef::createMemberList(MemberListType lt)
 {
-  if (MemberList *ml = getMemberList(lt)) return ml;
-  auto *ml = new MemberList(lt);
-  m_impl->memberLists.append(ml);
-  return ml;
+  return m_impl->memberLists.findOrCreate(lt);
 }
 
 MemberList *ClassDef::getMemberList(MemberListType lt) const
 {
-  for (MemberList *ml : m_impl->memberLists)
-    if (ml->listType() == lt) return ml;
-  return nullptr;
+  return m_impl->memberLists.find(lt);
 }
 
 const MemberLists &ClassDef::getMemberLists() const
@@ -1417,12 +1412,7 @@ const SDict<QCString> &ClassDef::vhdlSummaryTitles() const
 
 void ClassDef::sortMemberLists()
 {
-  for (MemberList *ml : m_impl->memberLists)
-  {
-    if (!ml->needsSorting()) continue;
-    ml->sort();
-    ml->setNeedsSorting(false);
-  }
+  m_impl->memberLists.sortMarked();
 }
 
 void ClassDef::computeAnchors()

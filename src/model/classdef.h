@@ -76,6 +76,31 @@ class MemberLists : public SList<MemberList>
 {
 public:
   MemberLists() { setAutoDelete(true); }
+  /** The list of type \a lt, or null. */
+  MemberList *find(MemberListType lt) const
+  {
+    for (MemberList *ml : *this)
+      if (ml->listType() == lt) return ml;
+    return nullptr;
+  }
+  /** The list of type \a lt, appended first when there is none. */
+  MemberList *findOrCreate(MemberListType lt)
+  {
+    if (MemberList *ml = find(lt)) return ml;
+    auto *ml = new MemberList(lt);
+    append(ml);
+    return ml;
+  }
+  /** Sorts the lists marked as needing it and clears the marks. */
+  void sortMarked()
+  {
+    for (MemberList *ml : *this)
+    {
+      if (!ml->needsSorting()) continue;
+      ml->sort();
+      ml->setNeedsSorting(false);
+    }
+  }
 };
 
 /** A class-like compound: class, struct, union, interface, protocol, category, exception,

@@ -45,9 +45,6 @@ ClassDef::CompoundType phraseType(const ClassDef *cd)
   if (cd->compoundType() == ClassDef::Interface && cd->isObjectiveC()) return ClassDef::Class;
   return cd->compoundType();
 }
-
-/** Values of Quorvex::suppressDocWarnings saved by the open member-documentation frames. */
-std::vector<bool> g_savedSuppressDocWarnings;
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -575,27 +572,14 @@ void ClassDef::endMemberDeclarations(OutputList &ol)
   ol.endMemberSections();
 }
 
-// With separate member pages the detailed documentation reaches HTML only there. The frames
-// nest (an embedded class inside the member documentation opens its own), so each one saves
-// and restores what it changed instead of switching HTML and the warnings back on.
 void ClassDef::startMemberDocumentation(OutputList &ol)
 {
-  static const bool separateMemberPages = Config_getBool("SEPARATE_MEMBER_PAGES");
-  if (!separateMemberPages) return;
-  ol.pushGeneratorState();
-  ol.disable(OutputGenerator::Html);
-  g_savedSuppressDocWarnings.push_back(Quorvex::suppressDocWarnings);
-  Quorvex::suppressDocWarnings = true;
+  startMemberDocumentationFrame(ol);
 }
 
 void ClassDef::endMemberDocumentation(OutputList &ol)
 {
-  static const bool separateMemberPages = Config_getBool("SEPARATE_MEMBER_PAGES");
-  if (!separateMemberPages) return;
-  ol.popGeneratorState();
-  if (g_savedSuppressDocWarnings.empty()) return;
-  Quorvex::suppressDocWarnings = g_savedSuppressDocWarnings.back();
-  g_savedSuppressDocWarnings.pop_back();
+  endMemberDocumentationFrame(ol);
 }
 
 void ClassDef::writeMemberDocumentation(OutputList &ol, MemberListType lt, const QCString &title,
@@ -695,7 +679,6 @@ void ClassDef::writeSummaryLinks(OutputList &ol)
 
 void ClassDef::writeQuickMemberLinks(OutputList &ol, MemberDef *currentMd) const
 {
-  static const bool createSubDirs = Config_getBool("CREATE_SUBDIRS");
   ol.writeString("      <div class=\"navtab\">\n");
   ol.writeString("        <table>\n");
   if (MemberNameInfoSDict *all = memberNameInfoSDict())
@@ -705,19 +688,8 @@ void ClassDef::writeQuickMemberLinks(OutputList &ol, MemberDef *currentMd) const
       for (MemberInfo *mi : *mni)
       {
         MemberDef *md = mi->memberDef;
-        if (md->getClassDef() != this || !md->isLinkable()) continue;
-        ol.writeString("          <tr><td class=\"navtab\">");
-        if (md->isLinkableInProject())
-        {
-          ol.writeString(md == currentMd ? "<a class=\"qindexHL\" " : "<a class=\"qindex\" ");
-          ol.writeString("href=\"");
-          if (createSubDirs) ol.writeString("../../");
-          ol.writeString(md->getOutputFileBase() + Quorvex::htmlFileExtension + "#" + md->anchor());
-          ol.writeString("\">");
-          ol.writeString(convertToHtml(md->name()));
-          ol.writeString("</a>");
-        }
-        ol.writeString("</td></tr>\n");
+        if (md->getClassDef() == this && md->isLinkable())
+          writeQuickMemberLinkRow(ol, md, currentMd, md->name());
       }
     }
   }

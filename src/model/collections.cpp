@@ -5,8 +5,12 @@
 #include "dirdef.h"
 #include "filenames.h"
 #include "groupdef.h"
+#include "message.h"
 #include "namespacedef.h"
+#include "outputlist.h"
 #include "pagedef.h"
+#include "quorvex.h"
+#include "textescape.h"
 
 namespace
 {
@@ -29,9 +33,15 @@ int compareBytes(const char *n1, const char *n2, bool ignoreCase)
 }
 } // namespace
 
-int compareNamesNoCase(const char *n1, const char *n2) { return compareBytes(n1, n2, true); }
+int compareNamesNoCase(const char *n1, const char *n2)
+{
+  return compareBytes(n1, n2, true);
+}
 
-int compareNamesCase(const char *n1, const char *n2) { return compareBytes(n1, n2, false); }
+int compareNamesCase(const char *n1, const char *n2)
+{
+  return compareBytes(n1, n2, false);
+}
 
 int compareMemberNames(const char *n1, const char *n2)
 {
@@ -67,6 +77,82 @@ int ClassSDict::compareItems(const ClassDef *c1, const ClassDef *c2) const
 int NamespaceSDict::compareItems(const NamespaceDef *n1, const NamespaceDef *n2) const
 {
   return compareNamesNoCase(n1->name(), n2->name());
+}
+
+bool NamespaceSDict::declVisible() const
+{
+  for (NamespaceDef *nd : *this)
+    if (nd->isLinkable()) return true;
+  return false;
+}
+
+void NamespaceSDict::writeDeclaration(OutputList &ol, const char *title, bool isConstantGroup,
+                                      bool localName)
+{
+  static const bool optimizeVhdl = Config_getBool("OPTIMIZE_OUTPUT_VHDL");
+  static const bool briefMemberDesc = Config_getBool("BRIEF_MEMBER_DESC");
+  static const bool tagFile = !Config_getString("GENERATE_TAGFILE").isEmpty();
+  if (count() == 0 || optimizeVhdl) return;
+
+  // Only IDL tells constant groups from modules; a list of the other kind writes no header.
+  bool found = false;
+  for (NamespaceDef *nd : *this)
+  {
+    if (!nd->isLinkable()) continue;
+    bool idl = nd->getLanguage() == SrcLangExt_IDL;
+    if (isConstantGroup)
+      found = idl && nd->isConstantGroup();
+    else
+    {
+      if (!idl && nd->isConstantGroup())
+        err("Internal inconsistency: constant group but not IDL?\n");
+      found = !idl || !nd->isConstantGroup();
+    }
+    if (found) break;
+  }
+  if (!found) return;
+
+  ol.startMemberHeader("namespaces");
+  ol.parseText(title);
+  ol.endMemberHeader();
+  ol.startMemberList();
+  for (NamespaceDef *nd : *this)
+  {
+    if (!nd->isLinkable()) continue;
+    SrcLangExt lang = nd->getLanguage();
+    if (lang == SrcLangExt_IDL && nd->isConstantGroup() != isConstantGroup) continue;
+    QCString fileBase = nd->getOutputFileBase();
+    ol.startMemberDeclaration();
+    ol.startMemberItem(fileBase, 0, nullptr);
+    if (lang == SrcLangExt_IDL)
+    {
+      if (nd->isModule())
+        ol.docify("module ");
+      else if (nd->isConstantGroup())
+        ol.docify("constants");
+      else
+        err("Internal inconsistency: namespace in IDL not module or cg\n");
+    }
+    else if (lang == SrcLangExt_Java || lang == SrcLangExt_CSharp)
+      ol.docify("package ");
+    else if (lang == SrcLangExt_Fortran)
+      ol.docify("module ");
+    ol.insertMemberAlign(false);
+    ol.writeObjectLink(nd->getReference(), fileBase, nullptr,
+                       localName ? nd->localName() : nd->displayName());
+    if (tagFile && nd->isLinkableInProject())
+      Quorvex::tagFile << "    <namespace>" << convertToXML(nd->name()) << "</namespace>" << endl;
+    ol.endMemberItem();
+    if (!nd->briefDescription().isEmpty() && briefMemberDesc)
+    {
+      ol.startMemberDescription(fileBase, nullptr);
+      ol.generateDoc(nd->briefFile(), nd->briefLine(), nd, nullptr, nd->briefDescription(), false,
+                     false, nullptr, true);
+      ol.endMemberDescription();
+    }
+    ol.endMemberDeclaration(nullptr, nullptr);
+  }
+  ol.endMemberList();
 }
 
 int PageSDict::compareItems(const PageDef *p1, const PageDef *p2) const

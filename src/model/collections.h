@@ -52,6 +52,13 @@ public:
   explicit NamespaceSDict(int size = 17);
   ~NamespaceSDict() override;
   int compareItems(const NamespaceDef *n1, const NamespaceDef *n2) const override;
+  /** True when some namespace of the dictionary is linkable. */
+  bool declVisible() const;
+  /** Writes the linkable namespaces as a declaration section headed \a title: the IDL
+   *  constant groups with \a isConstantGroup, everything else without; nothing when no
+   *  namespace qualifies. Names are local with \a localName, else with their scope. */
+  void writeDeclaration(OutputList &ol, const char *title, bool isConstantGroup = false,
+                        bool localName = false);
 };
 
 /** Pages by name, sorted by name ignoring case. */

@@ -1,5 +1,7 @@
 #include "memberlist.h"
 
+#include <vector>
+
 #include "classdef.h"
 #include "config.h"
 #include "docnode.h"
@@ -13,6 +15,7 @@
 #include "namehelpers.h"
 #include "namespacedef.h"
 #include "outputlist.h"
+#include "quorvex.h"
 #include "qvxassert.h"
 #include "textescape.h"
 #include "translator.h"
@@ -642,4 +645,51 @@ void MemberList::findSectionsInDocumentation()
   if (m_memberGroupList)
     for (MemberGroup *mg : *m_memberGroupList)
       mg->findSectionsInDocumentation();
+}
+
+// ---------------------------------------------------------------------------
+// Frames shared by the compound pages
+
+namespace
+{
+/** Values of Quorvex::suppressDocWarnings saved by the open member-documentation frames. */
+std::vector<bool> g_savedSuppressDocWarnings;
+} // namespace
+
+void startMemberDocumentationFrame(OutputList &ol)
+{
+  static const bool separateMemberPages = Config_getBool("SEPARATE_MEMBER_PAGES");
+  if (!separateMemberPages) return;
+  ol.pushGeneratorState();
+  ol.disable(OutputGenerator::Html);
+  g_savedSuppressDocWarnings.push_back(Quorvex::suppressDocWarnings);
+  Quorvex::suppressDocWarnings = true;
+}
+
+void endMemberDocumentationFrame(OutputList &ol)
+{
+  static const bool separateMemberPages = Config_getBool("SEPARATE_MEMBER_PAGES");
+  if (!separateMemberPages) return;
+  ol.popGeneratorState();
+  if (g_savedSuppressDocWarnings.empty()) return;
+  Quorvex::suppressDocWarnings = g_savedSuppressDocWarnings.back();
+  g_savedSuppressDocWarnings.pop_back();
+}
+
+void writeQuickMemberLinkRow(OutputList &ol, const MemberDef *md, const MemberDef *currentMd,
+                             const QCString &label)
+{
+  static const bool createSubDirs = Config_getBool("CREATE_SUBDIRS");
+  ol.writeString("          <tr><td class=\"navtab\">");
+  if (md->isLinkableInProject())
+  {
+    ol.writeString(md == currentMd ? "<a class=\"qindexHL\" " : "<a class=\"qindex\" ");
+    ol.writeString("href=\"");
+    if (createSubDirs) ol.writeString("../../");
+    ol.writeString(md->getOutputFileBase() + Quorvex::htmlFileExtension + "#" + md->anchor());
+    ol.writeString("\">");
+    ol.writeString(convertToHtml(label));
+    ol.writeString("</a>");
+  }
+  ol.writeString("</td></tr>\n");
 }

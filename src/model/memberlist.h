@@ -195,4 +195,17 @@ public:
   int compareItems(const MemberDef *item1, const MemberDef *item2) const override;
 };
 
+// ---- frames shared by the compound pages ----
+
+/** Opens the frame of a page's detailed member documentation. With SEPARATE_MEMBER_PAGES the
+ *  documentation reaches HTML only on the member pages and its warnings are suppressed. Frames
+ *  nest (an embedded class opens its own), so each restores what it found. */
+void startMemberDocumentationFrame(OutputList &ol);
+/** Closes the frame startMemberDocumentationFrame opened. */
+void endMemberDocumentationFrame(OutputList &ol);
+/** Writes the quick-link row of \a md, labelled \a label and highlighted when it is
+ *  \a currentMd, for the navigation table of a member page. */
+void writeQuickMemberLinkRow(OutputList &ol, const MemberDef *md, const MemberDef *currentMd,
+                             const QCString &label);
+
 #endif

@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include "config.h"
+#include "config/testutil.h"
 #include "filecollect.h"
 #include "foundation/tempdir_fixture.h"
 #include "qfileinfo.h"
@@ -55,4 +57,34 @@ TEST(PatternList, MatchesNameOrPathAndIgnoresTheFilterPart)
   for (const auto &c : cases)
     EXPECT_EQ(pats.matches(QFileInfo(c.path)), c.match) << c.path;
   EXPECT_FALSE(PatternList({}).matches(QFileInfo("a.c")));
+}
+
+TEST(ReadDir, DanglingLinksAndLinkCyclesAreReportedOnceEach)
+{
+  TempDir tmp;
+  std::string t = fs::canonical(tmp.path()).string();
+  fs::create_directories(t + "/in");
+  tmp.write("in/a.c", "int a;\n");
+  symlink("gone.c", (t + "/in/dangling.c").c_str());
+  symlink("cycb.c", (t + "/in/cyca.c").c_str());
+  symlink("cyca.c", (t + "/in/cycb.c").c_str());
+  EXPECT_TRUE(inChild([&] {
+    Config::instance()->init();
+    QStrList files;
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    readDir(QFileInfo((t + "/in").c_str()), nullptr, nullptr, nullptr, nullptr, nullptr, &files,
+            nullptr, true, true, nullptr, nullptr);
+    std::string errors = ::testing::internal::GetCapturedStderr();
+    ::testing::internal::GetCapturedStdout();
+    bool ok = files.size() == 1 && files[0] == QCString((t + "/in/a.c").c_str());
+    for (const char *name : {"dangling.c", "cyca.c", "cycb.c"})
+    {
+      std::string line = "source " + t + "/in/" + name + " is not a readable file or directory";
+      size_t at = errors.find(line);
+      ok = ok && at != std::string::npos && errors.find(line, at + 1) == std::string::npos;
+    }
+    if (!ok) fprintf(stderr, "%s", errors.c_str());
+    return ok;
+  }));
 }

@@ -14,6 +14,9 @@
 #include "config.h"
 #include "debug.h"
 #include "driverstate.h"
+#include "filecollect.h"
+#include "filedef.h"
+#include "filename.h"
 #include "config/testutil.h"
 #include "parserintf.h"
 #include "quorvex.h"
@@ -161,4 +164,29 @@ TEST(InitQuorvex, CopiesLcAllIntoLangAndKeepsCNumbers)
                        });
   EXPECT_EQ(status, 0);
   EXPECT_EQ(readFile(out), "C.UTF-8 2.5\ndefault parser\n");
+}
+
+TEST(ClearAll, EmptiesTheFileNameCollectionsAndStatisticsNameThem)
+{
+  EXPECT_TRUE(::inChild(
+      [] {
+        Config::instance()->init();
+        initQuorvex();
+        ensureFileNameCollections();
+        auto *fn = new FileName("/src/a.c", "a.c");
+        fn->append(new FileDef("/src/", "a.c"));
+        Quorvex::inputNameList->append(fn);
+        Quorvex::inputNameDict->append("a.c", fn);
+        Quorvex::includeNameDict->append("a.c", new FileName("/src/a.c", "a.c"));
+        ::testing::internal::CaptureStderr();
+        statistics();
+        std::string stats = ::testing::internal::GetCapturedStderr();
+        clearAll();
+        bool ok = stats.find("--- inputNameDict stats ----\n1 entries\n") != std::string::npos &&
+                  stats.find("--- mscFileNameDict stats ----\n") != std::string::npos &&
+                  Quorvex::inputNameList->count() == 0 && Quorvex::inputNameDict->count() == 0 &&
+                  Quorvex::includeNameDict->count() == 0;
+        cleanUpQuorvex();
+        return ok;
+      }));
 }

@@ -46,7 +46,8 @@ TEST(FileName, DiskNames)
     {
       bool tag = std::string(c.paths[i]).rfind("tag:", 0) == 0;
       EXPECT_EQ(files[i]->diskName(), QCString(tag ? "keep" : c.names[i])) << i;
-      if (!tag) EXPECT_EQ(files[i]->name(), QCString(c.names[i])) << i;
+      // the definition's name; the file's own name() shows it only without FULL_PATH_NAMES
+      if (!tag) EXPECT_EQ(files[i]->Definition::name(), QCString(c.names[i])) << i;
     }
   }
 }

@@ -1,0 +1,110 @@
+#include "compoundpage.h"
+
+#include <memory>
+
+#include "classdef.h"
+#include "config.h"
+#include "docnode.h"
+#include "docparser.h"
+#include "membergroup.h"
+#include "memberlist.h"
+#include "outputlist.h"
+#include "translator.h"
+
+void writeBriefParagraph(OutputList &ol, Definition *d)
+{
+  static const bool briefMemberDesc = Config_getBool("BRIEF_MEMBER_DESC");
+  static const bool repeatBrief = Config_getBool("REPEAT_BRIEF");
+  if (!d->briefDescription().isEmpty() && briefMemberDesc)
+  {
+    std::unique_ptr<DocRoot> rootNode(validatingParseDoc(d->briefFile(), d->briefLine(), d, nullptr,
+                                                         d->briefDescription(), true, false,
+                                                         nullptr, true, false));
+    if (rootNode && !rootNode->isEmpty())
+    {
+      ol.startParagraph();
+      ol.writeDoc(rootNode.get(), d, nullptr);
+      ol.pushGeneratorState();
+      ol.disable(OutputGenerator::RTF);
+      ol.writeString(" \n");
+      ol.enable(OutputGenerator::RTF);
+      if (repeatBrief || !d->documentation().isEmpty())
+      {
+        ol.disableAllBut(OutputGenerator::Html);
+        ol.startTextLink(nullptr, "details");
+        ol.parseText(theTranslator->trMore());
+        ol.endTextLink();
+      }
+      ol.popGeneratorState();
+      ol.endParagraph();
+    }
+  }
+  ol.writeSynopsis();
+}
+
+void writeDetailsHeading(OutputList &ol, const QCString &title)
+{
+  ol.pushGeneratorState();
+  ol.disable(OutputGenerator::Html);
+  ol.writeRuler();
+  ol.popGeneratorState();
+  ol.pushGeneratorState();
+  ol.disableAllBut(OutputGenerator::Html);
+  ol.writeAnchor(nullptr, "details");
+  ol.popGeneratorState();
+  ol.startGroupHeader(0);
+  ol.parseText(title);
+  ol.endGroupHeader(0);
+}
+
+void writeDetailsText(OutputList &ol, Definition *d)
+{
+  static const bool repeatBrief = Config_getBool("REPEAT_BRIEF");
+  bool showBrief = !d->briefDescription().isEmpty() && repeatBrief;
+  if (showBrief)
+    ol.generateDoc(d->briefFile(), d->briefLine(), d, nullptr, d->briefDescription(), false, false);
+  if (showBrief && !d->documentation().isEmpty())
+  {
+    ol.pushGeneratorState();
+    ol.disableAllBut(OutputGenerator::Man);
+    ol.writeString("\n\n");
+    ol.popGeneratorState();
+  }
+  if (!d->documentation().isEmpty())
+    ol.generateDoc(d->docFile(), d->docLine(), d, nullptr, d->documentation() + "\n", true, false);
+}
+
+void writeManAuthorSection(OutputList &ol)
+{
+  ol.pushGeneratorState();
+  ol.disableAllBut(OutputGenerator::Man);
+  ol.startGroupHeader(0);
+  ol.parseText(theTranslator->trAuthor(true, true));
+  ol.endGroupHeader(0);
+  ol.parseText(theTranslator->trGeneratedAutomatically(Config_getString("PROJECT_NAME")));
+  ol.popGeneratorState();
+}
+
+void writeOwnMemberGroups(OutputList &ol, MemberGroupSDict *groups, bool subGrouping,
+                          NamespaceDef *nd, FileDef *fd)
+{
+  if (groups == nullptr) return;
+  groups->sort();
+  for (MemberGroup *mg : *groups)
+  {
+    if (subGrouping && mg->allMembersInSameSection()) continue; // written in its section
+    if (mg->header() == "[NOHEADER]") continue;
+    mg->writeDeclarations(ol, nullptr, nd, fd, nullptr);
+  }
+}
+
+void writeDocumentationListPages(OutputList &ol, const MemberLists &lists, const QCString &scope,
+                                 Definition *container)
+{
+  ol.pushGeneratorState();
+  ol.disableAllBut(OutputGenerator::Html);
+  for (MemberList *ml : lists)
+    if (ml->listType() & MemberListType_documentationLists)
+      ml->writeDocumentationPage(ol, scope, container);
+  ol.popGeneratorState();
+}

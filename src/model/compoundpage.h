@@ -1,0 +1,33 @@
+#ifndef COMPOUNDPAGE_H
+#define COMPOUNDPAGE_H
+
+// Pieces that the namespace and file pages write alike.
+
+#include "qcstring.h"
+
+class Definition;
+class FileDef;
+class MemberGroupSDict;
+class MemberLists;
+class NamespaceDef;
+class OutputList;
+
+/** The brief description of \a d as the page's first paragraph, with a link to the details
+ *  in HTML when there are any; then, in every case, the synopsis heading. */
+void writeBriefParagraph(OutputList &ol, Definition *d);
+/** The heading of the detailed description: a ruler except in HTML, the "details" anchor in
+ *  HTML, and \a title. */
+void writeDetailsHeading(OutputList &ol, const QCString &title);
+/** The repeated brief and the detailed documentation of \a d. */
+void writeDetailsText(OutputList &ol, Definition *d);
+/** The author section of man pages. */
+void writeManAuthorSection(OutputList &ol);
+/** The member groups that get a section of their own: not those written inside a section
+ *  (with \a subGrouping) and not those headed "[NOHEADER]". */
+void writeOwnMemberGroups(OutputList &ol, MemberGroupSDict *groups, bool subGrouping,
+                          NamespaceDef *nd, FileDef *fd);
+/** The separate HTML member pages of every documentation list of \a lists. */
+void writeDocumentationListPages(OutputList &ol, const MemberLists &lists, const QCString &scope,
+                                 Definition *container);
+
+#endif
