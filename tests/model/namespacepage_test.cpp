@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "classdef.h"
 #include "collections.h"
 #include "docfixture.h"
 #include "layout.h"
@@ -331,6 +332,10 @@ TEST(NamespacePage, TagFileSection)
     NamespaceDef undocumented("a.h", 1, 1, "ns::hidden");
     for (NamespaceDef *n : {inner.get(), tagged.get(), &undocumented})
       nd->insertNamespace(n);
+    ClassDef cls("a.h", 1, 1, "ns::C", ClassDef::Class);
+    cls.setBriefDescription("A class.", "a.h", 1);
+    cls.setOuterScope(nd.get());
+    nd->insertClass(&cls);
     auto f = function("f", nd.get());
     nd->insertMember(f.get());
     SectionInfoList anchors;
@@ -365,7 +370,8 @@ TEST(NamespacePage, TagFileSection)
                        "    <name>ns</name>\n"
                        "    <filename>namespacens.html</filename>\n"
                        "    <clangid>c:@N@ns</clangid>\n"
-                       "    <namespace>ns::inner</namespace>\n" +
+                       "    <namespace>ns::inner</namespace>\n"
+                       "    <class kind=\"class\">ns::C</class>\n" +
                        member;
     EXPECT_EQ(atClose, open);
     EXPECT_EQ(written(),
