@@ -457,6 +457,8 @@ public:
   bool isExample() const { return m_isExample; }
   const QCString &exampleFile() const { return m_exampleFile; }
   const QCString &blockId() const { return m_blockId; }
+  /** Reads the file; the texts that the include operators work on come from here. */
+  void parse();
 
 private:
   QCString m_file;
@@ -496,6 +498,8 @@ public:
   void markLast(bool v = true) { m_isLast = v; }
   bool isExample() const { return m_isExample; }
   const QCString &exampleFile() const { return m_exampleFile; }
+  /** Selects the lines of the current include text that the pattern picks. */
+  void parse();
 
 private:
   Type m_type;
@@ -1220,6 +1224,7 @@ public:
   Kind kind() const override { return Kind_DotFile; }
   void accept(DocVisitor *v) override { CompAccept<DocDotFile>::accept(this, v); }
   bool hasCaption() const { return !m_children.isEmpty(); }
+  void parse();
 };
 
 class DocMscFile : public CompAccept<DocMscFile>, public DocNode, public DocDiagramFileBase
@@ -1232,6 +1237,7 @@ public:
   Kind kind() const override { return Kind_MscFile; }
   void accept(DocVisitor *v) override { CompAccept<DocMscFile>::accept(this, v); }
   bool hasCaption() const { return !m_children.isEmpty(); }
+  void parse();
 };
 
 class DocVhdlFlow : public CompAccept<DocVhdlFlow>, public DocNode
@@ -1241,6 +1247,7 @@ public:
   Kind kind() const override { return Kind_VhdlFlow; }
   void accept(DocVisitor *v) override { CompAccept<DocVhdlFlow>::accept(this, v); }
   bool hasCaption() const { return !m_children.isEmpty(); }
+  void parse();
 };
 
 /** A link command; the children are the link text. */
@@ -1355,9 +1362,11 @@ public:
   const QCString &anchor() const { return m_anchor; }
   const QCString &title() const { return m_title; }
   const QCString &relPath() const { return m_relPath; }
+  /** False when the list does not exist or is switched off. */
+  bool parse();
 
 private:
-  [[maybe_unused]] int m_id;
+  int m_id;
   QCString m_key;
   QCString m_file;
   QCString m_anchor;

@@ -596,8 +596,8 @@ void DocImage::parse()
       break;
     }
   }
-  // the first option may already be in the token; the others follow
-  if (tok == TK_WORD) tok = doctokenizerYYlex();
+  // the first option may already be in the token; the others follow the title's end
+  tok = doctokenizerYYlex();
   while (tok == TK_WORD)
   {
     if (g_token->name == "width")

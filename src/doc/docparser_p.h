@@ -187,6 +187,11 @@ void readRef(DocNode *parent, DocNodeList &children, const QCString &cmdName);
 /** Reads the target and text of a link command into a DocLink appended to \a children. */
 void readLink(DocNode *parent, DocNodeList &children, const QCString &cmdName, bool isJavaLink);
 
+/** Reads \a file from EXAMPLE_PATH or the example files into \a text; warns when it is missing. */
+void readTextFileByName(const QCString &file, QCString &text);
+/** The name under which an image is referenced in the output; copies it there on first use. */
+QCString findAndCopyImage(const char *fileName, DocImage::Type type);
+
 /** Copies the documentation that the copy command in the current token names. */
 int handleDocCopy(DocNode *parent, DocNodeList &children);
 

@@ -20,6 +20,8 @@ class VhdlDocGen
 public:
   // not built yet: selects the member whose flow chart the next documentation block belongs to
   static void setFlowMember(const MemberDef *) {}
+  // not built yet: writes the flow chart of a VHDL process
+  static void createFlowChart(const MemberDef *) {}
   // not built yet: links VHDL component instances to the entities they instantiate
   static void computeVhdlComponentRelations() {}
   // not built yet: writes the VHDL design overview page
