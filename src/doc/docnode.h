@@ -585,11 +585,13 @@ public:
   Kind kind() const override { return Kind_Copy; }
   void accept(DocVisitor *) override {} // never part of a finished tree
   const QCString &link() const { return m_link; }
+  /** Parses the target's documentation into \a children. */
+  void parse(DocNodeList &children);
 
 private:
   QCString m_link;
-  [[maybe_unused]] bool m_copyBrief;
-  [[maybe_unused]] bool m_copyDetails;
+  bool m_copyBrief;
+  bool m_copyDetails;
 };
 
 // ---------------------------------------------------------------------------------------------
