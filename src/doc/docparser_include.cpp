@@ -177,23 +177,36 @@ void DocIncOperator::parse()
   }
 }
 
-void DocPara::handleInclude(const QCString &cmdName, DocInclude::Type t)
+namespace
+{
+/** Reads the white space and the word after a command, the word in the state \a setState sets;
+ *  false, after a warning, without them. */
+bool readWordArgument(const QCString &cmdName, void (*setState)())
 {
   if (doctokenizerYYlex() != TK_WHITESPACE)
   {
     docWarn("expected whitespace after %s command", cmdName.data());
-    return;
+    return false;
   }
-  doctokenizerYYsetStateFile();
+  setState();
   int tok = doctokenizerYYlex();
   doctokenizerYYsetStatePara();
-  if (!isWordArgument(tok, cmdName)) return;
+  if (!isWordArgument(tok, cmdName)) return false;
+  if (tok == TK_WORD) return true;
+  docWarn("unexpected token %s as the argument of %s", tokToString(tok), cmdName.data());
+  return false;
+}
+} // namespace
+
+void DocPara::handleInclude(const QCString &cmdName, DocInclude::Type t)
+{
+  if (!readWordArgument(cmdName, doctokenizerYYsetStateFile)) return;
   QCString fileName = g_token->name;
   QCString blockId;
   if (t == DocInclude::Snippet)
   {
     doctokenizerYYsetStateSnippet();
-    tok = doctokenizerYYlex();
+    int tok = doctokenizerYYlex();
     doctokenizerYYsetStatePara();
     if (tok != TK_WORD)
     {
@@ -211,15 +224,7 @@ void DocPara::handleInclude(const QCString &cmdName, DocInclude::Type t)
 
 void DocPara::handleIncludeOperator(const QCString &cmdName, DocIncOperator::Type t)
 {
-  if (doctokenizerYYlex() != TK_WHITESPACE)
-  {
-    docWarn("expected whitespace after %s command", cmdName.data());
-    return;
-  }
-  doctokenizerYYsetStatePattern();
-  int tok = doctokenizerYYlex();
-  doctokenizerYYsetStatePara();
-  if (!isWordArgument(tok, cmdName)) return;
+  if (!readWordArgument(cmdName, doctokenizerYYsetStatePattern)) return;
   auto *op = new DocIncOperator(this, t, g_token->name, g_context, g_isExample, g_exampleName);
   DocNode *last = m_children.isEmpty() ? nullptr : m_children.getLast();
   DocNode *prev = m_children.count() > 1 ? m_children.at(m_children.count() - 2) : nullptr;
@@ -320,7 +325,8 @@ QCString findAndCopyImage(const char *fileName, DocImage::Type type)
     }
     if (type == DocImage::Latex && Config_getBool("USE_PDFLATEX") && fd->name().right(4) == ".eps")
     {
-      QCString base = result.isEmpty() ? result : result.left(result.length() - 4);
+      if (result.isEmpty()) return result;
+      QCString base = result.left(result.length() - 4);
       static std::map<std::string, bool> converted;
       if (converted.emplace(base.str(), true).second) convertEpsToPdf(base);
       return base;
@@ -401,43 +407,7 @@ void parseDiagramFile(Node *node, DocNodeList &children, QCString &width, QCStri
                       const char *command, const char *kindName, const char *dirsOption)
 {
   pushNode(node);
-  doctokenizerYYsetStateTitle();
-  int tok;
-  while ((tok = doctokenizerYYlex()))
-  {
-    if (tok == TK_WORD && (g_token->name == "width=" || g_token->name == "height="))
-    {
-      doctokenizerYYsetStateTitleAttrValue();
-      g_token->name = g_token->name.left(g_token->name.length() - 1);
-      break;
-    }
-    if (defaultHandleToken(node, tok, children)) continue;
-    switch (tok)
-    {
-    case TK_COMMAND:
-      docWarn("Illegal command %s as part of a \\%s", g_token->name.data(), command);
-      break;
-    case TK_SYMBOL:
-      docWarn("Unsupported symbol %s found", g_token->name.data());
-      break;
-    default:
-      docWarn("Unexpected token %s", tokToString(tok));
-      break;
-    }
-  }
-  tok = doctokenizerYYlex(); // the first option, or what follows the title
-  while (tok == TK_WORD)
-  {
-    if (g_token->name == "width")
-      width = g_token->chars;
-    else if (g_token->name == "height")
-      height = g_token->chars;
-    else
-      docWarn("Unknown option %s after image title", g_token->name.data());
-    tok = doctokenizerYYlex();
-  }
-  doctokenizerYYsetStatePara();
-  handlePendingStyleCommands(node, children);
+  parseTitleAndSize(node, children, width, height, command);
 
   bool ambig = false;
   FileDef *fd = findFileDef(dict, name.data(), ambig);
@@ -472,23 +442,7 @@ namespace
 template <class Node>
 void readDiagramFileName(DocPara *para, DocNodeList &children, const QCString &cmdName)
 {
-  if (doctokenizerYYlex() != TK_WHITESPACE)
-  {
-    docWarn("expected whitespace after %s command", cmdName.data());
-    return;
-  }
-  doctokenizerYYsetStateFile();
-  int tok = doctokenizerYYlex();
-  doctokenizerYYsetStatePara();
-  if (tok != TK_WORD)
-  {
-    if (tok == 0)
-      docWarn("unexpected end of comment block while parsing the argument of command %s\n",
-              cmdName.data());
-    else
-      docWarn("unexpected token %s as the argument of %s", tokToString(tok), cmdName.data());
-    return;
-  }
+  if (!readWordArgument(cmdName, doctokenizerYYsetStateFile)) return;
   auto *node = new Node(para, g_token->name, g_context);
   children.append(node);
   node->parse();

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "arguments.h"
+#include "classdef.h"
 #include "collections.h"
 #include "config.h"
 #include "groupdef.h"
@@ -78,7 +80,7 @@ void makeTodoList(bool on)
   todo->getRefItem(id)->listAnchor = "_todo000001";
 }
 
-std::string xrefFacts(const std::string &text)
+std::string xrefFacts(const std::string &text, const char *memberName = nullptr)
 {
   TempDir dir;
   std::string facts = dir.file("facts");
@@ -86,7 +88,12 @@ std::string xrefFacts(const std::string &text)
       [&]
       {
         makeTodoList(true);
-        std::unique_ptr<DocNode> root = parseDoc(text);
+        MemberDef *md =
+            memberName ? new MemberDef("a.h", 3, 1, "int", memberName, "", nullptr, Public, Normal,
+                                       false, Member, MemberType_Variable, nullptr, nullptr)
+                       : nullptr;
+        std::unique_ptr<DocNode> root(validatingParseDoc("test.h", 1, nullptr, md, text.c_str(),
+                                                         false, false, nullptr, false, false));
         std::string s;
         auto *para =
             static_cast<DocPara *>(static_cast<DocRoot *>(root.get())->children().getFirst());
@@ -110,4 +117,44 @@ TEST(DocXRefItem, TodoItemWithTheListOnAndOff)
             "<root>\n.<para>\n..<xrefitem file=\"todo\" anchor=\"_todo000001\" title=\"Todo\"/>\n"
             "...<para>\n....Fix <bold>it</bold>\n...</para>\n..<xrefitem/>\n.</para>\n</root>\n");
   checkRows({{"\\xrefitem todo 1.", "<root>\n</root>\n", ""}}, [] { makeTodoList(false); });
+}
+
+TEST(DocXRefItem, AnonymousMemberCannotBeLinked)
+{
+  EXPECT_EQ(xrefFacts("\\xrefitem todo 1.", "@0").substr(0, 9), "@ @ Todo\n");
+}
+
+TEST(DocCopy, ParametersDocumentedInCopiedTextCount)
+{
+  auto warnings = [](const char *text)
+  {
+    return inParser(
+               [&]
+               {
+                 makePages();
+                 Quorvex::pageSDict->append(
+                     "pp", new PageDef("p.doc", 1, "pp", "\\param b the second", "P"));
+                 auto *cls = new ClassDef("a.h", 1, 1, "C", ClassDef::Class);
+                 ArgumentList al;
+                 for (const char *n : {"a", "b"})
+                 {
+                   auto a = std::make_unique<Argument>();
+                   a->type = "int";
+                   a->name = n;
+                   al.push_back(std::move(a));
+                 }
+                 auto *md = new MemberDef("a.h", 3, 1, "void", "f", "", nullptr, Public, Normal,
+                                          false, Member, MemberType_Function, nullptr, &al);
+                 md->setMemberClass(cls);
+                 md->setDocumentation("doc", "a.h", 5);
+                 delete validatingParseDoc("test.h", 1, nullptr, md, text, false, false, nullptr,
+                                           false, false);
+                 return nullptr;
+               })
+        .warnings;
+  };
+  EXPECT_EQ(warnings("\\param a the first\n\n\\copydoc pp"), "");
+  EXPECT_EQ(warnings("\\param a the first"),
+            "a.h:5: Warning: The following parameters of C::f(int a, int b) are not documented:\n"
+            "  parameter 'b'\n");
 }
