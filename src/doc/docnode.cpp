@@ -253,15 +253,13 @@ void DocHtmlTable::accept(DocVisitor *v)
 
 DocImage::DocImage(DocNode *parent, const HtmlAttribList &attribs, const QCString &name, Type t,
                    const QCString &url)
-    : DocNode(parent), m_attribs(attribs), m_name(name), m_type(t), m_url(url)
+    : DocNode(parent), m_attribs(attribs), m_name(name), m_type(t), m_relPath(g_relPath), m_url(url)
 {
-  // not built yet: takes the relative path of the page being parsed
 }
 
 DocDiagramFileBase::DocDiagramFileBase(const QCString &name, const QCString &context)
-    : m_name(name), m_context(context)
+    : m_name(name), m_relPath(g_relPath), m_context(context)
 {
-  // not built yet: takes the relative path of the page being parsed
 }
 
 DocLink::DocLink(DocNode *parent, const QCString &target)
@@ -366,9 +364,8 @@ DocInternalRef::DocInternalRef(DocNode *parent, const QCString &target)
 }
 
 DocXRefItem::DocXRefItem(DocNode *parent, int id, const char *key)
-    : DocNode(parent), m_id(id), m_key(key)
+    : DocNode(parent), m_id(id), m_key(key), m_relPath(g_relPath)
 {
-  // not built yet: takes the relative path of the page being parsed
 }
 
 namespace

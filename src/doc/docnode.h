@@ -460,6 +460,8 @@ public:
   bool isExample() const { return m_isExample; }
   const QCString &exampleFile() const { return m_exampleFile; }
   const QCString &blockId() const { return m_blockId; }
+  /** Reads the file; the texts that the include operators work on come from here. */
+  void parse();
 
 private:
   QCString m_file;
@@ -499,6 +501,8 @@ public:
   void markLast(bool v = true) { m_isLast = v; }
   bool isExample() const { return m_isExample; }
   const QCString &exampleFile() const { return m_exampleFile; }
+  /** Selects the lines of the current include text that the pattern picks. */
+  void parse();
 
 private:
   Type m_type;
@@ -584,11 +588,13 @@ public:
   Kind kind() const override { return Kind_Copy; }
   void accept(DocVisitor *) override {} // never part of a finished tree
   const QCString &link() const { return m_link; }
+  /** Parses the target's documentation into \a children. */
+  void parse(DocNodeList &children);
 
 private:
   QCString m_link;
-  [[maybe_unused]] bool m_copyBrief;
-  [[maybe_unused]] bool m_copyDetails;
+  bool m_copyBrief;
+  bool m_copyDetails;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -1223,6 +1229,7 @@ public:
   Kind kind() const override { return Kind_DotFile; }
   void accept(DocVisitor *v) override { CompAccept<DocDotFile>::accept(this, v); }
   bool hasCaption() const { return !m_children.isEmpty(); }
+  void parse();
 };
 
 class DocMscFile : public CompAccept<DocMscFile>, public DocNode, public DocDiagramFileBase
@@ -1235,6 +1242,7 @@ public:
   Kind kind() const override { return Kind_MscFile; }
   void accept(DocVisitor *v) override { CompAccept<DocMscFile>::accept(this, v); }
   bool hasCaption() const { return !m_children.isEmpty(); }
+  void parse();
 };
 
 class DocVhdlFlow : public CompAccept<DocVhdlFlow>, public DocNode
@@ -1244,6 +1252,7 @@ public:
   Kind kind() const override { return Kind_VhdlFlow; }
   void accept(DocVisitor *v) override { CompAccept<DocVhdlFlow>::accept(this, v); }
   bool hasCaption() const { return !m_children.isEmpty(); }
+  void parse();
 };
 
 /** A link command; the children are the link text. */
@@ -1361,9 +1370,11 @@ public:
   const QCString &anchor() const { return m_anchor; }
   const QCString &title() const { return m_title; }
   const QCString &relPath() const { return m_relPath; }
+  /** False when the list does not exist or is switched off. */
+  bool parse();
 
 private:
-  [[maybe_unused]] int m_id;
+  int m_id;
   QCString m_key;
   QCString m_file;
   QCString m_anchor;

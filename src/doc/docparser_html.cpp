@@ -568,9 +568,9 @@ int DocHtmlBlockQuote::parse()
   return retval == RC_ENDBLOCKQUOTE ? (int)RC_OK : retval;
 }
 
-void DocImage::parse()
+void parseTitleAndSize(DocNode *node, DocNodeList &children, QCString &width, QCString &height,
+                       const char *command)
 {
-  pushNode(this);
   doctokenizerYYsetStateTitle();
   int tok;
   while ((tok = doctokenizerYYlex()))
@@ -582,11 +582,11 @@ void DocImage::parse()
       g_token->name = g_token->name.left(g_token->name.length() - 1);
       break;
     }
-    if (defaultHandleToken(this, tok, m_children)) continue;
+    if (defaultHandleToken(node, tok, children)) continue;
     switch (tok)
     {
     case TK_COMMAND:
-      docWarn("Illegal command %s as part of a \\image", g_token->name.data());
+      docWarn("Illegal command %s as part of a \\%s", g_token->name.data(), command);
       break;
     case TK_SYMBOL:
       docWarn("Unsupported symbol %s found", g_token->name.data());
@@ -596,20 +596,26 @@ void DocImage::parse()
       break;
     }
   }
-  // the first option may already be in the token; the others follow
-  if (tok == TK_WORD) tok = doctokenizerYYlex();
+  // the first option may already be in the token; the others follow the title's end
+  tok = doctokenizerYYlex();
   while (tok == TK_WORD)
   {
     if (g_token->name == "width")
-      m_width = g_token->chars;
+      width = g_token->chars;
     else if (g_token->name == "height")
-      m_height = g_token->chars;
+      height = g_token->chars;
     else
       docWarn("Unknown option %s after image title", g_token->name.data());
     tok = doctokenizerYYlex();
   }
   doctokenizerYYsetStatePara();
-  handlePendingStyleCommands(this, m_children);
+  handlePendingStyleCommands(node, children);
+}
+
+void DocImage::parse()
+{
+  pushNode(this);
+  parseTitleAndSize(this, m_children, m_width, m_height, "image");
   popNode(this);
 }
 

@@ -187,6 +187,15 @@ void readRef(DocNode *parent, DocNodeList &children, const QCString &cmdName);
 /** Reads the target and text of a link command into a DocLink appended to \a children. */
 void readLink(DocNode *parent, DocNodeList &children, const QCString &cmdName, bool isJavaLink);
 
+/** Reads the caption of an image or diagram file into \a children and the width and height
+ *  options after it; \a command names the command in warnings. */
+void parseTitleAndSize(DocNode *node, DocNodeList &children, QCString &width, QCString &height,
+                       const char *command);
+/** Reads \a file from EXAMPLE_PATH or the example files into \a text; warns when it is missing. */
+void readTextFileByName(const QCString &file, QCString &text);
+/** The name under which an image is referenced in the output; copies it there on first use. */
+QCString findAndCopyImage(const char *fileName, DocImage::Type type);
+
 /** Copies the documentation that the copy command in the current token names. */
 int handleDocCopy(DocNode *parent, DocNodeList &children);
 

@@ -22,6 +22,8 @@ public:
   static void setFlowMember(const MemberDef *) {}
   // not built yet: the member whose flow chart the current documentation block shows
   static const MemberDef *getFlowMember() { return nullptr; }
+  // not built yet: writes the flow chart of a VHDL process
+  static void createFlowChart(const MemberDef *) {}
   // not built yet: links VHDL component instances to the entities they instantiate
   static void computeVhdlComponentRelations() {}
   // not built yet: writes the VHDL design overview page

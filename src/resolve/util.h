@@ -14,6 +14,20 @@ class FileDef;
 class TextGeneratorIntf;
 struct ListItemInfo;
 
+class MemberDef;
+class NamespaceDef;
+class GroupDef;
+
+// not built yet: finds the member that a name and argument list denote, seen from a scope
+inline bool getDefs(const QCString &, const QCString &, const char *, MemberDef *&md, ClassDef *&cd,
+                    FileDef *&fd, NamespaceDef *&nd, GroupDef *&gd,
+                    bool /*forceEmptyScope*/ = false, FileDef * /*currentFile*/ = nullptr,
+                    bool /*checkCV*/ = false)
+{
+  md = nullptr, cd = nullptr, fd = nullptr, nd = nullptr, gd = nullptr;
+  return false;
+}
+
 /** The text with the spacing of a type or declaration normalised. */
 QCString removeRedundantWhiteSpace(const QCString &s);
 

@@ -162,8 +162,7 @@ TEST(DocTokenizer, Titles)
 {
   expectRows({{"\"A %b\" width=10 height=5\n",
                "TK_WORD name=A\nTK_WHITESPACE chars= |\nTK_WORD name=%b\nTK_EOF\n"
-               "TK_WORD name=width chars=10|\nTK_WHITESPACE chars= |\n"
-               "TK_WORD name=height\nTK_WORD name==\nTK_WORD name=5\nTK_EOF\n"}},
+               "TK_WORD name=width chars=10|\nTK_WORD name=height chars=5|\nTK_EOF\n"}},
              doctokenizerYYsetStateTitle, 2);
   expectRows({{"An <b>x</b> %y &amp;\nnext",
                "TK_WORD name=An\nTK_WHITESPACE chars= |\nTK_WORD name=x\nTK_WHITESPACE chars= |\n"
