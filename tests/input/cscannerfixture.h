@@ -9,7 +9,7 @@
 #include "config.h"
 #include "entry.h"
 #include "entrydump.h"
-#include "langmap.h"
+#include "languageparsers.h"
 #include "parserintf.h"
 #include "quorvex.h"
 #include "scanner.h"
@@ -23,14 +23,7 @@ protected:
   static void SetUpTestSuite()
   {
     // the file name decides the language, through the default extension map
-    Quorvex::parserManager = std::make_unique<ParserManager>();
-    bool first = true;
-    for (const char *name : {"c", "python", "fortran", "vhdl", "dbusxml", "tcl", "md"})
-    {
-      Quorvex::parserManager->registerParser(name, std::make_unique<NullParser>(), first);
-      first = false;
-    }
-    initDefaultExtensionMapping();
+    registerStandInParsers();
   }
   static void TearDownTestSuite() { Quorvex::parserManager.reset(); }
 

@@ -1,0 +1,45 @@
+#include <memory>
+
+#include "entry.h"
+#include "fuzzinit.h"
+#include "langmap.h"
+#include "parserintf.h"
+#include "quorvex.h"
+#include "scanner.h"
+#include "section.h"
+
+// The first byte picks the language through the file name; the rest is the file's text, read
+// by the C-family scanner with the real comment front end behind it.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+  static const char *names[] = {"f.c",  "f.cpp", "f.h",   "f.m", "f.java",
+                                "f.cs", "f.php", "f.idl", "f.d", "f.js"};
+  static bool init = false;
+  if (!init)
+  {
+    fuzzInitConfig();
+    Config_getBool("QUIET") = true;
+    Config_getBool("WARNINGS") = false;
+    Quorvex::parserManager = std::make_unique<ParserManager>();
+    bool first = true;
+    for (const char *name : {"c", "python", "fortran", "vhdl", "dbusxml", "tcl", "md"})
+    {
+      Quorvex::parserManager->registerParser(name, std::make_unique<NullParser>(), first);
+      first = false;
+    }
+    initDefaultExtensionMapping();
+    init = true;
+  }
+  if (size == 0) return 0;
+  const char *fileName = names[data[0] % 10];
+  std::string text = fuzzText(data + 1, size - 1);
+
+  Quorvex::sectionDict = std::make_unique<SectionDict>(257);
+  Quorvex::sectionDict->setAutoDelete(true);
+  Entry root;
+  QStrList sameTu;
+  CLanguageScanner scanner;
+  scanner.parseInput(fileName, text.c_str(), &root, false, sameTu);
+  Quorvex::sectionDict.reset();
+  return 0;
+}
