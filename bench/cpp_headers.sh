@@ -70,4 +70,4 @@ echo "passes, slowest first:"
 awk -F'\t' '$2 !~ /^Parsing files/' "$WORK/steps.txt" | sort -t$'\t' -k1,1 -g -r |
   awk -F'\t' '{printf "  %8.3f s  %s\n", $1, $2}'
 grep -E "Maximum resident set size" "$WORK/time.txt" | sed 's/^\s*/peak memory: /'
-grep -E "^lookup cache used" "$WORK/out.txt" || echo "lookup cache: no line printed"
+grep -E "lookup cache used" "$WORK/out.txt" | sed -E "s/^[0-9.]+ sec: //" || echo "lookup cache: no line printed"
