@@ -1,11 +1,19 @@
-# Turns every file under RESDIR into a byte array and a lookup table by relative path.
-file(GLOB_RECURSE files RELATIVE ${RESDIR} ${RESDIR}/*)
+# Turns every file under RESDIR (and under EXTRADIR, when given: files prepared at configure
+# time) into a byte array and a lookup table by relative path, sorted by that path.
+set(files "")
+foreach(dir ${RESDIR} ${EXTRADIR})
+  file(GLOB_RECURSE some RELATIVE ${dir} ${dir}/*)
+  foreach(f ${some})
+    set(path_${f} ${dir}/${f})
+  endforeach()
+  list(APPEND files ${some})
+endforeach()
 list(SORT files)
 set(body "// generated: embedded resource files\n#include <cstddef>\n#include \"foundation/resourcedata.h\"\n\n")
 set(table "")
 set(i 0)
 foreach(f ${files})
-  file(READ ${RESDIR}/${f} hex HEX)
+  file(READ ${path_${f}} hex HEX)
   string(LENGTH "${hex}" hexlen)
   math(EXPR size "${hexlen} / 2")
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")

@@ -10,7 +10,8 @@ PACKAGES=(
   libre2-dev libexpat1-dev libmd-dev liblodepng-dev
   libgtest-dev googletest
   libxml2-utils sqlite3 python3
-  graphviz
+  graphviz fonts-freefont-ttf w3c-sgml-lib
+  libjs-jquery libjs-jquery-ui libjs-jquery-scrollto nodejs
 )
 if [ $# -gt 0 ]; then PACKAGES=("$@"); fi
 

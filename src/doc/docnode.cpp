@@ -1,18 +1,48 @@
 #include "docnode.h"
 
+#include "cite.h"
+#include "config.h"
+#include "docparser_p.h"
+#include "filedef.h"
+#include "groupdef.h"
+#include "memberdef.h"
+#include "pagedef.h"
+#include "util.h"
+#include "collections.h"
+#include "filenames.h"
 #include "formula.h"
+#include "message.h"
 #include "quorvex.h"
+#include "searchindex.h"
+#include "section.h"
+
+using namespace docparser;
+
+namespace
+{
+/** Every word of an indexed text, linked or not, is searchable. */
+void addToSearchIndex(const QCString &word)
+{
+  if (Quorvex::searchIndex && !g_searchUrl.isEmpty()) Quorvex::searchIndex->addWord(word, false);
+}
+} // namespace
 
 DocWord::DocWord(DocNode *parent, const QCString &word) : DocNode(parent), m_word(word)
 {
-  // not built yet: feeds the word to the search index when the text is indexed
+  addToSearchIndex(word);
+}
+
+DocWord::DocWord(DocNode *parent, QCString &&word) : DocNode(parent), m_word(std::move(word))
+{
+  addToSearchIndex(m_word);
 }
 
 DocLinkedWord::DocLinkedWord(DocNode *parent, const QCString &word, const QCString &ref,
                              const QCString &file, const QCString &anchor, const QCString &tooltip)
-    : DocNode(parent), m_word(word), m_ref(ref), m_file(file), m_anchor(anchor), m_tooltip(tooltip)
+    : DocNode(parent), m_word(word), m_ref(ref), m_file(file), m_relPath(g_relPath),
+      m_anchor(anchor), m_tooltip(tooltip)
 {
-  // not built yet: takes the relative path of the page being parsed and feeds the search index
+  addToSearchIndex(word);
 }
 
 const char *DocStyleChange::styleString() const
@@ -46,15 +76,49 @@ const char *DocStyleChange::styleString() const
 DocVerbatim::DocVerbatim(DocNode *parent, const QCString &context, const QCString &text, Type t,
                          bool isExample, const QCString &exampleFile, const QCString &lang)
     : DocNode(parent), m_context(context), m_text(text), m_type(t), m_isExample(isExample),
-      m_exampleFile(exampleFile), m_lang(lang)
+      m_exampleFile(exampleFile), m_relPath(g_relPath), m_lang(lang)
 {
-  // not built yet: takes the relative path of the page being parsed
 }
 
-DocAnchor::DocAnchor(DocNode *parent, const QCString &id, bool newAnchor)
-    : DocNode(parent), m_anchor(id)
+DocAnchor::DocAnchor(DocNode *parent, const QCString &id, bool newAnchor) : DocNode(parent)
 {
-  (void)newAnchor; // not built yet: resolves a referenced anchor through the section labels
+  if (id.isEmpty()) docWarn("Empty anchor label");
+  if (newAnchor) // defined here, by an "a" tag with a name
+  {
+    m_anchor = id;
+  }
+  else if (id.left(qstrlen(CiteConsts::anchorPrefix)) == CiteConsts::anchorPrefix)
+  {
+    CiteInfo *cite = Quorvex::citeDict
+                         ? Quorvex::citeDict->find(id.mid(qstrlen(CiteConsts::anchorPrefix)))
+                         : nullptr;
+    if (cite)
+    {
+      m_file = convertNameToFile(CiteConsts::fileName, false, true);
+      m_anchor = id;
+    }
+    else
+    {
+      docWarn("Invalid cite anchor id `%s'", id.data());
+      m_anchor = "invalid";
+      m_file = "invalid";
+    }
+  }
+  else
+  {
+    SectionInfo *sec = Quorvex::sectionDict ? Quorvex::sectionDict->find(id) : nullptr;
+    if (sec)
+    {
+      m_file = sec->fileName;
+      m_anchor = sec->label;
+    }
+    else
+    {
+      docWarn("Invalid anchor id `%s'", id.data());
+      m_anchor = "invalid";
+      m_file = "invalid";
+    }
+  }
 }
 
 QCString DocInclude::extension() const
@@ -63,9 +127,8 @@ QCString DocInclude::extension() const
   return i == -1 ? QCString() : m_file.mid((uint)i);
 }
 
-DocFormula::DocFormula(DocNode *parent, int id) : DocNode(parent), m_id(id)
+DocFormula::DocFormula(DocNode *parent, int id) : DocNode(parent), m_relPath(g_relPath), m_id(id)
 {
-  // not built yet: takes the relative path of the page being parsed
   QCString key;
   key.sprintf("\\form#%d", id);
   Formula *f = Quorvex::formulaNameDict ? Quorvex::formulaNameDict->find(key) : nullptr;
@@ -77,10 +140,23 @@ DocFormula::DocFormula(DocNode *parent, int id) : DocNode(parent), m_id(id)
   }
 }
 
-DocCite::DocCite(DocNode *parent, const QCString &target, const QCString &context)
-    : DocNode(parent), m_text(target)
+DocCite::DocCite(DocNode *parent, const QCString &target, const QCString &)
+    : DocNode(parent), m_relPath(g_relPath)
 {
-  (void)context; // not built yet: resolves the citation through the bibliography
+  static size_t numBibFiles = Config_getList("CITE_BIB_FILES").size();
+  CiteInfo *cite = numBibFiles > 0 && Quorvex::citeDict ? Quorvex::citeDict->find(target) : nullptr;
+  if (cite)
+  {
+    m_text = cite->text.isEmpty() ? cite->label : cite->text;
+    m_ref = cite->ref;
+    m_anchor = QCString(CiteConsts::anchorPrefix) + cite->label;
+    m_file = convertNameToFile(CiteConsts::fileName, false, true);
+  }
+  else
+  {
+    m_text = linkToText(SrcLangExt_Unknown, target, false);
+    docWarn("unable to resolve reference to `%s' for \\cite command", target.data());
+  }
 }
 
 void DocSimpleSect::accept(DocVisitor *v)
@@ -181,20 +257,94 @@ DocDiagramFileBase::DocDiagramFileBase(const QCString &name, const QCString &con
 }
 
 DocLink::DocLink(DocNode *parent, const QCString &target)
-    : DocNode(parent), m_refText(!target.isEmpty() && target.at(0) == '#' ? target.mid(1) : target)
+    : DocNode(parent), m_relPath(g_relPath),
+      m_refText(!target.isEmpty() && target.at(0) == '#' ? target.mid(1) : target)
 {
-  // not built yet: takes the relative path of the page and resolves the target
+  Definition *compound = nullptr;
+  QCString anchor;
+  if (resolveLink(g_context, stripKnownExtensions(target), g_inSeeBlock, &compound, anchor))
+  {
+    m_anchor = anchor;
+    if (compound && compound->isLinkable())
+    {
+      m_file = compound->getOutputFileBase();
+      m_ref = compound->getReference();
+    }
+    else if (compound && compound->definitionType() == Definition::TypeFile &&
+             static_cast<FileDef *>(compound)->generateSourceFile())
+    {
+      m_file = compound->getSourceFileBase();
+      m_ref = compound->getReference();
+    }
+    return;
+  }
+  docWarn("unable to resolve link to `%s' for \\link command", target.data());
 }
 
 DocRef::DocRef(DocNode *parent, const QCString &target, const QCString &context)
-    : DocNode(parent), m_text(target)
+    : DocNode(parent), m_relPath(g_relPath)
 {
-  (void)context; // not built yet: resolves the target to a section, page or documented entity
+  if (target.isEmpty())
+  {
+    err("Internal inconsistency: reference without a target in %s\n", g_fileName.data());
+    return;
+  }
+  SectionInfo *sec = Quorvex::sectionDict ? Quorvex::sectionDict->find(target) : nullptr;
+  if (sec) // a section, subsection, page or anchor label
+  {
+    PageDef *pd = sec->type == SectionInfo::Page && Quorvex::pageSDict
+                      ? Quorvex::pageSDict->find(target)
+                      : nullptr;
+    m_text = sec->title.isEmpty() ? sec->label : sec->title;
+    m_ref = sec->ref;
+    m_file = stripKnownExtensions(sec->fileName);
+    m_refToAnchor = sec->type == SectionInfo::Anchor;
+    m_refToSection = !m_refToAnchor;
+    m_isSubPage = pd && pd->hasParentPage();
+    // a top-level page is linked as a whole, a sub-page by its label
+    if (sec->type != SectionInfo::Page || m_isSubPage) m_anchor = sec->label;
+    return;
+  }
+  Definition *compound = nullptr;
+  QCString anchor;
+  if (resolveLink(context, target, true, &compound, anchor))
+  {
+    bool isFile = compound && (compound->definitionType() == Definition::TypeFile ||
+                               compound->definitionType() == Definition::TypePage);
+    m_text = linkToText(compound ? compound->getLanguage() : SrcLangExt_Unknown, target, isFile);
+    m_anchor = anchor;
+    if (compound && compound->isLinkable())
+    {
+      if (anchor.isEmpty() && compound->definitionType() == Definition::TypeGroup &&
+          static_cast<GroupDef *>(compound)->hasGroupTitle())
+      {
+        m_text = static_cast<GroupDef *>(compound)->groupTitle();
+      }
+      else if (compound->definitionType() == Definition::TypeMember &&
+               static_cast<MemberDef *>(compound)->isObjCMethod())
+      {
+        auto *md = static_cast<MemberDef *>(compound);
+        m_text = md->objCMethodName(isLocalObjCLink(md), g_inSeeBlock);
+      }
+      m_file = compound->getOutputFileBase();
+      m_ref = compound->getReference();
+      return;
+    }
+    if (compound && compound->definitionType() == Definition::TypeFile &&
+        static_cast<FileDef *>(compound)->generateSourceFile())
+    {
+      m_file = compound->getSourceFileBase();
+      m_ref = compound->getReference();
+      return;
+    }
+  }
+  m_text = target;
+  docWarn("unable to resolve reference to `%s' for \\ref command", target.data());
 }
 
-DocInternalRef::DocInternalRef(DocNode *parent, const QCString &target) : DocNode(parent)
+DocInternalRef::DocInternalRef(DocNode *parent, const QCString &target)
+    : DocNode(parent), m_relPath(g_relPath)
 {
-  // not built yet: takes the relative path of the page being parsed
   int i = target.find('#');
   if (i != -1)
   {

@@ -120,6 +120,7 @@ class DocWord : public DocNode
 {
 public:
   DocWord(DocNode *parent, const QCString &word);
+  DocWord(DocNode *parent, QCString &&word);
   Kind kind() const override { return Kind_Word; }
   void accept(DocVisitor *v) override { v->visit(this); }
   const QCString &word() const { return m_word; }
@@ -282,6 +283,13 @@ public:
   /** Maps an entity text such as "&copy;" to its symbol; an accented letter also sets
    *  \a letter. Gives Unknown, and leaves \a letter alone, for any other text. */
   static SymType decodeSymbol(const QCString &symName, char *letter);
+  /** The named HTML entity of a symbol that has one ("&copy;", "&alpha;", "&le;", ...); null
+   *  for the ASCII symbols, the trade and registered marks, the accented letters and
+   *  Unknown. */
+  static const char *entityText(SymType s);
+  /** The entity ending of an accented letter ("uml;", "acute;", ... "slash;"), written after
+   *  "&" and the letter; null for the other symbols. */
+  static const char *accentEnding(SymType s);
 
 private:
   SymType m_symbol;
@@ -594,6 +602,7 @@ public:
   bool indent() const { return m_indent; }
   bool singleLine() const { return m_singleLine; }
   bool isEmpty() const { return m_children.isEmpty(); }
+  void parse();
 
 private:
   bool m_indent;
@@ -608,24 +617,7 @@ public:
   Kind kind() const override { return Kind_Text; }
   void accept(DocVisitor *v) override { CompAccept<DocText>::accept(this, v); }
   bool isEmpty() const { return m_children.isEmpty(); }
-};
-
-class DocPara : public CompAccept<DocPara>, public DocNode
-{
-public:
-  explicit DocPara(DocNode *parent) : DocNode(parent) {}
-  Kind kind() const override { return Kind_Para; }
-  void accept(DocVisitor *v) override { CompAccept<DocPara>::accept(this, v); }
-  bool isEmpty() const { return m_children.isEmpty(); }
-  bool isFirst() const { return m_isFirst; }
-  bool isLast() const { return m_isLast; }
-  void markFirst(bool v = true) { m_isFirst = v; }
-  void markLast(bool v = true) { m_isLast = v; }
-
-private:
-  [[maybe_unused]] QCString m_sectionId;
-  bool m_isFirst = false;
-  bool m_isLast = false;
+  void parse();
 };
 
 class DocTitle : public CompAccept<DocTitle>, public DocNode
@@ -634,6 +626,10 @@ public:
   explicit DocTitle(DocNode *parent) : DocNode(parent) {}
   Kind kind() const override { return Kind_Title; }
   void accept(DocVisitor *v) override { CompAccept<DocTitle>::accept(this, v); }
+  /** Reads the title up to the end of the line. */
+  void parse();
+  /** The whole of \a title becomes one word. */
+  void parseFromString(const QCString &title);
 };
 
 class DocSection : public CompAccept<DocSection>, public DocNode
@@ -650,6 +646,8 @@ public:
   const QCString &title() const { return m_title; }
   const QCString &anchor() const { return m_anchor; }
   const QCString &file() const { return m_file; }
+  /** Parses the section's paragraphs and deeper sections; returns the code that ended it. */
+  int parse();
 
 private:
   int m_level;
@@ -671,6 +669,7 @@ public:
   int indent() const { return m_indent; }
   bool isEnumList() const { return m_isEnumList; }
   int depth() const { return m_depth; }
+  int parse();
 
 private:
   int m_indent;
@@ -726,31 +725,18 @@ public:
   /** The section's title, or null when it has none. */
   DocTitle *title() const { return m_title.get(); }
   void setTitle(std::unique_ptr<DocTitle> title) { m_title = std::move(title); }
+  /** Parses one paragraph of the section, after the title of a "par" command. */
+  int parse(bool userTitle, bool needsSeparator);
+  /** Parses paragraphs up to the closing XML element. */
+  int parseXml();
+  /** Parses the section opened by an RCS keyword line. */
+  int parseRcs();
+  /** Adds \a word, resolved as a link where possible, to the last paragraph. */
+  void appendLinkWord(const QCString &word);
 
 private:
   Type m_type;
   std::unique_ptr<DocTitle> m_title;
-};
-
-class DocSimpleList : public CompAccept<DocSimpleList>, public DocNode
-{
-public:
-  explicit DocSimpleList(DocNode *parent) : DocNode(parent) {}
-  Kind kind() const override { return Kind_SimpleList; }
-  void accept(DocVisitor *v) override { CompAccept<DocSimpleList>::accept(this, v); }
-};
-
-/** An item of a simple list: exactly one paragraph, created with the item. */
-class DocSimpleListItem : public DocNode
-{
-public:
-  explicit DocSimpleListItem(DocNode *parent);
-  Kind kind() const override { return Kind_SimpleListItem; }
-  void accept(DocVisitor *v) override;
-  DocPara *paragraph() const { return m_paragraph.get(); }
-
-private:
-  std::unique_ptr<DocPara> m_paragraph;
 };
 
 class DocParamSect : public CompAccept<DocParamSect>, public DocNode
@@ -777,12 +763,80 @@ public:
   Type type() const { return m_type; }
   bool hasInOutSpecifier() const { return m_hasInOutSpecifier; }
   bool hasTypeSpecifier() const { return m_hasTypeSpecifier; }
+  /** Adds one entry; \a cmdName is the command, or in XML the parameter's name. */
+  int parse(const QCString &cmdName, bool xmlContext, Direction d);
 
 private:
+  friend class DocParamList;
   Type m_type;
   [[maybe_unused]] Direction m_dir = Unspecified;
   bool m_hasInOutSpecifier = false;
   bool m_hasTypeSpecifier = false;
+};
+
+class DocPara : public CompAccept<DocPara>, public DocNode
+{
+public:
+  explicit DocPara(DocNode *parent) : DocNode(parent) {}
+  Kind kind() const override { return Kind_Para; }
+  void accept(DocVisitor *v) override { CompAccept<DocPara>::accept(this, v); }
+  bool isEmpty() const { return m_children.isEmpty(); }
+  bool isFirst() const { return m_isFirst; }
+  bool isLast() const { return m_isLast; }
+  void markFirst(bool v = true) { m_isFirst = v; }
+  void markLast(bool v = true) { m_isLast = v; }
+
+  /** Parses one paragraph; returns the token kind or result code that ended it. */
+  int parse();
+  /** Runs the command \a cmdName; returns a result code, or a token kind to parse again. */
+  int handleCommand(const QCString &cmdName);
+  int handleHtmlStartTag(const QCString &tagName, const HtmlAttribList &tagHtmlAttribs);
+  int handleHtmlEndTag(const QCString &tagName);
+  int handleHtmlHeader(const HtmlAttribList &tagHtmlAttribs, int level);
+  int handleSimpleSection(DocSimpleSect::Type t, bool xmlContext = false);
+  int handleParamSection(const QCString &cmdName, DocParamSect::Type t, bool xmlContext,
+                         int direction);
+  int handleXRefItem();
+  int handleStartCode();
+  void handleCite();
+  void handleIncludeOperator(const QCString &cmdName, DocIncOperator::Type t);
+  void handleImage(const QCString &cmdName);
+  void handleDotFile(const QCString &cmdName);
+  void handleMscFile(const QCString &cmdName);
+  void handleVhdlFlow();
+  void handleLink(const QCString &cmdName, bool isJavaLink);
+  void handleRef(const QCString &cmdName);
+  void handleSection(const QCString &cmdName);
+  void handleInclude(const QCString &cmdName, DocInclude::Type t);
+  void handleInheritDoc();
+  /** Hands \a tokText as a token of kind \a tok to the shared inline handler. */
+  bool injectToken(int tok, const QCString &tokText);
+
+private:
+  [[maybe_unused]] QCString m_sectionId;
+  bool m_isFirst = false;
+  bool m_isLast = false;
+};
+
+class DocSimpleList : public CompAccept<DocSimpleList>, public DocNode
+{
+public:
+  explicit DocSimpleList(DocNode *parent) : DocNode(parent) {}
+  Kind kind() const override { return Kind_SimpleList; }
+  void accept(DocVisitor *v) override { CompAccept<DocSimpleList>::accept(this, v); }
+};
+
+/** An item of a simple list: exactly one paragraph, created with the item. */
+class DocSimpleListItem : public DocNode
+{
+public:
+  explicit DocSimpleListItem(DocNode *parent);
+  Kind kind() const override { return Kind_SimpleListItem; }
+  void accept(DocVisitor *v) override;
+  DocPara *paragraph() const { return m_paragraph.get(); }
+
+private:
+  std::unique_ptr<DocPara> m_paragraph;
 };
 
 /** One entry of a parameter section: the names, their types and the description. */
@@ -807,6 +861,10 @@ public:
   bool isLast() const { return m_isLast; }
   void markFirst(bool v = true) { m_isFirst = v; }
   void markLast(bool v = true) { m_isLast = v; }
+  /** Reads the names after \a cmdName and one description paragraph. */
+  int parse(const QCString &cmdName);
+  /** Takes \a paramName from the XML element and reads paragraphs up to its end. */
+  int parseXml(const QCString &paramName);
 
 private:
   DocOwnList<DocPara> m_paragraphs;
@@ -1045,6 +1103,8 @@ public:
   const QCString &url() const { return m_url; }
   const QCString &relPath() const { return m_relPath; }
   const HtmlAttribList &attribs() const { return m_attribs; }
+  /** Parses the link text up to the closing tag. */
+  int parse();
 
 private:
   HtmlAttribList m_attribs;
@@ -1059,6 +1119,8 @@ public:
   explicit DocInternal(DocNode *parent) : DocNode(parent) {}
   Kind kind() const override { return Kind_Internal; }
   void accept(DocVisitor *v) override { CompAccept<DocInternal>::accept(this, v); }
+  /** Parses the block; \a level is the level of the sections it may hold. */
+  int parse(int level);
 };
 
 class DocImage : public CompAccept<DocImage>, public DocNode
@@ -1161,13 +1223,16 @@ public:
   const QCString &relPath() const { return m_relPath; }
   const QCString &ref() const { return m_ref; }
   const QCString &anchor() const { return m_anchor; }
+  /** Reads the link text up to the end command; returns text after a closing brace of the
+   *  brace form, for the caller to read as a word. */
+  QCString parse(bool isJavaLink, bool isXmlLink);
 
 private:
   QCString m_file;
   QCString m_relPath;
   QCString m_ref;
   QCString m_anchor;
-  [[maybe_unused]] QCString m_refText;
+  QCString m_refText;
 };
 
 /** A reference command; children, when present, are the reference's own text. */
@@ -1186,6 +1251,8 @@ public:
   bool refToAnchor() const { return m_refToAnchor; }
   bool refToSection() const { return m_refToSection; }
   bool isSubPage() const { return m_isSubPage; }
+  /** Reads the reference's own text; without one the target's title is used. */
+  void parse();
 
 private:
   bool m_refToSection = false;
@@ -1208,6 +1275,8 @@ public:
   const QCString &file() const { return m_file; }
   const QCString &relPath() const { return m_relPath; }
   const QCString &anchor() const { return m_anchor; }
+  /** Parses the reference's text. */
+  void parse();
 
 private:
   QCString m_file;
@@ -1224,6 +1293,8 @@ public:
   const QCString &target() const { return m_target; }
   const QCString &file() const { return m_file; }
   const QCString &anchor() const { return m_anchor; }
+  /** Reads the item's title and resolves its section label. */
+  void parse();
 
 private:
   QCString m_target;
@@ -1237,6 +1308,8 @@ public:
   explicit DocSecRefList(DocNode *parent) : DocNode(parent) {}
   Kind kind() const override { return Kind_SecRefList; }
   void accept(DocVisitor *v) override { CompAccept<DocSecRefList>::accept(this, v); }
+  /** Reads the items up to the end command. */
+  void parse();
 };
 
 /** An item of a cross-reference list (todo, test, bug, ...). */

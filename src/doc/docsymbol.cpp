@@ -133,3 +133,175 @@ DocSymbol::SymType DocSymbol::decodeSymbol(const QCString &symName, char *letter
   }
   return Unknown;
 }
+
+const char *DocSymbol::entityText(SymType s)
+{
+  switch (s)
+  {
+  case Copy:
+    return "&copy;";
+  case Lsquo:
+    return "&lsquo;";
+  case Rsquo:
+    return "&rsquo;";
+  case Ldquo:
+    return "&ldquo;";
+  case Rdquo:
+    return "&rdquo;";
+  case Ndash:
+    return "&ndash;";
+  case Mdash:
+    return "&mdash;";
+  case Szlig:
+    return "&szlig;";
+  case Nbsp:
+    return "&nbsp;";
+  case Aelig:
+    return "&aelig;";
+  case AElig:
+    return "&AElig;";
+  case GrkGamma:
+    return "&Gamma;";
+  case GrkDelta:
+    return "&Delta;";
+  case GrkTheta:
+    return "&Theta;";
+  case GrkLambda:
+    return "&Lambda;";
+  case GrkXi:
+    return "&Xi;";
+  case GrkPi:
+    return "&Pi;";
+  case GrkSigma:
+    return "&Sigma;";
+  case GrkUpsilon:
+    return "&Upsilon;";
+  case GrkPhi:
+    return "&Phi;";
+  case GrkPsi:
+    return "&Psi;";
+  case GrkOmega:
+    return "&Omega;";
+  case Grkalpha:
+    return "&alpha;";
+  case Grkbeta:
+    return "&beta;";
+  case Grkgamma:
+    return "&gamma;";
+  case Grkdelta:
+    return "&delta;";
+  case Grkepsilon:
+    return "&epsilon;";
+  case Grkzeta:
+    return "&zeta;";
+  case Grketa:
+    return "&eta;";
+  case Grktheta:
+    return "&theta;";
+  case Grkiota:
+    return "&iota;";
+  case Grkkappa:
+    return "&kappa;";
+  case Grklambda:
+    return "&lambda;";
+  case Grkmu:
+    return "&mu;";
+  case Grknu:
+    return "&nu;";
+  case Grkxi:
+    return "&xi;";
+  case Grkpi:
+    return "&pi;";
+  case Grkrho:
+    return "&rho;";
+  case Grksigma:
+    return "&sigma;";
+  case Grktau:
+    return "&tau;";
+  case Grkupsilon:
+    return "&upsilon;";
+  case Grkphi:
+    return "&phi;";
+  case Grkchi:
+    return "&chi;";
+  case Grkpsi:
+    return "&psi;";
+  case Grkomega:
+    return "&omega;";
+  case Grkvarsigma:
+    return "&sigmaf;";
+  case Section:
+    return "&sect;";
+  case Degree:
+    return "&deg;";
+  case Prime:
+    return "&prime;";
+  case DoublePrime:
+    return "&Prime;";
+  case Infinity:
+    return "&infin;";
+  case EmptySet:
+    return "&empty;";
+  case PlusMinus:
+    return "&plusmn;";
+  case Times:
+    return "&times;";
+  case Minus:
+    return "&minus;";
+  case CenterDot:
+    return "&sdot;";
+  case Partial:
+    return "&part;";
+  case Nabla:
+    return "&nabla;";
+  case SquareRoot:
+    return "&radic;";
+  case Perpendicular:
+    return "&perp;";
+  case Sum:
+    return "&sum;";
+  case Integral:
+    return "&int;";
+  case Product:
+    return "&prod;";
+  case Similar:
+    return "&sim;";
+  case Approx:
+    return "&asymp;";
+  case NotEqual:
+    return "&ne;";
+  case Equivalent:
+    return "&equiv;";
+  case Proportional:
+    return "&prop;";
+  case LessEqual:
+    return "&le;";
+  case GreaterEqual:
+    return "&ge;";
+  case LeftArrow:
+    return "&larr;";
+  case RightArrow:
+    return "&rarr;";
+  case SetIn:
+    return "&isin;";
+  case SetNotIn:
+    return "&notin;";
+  case LeftCeil:
+    return "&lceil;";
+  case RightCeil:
+    return "&rceil;";
+  case LeftFloor:
+    return "&lfloor;";
+  case RightFloor:
+    return "&rfloor;";
+  default:
+    return nullptr;
+  }
+}
+
+const char *DocSymbol::accentEnding(SymType s)
+{
+  for (const AccentForm &a : g_accentForms)
+    if (a.type == s) return a.ending;
+  return nullptr;
+}

@@ -5,7 +5,7 @@
 
 namespace
 {
-/** The printed form of a symbol without a letter, or null when the printer does not know it. */
+/** The printed form of a symbol not printed as its entity name, or null. */
 const char *plainSymbolText(DocSymbol::SymType s)
 {
   switch (s)
@@ -32,186 +32,6 @@ const char *plainSymbolText(DocSymbol::SymType s)
     return "'";
   case DocSymbol::Quot:
     return "\"";
-  case DocSymbol::Copy:
-    return "&copy;";
-  case DocSymbol::Szlig:
-    return "&szlig;";
-  case DocSymbol::Nbsp:
-    return "&nbsp;";
-  case DocSymbol::Aelig:
-    return "&aelig;";
-  case DocSymbol::AElig:
-    return "&AElig;";
-  case DocSymbol::Lsquo:
-    return "&lsquo;";
-  case DocSymbol::Rsquo:
-    return "&rsquo;";
-  case DocSymbol::Ldquo:
-    return "&ldquo;";
-  case DocSymbol::Rdquo:
-    return "&rdquo;";
-  case DocSymbol::Ndash:
-    return "&ndash;";
-  case DocSymbol::Mdash:
-    return "&mdash;";
-  case DocSymbol::GrkGamma:
-    return "&Gamma;";
-  case DocSymbol::GrkDelta:
-    return "&Delta;";
-  case DocSymbol::GrkTheta:
-    return "&Theta;";
-  case DocSymbol::GrkLambda:
-    return "&Lambda;";
-  case DocSymbol::GrkXi:
-    return "&Xi;";
-  case DocSymbol::GrkPi:
-    return "&Pi;";
-  case DocSymbol::GrkSigma:
-    return "&Sigma;";
-  case DocSymbol::GrkUpsilon:
-    return "&Upsilon;";
-  case DocSymbol::GrkPhi:
-    return "&Phi;";
-  case DocSymbol::GrkPsi:
-    return "&Psi;";
-  case DocSymbol::GrkOmega:
-    return "&Omega;";
-  case DocSymbol::Grkalpha:
-    return "&alpha;";
-  case DocSymbol::Grkbeta:
-    return "&beta;";
-  case DocSymbol::Grkgamma:
-    return "&gamma;";
-  case DocSymbol::Grkdelta:
-    return "&delta;";
-  case DocSymbol::Grkepsilon:
-    return "&epsilon;";
-  case DocSymbol::Grkzeta:
-    return "&zeta;";
-  case DocSymbol::Grketa:
-    return "&eta;";
-  case DocSymbol::Grktheta:
-    return "&theta;";
-  case DocSymbol::Grkiota:
-    return "&iota;";
-  case DocSymbol::Grkkappa:
-    return "&kappa;";
-  case DocSymbol::Grklambda:
-    return "&lambda;";
-  case DocSymbol::Grkmu:
-    return "&mu;";
-  case DocSymbol::Grknu:
-    return "&nu;";
-  case DocSymbol::Grkxi:
-    return "&xi;";
-  case DocSymbol::Grkpi:
-    return "&pi;";
-  case DocSymbol::Grkrho:
-    return "&rho;";
-  case DocSymbol::Grksigma:
-    return "&sigma;";
-  case DocSymbol::Grktau:
-    return "&tau;";
-  case DocSymbol::Grkupsilon:
-    return "&upsilon;";
-  case DocSymbol::Grkphi:
-    return "&phi;";
-  case DocSymbol::Grkchi:
-    return "&chi;";
-  case DocSymbol::Grkpsi:
-    return "&psi;";
-  case DocSymbol::Grkomega:
-    return "&omega;";
-  case DocSymbol::Grkvarsigma:
-    return "&sigmaf;";
-  case DocSymbol::Section:
-    return "&sect;";
-  case DocSymbol::Degree:
-    return "&deg;";
-  case DocSymbol::Prime:
-    return "&prime;";
-  case DocSymbol::DoublePrime:
-    return "&Prime;";
-  case DocSymbol::Infinity:
-    return "&infin;";
-  case DocSymbol::EmptySet:
-    return "&empty;";
-  case DocSymbol::PlusMinus:
-    return "&plusmn;";
-  case DocSymbol::Times:
-    return "&times;";
-  case DocSymbol::Minus:
-    return "&minus;";
-  case DocSymbol::CenterDot:
-    return "&sdot;";
-  case DocSymbol::Partial:
-    return "&part;";
-  case DocSymbol::Nabla:
-    return "&nabla;";
-  case DocSymbol::SquareRoot:
-    return "&radic;";
-  case DocSymbol::Perpendicular:
-    return "&perp;";
-  case DocSymbol::Sum:
-    return "&sum;";
-  case DocSymbol::Integral:
-    return "&int;";
-  case DocSymbol::Product:
-    return "&prod;";
-  case DocSymbol::Similar:
-    return "&sim;";
-  case DocSymbol::Approx:
-    return "&asymp;";
-  case DocSymbol::NotEqual:
-    return "&ne;";
-  case DocSymbol::Equivalent:
-    return "&equiv;";
-  case DocSymbol::Proportional:
-    return "&prop;";
-  case DocSymbol::LessEqual:
-    return "&le;";
-  case DocSymbol::GreaterEqual:
-    return "&ge;";
-  case DocSymbol::LeftArrow:
-    return "&larr;";
-  case DocSymbol::RightArrow:
-    return "&rarr;";
-  case DocSymbol::SetIn:
-    return "&isin;";
-  case DocSymbol::SetNotIn:
-    return "&notin;";
-  case DocSymbol::LeftCeil:
-    return "&lceil;";
-  case DocSymbol::RightCeil:
-    return "&rceil;";
-  case DocSymbol::LeftFloor:
-    return "&lfloor;";
-  case DocSymbol::RightFloor:
-    return "&rfloor;";
-  default:
-    return nullptr;
-  }
-}
-
-/** The ending printed after "&" and the letter of an accented letter, or null. */
-const char *accentEnding(DocSymbol::SymType s)
-{
-  switch (s)
-  {
-  case DocSymbol::Uml:
-    return "uml;";
-  case DocSymbol::Acute:
-    return "acute;";
-  case DocSymbol::Grave:
-    return "grave;";
-  case DocSymbol::Circ:
-    return "circ;";
-  case DocSymbol::Tilde:
-    return "tilde;";
-  case DocSymbol::Cedil:
-    return "cedil;";
-  case DocSymbol::Ring:
-    return "ring;";
   default:
     return nullptr;
   }
@@ -446,7 +266,12 @@ void PrintDocVisitor::visit(DocSymbol *s)
   {
     m_t << text;
   }
-  else if (const char *ending = accentEnding(s->symbol()))
+  else if (const char *entity = DocSymbol::entityText(s->symbol()))
+  {
+    m_t << entity;
+  }
+  else if (const char *ending =
+               s->symbol() == DocSymbol::Slash ? nullptr : DocSymbol::accentEnding(s->symbol()))
   {
     m_t << "&" << s->letter() << ending;
   }

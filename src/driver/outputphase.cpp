@@ -307,13 +307,6 @@ void generateOutput()
 
   closeTagFile();
 
-  if (Config_getBool("DOT_CLEANUP"))
-  {
-    if (generateHtml) removeQvxFont(Config_getString("HTML_OUTPUT"));
-    if (generateRtf) removeQvxFont(Config_getString("RTF_OUTPUT"));
-    if (generateLatex) removeQvxFont(Config_getString("LATEX_OUTPUT"));
-  }
-
   if (Config_getBool("GENERATE_XML"))
   {
     timedStep("Generating XML output...\n", [] {
@@ -341,6 +334,14 @@ void generateOutput()
 
   if (Config_getBool("HAVE_DOT"))
     timedStep("Running dot...\n", [] { DotManager::instance()->run(); });
+
+  // The queued graphs need the font, so it goes only once they are drawn.
+  if (Config_getBool("DOT_CLEANUP"))
+  {
+    if (generateHtml) removeQvxFont(Config_getString("HTML_OUTPUT"));
+    if (generateRtf) removeQvxFont(Config_getString("RTF_OUTPUT"));
+    if (generateLatex) removeQvxFont(Config_getString("LATEX_OUTPUT"));
+  }
 
   if (generateHtml && Config_getBool("GENERATE_HTMLHELP") &&
       !Config_getString("HHC_LOCATION").isEmpty())

@@ -47,6 +47,12 @@ FTextStream &FTextStream::operator<<(const char *s)
   return *this;
 }
 
+FTextStream &FTextStream::writeBlock(const char *data, uint len)
+{
+  if (m_dev && data && len > 0) m_dev->writeBlock(data, len);
+  return *this;
+}
+
 FTextStream &FTextStream::operator<<(const QCString &s)
 {
   return operator<<(s.data());

@@ -37,6 +37,8 @@ public:
   FTextStream &operator<<(float f);
   FTextStream &operator<<(double d);
   FTextStream &operator<<(FTextStream &(*manip)(FTextStream &)) { return manip(*this); }
+  /** Writes \a len bytes of \a data as they are, in one call on the device. */
+  FTextStream &writeBlock(const char *data, uint len);
 
 private:
   FTextStream &output_int(unsigned long n, bool neg);

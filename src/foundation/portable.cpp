@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <iconv.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -323,4 +324,35 @@ QCString portable_shellQuote(const char *arg)
   }
   r += "'";
   return QCString(r);
+}
+
+namespace
+{
+bool isExecutableFile(const std::string &name)
+{
+  struct stat st;
+  return stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(name.c_str(), X_OK) == 0;
+}
+} // namespace
+
+QCString portable_findExecutable(const char *program)
+{
+  if (program == nullptr || *program == '\0') return QCString();
+  std::string name = program;
+  if (name.find('/') != std::string::npos)
+    return isExecutableFile(name) ? QCString(program) : QCString();
+  const char *path = getenv("PATH");
+  std::string dirs = path ? path : "/usr/local/bin:/usr/bin:/bin"; // the shell's default
+  size_t start = 0;
+  while (start <= dirs.size())
+  {
+    size_t end = dirs.find(portable_pathListSeparator(), start);
+    if (end == std::string::npos) end = dirs.size();
+    // an empty entry stands for the current directory, as for the shell
+    std::string dir = end > start ? dirs.substr(start, end - start) : std::string(".");
+    std::string candidate = dir + "/" + name;
+    if (isExecutableFile(candidate)) return QCString(candidate);
+    start = end + 1;
+  }
+  return QCString();
 }

@@ -74,4 +74,8 @@ int portable_iconv_close(void *cd);
  */
 QCString portable_shellQuote(const char *arg);
 
+/** The file the shell would start for \a program: the name itself when it holds a '/', else
+ *  the first match on PATH. Empty when there is no such executable file. */
+QCString portable_findExecutable(const char *program);
+
 #endif

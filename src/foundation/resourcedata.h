@@ -14,4 +14,7 @@ struct ResourceData
 /** All embedded files, sorted by name, ended by an entry with a null name. */
 extern const ResourceData g_resourceTable[];
 
+/** The embedded file of that path relative to resources/, or null. */
+const ResourceData *findResource(const char *name);
+
 #endif

@@ -10,6 +10,27 @@ class FTextStream;
  */
 QCString substitute(const char *s, const char *src, const char *dst);
 
+/** The escape of one of the five characters special in HTML text and attribute values
+ *  ("&lt;", "&gt;", "&amp;", "&quot;", "&#39;"); null for any other character. */
+inline const char *htmlCharEntity(char c)
+{
+  switch (c)
+  {
+  case '<':
+    return "&lt;";
+  case '>':
+    return "&gt;";
+  case '&':
+    return "&amp;";
+  case '"':
+    return "&quot;";
+  case '\'':
+    return "&#39;";
+  default:
+    return nullptr;
+  }
+}
+
 /** Escapes the five XML special characters; usable for text and attribute values. */
 QCString convertToXML(const char *s);
 

@@ -113,7 +113,12 @@ void removeDotGraph(const QCString &dotName)
 
 void checkDotResult(const QCString &imgName)
 {
-  if (Config_getEnum("DOT_IMAGE_FORMAT") != "png") return;
+  checkDotResult(Config_getEnum("DOT_IMAGE_FORMAT"), imgName);
+}
+
+void checkDotResult(const QCString &imageFormat, const QCString &imgName)
+{
+  if (imageFormat != "png") return;
   FILE *f = portable_fopen(imgName.data(), "rb");
   if (!f)
   {

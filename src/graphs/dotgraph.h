@@ -44,6 +44,8 @@ void removeDotGraph(const QCString &dotName);
 /** Reports a PNG picture \a imgName made by the graph tool that is missing, too short or
  *  not a PNG; only when DOT_IMAGE_FORMAT is "png". */
 void checkDotResult(const QCString &imgName);
+/** As checkDotResult for the image format \a imageFormat, reading no configuration. */
+void checkDotResult(const QCString &imageFormat, const QCString &imgName);
 
 /** The number a node gets in graph text: in order of first use from 1 when
  *  \a doReNumbering, else \a number itself. */

@@ -944,13 +944,6 @@ bool LayoutParser::parse(const char *data, size_t len, const char *fileName,
 // ---------------------------------------------------------------------------------------
 // the manager
 
-static const ResourceData *findResource(const char *name)
-{
-  for (const ResourceData *r = g_resourceTable; r->name; r++)
-    if (strcmp(r->name, name) == 0) return r;
-  return nullptr;
-}
-
 static QCString builtInLayout()
 {
   const ResourceData *r = findResource("layout_default.xml");

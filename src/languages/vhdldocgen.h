@@ -33,6 +33,12 @@ public:
 
   /** The name under which a VHDL design unit is shown. */
   static QCString getClassName(const ClassDef *cd);
+  // not built yet: the design unit's name with its kind ("entity", "architecture", ...)
+  static QCString getClassTitle(const ClassDef *cd)
+  {
+    (void)cd;
+    return QCString();
+  }
 
   /** The specifier value that marks a VHDL member of the miscellaneous kind. */
   static constexpr uint64_t MISCELLANEOUS = 26;

@@ -1,16 +1,22 @@
 #include "classdef.h"
 
+#include <algorithm>
+#include <map>
 #include <unordered_set>
 
 #include "arguments.h"
 #include "classlist.h"
 #include "collections.h"
 #include "config.h"
+#include "debug.h"
+#include "defargs.h"
 #include "docparser.h"
 #include "entry.h"
+#include "example.h"
 #include "filedef.h"
 #include "filenames.h"
 #include "groupdef.h"
+#include "includeinfo.h"
 #include "langmap.h"
 #include "memberdef.h"
 #include "membergroup.h"
@@ -18,6 +24,7 @@
 #include "message.h"
 #include "namehelpers.h"
 #include "namespacedef.h"
+#include "outputlist.h"
 #include "quorvex.h"
 #include "textescape.h"
 #include "util.h"
@@ -27,21 +34,31 @@
 struct ClassDefImpl
 {
   QCString fileName;
+  std::unique_ptr<IncludeInfo> incInfo;
   std::unique_ptr<BaseClassList> inherits;
   std::unique_ptr<BaseClassList> inheritedBy;
   FileDef *fileDef = nullptr; // not owned
   std::unique_ptr<MemberNameInfoSDict> allMemberNameInfoSDict;
   std::unique_ptr<ArgumentList> tempArgs;
+  std::unique_ptr<ArgumentList> typeConstraints;
+  std::vector<QCString> files;
+  std::unique_ptr<ExampleSDict> exampleSDict;
   ClassDef::CompoundType compType = ClassDef::Class;
   Protection prot = Public;
-  std::unique_ptr<ClassSDict> innerClasses;           // the classes are not owned
+  std::unique_ptr<ClassSDict> innerClasses; // the classes are not owned
+  std::unique_ptr<UsesClassDict> usesImplClassDict;
+  std::unique_ptr<UsesClassDict> usedByImplClassDict;
   std::unique_ptr<SDict<ClassDef>> templateInstances; // the instances are not owned
+  std::unique_ptr<SDict<ClassDef>> variableInstances; // owns its instances
+  std::unique_ptr<SDict<int>> templBaseClassNames;
   ClassDef *templateMaster = nullptr;
   QCString className;
   ClassDef *categoryOf = nullptr;
   MemberLists memberLists;
   std::unique_ptr<MemberGroupSDict> memberGroupSDict;
   bool isAbstract = false;
+  bool membersMerged = false;
+  bool templateMembersAdded = false;
   bool isStatic = false;
   bool isLocal = false;
   bool isTemplArg = false;
@@ -58,6 +75,12 @@ struct ClassDefImpl
 
   ClassDefImpl() : vhdlSummaryTitles(17) { vhdlSummaryTitles.setAutoDelete(true); }
 };
+
+/** A name for messages: a null text prints as an empty one. */
+static const char *textOf(const QCString &s)
+{
+  return s.data() ? s.data() : "";
+}
 
 int BaseClassList::compareItems(const BaseClassDef *item1, const BaseClassDef *item2) const
 {
@@ -505,6 +528,351 @@ void ClassDef::insertSubClass(ClassDef *cd, Protection p, Specifier s, const cha
   m_impl->isSimple = false;
 }
 
+bool ClassDef::isBaseClass(ClassDef *bcd, bool followInstances, int level)
+{
+  if (level > 256)
+  {
+    err("Possible recursive class relation while inside %s and looking for base class %s\n",
+        textOf(name()), bcd ? textOf(bcd->name()) : "");
+    return false;
+  }
+  if (!m_impl->inherits) return false;
+  for (BaseClassDef *link : *m_impl->inherits)
+  {
+    ClassDef *ccd = link->classDef;
+    if (ccd == nullptr) continue;
+    if (!followInstances && ccd->templateMaster()) ccd = ccd->templateMaster();
+    if (ccd == bcd || ccd->isBaseClass(bcd, followInstances, level + 1)) return true;
+  }
+  return false;
+}
+
+bool ClassDef::isSubClass(ClassDef *cd, int level)
+{
+  if (level > 256)
+  {
+    err("Possible recursive class relation while inside %s and looking for derived class %s\n",
+        textOf(name()), cd ? textOf(cd->name()) : "");
+    return false;
+  }
+  if (!m_impl->inheritedBy) return false;
+  for (BaseClassDef *link : *m_impl->inheritedBy)
+  {
+    ClassDef *ccd = link->classDef;
+    if (ccd == nullptr) continue;
+    if (ccd == cd || ccd->isSubClass(cd, level + 1)) return true;
+  }
+  return false;
+}
+
+namespace
+{
+/** The protection an inherited member has in the derived class. */
+Protection inheritedProtection(Protection memberProt, Protection linkProt)
+{
+  if (linkProt == Private) return Private;
+  if (linkProt == Protected && memberProt == Public) return Protected;
+  return memberProt;
+}
+
+/** Assignment, constructors and destructors are never inherited into a class's sections. */
+bool isStandardFunc(const MemberDef *md)
+{
+  return md->name() == "operator=" || md->isConstructor() || md->isDestructor();
+}
+
+/** The first class name of \a scopePath with its separator. */
+QCString firstScope(const QCString &scopePath, const QCString &sep)
+{
+  int i = scopePath.find(sep);
+  return i == -1 ? scopePath : scopePath.left(static_cast<uint>(i) + sep.length());
+}
+
+/** Marks \a mi as reached along a path that needs its first scope to be named. */
+void qualifyByFirstScope(MemberInfo *mi, const QCString &sep)
+{
+  QCString scope = firstScope(mi->scopePath, sep);
+  if (scope != mi->ambiguityResolutionScope.left(scope.length()))
+    mi->ambiguityResolutionScope.prepend(scope);
+}
+
+/** Answers of isBaseClass for one merge: the same class pairs are asked for every overload
+ *  of every name, so each pair walks the hierarchy once. */
+class BaseAnswers
+{
+public:
+  bool isBase(ClassDef *derived, ClassDef *base)
+  {
+    auto key = std::make_pair(derived, base);
+    auto it = m_answers.find(key);
+    if (it != m_answers.end()) return it->second;
+    bool answer = derived->isBaseClass(base, true);
+    m_answers.emplace(key, answer);
+    return answer;
+  }
+
+private:
+  std::map<std::pair<ClassDef *, ClassDef *>, bool> m_answers;
+};
+
+/** Puts \a md into the global dictionary of member names, which owns it from then on. */
+void addToGlobalMemberNames(std::unique_ptr<MemberDef> md)
+{
+  if (!Quorvex::memberNameSDict) Quorvex::memberNameSDict = new MemberNameSDict(10000);
+  QCString n = md->name();
+  MemberName *mn = Quorvex::memberNameSDict->find(n);
+  if (mn == nullptr)
+  {
+    mn = new MemberName(n);
+    Quorvex::memberNameSDict->append(n, mn);
+  }
+  mn->append(md.release());
+}
+} // namespace
+
+void ClassDef::mergeMembers()
+{
+  if (m_impl->membersMerged) return;
+  m_impl->membersMerged = true; // before the bases are visited, so a cycle ends here
+  static const bool inlineInheritedMembers = Config_getBool("INLINE_INHERITED_MEMB");
+  if (!m_impl->inherits) return;
+  const QCString sep = getLanguageSpecificSeparator(getLanguage(), true);
+  BaseAnswers answers;
+
+  for (BaseClassDef *bcd : *m_impl->inherits)
+  {
+    ClassDef *bClass = bcd->classDef;
+    if (bClass == nullptr) continue;
+    bClass->mergeMembers();
+    MemberNameInfoSDict *srcMnd = bClass->memberNameInfoSDict();
+    if (srcMnd == nullptr) continue;
+    const QCString basePrefix = bClass->name() + sep;
+
+    // the record for an inherited member, as this class sees it
+    auto inheritedRecord = [&](MemberInfo *srcMi, Protection prot)
+    {
+      MemberDef *srcMd = srcMi->memberDef;
+      if (inlineInheritedMembers && !isStandardFunc(srcMd))
+        internalInsertMember(srcMd, prot, false);
+      Specifier virt = srcMi->virt;
+      if (virt == Normal && bcd->virt != Normal) virt = bcd->virt;
+      auto *mi = new MemberInfo(srcMd, prot, virt, true);
+      mi->scopePath = basePrefix + srcMi->scopePath;
+      return mi;
+    };
+
+    for (MemberNameInfo *srcMni : *srcMnd)
+    {
+      MemberNameInfoSDict *dstMnd = m_impl->allMemberNameInfoSDict.get();
+      MemberNameInfo *dstMni = dstMnd ? dstMnd->find(srcMni->memberName()) : nullptr;
+      if (dstMni)
+      {
+        for (MemberInfo *srcMi : *srcMni)
+        {
+          MemberDef *srcMd = srcMi->memberDef;
+          ClassDef *srcCd = srcMd->getClassDef();
+          bool found = false, ambiguous = false, hidden = false;
+          for (MemberInfo *dstMi : *dstMni)
+          {
+            MemberDef *dstMd = dstMi->memberDef;
+            ClassDef *dstCd = dstMd->getClassDef();
+            if (srcMd != dstMd)
+            {
+              if (dstCd && (srcCd == dstCd || answers.isBase(dstCd, srcCd)))
+              {
+                // a member of the same name in a derived class: overrides or hides it
+                found = matchArguments2(srcMd->getOuterScope(), srcMd->getFileDef(),
+                                        srcMd->argumentList(), dstMd->getOuterScope(),
+                                        dstMd->getFileDef(), dstMd->argumentList(), true);
+                hidden = hidden || !found;
+              }
+              else
+              {
+                // the same name reached through an unrelated class
+                qualifyByFirstScope(dstMi, sep);
+                ambiguous = true;
+              }
+            }
+            else if ((srcMi->virt != Normal && dstMi->virt != Normal) ||
+                     basePrefix + srcMi->scopePath == dstMi->scopePath ||
+                     (dstCd && dstCd->compoundType() == Interface))
+            {
+              found = true; // one shared sub-object, the same path again, or an interface
+            }
+            else
+            {
+              // the same member along a second path: each copy needs its path named
+              qualifyByFirstScope(dstMi, sep);
+              ambiguous = true;
+            }
+            if (found) break;
+          }
+          // the record's protection is what the base already made of the member
+          if (found || srcMd->protection() == Private || srcMi->prot == Private ||
+              srcMd->isFriend())
+            continue;
+          MemberInfo *newMi = inheritedRecord(srcMi, inheritedProtection(srcMi->prot, bcd->prot));
+          if (ambiguous && srcMi->ambiguityResolutionScope.left(basePrefix.length()) != basePrefix)
+            newMi->ambiguityResolutionScope = basePrefix + srcMi->ambiguityResolutionScope;
+          if (hidden)
+          {
+            newMi->ambigClass = srcMi->ambigClass ? srcMi->ambigClass : bClass;
+            newMi->ambiguityResolutionScope = newMi->ambigClass->name() + sep;
+          }
+          dstMni->append(newMi);
+        }
+      }
+      else
+      {
+        auto *newMni = new MemberNameInfo(srcMni->memberName());
+        for (MemberInfo *mi : *srcMni)
+        {
+          if (mi->memberDef->isFriend() || mi->prot == Private) continue;
+          MemberInfo *newMi = inheritedRecord(mi, inheritedProtection(mi->prot, bcd->prot));
+          newMi->ambigClass = mi->ambigClass;
+          newMi->ambiguityResolutionScope = mi->ambiguityResolutionScope;
+          newMni->append(newMi);
+        }
+        if (!m_impl->allMemberNameInfoSDict)
+          m_impl->allMemberNameInfoSDict = std::make_unique<MemberNameInfoSDict>(17);
+        m_impl->allMemberNameInfoSDict->append(newMni->memberName(), newMni);
+      }
+    }
+  }
+}
+
+void ClassDef::mergeCategory(ClassDef *category)
+{
+  static const bool extractLocalMethods = Config_getBool("EXTRACT_LOCAL_METHODS");
+  if (category == nullptr || category == this) return;
+  bool makePrivate = category->isLocal();
+  if (makePrivate && !extractLocalMethods) return;
+  bool isExtension = category->isExtension();
+
+  category->setCategoryOf(this);
+  if (isExtension)
+  {
+    category->setArtificial(true);
+    // the extension's protocols become the class's own bases
+    if (BaseClassList *bases = category->baseClasses())
+    {
+      for (BaseClassDef *bcd : *bases)
+      {
+        insertBaseClass(bcd->classDef, bcd->usedName, bcd->prot, bcd->virt, bcd->templSpecifiers);
+        if (bcd->classDef == nullptr) continue;
+        if (BaseClassList *derived = bcd->classDef->subClasses())
+        {
+          for (BaseClassDef *link : *derived)
+            if (link->classDef == category) link->classDef = this;
+          derived->sort();
+        }
+      }
+    }
+  }
+
+  MemberNameInfoSDict *srcMnd = category->memberNameInfoSDict();
+  MemberNameInfoSDict *dstMnd = m_impl->allMemberNameInfoSDict.get();
+  if (srcMnd == nullptr || dstMnd == nullptr) return;
+  for (MemberNameInfo *srcMni : *srcMnd)
+  {
+    MemberNameInfo *dstMni = dstMnd->find(srcMni->memberName());
+    if (dstMni)
+    {
+      // the category implements what the class declares
+      MemberInfo *srcMi = srcMni->first();
+      MemberInfo *dstMi = dstMni->first();
+      if (srcMi == nullptr || dstMi == nullptr) continue;
+      combineDeclarationAndDefinition(srcMi->memberDef, dstMi->memberDef);
+      dstMi->memberDef->setCategory(category);
+      dstMi->memberDef->setCategoryRelation(srcMi->memberDef);
+      srcMi->memberDef->setCategoryRelation(dstMi->memberDef);
+      continue;
+    }
+    auto *newMni = new MemberNameInfo(srcMni->memberName());
+    for (MemberInfo *mi : *srcMni)
+    {
+      std::unique_ptr<MemberDef> copy = mi->memberDef->deepCopy();
+      MemberDef *newMd = copy.get();
+      newMd->moveTo(this);
+      auto *newMi = new MemberInfo(newMd, mi->prot, mi->virt, mi->inherited);
+      newMi->scopePath = mi->scopePath;
+      newMi->ambigClass = mi->ambigClass;
+      newMi->ambiguityResolutionScope = mi->ambiguityResolutionScope;
+      newMni->append(newMi);
+      addToGlobalMemberNames(std::move(copy));
+      newMd->setCategory(category);
+      newMd->setCategoryRelation(mi->memberDef);
+      mi->memberDef->setCategoryRelation(newMd);
+      if (makePrivate || isExtension) newMd->makeImplementationDetail();
+      internalInsertMember(newMd, mi->prot, false);
+    }
+    dstMnd->append(newMni->memberName(), newMni);
+  }
+}
+
+void convertProtectionLevel(MemberListType inListType, Protection inProt, int *outListType1,
+                            int *outListType2)
+{
+  // the public, protected and private section of each kind
+  static const MemberListType kinds[][3] = {
+      {MemberListType_pubMethods, MemberListType_proMethods, MemberListType_priMethods},
+      {MemberListType_pubStaticMethods, MemberListType_proStaticMethods,
+       MemberListType_priStaticMethods},
+      {MemberListType_pubSlots, MemberListType_proSlots, MemberListType_priSlots},
+      {MemberListType_pubAttribs, MemberListType_proAttribs, MemberListType_priAttribs},
+      {MemberListType_pubStaticAttribs, MemberListType_proStaticAttribs,
+       MemberListType_priStaticAttribs},
+      {MemberListType_pubTypes, MemberListType_proTypes, MemberListType_priTypes},
+  };
+  *outListType1 = inListType;
+  *outListType2 = -1;
+  int level = inProt == Public ? 0 : inProt == Protected ? 1 : inProt == Private ? 2 : -1;
+  if (level == -1) return; // package links show everything where it is
+  for (const auto &kind : kinds)
+  {
+    for (int p = 0; p < 3; p++)
+    {
+      if (kind[p] != inListType) continue;
+      if (level == 0)
+      {
+        // a public link shows the base's sections one to one, but private ones never
+        if (p == 2) *outListType1 = -1;
+      }
+      else if (p != level)
+      {
+        *outListType1 = -1;
+      }
+      else
+      {
+        // the base's public and protected members land in the link's section
+        *outListType1 = kind[0];
+        *outListType2 = kind[1];
+      }
+      return;
+    }
+  }
+}
+
+void writeInheritanceSpecifier(OutputList &ol, const BaseClassDef *bcd)
+{
+  if (bcd->prot == Public && bcd->virt == Normal) return;
+  std::vector<const char *> words;
+  if (bcd->prot == Protected)
+    words.push_back("protected");
+  else if (bcd->prot == Private)
+    words.push_back("private");
+  if (bcd->virt == Virtual) words.push_back("virtual");
+  ol.startTypewriter();
+  ol.docify(" [");
+  for (size_t i = 0; i < words.size(); i++)
+  {
+    if (i > 0) ol.docify(", ");
+    ol.docify(words[i]);
+  }
+  ol.docify("]");
+  ol.endTypewriter();
+}
+
 // ---------------------------------------------------------------------------
 // Templates
 
@@ -513,13 +881,28 @@ ArgumentList *ClassDef::templateArguments() const
   return m_impl->tempArgs.get();
 }
 
+/** A copy of the arguments of \a al; the list's own qualifiers stay at their defaults. */
+static std::unique_ptr<ArgumentList> copyArguments(const ArgumentList &al)
+{
+  auto copy = std::make_unique<ArgumentList>();
+  for (const auto &a : al)
+    copy->append(std::make_unique<Argument>(*a));
+  return copy;
+}
+
 void ClassDef::setTemplateArguments(ArgumentList *al)
 {
-  if (al == nullptr) return;
-  auto copy = std::make_unique<ArgumentList>();
-  for (const auto &a : *al)
-    copy->append(std::make_unique<Argument>(*a));
-  m_impl->tempArgs = std::move(copy);
+  if (al) m_impl->tempArgs = copyArguments(*al);
+}
+
+ArgumentList *ClassDef::typeConstraints() const
+{
+  return m_impl->typeConstraints.get();
+}
+
+void ClassDef::setTypeConstraints(ArgumentList *al)
+{
+  if (al) m_impl->typeConstraints = copyArguments(*al);
 }
 
 bool ClassDef::isTemplate() const
@@ -537,6 +920,101 @@ void ClassDef::setTemplateMaster(ClassDef *tm)
 SDict<ClassDef> *ClassDef::getTemplateInstances() const
 {
   return m_impl->templateInstances.get();
+}
+
+ClassDef *ClassDef::insertTemplateInstance(const QCString &fileName, int startLine, int startColumn,
+                                           const QCString &templSpec, bool &freshInstance)
+{
+  freshInstance = false;
+  if (!m_impl->templateInstances) m_impl->templateInstances = std::make_unique<SDict<ClassDef>>(17);
+  if (ClassDef *inst = m_impl->templateInstances->find(templSpec)) return inst;
+  Debug::print(Debug::Classes, 0, "      New template instance class `%s'`%s'\n", textOf(name()),
+               textOf(templSpec));
+  QCString instName = removeRedundantWhiteSpace(localName() + templSpec);
+  auto *inst = new ClassDef(fileName, startLine, startColumn, instName, ClassDef::Class);
+  inst->setTemplateMaster(this);
+  inst->setOuterScope(getOuterScope());
+  inst->setHidden(isHidden());
+  m_impl->templateInstances->append(templSpec, inst);
+  freshInstance = true;
+  return inst;
+}
+
+ClassDef *ClassDef::getVariableInstance(const char *templSpec)
+{
+  if (!m_impl->variableInstances)
+  {
+    m_impl->variableInstances = std::make_unique<SDict<ClassDef>>(17);
+    m_impl->variableInstances->setAutoDelete(true);
+  }
+  if (ClassDef *inst = m_impl->variableInstances->find(templSpec)) return inst;
+  Debug::print(Debug::Classes, 0, "      New template variable instance class `%s'`%s'\n",
+               textOf(name()), textOf(templSpec));
+  QCString instName = removeRedundantWhiteSpace(name() + templSpec);
+  auto *inst = new ClassDef("<code>", 1, 1, instName, ClassDef::Class, nullptr, nullptr, false);
+  m_impl->variableInstances->append(templSpec, inst);
+  inst->addMembersToTemplateInstance(this, templSpec);
+  inst->setTemplateMaster(this);
+  return inst;
+}
+
+void ClassDef::addMembersToTemplateInstance(ClassDef *templateClass, const char *templSpec)
+{
+  if (templateClass == nullptr || m_impl->templateMembersAdded) return;
+  MemberNameInfoSDict *mnd = templateClass->memberNameInfoSDict();
+  if (mnd == nullptr) return;
+  m_impl->templateMembersAdded = true; // an instance gets its copies once
+  // every copy reads the same actual arguments, so they are parsed once
+  ArgumentList actualArguments;
+  stringToArgumentList(templSpec, &actualArguments);
+  for (MemberNameInfo *mni : *mnd)
+  {
+    for (MemberInfo *mi : *mni)
+    {
+      MemberDef *md = mi->memberDef;
+      std::unique_ptr<MemberDef> imd =
+          md->createTemplateInstanceMember(templateClass->templateArguments(), &actualArguments);
+      imd->setMemberClass(this);
+      imd->setTemplateMaster(md);
+      imd->setDocumentation(md->documentation(), md->docFile(), md->docLine());
+      imd->setBriefDescription(md->briefDescription(), md->briefFile(), md->briefLine());
+      imd->setInbodyDocumentation(md->inbodyDocumentation(), md->inbodyFile(), md->inbodyLine());
+      imd->setMemberSpecifiers(md->getMemberSpecifiers());
+      imd->setMemberGroupId(md->getMemberGroupId());
+      insertMember(imd.get());
+      addToGlobalMemberNames(std::move(imd));
+    }
+  }
+}
+
+void ClassDef::setTemplateBaseClassNames(SDict<int> *templateNames)
+{
+  if (templateNames == nullptr) return;
+  if (!m_impl->templBaseClassNames)
+  {
+    m_impl->templBaseClassNames = std::make_unique<SDict<int>>(17);
+    m_impl->templBaseClassNames->setAutoDelete(true);
+  }
+  SDict<int>::Iterator it(*templateNames);
+  for (int *value = it.toFirst(); value; value = ++it)
+  {
+    QCString key = it.currentKey();
+    if (!m_impl->templBaseClassNames->find(key))
+      m_impl->templBaseClassNames->append(key, new int(*value));
+  }
+}
+
+SDict<int> *ClassDef::getTemplateBaseClassNames() const
+{
+  return m_impl->templBaseClassNames.get();
+}
+
+void ClassDef::getTemplateParameterLists(std::vector<ArgumentList *> &lists) const
+{
+  Definition *d = getOuterScope();
+  if (d && d->definitionType() == TypeClass)
+    static_cast<ClassDef *>(d)->getTemplateParameterLists(lists);
+  if (m_impl->tempArgs) lists.push_back(m_impl->tempArgs.get());
 }
 
 QCString
@@ -573,6 +1051,179 @@ ClassDef::qualifiedNameWithTemplateParameters(const std::vector<ArgumentList *> 
     }
   }
   return scName;
+}
+
+void searchTemplateSpecs(Definition *d, std::vector<ArgumentList *> &result, QCString &name)
+{
+  if (d->definitionType() != Definition::TypeClass)
+  {
+    name += d->qualifiedName();
+    return;
+  }
+  if (d->getOuterScope()) searchTemplateSpecs(d->getOuterScope(), result, name);
+  auto *cd = static_cast<ClassDef *>(d);
+  if (!name.isEmpty()) name += "::";
+  QCString clName = d->localName();
+  if (clName.right(2) == "-p") clName = clName.left(clName.length() - 2); // protocol suffix
+  name += clName;
+  if (ArgumentList *al = cd->templateArguments())
+  {
+    result.push_back(al);
+    if (d->localName().find('<') == -1) name += tempArgListToString(al, d->getLanguage());
+  }
+}
+
+void writeTemplateSpec(OutputList &ol, Definition *d, const QCString &type)
+{
+  std::vector<ArgumentList *> specs;
+  QCString name;
+  searchTemplateSpecs(d, specs, name);
+  if (specs.empty()) return;
+  ol.startSubsubsection();
+  for (const ArgumentList *al : specs)
+  {
+    ol.docify("template<");
+    bool first = true;
+    for (const auto &a : *al)
+    {
+      if (!first) ol.docify(", ");
+      first = false;
+      ol.docify(a->type);
+      if (!a->name.isEmpty())
+      {
+        ol.docify(" ");
+        ol.docify(a->name);
+      }
+      if (!a->defval.isEmpty())
+      {
+        ol.docify(" = ");
+        ol.docify(a->defval);
+      }
+    }
+    ol.docify(">");
+    ol.pushGeneratorState();
+    ol.disableAllBut(OutputGenerator::Html);
+    ol.lineBreak(nullptr);
+    ol.popGeneratorState();
+  }
+  ol.docify(type.lower() + " " + name);
+  ol.endSubsubsection();
+  ol.writeString("\n");
+}
+
+// ---------------------------------------------------------------------------
+// Usage relations, examples, include information and files
+
+namespace
+{
+void addUse(std::unique_ptr<UsesClassDict> &dict, ClassDef *cd, const char *accessName,
+            Protection prot)
+{
+  static const bool extractPrivate = Config_getBool("EXTRACT_PRIVATE");
+  static const bool umlLook = Config_getBool("UML_LOOK");
+  if (cd == nullptr || (prot == Private && !extractPrivate)) return;
+  if (!dict) dict = std::make_unique<UsesClassDict>();
+  UsesClassDef *ucd = dict->find(cd->name());
+  if (ucd == nullptr)
+  {
+    ucd = new UsesClassDef(cd);
+    dict->append(cd->name(), ucd);
+  }
+  QCString acc = accessName;
+  if (umlLook)
+  {
+    switch (prot)
+    {
+    case Public:
+      acc.prepend("+");
+      break;
+    case Protected:
+      acc.prepend("#");
+      break;
+    case Private:
+      acc.prepend("-");
+      break;
+    case Package:
+      acc.prepend("~");
+      break;
+    }
+  }
+  ucd->addAccessor(acc);
+}
+} // namespace
+
+void ClassDef::addUsedClass(ClassDef *cd, const char *accessName, Protection prot)
+{
+  addUse(m_impl->usesImplClassDict, cd, accessName, prot);
+}
+
+void ClassDef::addUsedByClass(ClassDef *cd, const char *accessName, Protection prot)
+{
+  addUse(m_impl->usedByImplClassDict, cd, accessName, prot);
+}
+
+UsesClassDict *ClassDef::usedImplementationClasses() const
+{
+  return m_impl->usesImplClassDict.get();
+}
+UsesClassDict *ClassDef::usedByImplementationClasses() const
+{
+  return m_impl->usedByImplClassDict.get();
+}
+
+bool ClassDef::addExample(const char *anchor, const char *nameStr, const char *file)
+{
+  if (!m_impl->exampleSDict) m_impl->exampleSDict = std::make_unique<ExampleSDict>(17);
+  if (m_impl->exampleSDict->find(nameStr)) return false;
+  m_impl->exampleSDict->inSort(nameStr, new Example{anchor, nameStr, file});
+  return true;
+}
+
+bool ClassDef::hasExamples() const
+{
+  return m_impl->exampleSDict && !m_impl->exampleSDict->isEmpty();
+}
+ExampleSDict *ClassDef::exampleList() const
+{
+  return m_impl->exampleSDict.get();
+}
+
+void ClassDef::setIncludeFile(FileDef *fd, const char *incName, bool local, bool force)
+{
+  if (!m_impl->incInfo) m_impl->incInfo = std::make_unique<IncludeInfo>();
+  IncludeInfo &ii = *m_impl->incInfo;
+  bool nameGiven = incName && *incName;
+  if ((nameGiven && ii.includeName.isEmpty()) || (fd && ii.fileDef == nullptr))
+  {
+    ii.fileDef = fd;
+    ii.includeName = incName;
+    ii.local = local;
+  }
+  if (force && nameGiven)
+  {
+    ii.includeName = incName;
+    ii.local = local;
+  }
+}
+
+IncludeInfo *ClassDef::includeInfo() const
+{
+  return m_impl->incInfo.get();
+}
+
+void ClassDef::insertUsedFile(const char *fileName)
+{
+  QCString f = fileName;
+  if (std::find(m_impl->files.begin(), m_impl->files.end(), f) == m_impl->files.end())
+    m_impl->files.push_back(f);
+  if (m_impl->templateInstances)
+    for (ClassDef *inst : *m_impl->templateInstances)
+      inst->insertUsedFile(fileName);
+}
+
+const std::vector<QCString> &ClassDef::usedFiles() const
+{
+  return m_impl->files;
 }
 
 // ---------------------------------------------------------------------------

@@ -2,7 +2,9 @@
 #define CLASSDEF_H
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "definition.h"
@@ -11,14 +13,18 @@
 
 class ArgumentList;
 class ClassDef;
+class Definition;
+class ExampleSDict;
 class ClassList;
 class ClassSDict;
 class FileDef;
 class MemberDef;
+class MemberGroup;
 class MemberGroupSDict;
 class MemberNameInfoSDict;
 class OutputList;
 struct ClassDefImpl;
+struct IncludeInfo;
 
 /** One inheritance link: the class at the other end and how it is inherited. */
 struct BaseClassDef
@@ -41,6 +47,28 @@ class BaseClassList : public SList<BaseClassDef>
 public:
   BaseClassList() { setAutoDelete(true); }
   int compareItems(const BaseClassDef *item1, const BaseClassDef *item2) const override;
+};
+
+/** One class used by another through its members: the class and the member names. */
+struct UsesClassDef
+{
+  explicit UsesClassDef(ClassDef *cd) : classDef(cd), accessors(17) {}
+  /** Records the access text \a s once. */
+  void addAccessor(const char *s)
+  {
+    if (!accessors.find(s)) accessors.append(s, this); // any non-null marker will do
+  }
+  ClassDef *classDef; // not owned
+  SDict<void> accessors;
+  QCString templSpecifiers;
+  bool containment = true;
+};
+
+/** Usage records by the name of the other class; owns them. */
+class UsesClassDict : public SDict<UsesClassDef>
+{
+public:
+  UsesClassDict() : SDict<UsesClassDef>(17) { setAutoDelete(true); }
 };
 
 /** The member lists of a class, in the order of their first use; owns them. */
@@ -152,25 +180,62 @@ public:
   void insertBaseClass(ClassDef *cd, const char *name, Protection p, Specifier s,
                        const char *t = nullptr);
   void insertSubClass(ClassDef *cd, Protection p, Specifier s, const char *t = nullptr);
-  // not built yet: direct or indirect base class, following template instances
-  virtual bool isBaseClass(ClassDef *, bool, int = 0) { return false; }
+  /** True when \a bcd is a direct or indirect base; without \a followInstances a base that
+   *  is a template instance counts as its template. */
+  virtual bool isBaseClass(ClassDef *bcd, bool followInstances, int level = 0);
+  /** True when \a cd derives from this class, directly or indirectly. */
+  bool isSubClass(ClassDef *cd, int level = 0);
+  /** Adds the members inherited from the bases to the dictionary of all member names. */
+  void mergeMembers();
+  /** Folds the Objective-C category or class extension \a category into this class. */
+  void mergeCategory(ClassDef *category);
 
   // ---- templates ----
   ArgumentList *templateArguments() const;
   void setTemplateArguments(ArgumentList *al);
+  ArgumentList *typeConstraints() const;
+  void setTypeConstraints(ArgumentList *al);
   bool isTemplate() const;
   ClassDef *templateMaster() const;
   void setTemplateMaster(ClassDef *tm);
   /** Instances of this template by template-argument text, or null. */
   SDict<ClassDef> *getTemplateInstances() const;
+  /** The instance for the argument text \a templSpec, made on first request, when
+   *  \a freshInstance is set. A fresh instance is not owned by the template: the caller
+   *  hands it to the global class collections. */
+  ClassDef *insertTemplateInstance(const QCString &fileName, int startLine, int startColumn,
+                                   const QCString &templSpec, bool &freshInstance);
+  /** The instance for a variable declared with the arguments \a templSpec; owned here. */
+  ClassDef *getVariableInstance(const char *templSpec);
+  /** Gives this instance of \a templateClass a copy of each of its members. */
+  void addMembersToTemplateInstance(ClassDef *templateClass, const char *templSpec);
+  void setTemplateBaseClassNames(SDict<int> *templateNames);
+  SDict<int> *getTemplateBaseClassNames() const;
   /** The qualified name with each template class's parameters; \a actualParams, when given,
    *  supplies the arguments from the outermost template class on, advancing \a actualParamIndex. */
   QCString
   qualifiedNameWithTemplateParameters(const std::vector<ArgumentList *> *actualParams = nullptr,
                                       uint *actualParamIndex = nullptr) const;
-  // not built yet: appends the template parameter lists of the enclosing classes, outermost
-  // first, then the class's own
-  void getTemplateParameterLists(std::vector<ArgumentList *> &lists) const { (void)lists; }
+  /** Appends the parameter lists of the enclosing template classes, outermost first, then
+   *  the class's own. */
+  void getTemplateParameterLists(std::vector<ArgumentList *> &lists) const;
+
+  // ---- usage, examples, include information, files ----
+  void addUsedClass(ClassDef *cd, const char *accessName, Protection prot);
+  void addUsedByClass(ClassDef *cd, const char *accessName, Protection prot);
+  UsesClassDict *usedImplementationClasses() const;
+  UsesClassDict *usedByImplementationClasses() const;
+  /** Records an example; false when one of that name is already there. */
+  bool addExample(const char *anchor, const char *name, const char *file);
+  bool hasExamples() const;
+  ExampleSDict *exampleList() const;
+  /** The first call naming a file or an include text fixes the include line; \a force
+   *  replaces its text. */
+  void setIncludeFile(FileDef *fd, const char *incName, bool local, bool force);
+  IncludeInfo *includeInfo() const;
+  /** Records a source file holding part of the declaration, here and in the instances. */
+  void insertUsedFile(const char *fileName);
+  const std::vector<QCString> &usedFiles() const;
 
   // ---- members ----
   void insertMember(MemberDef *md);
@@ -197,37 +262,104 @@ public:
                                 int startLine, bool hasDocs);
 
   // ---- pages ----
-  // not built yet: writes the class's page
-  void writeDocumentation(OutputList &ol) { (void)ol; }
+  /** Writes the class's page, and its member pages with SEPARATE_MEMBER_PAGES. */
+  void writeDocumentation(OutputList &ol);
   // not built yet: writes the page listing all members, inherited ones included
   void writeMemberList(OutputList &ol) { (void)ol; }
-  // not built yet: writes the pages of the documented nested classes
-  void writeDocumentationForInnerClasses(OutputList &ol) { (void)ol; }
-  // not built yet: writes the class's body inline as the type of an anonymous member
+  /** Writes the pages of the nested classes that get one, at every depth. */
+  void writeDocumentationForInnerClasses(OutputList &ol);
+  /** The title of the class's page. */
+  QCString title() const;
+  /** The body of the page between its title and its footer. */
+  void writeDocumentationContents(OutputList &ol);
+  void writeBriefDescription(OutputList &ol, bool exampleFlag);
+  void writeDetailedDescription(OutputList &ol, bool exampleFlag, const QCString &title);
+  /** The text of the detailed description; embedded classes use it too. */
+  void writeDetailedDocumentationBody(OutputList &ol);
+  void writeMoreLink(OutputList &ol, const QCString &anchor);
+  void showUsedFiles(OutputList &ol);
+  void writeInheritanceGraph(OutputList &ol);
+  void writeCollaborationGraph(OutputList &ol);
+  void writeIncludeFiles(OutputList &ol);
+  void writeMemberGroups(OutputList &ol, bool showInline = false);
+  void writeNestedClasses(OutputList &ol, const QCString &title);
+  void writeInlineClasses(OutputList &ol);
+  void startMemberDeclarations(OutputList &ol);
+  void endMemberDeclarations(OutputList &ol);
+  void startMemberDocumentation(OutputList &ol);
+  void endMemberDocumentation(OutputList &ol);
+  void writeMemberDocumentation(OutputList &ol, MemberListType lt, const QCString &title,
+                                bool showInline = false);
+  void writeSimpleMemberDocumentation(OutputList &ol, MemberListType lt);
+  void writeAuthorSection(OutputList &ol);
+  void addClassAttributes(OutputList &ol);
+  void writeSummaryLinks(OutputList &ol) override;
+  void writeQuickMemberLinks(OutputList &ol, MemberDef *md) const override;
+  void writeMemberPages(OutputList &ol);
+  /** Enters the class and its members into the cross-reference lists. */
+  void addListReferences();
+  /** Opens the class's section of the tag file. */
+  void writeTagFileMarker();
+  /** Writes the body of this anonymous class inside the declaration row of \a md. */
   void writeDeclaration(OutputList &ol, MemberDef *md, bool inGroup, ClassDef *inheritedFrom,
-                        const char *inheritId)
-  {
-    (void)ol, (void)md, (void)inGroup, (void)inheritedFrom, (void)inheritId;
-  }
-  // not built yet: members of list kind \a lt inherited from \a inheritedFrom, grouped ones too
-  int countMembersIncludingGrouped(int lt, ClassDef *inheritedFrom, bool additional)
-  {
-    (void)lt, (void)inheritedFrom, (void)additional;
-    return 0;
-  }
-  // not built yet: writes the inherited grouped members of list kind \a lt
-  void addGroupedInheritedMembers(OutputList &ol, int lt, ClassDef *inheritedFrom,
-                                  const QCString &inheritId)
-  {
-    (void)ol, (void)lt, (void)inheritedFrom, (void)inheritId;
-  }
+                        const char *inheritId);
+
+  // ---- member declarations and inherited members ----
+  /** Base classes already handled while one section is written. */
+  using VisitedClasses = std::unordered_set<const ClassDef *>;
+  /** Writes the declaration section of list \a lt (continued by list \a lt2 when not -1)
+   *  and, unless inherited members are inlined, the blocks inherited from the bases. */
+  void writeMemberDeclarations(OutputList &ol, MemberListType lt, const QCString &title,
+                               const QCString &subTitle = QCString(), bool showInline = false,
+                               ClassDef *inheritedFrom = nullptr, int lt2 = -1, bool invert = false,
+                               VisitedClasses *visited = nullptr);
+  /** Writes the blocks that the bases contribute to section \a lt; with \a invert only
+   *  when this class has no members of that type itself. */
+  void writeInheritedMemberDeclarations(OutputList &ol, MemberListType lt, const QCString &title,
+                                        ClassDef *inheritedFrom, bool invert,
+                                        VisitedClasses *visited);
+  /** Members of list kind \a lt this class contributes, grouped ones included: with
+   *  \a additional those of groups with a section of their own, else the others. */
+  int countMembersIncludingGrouped(MemberListType lt, ClassDef *inheritedFrom, bool additional);
+  /** Inheritable members of list kind \a lt in all bases, a base counted once per path. */
+  int countInheritedDecMembersRec(MemberListType lt, ClassDef *inheritedFrom);
+  /** Members of list kind \a lt that go to the section of additional inherited members. */
+  int countInheritedDecMembers(MemberListType lt);
+  int countAdditionalInheritedMembers();
+  void writeAdditionalInheritedMembers(OutputList &ol);
+  /** Adds the inherited members of list kind \a lt of the groups with a section of their
+   *  own; the member list calls this while it writes an inherited block. */
+  void addGroupedInheritedMembers(OutputList &ol, MemberListType lt, ClassDef *inheritedFrom,
+                                  const QCString &inheritId);
+  void writePlainMemberDeclaration(OutputList &ol, MemberListType lt, bool inGroup,
+                                   ClassDef *inheritedFrom, const char *inheritId);
 
   /** Set and cleared by recursive passes to mark the classes they have seen. */
   bool visited = false;
 
 private:
   bool containerLinkable() const;
+  /** A member group that is written as a section of its own. */
+  bool hasOwnSection(const MemberGroup *mg) const;
+  int countInheritedDecMembersRec(MemberListType lt, ClassDef *inheritedFrom,
+                                  std::map<std::pair<const ClassDef *, int>, int> &memo);
   std::unique_ptr<ClassDefImpl> m_impl;
 };
+
+/** The sections of a base class whose members a derived class shows in its section
+ *  \a inListType when it inherits with \a inProt; -1 where there is none. */
+void convertProtectionLevel(MemberListType inListType, Protection inProt, int *outListType1,
+                            int *outListType2);
+
+/** Writes the bracketed protection and virtualness of a non-plain inheritance link. */
+void writeInheritanceSpecifier(OutputList &ol, const BaseClassDef *bcd);
+
+/** Collects the template parameter lists of \a d and its enclosing classes, outermost
+ *  first, and extends \a name with the scoped name they belong to. */
+void searchTemplateSpecs(Definition *d, std::vector<ArgumentList *> &result, QCString &name);
+
+/** Writes the "template<...>" header lines of \a d followed by the kind word \a type and
+ *  the name; nothing when no class in its scope chain is a template. */
+void writeTemplateSpec(OutputList &ol, Definition *d, const QCString &type);
 
 #endif

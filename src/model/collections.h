@@ -4,7 +4,9 @@
 #include "sortdict.h"
 
 class ClassDef;
+class Definition;
 class DirDef;
+class OutputList;
 class GroupDef;
 class NamespaceDef;
 class PageDef;
@@ -30,6 +32,18 @@ public:
   int compareItems(const ClassDef *c1, const ClassDef *c2) const override;
   /** The order for a given SORT_BY_SCOPE_NAME value. */
   static int compareClasses(const ClassDef *c1, const ClassDef *c2, bool sortByScope);
+  // not built yet: true when at least one of the classes gets a declaration row
+  bool declVisible() const { return false; }
+  // not built yet: writes the declaration rows of the classes under \a header
+  void writeDeclaration(OutputList &ol, const char *header = nullptr, bool localNames = false)
+  {
+    (void)ol, (void)header, (void)localNames;
+  }
+  // not built yet: writes the documentation of the classes embedded in \a container's page
+  void writeDocumentation(OutputList &ol, Definition *container = nullptr)
+  {
+    (void)ol, (void)container;
+  }
 };
 
 /** Namespaces by qualified name, sorted by name ignoring case. */

@@ -31,6 +31,8 @@ public:
   /** The group's title; null when the group has none. */
   const char *groupTitle() const { return m_title; }
   bool hasGroupTitle() const { return !m_title.isEmpty(); }
+  // not built yet: the scope the group belongs to, null for none
+  Definition *getGroupScope() const { return nullptr; }
   // not built yet: adds the class to the group's classes
   bool addClass(const ClassDef *cd)
   {

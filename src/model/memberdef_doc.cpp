@@ -18,6 +18,7 @@
 #include "namehelpers.h"
 #include "namespacedef.h"
 #include "outputlist.h"
+#include "outpututil.h"
 #include "parserintf.h"
 #include "qregexp.h"
 #include "quorvex.h"

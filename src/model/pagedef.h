@@ -30,6 +30,10 @@ public:
   /** The page's title; empty when it has none. */
   QCString title() const { return m_title; }
   void setTitle(const char *title) { m_title = title; }
+  // not built yet: the scope the page belongs to, null for none
+  Definition *getPageScope() const { return nullptr; }
+  // not built yet: true when the page is a sub-page of another page
+  bool hasParentPage() const { return false; }
   // not built yet: the group the page is in
   GroupDef *getGroupDef() const { return nullptr; }
   // not built yet: writes the page

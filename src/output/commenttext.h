@@ -6,13 +6,11 @@
 class Definition;
 class MemberDef;
 
-// not built yet: parses the documentation text and renders it as plain text, cut short for
-// use as a tooltip
-inline QCString parseCommentAsText(Definition *scope, MemberDef *md, const QCString &doc,
-                                   const QCString &fileName, int lineNr)
-{
-  (void)scope, (void)md, (void)doc, (void)fileName, (void)lineNr;
-  return QCString();
-}
+/** The documentation text \a doc as one short line of plain text for a tooltip: parsed in the
+ *  context of \a scope and \a md (warnings located at \a fileName, \a lineNr), with named
+ *  entities as UTF-8 and the characters special in an attribute value escaped; a text
+ *  longer than about one line is cut and ends in "...". */
+QCString parseCommentAsText(Definition *scope, MemberDef *md, const QCString &doc,
+                            const QCString &fileName, int lineNr);
 
 #endif

@@ -2,29 +2,73 @@
 #define HTMLGEN_H
 
 #include "pendinggen.h"
+#include "qcstring.h"
 
 class QFile;
+class FTextStream;
 
-// not built yet: the HTML generator; until then it accepts every operation and writes nothing.
+// ---- the template language of page headers and footers ----
+
+/** The header and footer templates and the extra MathJax configuration of this run, loaded
+ *  once before the first page. */
+extern QCString g_header;
+extern QCString g_footer;
+extern QCString g_mathjax_code;
+
+/** The header or footer template \a s filled for one page: the common keywords, the HTML
+ *  keywords and blocks, and no blank lines. \a title is HTML-escaped already; \a relPath
+ *  leads from the page to the output root; \a navPath is the navigation-path markup. */
+QCString substituteHtmlKeywords(const QCString &s, const char *title, const char *relPath,
+                                const char *navPath = nullptr);
+
+/** Keeps the blocks named \a name (dropping their negations) when \a enable, else cuts them
+ *  (keeping the negations). */
+QCString selectBlock(const QCString &s, const QCString &name, bool enable);
+
+/** \a s without each stretch from \a begin to the next \a end, both markers included; a
+ *  \a begin without an end and all after it stay. */
+QCString clearBlock(const char *s, const char *begin, const char *end);
+
+/** \a s without the lines that hold only blanks and tabs. */
+QCString removeEmptyLines(const QCString &s);
+
+/** The HTML of the server search box when \a serverSide, else of the client search box. */
+QCString getSearchBox(bool serverSide, const QCString &relPath, bool highlightSearch);
+void writeClientSearchBox(FTextStream &t, const QCString &relPath);
+/** With \a highlightSearch the form is left open for the search page to close. */
+void writeServerSearchBox(FTextStream &t, const QCString &relPath, bool highlightSearch);
+
+/** The text of the embedded file \a name (a path below resources/); empty when unknown. */
+QCString htmlResource(const char *name);
+
+/** The built-in header and footer templates. */
+QCString builtInHtmlHeader();
+QCString builtInHtmlFooter();
+
+// not built yet: the HTML page frame, text and member operations; until then they accept
+// every call and write nothing.
 class HtmlGenerator : public PendingGenerator<OutputGenerator::Html>
 {
 public:
-  // not built yet: writes the HTML header template, referring to the style sheet \a cssName.
-  static void writeHeaderFile(QFile &file, const char *cssName)
-  {
-    (void)file;
-    (void)cssName;
-  }
-  // not built yet: writes the HTML footer template.
-  static void writeFooterFile(QFile &file) { (void)file; }
-  // not built yet: writes the default HTML style sheet.
-  static void writeStyleSheetFile(QFile &file) { (void)file; }
-  // not built yet: creates the HTML output directory's fixed files (scripts, images, styles).
-  static void init() {}
-  // not built yet: writes the tab images and their colours.
-  static void writeTabData() {}
-  // not built yet: writes the search scripts and images into \a dir.
-  static void writeSearchData(const char *dir) { (void)dir; }
+  /** Writes into HTML_OUTPUT. */
+  HtmlGenerator();
+
+  /** Creates HTML_OUTPUT, loads the header, footer and MathJax templates and writes the
+   *  tab style sheet and the scripts. */
+  static void init();
+  /** Writes the tinted images and the shading of member documentation. */
+  static void writeTabData();
+  /** Writes the images of the search box into \a dir and the search style sheet. */
+  static void writeSearchData(const char *dir);
+  /** Writes the main style sheet (the default one or HTML_STYLESHEET) for \a part 0. */
+  void writeStyleInfo(int part) override;
+  /** Writes the default style sheet, colours applied, for "-w html". */
+  static void writeStyleSheetFile(QFile &file);
+  /** Writes the built-in header template for "-w html", after a version comment; \a cssName
+   *  is not used. */
+  static void writeHeaderFile(QFile &file, const char *cssName);
+  /** Writes the built-in footer template for "-w html", after a version comment. */
+  static void writeFooterFile(QFile &file);
   // not built yet: writes the page of the built-in server-based search.
   static void writeSearchPage() {}
   // not built yet: writes the page of an external search engine.

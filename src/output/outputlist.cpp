@@ -86,7 +86,7 @@ void OutputList::writeDoc(DocRoot *root, Definition *ctx, MemberDef *md)
 bool OutputList::parseText(const QCString &textStr)
 {
   if (countEnabled() == 0) return true;
-  DocRoot *root = validatingParseText(textStr);
+  DocText *root = validatingParseText(textStr);
   if (root)
     for (auto &g : m_outputs)
       if (g->isEnabled()) g->writeDoc(root, nullptr, nullptr);

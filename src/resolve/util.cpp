@@ -69,16 +69,6 @@ void writeExample(OutputList &, ExampleSDict *)
   // not built yet: the translated list sentence with a link to each example's page
 }
 
-void writeTypeConstraints(OutputList &, Definition *, ArgumentList *)
-{
-  // not built yet: the constraint list with each parameter's name, type and documentation
-}
-
-void writePageRef(OutputDocInterface &, const char *, const char *)
-{
-  // not built yet: "see page N" for the printed formats without hyperlinks
-}
-
 QCString getOverloadDocs()
 {
   return theTranslator->trOverloadText();

@@ -102,14 +102,6 @@ void linkifyText(const TextGeneratorIntf &out, Definition *scope, FileDef *fileS
 /** Writes the list sentence naming the examples in \a ed, each linked to its page. */
 void writeExample(OutputList &ol, ExampleSDict *ed);
 
-class OutputDocInterface;
-
-/** Writes a page-number reference to page \a cn, anchor \a mn, for the printed formats. */
-void writePageRef(OutputDocInterface &od, const char *cn, const char *mn);
-
-/** Writes the type constraints \a al of the generic class or member \a d. */
-void writeTypeConstraints(OutputList &ol, Definition *d, ArgumentList *al);
-
 // not built yet: enters the items of \a sli into their cross-reference lists
 inline void addRefItem(const std::vector<ListItemInfo> *sli, const char *key, const char *prefix,
                        const char *name, const char *title, const char *args, Definition *scope)
@@ -125,6 +117,31 @@ inline bool resolveLink(const char *scName, const char *lr, bool inSeeBlock,
   (void)scName, (void)lr, (void)inSeeBlock, (void)resAnchor;
   *resContext = nullptr;
   return false;
+}
+
+// ---- reference resolution used by the markup parser ----
+class MemberDef;
+
+// not built yet: true when \a name names a documented entity seen from scope \a scName;
+// gives the definition in \a resContext and, for a member, the member in \a resMember
+inline bool resolveRef(const char *scName, const char *name, bool inSeeBlock,
+                       Definition **resContext, MemberDef **resMember,
+                       bool lookForSpecialization = true, FileDef *currentFile = nullptr,
+                       bool checkScope = false)
+{
+  (void)scName, (void)name, (void)inSeeBlock, (void)lookForSpecialization, (void)currentFile,
+      (void)checkScope;
+  *resContext = nullptr;
+  *resMember = nullptr;
+  return false;
+}
+
+// not built yet: the display text of link target \a link, with the scope separators of
+// language \a lang
+inline QCString linkToText(SrcLangExt lang, const char *link, bool isFileName)
+{
+  (void)lang, (void)isFileName;
+  return QCString(link);
 }
 
 // ---- class model helpers ----
@@ -170,5 +187,11 @@ inline void extractNamespaceName(const QCString &scopeName, QCString &className,
 
 /** The standard text of an overloaded member's documentation, in the output language. */
 QCString getOverloadDocs();
+
+// not built yet: writes the groups \a d belongs to after the page title
+inline void addGroupListToTitle(OutputList &ol, Definition *d)
+{
+  (void)ol, (void)d;
+}
 
 #endif

@@ -281,3 +281,30 @@ TEST(Portable, StopWatchAccumulates)
   portable_sysTimerStop();
   EXPECT_GE(portable_getSysElapsedTime(), before + once);
 }
+
+TEST(PortableFindExecutable, PathsAndThePathVariable)
+{
+  TempDir dir;
+  std::string exe = dir.write("tool", "#!/bin/sh\n");
+  chmod(exe.c_str(), 0755);
+  std::string plain = dir.write("plain", "data\n");
+  mkdir((dir / "sub").c_str(), 0755);
+  mkdir((dir / "sub/tool2").c_str(), 0755); // a directory is not a program
+  std::string oldPath = getenv("PATH") ? getenv("PATH") : "";
+  setenv("PATH", ("/no/such/dir:" + dir.path() + ":" + dir.path() + "/sub").c_str(), 1);
+  struct Case
+  {
+    std::string program;
+    std::string expected;
+  } cases[] = {
+      {exe, exe},    {plain, ""}, {dir / "missing", ""}, {"tool", exe}, {"plain", ""},
+      {"tool2", ""}, {"", ""},
+  };
+  for (const Case &c : cases)
+  {
+    QCString found = portable_findExecutable(c.program.c_str());
+    EXPECT_EQ(std::string(found.isEmpty() ? "" : found.data()), c.expected) << c.program;
+  }
+  setenv("PATH", oldPath.c_str(), 1);
+  EXPECT_FALSE(portable_findExecutable("sh").isEmpty());
+}

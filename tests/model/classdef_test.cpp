@@ -62,11 +62,6 @@ struct World
   }
 };
 
-std::string str(const QCString &s)
-{
-  return s.data() ? s.data() : "";
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "classdef.h"
 #include "config.h"
+#include "qcstring.h"
 #include "config/testutil.h"
 
 // Class operations read their options once and keep them for the run, so every case of the
@@ -16,6 +19,19 @@ namespace classfixture
 {
 
 using Options = std::vector<const char *>;
+
+/** \a derived inherits from \a base, recorded on both sides as the relation passes do. */
+inline void derive(ClassDef *derived, ClassDef *base, Protection p = Public, Specifier v = Normal)
+{
+  derived->insertBaseClass(base, base->name(), p, v);
+  base->insertSubClass(derived, p, v);
+}
+
+/** The text of \a s, empty for a null string. */
+inline std::string str(const QCString &s)
+{
+  return s.data() ? s.data() : "";
+}
 
 /** Runs \a body in a child with the boolean options \a on switched on. */
 inline bool withOptions(const Options &on, const std::function<void()> &body)

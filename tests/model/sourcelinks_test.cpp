@@ -153,13 +153,17 @@ TEST(SourceDef, LinksLineAndFileForHtmlAndTextElsewhere)
 
     Outputs out;
     md->writeSourceDef(out.ol, "A");
+    // each of the three texts is parsed and written as a tree
+    const std::string text = "writeDoc(ptr,null,null)";
     EXPECT_EQ(out.of("html"),
-              (std::vector<std::string>{
-                  "startParagraph()", "writeObjectLink(null,\"a_8c_source\",\"l00012\",\"12\")",
-                  "writeObjectLink(null,\"a_8c_source\",null,\"a.c\")", "endParagraph()"}))
+              (std::vector<std::string>{"startParagraph()", text,
+                                        "writeObjectLink(null,\"a_8c_source\",\"l00012\",\"12\")",
+                                        text, "writeObjectLink(null,\"a_8c_source\",null,\"a.c\")",
+                                        text, "endParagraph()"}))
         << out.text();
-    EXPECT_EQ(out.of("man"), (std::vector<std::string>{"startParagraph()", "docify(\"12\")",
-                                                       "docify(\"a.c\")", "endParagraph()"}));
+    EXPECT_EQ(out.of("man"),
+              (std::vector<std::string>{"startParagraph()", text, "docify(\"12\")", text,
+                                        "docify(\"a.c\")", text, "endParagraph()"}));
     EXPECT_TRUE(inOrder(out.trace, {"*:parseText(\"Definition at line \")",
                                     "html:writeObjectLink(null,\"a_8c_source\",\"l00012\",\"12\")",
                                     "*:parseText(\" of file \")", "*:parseText(\".\")"}))

@@ -1,0 +1,598 @@
+// Inline tokens shared by every composite parser: words, linked words, white space, URLs,
+// symbols, style commands and tags, raw output blocks, formulas, anchors and internal
+// references; and the bookkeeping that keeps styles balanced across paragraphs.
+
+#include <string>
+
+#include "classdef.h"
+#include "cmdmapper.h"
+#include "config.h"
+#include "docparser_p.h"
+#include "filedef.h"
+#include "groupdef.h"
+#include "memberdef.h"
+#include "util.h"
+
+using namespace docparser;
+
+bool appendEscapeSymbol(DocNode *parent, DocNodeList &children, int cmdId)
+{
+  DocSymbol::SymType s = DocSymbol::Unknown;
+  switch (cmdId)
+  {
+  case CMD_BSLASH:
+    s = DocSymbol::BSlash;
+    break;
+  case CMD_AT:
+    s = DocSymbol::At;
+    break;
+  case CMD_LESS:
+    s = DocSymbol::Less;
+    break;
+  case CMD_GREATER:
+    s = DocSymbol::Greater;
+    break;
+  case CMD_AMP:
+    s = DocSymbol::Amp;
+    break;
+  case CMD_DOLLAR:
+    s = DocSymbol::Dollar;
+    break;
+  case CMD_HASH:
+    s = DocSymbol::Hash;
+    break;
+  case CMD_DCOLON:
+    s = DocSymbol::DoubleColon;
+    break;
+  case CMD_PERCENT:
+    s = DocSymbol::Percent;
+    break;
+  case CMD_QUOTE:
+    s = DocSymbol::Quot;
+    break;
+  default:
+    return false;
+  }
+  children.append(new DocSymbol(parent, s));
+  return true;
+}
+
+const RawBlock *rawBlockOf(int cmdId)
+{
+  static const RawBlock htmlOnly = {doctokenizerYYsetStateHtmlOnly, DocVerbatim::HtmlOnly,
+                                    "htmlonly section ended without end marker"};
+  static const RawBlock manOnly = {doctokenizerYYsetStateManOnly, DocVerbatim::ManOnly,
+                                   "manonly section ended without end marker"};
+  static const RawBlock rtfOnly = {doctokenizerYYsetStateRtfOnly, DocVerbatim::RtfOnly,
+                                   "rtfonly section ended without end marker"};
+  static const RawBlock latexOnly = {doctokenizerYYsetStateLatexOnly, DocVerbatim::LatexOnly,
+                                     "latexonly section ended without end marker"};
+  static const RawBlock xmlOnly = {doctokenizerYYsetStateXmlOnly, DocVerbatim::XmlOnly,
+                                   "xmlonly section ended without end marker"};
+  static const RawBlock dbOnly = {doctokenizerYYsetStateDbOnly, DocVerbatim::DocbookOnly,
+                                  "docbookonly section ended without end marker"};
+  static const RawBlock verbatim = {doctokenizerYYsetStateVerbatim, DocVerbatim::Verbatim,
+                                    "verbatim section ended without end marker"};
+  static const RawBlock dot = {doctokenizerYYsetStateDot, DocVerbatim::Dot,
+                               "dot section ended without end marker"};
+  static const RawBlock msc = {doctokenizerYYsetStateMsc, DocVerbatim::Msc,
+                               "msc section ended without end marker"};
+  switch (cmdId)
+  {
+  case CMD_HTMLONLY:
+    return &htmlOnly;
+  case CMD_MANONLY:
+    return &manOnly;
+  case CMD_RTFONLY:
+    return &rtfOnly;
+  case CMD_LATEXONLY:
+    return &latexOnly;
+  case CMD_XMLONLY:
+    return &xmlOnly;
+  case CMD_DOCBOOKONLY:
+    return &dbOnly;
+  case CMD_VERBATIM:
+    return &verbatim;
+  case CMD_DOT:
+    return &dot;
+  case CMD_MSC:
+    return &msc;
+  }
+  return nullptr;
+}
+
+bool appendSymbol(DocNode *parent, DocNodeList &children)
+{
+  char letter = '\0';
+  DocSymbol::SymType s = DocSymbol::decodeSymbol(g_token->name, &letter);
+  if (s == DocSymbol::Unknown) return false;
+  children.append(new DocSymbol(parent, s, letter));
+  return true;
+}
+
+void warnUnknownCommand(const QCString &cmdName)
+{
+  docWarn("Found unknown command `\\%s'", cmdName.data());
+}
+
+bool styleOfCommand(int cmdId, DocStyleChange::Style &s)
+{
+  switch (cmdId)
+  {
+  case CMD_BOLD:
+    s = DocStyleChange::Bold;
+    return true;
+  case CMD_CODE:
+    s = DocStyleChange::Code;
+    return true;
+  case CMD_EMPHASIS:
+    s = DocStyleChange::Italic;
+    return true;
+  }
+  return false;
+}
+
+bool styleOfTag(int tagId, DocStyleChange::Style &s)
+{
+  switch (tagId)
+  {
+  case HTML_BOLD:
+    s = DocStyleChange::Bold;
+    return true;
+  case HTML_CODE:
+  case XML_C:
+    s = DocStyleChange::Code;
+    return true;
+  case HTML_EMPHASIS:
+    s = DocStyleChange::Italic;
+    return true;
+  case HTML_SUB:
+    s = DocStyleChange::Subscript;
+    return true;
+  case HTML_SUP:
+    s = DocStyleChange::Superscript;
+    return true;
+  case HTML_CENTER:
+    s = DocStyleChange::Center;
+    return true;
+  case HTML_SMALL:
+    s = DocStyleChange::Small;
+    return true;
+  }
+  return false;
+}
+
+namespace
+{
+bool isArgumentPunctuation(const QCString &w)
+{
+  return w.length() == 1 && QCString(".,|()[]:;?").contains(w.at(0)) > 0;
+}
+
+/** The name under which an Objective-C protocol \a name is kept; valid until the next call. */
+const char *protocolName(const QCString &name)
+{
+  static std::string key;
+  key.assign(name.data() ? name.data() : "");
+  key += "-p";
+  return key.c_str();
+}
+
+bool autolinkSupport()
+{
+  static bool autolink = Config_getBool("AUTOLINK_SUPPORT");
+  return autolink;
+}
+} // namespace
+
+bool defaultHandleToken(DocNode *parent, int tok, DocNodeList &children, bool handleWord)
+{
+reparsetoken:
+  QCString tokenName = g_token->name;
+  switch (tok)
+  {
+  case TK_COMMAND:
+  {
+    int cmdId = Mappers::cmdMapper->map(tokenName);
+    if (appendEscapeSymbol(parent, children, cmdId)) break;
+    DocStyleChange::Style style;
+    if (styleOfCommand(cmdId, style))
+    {
+      tok = handleStyleCommand(parent, children, style, tokenName);
+      if (tok == TK_NEWPARA) goto handlepara;
+      if (tok == TK_WORD || tok == TK_HTMLTAG) goto reparsetoken;
+      break;
+    }
+    const RawBlock *raw = rawBlockOf(cmdId);
+    // verbatim, dot and msc blocks are paragraph-level only
+    if (raw && raw->type != DocVerbatim::Verbatim && raw->type != DocVerbatim::Dot &&
+        raw->type != DocVerbatim::Msc)
+    {
+      raw->setState();
+      int retval = doctokenizerYYlex();
+      children.append(
+          new DocVerbatim(parent, g_context, g_token->verb, raw->type, g_isExample, g_exampleName));
+      if (retval == 0) docWarn("%s", raw->warning);
+      doctokenizerYYsetStatePara();
+      break;
+    }
+    switch (cmdId)
+    {
+    case CMD_FORMULA:
+      children.append(new DocFormula(parent, g_token->id));
+      break;
+    case CMD_ANCHOR:
+      if (DocAnchor *anchor = handleAnchor(parent)) children.append(anchor);
+      break;
+    case CMD_INTERNALREF:
+      if (DocInternalRef *ref = handleInternalRef(parent))
+      {
+        children.append(ref);
+        ref->parse();
+      }
+      doctokenizerYYsetStatePara();
+      break;
+    default:
+      return false;
+    }
+  }
+  break;
+  case TK_HTMLTAG:
+  {
+    int tagId = Mappers::htmlTagMapper->map(tokenName);
+    DocStyleChange::Style style;
+    if (tagId == HTML_DIV)
+      docWarn("found <div> tag in heading\n");
+    else if (tagId == HTML_PRE)
+      docWarn("found <pre> tag in heading\n");
+    else if (styleOfTag(tagId, style))
+    {
+      if (!g_token->endTag)
+        handleStyleEnter(parent, children, style, &g_token->attribs);
+      else
+        handleStyleLeave(parent, children, style, tokenName);
+    }
+    else
+      return false;
+  }
+  break;
+  case TK_SYMBOL:
+    if (!appendSymbol(parent, children)) return false;
+    break;
+  case TK_WHITESPACE:
+  case TK_NEWPARA:
+  handlepara:
+    if (!children.isEmpty() || insidePRE(parent))
+      children.append(new DocWhiteSpace(parent, g_token->chars));
+    break;
+  case TK_LNKWORD:
+    if (!handleWord) return false;
+    handleLinkedWord(parent, children);
+    break;
+  case TK_WORD:
+    if (!handleWord) return false;
+    children.append(new DocWord(parent, g_token->name));
+    break;
+  case TK_URL:
+    if (g_insideHtmlLink)
+      children.append(new DocWord(parent, g_token->name));
+    else
+      children.append(new DocURL(parent, g_token->name, g_token->isEMailAddr));
+    break;
+  default:
+    return false;
+  }
+  return true;
+}
+
+int handleStyleCommand(DocNode *parent, DocNodeList &children, DocStyleChange::Style s,
+                       const QCString &cmdName)
+{
+  // the style commands close their own style: it never goes on the style stack
+  children.append(new DocStyleChange(parent, nodeDepth(), s, true));
+  int retval = handleStyleArgument(parent, children, cmdName);
+  children.append(new DocStyleChange(parent, nodeDepth(), s, false));
+  if (retval != TK_WORD) children.append(new DocWhiteSpace(parent, " "));
+  return retval;
+}
+
+int handleStyleArgument(DocNode *parent, DocNodeList &children, const QCString &cmdName)
+{
+  int tok = doctokenizerYYlex();
+  if (tok != TK_WHITESPACE)
+  {
+    docWarn("expected whitespace after %s command", cmdName.data());
+    return tok;
+  }
+  while ((tok = doctokenizerYYlex()) && tok != TK_WHITESPACE && tok != TK_NEWPARA &&
+         tok != TK_LISTITEM && tok != TK_ENDLIST)
+  {
+    // a single punctuation mark ends the argument and is read again as text
+    if (tok == TK_WORD && isArgumentPunctuation(g_token->name)) return TK_WORD;
+    if (defaultHandleToken(parent, tok, children)) continue;
+    if (tok == TK_COMMAND)
+    {
+      docWarn("Illegal command \\%s as the argument of a \\%s command", g_token->name.data(),
+              cmdName.data());
+      break;
+    }
+    if (tok == TK_SYMBOL)
+    {
+      docWarn("Unsupported symbol %s found while handling command %s", g_token->name.data(),
+              cmdName.data());
+      break;
+    }
+    if (tok == TK_HTMLTAG)
+    {
+      if (insideLI(parent) && Mappers::htmlTagMapper->map(g_token->name) && g_token->endTag)
+        continue; // the end of a list item closes the style argument silently
+      return tok;
+    }
+    docWarn("Unexpected token %s while handling command %s", tokToString(tok), cmdName.data());
+    break;
+  }
+  return (tok == TK_NEWPARA || tok == TK_LISTITEM || tok == TK_ENDLIST) ? tok : (int)RC_OK;
+}
+
+void handleStyleEnter(DocNode *parent, DocNodeList &children, DocStyleChange::Style s,
+                      const HtmlAttribList *attribs)
+{
+  auto *sc = new DocStyleChange(parent, nodeDepth(), s, true, attribs);
+  children.append(sc);
+  g_styleStack.push_back(sc);
+}
+
+void handleStyleLeave(DocNode *parent, DocNodeList &children, DocStyleChange::Style s,
+                      const char *tagName)
+{
+  if (g_styleStack.empty())
+  {
+    docWarn("found </%s> tag without matching <%s>", tagName, tagName);
+  }
+  else if (g_styleStack.back()->style() != s)
+  {
+    docWarn("found </%s> tag while expecting </%s>", tagName, g_styleStack.back()->styleString());
+  }
+  else if (g_styleStack.back()->position() != nodeDepth())
+  {
+    docWarn("found </%s> at different nesting level (%d) than expected (%d)", tagName,
+            (int)nodeDepth(), (int)g_styleStack.back()->position());
+  }
+  else
+  {
+    children.append(new DocStyleChange(parent, nodeDepth(), s, false));
+    g_styleStack.pop_back();
+  }
+}
+
+void handlePendingStyleCommands(DocNode *parent, DocNodeList &children)
+{
+  while (!g_styleStack.empty() && g_styleStack.back()->position() >= nodeDepth())
+  {
+    DocStyleChange *sc = g_styleStack.back();
+    children.append(new DocStyleChange(parent, nodeDepth(), sc->style(), false));
+    g_initialStyleStack.push_back(sc);
+    g_styleStack.pop_back();
+  }
+}
+
+void handleInitialStyleCommands(DocPara *parent, DocNodeList &children)
+{
+  while (!g_initialStyleStack.empty())
+  {
+    DocStyleChange *sc = g_initialStyleStack.back();
+    g_initialStyleStack.pop_back();
+    handleStyleEnter(parent, children, sc->style(), &sc->attribs());
+  }
+}
+
+void handleUnclosedStyleCommands()
+{
+  for (DocStyleChange *sc : g_initialStyleStack)
+    docWarn("end of comment block while expecting command </%s>", sc->styleString());
+  g_initialStyleStack.clear();
+}
+
+int handleAHref(DocNode *parent, DocNodeList &children, const HtmlAttribList &tagHtmlAttribs)
+{
+  uint index = 0;
+  for (const HtmlAttrib &opt : tagHtmlAttribs)
+  {
+    if (opt.name == "name")
+    {
+      if (!opt.value.isEmpty())
+      {
+        children.append(new DocAnchor(parent, opt.value, true));
+        break;
+      }
+      docWarn("found <a> tag with name option but without value!");
+    }
+    else if (opt.name == "href")
+    {
+      HtmlAttribList attrList;
+      uint i = 0;
+      for (const HtmlAttrib &a : tagHtmlAttribs)
+        if (i++ != index) attrList.append(a);
+      auto *href = new DocHRef(parent, attrList, opt.value, g_relPath);
+      children.append(href);
+      g_insideHtmlLink = true;
+      int retval = href->parse();
+      g_insideHtmlLink = false;
+      return retval;
+    }
+    index++;
+  }
+  return RC_OK;
+}
+
+void handleImg(DocNode *parent, DocNodeList &children, const HtmlAttribList &tagHtmlAttribs)
+{
+  bool found = false;
+  uint index = 0;
+  for (const HtmlAttrib &opt : tagHtmlAttribs)
+  {
+    if (opt.name == "src" && !opt.value.isEmpty())
+    {
+      HtmlAttribList attrList;
+      uint i = 0;
+      for (const HtmlAttrib &a : tagHtmlAttribs)
+        if (i++ != index) attrList.append(a);
+      children.append(new DocImage(parent, attrList, opt.value, DocImage::Html, opt.value));
+      found = true;
+    }
+    index++;
+  }
+  if (!found) docWarn("IMG tag does not have a SRC attribute!\n");
+}
+
+DocAnchor *handleAnchor(DocNode *parent)
+{
+  int tok = doctokenizerYYlex();
+  if (tok != TK_WHITESPACE)
+  {
+    docWarn("expected whitespace after %s command", g_token->name.data());
+    return nullptr;
+  }
+  doctokenizerYYsetStateAnchor();
+  tok = doctokenizerYYlex();
+  // every path goes back to running text, so a bad argument does not swallow the rest
+  doctokenizerYYsetStatePara();
+  if (tok == 0)
+  {
+    docWarn("unexpected end of comment block while parsing the argument of command %s",
+            g_token->name.data());
+    return nullptr;
+  }
+  if (tok != TK_WORD && tok != TK_LNKWORD)
+  {
+    docWarn("unexpected token %s as the argument of %s", tokToString(tok), g_token->name.data());
+    return nullptr;
+  }
+  return new DocAnchor(parent, g_token->name, false);
+}
+
+DocInternalRef *handleInternalRef(DocNode *parent)
+{
+  int tok = doctokenizerYYlex();
+  QCString tokenName = g_token->name;
+  if (tok != TK_WHITESPACE)
+  {
+    docWarn("expected whitespace after %s command", tokenName.data());
+    return nullptr;
+  }
+  doctokenizerYYsetStateInternalRef();
+  tok = doctokenizerYYlex();
+  if (tok != TK_WORD && tok != TK_LNKWORD)
+  {
+    docWarn("unexpected token %s as the argument of %s", tokToString(tok), tokenName.data());
+    return nullptr;
+  }
+  return new DocInternalRef(parent, g_token->name);
+}
+
+void DocInternalRef::parse()
+{
+  pushNode(this);
+  parseInlineText(this, m_children, "a \\ref", true);
+  handlePendingStyleCommands(this, m_children);
+  popNode(this);
+}
+
+// --- linked words ----------------------------------------------------------------------------
+
+void handleLinkedWord(DocNode *parent, DocNodeList &children)
+{
+  QCString name = linkToText(SrcLangExt_Unknown, g_token->name, true);
+  if (!autolinkSupport())
+  {
+    children.append(new DocWord(parent, std::move(name)));
+    return;
+  }
+
+  // every identifier of running text comes here, so this path avoids copying where it can
+  FileDef *fd = currentFileDef();
+  Definition *compound = nullptr;
+  MemberDef *member = nullptr;
+  const QCString &tokenName = g_token->name;
+  if (!g_insideHtmlLink &&
+      (resolveRef(g_context, tokenName, g_inSeeBlock, &compound, &member, true, fd, true) ||
+       (!g_context.isEmpty() &&
+        resolveRef("", tokenName, g_inSeeBlock, &compound, &member, false, nullptr, true))))
+  {
+    if (member && member->isLinkable())
+    {
+      if (member->isObjCMethod())
+      {
+        name = member->objCMethodName(isLocalObjCLink(member), g_inSeeBlock);
+      }
+      children.append(new DocLinkedWord(parent, name, member->getReference(),
+                                        member->getOutputFileBase(), member->anchor(),
+                                        member->briefDescriptionAsTooltip()));
+    }
+    else if (compound && compound->isLinkable())
+    {
+      if (compound->definitionType() == Definition::TypeFile)
+        name = tokenName;
+      else if (compound->definitionType() == Definition::TypeGroup)
+        name = static_cast<GroupDef *>(compound)->groupTitle();
+      children.append(new DocLinkedWord(parent, name, compound->getReference(),
+                                        compound->getOutputFileBase(), compound->anchor(),
+                                        compound->briefDescriptionAsTooltip()));
+    }
+    else if (compound && compound->definitionType() == Definition::TypeFile &&
+             static_cast<FileDef *>(compound)->generateSourceFile())
+    {
+      children.append(new DocLinkedWord(parent, tokenName, compound->getReference(),
+                                        compound->getSourceFileBase(), QCString(),
+                                        compound->briefDescriptionAsTooltip()));
+    }
+    else
+    {
+      children.append(new DocWord(parent, std::move(name)));
+    }
+    return;
+  }
+
+  uint len = tokenName.length();
+  ClassDef *cd = nullptr;
+  if (!g_insideHtmlLink && len > 1 && tokenName.at(len - 1) == ':')
+  {
+    // "Foo:" at the end of a sentence: link "Foo" and keep the colon as text
+    g_token->name.truncate(len - 1);
+    handleLinkedWord(parent, children);
+    children.append(new DocWord(parent, ":"));
+  }
+  else if (!g_insideHtmlLink && (cd = getClass(protocolName(tokenName))))
+  {
+    // an Objective-C protocol
+    children.append(new DocLinkedWord(parent, name, cd->getReference(), cd->getOutputFileBase(),
+                                      cd->anchor(), cd->briefDescriptionAsTooltip()));
+  }
+  else
+  {
+    if (len > 0 && (tokenName.at(0) == '#' || (tokenName.at(0) == ':' && tokenName.at(1) == ':')))
+    {
+      docWarn("explicit link request to '%s' could not be resolved", name.data());
+      children.append(new DocWord(parent, tokenName));
+    }
+    else
+    {
+      children.append(new DocWord(parent, std::move(name)));
+    }
+  }
+}
+
+void handleParameterType(DocNode *parent, DocNodeList &children, const QCString &paramTypes)
+{
+  QCString name = g_token->name;
+  int p = 0, i;
+  while ((i = paramTypes.find('|', p)) != -1)
+  {
+    g_token->name = paramTypes.mid((uint)p, (uint)(i - p));
+    handleLinkedWord(parent, children);
+    p = i + 1;
+  }
+  g_token->name = paramTypes.mid((uint)p);
+  handleLinkedWord(parent, children);
+  g_token->name = name;
+}

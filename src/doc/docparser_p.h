@@ -1,0 +1,168 @@
+#ifndef DOCPARSER_P_H
+#define DOCPARSER_P_H
+
+// The markup parser's shared state and helpers, for the parser's own source files only.
+// The state is global: a nested parse saves and restores it with docParserPushContext and
+// docParserPopContext.
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "docnode.h"
+#include "doctokenizer.h"
+#include "qcstring.h"
+
+class Definition;
+class FileDef;
+class MemberDef;
+
+/** Why a construct ended. They share the integer space of the token kinds (RC_OK, the first,
+ *  is declared with them), so a value between 0 and RC_OK is always a token kind. */
+enum ResultCode
+{
+  RC_SIMPLESECT = 0x10001,
+  RC_LISTITEM = 0x10002,
+  RC_SECTION = 0x10003,
+  RC_SUBSECTION = 0x10004,
+  RC_SUBSUBSECTION = 0x10005,
+  RC_PARAGRAPH = 0x10006,
+  RC_ENDLIST = 0x10008,
+  RC_DESCDATA = 0x1000A,
+  RC_DESCTITLE = 0x1000B,
+  RC_ENDDESC = 0x1000C,
+  RC_TABLEROW = 0x1000D,
+  RC_TABLECELL = 0x1000E,
+  RC_TABLEHCELL = 0x1000F,
+  RC_ENDTABLE = 0x10010,
+  RC_INTERNAL = 0x10011,
+  RC_CLOSEXML = 0x10013,
+  RC_ENDBLOCKQUOTE = 0x10014,
+  RC_COPYDOC = 0x10015
+};
+
+namespace docparser
+{
+extern Definition *g_scope;   // definition whose documentation is parsed; null for a plain text
+extern QCString g_context;    // scope in which references resolve; empty is the global scope
+extern bool g_inSeeBlock;     // a see-also section is being parsed
+extern bool g_xmlComment;     // the text is XML-style documentation
+extern bool g_insideHtmlLink; // inside a hyperlink text: no automatic links
+extern std::vector<DocNode *> g_nodeStack;                // composites being parsed, top last
+extern std::vector<DocStyleChange *> g_styleStack;        // open style tags
+extern std::vector<DocStyleChange *> g_initialStyleStack; // styles to reopen in the next para
+extern std::vector<Definition *> g_copyStack; // definitions whose text is being copied in
+extern QCString g_fileName;                   // file name reported in warnings
+extern QCString g_relPath;                    // path from the page back to the output root
+extern bool g_hasParamCommand;
+extern bool g_hasReturnCommand;
+extern std::set<std::string> g_paramsFound; // parameter names documented so far
+extern MemberDef *g_memberDef;
+extern bool g_isExample;
+extern QCString g_exampleName;
+extern QCString g_searchUrl; // words go to the search index only while this is set
+extern QCString g_includeFileText;
+extern uint g_includeFileOffset;
+extern uint g_includeFileLength;
+
+/** The input file of g_fileName, looked up once per top-level parse; may be null. */
+FileDef *currentFileDef();
+
+/** Reports a markup problem at the tokenizer's current line. */
+void docWarn(const char *fmt, ...)
+#if defined(__GNUC__)
+    __attribute__((format(printf, 1, 2)))
+#endif
+    ;
+
+/** Pushes \a n as the innermost composite being parsed. */
+inline void pushNode(DocNode *n)
+{
+  g_nodeStack.push_back(n);
+}
+/** Pops the innermost composite, which must be \a n. */
+void popNode(DocNode *n);
+inline uint nodeDepth()
+{
+  return (uint)g_nodeStack.size();
+}
+} // namespace docparser
+
+/** A raw block: the tokenizer state that reads it, its node type and the warning for a
+ *  block without its end command. */
+struct RawBlock
+{
+  void (*setState)();
+  DocVerbatim::Type type;
+  const char *warning;
+};
+/** The raw block that command \a cmdId opens, or null. */
+const RawBlock *rawBlockOf(int cmdId);
+/** The style of the style command \a cmdId ("b", "c", "e", ...); false for others. */
+bool styleOfCommand(int cmdId, DocStyleChange::Style &s);
+/** The inline style of the HTML or XML tag \a tagId; false when it is no style tag. */
+bool styleOfTag(int tagId, DocStyleChange::Style &s);
+/** Appends the symbol of escape command \a cmdId ("\\", "\\@", ...); false for others. */
+bool appendEscapeSymbol(DocNode *parent, DocNodeList &children, int cmdId);
+/** Appends the entity symbol of the current token ("&copy;", ...); false for an unknown one. */
+bool appendSymbol(DocNode *parent, DocNodeList &children);
+void warnUnknownCommand(const QCString &cmdName);
+
+void docParserPushContext(bool saveParamInfo = true);
+void docParserPopContext(bool keepParamInfo = false);
+
+int internalValidatingParseDoc(DocNode *parent, DocNodeList &children, const QCString &doc);
+
+bool insidePRE(DocNode *n);
+bool insideLI(DocNode *n);
+bool insideUL(DocNode *n);
+bool insideOL(DocNode *n);
+bool insideTable(DocNode *n);
+
+bool defaultHandleToken(DocNode *parent, int tok, DocNodeList &children, bool handleWord = true);
+int handleStyleArgument(DocNode *parent, DocNodeList &children, const QCString &cmdName);
+/** A style command: style on, its one-word argument, style off; returns what ended the
+ *  argument (TK_WORD: the word after it is to be read again). */
+int handleStyleCommand(DocNode *parent, DocNodeList &children, DocStyleChange::Style s,
+                       const QCString &cmdName);
+void handleStyleEnter(DocNode *parent, DocNodeList &children, DocStyleChange::Style s,
+                      const HtmlAttribList *attribs);
+void handleStyleLeave(DocNode *parent, DocNodeList &children, DocStyleChange::Style s,
+                      const char *tagName);
+void handlePendingStyleCommands(DocNode *parent, DocNodeList &children);
+void handleInitialStyleCommands(DocPara *parent, DocNodeList &children);
+void handleUnclosedStyleCommands();
+int handleAHref(DocNode *parent, DocNodeList &children, const HtmlAttribList &tagHtmlAttribs);
+void handleImg(DocNode *parent, DocNodeList &children, const HtmlAttribList &tagHtmlAttribs);
+DocAnchor *handleAnchor(DocNode *parent);
+DocInternalRef *handleInternalRef(DocNode *parent);
+void handleLinkedWord(DocNode *parent, DocNodeList &children);
+/** The types of a typed parameter, joined by "|", each as a word or linked word. */
+void handleParameterType(DocNode *parent, DocNodeList &children, const QCString &paramTypes);
+/** Records \a name as documented for the member; warns when \a isParam and the member has
+ *  no such argument. */
+void checkArgumentName(const QCString &name, bool isParam);
+/** Warns about the arguments of the member a text documents some but not all of. */
+void checkUndocumentedParams();
+/** Marks the member's parameters and return value as documented where the text does so. */
+void detectNoDocumentedParams();
+
+/** Reads tokens to the end of the text (or of the argument state's text) into \a children
+ *  through the inline handler; a command it refuses is "Illegal ... as part of \a partOf",
+ *  an HTML tag is warned only with \a warnTags. */
+void parseInlineText(DocNode *node, DocNodeList &children, const char *partOf, bool warnTags);
+/** True when \a tok is a word argument of \a cmdName; warns otherwise. */
+bool isWordArgument(int tok, const QCString &cmdName);
+
+/** \a text without a ".tex" or HTML file extension. */
+QCString stripKnownExtensions(const char *text);
+/** Moves the children of the paragraphs in \a children up into \a root, dropping the
+ *  paragraphs. */
+void flattenParagraphs(DocNode *root, DocNodeList &children);
+/** Whether a link to Objective-C method \a md is local to the member being documented. */
+bool isLocalObjCLink(const MemberDef *md);
+
+/** Copies the documentation that the copy command in the current token names. */
+int handleDocCopy(DocNode *parent, DocNodeList &children);
+
+#endif

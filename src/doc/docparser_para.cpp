@@ -1,0 +1,473 @@
+// The paragraph loop and the dispatch of documentation commands. Every container parses its
+// content as a run of paragraphs and steers by the code each paragraph returns.
+
+#include "cmdmapper.h"
+#include "definition.h"
+#include "docparser_p.h"
+#include "filenames.h"
+#include "memberdef.h"
+#include "quorvex.h"
+
+using namespace docparser;
+
+namespace
+{
+template <class T> T *findAncestor(DocNode *n, DocNode::Kind k)
+{
+  for (; n; n = n->parent())
+    if (n->kind() == k) return static_cast<T *>(n);
+  return nullptr;
+}
+
+bool insideSimpleOrParamSect(DocNode *n)
+{
+  for (; n; n = n->parent())
+    if (n->kind() == DocNode::Kind_SimpleSect || n->kind() == DocNode::Kind_ParamSect) return true;
+  return false;
+}
+
+/** Blocks after which white space starts nothing new. */
+bool isBlockKind(DocNode::Kind k)
+{
+  switch (k)
+  {
+  case DocNode::Kind_HtmlDescList:
+  case DocNode::Kind_HtmlTable:
+  case DocNode::Kind_HtmlList:
+  case DocNode::Kind_SimpleSect:
+  case DocNode::Kind_AutoList:
+  case DocNode::Kind_SimpleList:
+  case DocNode::Kind_HtmlHeader:
+  case DocNode::Kind_HtmlBlockQuote:
+  case DocNode::Kind_ParamSect:
+  case DocNode::Kind_XRefItem:
+    return true;
+  default:
+    return false;
+  }
+}
+
+/** Turns the simple-section command that ended a nested section back into a token. */
+int simpleSectToken()
+{
+  g_token->name = g_token->simpleSectName;
+  if (g_token->name.left(4) == "rcs:")
+  {
+    g_token->name = g_token->name.mid(4);
+    g_token->text = g_token->simpleSectText;
+    return TK_RCSTAG;
+  }
+  return TK_COMMAND;
+}
+
+struct SimpleSectCmd
+{
+  int cmdId;
+  DocSimpleSect::Type type;
+};
+
+const SimpleSectCmd simpleSectCmds[] = {
+    {CMD_AUTHOR, DocSimpleSect::Author},       {CMD_AUTHORS, DocSimpleSect::Authors},
+    {CMD_VERSION, DocSimpleSect::Version},     {CMD_SINCE, DocSimpleSect::Since},
+    {CMD_DATE, DocSimpleSect::Date},           {CMD_NOTE, DocSimpleSect::Note},
+    {CMD_WARNING, DocSimpleSect::Warning},     {CMD_PRE, DocSimpleSect::Pre},
+    {CMD_POST, DocSimpleSect::Post},           {CMD_COPYRIGHT, DocSimpleSect::Copyright},
+    {CMD_INVARIANT, DocSimpleSect::Invar},     {CMD_REMARK, DocSimpleSect::Remark},
+    {CMD_ATTENTION, DocSimpleSect::Attention}, {CMD_PAR, DocSimpleSect::User},
+};
+
+struct IncludeCmd
+{
+  int cmdId;
+  DocInclude::Type type;
+};
+
+const IncludeCmd includeCmds[] = {
+    {CMD_INCLUDE, DocInclude::Include},           {CMD_DONTINCLUDE, DocInclude::DontInclude},
+    {CMD_VERBINCLUDE, DocInclude::VerbInclude},   {CMD_HTMLINCLUDE, DocInclude::HtmlInclude},
+    {CMD_INCWITHLINES, DocInclude::IncWithLines}, {CMD_SNIPPET, DocInclude::Snippet},
+};
+} // namespace
+
+int DocPara::parse()
+{
+  pushNode(this);
+  handleInitialStyleCommands(this, m_children);
+  int tok;
+  int retval = 0;
+  while ((tok = doctokenizerYYlex()))
+  {
+  reparsetoken:
+    switch (tok)
+    {
+    case TK_WORD:
+      m_children.append(new DocWord(this, g_token->name));
+      break;
+    case TK_LNKWORD:
+      handleLinkedWord(this, m_children);
+      break;
+    case TK_URL:
+      m_children.append(new DocURL(this, g_token->name, g_token->isEMailAddr));
+      break;
+    case TK_WHITESPACE:
+      if ((!m_children.isEmpty() && !isBlockKind(m_children.getLast()->kind())) || insidePRE(this))
+        m_children.append(new DocWhiteSpace(this, g_token->chars));
+      break;
+    case TK_LISTITEM:
+    {
+      DocAutoList *outer = findAncestor<DocAutoList>(parent(), Kind_AutoList);
+      if (outer && outer->indent() >= g_token->indent)
+      {
+        // the item belongs to this list or to one further out
+        retval = TK_LISTITEM;
+        goto endparagraph;
+      }
+      int depth = 0;
+      for (DocNode *n = parent(); n; n = n->parent())
+        if (n->kind() == Kind_AutoList && static_cast<DocAutoList *>(n)->isEnumList()) depth++;
+      DocAutoList *al = nullptr;
+      do
+      {
+        al = new DocAutoList(this, g_token->indent, g_token->isEnumList, depth);
+        m_children.append(al);
+        retval = al->parse();
+      } while (retval == TK_LISTITEM && al->indent() == g_token->indent);
+
+      if (retval == RC_SIMPLESECT)
+      {
+        tok = simpleSectToken();
+        goto reparsetoken;
+      }
+      if (retval == TK_ENDLIST)
+      {
+        if (al->indent() > g_token->indent) goto endparagraph;
+        break;
+      }
+      goto endparagraph;
+    }
+    case TK_ENDLIST:
+      if (parent() && parent()->kind() == Kind_AutoListItem)
+      {
+        auto *al = static_cast<DocAutoList *>(parent()->parent());
+        if (al->indent() >= g_token->indent)
+        {
+          retval = TK_ENDLIST;
+          goto endparagraph;
+        }
+        docWarn("End of list marker found has invalid indent level");
+      }
+      else
+      {
+        docWarn("End of list marker found without any preceding list items");
+      }
+      break;
+    case TK_COMMAND:
+    {
+      int cmdId = Mappers::cmdMapper->map(g_token->name);
+      if ((cmdId & SIMPLESECT_BIT) && insideSimpleOrParamSect(parent()))
+      {
+        // the command closes the section we are in and is read again further out
+        g_token->simpleSectName = g_token->name;
+        retval = RC_SIMPLESECT;
+        goto endparagraph;
+      }
+      if (cmdId == CMD_LI && findAncestor<DocNode>(parent(), Kind_SimpleListItem))
+      {
+        retval = RC_LISTITEM;
+        goto endparagraph;
+      }
+      // a copy: the command's arguments are read into the same token
+      retval = handleCommand(QCString(g_token->name));
+      if (retval == RC_SIMPLESECT)
+      {
+        tok = simpleSectToken();
+        goto reparsetoken;
+      }
+      if (retval == RC_OK) break;
+      if (retval > 0 && retval < RC_OK)
+      {
+        // the token that ended the command's argument is read as if it were new
+        tok = retval;
+        goto reparsetoken;
+      }
+      goto endparagraph;
+    }
+    case TK_HTMLTAG:
+      retval = g_token->endTag ? handleHtmlEndTag(g_token->name)
+                               : handleHtmlStartTag(g_token->name, g_token->attribs);
+      if (retval != RC_OK) goto endparagraph;
+      break;
+    case TK_SYMBOL:
+      if (!appendSymbol(this, m_children))
+        docWarn("Unsupported symbol %s found", g_token->name.data());
+      break;
+    case TK_NEWPARA:
+      retval = TK_NEWPARA;
+      goto endparagraph;
+    case TK_RCSTAG:
+      if (insideSimpleOrParamSect(parent()))
+      {
+        g_token->simpleSectName = "rcs:" + g_token->name;
+        g_token->simpleSectText = g_token->text;
+        retval = RC_SIMPLESECT;
+        goto endparagraph;
+      }
+      else
+      {
+        auto *ss = new DocSimpleSect(this, DocSimpleSect::Rcs);
+        m_children.append(ss);
+        ss->parseRcs();
+      }
+      break;
+    default:
+      docWarn("Found unexpected token (id=%x)\n", tok);
+      break;
+    }
+  }
+  retval = 0;
+endparagraph:
+  handlePendingStyleCommands(this, m_children);
+  popNode(this);
+  return retval;
+}
+
+bool DocPara::injectToken(int tok, const QCString &tokText)
+{
+  g_token->name = tokText;
+  if (tok == TK_WHITESPACE) g_token->chars = tokText; // white space is read from chars
+  return defaultHandleToken(this, tok, m_children);
+}
+
+int DocPara::handleCommand(const QCString &cmdName)
+{
+  int retval = RC_OK;
+  int cmdId = Mappers::cmdMapper->map(cmdName);
+
+  DocStyleChange::Style style;
+  if (styleOfCommand(cmdId, style)) return handleStyleCommand(this, m_children, style, cmdName);
+  if (cmdId == CMD_PIPE)
+  {
+    m_children.append(new DocSymbol(this, DocSymbol::Pipe));
+    return retval;
+  }
+  if (appendEscapeSymbol(this, m_children, cmdId)) return retval;
+  for (const SimpleSectCmd &c : simpleSectCmds)
+    if (c.cmdId == cmdId) return handleSimpleSection(c.type);
+  for (const IncludeCmd &c : includeCmds)
+  {
+    if (c.cmdId == cmdId)
+    {
+      handleInclude(cmdName, c.type);
+      return retval;
+    }
+  }
+  if (const RawBlock *raw = rawBlockOf(cmdId))
+  {
+    raw->setState();
+    retval = doctokenizerYYlex();
+    m_children.append(
+        new DocVerbatim(this, g_context, g_token->verb, raw->type, g_isExample, g_exampleName));
+    if (retval == 0) docWarn("%s", raw->warning);
+    doctokenizerYYsetStatePara();
+    return retval;
+  }
+
+  switch (cmdId)
+  {
+  case CMD_UNKNOWN:
+    warnUnknownCommand(cmdName);
+    break;
+  case CMD_SA:
+    g_inSeeBlock = true;
+    retval = handleSimpleSection(DocSimpleSect::See);
+    g_inSeeBlock = false;
+    break;
+  case CMD_RETURN:
+    retval = handleSimpleSection(DocSimpleSect::Return);
+    g_hasReturnCommand = true;
+    break;
+  case CMD_PARAM:
+    retval = handleParamSection(cmdName, DocParamSect::Param, false, g_token->paramDir);
+    break;
+  case CMD_TPARAM:
+    retval = handleParamSection(cmdName, DocParamSect::TemplateParam, false, g_token->paramDir);
+    break;
+  case CMD_RETVAL:
+    retval = handleParamSection(cmdName, DocParamSect::RetVal, false, TokenInfo::Unspecified);
+    break;
+  case CMD_EXCEPTION:
+    retval = handleParamSection(cmdName, DocParamSect::Exception, false, TokenInfo::Unspecified);
+    break;
+  case CMD_XREFITEM:
+    retval = handleXRefItem();
+    break;
+  case CMD_LI:
+    // not built yet: a simple list of "li" items
+    warnUnknownCommand(cmdName);
+    break;
+  case CMD_SECTION:
+    handleSection(cmdName);
+    retval = RC_SECTION;
+    break;
+  case CMD_SUBSECTION:
+    handleSection(cmdName);
+    retval = RC_SUBSECTION;
+    break;
+  case CMD_SUBSUBSECTION:
+    handleSection(cmdName);
+    retval = RC_SUBSUBSECTION;
+    break;
+  case CMD_PARAGRAPH:
+    handleSection(cmdName);
+    retval = RC_PARAGRAPH;
+    break;
+  case CMD_STARTCODE:
+    doctokenizerYYsetStateCode();
+    retval = handleStartCode();
+    break;
+  case CMD_ENDCODE:
+  case CMD_ENDHTMLONLY:
+  case CMD_ENDLATEXONLY:
+  case CMD_ENDLINK:
+  case CMD_ENDVERBATIM:
+  case CMD_ENDXMLONLY:
+  case CMD_ENDDOT:
+  case CMD_ENDMSC:
+  case CMD_ENDMANONLY:
+  case CMD_ENDRTFONLY:
+  case CMD_ENDDOCBOOKONLY:
+  case CMD_ENDSECREFLIST:
+  case CMD_SECREFITEM:
+    docWarn("unexpected command %s", g_token->name.data());
+    break;
+  case CMD_LINEBREAK:
+    m_children.append(new DocLineBreak(this));
+    break;
+  case CMD_FORMULA:
+  case CMD_ANCHOR:
+  case CMD_INTERNALREF:
+    defaultHandleToken(this, TK_COMMAND, m_children); // the same as in any inline text
+    break;
+  case CMD_ADDINDEX:
+    // not built yet: an index entry for the rest of the line
+    warnUnknownCommand(cmdName);
+    break;
+  case CMD_INTERNAL:
+    retval = RC_INTERNAL;
+    break;
+  case CMD_COPYDOC:
+  case CMD_COPYBRIEF:
+  case CMD_COPYDETAILS:
+    retval = RC_COPYDOC;
+    break;
+  case CMD_LINE:
+    handleIncludeOperator(cmdName, DocIncOperator::Line);
+    break;
+  case CMD_SKIPLINE:
+    handleIncludeOperator(cmdName, DocIncOperator::SkipLine);
+    break;
+  case CMD_SKIP:
+    handleIncludeOperator(cmdName, DocIncOperator::Skip);
+    break;
+  case CMD_UNTIL:
+    handleIncludeOperator(cmdName, DocIncOperator::Until);
+    break;
+  case CMD_IMAGE:
+    handleImage(cmdName);
+    break;
+  case CMD_DOTFILE:
+    handleDotFile(cmdName);
+    break;
+  case CMD_MSCFILE:
+    handleMscFile(cmdName);
+    break;
+  case CMD_VHDLFLOW:
+    handleVhdlFlow();
+    break;
+  case CMD_CITE:
+    handleCite();
+    break;
+  case CMD_INHERITDOC:
+    handleInheritDoc();
+    break;
+  case CMD_LINK:
+    handleLink(cmdName, false);
+    break;
+  case CMD_JAVALINK:
+    handleLink(cmdName, true);
+    break;
+  case CMD_REF:
+  case CMD_SUBPAGE:
+    handleRef(cmdName);
+    break;
+  case CMD_SECREFLIST:
+  {
+    auto *list = new DocSecRefList(this);
+    m_children.append(list);
+    list->parse();
+    break;
+  }
+  default:
+    // every command of the table is dispatched above
+    warnUnknownCommand(cmdName);
+    break;
+  }
+  return retval;
+}
+
+int DocPara::handleStartCode()
+{
+  int retval = doctokenizerYYlex();
+  QCString lang = g_token->name;
+  if (!lang.isEmpty() && lang.at(0) != '.') lang = "." + lang;
+  // drop the blank lines before the code, keeping the indentation of its first line
+  const QCString &verb = g_token->verb;
+  uint len = verb.length(), i = 0, start = 0;
+  while (i < len && (verb.at(i) == ' ' || verb.at(i) == '\t' || verb.at(i) == '\n'))
+  {
+    if (verb.at(i) == '\n') start = i + 1;
+    i++;
+  }
+  m_children.append(new DocVerbatim(this, g_context, stripIndentation(verb.mid(start)),
+                                    DocVerbatim::Code, g_isExample, g_exampleName, lang));
+  if (retval == 0) docWarn("code section ended without end marker");
+  doctokenizerYYsetStatePara();
+  return retval;
+}
+
+void DocPara::handleSection(const QCString &cmdName)
+{
+  // the label is read in running text; the rest of the line is the title
+  int tok = doctokenizerYYlex();
+  if (tok != TK_WHITESPACE)
+  {
+    docWarn("expected whitespace after %s command", cmdName.data());
+    return;
+  }
+  if (!isWordArgument(doctokenizerYYlex(), cmdName)) return;
+  g_token->sectionId = g_token->name;
+  doctokenizerYYsetStateSkipTitle();
+  doctokenizerYYlex();
+  doctokenizerYYsetStatePara();
+}
+
+void DocPara::handleInheritDoc()
+{
+  if (!g_memberDef) return;
+  MemberDef *reMd = g_memberDef->reimplements();
+  if (!reMd) return;
+  MemberDef *thisMd = g_memberDef;
+  docParserPushContext(true);
+  g_scope = reMd->getOuterScope();
+  if (g_scope && g_scope != (Definition *)Quorvex::globalScope) g_context = g_scope->name();
+  g_memberDef = reMd;
+  g_styleStack.clear();
+  g_nodeStack.clear();
+  g_copyStack.push_back(reMd);
+  internalValidatingParseDoc(this, m_children, reMd->briefDescription());
+  internalValidatingParseDoc(this, m_children, reMd->documentation());
+  g_copyStack.pop_back();
+  // the parameters documented in the inherited text count for this member too
+  docParserPopContext(true);
+  g_memberDef = thisMd;
+}

@@ -1,0 +1,188 @@
+// Checks of a member's parameter documentation against its argument list.
+
+#include "arguments.h"
+#include "config.h"
+#include "docparser_p.h"
+#include "memberdef.h"
+#include "message.h"
+#include "qregexp.h"
+#include "util.h"
+
+using namespace docparser;
+
+namespace
+{
+ArgumentList *documentedArguments(MemberDef *md)
+{
+  return md->isDocsForDefinition() ? md->argumentList() : md->declArgumentList();
+}
+
+/** An argument's name as documentation names it: a macro's parameters are its types. */
+QCString argumentName(MemberDef *md, const Argument &a, SrcLangExt lang)
+{
+  QCString name = md->isDefine() ? a.type : a.name;
+  if (lang == SrcLangExt_Fortran) name = name.lower();
+  return name.stripWhiteSpace();
+}
+
+QCString withoutEllipsis(const QCString &name)
+{
+  return name.right(3) == "..." ? name.left(name.length() - 3) : name;
+}
+
+bool isFound(const QCString &name)
+{
+  return g_paramsFound.count(name.str()) > 0;
+}
+
+/** Where warnings about the member's parameters go: its documentation, or its definition
+ *  when the documentation is inherited. */
+void paramWarnLocation(MemberDef *md, QCString &file, int &line)
+{
+  if (md->inheritsDocsFrom())
+  {
+    file = md->getDefFileName();
+    line = md->getDefLine();
+  }
+  else
+  {
+    file = md->docFile();
+    line = md->docLine();
+  }
+}
+} // namespace
+
+void checkArgumentName(const QCString &name, bool isParam)
+{
+  if (!Config_getBool("WARN_IF_DOC_ERROR") || !g_memberDef) return;
+  ArgumentList *al = documentedArguments(g_memberDef);
+  if (!al) return;
+  SrcLangExt lang = g_memberDef->getLanguage();
+
+  // "a, b" documents both; a variadic name may be written with or without its dots
+  static const QRegExp re("\\$?[a-zA-Z0-9_\\x80-\\xff]+\\.*");
+  int p = 0, i, l;
+  while ((i = re.match(name, p, &l)) != -1)
+  {
+    QCString aName = name.mid((uint)i, (uint)l);
+    if (lang == SrcLangExt_Fortran) aName = aName.lower();
+    bool found = false;
+    for (const auto &a : *al)
+    {
+      QCString argName = argumentName(g_memberDef, *a, lang);
+      if (withoutEllipsis(aName) == withoutEllipsis(argName))
+      {
+        g_paramsFound.insert(aName.str());
+        // both spellings count, so that the list of missing names does not name it
+        g_paramsFound.insert(argName.str());
+        g_paramsFound.insert(withoutEllipsis(argName).str());
+        found = true;
+        break;
+      }
+    }
+    if (!found && isParam)
+    {
+      QCString scope = g_memberDef->getScopeString();
+      if (!scope.isEmpty()) scope += "::";
+      QCString inheritedFrom;
+      if (MemberDef *inherited = g_memberDef->inheritsDocsFrom())
+        inheritedFrom.sprintf(" inherited from member %s at line %d in file %s",
+                              inherited->name().data(), inherited->docLine(),
+                              inherited->docFile().data());
+      QCString file;
+      int line;
+      paramWarnLocation(g_memberDef, file, line);
+      QCString args = argListToString(al);
+      warn_doc_error(file, line,
+                     "argument '%s' of command @param is not found in the argument list of "
+                     "%s%s%s%s",
+                     aName.data(), scope.isEmpty() ? "" : scope.data(), g_memberDef->name().data(),
+                     args.isEmpty() ? "" : args.data(),
+                     inheritedFrom.isEmpty() ? "" : inheritedFrom.data());
+    }
+    p = i + l;
+  }
+}
+
+void checkUndocumentedParams()
+{
+  if (!g_memberDef || !g_hasParamCommand || !Config_getBool("WARN_IF_DOC_ERROR")) return;
+  ArgumentList *al = documentedArguments(g_memberDef);
+  if (!al) return;
+  SrcLangExt lang = g_memberDef->getLanguage();
+
+  bool anyMissing = false;
+  for (const auto &a : *al)
+  {
+    QCString argName = withoutEllipsis(argumentName(g_memberDef, *a, lang));
+    if (lang == SrcLangExt_Python && argName == "self") continue;
+    if (!argName.isEmpty() && !isFound(argName) && a->docs.isEmpty())
+    {
+      anyMissing = true;
+      break;
+    }
+  }
+  if (!anyMissing) return;
+
+  QCString errMsg = "The following parameters of " + g_memberDef->qualifiedName() +
+                    argListToString(al) + " are not documented:\n";
+  bool first = true;
+  for (const auto &a : *al)
+  {
+    QCString argName = argumentName(g_memberDef, *a, lang);
+    if (lang == SrcLangExt_Python && argName == "self") continue;
+    if (argName.isEmpty() || isFound(argName)) continue;
+    if (!first) errMsg += "\n";
+    first = false;
+    errMsg += "  parameter '" + argName + "'";
+  }
+  QCString file;
+  int line;
+  paramWarnLocation(g_memberDef, file, line);
+  // handed over as the text of a format, so a "%" in a name reaches the output unchanged
+  warn_doc_error(file, line, "%s", errMsg.data());
+}
+
+namespace
+{
+/** Every named, non-void argument (Python's "self" aside) has documentation of its own. */
+bool allArgumentsDocumented(const ArgumentList *al, SrcLangExt lang)
+{
+  for (const auto &a : *al)
+  {
+    if (a->name.isEmpty() || a->type == "void") continue;
+    if (lang == SrcLangExt_Python && a->name == "self") continue;
+    if (a->docs.isEmpty()) return false;
+  }
+  return true;
+}
+} // namespace
+
+void detectNoDocumentedParams()
+{
+  if (!g_memberDef || !Config_getBool("WARN_NO_PARAMDOC")) return;
+  MemberDef *md = g_memberDef;
+  SrcLangExt lang = md->getLanguage();
+  if (!md->hasDocumentedParams())
+  {
+    if (g_hasParamCommand)
+    {
+      md->setHasDocumentedParams(true);
+    }
+    else
+    {
+      ArgumentList *al = md->argumentList();
+      ArgumentList *declAl = md->declArgumentList();
+      bool documented = !al || al->empty() || allArgumentsDocumented(al, lang);
+      if (!documented && declAl) documented = allArgumentsDocumented(declAl, lang);
+      if (documented) md->setHasDocumentedParams(true);
+    }
+  }
+  if (!md->hasDocumentedReturnType())
+  {
+    QCString type = md->typeString();
+    if (g_hasReturnCommand || type.isEmpty() || type.find("void") != -1 ||
+        type.find("subroutine") != -1 || md->isConstructor() || md->isDestructor())
+      md->setHasDocumentedReturnType(true);
+  }
+}

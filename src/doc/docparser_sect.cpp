@@ -1,0 +1,239 @@
+// The outer containers of a parsed text: the root, sections nested by level, internal blocks
+// and the root of a plain text.
+
+#include <algorithm>
+#include <memory>
+
+#include "cmdmapper.h"
+#include "docparser_p.h"
+#include "quorvex.h"
+#include "section.h"
+
+using namespace docparser;
+
+namespace
+{
+const char *sectionLevelToName(int level)
+{
+  static const char *names[] = {"page", "section", "subsection", "subsubsection", "paragraph"};
+  // sections nested in sub-pages can reach level 5, which reads as a paragraph too
+  if (level < 0) level = 0;
+  if (level > 4) level = 4;
+  return names[level];
+}
+
+SectionInfo *findSection(const QCString &label)
+{
+  return Quorvex::sectionDict ? Quorvex::sectionDict->find(label) : nullptr;
+}
+
+int cappedLevel(int level)
+{
+  return std::min(level, 5);
+}
+
+/** Parses paragraphs into \a children until \a ends accepts a code; returns that code.
+ *  \a onCode sees every code a paragraph returned. */
+template <class Ends, class OnCode>
+int parseParagraphRun(DocNode *parent, DocNodeList &children, bool &markFirst, DocPara *&lastPar,
+                      Ends ends, OnCode onCode)
+{
+  int retval;
+  do
+  {
+    auto par = std::make_unique<DocPara>(parent);
+    retval = par->parse();
+    if (!par->isEmpty())
+    {
+      if (markFirst) par->markFirst();
+      markFirst = false;
+      lastPar = par.get();
+      children.append(std::move(par));
+    }
+    if (retval == TK_LISTITEM) docWarn("Invalid list item found");
+    onCode(retval);
+    if (retval == RC_COPYDOC)
+    {
+      retval = handleDocCopy(parent, children);
+      DocNode *last = children.getLast();
+      if (last && last->kind() == DocNode::Kind_Para) lastPar = static_cast<DocPara *>(last);
+    }
+  } while (!ends(retval));
+  return retval;
+}
+
+void noExtraWarnings(int) {}
+
+/** The root's warnings for sub-level commands met outside their parent level. */
+void warnMisplacedInRoot(int retval)
+{
+  if (retval == RC_SUBSECTION)
+    docWarn("found subsection command outside of section context!");
+  else if (retval == RC_SUBSUBSECTION)
+    docWarn("found subsubsection command outside of subsection context!");
+  else if (retval == RC_PARAGRAPH)
+    docWarn("found paragraph command outside of subsubsection context!");
+}
+} // namespace
+
+void DocRoot::parse()
+{
+  pushNode(this);
+  doctokenizerYYsetStatePara();
+  bool markFirst = true;
+  DocPara *lastPar = nullptr;
+  int retval = RC_OK;
+  auto ends = [](int r) { return r == 0 || r == RC_SECTION || r == RC_INTERNAL; };
+  do
+  {
+    retval = parseParagraphRun(this, m_children, markFirst, lastPar, ends, warnMisplacedInRoot);
+    while (retval == RC_SECTION)
+    {
+      if (!findSection(g_token->sectionId))
+      {
+        // the text after the command's title goes on in the root
+        docWarn("Invalid section id `%s'; ignoring section", g_token->sectionId.data());
+        retval = RC_OK;
+        break;
+      }
+      auto *s =
+          new DocSection(this, cappedLevel(1 + Quorvex::subpageNestingLevel), g_token->sectionId);
+      m_children.append(s);
+      retval = s->parse();
+    }
+    if (retval == RC_INTERNAL)
+    {
+      auto *in = new DocInternal(this);
+      m_children.append(in);
+      in->parse(1);
+      retval = 0;
+    }
+    // a sub-level code a section could not take: the text goes on in the root
+    warnMisplacedInRoot(retval);
+  } while (retval != 0);
+  if (lastPar) lastPar->markLast();
+
+  handleUnclosedStyleCommands();
+  popNode(this);
+}
+
+int DocSection::parse()
+{
+  pushNode(this);
+  if (!m_id.isEmpty())
+  {
+    if (SectionInfo *si = findSection(m_id))
+    {
+      m_file = si->fileName;
+      m_anchor = si->label;
+      m_title = si->title.isEmpty() ? si->label : si->title;
+    }
+  }
+
+  const int L = Quorvex::subpageNestingLevel;
+  bool markFirst = true;
+  DocPara *lastPar = nullptr;
+  int retval;
+  auto ends = [](int r)
+  {
+    return r == 0 || r == RC_INTERNAL || r == RC_SECTION || r == RC_SUBSECTION ||
+           r == RC_SUBSUBSECTION || r == RC_PARAGRAPH;
+  };
+  auto nestSections = [&](int code, int level)
+  {
+    while (retval == code)
+    {
+      auto *s = new DocSection(this, cappedLevel(level), g_token->sectionId);
+      m_children.append(s);
+      retval = s->parse();
+    }
+  };
+  for (;;)
+  {
+    retval = parseParagraphRun(this, m_children, markFirst, lastPar, ends, noExtraWarnings);
+    if (retval == RC_SUBSECTION && m_level == L + 1)
+      nestSections(RC_SUBSECTION, L + 2);
+    else if (retval == RC_SUBSUBSECTION && m_level == L + 2)
+      nestSections(RC_SUBSUBSECTION, L + 3);
+    else if (retval == RC_PARAGRAPH && m_level == cappedLevel(L + 3))
+      nestSections(RC_PARAGRAPH, L + 4);
+    else if ((m_level <= L + 1 && retval == RC_SUBSUBSECTION) ||
+             (m_level <= L + 2 && retval == RC_PARAGRAPH))
+    {
+      docWarn("Unexpected %s command found inside %s!",
+              sectionLevelToName(retval == RC_SUBSUBSECTION ? 3 : 4), sectionLevelToName(m_level));
+      // the text after the command's title goes on in this section
+      continue;
+    }
+    else if (retval == RC_INTERNAL)
+    {
+      auto *in = new DocInternal(this);
+      m_children.append(in);
+      retval = in->parse(m_level + 1);
+    }
+    break;
+  }
+  if (lastPar) lastPar->markLast();
+
+  popNode(this);
+  return retval;
+}
+
+int DocInternal::parse(int level)
+{
+  pushNode(this);
+  bool markFirst = true;
+  DocPara *lastPar = nullptr;
+  auto ends = [](int r)
+  {
+    return r == 0 || r == RC_SECTION || r == RC_SUBSECTION || r == RC_SUBSUBSECTION ||
+           r == RC_PARAGRAPH;
+  };
+  int retval = parseParagraphRun(this, m_children, markFirst, lastPar, ends, noExtraWarnings);
+  if (lastPar) lastPar->markLast();
+
+  const int L = Quorvex::subpageNestingLevel;
+  while ((level == 1 && retval == RC_SECTION) || (level == 2 && retval == RC_SUBSECTION) ||
+         (level == 3 && retval == RC_SUBSUBSECTION) || (level == 4 && retval == RC_PARAGRAPH))
+  {
+    auto *s = new DocSection(this, cappedLevel(level + L), g_token->sectionId);
+    m_children.append(s);
+    retval = s->parse();
+  }
+  if (retval == RC_INTERNAL) docWarn("\\internal command found inside internal section");
+
+  popNode(this);
+  return retval;
+}
+
+void DocText::parse()
+{
+  pushNode(this);
+  doctokenizerYYsetStateText();
+  int tok;
+  while ((tok = doctokenizerYYlex()))
+  {
+    switch (tok)
+    {
+    case TK_WORD:
+      m_children.append(new DocWord(this, g_token->name));
+      break;
+    case TK_WHITESPACE:
+      m_children.append(new DocWhiteSpace(this, g_token->chars));
+      break;
+    case TK_SYMBOL:
+      if (!appendSymbol(this, m_children))
+        docWarn("Unsupported symbol %s found", g_token->name.data());
+      break;
+    case TK_COMMAND:
+      if (!appendEscapeSymbol(this, m_children, Mappers::cmdMapper->map(g_token->name)))
+        docWarn("Unexpected command `%s' found", g_token->name.data());
+      break;
+    default:
+      docWarn("Unexpected token %s", tokToString(tok));
+      break;
+    }
+  }
+  handleUnclosedStyleCommands();
+  popNode(this);
+}

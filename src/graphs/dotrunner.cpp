@@ -1,0 +1,150 @@
+#include "dotrunner.h"
+
+#include <cstdio>
+
+#include "config.h"
+#include "dotgraph.h"
+#include "message.h"
+#include "portable.h"
+
+DotRunner::DotRunner(const QCString &file, const QCString &path, bool checkResult,
+                     const QCString &imageName)
+    : m_file(file), m_path(path), m_checkResult(checkResult), m_imageName(imageName),
+      m_cleanUp(Config_getBool("DOT_CLEANUP")), m_dotExe(Config_getString("DOT_PATH") + "dot"),
+      m_multiTargets(Config_getBool("DOT_MULTI_TARGETS")),
+      m_imageFormat(Config_getEnum("DOT_IMAGE_FORMAT"))
+{
+}
+
+void DotRunner::addJob(const char *format, const char *output)
+{
+  // Names reach the shell quoted: a file name can never become shell syntax.
+  QCString job = QCString("-T") + format + " -o " + portable_shellQuote(output);
+  for (const QCString &j : m_jobs)
+    if (j == job) return;
+  m_jobs.push_back(job);
+  m_outputs.push_back(output);
+}
+
+void DotRunner::setSignature(const QCString &baseName, const QCString &md5)
+{
+  m_md5Base = baseName;
+  m_md5 = md5;
+}
+
+void DotRunner::merge(const DotRunner &other)
+{
+  for (size_t i = 0; i < other.m_jobs.size(); i++)
+  {
+    bool found = false;
+    for (const QCString &j : m_jobs)
+      if (j == other.m_jobs[i]) found = true;
+    if (!found)
+    {
+      m_jobs.push_back(other.m_jobs[i]);
+      m_outputs.push_back(other.m_outputs[i]);
+    }
+  }
+  if (!m_checkResult && other.m_checkResult)
+  {
+    m_checkResult = true;
+    m_imageName = other.m_imageName;
+  }
+  if (!other.m_cleanUp) m_cleanUp = false;
+  if (!other.m_md5.isEmpty()) setSignature(other.m_md5Base, other.m_md5);
+}
+
+bool DotRunner::run()
+{
+  QCString quotedFile = portable_shellQuote(m_file);
+  std::vector<QCString> calls;
+  if (m_multiTargets)
+  {
+    QCString args = quotedFile;
+    for (const QCString &job : m_jobs)
+      args += " " + job;
+    calls.push_back(args);
+  }
+  else
+  {
+    for (const QCString &job : m_jobs)
+      calls.push_back(quotedFile + " " + job);
+  }
+  for (const QCString &args : calls)
+  {
+    int exitCode = portable_system(m_dotExe.data(), args.data(), false);
+    if (exitCode != 0)
+    {
+      err("Problems running dot: exit code=%d, command='%s', arguments='%s'\n", exitCode,
+          m_dotExe.data(), args.data());
+      return false;
+    }
+  }
+  if (m_checkResult) checkDotResult(m_imageFormat, m_imageName);
+  if (m_cleanUp) m_cleanupItem = {m_path, m_file};
+  // Only now is the picture there: a failed run keeps the old digest, so the next run
+  // draws the graph again.
+  if (!m_md5.isEmpty() && !writeMd5Signature(m_md5Base, m_md5))
+    err("Could not write the digest file %s.md5\n", m_md5Base.data());
+  return true;
+}
+
+void DotRunnerQueue::enqueue(DotRunner *runner)
+{
+  QMutexLocker locker(&m_mutex);
+  m_queue.push_back(runner);
+  m_bufferNotEmpty.wakeAll();
+}
+
+DotRunner *DotRunnerQueue::dequeue()
+{
+  QMutexLocker locker(&m_mutex);
+  while (m_queue.empty())
+    m_bufferNotEmpty.wait(&m_mutex);
+  DotRunner *result = m_queue.front();
+  m_queue.pop_front();
+  return result;
+}
+
+unsigned DotRunnerQueue::count() const
+{
+  QMutexLocker locker(&m_mutex);
+  return (unsigned)m_queue.size();
+}
+
+DotWorkerThread::DotWorkerThread(int id, DotRunnerQueue *queue) : m_id(id), m_queue(queue) {}
+
+DotWorkerThread::~DotWorkerThread()
+{
+  wait(); // run() uses the members
+}
+
+void DotWorkerThread::run()
+{
+  DotRunner *runner;
+  while ((runner = m_queue->dequeue()))
+  {
+    runner->run();
+    DotRunner::CleanupItem item = runner->cleanup();
+    if (!item.file.isEmpty()) m_cleanupItems.push_back(item);
+  }
+}
+
+void DotWorkerThread::cleanup()
+{
+  for (const DotRunner::CleanupItem &item : m_cleanupItems)
+    removeCleanupItem(item);
+}
+
+void removeCleanupItem(const DotRunner::CleanupItem &item)
+{
+  if (item.file.isEmpty()) return;
+  QCString name = item.file;
+  if (!portable_isAbsolutePath(name.data()) && !item.path.isEmpty())
+  {
+    name = item.path;
+    if (name.right(1) != "/") name += "/";
+    name += item.file;
+  }
+  std::remove(name.data()); // a file that cannot be removed just stays
+}

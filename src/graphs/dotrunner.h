@@ -1,0 +1,98 @@
+#ifndef DOTRUNNER_H
+#define DOTRUNNER_H
+
+#include <deque>
+#include <vector>
+
+#include "qcstring.h"
+#include "qthread.h"
+
+/** One graph file and the pictures and maps to make from it with the graph tool.
+ *
+ *  Built on the main thread, which copies every option the run needs, so a worker thread
+ *  that runs it reads no configuration. */
+class DotRunner
+{
+public:
+  /** A graph file to remove once all runs are over. An empty file means nothing to remove. */
+  struct CleanupItem
+  {
+    QCString path;
+    QCString file;
+  };
+
+  /** A runner for the graph \a file with output directory \a path; with \a checkResult the
+   *  image \a imageName is checked after a successful run. */
+  DotRunner(const QCString &file, const QCString &path, bool checkResult,
+            const QCString &imageName = QCString());
+
+  /** Asks for \a output in the tool's \a format ("png", "cmapx", "pdf", ...). */
+  void addJob(const char *format, const char *output);
+  /** Keeps the graph file: it belongs to the user. */
+  void preventCleanUp() { m_cleanUp = false; }
+  /** The digest to store as \a baseName + ".md5" once every job has succeeded. */
+  void setSignature(const QCString &baseName, const QCString &md5);
+  /** Adds the jobs of \a other (a runner for the same graph file) that this one lacks. */
+  void merge(const DotRunner &other);
+
+  /** Runs the graph tool for every job; false (and the message) when a call failed. */
+  bool run();
+  CleanupItem cleanup() const { return m_cleanupItem; }
+
+  const QCString &file() const { return m_file; }
+  /** The files the jobs make, in the order of the jobs. */
+  const std::vector<QCString> &outputs() const { return m_outputs; }
+
+private:
+  std::vector<QCString> m_jobs;
+  std::vector<QCString> m_outputs;
+  QCString m_file;
+  QCString m_path;
+  bool m_checkResult;
+  QCString m_imageName;
+  bool m_cleanUp;
+  CleanupItem m_cleanupItem;
+  QCString m_dotExe;
+  bool m_multiTargets;
+  QCString m_imageFormat;
+  QCString m_md5Base;
+  QCString m_md5;
+};
+
+/** The runners waiting for a worker; a null entry tells one worker to end. */
+class DotRunnerQueue
+{
+public:
+  void enqueue(DotRunner *runner);
+  /** Blocks until an entry is there, then takes the first one. */
+  DotRunner *dequeue();
+  unsigned count() const;
+
+private:
+  QWaitCondition m_bufferNotEmpty;
+  std::deque<DotRunner *> m_queue;
+  mutable QMutex m_mutex;
+};
+
+/** A thread that runs runners from the queue until it takes a null entry. */
+class DotWorkerThread : public QThread
+{
+public:
+  DotWorkerThread(int id, DotRunnerQueue *queue);
+  ~DotWorkerThread() override;
+  /** Removes the graph files this worker's runs recorded; call after the thread ended. */
+  void cleanup();
+
+protected:
+  void run() override;
+
+private:
+  [[maybe_unused]] int m_id;
+  DotRunnerQueue *m_queue;
+  std::vector<DotRunner::CleanupItem> m_cleanupItems;
+};
+
+/** Removes the graph file of \a item, a relative name being taken in its directory. */
+void removeCleanupItem(const DotRunner::CleanupItem &item);
+
+#endif

@@ -1,0 +1,84 @@
+#include "outpututil.h"
+
+#include "arguments.h"
+#include "config.h"
+#include "definition.h"
+#include "namehelpers.h"
+#include "outputlist.h"
+#include "textescape.h"
+#include "translator.h"
+#include "util.h"
+#include "version.h"
+
+void writePageRef(OutputDocInterface &od, const char *cn, const char *mn)
+{
+  od.pushGeneratorState();
+  od.disable(OutputGenerator::Html);
+  od.disable(OutputGenerator::Man);
+  if (Config_getBool("PDF_HYPERLINKS")) od.disable(OutputGenerator::Latex);
+  if (Config_getBool("RTF_HYPERLINKS")) od.disable(OutputGenerator::RTF);
+  od.startPageRef();
+  od.docify(theTranslator->trPageAbbreviation());
+  od.endPageRef(cn, mn);
+  od.popGeneratorState();
+}
+
+static std::tm localNow()
+{
+  std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  return tm;
+}
+
+static std::tm (*g_timeSource)() = localNow;
+
+void setLocalTimeSource(std::tm (*source)())
+{
+  g_timeSource = source ? source : localNow;
+}
+
+QCString dateToString(bool includeTime)
+{
+  std::tm tm = g_timeSource();
+  int dayOfWeek = tm.tm_wday == 0 ? 7 : tm.tm_wday; // Monday 1 to Sunday 7
+  return theTranslator->trDateTime(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, dayOfWeek,
+                                   tm.tm_hour, tm.tm_min, tm.tm_sec, includeTime);
+}
+
+QCString substituteKeywords(const QCString &s, const char *title, const char *projName,
+                            const char *projNum, const char *projBrief)
+{
+  QCString result = s;
+  if (title) result = substitute(result, "$title", title);
+  // the longer keyword first, so "$date" never splits "$datetime"
+  result = substitute(result, "$datetime", dateToString(true));
+  result = substitute(result, "$date", dateToString(false));
+  result = substitute(result, "$year", yearToString());
+  result = substitute(result, "$quorvexversion", versionString);
+  result = substitute(result, "$projectname", projName);
+  result = substitute(result, "$projectnumber", projNum);
+  result = substitute(result, "$projectbrief", projBrief);
+  result = substitute(result, "$projectlogo", stripPath(Config_getString("PROJECT_LOGO")));
+  return result;
+}
+
+void writeTypeConstraints(OutputList &ol, Definition *d, ArgumentList *al)
+{
+  if (al == nullptr) return;
+  ol.startConstraintList(theTranslator->trTypeConstraints());
+  for (const auto &a : *al)
+  {
+    ol.startConstraintParam();
+    ol.parseText(a->name);
+    ol.endConstraintParam();
+    ol.startConstraintType();
+    linkifyText(TextGeneratorOLImpl(ol), d, nullptr, nullptr, a->type, false, true, false, 0);
+    ol.endConstraintType();
+    ol.startConstraintDocs();
+    ol.generateDoc(d->docFile(), d->docLine(), d, nullptr, a->docs, true, false, nullptr, false,
+                   false);
+    ol.endConstraintDocs();
+  }
+  ol.endConstraintList();
+}

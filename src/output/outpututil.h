@@ -1,0 +1,33 @@
+#ifndef OUTPUTUTIL_H
+#define OUTPUTUTIL_H
+
+#include <ctime>
+
+#include "qcstring.h"
+
+class OutputDocInterface;
+class OutputList;
+class Definition;
+class ArgumentList;
+
+/** Writes a page-number reference to page \a cn, anchor \a mn, for the printed formats that
+ *  have no hyperlinks; the other formats are left as they were. */
+void writePageRef(OutputDocInterface &od, const char *cn, const char *mn);
+
+/** The current date, with the time of day when \a includeTime, in the output language. */
+QCString dateToString(bool includeTime);
+
+/** The moment dateToString reads; null restores the local clock. Tests fix it with this. */
+void setLocalTimeSource(std::tm (*source)());
+
+/** \a s with the header and footer keywords shared by every format replaced ("$title",
+ *  "$datetime", "$date", "$year", "$quorvexversion", "$projectname", "$projectnumber",
+ *  "$projectbrief", "$projectlogo"); a null \a title leaves "$title" in place. */
+QCString substituteKeywords(const QCString &s, const char *title, const char *projName,
+                            const char *projNum, const char *projBrief);
+
+/** Writes the type constraints \a al of the generic class or member \a d; nothing when \a al
+ *  is null. */
+void writeTypeConstraints(OutputList &ol, Definition *d, ArgumentList *al);
+
+#endif

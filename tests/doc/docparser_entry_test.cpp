@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../output/recordinggenerator.h"
+#include "classdef.h"
+#include "debug.h"
+#include "definition.h"
+#include "docparser_p.h"
+#include "memberdef.h"
+#include "outputlist.h"
+#include "parsefixture.h"
+#include "searchindex.h"
+
+using namespace parsefixture;
+
+namespace
+{
+/** A documented class with a page of its own. */
+class PageSym : public Definition
+{
+public:
+  PageSym(const char *name, const char *file)
+      : Definition("test.h", 1, 1, name, nullptr, nullptr, false), m_file(file)
+  {
+  }
+  DefType definitionType() const override { return TypeClass; }
+  QCString displayName(bool = true) const override { return name(); }
+  QCString getOutputFileBase() const override { return m_file; }
+  QCString anchor() const override { return "anc"; }
+  bool isLinkableInProject() const override { return true; }
+  bool isLinkable() const override { return true; }
+  QCString m_file;
+};
+
+/** Records what reaches the search index, one entry a call. */
+class RecordingIndex : public SearchIndexIntf
+{
+public:
+  RecordingIndex() : SearchIndexIntf(Internal) {}
+  void setCurrentDoc(Definition *ctx, const char *anchor, bool isSourceFile) override
+  {
+    log += "doc " + ctx->name().str() + "#" + (anchor ? anchor : "") +
+           (isSourceFile ? " source" : "") + "\n";
+  }
+  void addWord(const char *word, bool hiPriority) override
+  {
+    log += std::string("word ") + word + (hiPriority ? " high" : "") + "\n";
+  }
+  void write(const char *) override {}
+  std::string log;
+};
+
+struct PageClass : ClassDef
+{
+  explicit PageClass(const char *n) : ClassDef("a.h", 1, 1, n, ClassDef::Class) {}
+  QCString getOutputFileBase() const override { return "class" + name(); }
+};
+
+std::unique_ptr<MemberDef> makeFunction(const char *name)
+{
+  return std::make_unique<MemberDef>("a.h", 10, 1, "void", name, "()", nullptr, Public, Virtual,
+                                     false, Member, MemberType_Function, nullptr, nullptr);
+}
+
+DocRoot *parse(const char *text, Definition *ctx = nullptr, MemberDef *md = nullptr,
+               bool indexWords = false, bool linkFromIndex = false)
+{
+  return validatingParseDoc("test.h", 1, ctx, md, text, indexWords, false, nullptr, false,
+                            linkFromIndex);
+}
+
+/** The children of the first paragraph of \a root. */
+DocNodeList &firstPara(DocNode *root)
+{
+  return static_cast<DocPara *>(static_cast<DocRoot *>(root)->children().at(0))->children();
+}
+} // namespace
+
+TEST(DocParserEntry, LastLineWithoutNewlineParsesAsWithOne)
+{
+  Parsed without = inParser([] { return std::unique_ptr<DocNode>(parse("a \\foo\nb \\bar")); });
+  Parsed with = inParser([] { return std::unique_ptr<DocNode>(parse("a \\foo\nb \\bar\n")); });
+  EXPECT_EQ(without.tree, with.tree);
+  EXPECT_EQ(without.warnings, with.warnings);
+  EXPECT_EQ(without.warnings, "test.h:1: Warning: Found unknown command `\\foo'\n"
+                              "test.h:2: Warning: Found unknown command `\\bar'\n");
+}
+
+TEST(DocParserEntry, MemberTextGivesIndentedRoot)
+{
+  Parsed p = inParser(
+      []
+      {
+        auto md = makeFunction("f");
+        std::unique_ptr<DocRoot> member(parse("x", nullptr, md.get()));
+        std::unique_ptr<DocRoot> other(parse("x"));
+        fprintf(stderr, "%d %d", member->indent(), other->indent());
+        return nullptr;
+      });
+  EXPECT_EQ(p.warnings, "1 0");
+}
+
+TEST(DocParserEntry, RelativePathIsEmptyFromIndexOrWithoutDefinition)
+{
+  Parsed p = inParser(
+      []
+      {
+        Config_getBool("CREATE_SUBDIRS") = true;
+        PageSym cls("S", "d1/d2/classS");
+        const char *text = "\\verbatim v\\endverbatim \\_internalref f#a \"t\"";
+        struct Case
+        {
+          Definition *ctx;
+          bool linkFromIndex;
+        } cases[] = {{&cls, false}, {&cls, true}, {nullptr, false}};
+        for (const Case &c : cases)
+        {
+          std::unique_ptr<DocRoot> root(parse(text, c.ctx, nullptr, false, c.linkFromIndex));
+          DocNodeList &kids = firstPara(root.get());
+          auto *verb = static_cast<DocVerbatim *>(kids.at(0));
+          auto *ref = static_cast<DocInternalRef *>(kids.at(2));
+          fprintf(stderr, "[%s|%s]", verb->relPath().data() ? verb->relPath().data() : "",
+                  ref->relPath().data() ? ref->relPath().data() : "");
+        }
+        return nullptr;
+      });
+  EXPECT_EQ(p.warnings, "[../../|../../][|][|]");
+}
+
+TEST(DocParserEntry, WordsReachSearchIndexOnlyWhenIndexed)
+{
+  Parsed p = inParser(
+      []
+      {
+        RecordingIndex index;
+        PageSym cls("S", "classS");
+        PageClass owner("C");
+        auto md = makeFunction("f");
+        md->setMemberClass(&owner);
+        Quorvex::searchIndex = &index;
+        delete parse("hello world", &cls, nullptr, true);
+        delete parse("member", &cls, md.get(), true);
+        delete parse("unindexed", &cls, nullptr, false);
+        Quorvex::searchIndex = nullptr;
+        delete parse("noindex", &cls, nullptr, true);
+        fprintf(stderr, "%s", index.log.c_str());
+        return nullptr;
+      });
+  EXPECT_EQ(p.warnings, "doc S#anc\nword hello\nword world\ndoc f#\nword member\n");
+}
+
+TEST(DocParserEntry, NestedParseLeavesOuterStateAsItWas)
+{
+  using namespace docparser;
+  // (save parameters, keep parameters) -> the state seen after the nested parse
+  struct Pairing
+  {
+    bool save;
+    bool keep;
+    const char *expected;
+  };
+  const Pairing pairings[] = {
+      {true, false, "Outer outer.h param=1 return=0 a"},
+      {false, true, "Outer outer.h param=1 return=1 a b"},
+      {true, true, "Outer outer.h param=1 return=1 a b"},
+  };
+  for (const Pairing &pr : pairings)
+  {
+    Parsed p = inParser(
+        [&]
+        {
+          docParserPushContext(true); // stands for an enclosing parse
+          g_context = "Outer";
+          g_fileName = "outer.h";
+          g_hasParamCommand = true;
+          g_hasReturnCommand = false;
+          g_paramsFound = {"a"};
+          // a whole parse in between changes nothing
+          delete parse("\\b x \\e y");
+          docParserPushContext(pr.save);
+          g_context = "Inner";
+          g_fileName = "inner.h";
+          g_hasReturnCommand = true;
+          g_paramsFound.insert("b");
+          docParserPopContext(pr.keep);
+          std::string s = g_context.str() + " " + g_fileName.str() +
+                          " param=" + std::to_string(g_hasParamCommand) +
+                          " return=" + std::to_string(g_hasReturnCommand);
+          for (const std::string &n : g_paramsFound)
+            s += " " + n;
+          docParserPopContext(false);
+          fprintf(stderr, "%s", s.c_str());
+          return nullptr;
+        });
+    EXPECT_EQ(p.warnings, pr.expected) << pr.save << pr.keep;
+  }
+}
+
+TEST(DocParserEntry, InternalParseAddsParagraphsAndMarksThem)
+{
+  using namespace docparser;
+  Parsed p = inParser(
+      []
+      {
+        auto root = std::make_unique<DocRoot>(false, false);
+        docParserPushContext(true);
+        g_fileName = "inner.h";
+        // an empty text adds nothing
+        int r = internalValidatingParseDoc(root.get(), root->children(), QCString(""));
+        fprintf(stderr, "empty=%s count=%u\n", r == RC_OK ? "RC_OK" : "?",
+                root->children().count());
+        // the first kept paragraph is marked first, the last one last
+        internalValidatingParseDoc(root.get(), root->children(), "  \n\nx\n\ny");
+        // a list that already ends with a paragraph gets no second first one
+        internalValidatingParseDoc(root.get(), root->children(), "z");
+        for (DocNode *n : root->children())
+        {
+          auto *par = static_cast<DocPara *>(n);
+          fprintf(stderr, "%d%d ", par->isFirst(), par->isLast());
+        }
+        // a style command at the very end of a text has no argument; the line counter runs on
+        doctokenizerYYlineno = 7;
+        internalValidatingParseDoc(root.get(), root->children(), "\\b");
+        docParserPopContext(false);
+        return std::unique_ptr<DocNode>(root.release());
+      });
+  EXPECT_EQ(p.warnings, "empty=RC_OK count=0\n10 00 01 inner.h:7: Warning: expected whitespace "
+                        "after b command\n");
+  EXPECT_EQ(p.tree, "<root>\n.<para>\n..x\n.</para>\n.<para>\n..y\n.</para>\n.<para>\n..z\n"
+                    ".</para>\n.<para>\n..<bold></bold> \n.</para>\n</root>\n");
+}
+
+TEST(DocParserEntry, PreformattedParentKeepsLeadingWhiteSpace)
+{
+  using namespace docparser;
+  Parsed p = inParser(
+      []
+      {
+        auto root = std::make_unique<DocRoot>(false, false);
+        root->setInsidePreformatted(true);
+        docParserPushContext(true);
+        internalValidatingParseDoc(root.get(), root->children(), "  x");
+        docParserPopContext(false);
+        fprintf(stderr, "%u", firstPara(root.get()).count());
+        return nullptr;
+      });
+  EXPECT_EQ(p.warnings, "2"); // the blanks and the word
+}
+
+TEST(DocParserEntry, InheritDocParsesTheReimplementedMembersText)
+{
+  Parsed p = inParser(
+      []
+      {
+        auto base = makeFunction("f");
+        base->setBriefDescription("Base brief.", "base.h", 3);
+        base->setDocumentation("Base \\foo details.", "base.h", 4);
+        auto derived = makeFunction("f");
+        derived->setReimplements(base.get());
+        auto plain = makeFunction("g");
+        std::unique_ptr<DocRoot> other(parse("Plain. \\inheritdoc", nullptr, plain.get()));
+        fprintf(stderr, "%s", printTree(other.get()).c_str());
+        return std::unique_ptr<DocNode>(parse("Own. \\inheritdoc more", nullptr, derived.get()));
+      });
+  // the inherited paragraphs come where the command stands, and the text goes on after it
+  EXPECT_EQ(p.tree, "<root>\n.<para>\n..Own. \n..<para>\n...Base brief.\n..</para>\n"
+                    "..<para>\n...Base  details.\n..</para>\n.. more \n.</para>\n</root>\n");
+  EXPECT_EQ(p.warnings, "<root>\n.<para>\n..Plain.  \n.</para>\n</root>\n"
+                        "test.h:1: Warning: Found unknown command `\\foo'\n");
+}
+
+TEST(DocParserEntry, PrintTreeFlagWritesTheTreeOnStandardOutput)
+{
+  TempDir dir;
+  std::string outFile = dir.file("out");
+  Parsed p = inParser(
+      [&]
+      {
+        if (!freopen(outFile.c_str(), "w", stdout)) return std::unique_ptr<DocNode>();
+        Debug::setFlag("printtree");
+        delete validatingParseText("plain");
+        return std::unique_ptr<DocNode>(parse("\\b x"));
+      });
+  EXPECT_EQ(readFile(outFile), "<text>\n.plain\n</text>\n" + p.tree);
+}
+
+TEST(DocParserEntry, OutputListParsesOnceForAllGenerators)
+{
+  Parsed p = inParser(
+      []
+      {
+        std::vector<std::string> trace;
+        OutputList ol;
+        ol.add(new RecordingGenerator<OutputGenerator::Html>(&trace, "html"));
+        ol.add(new RecordingGenerator<OutputGenerator::Latex>(&trace, "latex"));
+        bool empty = ol.generateDoc("f.h", 1, nullptr, nullptr, QCString(""), false, false);
+        bool blank = ol.generateDoc("f.h", 1, nullptr, nullptr, QCString(" \n\n "), false, false);
+        bool text = ol.generateDoc("f.h", 1, nullptr, nullptr, QCString("a \\foo"), false, false);
+        fprintf(stderr, "%d %d %d\n", empty, blank, text);
+        for (const std::string &t : trace)
+          fprintf(stderr, "%s\n", t.c_str());
+        return nullptr;
+      });
+  EXPECT_EQ(p.warnings, "f.h:1: Warning: Found unknown command `\\foo'\n"
+                        "1 1 0\n"
+                        "html:writeDoc(ptr,null,null)\nlatex:writeDoc(ptr,null,null)\n"
+                        "html:writeDoc(ptr,null,null)\nlatex:writeDoc(ptr,null,null)\n");
+}

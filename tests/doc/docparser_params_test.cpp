@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "arguments.h"
+#include "classdef.h"
+#include "memberdef.h"
+#include "parsefixture.h"
+
+using namespace parsefixture;
+
+namespace
+{
+struct Fixture
+{
+  explicit Fixture(const std::vector<const char *> &argNames, const char *type = "void",
+                   SrcLangExt lang = SrcLangExt_Cpp)
+      : cls("a.h", 1, 1, "C", ClassDef::Class)
+  {
+    ArgumentList al;
+    for (const char *n : argNames)
+    {
+      auto a = std::make_unique<Argument>();
+      a->type = "int";
+      a->name = n;
+      al.push_back(std::move(a));
+    }
+    md = std::make_unique<MemberDef>("a.h", 3, 1, type, "f", "", nullptr, Public, Normal, false,
+                                     Member, MemberType_Function, nullptr, &al);
+    md->setMemberClass(&cls);
+    md->setLanguage(lang);
+    md->setDocumentation("doc", "a.h", 5);
+  }
+  void parse(const char *text)
+  {
+    delete validatingParseDoc("test.h", 1, nullptr, md.get(), text, false, false, nullptr, false,
+                              false);
+  }
+  ClassDef cls;
+  std::unique_ptr<MemberDef> md;
+};
+
+/** The warnings of parsing \a text as the documentation of f(args). */
+std::string warningsFor(const std::vector<const char *> &args, const char *text,
+                        SrcLangExt lang = SrcLangExt_Cpp)
+{
+  return inParser(
+             [&]
+             {
+               Fixture f(args, "void", lang);
+               f.parse(text);
+               return nullptr;
+             })
+      .warnings;
+}
+} // namespace
+
+TEST(ParamChecks, NamesAgainstTheArgumentList)
+{
+  struct Case
+  {
+    std::vector<const char *> args;
+    const char *text;
+    SrcLangExt lang;
+    const char *warnings;
+  };
+  const Case cases[] = {
+      // two names after one command document both; the one left over is listed
+      {{"a", "b", "c"},
+       "\\param a,b the first two",
+       SrcLangExt_Cpp,
+       "a.h:5: Warning: The following parameters of C::f(int a, int b, int c) are not documented:\n"
+       "  parameter 'c'\n"},
+      // a return value may name an argument, and nothing else is asked of it
+      {{"a", "b"}, "\\param a x\n\\retval b y\n\\retval nope z", SrcLangExt_Cpp, ""},
+      {{"fmt", "args..."}, "\\param fmt f\n\\param args... the rest", SrcLangExt_Cpp, ""},
+      {{"fmt", "args..."}, "\\param fmt f\n\\param args the rest", SrcLangExt_Cpp, ""},
+      {{"self", "x"}, "\\param x the value", SrcLangExt_Python, ""},
+      {{"VAL"}, "\\param val the value", SrcLangExt_Fortran, ""},
+      // a text that documents no parameter is not asked for the others
+      {{"a", "b"}, "Just text.", SrcLangExt_Cpp, ""},
+      // a name is reported as it is written
+      {{"a", "x%y"},
+       "\\param a x",
+       SrcLangExt_Cpp,
+       "a.h:5: Warning: The following parameters of C::f(int a, int x%y) are not documented:\n"
+       "  parameter 'x%y'\n"},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(warningsFor(c.args, c.text, c.lang), c.warnings) << c.text;
+}
+
+TEST(ParamChecks, UnknownNameWarnsWithScopeAndMember)
+{
+  std::string w = warningsFor({"a"}, "\\param zz nothing\n\\param a x");
+  // the argument list is written between the member's name and the end of the line
+  EXPECT_EQ(w.rfind("a.h:5: Warning: argument 'zz' of command @param is not found in the "
+                    "argument list of C::f",
+                    0),
+            0u)
+      << w;
+  EXPECT_EQ(std::count(w.begin(), w.end(), '\n'), 1) << w;
+}
+
+TEST(ParamChecks, DocumentedMarks)
+{
+  Parsed p = inParser(
+      []
+      {
+        struct Case
+        {
+          const char *type;
+          const char *text;
+          bool noParamDoc;
+        } cases[] = {
+            {"int", "\\param a x\n\\return r", true},
+            {"int", "\\param a x\n\\return r", false},
+            {"void", "text", true},
+            {"void *", "text", true},
+            {"int", "text", true},
+        };
+        for (const Case &c : cases)
+        {
+          Config_getBool("WARN_NO_PARAMDOC") = c.noParamDoc;
+          Fixture f({"a"}, c.type);
+          f.parse(c.text);
+          fprintf(stderr, "%d%d ", f.md->hasDocumentedParams(), f.md->hasDocumentedReturnType());
+        }
+        return nullptr;
+      });
+  EXPECT_EQ(p.warnings, "11 00 01 01 00 ");
+}

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "docparser_p.h"
+#include "parsefixture.h"
+
+using namespace parsefixture;
+
+namespace
+{
+std::string para(const std::string &body)
+{
+  return "<root>\n.<para>\n.." + body + "\n.</para>\n</root>\n";
+}
+} // namespace
+
+TEST(DocParser, InlineTokensAndStyleCommands)
+{
+  checkRows({
+      // the punctuation after a style argument is a word of its own, with no blank before it
+      {"\\b word.", para("<bold>word</bold>. ").c_str(), ""},
+      // a style command with a blank and nothing more: an empty argument, no warning
+      {"\\b ", para("<bold></bold> ").c_str(), ""},
+      // the argument runs into a new paragraph: style off, one blank, then the next paragraph
+      {"\\e word\n\nnext",
+       "<root>\n.<para>\n..<italic>word</italic> \n.</para>\n.<para>\n..next \n.</para>\n"
+       "</root>\n",
+       ""},
+      {"  lead", para("lead ").c_str(), ""},
+      {"\\n x", para("<br/> x ").c_str(), ""},
+      {"a \\foo b", para("a  b ").c_str(), "test.h:1: Warning: Found unknown command `\\foo'\n"},
+      {"&copy; &bogus; \\# \\| x", para("&copy;  # | x ").c_str(),
+       "test.h:1: Warning: Unsupported symbol &bogus; found\n"},
+      // the rest of the paragraph after a bad anchor argument is still running text
+      {"\\anchor 9x rest", para("9x rest ").c_str(),
+       "test.h:1: Warning: unexpected end of comment block while parsing the argument of "
+       "command anchor\n"},
+      // the anchor argument takes one blank after it
+      {"\\anchor nowhere x", para("<anchor name=\"invalid\"/>x ").c_str(),
+       "test.h:1: Warning: Invalid anchor id `nowhere'\n"},
+      {"\\_internalref file.html#anc \"the text\" after",
+       para("<internalref file=file.html anchor=anc>\n...the text\n..</internalref>\n.. after ")
+           .c_str(),
+       ""},
+  });
+}
+
+TEST(DocParser, StyleTagsStayBalancedAcrossParagraphs)
+{
+  checkRows({
+      // closed where the paragraph ends, opened again in the next one
+      {"<b>bold\n\nstill</b> x",
+       "<root>\n.<para>\n..<bold>bold</bold>\n.</para>\n.<para>\n..<bold>still</bold> x \n"
+       ".</para>\n</root>\n",
+       ""},
+      {"a</b> b", para("a b ").c_str(), "test.h:1: Warning: found </b> tag without matching <b>\n"},
+      {"<b>a</em> b", para("<bold>a b </bold>").c_str(),
+       "test.h:1: Warning: found </em> tag while expecting </b>\n"
+       "test.h:2: Warning: end of comment block while expecting command </b>\n"},
+  });
+}
+
+TEST(DocParser, RawBlocksAndCode)
+{
+  checkRows({
+      {"\\htmlonly <b>x</b>", para("<htmlonly> <b>x</b>\n</htmlonly>").c_str(),
+       "test.h:2: Warning: htmlonly section ended without end marker\n"},
+      {"\\xmlonly <x/>", para("<xmlonly> <x/>\n</xmlonly>").c_str(),
+       "test.h:2: Warning: xmlonly section ended without end marker\n"},
+      {"\\docbookonly d", para("<docbookonly> d\n</docbookonly>").c_str(),
+       "test.h:2: Warning: docbookonly section ended without end marker\n"},
+      // white space after a raw block or code block is kept
+      {"\\manonly m\\endmanonly x", para("<manonly> m</manonly> x ").c_str(), ""},
+      {"\\rtfonly r\\endrtfonly", para("<rtfonly> r</rtfonly> ").c_str(), ""},
+      {"\\latexonly l\\endlatexonly", para("<latexonly> l</latexonly> ").c_str(), ""},
+      {"\\docbookonly d\\enddocbookonly", para("<docbookonly> d</docbookonly> ").c_str(), ""},
+      {"\\verbatim\n v \n\\endverbatim x", para("<verbatim> v \n</verbatim> x ").c_str(), ""},
+      {"\\dot a->b \\enddot", para("<dot> a->b </dot> ").c_str(), ""},
+      {"\\msc a \\endmsc", para("<msc> a </msc> ").c_str(), ""},
+      {"\\code\n\n    x = 1\n      y\n\\endcode after",
+       para("<code>x = 1\n  y\n</code> after ").c_str(), ""},
+      {"\\code\n x", para("<code>x\n</code>").c_str(),
+       "test.h:3: Warning: code section ended without end marker\n"},
+      {"a \\endcode b", para("a  b ").c_str(), "test.h:1: Warning: unexpected command endcode\n"},
+  });
+}
+
+TEST(DocParser, CodeLanguageGetsOneLeadingDot)
+{
+  for (const char *text : {"\\code{.py}\n  x\n\\endcode", "\\code{py}\n  x\n\\endcode"})
+  {
+    Parsed p = inParser(
+        [&]
+        {
+          std::unique_ptr<DocNode> root = parseDoc(text);
+          auto *par = static_cast<DocPara *>(static_cast<DocRoot *>(root.get())->children().at(0));
+          auto *code = static_cast<DocVerbatim *>(par->children().at(0));
+          fprintf(stderr, "%s|%s", code->language().data(), code->text().data());
+          return nullptr;
+        });
+    EXPECT_EQ(p.warnings, ".py|x\n") << text;
+  }
+}
+
+TEST(DocParser, SectionsAndRoot)
+{
+  std::vector<std::string> labels = {"s1", "s2", "s3", "s4"};
+  const char *nested = "\\section s1 A\na\n\\subsection s2 B\nb\n\\subsubsection s3 C\nc\n"
+                       "\\paragraph s4 D\nd";
+  checkRows(
+      {
+          {"  \n\n   \n", "<root>\n</root>\n", ""},
+          {"text \\subsection s2 Sub title\nafter",
+           "<root>\n.<para>\n..text \n.</para>\n.<para>\n..after \n.</para>\n</root>\n",
+           "test.h:2: Warning: found subsection command outside of section context!\n"},
+          // the label, its blank and the title line are consumed by the section command
+          {"\\section s1 Title here\nbody",
+           "<root>\n.<sect1>\n..<para>\n...body \n..</para>\n.</sect1>\n</root>\n", ""},
+          {"\\section bad Title\nafter", para("after ").c_str(),
+           "test.h:2: Warning: Invalid section id `bad'; ignoring section\n"},
+          {"\\section s1 A\nx \\paragraph s4 P\nafter",
+           "<root>\n.<sect1>\n..<para>\n...x \n..</para>\n..<para>\n...after \n..</para>\n"
+           ".</sect1>\n</root>\n",
+           "test.h:3: Warning: Unexpected paragraph command found inside section!\n"},
+          {nested,
+           "<root>\n.<sect2>\n..<para>\n...a \n..</para>\n..<sect3>\n...<para>\n....b \n"
+           "...</para>\n...<sect4>\n....<para>\n.....c \n....</para>\n....<sect5>\n.....<para>\n"
+           "......d \n"
+           ".....</para>\n....</sect5>\n...</sect4>\n..</sect3>\n.</sect2>\n</root>\n",
+           "", 1},
+          {"\\section s1 A\nx \\subsubsection s3 C\ny",
+           "<root>\n.<sect5>\n..<para>\n...x \n..</para>\n..<para>\n...y \n..</para>\n"
+           ".</sect5>\n</root>\n",
+           "test.h:3: Warning: Unexpected subsubsection command found inside paragraph!\n", 4},
+          {"\\section s1 A\n\\subsection s2 B\n\\section s3 C\nz",
+           "<root>\n.<sect1>\n..<sect2>\n..</sect2>\n.</sect1>\n.<sect1>\n..<para>\n...z \n"
+           "..</para>\n.</sect1>\n</root>\n",
+           ""},
+          {"a\n\n\\internal\nb\n\n\\section s1 S\nc",
+           "<root>\n.<para>\n..a\n.</para>\n.<internal>\n..<para>\n...b\n..</para>\n"
+           "..<sect1>\n...<para>\n....c \n...</para>\n..</sect1>\n.</internal>\n</root>\n",
+           ""},
+      },
+      [&] { addSections(labels); });
+}
+
+TEST(DocParser, PlainText)
+{
+  struct TextRow
+  {
+    const char *text;
+    const char *tree;
+    const char *warnings;
+  };
+  const TextRow rows[] = {
+      // no commands in plain text: a backslash is a symbol of its own and the word follows
+      {"a &copy; # \\n b", "<text>\n.a &copy; # \\n b\n</text>\n", ""},
+      {"p \\| q", "<text>\n.p \\| q\n</text>\n", ""},
+      {"x &bad;", "<text>\n.x \n</text>\n",
+       "<parseText>:1: Warning: Unsupported symbol &bad; found\n"},
+  };
+  for (const TextRow &r : rows)
+  {
+    Parsed p = inParser([&] { return std::unique_ptr<DocNode>(validatingParseText(r.text)); });
+    EXPECT_EQ(p.tree, r.tree) << r.text;
+    EXPECT_EQ(p.warnings, r.warnings) << r.text;
+  }
+}
