@@ -12,6 +12,9 @@ PACKAGES=(
   libxml2-utils sqlite3 python3
   graphviz fonts-freefont-ttf w3c-sgml-lib
   libjs-jquery libjs-jquery-ui libjs-jquery-scrollto nodejs
+  # compiling the LaTeX output in the tests: pdflatex, makeindex, bibtex, dvips, ps2pdf, psnup
+  texlive-latex-base texlive-latex-recommended texlive-latex-extra texlive-fonts-recommended
+  ghostscript psutils
 )
 if [ $# -gt 0 ]; then PACKAGES=("$@"); fi
 

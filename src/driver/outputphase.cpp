@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "classdef.h"
 #include "config.h"
 #include "debug.h"
 #include "definition.h"
@@ -94,6 +95,7 @@ void openTagFile()
 void closeTagFile()
 {
   if (Config_getString("GENERATE_TAGFILE").isEmpty() || !g_tagFileDevice) return;
+  writeEmbeddedClassTagSections(); // of a page that did not pass them on
   Quorvex::tagFile << "</tagfile>" << endl;
   Quorvex::tagFile.unsetDevice();
   g_tagFileDevice.reset(); // closes the file

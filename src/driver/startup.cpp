@@ -7,7 +7,9 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "cite.h"
 #include "classdef.h"
+#include "classlist.h"
 #include "code.h"
 #include "collections.h"
 #include "cmdmapper.h"
@@ -25,6 +27,7 @@
 #include "langmap.h"
 #include "language.h"
 #include "markdown.h"
+#include "membergroup.h"
 #include "membername.h"
 #include "message.h"
 #include "namespacedef.h"
@@ -32,6 +35,7 @@
 #include "pagedef.h"
 #include "parserintf.h"
 #include "portable.h"
+#include "reflist.h"
 #include "pre.h"
 #include "pyscanner.h"
 #include "quorvex.h"
@@ -104,9 +108,14 @@ void initQuorvex()
   Quorvex::namespaceSDict->setAutoDelete(true);
   Quorvex::directories = new DirSDict(17);
   Quorvex::directories->setAutoDelete(true);
+  Quorvex::memGrpInfoDict = new SIntDict<MemberGroupInfo>(17);
+  Quorvex::memGrpInfoDict->setAutoDelete(true);
+  Quorvex::xrefLists = new SDict<RefList>(17);
+  Quorvex::xrefLists->setAutoDelete(true);
+  Quorvex::citeDict = new CiteDict(257);
   Quorvex::indexList = new IndexList;
-  // not built yet: the citation, generics and member-group collections and the
-  // global scope; they stay null until their classes exist.
+  Quorvex::genericsDict = new GenericsSDict;
+  // not built yet: the global scope; it stays null until its class exists.
   Quorvex::sectionDict = std::make_unique<SectionDict>(257);
   Quorvex::sectionDict->setAutoDelete(true);
 
@@ -131,6 +140,10 @@ void cleanUpQuorvex()
   destroyGlobal(Quorvex::namespaceSDict);
   destroyGlobal(Quorvex::directories);
   destroyGlobal(Quorvex::indexList); // with the help writers the output phase gave it
+  destroyGlobal(Quorvex::genericsDict);
+  destroyGlobal(Quorvex::memGrpInfoDict);
+  destroyGlobal(Quorvex::xrefLists);
+  destroyGlobal(Quorvex::citeDict);
   Quorvex::sectionDict.reset();
   // Parsers are owned by the registry; dropping it frees them and the extension map.
   Quorvex::parserManager.reset();
@@ -228,7 +241,8 @@ void clearAll()
     if (dict) dict->clear();
   if (Quorvex::namespaceSDict) Quorvex::namespaceSDict->clear();
   destroyGlobal(Quorvex::mainPage);
-  // not built yet: emptying the file-name and formula collections and deleting the citations.
+  destroyGlobal(Quorvex::citeDict);
+  // not built yet: emptying the file-name and formula collections.
 }
 
 static void printSetStats(const char *name, const NameSet &set)
@@ -250,5 +264,6 @@ void statistics()
   printDictStats("tagDestinationDict", Quorvex::tagDestinationDict.count());
   printSetStats("g_compoundKeywordDict", g_compoundKeywordDict);
   printSetStats("expandAsDefinedDict", Quorvex::expandAsDefinedDict);
-  // not built yet: the figures of the file-name, formula and member-group dictionaries.
+  if (Quorvex::memGrpInfoDict) printDictStats("memGrpInfoDict", Quorvex::memGrpInfoDict->count());
+  // not built yet: the figures of the file-name and formula dictionaries.
 }

@@ -2,34 +2,51 @@
 #define CITE_H
 
 #include "qcstring.h"
+#include "sortdict.h"
 
-/** One bibliography reference. */
-struct CiteInfo
-{
-  QCString label;
-  QCString text; // the text shown for the citation; the label when empty
-  QCString ref;  // tag file it came from, empty for this project
-};
+class FTextStream;
 
-/** Names shared by the citation list page and the links into it. */
+/** Names shared by the citation page and the references to it. */
 struct CiteConsts
 {
-  static constexpr const char *fileName = "citelist";
-  static constexpr const char *anchorPrefix = "CITEREF_";
+  static const QCString fileName;     // name and output base name of the citation page
+  static const QCString anchorPrefix; // prefix of the entry anchors on that page
+};
+
+/** One cited bibliography label. */
+struct CiteInfo
+{
+  explicit CiteInfo(const char *l) : label(l) {}
+  QCString label;    // the key as written after the cite command
+  QCString text;     // the visible label, e.g. "[3]"; empty until the page is made
+  QCString fullText; // unused
+  QCString ref;      // unused; references copy it as their external reference
 };
 
 /** The bibliography references cited in the documentation. */
 class CiteDict
 {
 public:
-  // not built yet: the citation with that label, null when there is none
-  CiteInfo *find(const char *label) const
-  {
-    (void)label;
-    return nullptr;
-  }
-  // not built yet: writes the citation page
+  explicit CiteDict(int size);
+
+  /** Adds a record for \a label; a label added again gets a new record, which lookups
+   *  then find. */
+  void insert(const char *label);
+  /** The record of \a label (letter case ignored), or null. */
+  CiteInfo *find(const char *label) const;
+  void clear();
+  /** True when no bibliography database is configured or nothing was cited. */
+  bool isEmpty() const;
+  uint count() const { return m_entries.count(); }
+
+  // not built yet: writes the citation page through the bibliography tools
   void generatePage() {}
+  // not built yet: writes the bibliography block of the LaTeX output
+  void writeLatexBibliography(FTextStream &t) { (void)t; }
+
+private:
+  SDict<CiteInfo> m_entries; // owning; keys ignore letter case
+  QCString m_baseFileName;
 };
 
 #endif

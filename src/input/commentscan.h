@@ -22,6 +22,23 @@ bool parseCommentBlock(ParserInterface *parser, Entry *curEntry, const QCString 
                        const QCString &fileName, int &lineNr, bool isBrief, bool isAutoBriefOn,
                        bool isInbody, Protection &prot, int &position, bool &newEntryNeeded);
 
+// Groups and member groups. The language scanners tell where files and compound bodies
+// begin and end, hand over every new entry, and report "@{" and "@}" markers written as
+// separate comments; markers inside documentation comments are handled by the scanner.
+// The state lasts for one file.
+
+void groupEnterFile(const char *fileName, int line);
+void groupLeaveFile(const char *fileName, int line);
+void groupEnterCompound(const char *fileName, int line, const char *name);
+void groupLeaveCompound(const char *fileName, int line, const char *name);
+/** "@{": opens an auto group after a group definition, otherwise a member group. */
+void openGroup(Entry *e, const char *fileName, int line);
+/** "@}"; \a foundInline is false for a marker a language scanner found in the code, after
+ *  it had already given its current entry the group being closed. */
+void closeGroup(Entry *e, const char *fileName, int line, bool foundInline);
+/** Gives a new entry the open member group and the innermost auto group. */
+void initGroupInfo(Entry *e);
+
 /** A command handler of the comment scanner; true asks to split the block at the command. */
 using DocCmdFunc = bool (*)(const QCString &name);
 

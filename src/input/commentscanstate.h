@@ -75,7 +75,15 @@ enum class ScanState
   InRestOfLineArg,
   InCopyDocArg,
   InRawBlock,
-  InSkippedInternal
+  InSkippedInternal,
+  InGroupNameArg,
+  InInGroupArg,
+  InMemberGroupTitleArg,
+  InXRefKeyArg,
+  InSectionLabelArg,
+  InSubpageLabelArg,
+  InAnchorLabelArg,
+  InCiteLabelArg
 };
 
 // --- per block ---
@@ -98,6 +106,7 @@ extern int g_sectionLevel;
 extern QCString g_sectionLabel;
 extern QCString g_sectionTitle;
 extern QCString g_memberGroupHeader;
+extern bool inGroupParamFound;
 
 // --- kept from block to block ---
 extern OutputContext inContext;
@@ -114,6 +123,11 @@ extern QCString xrefItemTitle;
 extern QCString xrefListTitle;
 extern bool xrefAppendFlag;
 
+// --- formula in progress ---
+extern QCString formulaText; // with its delimiters
+extern QCString formulaEnv;  // "{name}" of an environment formula
+extern int formulaNewLines;
+
 // --- arguments of single commands ---
 extern QCString functionProto; // the prototype being collected
 extern int braceCount;         // open parentheses in it
@@ -127,6 +141,9 @@ extern GuardType guardType;
 extern bool enabledSectionFound;
 extern QCString g_guardExpr;
 extern int g_roundCount;
+
+// --- groups and member groups, kept for one file (commentgroup.cpp) ---
+extern int g_memberGroupId; // -1 when no member group is open
 
 /** Switches the output context; see commentscan.l. */
 void setOutput(OutputContext ctx);
@@ -148,6 +165,20 @@ void enterState(ScanState s);
 bool makeStructuralIndicator(int kind);
 /** Whether \a kind is one a structural command has already given to the entry. */
 bool getDocSectionName(int kind);
+
+/** Stores the collected cross-reference item in the list \a listName; with \a append it
+ *  continues the entry's last item of that list. */
+void addXRefItem(const char *listName, const char *itemTitle, const char *listTitle, bool append);
+/** Stores the section being read; \a lastPart is the end of its title. */
+void addSection(const char *lastPart);
+/** Stores an anchor record for \a label. */
+void addAnchor(const char *label);
+/** Registers the cited \a label. */
+void addCite(const char *label);
+/** Registers the formula collected in formulaText; returns the text that replaces it. */
+QCString addFormula();
+/** The documentation of a "name" block becomes that of its member group. */
+void groupAddDocs(Entry *e, const char *fileName);
 
 /** Evaluates \a condition and opens the section it guards. */
 void handleGuard(const QCString &condition);
@@ -208,6 +239,20 @@ bool handleIfNot(const QCString &);
 bool handleElseIf(const QCString &);
 bool handleElse(const QCString &);
 bool handleEndIf(const QCString &);
+bool handleDefGroup(const QCString &);
+bool handleAddToGroup(const QCString &);
+bool handleWeakGroup(const QCString &);
+bool handleIngroup(const QCString &);
+bool handleName(const QCString &);
+bool handleTodo(const QCString &);
+bool handleTest(const QCString &);
+bool handleBug(const QCString &);
+bool handleDeprecated(const QCString &);
+bool handleXRefItem(const QCString &);
+bool handleSection(const QCString &);
+bool handleSubpage(const QCString &);
+bool handleAnchor(const QCString &);
+bool handleCite(const QCString &);
 
 } // namespace commentscan
 

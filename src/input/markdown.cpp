@@ -7,10 +7,15 @@
 #include <unordered_map>
 #include <vector>
 
+#include "bufstr.h"
+#include "commentcnv.h"
+#include "commentscan.h"
 #include "config.h"
 #include "debug.h"
 #include "entry.h"
+#include "filenames.h"
 #include "growbuf.h"
+#include "qfileinfo.h"
 #include "qregexp.h"
 #include "quorvex.h"
 #include "section.h"
@@ -1716,7 +1721,143 @@ QCString processBlocks(const QCString &s, int indent)
   return passResult(out);
 }
 
+/** Takes the title of a Markdown page off the start of \a docs and returns it, with the id a
+ *  "{#id}" after it gives. A setext title leaves its lines behind as empty lines, so that
+ *  line numbers still count from the start of the file. */
+QCString extractPageTitle(QCString &docs, QCString &id)
+{
+  int ln = 0;
+  int size = (int)docs.length();
+  const char *data = docs.data();
+  int i = 0;
+  while (i < size && (data[i] == ' ' || data[i] == '\n'))
+  {
+    if (data[i] == '\n') ln++;
+    i++;
+  }
+  if (i >= size) return "";
+  int end1 = i + 1;
+  while (end1 < size && data[end1 - 1] != '\n')
+    end1++;
+  QCString title;
+  if (end1 < size)
+  {
+    ln++;
+    int end2 = end1 + 1;
+    while (end2 < size && data[end2 - 1] != '\n')
+      end2++;
+    if (isHeaderline(data + end1, size - end1))
+    {
+      convertStringFragment(title, data + i, end1 - i - 1);
+      QCString lns;
+      lns.fill('\n', (uint)ln);
+      docs = lns + docs.mid((uint)end2);
+      id = extractTitleId(title);
+      return title;
+    }
+  }
+  if (isAtxHeader(data + i, end1 - i, title, id))
+  {
+    docs = docs.mid((uint)end1);
+  }
+  return title;
+}
+
 } // namespace
+
+void MarkdownFileParser::parseInput(const char *fileName, const char *fileBuf, Entry *root, bool,
+                                    QStrList &)
+{
+  auto current = std::make_unique<Entry>();
+  current->lang = SrcLangExt_Markdown;
+  current->fileName = fileName;
+  current->docFile = fileName;
+  current->docLine = 1;
+
+  int len = fileBuf ? (int)strlen(fileBuf) : 0;
+  BufStr input(len + 1);
+  input.addArray(fileBuf, len);
+  BufStr output(len + 1024);
+  convertCppComments(&input, &output, fileName);
+  output.addChar('\0');
+  QCString docs = output.data();
+
+  QCString id;
+  QCString title = extractPageTitle(docs, id).stripWhiteSpace();
+  QFileInfo fi(fileName);
+  QCString path = stripFromPath(fi.absFilePath());
+  int dot = path.findRev('.');
+  if (dot != -1) path = path.left((uint)dot);
+  QCString baseName = fi.baseName();
+  QCString fileNameWithExt = fi.fileName();
+  QCString pathId = substitute(substitute(path, " ", "_"), "/", "_");
+  if (id.isEmpty()) id = "md_" + pathId;
+  if (title.isEmpty()) title = baseName;
+
+  const QCString &mdfileAsMainPage = Config_getString("USE_MDFILE_AS_MAINPAGE");
+  if (fileNameWithExt == mdfileAsMainPage)
+    docs.prepend("@mainpage\n");
+  else if (id == "mainpage" || id == "index")
+    docs.prepend("@mainpage " + title + "\n");
+  else
+    docs.prepend("@page " + id + " " + title + "\n");
+
+  bool savedMarkdownSupport = Quorvex::markdownSupport;
+  Quorvex::markdownSupport = true;
+  int lineNr = 1;
+  int position = 0;
+  bool needsEntry = false;
+  Protection prot = Public;
+  while (parseCommentBlock(this, current.get(), docs, fileName, lineNr, false, false, false, prot,
+                           position, needsEntry))
+  {
+    if (needsEntry)
+    {
+      QCString docFile = current->docFile;
+      root->addSubEntry(std::move(current));
+      current = std::make_unique<Entry>();
+      current->lang = SrcLangExt_Markdown;
+      current->docFile = docFile;
+      current->docLine = lineNr;
+    }
+  }
+  if (needsEntry) root->addSubEntry(std::move(current));
+  Quorvex::markdownSupport = savedMarkdownSupport;
+}
+
+namespace
+{
+/** The parser that highlights code, unless the registry would hand back this one. */
+ParserInterface *codeParser(ParserInterface *self)
+{
+  ParserInterface *p =
+      Quorvex::parserManager ? Quorvex::parserManager->getParser("*.cpp") : nullptr;
+  return p == self ? nullptr : p;
+}
+} // namespace
+
+void MarkdownFileParser::parseCode(CodeOutputInterface &codeOutIntf, const char *scopeName,
+                                   const QCString &input, bool isExampleBlock,
+                                   const char *exampleName, FileDef *fileDef, int startLine,
+                                   int endLine, bool inlineFragment, MemberDef *memberDef,
+                                   bool showLineNumbers, Definition *searchCtx)
+{
+  if (ParserInterface *p = codeParser(this))
+  {
+    p->parseCode(codeOutIntf, scopeName, input, isExampleBlock, exampleName, fileDef, startLine,
+                 endLine, inlineFragment, memberDef, showLineNumbers, searchCtx);
+  }
+}
+
+void MarkdownFileParser::resetCodeParserState()
+{
+  if (ParserInterface *p = codeParser(this)) p->resetCodeParserState();
+}
+
+void MarkdownFileParser::parsePrototype(const char *text)
+{
+  if (ParserInterface *p = codeParser(this)) p->parsePrototype(text);
+}
 
 QCString processMarkdown(const QCString &fileName, Entry *e, const QCString &input)
 {

@@ -12,10 +12,22 @@ class Entry;
  *  table-of-contents flag. A null or empty \a input comes back unchanged. Not re-entrant. */
 QCString processMarkdown(const QCString &fileName, Entry *e, const QCString &input);
 
-// not built yet: the parser that turns Markdown files into pages and highlights their code.
-// Until then it reads nothing and writes nothing.
-class MarkdownFileParser : public NullParser
+/** The parser of Markdown files: each file becomes one page (or the main page) titled by its
+ *  first header. Source code is highlighted by the C-family parser. */
+class MarkdownFileParser : public ParserInterface
 {
+public:
+  void startTranslationUnit(const char *) override {}
+  void finishTranslationUnit() override {}
+  void parseInput(const char *fileName, const char *fileBuf, Entry *root, bool sameTranslationUnit,
+                  QStrList &filesInSameTranslationUnit) override;
+  bool needsPreprocessing(const QCString &) override { return false; }
+  void parseCode(CodeOutputInterface &codeOutIntf, const char *scopeName, const QCString &input,
+                 bool isExampleBlock, const char *exampleName, FileDef *fileDef, int startLine,
+                 int endLine, bool inlineFragment, MemberDef *memberDef, bool showLineNumbers,
+                 Definition *searchCtx) override;
+  void resetCodeParserState() override;
+  void parsePrototype(const char *text) override;
 };
 
 #endif

@@ -42,6 +42,8 @@ public:
 
   /** The specifier value that marks a VHDL member of the miscellaneous kind. */
   static constexpr uint64_t MISCELLANEOUS = 26;
+  /** The member-kind code of architectures. */
+  static constexpr uint64_t ARCHITECTURE = 4;
   /** True for a member of the miscellaneous kind, whose body is shown instead of its text. */
   static bool isMisc(const MemberDef *mdef);
   /** The title of a VHDL member kind code (1 to 27), singular or plural; "Class" otherwise. */

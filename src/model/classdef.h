@@ -264,8 +264,13 @@ public:
   // ---- pages ----
   /** Writes the class's page, and its member pages with SEPARATE_MEMBER_PAGES. */
   void writeDocumentation(OutputList &ol);
-  // not built yet: writes the page listing all members, inherited ones included
-  void writeMemberList(OutputList &ol) { (void)ol; }
+  /** Writes the HTML page listing all members, inherited ones included. */
+  void writeMemberList(OutputList &ol);
+  /** Writes the class's row of a class list; the first row (\a found false) opens the
+   *  list under \a header and sets \a found. */
+  void writeDeclarationLink(OutputList &ol, bool &found, const char *header, bool localNames);
+  /** Writes the documentation of a class embedded in the page of its outer scope or group. */
+  void writeInlineDocumentation(OutputList &ol);
   /** Writes the pages of the nested classes that get one, at every depth. */
   void writeDocumentationForInnerClasses(OutputList &ol);
   /** The title of the class's page. */
@@ -345,6 +350,10 @@ private:
                                   std::map<std::pair<const ClassDef *, int>, int> &memo);
   std::unique_ptr<ClassDefImpl> m_impl;
 };
+
+/** Writes to the tag file the sections of the classes embedded since the last call. A page
+ *  that embeds classes calls it right after closing its own section. */
+void writeEmbeddedClassTagSections();
 
 /** The sections of a base class whose members a derived class shows in its section
  *  \a inListType when it inherits with \a inProt; -1 where there is none. */

@@ -210,6 +210,7 @@ void ClassDef::writeDocumentationContents(OutputList &ol)
   {
     writeDocAnchorsToTagFile();
     Quorvex::tagFile << "  </compound>" << endl;
+    writeEmbeddedClassTagSections();
   }
   ol.endContents();
 }

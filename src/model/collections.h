@@ -1,9 +1,9 @@
 #ifndef COLLECTIONS_H
 #define COLLECTIONS_H
 
+#include "classdef.h"
 #include "sortdict.h"
 
-class ClassDef;
 class Definition;
 class DirDef;
 class OutputList;
@@ -32,18 +32,17 @@ public:
   int compareItems(const ClassDef *c1, const ClassDef *c2) const override;
   /** The order for a given SORT_BY_SCOPE_NAME value. */
   static int compareClasses(const ClassDef *c1, const ClassDef *c2, bool sortByScope);
-  // not built yet: true when at least one of the classes gets a declaration row
-  bool declVisible() const { return false; }
-  // not built yet: writes the declaration rows of the classes under \a header
-  void writeDeclaration(OutputList &ol, const char *header = nullptr, bool localNames = false)
-  {
-    (void)ol, (void)header, (void)localNames;
-  }
-  // not built yet: writes the documentation of the classes embedded in \a container's page
-  void writeDocumentation(OutputList &ol, Definition *container = nullptr)
-  {
-    (void)ol, (void)container;
-  }
+  /** True when at least one class (of type \a filter, when given) gets a declaration row. */
+  bool declVisible(const ClassDef::CompoundType *filter = nullptr) const;
+  /** Writes the declaration rows of the classes (of type \a filter, when given) as one
+   *  list under \a header; nothing at all when no class gets a row. With \a localNames
+   *  the classes are shown without their scope. */
+  void writeDeclaration(OutputList &ol, const char *header = nullptr, bool localNames = false,
+                        const ClassDef::CompoundType *filter = nullptr);
+  /** Writes the documentation of the classes that are embedded in the page of their outer
+   *  scope. With a \a container (a namespace or file page) grouped classes are left to the
+   *  page of their group, which passes none. */
+  void writeDocumentation(OutputList &ol, Definition *container = nullptr);
 };
 
 /** Namespaces by qualified name, sorted by name ignoring case. */

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "commentscanfixture.h"
-#include "language.h"
 #include "util.h"
 
 namespace
@@ -52,12 +51,6 @@ std::string expand(const char *text)
 class CommentCommands : public CommentScanTest
 {
 protected:
-  void SetUp() override
-  {
-    CommentScanTest::SetUp();
-    setTranslator("English");
-  }
-
   void runTable(const std::vector<CmdCase> &cases)
   {
     for (const CmdCase &c : cases)

@@ -7,11 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "cite.h"
 #include "commentscan.h"
 #include "config.h"
+#include "language.h"
 #include "entry.h"
+#include "formula.h"
+#include "membergroup.h"
 #include "parserintf.h"
 #include "quorvex.h"
+#include "reflist.h"
 #include "section.h"
 #include "warncapture.h"
 
@@ -36,7 +41,8 @@ struct BlockCall
   bool result = false;
 };
 
-/** Registers a recording parser as the default parser and resets the options. */
+/** Registers a recording parser as the default parser, resets the options and gives every
+ *  test fresh global collections, English phrases and the group state of a new file. */
 class CommentScanTest : public ::testing::Test
 {
 protected:
@@ -50,9 +56,26 @@ protected:
     Quorvex::parserManager->registerParser("c", std::move(p), true);
     Quorvex::sectionDict = std::make_unique<SectionDict>(257);
     Quorvex::sectionDict->setAutoDelete(true);
+    m_xrefLists.setAutoDelete(true);
+    Quorvex::xrefLists = &m_xrefLists;
+    m_memGrpInfoDict.setAutoDelete(true);
+    Quorvex::memGrpInfoDict = &m_memGrpInfoDict;
+    Quorvex::citeDict = &m_citeDict;
+    Quorvex::formulaList = &m_formulaList;
+    Quorvex::formulaDict = &m_formulaDict;
+    Quorvex::formulaNameDict = &m_formulaNameDict;
+    setTranslator("English");
+    groupEnterFile("test.h", 1);
   }
   void TearDown() override
   {
+    groupEnterFile("", 1); // no open auto group reaches the next test
+    Quorvex::xrefLists = nullptr;
+    Quorvex::memGrpInfoDict = nullptr;
+    Quorvex::citeDict = nullptr;
+    Quorvex::formulaList = nullptr;
+    Quorvex::formulaDict = nullptr;
+    Quorvex::formulaNameDict = nullptr;
     Quorvex::markdownSupport = false;
     Quorvex::sectionDict.reset();
     Quorvex::parserManager.reset();
@@ -84,6 +107,12 @@ protected:
   }
 
   RecordingParser *parser = nullptr;
+  SDict<RefList> m_xrefLists{17};
+  SIntDict<MemberGroupInfo> m_memGrpInfoDict{17};
+  CiteDict m_citeDict{257};
+  FormulaList m_formulaList;
+  FormulaDict m_formulaDict{1009};
+  FormulaDict m_formulaNameDict{1009};
 };
 
 #endif

@@ -9,8 +9,11 @@
 
 #include "classdef.h"
 #include "config.h"
+#include "layout.h"
+#include "namespacedef.h"
 #include "qcstring.h"
 #include "config/testutil.h"
+#include "quorvex.h"
 
 // Class operations read their options once and keep them for the run, so every case of the
 // class tests runs in a child process that starts from the default configuration.
@@ -26,6 +29,22 @@ inline void derive(ClassDef *derived, ClassDef *base, Protection p = Public, Spe
   derived->insertBaseClass(base, base->name(), p, v);
   base->insertSubClass(derived, p, v);
 }
+
+/** A global scope for the case's classes and a class layout of its choosing (the layout
+ *  manager takes the entries); HTML pages get the ".html" extension. */
+struct ClassScope
+{
+  NamespaceDef global{"<globalScope>", 1, 1, "<globalScope>"};
+  explicit ClassScope(const std::vector<LayoutDocEntry *> &layout)
+  {
+    Quorvex::globalScope = &global;
+    Quorvex::htmlFileExtension = ".html";
+    LayoutDocManager &lm = LayoutDocManager::instance();
+    lm.clear(LayoutDocManager::Class);
+    for (LayoutDocEntry *e : layout)
+      lm.addEntry(LayoutDocManager::Class, e);
+  }
+};
 
 /** The text of \a s, empty for a null string. */
 inline std::string str(const QCString &s)

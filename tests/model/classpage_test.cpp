@@ -26,20 +26,11 @@ namespace
 using Lines = std::vector<std::string>;
 
 /** A global scope, classes with pages, and a class layout of the case's choosing. */
-struct Page
+struct Page : classfixture::ClassScope
 {
-  NamespaceDef global{"<globalScope>", 1, 1, "<globalScope>"};
   std::vector<std::unique_ptr<ClassDef>> classes;
 
-  explicit Page(std::vector<LayoutDocEntry *> layout = {})
-  {
-    Quorvex::globalScope = &global;
-    Quorvex::htmlFileExtension = ".html";
-    LayoutDocManager &lm = LayoutDocManager::instance();
-    lm.clear(LayoutDocManager::Class);
-    for (LayoutDocEntry *e : layout)
-      lm.addEntry(LayoutDocManager::Class, e);
-  }
+  explicit Page(std::vector<LayoutDocEntry *> layout = {}) : ClassScope(layout) {}
   TestClass *cls(const char *name, bool linkable = true, const char *file = "a.h")
   {
     auto *cd = new TestClass(name, (std::string("class") + name).c_str(), linkable);
