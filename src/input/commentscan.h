@@ -63,12 +63,4 @@ private:
   std::unordered_map<std::string, Cmd> m_map;
 };
 
-// not built yet: group tracking per file and compound; until then no group is ever open.
-inline void groupEnterFile(const char *, int) {}
-inline void groupLeaveFile(const char *, int) {}
-inline void groupEnterCompound(const char *, int, const char *) {}
-inline void groupLeaveCompound(const char *, int, const char *) {}
-// not built yet: gives a new entry the open member group and the innermost open group.
-inline void initGroupInfo(Entry *) {}
-
 #endif

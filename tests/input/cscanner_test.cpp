@@ -43,6 +43,8 @@ TEST_F(CScannerTest, FileEntryAndDocumentationOnlyBlocks)
        "HEADER_SEC name='a.h'\nCLASSDOC_SEC name='A' doc(a.h:2)='The A class.'\n"},
       {"a.h", "\n/** \\page p Title\n Text. */\n",
        "HEADER_SEC name='a.h'\nPAGEDOC_SEC name='p' args=' Title\n' line=2 doc(a.h:3)='Text.'\n"},
+      {"a.h", "/** \\defgroup g G\n Group. */\n",
+       "HEADER_SEC name='a.h'\nGROUPDOC_SEC name='g' type='G' doc(a.h:2)='Group.'\n"},
       // one block documenting two things
       {"a.h", "/** \\class A\n A doc.\n \\class B\n B doc. */\n",
        "HEADER_SEC name='a.h'\nCLASSDOC_SEC name='A' doc(a.h:2)='A doc.'\n"
@@ -148,7 +150,8 @@ TEST_F(CScannerTest, VerbatimSectionsKeepTheCommentEnd)
       {"/** \\class A\n \\code\n x */ y\n \\endcode\n After. */\n", "x */ y"},
       {"/** \\class A\n ~~~~\n x */\n ~~~\n ~~~~\n After. */\n", "x */\n~~~\n~~~~"},
       {"/** \\class A\n <pre>\n x */\n </pre>\n After. */\n", "x */"},
-      {"/** \\class A\n \\f[ x */ \\f]\n After. */\n", "\\f[ x */ \\f]"},
+      // the formula itself goes to the formula list
+      {"/** \\class A\n \\f[ x */ \\f]\n After. */\n", nullptr},
       {"/** \\class A\n \\verbatim\n *x */\n \\endverbatim\n After. */\n", "*x */"},
   };
   for (const Case &c : cases)
@@ -158,7 +161,7 @@ TEST_F(CScannerTest, VerbatimSectionsKeepTheCommentEnd)
     err = stderrOf([&] { root = parse("a.h", c.text); });
     const Entry *a = find(*root, "A");
     ASSERT_NE(a, nullptr) << c.text;
-    EXPECT_TRUE(has(a->doc, c.inside)) << c.text << "\n" << a->doc;
+    if (c.inside) EXPECT_TRUE(has(a->doc, c.inside)) << c.text << "\n" << a->doc;
     EXPECT_TRUE(has(a->doc, "After.")) << c.text << "\n" << a->doc;
     EXPECT_EQ(names(*root), std::vector<std::string>{"A"}) << c.text;
     EXPECT_EQ(err.find("the file ends"), std::string::npos) << err;
@@ -254,6 +257,16 @@ TEST_F(CScannerTest, EndOfFileInsideComments)
     EXPECT_EQ(a != nullptr, c.documentsA) << c.text;
     if (a) EXPECT_TRUE(has(a->brief + a->doc, "Doc.") || has(a->doc, "x")) << c.text;
   }
+}
+
+TEST_F(CScannerTest, GroupLeftOpenAtTheEndOfTheFile)
+{
+  std::string got;
+  std::string err = stderrOf(
+      [&] { got = dump("a.h", "/** \\defgroup g G\n Group.\n @{ */\n/** \\class A */\n"); });
+  EXPECT_EQ(got, "HEADER_SEC name='a.h'\nGROUPDOC_SEC name='g' type='G' doc(a.h:2)='Group.'\n"
+                 "CLASSDOC_SEC name='A' groups=g line=4\n");
+  EXPECT_EQ(err, "a.h:5: Warning: end of file while inside a group\n\n");
 }
 
 TEST_F(CScannerTest, NeedsPreprocessing)

@@ -199,6 +199,10 @@ inline std::string dumpEntry(const Entry &e, int depth)
   if (e.virt != Normal) s += std::string(" virt=") + virts[e.virt];
   if (e.spec) s += " spec=" + entrySpecNames(e.spec);
   if (e.stat) s += " static";
+  for (size_t i = 0; i < e.groups.size(); i++)
+  {
+    s += std::string(i == 0 ? " groups=" : ",") + e.groups[i].groupname.data();
+  }
   if (e.startLine != 1) s += " line=" + std::to_string(e.startLine);
   if (e.bodyLine != -1) s += " body=" + std::to_string(e.bodyLine);
   if (e.endBodyLine != -1) s += " end=" + std::to_string(e.endBodyLine);
