@@ -230,7 +230,7 @@ TEST_F(CScannerTest, EndOfFileInsideComments)
   {
     const char *text;
     const char *warnings;
-    bool documentsA;
+    const char *docOfA; // part of A's documentation; null when there is no A
   };
   const Case cases[] = {
       {"int x;\n/** \\class A\n \\code\n x\n",
@@ -238,15 +238,16 @@ TEST_F(CScannerTest, EndOfFileInsideComments)
        "The command that should end the block seems to be missing!\n"
        "\n"
        "a.h:2: Warning: the file ends inside a documentation comment that begins here\n",
-       true},
+       "x"},
       {"\n/** \\class A\n Doc.",
-       "a.h:2: Warning: the file ends inside a documentation comment "
-       "that begins here\n",
-       true},
+       "a.h:2: Warning: the file ends inside a documentation comment that begins here\n", "Doc."},
       {"/// \\class A\n/// Doc.",
-       "a.h:1: Warning: the file ends inside a documentation comment that begins here\n", true},
+       "a.h:1: Warning: the file ends inside a documentation comment that begins here\n", "Doc."},
+      // a cross-reference item cut off by the end of the file
+      {"/** \\class A\n \\bug Broken.",
+       "a.h:1: Warning: the file ends inside a documentation comment that begins here\n", ""},
       {"int x;\n/* open\n", "a.h:2: Warning: the file ends inside a comment that begins here\n",
-       false},
+       nullptr},
   };
   for (const Case &c : cases)
   {
@@ -254,8 +255,8 @@ TEST_F(CScannerTest, EndOfFileInsideComments)
     std::string err = stderrOf([&] { root = parse("a.h", c.text); });
     EXPECT_EQ(err.substr(0, std::string(c.warnings).size()), c.warnings) << c.text;
     const Entry *a = find(*root, "A");
-    EXPECT_EQ(a != nullptr, c.documentsA) << c.text;
-    if (a) EXPECT_TRUE(has(a->brief + a->doc, "Doc.") || has(a->doc, "x")) << c.text;
+    EXPECT_EQ(a != nullptr, c.docOfA != nullptr) << c.text;
+    if (a && c.docOfA) EXPECT_TRUE(has(a->brief + a->doc + " ", c.docOfA)) << c.text;
   }
 }
 

@@ -6,36 +6,24 @@
 #include <memory>
 #include <string>
 
+#include "commentscanfixture.h"
 #include "config.h"
 #include "entry.h"
 #include "entrydump.h"
 #include "languageparsers.h"
-#include "parserintf.h"
-#include "quorvex.h"
 #include "scanner.h"
-#include "section.h"
-#include "warncapture.h"
 
-/** Runs the C-family scanner over snippets with the real comment front end behind it. */
-class CScannerTest : public ::testing::Test
+/** Runs the C-family scanner over snippets with the real comment front end behind it: the
+ *  front end's globals come from its own fixture, the languages from the file names. */
+class CScannerTest : public CommentScanTest
 {
 protected:
-  static void SetUpTestSuite()
-  {
-    // the file name decides the language, through the default extension map
-    registerStandInParsers();
-  }
-  static void TearDownTestSuite() { Quorvex::parserManager.reset(); }
-
   void SetUp() override
   {
-    resetConfigForInput();
+    CommentScanTest::SetUp();
+    registerStandInParsers();
     Config_getBool("QUIET") = true;
-    Quorvex::markdownSupport = false;
-    Quorvex::sectionDict = std::make_unique<SectionDict>(257);
-    Quorvex::sectionDict->setAutoDelete(true);
   }
-  void TearDown() override { Quorvex::sectionDict.reset(); }
 
   /** Scans \a text as the file \a fileName and returns the tree it gives. */
   std::unique_ptr<Entry> parse(const char *fileName, const std::string &text)
