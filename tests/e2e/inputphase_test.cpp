@@ -434,7 +434,8 @@ TEST(InputPhase, PrintsEveryStepInOrder)
     {
       if (l == "Generating style sheet...") break; // the output phase begins
       if (l.rfind("Notice:", 0) == 0 || l.rfind("Searching for files in", 0) == 0 ||
-          l.rfind("Reading /", 0) == 0 || l.rfind("Preprocessing /", 0) == 0 || l == "Exiting...")
+          l.rfind("Reading /", 0) == 0 || l.rfind("Preprocessing /", 0) == 0 ||
+          l.rfind("Parsing file /", 0) == 0 || l == "Exiting...")
         continue;
       got.push_back(l);
     }

@@ -7,6 +7,7 @@
 #include "bufstr.h"
 #include "commentcnv.h"
 #include "debug.h"
+#include "languageparsers.h"
 #include "langmap.h"
 #include "parserintf.h"
 #include "quorvex.h"
@@ -21,14 +22,7 @@ protected:
   static void SetUpTestSuite()
   {
     // the file name decides the language, through the default extension map
-    Quorvex::parserManager = std::make_unique<ParserManager>();
-    bool first = true;
-    for (const char *name : {"c", "python", "fortran", "vhdl", "dbusxml", "tcl", "md"})
-    {
-      Quorvex::parserManager->registerParser(name, std::make_unique<NullParser>(), first);
-      first = false;
-    }
-    initDefaultExtensionMapping();
+    registerStandInParsers();
   }
   static void TearDownTestSuite() { Quorvex::parserManager.reset(); }
 

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Runs the whole input phase over a large real tree, by default the C++ library headers of the
+# installed g++, and prints the figures: files and bytes, the seconds of "Parsing files", of each
+# pass (slowest first) and of the whole input phase, the peak memory and the lookup-cache line.
+# A benchmark, not a test. Usage: bench/cpp_headers.sh [tree] [quorvex binary]
+set -euo pipefail
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+GXX_MAJOR=$(g++ -dumpversion 2>/dev/null | cut -d. -f1 || true)
+TREE=${1:-/usr/include/c++/${GXX_MAJOR:-12}}
+BIN=${2:-}
+if [ -z "$BIN" ]; then
+  for b in "$ROOT/build/release/quorvex" "$ROOT/build/test/quorvex"; do
+    if [ -x "$b" ]; then BIN=$b; break; fi
+  done
+fi
+if [ ! -d "$TREE" ]; then
+  echo "cpp_headers.sh: $TREE does not exist; nothing measured"
+  exit 0
+fi
+if [ -z "$BIN" ] || [ ! -x "$BIN" ]; then
+  echo "cpp_headers.sh: no quorvex binary found (build build/release first); nothing measured"
+  exit 0
+fi
+if [ ! -x /usr/bin/time ]; then
+  echo "cpp_headers.sh: /usr/bin/time missing (Debian package time); nothing measured"
+  exit 0
+fi
+
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+cat > "$WORK/Revororu" <<CFG
+INPUT             = $TREE
+RECURSIVE         = YES
+FILE_PATTERNS     = *
+EXTENSION_MAPPING = no_extension=C++
+EXTRACT_ALL       = YES
+EXTRACT_PRIVATE   = YES
+EXTRACT_STATIC    = YES
+OUTPUT_DIRECTORY  = $WORK/out
+GENERATE_HTML     = NO
+GENERATE_LATEX    = NO
+GENERATE_RTF      = NO
+GENERATE_MAN      = NO
+GENERATE_XML      = NO
+GENERATE_DOCBOOK  = NO
+GENERATE_AUTOGEN_DEF = NO
+GENERATE_PERLMOD  = NO
+WARNINGS          = NO
+CFG
+files=$(find "$TREE" -type f | wc -l)
+bytes=$(find "$TREE" -type f -printf '%s\n' | awk '{s += $1} END {print s + 0}')
+echo "tree:  $TREE"
+echo "files: $files, bytes: $bytes"
+echo "binary: $BIN"
+cd "$WORK"
+/usr/bin/time -v -o "$WORK/time.txt" "$BIN" -d time Revororu >"$WORK/out.txt" 2>"$WORK/err.txt" || {
+  echo "cpp_headers.sh: quorvex failed:"
+  tail -20 "$WORK/err.txt"
+  exit 1
+}
+# "Spent N seconds in <step>" lines of the summary; the input phase ends where output begins
+awk '/^Spent [0-9.]+ seconds in / {
+       n = $2; $1 = $2 = $3 = $4 = ""; sub(/^ +/, ""); print n "\t" $0 }' "$WORK/out.txt" \
+  > "$WORK/steps.txt"
+parse=$(awk -F'\t' '$2 ~ /^Parsing files/ {print $1}' "$WORK/steps.txt")
+total=$(awk -F'\t' '{s += $1} END {printf "%.3f", s}' "$WORK/steps.txt")
+echo "Parsing files: ${parse:-?} s"
+echo "input phase:   $total s"
+echo "passes, slowest first:"
+awk -F'\t' '$2 !~ /^Parsing files/' "$WORK/steps.txt" | sort -t$'\t' -k1,1 -g -r |
+  awk -F'\t' '{printf "  %8.3f s  %s\n", $1, $2}'
+grep -E "Maximum resident set size" "$WORK/time.txt" | sed 's/^\s*/peak memory: /'
+grep -E "lookup cache used" "$WORK/out.txt" | sed -E "s/^[0-9.]+ sec: //" || echo "lookup cache: no line printed"

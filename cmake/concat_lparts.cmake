@@ -1,0 +1,22 @@
+# Joins the fragments of a scanner written in pieces into one flex file:
+#   head.lpart, then every NN-topic.lpart in file-name order, then tail.lpart.
+# The "%%" separators are written here, so the fragments hold only their own section.
+# The output is rewritten only when its text changes, so flex and the compiler run only then.
+#   cmake -DDIR=<fragment folder> -DOUT=<file.l> -P concat_lparts.cmake
+file(GLOB rules RELATIVE ${DIR} ${DIR}/[0-9][0-9]-*.lpart)
+list(SORT rules)
+file(READ ${DIR}/head.lpart text)
+string(APPEND text "\n%%\n")
+foreach(part ${rules})
+  file(READ ${DIR}/${part} body)
+  string(APPEND text "\n  /* ---- ${part} ---- */\n${body}")
+endforeach()
+file(READ ${DIR}/tail.lpart tail)
+string(APPEND text "\n%%\n${tail}")
+set(old "")
+if(EXISTS ${OUT})
+  file(READ ${OUT} old)
+endif()
+if(NOT old STREQUAL text)
+  file(WRITE ${OUT} "${text}")
+endif()

@@ -1,0 +1,86 @@
+#include <memory>
+
+#include "cite.h"
+#include "entry.h"
+#include "formula.h"
+#include "fuzzinit.h"
+#include "language.h"
+#include "langmap.h"
+#include "membergroup.h"
+#include "parserintf.h"
+#include "quorvex.h"
+#include "reflist.h"
+#include "scanner.h"
+#include "section.h"
+
+namespace
+{
+/** The collections the comment front end fills, fresh for every input. */
+struct FrontEndGlobals
+{
+  FrontEndGlobals()
+  {
+    xrefLists.setAutoDelete(true);
+    memGrpInfo.setAutoDelete(true);
+    Quorvex::sectionDict.reset(new SectionDict(257));
+    Quorvex::sectionDict->setAutoDelete(true);
+    Quorvex::xrefLists = &xrefLists;
+    Quorvex::memGrpInfoDict = &memGrpInfo;
+    Quorvex::citeDict = &cites;
+    Quorvex::formulaList = &formulas;
+    Quorvex::formulaDict = &formulaDict;
+    Quorvex::formulaNameDict = &formulaNames;
+  }
+  ~FrontEndGlobals()
+  {
+    Quorvex::sectionDict.reset();
+    Quorvex::xrefLists = nullptr;
+    Quorvex::memGrpInfoDict = nullptr;
+    Quorvex::citeDict = nullptr;
+    Quorvex::formulaList = nullptr;
+    Quorvex::formulaDict = nullptr;
+    Quorvex::formulaNameDict = nullptr;
+  }
+  SDict<RefList> xrefLists{17};
+  SIntDict<MemberGroupInfo> memGrpInfo{17};
+  CiteDict cites{257};
+  FormulaList formulas;
+  FormulaDict formulaDict{1009};
+  FormulaDict formulaNames{1009};
+};
+} // namespace
+
+// The first byte picks the language through the file name; the rest is the file's text, read
+// by the C-family scanner with the real comment front end behind it.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+  static const char *names[] = {"f.c",  "f.cpp", "f.h",   "f.m", "f.java",
+                                "f.cs", "f.php", "f.idl", "f.d", "f.js"};
+  static bool init = false;
+  if (!init)
+  {
+    fuzzInitConfig();
+    Config_getBool("QUIET") = true;
+    Config_getBool("WARNINGS") = false;
+    Quorvex::parserManager = std::make_unique<ParserManager>();
+    bool first = true;
+    for (const char *name : {"c", "python", "fortran", "vhdl", "dbusxml", "tcl", "md"})
+    {
+      Quorvex::parserManager->registerParser(name, std::make_unique<NullParser>(), first);
+      first = false;
+    }
+    initDefaultExtensionMapping();
+    setTranslator("English");
+    init = true;
+  }
+  if (size == 0) return 0;
+  const char *fileName = names[data[0] % 10];
+  std::string text = fuzzText(data + 1, size - 1);
+
+  FrontEndGlobals globals;
+  Entry root;
+  QStrList sameTu;
+  CLanguageScanner scanner;
+  scanner.parseInput(fileName, text.c_str(), &root, false, sameTu);
+  return 0;
+}

@@ -1,0 +1,54 @@
+#ifndef INPUT_CSCANNERFIXTURE_H
+#define INPUT_CSCANNERFIXTURE_H
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "commentscanfixture.h"
+#include "config.h"
+#include "entry.h"
+#include "entrydump.h"
+#include "languageparsers.h"
+#include "scanner.h"
+
+/** Runs the C-family scanner over snippets with the real comment front end behind it: the
+ *  front end's globals come from its own fixture, the languages from the file names. */
+class CScannerTest : public CommentScanTest
+{
+protected:
+  void SetUp() override
+  {
+    CommentScanTest::SetUp();
+    registerStandInParsers();
+    Config_getBool("QUIET") = true;
+  }
+
+  /** Scans \a text as the file \a fileName and returns the tree it gives. */
+  std::unique_ptr<Entry> parse(const char *fileName, const std::string &text)
+  {
+    auto root = std::make_unique<Entry>();
+    QStrList sameTu;
+    CLanguageScanner scanner;
+    scanner.parseInput(fileName, text.c_str(), root.get(), false, sameTu);
+    return root;
+  }
+  /** The dump of the tree \a text gives as the file \a fileName. */
+  std::string dump(const char *fileName, const std::string &text)
+  {
+    return dumpEntries(*parse(fileName, text));
+  }
+  /** The first entry called \a name, depth first; null when there is none. */
+  static const Entry *find(const Entry &root, const char *name)
+  {
+    for (const auto &c : root.children())
+    {
+      if (c->name == name) return c.get();
+      if (const Entry *e = find(*c, name)) return e;
+    }
+    return nullptr;
+  }
+};
+
+#endif
