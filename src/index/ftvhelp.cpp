@@ -1,0 +1,330 @@
+#include "ftvhelp.h"
+
+#include <algorithm>
+
+#include "config.h"
+#include "definition.h"
+#include "docnode.h"
+#include "docparser.h"
+#include "filedef.h"
+#include "filenames.h"
+#include "ftextstream.h"
+#include "htmlcodegen.h"
+#include "htmldocvisitor.h"
+#include "namehelpers.h"
+#include "quorvex.h"
+#include "qvxassert.h"
+#include "textescape.h"
+#include "translator.h"
+
+namespace
+{
+struct FTVImageInfo
+{
+  const char *alt;
+  const char *name;
+  int width;
+  int height;
+};
+
+const FTVImageInfo image_info[] = {
+    {"&#160;", "ftv2blank.png", 16, 22},   {"*", "ftv2doc.png", 24, 22},
+    {"+", "ftv2folderclosed.png", 24, 22}, {"-", "ftv2folderopen.png", 24, 22},
+    {"\\", "ftv2lastnode.png", 16, 22},    {"-", "ftv2link.png", 24, 22},
+    {"\\", "ftv2mlastnode.png", 16, 22},   {"o", "ftv2mnode.png", 16, 22},
+    {"o", "ftv2node.png", 16, 22},         {"\\", "ftv2plastnode.png", 16, 22},
+    {"o", "ftv2pnode.png", 16, 22},        {"|", "ftv2vertline.png", 16, 22},
+    {"N", "ftv2ns.png", 24, 22},           {"C", "ftv2cl.png", 24, 22},
+    {"M", "ftv2mo.png", 24, 22},           {nullptr, nullptr, 0, 0},
+};
+
+const FTVImageInfo &imageInfo(const char *name)
+{
+  const FTVImageInfo *p = image_info;
+  while (p->name && qstrcmp(p->name, name) != 0)
+    p++;
+  return *p;
+}
+
+void writeImageAttrs(FTextStream &t, const char *name)
+{
+  const FTVImageInfo &ii = imageInfo(name);
+  t << "src=\"" << name << "\" alt=\"" << ii.alt << "\" width=\"" << ii.width << "\" height=\""
+    << ii.height << "\" ";
+}
+
+void writePlainImage(FTextStream &t, const char *name)
+{
+  t << "<img ";
+  writeImageAttrs(t, name);
+  t << "/>";
+}
+
+void writeInteractiveImage(FTextStream &t, const char *idPrefix, const QCString &label,
+                           const char *name)
+{
+  t << "<img id=\"" << idPrefix << label << "\" ";
+  writeImageAttrs(t, name);
+  t << "onclick=\"toggleFolder('" << label << "')\"/>";
+}
+
+void generateBriefDoc(FTextStream &t, Definition *def)
+{
+  QCString brief = def->briefDescription(true);
+  if (brief.isEmpty()) return;
+  std::unique_ptr<DocRoot> root(validatingParseDoc(def->briefFile(), def->briefLine(), def, nullptr,
+                                                   brief, false, false, nullptr, true, true));
+  HtmlCodeGenerator htmlGen(t, relativePathToRoot(def->getOutputFileBase()));
+  HtmlDocVisitor visitor(t, htmlGen, def, nullptr);
+  root->accept(&visitor);
+}
+
+/** Rows per depth below the nodes of \a nl, from \a level on, added to \a counts. */
+void countRows(const std::vector<std::unique_ptr<FTVNode>> &nl, size_t level,
+               std::vector<int> &counts)
+{
+  for (const auto &n : nl)
+  {
+    if (counts.size() <= level) counts.resize(level + 1, 0);
+    counts[level]++;
+    countRows(n->children, level + 1, counts);
+  }
+}
+} // namespace
+
+int FTVNode::computeTreeDepth(int level) const
+{
+  int maxDepth = level;
+  for (const auto &n : children)
+    if (!n->children.empty()) maxDepth = std::max(maxDepth, n->computeTreeDepth(level + 1));
+  return maxDepth;
+}
+
+int FTVNode::numNodesAtLevel(int level, int maxLevel) const
+{
+  if (level >= maxLevel) return 0;
+  int num = 1;
+  for (const auto &n : children)
+    num += n->numNodesAtLevel(level + 1, maxLevel);
+  return num;
+}
+
+QCString node2URL(const FTVNode *n, bool overruleFile, bool srcLink)
+{
+  QCString url = n->file;
+  if (!url.isEmpty() && url.at(0) == '!') return url.mid(1);
+  if (!url.isEmpty() && url.at(0) == '^') return url;
+  if (overruleFile && n->def && n->def->definitionType() == Definition::TypeFile)
+  {
+    const FileDef *fd = static_cast<const FileDef *>(n->def);
+    url = srcLink ? fd->getSourceFileBase() : fd->getOutputFileBase();
+  }
+  url += Quorvex::htmlFileExtension;
+  if (!n->anchor.isEmpty()) url += "#" + n->anchor;
+  return url;
+}
+
+FTVHelp::FTVHelp(bool topLevelIndex) : m_indentNodes(MAX_INDENT), m_topLevelIndex(topLevelIndex) {}
+
+FTVHelp::~FTVHelp() = default;
+
+void FTVHelp::finalize()
+{
+  generateTreeView();
+}
+
+void FTVHelp::incContentsDepth()
+{
+  if (m_indent + 1 >= MAX_INDENT)
+  {
+    // Items deeper than the last level list stay at that level; the excess is counted so the
+    // matching decreases close nothing until it is used up.
+    if (!m_excessReported)
+    {
+      ASSERT(m_indent < MAX_INDENT - 1);
+      m_excessReported = true;
+    }
+    m_excess++;
+    return;
+  }
+  m_indent++;
+}
+
+void FTVHelp::decContentsDepth()
+{
+  if (m_excess > 0)
+  {
+    m_excess--;
+    return;
+  }
+  ASSERT(m_indent > 0);
+  if (m_indent <= 0) return;
+  auto &deeper = m_indentNodes[m_indent];
+  m_indent--;
+  auto &current = m_indentNodes[m_indent];
+  FTVNode *parent = current.empty() ? nullptr : current.back().get();
+  // Without a parent the nodes move up a level, so they reach the next node above or stay at
+  // the top level instead of being lost.
+  auto &target = parent ? parent->children : current;
+  for (auto &n : deeper)
+  {
+    n->parent = parent;
+    if (!target.empty()) target.back()->isLast = false;
+    n->isLast = true;
+    n->index = static_cast<int>(target.size());
+    target.push_back(std::move(n));
+  }
+  deeper.clear();
+}
+
+void FTVHelp::addContentsItem(bool isDir, const char *name, const char *ref, const char *file,
+                              const char *anchor, bool separateIndex, bool addToNavIndex,
+                              Definition *def)
+{
+  auto &nl = m_indentNodes[m_indent];
+  auto node =
+      std::make_unique<FTVNode>(isDir, ref, file, anchor, name, separateIndex, addToNavIndex, def);
+  if (!nl.empty()) nl.back()->isLast = false;
+  node->index = static_cast<int>(nl.size());
+  if (m_indent > 0)
+  {
+    auto &pl = m_indentNodes[m_indent - 1];
+    node->parent = pl.empty() ? nullptr : pl.back().get();
+  }
+  nl.push_back(std::move(node));
+}
+
+QCString FTVHelp::generateIndentLabel(const FTVNode *n)
+{
+  QCString result;
+  if (n->parent) result = generateIndentLabel(n->parent);
+  QCString num;
+  num.setNum(n->index);
+  result += num + "_";
+  return result;
+}
+
+void FTVHelp::generateIndent(FTextStream &t, const FTVNode *n, int level, bool opened)
+{
+  if (n->parent) generateIndent(t, n->parent, level + 1, opened);
+  if (level > 0)
+  {
+    writePlainImage(t, n->isLast ? "ftv2blank.png" : "ftv2vertline.png");
+  }
+  else if (n->isDir)
+  {
+    const char *img = n->isLast ? (opened ? "ftv2mlastnode.png" : "ftv2plastnode.png")
+                                : (opened ? "ftv2mnode.png" : "ftv2pnode.png");
+    writeInteractiveImage(t, "arr_", generateIndentLabel(n), img);
+  }
+  else
+  {
+    writePlainImage(t, n->isLast ? "ftv2lastnode.png" : "ftv2node.png");
+  }
+}
+
+void FTVHelp::generateLink(FTextStream &t, const FTVNode *n)
+{
+  if (n->file.isEmpty())
+  {
+    t << "<b>" << convertToHtml(n->name, true) << "</b>";
+    return;
+  }
+  if (!n->ref.isEmpty())
+    t << "<a class=\"elRef\" " << externalLinkTarget() << externalRef("", n->ref, false);
+  else
+    t << "<a class=\"el\" ";
+  // Addresses may come from the layout file or a tag file: escaped as an attribute value, the
+  // browser still sees the same address.
+  t << "href=\"" << convertToHtml(externalRef("", n->ref, true) + node2URL(n), false);
+  t << (m_topLevelIndex ? "\" target=\"basefrm\">" : "\" target=\"_self\">");
+  t << convertToHtml(n->name, true) << "</a>";
+  if (!n->ref.isEmpty()) t << "&#160;[external]";
+}
+
+void FTVHelp::generateTree(FTextStream &t, const std::vector<std::unique_ptr<FTVNode>> &nl,
+                           int level, int maxLevel, int &index)
+{
+  for (const auto &n : nl)
+  {
+    QCString label = generateIndentLabel(n.get());
+    t << "<tr id=\"row_" << label << "\"";
+    if ((index & 1) == 0) t << " class=\"even\"";
+    if (level >= maxLevel)
+      t << " style=\"display:none;\"";
+    else
+      index++;
+    t << "><td class=\"entry\">";
+    bool opened = level + 1 < maxLevel;
+    generateIndent(t, n.get(), 0, opened);
+    Definition::DefType kind = n->def ? n->def->definitionType() : Definition::TypeSymbolList;
+    const FileDef *srcFile = (!n->isDir && n->def && kind == Definition::TypeFile &&
+                              static_cast<const FileDef *>(n->def)->generateSourceFile())
+                                 ? static_cast<const FileDef *>(n->def)
+                                 : nullptr;
+    if (srcFile)
+      t << "<a href=\"" << srcFile->getSourceFileBase() << Quorvex::htmlFileExtension << "\">";
+    if (n->def && (kind == Definition::TypeGroup || kind == Definition::TypePage))
+    {
+    }
+    else if (n->def && kind == Definition::TypeNamespace)
+      writePlainImage(t, "ftv2ns.png");
+    else if (n->def && kind == Definition::TypeClass)
+      writePlainImage(t, "ftv2cl.png");
+    else if (n->isDir)
+      writeInteractiveImage(t, "img_", label,
+                            opened ? "ftv2folderopen.png" : "ftv2folderclosed.png");
+    else
+      writePlainImage(t, "ftv2doc.png");
+    if (srcFile) t << "</a>";
+    generateLink(t, n.get());
+    t << "</td><td class=\"desc\">";
+    if (n->def) generateBriefDoc(t, n->def);
+    t << "</td></tr>\n";
+    if (n->isDir) generateTree(t, n->children, level + 1, maxLevel, index);
+  }
+}
+
+void FTVHelp::generateTreeViewInline(FTextStream &t)
+{
+  t << "<div class=\"directory\">\n";
+  const auto &top = m_indentNodes[0];
+  int depth = 1;
+  for (const auto &n : top)
+    if (!n->children.empty()) depth = std::max(depth, n->computeTreeDepth(2));
+  int preferred = depth;
+  if (depth > 1)
+  {
+    t << "<div class=\"levels\">[" << theTranslator->trDetailLevel() << " ";
+    for (int i = 1; i <= depth; i++)
+      t << "<span onclick=\"javascript:toggleLevel(" << i << ");\">" << i << "</span>";
+    t << "]</div>";
+    int maxEntries = Config_getInt("HTML_INDEX_NUM_ENTRIES");
+    if (maxEntries > 0)
+    {
+      // Rows per depth in one walk; the rows visible when i levels are open are the sum of
+      // the first i counts.
+      std::vector<int> counts;
+      countRows(top, 0, counts);
+      preferred = 1;
+      int rows = 0;
+      for (int i = 1; i <= depth; i++)
+      {
+        if (static_cast<size_t>(i - 1) < counts.size()) rows += counts[i - 1];
+        if (rows > maxEntries) break;
+        preferred = i;
+      }
+    }
+  }
+  t << "<table class=\"directory\">\n";
+  int index = 0;
+  generateTree(t, top, 0, preferred, index);
+  t << "</table>\n";
+  t << "</div><!-- directory -->\n";
+}
+
+void FTVHelp::generateTreeView()
+{
+  generateTreeViewImages();
+  generateTreeViewScripts();
+}
