@@ -14,6 +14,13 @@
 #include "namehelpers.h"
 #include "quorvex.h"
 #include "qvxassert.h"
+#include "filelookup.h"
+#include "htmlgen.h"
+#include "image.h"
+#include "layout.h"
+#include "message.h"
+#include "pagedef.h"
+#include "qfile.h"
 #include "textescape.h"
 #include "translator.h"
 
@@ -327,4 +334,242 @@ void FTVHelp::generateTreeView()
 {
   generateTreeViewImages();
   generateTreeViewScripts();
+}
+
+namespace
+{
+const int maxElemCount = 250;
+
+struct NavIndexEntry
+{
+  QCString url;
+  QCString path;
+};
+
+/** A name or address inside a double-quoted script string: a line break would end the
+ *  string, so it is written as an escape like the quote and the backslash. */
+QCString jsString(const char *s)
+{
+  return substitute(substitute(convertToJSString(s), "\n", "\\n"), "\r", "\\r");
+}
+
+bool openForWriting(QFile &f, const QCString &name)
+{
+  f.setName(name);
+  if (f.open(IO_WriteOnly)) return true;
+  err("Failed to open file %s for writing!\n", name.data());
+  return false;
+}
+
+QCString pathToNode(const FTVNode *leaf, const FTVNode *n)
+{
+  QCString result;
+  if (n->parent) result += pathToNode(leaf, n->parent);
+  QCString num;
+  num.setNum(n->index);
+  result += num;
+  if (leaf != n) result += ",";
+  return result;
+}
+
+bool dupOfParent(const FTVNode *n)
+{
+  if (!n->parent) return false;
+  return n->file == n->parent->file;
+}
+
+void generateJSLink(FTextStream &t, const FTVNode *n)
+{
+  if (n->file.isEmpty())
+    t << "\"" << jsString(n->name) << "\", null, ";
+  else
+    t << "\"" << jsString(n->name) << "\", \""
+      << jsString(externalRef("", n->ref, true) + node2URL(n)) << "\", ";
+}
+
+void addNavIndex(std::vector<NavIndexEntry> &navIndex, const FTVNode *n)
+{
+  QCString path = pathToNode(n, n);
+  if (n->def && n->def->definitionType() == Definition::TypeFile)
+  {
+    bool src = false;
+    bool doc = fileVisibleInIndex(static_cast<FileDef *>(n->def), src);
+    if (doc) navIndex.push_back({node2URL(n, true, false), path});
+    if (src) navIndex.push_back({node2URL(n, true, true), path});
+  }
+  else
+  {
+    navIndex.push_back({node2URL(n), path});
+  }
+}
+
+bool generateJSTree(std::vector<NavIndexEntry> &navIndex, FTextStream &t,
+                    const std::vector<std::unique_ptr<FTVNode>> &nl, int level, bool &first,
+                    const QCString &htmlOutput)
+{
+  QCString indent;
+  indent.fill(' ', level * 2);
+  bool found = false;
+  for (const auto &n : nl)
+  {
+    if (!first) t << ",\n";
+    first = false;
+    if (!found) t << "[\n";
+    found = true;
+    if (n->addToNavIndex) addNavIndex(navIndex, n.get());
+    t << indent << "  [ ";
+    generateJSLink(t, n.get());
+    if (n->separateIndex)
+    {
+      if (!n->children.empty())
+      {
+        QCString fileId = n->file;
+        if (dupOfParent(n.get())) fileId += "_dup";
+        QFile f;
+        if (openForWriting(f, htmlOutput + "/" + fileId + ".js"))
+        {
+          FTextStream tt(&f);
+          tt << "var " << convertFileId2Var(fileId) << " =\n";
+          bool subFirst = true;
+          generateJSTree(navIndex, tt, n->children, 1, subFirst, htmlOutput);
+          tt << "\n];";
+          t << "\"" << jsString(fileId) << "\" ]";
+        }
+        else
+        {
+          // a sub-tree that could not be written is not named, so the script never loads it
+          t << "null ]";
+        }
+      }
+      else
+      {
+        t << "null ]";
+      }
+    }
+    else
+    {
+      bool subFirst = true;
+      if (!generateJSTree(navIndex, t, n->children, level + 1, subFirst, htmlOutput))
+        t << "null ]";
+      else
+        t << "\n" << indent << "  ] ]";
+    }
+  }
+  return found;
+}
+
+QCString rootTitle()
+{
+  QCString projName = Config_getString("PROJECT_NAME");
+  if (!projName.isEmpty()) return projName;
+  if (Quorvex::mainPage && !Quorvex::mainPage->title().isEmpty()) return Quorvex::mainPage->title();
+  LayoutNavEntry *lne = LayoutDocManager::instance().rootNavEntry()->find(LayoutNavEntry::MainPage);
+  return lne ? lne->title() : QCString();
+}
+} // namespace
+
+QCString convertFileId2Var(const QCString &fileId)
+{
+  int i = fileId.findRev('/');
+  QCString varId = i == -1 ? fileId : fileId.right(fileId.length() - i - 1);
+  return substitute(varId, "-", "_");
+}
+
+void generateJSNavTree(const std::vector<std::unique_ptr<FTVNode>> &nodeList)
+{
+  QCString htmlOutput = Config_getString("HTML_OUTPUT");
+  std::vector<NavIndexEntry> navIndex;
+  QFile f;
+  if (!openForWriting(f, htmlOutput + "/navtree.js")) return;
+  FTextStream t(&f);
+  t << "var NAVTREE =\n";
+  t << "[\n";
+  t << "  [ ";
+  t << "\"" << jsString(rootTitle()) << "\", ";
+  t << "\"index" << jsString(Quorvex::htmlFileExtension) << "\", ";
+  navIndex.push_back({"index" + Quorvex::htmlFileExtension, ""});
+  navIndex.push_back({"pages" + Quorvex::htmlFileExtension, ""});
+  bool first = true;
+  generateJSTree(navIndex, t, nodeList, 1, first, htmlOutput);
+  if (first)
+    t << "]\n";
+  else
+    t << "\n  ] ]\n";
+  t << "];\n\n";
+
+  std::stable_sort(navIndex.begin(), navIndex.end(),
+                   [](const NavIndexEntry &a, const NavIndexEntry &b)
+                   { return qstrcmp(a.url, b.url) < 0; });
+
+  int subIndex = 0;
+  int elemCount = 0;
+  QFile fi;
+  if (openForWriting(fi, htmlOutput + "/navtreeindex0.js"))
+  {
+    auto tsidx = std::make_unique<FTextStream>(&fi);
+    t << "var NAVTREEINDEX =\n";
+    t << "[\n";
+    *tsidx << "var NAVTREEINDEX" << subIndex << " =\n";
+    *tsidx << "{\n";
+    bool firstIndex = true;
+    for (size_t i = 0; i < navIndex.size(); i++)
+    {
+      const NavIndexEntry &e = navIndex[i];
+      bool more = i + 1 < navIndex.size();
+      if (elemCount == 0)
+      {
+        if (!firstIndex) t << ",\n";
+        firstIndex = false;
+        t << "\"" << jsString(e.url) << "\"";
+      }
+      *tsidx << "\"" << jsString(e.url) << "\":[" << e.path << "]";
+      if (more && elemCount < maxElemCount - 1) *tsidx << ",";
+      *tsidx << "\n";
+      elemCount++;
+      if (more && elemCount >= maxElemCount)
+      {
+        *tsidx << "};\n";
+        tsidx.reset();
+        fi.close();
+        subIndex++;
+        elemCount = 0;
+        QCString num;
+        num.setNum(subIndex);
+        if (!openForWriting(fi, htmlOutput + "/navtreeindex" + num + ".js")) break;
+        tsidx = std::make_unique<FTextStream>(&fi);
+        *tsidx << "var NAVTREEINDEX" << subIndex << " =\n";
+        *tsidx << "{\n";
+      }
+    }
+    if (tsidx) *tsidx << "};\n";
+    t << "\n];\n";
+  }
+  t << "\nvar SYNCONMSG = '" << theTranslator->trPanelSynchronisationTooltip(false) << "';\n";
+  t << "var SYNCOFFMSG = '" << theTranslator->trPanelSynchronisationTooltip(true) << "';\n";
+  t << htmlResource("html/navtree.js");
+}
+
+void FTVHelp::generateTreeViewScripts()
+{
+  generateJSNavTree(m_indentNodes[0]);
+  QCString htmlOutput = Config_getString("HTML_OUTPUT");
+  {
+    QFile f;
+    if (openForWriting(f, htmlOutput + "/resize.js"))
+    {
+      FTextStream t(&f);
+      t << htmlResource("html/resize.js");
+    }
+  }
+  {
+    QFile f;
+    if (openForWriting(f, htmlOutput + "/navtree.css"))
+    {
+      FTextStream t(&f);
+      QCString width;
+      width.setNum(Config_getInt("TREEVIEW_WIDTH"));
+      t << substitute(replaceColorMarkers(htmlResource("html/navtree.css")), "$width",
+                      width + "px");
+    }
+  }
 }

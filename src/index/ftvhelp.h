@@ -42,6 +42,12 @@ struct FTVNode
  *  absolute one; otherwise the page name with the HTML extension and the anchor. */
 QCString node2URL(const FTVNode *n, bool overruleFile = false, bool srcLink = false);
 
+/** The variable that holds the sub-tree stored in the script file \a fileId. */
+QCString convertFileId2Var(const QCString &fileId);
+
+/** Writes navtree.js, the sub-tree files and the navigation index files of \a nodeList. */
+void generateJSNavTree(const std::vector<std::unique_ptr<FTVNode>> &nodeList);
+
 /** The contents tree of an index page (an inline table) and, as a sink of the index list,
  *  of the side navigation panel. */
 class FTVHelp : public IndexIntf
@@ -67,8 +73,8 @@ public:
   void generateTreeView();
   // not built yet: writes the tree's arrow and folder images into the HTML output
   static void generateTreeViewImages() {}
-  // not built yet: writes the navigation data scripts, resize.js and navtree.css
-  void generateTreeViewScripts() {}
+  /** Writes the navigation data, resize.js and navtree.css into the HTML output. */
+  void generateTreeViewScripts();
   bool topLevelIndex() const { return m_topLevelIndex; }
   /** The nodes of the top level. */
   const std::vector<std::unique_ptr<FTVNode>> &topNodes() const { return m_indentNodes[0]; }
