@@ -573,3 +573,134 @@ void FTVHelp::generateTreeViewScripts()
     }
   }
 }
+
+namespace
+{
+// The tree pictures: grey brightness and alpha, drawn once into arrays and tinted by the colour
+// style when written.
+struct Picture
+{
+  int w, h;
+  std::vector<unsigned char> grey, alpha;
+  Picture(int width, int height) : w(width), h(height), grey(width * height), alpha(width * height)
+  {
+  }
+  void set(int x, int y, unsigned char g, unsigned char a = 255)
+  {
+    if (x < 0 || y < 0 || x >= w || y >= h) return;
+    grey[y * w + x] = g;
+    alpha[y * w + x] = a;
+  }
+  void rect(int x0, int y0, int x1, int y1, unsigned char border, unsigned char fill)
+  {
+    for (int y = y0; y <= y1; y++)
+      for (int x = x0; x <= x1; x++)
+        set(x, y, (x == x0 || x == x1 || y == y0 || y == y1) ? border : fill);
+  }
+};
+
+Picture docPicture()
+{
+  Picture p(24, 22);
+  p.rect(7, 3, 17, 18, 0x50, 0xF8);
+  for (int y = 6; y <= 15; y += 3)
+    for (int x = 9; x <= 15; x++)
+      p.set(x, y, 0x90);
+  return p;
+}
+
+Picture folderPicture(bool open)
+{
+  Picture p(24, 22);
+  p.rect(3, 5, 10, 8, 0x50, 0xC0); // the tab
+  p.rect(3, 7, 20, 17, 0x50, 0xD8);
+  if (open)
+    for (int y = 10; y <= 17; y++)
+      for (int x = 5 + (17 - y) / 2; x <= 21 - (17 - y) / 4; x++)
+        p.set(x, y, (y == 10 || y == 17) ? 0x50 : 0xF0);
+  return p;
+}
+
+Picture letterBox(const char *const rows[7])
+{
+  Picture p(24, 22);
+  for (int y = 4; y <= 17; y++)
+    for (int x = 5; x <= 18; x++)
+    {
+      bool corner = (y == 4 || y == 17) && (x == 5 || x == 18);
+      if (!corner) p.set(x, y, 0x60);
+    }
+  for (int r = 0; r < 7; r++)
+    for (int c = 0; c < 5; c++)
+      if (rows[r][c] == '#') p.set(9 + c, 7 + r, 0xF8);
+  return p;
+}
+
+Picture arrowPicture(bool down)
+{
+  Picture p(16, 22);
+  for (int i = 0; i < 4; i++)
+    for (int j = -3 + i; j <= 3 - i; j++)
+    {
+      if (down)
+        p.set(8 + j, 9 + i, 0x60);
+      else
+        p.set(6 + i, 11 + j, 0x60);
+    }
+  return p;
+}
+
+Picture splitbarPicture()
+{
+  Picture p(6, 1024);
+  static const unsigned char shade[6] = {0xD0, 0xE8, 0xF4, 0xF4, 0xE8, 0xC0};
+  for (int y = 0; y < 1024; y++)
+    for (int x = 0; x < 6; x++)
+      p.set(x, y, shade[x]);
+  return p;
+}
+
+const char *const letterN[7] = {"#...#", "##..#", "#.#.#", "#.#.#", "#..##", "#...#", "#...#"};
+const char *const letterM[7] = {"#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"};
+const char *const letterC[7] = {".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."};
+} // namespace
+
+void FTVHelp::generateTreeViewImages()
+{
+  static const Picture blank(16, 22);
+  static const Picture doc = docPicture();
+  static const Picture folderClosed = folderPicture(false);
+  static const Picture folderOpen = folderPicture(true);
+  static const Picture ns = letterBox(letterN);
+  static const Picture mo = letterBox(letterM);
+  static const Picture cl = letterBox(letterC);
+  static const Picture arrowDown = arrowPicture(true);
+  static const Picture arrowRight = arrowPicture(false);
+  static const Picture splitbar = splitbarPicture();
+  auto item = [](const char *name, const Picture &p, bool alpha = true)
+  {
+    return ColoredImgDataItem{name, static_cast<unsigned short>(p.w),
+                              static_cast<unsigned short>(p.h), p.grey.data(),
+                              alpha ? p.alpha.data() : nullptr};
+  };
+  const ColoredImgDataItem ftv_image_data[] = {
+      item("ftv2blank.png", blank),
+      item("ftv2doc.png", doc),
+      item("ftv2folderclosed.png", folderClosed),
+      item("ftv2folderopen.png", folderOpen),
+      item("ftv2ns.png", ns),
+      item("ftv2mo.png", mo),
+      item("ftv2cl.png", cl),
+      item("ftv2lastnode.png", blank),
+      item("ftv2link.png", doc),
+      item("ftv2mlastnode.png", arrowDown),
+      item("ftv2mnode.png", arrowDown),
+      item("ftv2node.png", blank),
+      item("ftv2plastnode.png", arrowRight),
+      item("ftv2pnode.png", arrowRight),
+      item("ftv2vertline.png", blank),
+      item("ftv2splitbar.png", splitbar, false),
+      {nullptr, 0, 0, nullptr, nullptr},
+  };
+  writeColoredImgData(Config_getString("HTML_OUTPUT"), ftv_image_data);
+}

@@ -71,8 +71,8 @@ public:
 
   void generateTreeViewInline(FTextStream &t);
   void generateTreeView();
-  // not built yet: writes the tree's arrow and folder images into the HTML output
-  static void generateTreeViewImages() {}
+  /** Writes the tree's arrow, folder and kind images into the HTML output. */
+  static void generateTreeViewImages();
   /** Writes the navigation data, resize.js and navtree.css into the HTML output. */
   void generateTreeViewScripts();
   bool topLevelIndex() const { return m_topLevelIndex; }

@@ -228,3 +228,41 @@ TEST(NavTreeData, StyleSheetTakesPanelWidth)
   EXPECT_EQ(css.find("$width"), std::string::npos);
   EXPECT_FALSE(readFile(dir / "resize.js").empty());
 }
+
+TEST(TreeViewImages, EveryPictureHasItsSize)
+{
+  TempDir dir;
+  EXPECT_TRUE(inOutput(dir, [] { FTVHelp::generateTreeViewImages(); }));
+  struct Case
+  {
+    const char *name;
+    unsigned width, height;
+  };
+  const Case cases[] = {
+      {"ftv2blank.png", 16, 22},        {"ftv2doc.png", 24, 22},
+      {"ftv2folderclosed.png", 24, 22}, {"ftv2folderopen.png", 24, 22},
+      {"ftv2lastnode.png", 16, 22},     {"ftv2link.png", 24, 22},
+      {"ftv2mlastnode.png", 16, 22},    {"ftv2mnode.png", 16, 22},
+      {"ftv2node.png", 16, 22},         {"ftv2plastnode.png", 16, 22},
+      {"ftv2pnode.png", 16, 22},        {"ftv2vertline.png", 16, 22},
+      {"ftv2ns.png", 24, 22},           {"ftv2cl.png", 24, 22},
+      {"ftv2mo.png", 24, 22},           {"ftv2splitbar.png", 6, 1024},
+  };
+  auto be32 = [](const std::string &s, size_t at)
+  {
+    return (unsigned(uint8_t(s[at])) << 24) | (unsigned(uint8_t(s[at + 1])) << 16) |
+           (unsigned(uint8_t(s[at + 2])) << 8) | unsigned(uint8_t(s[at + 3]));
+  };
+  for (const Case &c : cases)
+  {
+    std::string png = readFile(dir / c.name);
+    ASSERT_GT(png.size(), 24u) << c.name;
+    EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n") << c.name;
+    EXPECT_EQ(png.substr(12, 4), "IHDR") << c.name;
+    EXPECT_EQ(be32(png, 16), c.width) << c.name;
+    EXPECT_EQ(be32(png, 20), c.height) << c.name;
+  }
+  // the side panel's split bar is opaque: grey without alpha (colour type 0 or 2)
+  std::string bar = readFile(dir / "ftv2splitbar.png");
+  EXPECT_TRUE(bar[25] == 0 || bar[25] == 2) << int(bar[25]);
+}

@@ -227,7 +227,22 @@ TEST(FTVHelpInline, AddressIsEscapedAsAttribute)
                           {
                             FTVHelp f(false);
                             leaf(f, "n\"<'", "!a\"b<c&d");
+                            f.addContentsItem(false, "q\"\\<'\nr", nullptr, "^x\"\\<'\ny", nullptr,
+                                              false, false, nullptr);
                             std::string html = inlineTree(f);
+                            TempDir dir;
+                            std::string page =
+                                dir.write("t.html", "<html><head><title>t</title></head><body>" +
+                                                        html + "</body></html>");
+                            std::string cmd = "xmllint --html --noout " + page + " 2>&1";
+                            FILE *p = popen(cmd.c_str(), "r");
+                            char buf[512];
+                            std::string out;
+                            size_t n;
+                            while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+                              out.append(buf, n);
+                            EXPECT_EQ(pclose(p), 0);
+                            EXPECT_EQ(out, "");
                             EXPECT_NE(html.find("href=\"a&quot;b&lt;c&amp;d\""), std::string::npos);
                             EXPECT_NE(html.find(">n&quot;&lt;&#39;</a>"), std::string::npos);
                           }));
