@@ -266,3 +266,25 @@ TEST(TreeViewImages, EveryPictureHasItsSize)
   std::string bar = readFile(dir / "ftv2splitbar.png");
   EXPECT_TRUE(bar[25] == 0 || bar[25] == 2) << int(bar[25]);
 }
+
+TEST(NavTreeData, UnwritableSubTreeIsReportedAndNotNamed)
+{
+  TempDir dir;
+  std::string errs;
+  EXPECT_TRUE(
+      inOutput(dir,
+               [&]
+               {
+                 std::vector<std::unique_ptr<FTVNode>> top;
+                 top.push_back(node("sub", "nodir/s", true, true));
+                 addChild(top[0].get(), node("x", "x"));
+                 ::testing::internal::CaptureStderr();
+                 generateJSNavTree(top);
+                 std::string e = ::testing::internal::GetCapturedStderr();
+                 EXPECT_NE(e.find("Failed to open file " + (dir / "nodir/s.js") + " for writing!"),
+                           std::string::npos)
+                     << e;
+               }));
+  std::string out = evalScripts(dir);
+  EXPECT_NE(out.find("[\"sub\",\"nodir/s.html\",null]"), std::string::npos) << out;
+}
