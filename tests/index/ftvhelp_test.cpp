@@ -190,34 +190,37 @@ TEST(FTVHelpInline, HiddenRowKeepsParity)
 
 TEST(FTVHelpInline, IconsLinksAndExternals)
 {
-  EXPECT_TRUE(
-      withEntries(100,
-                  []
-                  {
-                    KindDef ns(Definition::TypeNamespace), cl(Definition::TypeClass),
-                        grp(Definition::TypeGroup), pg(Definition::TypePage);
-                    FTVHelp f(false);
-                    dir(f, "ns", &ns);
-                    leaf(f, "cl", "f", &cl);
-                    leaf(f, "grp", "f", &grp);
-                    leaf(f, "pg", "f", &pg);
-                    leaf(f, "bold <x>", nullptr);
-                    f.addContentsItem(false, "ext", "tagfile", "e", nullptr, false, false, nullptr);
-                    std::string html = inlineTree(f);
-                    EXPECT_NE(row(html, "0_").find("ftv2ns.png"), std::string::npos);
-                    EXPECT_EQ(row(html, "0_").find("img_"), std::string::npos);
-                    EXPECT_NE(row(html, "0_").find("arr_0_"), std::string::npos);
-                    EXPECT_NE(row(html, "1_").find("ftv2cl.png"), std::string::npos);
-                    for (const char *label : {"2_", "3_"})
-                    {
-                      std::string r = row(html, label);
-                      EXPECT_EQ(count(r, "<img"), 1u) << label; // the connector only
-                    }
-                    EXPECT_NE(row(html, "4_").find("<b>bold &lt;x&gt;</b>"), std::string::npos);
-                    std::string ext = row(html, "5_");
-                    EXPECT_NE(ext.find("<a class=\"elRef\" "), std::string::npos);
-                    EXPECT_NE(ext.find(">ext</a>&#160;[external]"), std::string::npos);
-                  }));
+  EXPECT_TRUE(withEntries(
+      100,
+      []
+      {
+        KindDef ns(Definition::TypeNamespace), cl(Definition::TypeClass),
+            grp(Definition::TypeGroup), pg(Definition::TypePage);
+        FTVHelp f(false);
+        dir(f, "ns", &ns);
+        cl.setBriefDescription("A <b>short</b> one.", "a.h", 3);
+        leaf(f, "cl", "f", &cl);
+        leaf(f, "grp", "f", &grp);
+        leaf(f, "pg", "f", &pg);
+        leaf(f, "bold <x>", nullptr);
+        f.addContentsItem(false, "ext", "tagfile", "e", nullptr, false, false, nullptr);
+        std::string html = inlineTree(f);
+        EXPECT_NE(row(html, "0_").find("ftv2ns.png"), std::string::npos);
+        EXPECT_EQ(row(html, "0_").find("img_"), std::string::npos);
+        EXPECT_NE(row(html, "0_").find("arr_0_"), std::string::npos);
+        EXPECT_NE(row(html, "1_").find("ftv2cl.png"), std::string::npos);
+        EXPECT_NE(row(html, "1_").find("<td class=\"desc\">A <b>short</b> one"), std::string::npos)
+            << row(html, "1_");
+        for (const char *label : {"2_", "3_"})
+        {
+          std::string r = row(html, label);
+          EXPECT_EQ(count(r, "<img"), 1u) << label; // the connector only
+        }
+        EXPECT_NE(row(html, "4_").find("<b>bold &lt;x&gt;</b>"), std::string::npos);
+        std::string ext = row(html, "5_");
+        EXPECT_NE(ext.find("<a class=\"elRef\" "), std::string::npos);
+        EXPECT_NE(ext.find(">ext</a>&#160;[external]"), std::string::npos);
+      }));
 }
 
 TEST(FTVHelpInline, AddressIsEscapedAsAttribute)
