@@ -7,17 +7,22 @@
 #include <cstdlib>
 
 #include "config.h"
+#include "docnode.h"
 #include "filenames.h"
 #include "ftextstream.h"
+#include "htmldocvisitor.h"
 #include "htmlimages.h"
 #include "image.h"
 #include "indexlist.h"
 #include "inputfile.h"
 #include "message.h"
+#include "namehelpers.h"
 #include "qdir.h"
 #include "qfile.h"
 #include "qfileinfo.h"
 #include "quorvex.h"
+#include "qvxassert.h"
+#include "searchindex.h"
 #include "textescape.h"
 #include "version.h"
 
@@ -37,6 +42,7 @@ static void writeResourceFile(const QCString &fileName, const QCString &text)
 HtmlGenerator::HtmlGenerator()
 {
   dir = Config_getString("HTML_OUTPUT");
+  m_treeView = Config_getBool("GENERATE_TREEVIEW");
 }
 
 void HtmlGenerator::init()
@@ -168,4 +174,351 @@ void HtmlGenerator::writeStyleInfo(int part)
     QFileInfo fi(extraCss);
     if (fi.exists() && Quorvex::indexList) Quorvex::indexList->addStyleSheetFile(fi.fileName());
   }
+}
+
+// ---- text structure operations ----
+
+void HtmlGenerator::setRelPath(const QCString &path)
+{
+  relPath = path;
+  m_codeGen.setTextStream(t);
+  m_codeGen.setRelativePath(relPath);
+}
+
+#define QVX_FORWARD_CODE_OP(name, params, args)                                                    \
+  void HtmlGenerator::name params                                                                  \
+  {                                                                                                \
+    m_codeGen.name args;                                                                           \
+  }
+QVX_FORWARD_CODE_OP(codify, (const char *s), (s))
+QVX_FORWARD_CODE_OP(writeLineNumber,
+                    (const char *ref, const char *file, const char *anchor, int lineNumber),
+                    (ref, file, anchor, lineNumber))
+QVX_FORWARD_CODE_OP(startCodeLine, (bool hasLineNumbers), (hasLineNumbers))
+QVX_FORWARD_CODE_OP(endCodeLine, (), ())
+QVX_FORWARD_CODE_OP(startCodeAnchor, (const char *label), (label))
+QVX_FORWARD_CODE_OP(endCodeAnchor, (), ())
+QVX_FORWARD_CODE_OP(startFontClass, (const char *c), (c))
+QVX_FORWARD_CODE_OP(endFontClass, (), ())
+QVX_FORWARD_CODE_OP(writeCodeAnchor, (const char *name), (name))
+QVX_FORWARD_CODE_OP(writeCodeLink,
+                    (const char *ref, const char *file, const char *anchor, const char *name,
+                     const char *tooltip),
+                    (ref, file, anchor, name, tooltip))
+#undef QVX_FORWARD_CODE_OP
+
+void HtmlGenerator::setCurrentDoc(Definition *context, const char *anchor, bool isSourceFile)
+{
+  if (Quorvex::searchIndex) Quorvex::searchIndex->setCurrentDoc(context, anchor, isSourceFile);
+}
+
+void HtmlGenerator::addWord(const char *word, bool hiPriority)
+{
+  if (Quorvex::searchIndex) Quorvex::searchIndex->addWord(word, hiPriority);
+}
+
+void HtmlGenerator::writeDoc(DocNode *n, Definition *ctx, MemberDef *md)
+{
+  HtmlDocVisitor visitor(t, m_codeGen, ctx, md);
+  n->accept(&visitor);
+}
+
+void HtmlGenerator::docify(const char *str)
+{
+  if (!str) return;
+  const char *p = str;
+  while (char c = *p++)
+  {
+    switch (c)
+    {
+    case '<':
+      t.writeBlock("&lt;", 4);
+      break;
+    case '>':
+      t.writeBlock("&gt;", 4);
+      break;
+    case '&':
+      t.writeBlock("&amp;", 5);
+      break;
+    case '"':
+      t.writeBlock("&quot;", 6);
+      break;
+    case '\\':
+      if (*p == '<')
+      {
+        t.writeBlock("&lt;", 4);
+        p++;
+      }
+      else if (*p == '>')
+      {
+        t.writeBlock("&gt;", 4);
+        p++;
+      }
+      else
+        t << '\\';
+      break;
+    default:
+      t << c;
+    }
+  }
+}
+
+void HtmlGenerator::writeChar(char c)
+{
+  char s[2] = {c, 0};
+  docify(s);
+}
+
+void HtmlGenerator::writeString(const char *text)
+{
+  if (text) t << text;
+}
+
+// Fixed markup: written as a byte run, no formatting.
+#define QVX_FIXED(name, text)                                                                      \
+  void HtmlGenerator::name()                                                                       \
+  {                                                                                                \
+    t.writeBlock(text, sizeof(text) - 1);                                                          \
+  }
+QVX_FIXED(startItemList, "<ul>\n")
+QVX_FIXED(endItemList, "</ul>\n")
+QVX_FIXED(startItemListItem, "<li>")
+QVX_FIXED(endItemListItem, "</li>\n")
+QVX_FIXED(startParagraph, "\n<p>")
+QVX_FIXED(endParagraph, "</p>\n")
+QVX_FIXED(endHtmlLink, "</a>")
+QVX_FIXED(startBold, "<b>")
+QVX_FIXED(endBold, "</b>")
+QVX_FIXED(startTypewriter, "<code>")
+QVX_FIXED(endTypewriter, "</code>")
+QVX_FIXED(startEmphasis, "<em>")
+QVX_FIXED(endEmphasis, "</em>")
+QVX_FIXED(startCodeFragment, "<div class=\"fragment\">")
+QVX_FIXED(endCodeFragment, "</div><!-- fragment -->")
+QVX_FIXED(writeRuler, "<hr/>")
+QVX_FIXED(startDescription, "\n<dl>\n")
+QVX_FIXED(endDescription, "\n</dl>\n\n")
+QVX_FIXED(startDescItem, "<dt>")
+QVX_FIXED(endDescItem, "</dt>")
+QVX_FIXED(startDescForItem, "<dd>")
+QVX_FIXED(endDescForItem, "</dd>\n")
+QVX_FIXED(startCenter, "<center>\n")
+QVX_FIXED(endCenter, "</center>\n")
+QVX_FIXED(startSmall, "<small>\n")
+QVX_FIXED(endSmall, "</small>\n")
+QVX_FIXED(endSimpleSect, "</dl>")
+QVX_FIXED(endParamList, "</dl>")
+QVX_FIXED(startTitle, "<div class=\"title\">")
+QVX_FIXED(endTitle, "</div>")
+QVX_FIXED(endDescTable, "</table>\n")
+QVX_FIXED(startDescTableTitle, "<tr><td class=\"fieldname\"><em>")
+QVX_FIXED(endDescTableTitle, "</em>&nbsp;</td>")
+QVX_FIXED(startDescTableData, "<td class=\"fielddoc\">\n")
+QVX_FIXED(endDescTableData, "</td></tr>\n")
+QVX_FIXED(endTextLink, "</a>")
+QVX_FIXED(startSubsection, "<h2>")
+QVX_FIXED(endSubsection, "</h2>\n")
+QVX_FIXED(startSubsubsection, "<h3>")
+QVX_FIXED(endSubsubsection, "</h3>\n")
+QVX_FIXED(startHeaderSection, "<div class=\"header\">\n")
+QVX_FIXED(endHeaderSection, "</div><!--header-->\n")
+QVX_FIXED(startIndexList, "<table>\n")
+QVX_FIXED(endIndexList, "</table>\n")
+QVX_FIXED(startIndexKey, "  <tr><td class=\"indexkey\">")
+QVX_FIXED(endIndexKey, "</td>")
+QVX_FIXED(startIndexListItem, "<li>")
+QVX_FIXED(endIndexListItem, "</li>\n")
+#undef QVX_FIXED
+
+void HtmlGenerator::startTextBlock(bool)
+{
+  t << "<div class=\"textblock\">";
+}
+void HtmlGenerator::endTextBlock(bool)
+{
+  t << "</div>";
+}
+void HtmlGenerator::startIndexValue(bool)
+{
+  t << "<td class=\"indexvalue\">";
+}
+void HtmlGenerator::endIndexValue(const char *, bool)
+{
+  t << "</td></tr>\n";
+}
+
+void HtmlGenerator::startTitleHead(const char *)
+{
+  t << "  <div class=\"headertitle\">\n";
+  startTitle();
+}
+
+void HtmlGenerator::endTitleHead(const char *, const char *)
+{
+  endTitle();
+  t << "  </div>\n";
+}
+
+void HtmlGenerator::writeNonBreakableSpace(int n)
+{
+  for (int i = 0; i < n; i++)
+    t.writeBlock("&#160;", 6);
+}
+
+void HtmlGenerator::lineBreak(const char *style)
+{
+  if (style)
+    t << "<br class=\"" << style << "\"/>\n";
+  else
+    t << "<br/>\n";
+}
+
+void HtmlGenerator::addIndexItem(const char *, const char *) {}
+void HtmlGenerator::startPageRef() {}
+void HtmlGenerator::endPageRef(const char *, const char *) {}
+
+/** The heading level of a section type; 0 for types that have no heading. */
+static int sectionLevel(SectionInfo::SectionType type)
+{
+  switch (type)
+  {
+  case SectionInfo::Page:
+    return 1;
+  case SectionInfo::Section:
+    return 2;
+  case SectionInfo::Subsection:
+    return 3;
+  case SectionInfo::Subsubsection:
+    return 4;
+  case SectionInfo::Paragraph:
+    return 5;
+  default:
+    return 0;
+  }
+}
+
+void HtmlGenerator::startSection(const char *lab, const char *, SectionInfo::SectionType type)
+{
+  int level = sectionLevel(type);
+  if (level)
+    t << "\n\n<h" << level << ">";
+  else
+    ASSERT(0);
+  t << "<a class=\"anchor\" id=\"" << lab << "\"></a>";
+}
+
+void HtmlGenerator::endSection(const char *, SectionInfo::SectionType type)
+{
+  int level = sectionLevel(type);
+  if (level)
+    t << "</h" << level << ">";
+  else
+    ASSERT(0);
+}
+
+void HtmlGenerator::startQuorAnchor(const char *, const char *, const char *anchor, const char *,
+                                    const char *)
+{
+  t << "<a class=\"anchor\" id=\"" << anchor << "\"></a>";
+}
+
+void HtmlGenerator::writeAnchor(const char *, const char *name)
+{
+  t << "<a name=\"" << name << "\" id=\"" << name << "\"></a>";
+}
+
+void HtmlGenerator::startSimpleSect(SectionTypes, const char *filename, const char *anchor,
+                                    const char *title)
+{
+  t << "<dl><dt><b>";
+  if (filename)
+    writeObjectLink(nullptr, filename, anchor, title);
+  else
+    docify(title);
+  t << "</b></dt>";
+}
+
+void HtmlGenerator::startParamList(ParamListTypes, const char *title)
+{
+  t << "<dl><dt><b>";
+  docify(title);
+  t << "</b></dt>";
+}
+
+void HtmlGenerator::startDescTable(const char *title)
+{
+  t << "<table class=\"fieldtable\">\n<tr><th colspan=\"2\">" << title << "</th></tr>";
+}
+
+/** \a s escaped for an attribute value; entities already in it are kept. */
+static QCString attr(const char *s)
+{
+  return convertToHtml(s, true);
+}
+
+void HtmlGenerator::writeLinkStart(const char *ref)
+{
+  if (ref)
+    t << "<a class=\"elRef\" " << externalLinkTarget() << externalRef(relPath, ref, false);
+  else
+    t << "<a class=\"el\" ";
+  t << "href=\"" << externalRef(relPath, ref, true);
+}
+
+void HtmlGenerator::writeObjectLink(const char *ref, const char *f, const char *anchor,
+                                    const char *name)
+{
+  writeLinkStart(ref);
+  if (f) t << attr(f) << Quorvex::htmlFileExtension;
+  if (anchor) t << "#" << attr(anchor);
+  t << "\">";
+  docify(name);
+  t << "</a>";
+}
+
+void HtmlGenerator::startIndexItem(const char *ref, const char *f)
+{
+  if (!ref && !f)
+  {
+    t << "<b>";
+    return;
+  }
+  writeLinkStart(ref);
+  if (f) t << attr(f) << Quorvex::htmlFileExtension;
+  t << "\">";
+}
+
+void HtmlGenerator::endIndexItem(const char *ref, const char *f)
+{
+  t << (!ref && !f ? "</b>" : "</a>");
+}
+
+void HtmlGenerator::writeStartAnnoItem(const char *, const char *f, const char *path,
+                                       const char *name)
+{
+  t << "<li>";
+  if (path) docify(path);
+  t << "<a class=\"el\" href=\"" << f << Quorvex::htmlFileExtension << "\">";
+  docify(name);
+  t << "</a> ";
+}
+
+void HtmlGenerator::writeEndAnnoItem(const char *)
+{
+  t << "\n";
+}
+
+void HtmlGenerator::startTextLink(const char *f, const char *anchor)
+{
+  t << "<a href=\"";
+  if (f) t << relPath << f << Quorvex::htmlFileExtension;
+  if (anchor) t << "#" << anchor;
+  t << "\">";
+}
+
+void HtmlGenerator::startHtmlLink(const char *url)
+{
+  t << "<a ";
+  if (m_treeView) t << "target=\"top\" ";
+  t << "href=\"" << attr(url) << "\">";
 }

@@ -1,6 +1,7 @@
 #ifndef HTMLGEN_H
 #define HTMLGEN_H
 
+#include "htmlcodegen.h"
 #include "pendinggen.h"
 #include "qcstring.h"
 
@@ -45,8 +46,8 @@ QCString htmlResource(const char *name);
 QCString builtInHtmlHeader();
 QCString builtInHtmlFooter();
 
-// not built yet: the HTML page frame, text and member operations; until then they accept
-// every call and write nothing.
+// not built yet: the HTML page frame and member operations; until then they accept every
+// call and write nothing. The text operations and the code forwarding are real.
 class HtmlGenerator : public PendingGenerator<OutputGenerator::Html>
 {
 public:
@@ -73,6 +74,50 @@ public:
   static void writeSearchPage() {}
   // not built yet: writes the page of an external search engine.
   static void writeExternalSearchPage() {}
+
+  // code: the embedded code writer does the work; search words go to the search index
+#define QVX_DECLARE_OP(name, params, args) void name params override;
+  QVX_CODE_OPS(QVX_DECLARE_OP)
+  QVX_DOC_OPS(QVX_DECLARE_OP)
+#undef QVX_DECLARE_OP
+  void writeDoc(DocNode *n, Definition *ctx, MemberDef *md) override;
+
+  // the text-structure operations among the page operations
+  void startTitleHead(const char *fileName) override;
+  void endTitleHead(const char *fileName, const char *name) override;
+  void startHeaderSection() override;
+  void endHeaderSection() override;
+  void startTextBlock(bool dense) override;
+  void endTextBlock(bool flag) override;
+  void startIndexList() override;
+  void endIndexList() override;
+  void startIndexKey() override;
+  void endIndexKey() override;
+  void startIndexValue(bool hasBrief) override;
+  void endIndexValue(const char *name, bool hasBrief) override;
+  void startIndexListItem() override;
+  void endIndexListItem() override;
+  void startIndexItem(const char *ref, const char *f) override;
+  void endIndexItem(const char *ref, const char *f) override;
+  void writeStartAnnoItem(const char *kind, const char *f, const char *path,
+                          const char *name) override;
+  void writeEndAnnoItem(const char *name) override;
+  void startQuorAnchor(const char *fName, const char *manName, const char *anchor, const char *name,
+                       const char *args) override;
+
+  /** Binds the page stream to the code writer; the page frame calls it when a page opens. */
+  void setRelPath(const QCString &path);
+
+protected:
+  /** "<a class=..." up to and including the open href value: steps shared by links and
+   *  index items. */
+  void writeLinkStart(const char *ref);
+
+  QCString relPath;
+  int m_sectionCount = 0;
+  bool m_emptySection = false;
+  bool m_treeView = false; // GENERATE_TREEVIEW, read once per generator
+  HtmlCodeGenerator m_codeGen;
 };
 
 #endif

@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "config.h"
+#include "htmlgen.h"
+#include "qgstringbuffer.h"
+#include "quorvex.h"
+#include "searchindex.h"
+
+namespace
+{
+/** An HTML generator whose page stream is a string. */
+class StringHtmlGenerator : public HtmlGenerator
+{
+public:
+  explicit StringHtmlGenerator(const char *rel = "") : m_buf(&m_out)
+  {
+    m_buf.open(IO_WriteOnly);
+    t.setDevice(&m_buf);
+    setRelPath(rel);
+  }
+  ~StringHtmlGenerator() override { t.unsetDevice(); }
+  std::string text() { return m_out.data() ? std::string(m_out.data(), m_out.length()) : ""; }
+
+private:
+  QGString m_out;
+  QGStringBuffer m_buf;
+};
+
+class RecordingIndex : public SearchIndexIntf
+{
+public:
+  RecordingIndex() : SearchIndexIntf(Internal) {}
+  void setCurrentDoc(Definition *, const char *anchor, bool src) override
+  {
+    log += std::string("doc:") + anchor + (src ? ":src;" : ";");
+  }
+  void addWord(const char *word, bool hi) override
+  {
+    log += std::string("word:") + word + (hi ? ":hi;" : ";");
+  }
+  void write(const char *) override {}
+  std::string log;
+};
+
+class HtmlGenText : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    Config::instance()->init();
+    Config_getString("HTML_OUTPUT") = "html";
+    Quorvex::htmlFileExtension = ".html";
+    Quorvex::tagDestinationDict.clear();
+    Quorvex::tagDestinationDict.insert("other.tag", QCString("../other"));
+  }
+  void TearDown() override
+  {
+    Quorvex::tagDestinationDict.clear();
+    Quorvex::searchIndex = nullptr;
+  }
+  static std::string run(const std::function<void(HtmlGenerator &)> &body, const char *rel = "")
+  {
+    StringHtmlGenerator g(rel);
+    body(g);
+    return g.text();
+  }
+};
+
+using G = HtmlGenerator;
+struct Case
+{
+  const char *what;
+  std::function<void(G &)> body;
+  const char *html;
+  const char *relPath = "";
+};
+
+void check(const Case *begin, const Case *end,
+           const std::function<std::string(const Case &)> &runCase)
+{
+  for (const Case *c = begin; c != end; ++c)
+    EXPECT_EQ(runCase(*c), c->html) << c->what;
+}
+} // namespace
+
+TEST_F(HtmlGenText, TextAndBlocks)
+{
+  const Case cases[] = {
+      {"docify escapes markup and backslashed angles, keeps UTF-8 and other backslashes",
+       [](G &g) { g.docify("a<b>&\"c\" \\<x\\> \\n \xC3\xA9\\"); },
+       "a&lt;b&gt;&amp;&quot;c&quot; &lt;x&gt; \\n \xC3\xA9\\"},
+      {"docify of null writes nothing", [](G &g) { g.docify(nullptr); }, ""},
+      {"writeChar escapes",
+       [](G &g)
+       {
+         g.writeChar('&');
+         g.writeChar('x');
+       },
+       "&amp;x"},
+      {"writeString raw",
+       [](G &g)
+       {
+         g.writeString("<b>");
+         g.writeString(nullptr);
+       },
+       "<b>"},
+      {"non-breakable spaces 0, -1 and 3",
+       [](G &g)
+       {
+         g.writeNonBreakableSpace(0);
+         g.writeNonBreakableSpace(-1);
+         g.writeNonBreakableSpace(3);
+       },
+       "&#160;&#160;&#160;"},
+      {"line breaks with null, empty and named style",
+       [](G &g)
+       {
+         g.lineBreak(nullptr);
+         g.lineBreak("");
+         g.lineBreak("typebreak");
+       },
+       "<br/>\n<br class=\"\"/>\n<br class=\"typebreak\"/>\n"},
+      {"inline styles and rulers",
+       [](G &g)
+       {
+         g.startBold(), g.endBold(), g.startEmphasis(), g.endEmphasis();
+         g.startTypewriter(), g.endTypewriter(), g.writeRuler();
+         g.startSmall(), g.endSmall(), g.startCenter(), g.endCenter();
+         g.startCodeFragment(), g.endCodeFragment();
+       },
+       "<b></b><em></em><code></code><hr/><small>\n</small>\n<center>\n</center>\n"
+       "<div class=\"fragment\"></div><!-- fragment -->"},
+      {"paragraph, text block, header and title head",
+       [](G &g)
+       {
+         g.startParagraph(), g.endParagraph(), g.startTextBlock(true), g.endTextBlock(false);
+         g.startHeaderSection(), g.startTitleHead("f"), g.docify("T"), g.endTitleHead("f", "n");
+         g.endHeaderSection(), g.startSubsection(), g.endSubsection();
+         g.startSubsubsection(), g.endSubsubsection();
+       },
+       "\n<p></p>\n<div class=\"textblock\"></div><div class=\"header\">\n"
+       "  <div class=\"headertitle\">\n<div class=\"title\">T</div>  </div>\n"
+       "</div><!--header-->\n<h2></h2>\n<h3></h3>\n"},
+      {"lists and description lists",
+       [](G &g)
+       {
+         g.startItemList(), g.startItemListItem(), g.endItemListItem(), g.endItemList();
+         g.startDescription(), g.startDescItem(), g.endDescItem(), g.startDescForItem();
+         g.endDescForItem(), g.endDescription();
+       },
+       "<ul>\n<li></li>\n</ul>\n\n<dl>\n<dt></dt><dd></dd>\n\n</dl>\n\n"},
+      {"simple section with a linked and an escaped title, parameter list",
+       [](G &g)
+       {
+         g.startSimpleSect(BaseOutputDocInterface::Examples, "todo", "_todo1", "Todo");
+         g.endSimpleSect();
+         g.startSimpleSect(BaseOutputDocInterface::EnumValues, nullptr, nullptr, "A&B");
+         g.endSimpleSect();
+         g.startParamList(BaseOutputDocInterface::Param, "P<1>");
+         g.endParamList();
+       },
+       "<dl><dt><b><a class=\"el\" href=\"todo.html#_todo1\">Todo</a></b></dt></dl>"
+       "<dl><dt><b>A&amp;B</b></dt></dl><dl><dt><b>P&lt;1&gt;</b></dt></dl>"},
+      {"field table",
+       [](G &g)
+       {
+         g.startDescTable("Values"), g.startDescTableTitle(), g.endDescTableTitle();
+         g.startDescTableData(), g.endDescTableData(), g.endDescTable();
+       },
+       "<table class=\"fieldtable\">\n<tr><th colspan=\"2\">Values</th></tr>"
+       "<tr><td class=\"fieldname\"><em></em>&nbsp;</td><td class=\"fielddoc\">\n"
+       "</td></tr>\n</table>\n"},
+      {"anchors",
+       [](G &g)
+       {
+         g.startQuorAnchor("f", "m", "a1", "n", "()");
+         g.endQuorAnchor("f", "a1");
+         g.writeAnchor("f", "x");
+       },
+       "<a class=\"anchor\" id=\"a1\"></a><a name=\"x\" id=\"x\"></a>"},
+      {"index list and annotated items",
+       [](G &g)
+       {
+         g.startIndexList(), g.startIndexKey(), g.endIndexKey(), g.startIndexValue(true);
+         g.endIndexValue("n", true), g.endIndexList(), g.startIndexListItem();
+         g.endIndexListItem();
+         g.writeStartAnnoItem("k", "classA", "dir/", "A<T>");
+         g.writeEndAnnoItem("A");
+         g.writeStartAnnoItem("k", "classB", nullptr, "B");
+       },
+       "<table>\n  <tr><td class=\"indexkey\"></td><td class=\"indexvalue\"></td></tr>\n"
+       "</table>\n<li></li>\n<li>dir/<a class=\"el\" href=\"classA.html\">A&lt;T&gt;</a> \n"
+       "<li><a class=\"el\" href=\"classB.html\">B</a> ",
+       "../"},
+      {"operations that write nothing",
+       [](G &g) { g.addIndexItem("a", "b"), g.startPageRef(), g.endPageRef("c", "a"); }, ""},
+  };
+  check(std::begin(cases), std::end(cases), [](const Case &c) { return run(c.body, c.relPath); });
+}
+
+TEST_F(HtmlGenText, SectionsByType)
+{
+  struct
+  {
+    SectionInfo::SectionType type;
+    const char *html;
+    bool complains;
+  } cases[] = {
+      {SectionInfo::Page, "\n\n<h1><a class=\"anchor\" id=\"s\"></a>T</h1>", false},
+      {SectionInfo::Section, "\n\n<h2><a class=\"anchor\" id=\"s\"></a>T</h2>", false},
+      {SectionInfo::Subsection, "\n\n<h3><a class=\"anchor\" id=\"s\"></a>T</h3>", false},
+      {SectionInfo::Subsubsection, "\n\n<h4><a class=\"anchor\" id=\"s\"></a>T</h4>", false},
+      {SectionInfo::Paragraph, "\n\n<h5><a class=\"anchor\" id=\"s\"></a>T</h5>", false},
+      {SectionInfo::Anchor, "<a class=\"anchor\" id=\"s\"></a>T", true},
+  };
+  for (const auto &c : cases)
+  {
+    testing::internal::CaptureStderr();
+    std::string html = run(
+        [&](G &g)
+        {
+          g.startSection("s", "title not written", c.type);
+          g.docify("T");
+          g.endSection("s", c.type);
+        });
+    std::string complaint = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(html, c.html) << c.type;
+    EXPECT_EQ(complaint.find("ASSERT") != std::string::npos, c.complains) << complaint;
+  }
+}
+
+TEST_F(HtmlGenText, Links)
+{
+  const Case cases[] = {
+      {"local object link with anchor, below the root",
+       [](G &g) { g.writeObjectLink(nullptr, "classA", "a1", "A<T>"); },
+       "<a class=\"el\" href=\"../classA.html#a1\">A&lt;T&gt;</a>", "../"},
+      {"object link without file", [](G &g) { g.writeObjectLink(nullptr, nullptr, "a1", "x"); },
+       "<a class=\"el\" href=\"#a1\">x</a>"},
+      {"external object link", [](G &g) { g.writeObjectLink("other.tag", "classB", nullptr, "B"); },
+       "<a class=\"elRef\" quorvex=\"other.tag:../other/\" href=\"../other/classB.html\">B</a>"},
+      {"file and anchor from a tag file cannot leave the attribute; entities kept",
+       [](G &g) { g.writeObjectLink("other.tag", "a\"b&amp;", "x\"><s", "B"); },
+       "<a class=\"elRef\" quorvex=\"other.tag:../other/\" "
+       "href=\"../other/a&quot;b&amp;.html#x&quot;&gt;&lt;s\">B</a>"},
+      {"index items: plain, local, external",
+       [](G &g)
+       {
+         g.startIndexItem(nullptr, nullptr), g.docify("p"), g.endIndexItem(nullptr, nullptr);
+         g.startIndexItem(nullptr, "f\"1"), g.docify("q"), g.endIndexItem(nullptr, "f\"1");
+         g.startIndexItem("other.tag", nullptr), g.endIndexItem("other.tag", nullptr);
+       },
+       "<b>p</b><a class=\"el\" href=\"f&quot;1.html\">q</a>"
+       "<a class=\"elRef\" quorvex=\"other.tag:../other/\" href=\"../other/\"></a>"},
+      {"text links",
+       [](G &g)
+       {
+         g.startTextLink("page", "s1"), g.endTextLink();
+         g.startTextLink(nullptr, "s2"), g.endTextLink();
+       },
+       "<a href=\"../page.html#s1\"></a><a href=\"#s2\"></a>", "../"},
+      {"URL link: ordinary URL unchanged, quote escaped",
+       [](G &g)
+       {
+         g.startHtmlLink("http://x.org/?a=1&amp;b=2"), g.endHtmlLink();
+         g.startHtmlLink("a\"b"), g.endHtmlLink();
+       },
+       "<a href=\"http://x.org/?a=1&amp;b=2\"></a><a href=\"a&quot;b\"></a>"},
+  };
+  check(std::begin(cases), std::end(cases), [](const Case &c) { return run(c.body, c.relPath); });
+
+  Config_getBool("GENERATE_TREEVIEW") = true;
+  EXPECT_EQ(run([](G &g) { g.startHtmlLink("u"); }), "<a target=\"top\" href=\"u\">");
+}
+
+TEST_F(HtmlGenText, CodeAndSearchForwarding)
+{
+  // code goes through the embedded code writer into the same page stream
+  EXPECT_EQ(run(
+                [](G &g)
+                {
+                  g.docify("<");
+                  g.codify("a<b");
+                  g.writeCodeLink(nullptr, "f", "a", "n", nullptr);
+                },
+                "../"),
+            "&lt;a&lt;b<a class=\"code\" href=\"../f.html#a\">n</a>");
+
+  // without a search index the words are dropped; with one they arrive unchanged
+  EXPECT_EQ(run([](G &g) { g.addWord("w", true), g.setCurrentDoc(nullptr, "a", false); }), "");
+  RecordingIndex index;
+  Quorvex::searchIndex = &index;
+  EXPECT_EQ(run(
+                [](G &g)
+                {
+                  g.setCurrentDoc(nullptr, "anc", true);
+                  g.addWord("word", true);
+                  g.addWord("low", false);
+                }),
+            "");
+  EXPECT_EQ(index.log, "doc:anc:src;word:word:hi;word:low;");
+}
