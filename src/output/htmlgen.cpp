@@ -24,6 +24,7 @@
 #include "qvxassert.h"
 #include "searchindex.h"
 #include "textescape.h"
+#include "translator.h"
 #include "version.h"
 
 /** Writes \a text to \a fileName; a file that cannot be written is reported and skipped. */
@@ -521,4 +522,119 @@ void HtmlGenerator::startHtmlLink(const char *url)
   t << "<a ";
   if (m_treeView) t << "target=\"top\" ";
   t << "href=\"" << attr(url) << "\">";
+}
+
+// ---- member documentation blocks ----
+
+#define QVX_FIXED(name, text)                                                                      \
+  void HtmlGenerator::name()                                                                       \
+  {                                                                                                \
+    t.writeBlock(text, sizeof(text) - 1);                                                          \
+  }
+QVX_FIXED(startMemberDocPrefixItem, "<div class=\"memtemplate\">\n")
+QVX_FIXED(endMemberDocPrefixItem, "</div>\n")
+QVX_FIXED(endMemberDocName, "</td>\n")
+QVX_FIXED(startIndent, "<div class=\"memdoc\">\n")
+QVX_FIXED(endIndent, "\n</div>\n</div>\n")
+QVX_FIXED(endParameterType, "&#160;</td>\n")
+QVX_FIXED(endParameterList, "</td>\n        </tr>\n")
+QVX_FIXED(startLabels, "<span class=\"mlabels\">")
+QVX_FIXED(endLabels, "</span>")
+QVX_FIXED(endMemberDocSimple, "</table>\n")
+QVX_FIXED(startInlineMemberType, "<tr><td class=\"fieldtype\">\n")
+QVX_FIXED(endInlineMemberType, "</td>\n")
+QVX_FIXED(startInlineMemberName, "<td class=\"fieldname\">\n")
+QVX_FIXED(endInlineMemberName, "</td>\n")
+QVX_FIXED(startInlineMemberDoc, "<td class=\"fielddoc\">\n")
+QVX_FIXED(endInlineMemberDoc, "</td></tr>\n")
+QVX_FIXED(startConstraintParam, "<tr><td valign=\"top\"><em>")
+QVX_FIXED(endConstraintParam, "</em></td>")
+QVX_FIXED(startConstraintType, "<td>&#160;:</td><td valign=\"top\"><em>")
+QVX_FIXED(endConstraintType, "</em></td>")
+QVX_FIXED(startConstraintDocs, "<td>&#160;")
+QVX_FIXED(endConstraintDocs, "</td></tr>\n")
+QVX_FIXED(endConstraintList, "</table>\n</dl>\n</div>\n")
+#undef QVX_FIXED
+
+void HtmlGenerator::startMemberDoc(const char *, const char *, const char *, const char *, bool)
+{
+  t << "\n<div class=\"memitem\">\n<div class=\"memproto\">\n";
+}
+
+void HtmlGenerator::endMemberDoc(bool hasArgs)
+{
+  if (!hasArgs) t << "        </tr>\n";
+  t << "      </table>\n";
+}
+
+void HtmlGenerator::startMemberDocName(bool)
+{
+  t << "      <table class=\"memname\">\n        <tr>\n          <td class=\"memname\">";
+}
+
+void HtmlGenerator::startParameterList(bool openBracket)
+{
+  t << "          <td>";
+  if (openBracket) t << "(";
+  t << "</td>\n";
+}
+
+void HtmlGenerator::startParameterType(bool first, const char *key)
+{
+  if (first)
+    t << "          <td class=\"paramtype\">";
+  else
+    t << "        <tr>\n          <td class=\"paramkey\">" << key
+      << "</td>\n          <td></td>\n          <td class=\"paramtype\">";
+}
+
+void HtmlGenerator::startParameterName(bool)
+{
+  t << "          <td class=\"paramname\">";
+}
+
+void HtmlGenerator::endParameterName(bool last, bool emptyList, bool closeBracket)
+{
+  if (!last)
+    t << "</td>\n        </tr>\n";
+  else if (!emptyList)
+  {
+    t << "&#160;</td>\n        </tr>\n        <tr>\n          <td></td>\n          <td>";
+    if (closeBracket) t << ")";
+    t << "</td>\n          <td></td><td>";
+  }
+  else
+  {
+    if (closeBracket) t << ")</td><td>";
+    t << "</td>\n          <td>";
+  }
+}
+
+void HtmlGenerator::exceptionEntry(const char *prefix, bool closeBracket)
+{
+  t << "</td>\n        </tr>\n        <tr>\n          <td align=\"right\">";
+  if (prefix)
+    t << prefix << "</td><td>(</td><td colspan=\"2\">";
+  else if (closeBracket)
+    t << "</td><td>)</td><td></td><td>";
+  else
+    t << "</td><td></td><td colspan=\"2\">";
+}
+
+void HtmlGenerator::writeLabel(const char *l, bool)
+{
+  t << "<span class=\"mlabel\">" << l << "</span>";
+}
+
+void HtmlGenerator::startMemberDocSimple()
+{
+  t << "<table class=\"fieldtable\">\n<tr><th colspan=\"3\">" << theTranslator->trCompoundMembers()
+    << "</th></tr>\n";
+}
+
+void HtmlGenerator::startConstraintList(const char *header)
+{
+  // the term closes with its own end tag, not a second term
+  t << "<div class=\"typeconstraint\">\n<dl><dt><b>" << header
+    << "</b></dt><dd>\n<table border=\"0\" cellspacing=\"2\" cellpadding=\"0\">\n";
 }

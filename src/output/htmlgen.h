@@ -105,6 +105,43 @@ public:
   void startQuorAnchor(const char *fName, const char *manName, const char *anchor, const char *name,
                        const char *args) override;
 
+  // member documentation blocks
+  void startMemberDoc(const char *clname, const char *memname, const char *anchor,
+                      const char *title, bool showInline) override;
+  void endMemberDoc(bool hasArgs) override;
+  void startMemberDocPrefixItem() override;
+  void endMemberDocPrefixItem() override;
+  void startMemberDocName(bool flag) override;
+  void endMemberDocName() override;
+  void startIndent() override;
+  void endIndent() override;
+  void startParameterList(bool openBracket) override;
+  void startParameterType(bool first, const char *key) override;
+  void endParameterType() override;
+  void startParameterName(bool flag) override;
+  void endParameterName(bool last, bool emptyList, bool closeBracket) override;
+  void endParameterList() override;
+  void exceptionEntry(const char *prefix, bool closeBracket) override;
+  void startLabels() override;
+  void writeLabel(const char *l, bool isLast) override;
+  void endLabels() override;
+  void startMemberDocSimple() override;
+  void endMemberDocSimple() override;
+  void startInlineMemberType() override;
+  void endInlineMemberType() override;
+  void startInlineMemberName() override;
+  void endInlineMemberName() override;
+  void startInlineMemberDoc() override;
+  void endInlineMemberDoc() override;
+  void startConstraintList(const char *header) override;
+  void startConstraintParam() override;
+  void endConstraintParam() override;
+  void startConstraintType() override;
+  void endConstraintType() override;
+  void startConstraintDocs() override;
+  void endConstraintDocs() override;
+  void endConstraintList() override;
+
   /** Binds the page stream to the code writer; the page frame calls it when a page opens. */
   void setRelPath(const QCString &path);
 

@@ -8,6 +8,7 @@
 #include "qgstringbuffer.h"
 #include "quorvex.h"
 #include "searchindex.h"
+#include "translator_en.h"
 
 namespace
 {
@@ -53,6 +54,8 @@ protected:
     Config::instance()->init();
     Config_getString("HTML_OUTPUT") = "html";
     Quorvex::htmlFileExtension = ".html";
+    m_savedTranslator = theTranslator;
+    theTranslator = &m_english;
     Quorvex::tagDestinationDict.clear();
     Quorvex::tagDestinationDict.insert("other.tag", QCString("../other"));
   }
@@ -60,7 +63,10 @@ protected:
   {
     Quorvex::tagDestinationDict.clear();
     Quorvex::searchIndex = nullptr;
+    theTranslator = m_savedTranslator;
   }
+  TranslatorEnglish m_english;
+  Translator *m_savedTranslator = nullptr;
   static std::string run(const std::function<void(HtmlGenerator &)> &body, const char *rel = "")
   {
     StringHtmlGenerator g(rel);
@@ -302,4 +308,90 @@ TEST_F(HtmlGenText, CodeAndSearchForwarding)
                 }),
             "");
   EXPECT_EQ(index.log, "doc:anc:src;word:word:hi;word:low;");
+}
+
+TEST_F(HtmlGenText, MemberDocumentation)
+{
+  auto proto = [](G &g)
+  {
+    g.startMemberDoc("C", "f", "a", "f", false);
+    g.startMemberDocPrefixItem(), g.docify("template<class T>"), g.endMemberDocPrefixItem();
+    g.startMemberDocName(false), g.docify("void f"), g.endMemberDocName();
+  };
+  const Case cases[] = {
+      {"f(int a, char b) const",
+       [&](G &g)
+       {
+         proto(g);
+         g.startParameterList(true);
+         g.startParameterType(true, nullptr), g.docify("int"), g.endParameterType();
+         g.startParameterName(false), g.docify("a"), g.endParameterName(false, false, true);
+         g.startParameterType(false, "in"), g.docify("char"), g.endParameterType();
+         g.startParameterName(false), g.docify("b"), g.endParameterName(true, false, true);
+         g.docify(" const"), g.endParameterList(), g.endMemberDoc(true);
+       },
+       "\n<div class=\"memitem\">\n<div class=\"memproto\">\n"
+       "<div class=\"memtemplate\">\ntemplate&lt;class T&gt;</div>\n"
+       "      <table class=\"memname\">\n        <tr>\n          <td class=\"memname\">void f"
+       "</td>\n          <td>(</td>\n"
+       "          <td class=\"paramtype\">int&#160;</td>\n"
+       "          <td class=\"paramname\">a</td>\n        </tr>\n"
+       "        <tr>\n          <td class=\"paramkey\">in</td>\n          <td></td>\n"
+       "          <td class=\"paramtype\">char&#160;</td>\n"
+       "          <td class=\"paramname\">b&#160;</td>\n        </tr>\n        <tr>\n"
+       "          <td></td>\n          <td>)</td>\n          <td></td><td> const</td>\n"
+       "        </tr>\n      </table>\n"},
+      {"empty list with closing bracket, then without",
+       [](G &g)
+       {
+         g.startParameterList(true), g.startParameterName(false);
+         g.endParameterName(true, true, true);
+         g.startParameterList(false), g.startParameterName(false);
+         g.endParameterName(true, true, false);
+       },
+       "          <td>(</td>\n          <td class=\"paramname\">)</td><td></td>\n          <td>"
+       "          <td></td>\n          <td class=\"paramname\"></td>\n          <td>"},
+      {"exception entries: prefix, closing bracket, neither",
+       [](G &g)
+       {
+         g.exceptionEntry("throw", false);
+         g.exceptionEntry(nullptr, true);
+         g.exceptionEntry(nullptr, false);
+       },
+       "</td>\n        </tr>\n        <tr>\n          <td align=\"right\">throw</td><td>(</td>"
+       "<td colspan=\"2\"></td>\n        </tr>\n        <tr>\n          <td align=\"right\">"
+       "</td><td>)</td><td></td><td></td>\n        </tr>\n        <tr>\n"
+       "          <td align=\"right\"></td><td></td><td colspan=\"2\">"},
+      {"no arguments, two labels, documentation part",
+       [](G &g)
+       {
+         g.endMemberDoc(false), g.startLabels(), g.writeLabel("static", false);
+         g.writeLabel("inline", true), g.endLabels(), g.startIndent(), g.endIndent();
+       },
+       "        </tr>\n      </table>\n<span class=\"mlabels\"><span class=\"mlabel\">static"
+       "</span><span class=\"mlabel\">inline</span></span><div class=\"memdoc\">\n"
+       "\n</div>\n</div>\n"},
+      {"field table of inline members",
+       [](G &g)
+       {
+         g.startMemberDocSimple(), g.startInlineMemberType(), g.endInlineMemberType();
+         g.startInlineMemberName(), g.endInlineMemberName(), g.startInlineMemberDoc();
+         g.endInlineMemberDoc(), g.endMemberDocSimple();
+       },
+       "<table class=\"fieldtable\">\n<tr><th colspan=\"3\">Class Members</th></tr>\n"
+       "<tr><td class=\"fieldtype\">\n</td>\n<td class=\"fieldname\">\n</td>\n"
+       "<td class=\"fielddoc\">\n</td></tr>\n</table>\n"},
+      {"constraint list: the term is closed by its end tag",
+       [](G &g)
+       {
+         g.startConstraintList("Type Constraints"), g.startConstraintParam(), g.docify("T");
+         g.endConstraintParam(), g.startConstraintType(), g.docify("C"), g.endConstraintType();
+         g.startConstraintDocs(), g.endConstraintDocs(), g.endConstraintList();
+       },
+       "<div class=\"typeconstraint\">\n<dl><dt><b>Type Constraints</b></dt><dd>\n"
+       "<table border=\"0\" cellspacing=\"2\" cellpadding=\"0\">\n"
+       "<tr><td valign=\"top\"><em>T</em></td><td>&#160;:</td><td valign=\"top\"><em>C</em>"
+       "</td><td>&#160;</td></tr>\n</table>\n</dl>\n</div>\n"},
+  };
+  check(std::begin(cases), std::end(cases), [](const Case &c) { return run(c.body, c.relPath); });
 }
