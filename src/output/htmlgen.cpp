@@ -638,3 +638,178 @@ void HtmlGenerator::startConstraintList(const char *header)
   t << "<div class=\"typeconstraint\">\n<dl><dt><b>" << header
     << "</b></dt><dd>\n<table border=\"0\" cellspacing=\"2\" cellpadding=\"0\">\n";
 }
+
+// ---- member declaration tables ----
+
+#define QVX_FIXED(name, text)                                                                      \
+  void HtmlGenerator::name()                                                                       \
+  {                                                                                                \
+    t.writeBlock(text, sizeof(text) - 1);                                                          \
+  }
+QVX_FIXED(endMemberHeader, "</h2></td></tr>\n")
+QVX_FIXED(startMemberSubtitle, "<tr><td class=\"ititle\" colspan=\"2\">")
+QVX_FIXED(endMemberSubtitle, "</td></tr>\n")
+QVX_FIXED(endInlineHeader, "</h3></td></tr>\n")
+QVX_FIXED(endMemberItem, "</td></tr>\n")
+QVX_FIXED(endMemberDescription, "<br/></td></tr>\n")
+QVX_FIXED(endMemberGroupHeader, "</div></td></tr>\n")
+QVX_FIXED(startMemberGroupDocs, "<tr><td colspan=\"2\"><div class=\"groupText\">")
+QVX_FIXED(endMemberGroupDocs, "</div></td></tr>\n")
+#undef QVX_FIXED
+
+void HtmlGenerator::openDeclTable()
+{
+  if (m_emptySection)
+  {
+    t << "<table class=\"memberdecls\">\n";
+    m_emptySection = false;
+  }
+}
+
+void HtmlGenerator::writeRowClass(const char *kind, const char *anchor, const char *inheritId)
+{
+  t << "<tr class=\"" << kind << anchor;
+  if (inheritId) t << " inherit " << inheritId;
+  t << "\">";
+}
+
+void HtmlGenerator::startMemberSections()
+{
+  m_emptySection = true;
+}
+
+void HtmlGenerator::endMemberSections()
+{
+  if (!m_emptySection) t << "</table>\n";
+}
+
+void HtmlGenerator::startMemberHeader(const char *anchor)
+{
+  if (!m_emptySection)
+  {
+    t << "</table>";
+    m_emptySection = true;
+  }
+  openDeclTable();
+  t << "<tr class=\"heading\"><td colspan=\"2\"><h2 class=\"groupheader\">";
+  if (anchor) t << "<a name=\"" << anchor << "\"></a>\n";
+}
+
+void HtmlGenerator::startInlineHeader()
+{
+  openDeclTable();
+  t << "<tr><td colspan=\"2\"><h3>";
+}
+
+void HtmlGenerator::startGroupHeader(int extraIndentLevel)
+{
+  int level = extraIndentLevel == 1 ? 3 : extraIndentLevel == 2 ? 4 : 2;
+  t << "<h" << level << " class=\"groupheader\">";
+}
+
+void HtmlGenerator::endGroupHeader(int extraIndentLevel)
+{
+  int level = extraIndentLevel == 1 ? 3 : extraIndentLevel == 2 ? 4 : 2;
+  t << "</h" << level << ">\n";
+}
+
+void HtmlGenerator::startMemberItem(const char *anchor, int annoType, const char *inheritId)
+{
+  openDeclTable();
+  writeRowClass("memitem:", anchor, inheritId);
+  switch (annoType)
+  {
+  case 0:
+    t << "<td class=\"memItemLeft\" align=\"right\" valign=\"top\">";
+    break;
+  case 1:
+    t << "<td class=\"memItemLeft\" >";
+    break;
+  case 2:
+    t << "<td class=\"memItemLeft\" valign=\"top\">";
+    break;
+  default:
+    t << "<td class=\"memTemplParams\" colspan=\"2\">";
+    break;
+  }
+}
+
+void HtmlGenerator::endMemberTemplateParams(const char *anchor, const char *inheritId)
+{
+  t << "</td></tr>\n";
+  writeRowClass("memitem:", anchor, inheritId);
+  t << "<td class=\"memTemplItemLeft\" align=\"right\" valign=\"top\">";
+}
+
+void HtmlGenerator::insertMemberAlign(bool templ)
+{
+  t << "&#160;</td><td class=\"" << (templ ? "memTemplItemRight" : "memItemRight")
+    << "\" valign=\"bottom\">";
+}
+
+void HtmlGenerator::startMemberDescription(const char *anchor, const char *inheritId)
+{
+  openDeclTable();
+  writeRowClass("memdesc:", anchor, inheritId);
+  t << "<td class=\"mdescLeft\">&#160;</td><td class=\"mdescRight\">";
+}
+
+void HtmlGenerator::endMemberDeclaration(const char *anchor, const char *inheritId)
+{
+  writeRowClass("separator:", anchor, inheritId);
+  t << "<td class=\"memSeparator\" colspan=\"2\">&#160;</td></tr>\n";
+}
+
+void HtmlGenerator::startMemberGroupHeader(bool)
+{
+  t << "<tr><td colspan=\"2\"><div class=\"groupHeader\">";
+}
+
+void HtmlGenerator::writeInheritedSectionTitle(const char *id, const char *ref, const char *file,
+                                               const char *anchor, const char *title,
+                                               const char *name)
+{
+  // file and anchor may come from another project's tag file: keep them inside the attribute
+  QCString link = "<a class=\"el\" ";
+  if (ref)
+  {
+    link += externalLinkTarget();
+    link += "href=\"";
+    link += externalRef(relPath, ref, true);
+  }
+  else
+  {
+    link += "href=\"";
+    link += relPath;
+  }
+  link += attr(file);
+  link += Quorvex::htmlFileExtension;
+  if (anchor && *anchor)
+  {
+    link += "#";
+    link += attr(anchor);
+  }
+  link += "\">";
+  link += convertToHtml(name, false);
+  link += "</a>";
+
+  t << "<tr class=\"inherit_header " << id << "\">"
+    << "<td colspan=\"2\" onclick=\"javascript:toggleInherit('" << id << "')\">"
+    << "<img src=\"" << relPath << "closed.png\" alt=\"-\"/>&#160;"
+    << theTranslator->trInheritedFrom(convertToHtml(title, false), link) << "</td></tr>\n";
+}
+
+void HtmlGenerator::writeSummaryLink(const char *file, const char *anchor, const char *title,
+                                     bool first)
+{
+  if (first)
+    t << "  <div class=\"summary\">\n";
+  else
+    t << " &#124;\n";
+  t << "<a href=\"";
+  if (file)
+    t << relPath << file << Quorvex::htmlFileExtension;
+  else
+    t << "#" << anchor;
+  t << "\">" << title << "</a>";
+}

@@ -105,6 +105,33 @@ public:
   void startQuorAnchor(const char *fName, const char *manName, const char *anchor, const char *name,
                        const char *args) override;
 
+  // member declaration tables and summaries
+  void startMemberSections() override;
+  void endMemberSections() override;
+  void startMemberHeader(const char *anchor) override;
+  void endMemberHeader() override;
+  void startMemberSubtitle() override;
+  void endMemberSubtitle() override;
+  void startInlineHeader() override;
+  void endInlineHeader() override;
+  void startGroupHeader(int extraIndentLevel) override;
+  void endGroupHeader(int extraIndentLevel) override;
+  void startMemberItem(const char *anchor, int annoType, const char *inheritId) override;
+  void endMemberItem() override;
+  void endMemberTemplateParams(const char *anchor, const char *inheritId) override;
+  void insertMemberAlign(bool templ) override;
+  void startMemberDescription(const char *anchor, const char *inheritId) override;
+  void endMemberDescription() override;
+  void endMemberDeclaration(const char *anchor, const char *inheritId) override;
+  void startMemberGroupHeader(bool hasHeader) override;
+  void endMemberGroupHeader() override;
+  void startMemberGroupDocs() override;
+  void endMemberGroupDocs() override;
+  void writeInheritedSectionTitle(const char *id, const char *ref, const char *file,
+                                  const char *anchor, const char *title, const char *name) override;
+  void writeSummaryLink(const char *file, const char *anchor, const char *title,
+                        bool first) override;
+
   // member documentation blocks
   void startMemberDoc(const char *clname, const char *memname, const char *anchor,
                       const char *title, bool showInline) override;
@@ -149,6 +176,10 @@ protected:
   /** "<a class=..." up to and including the open href value: steps shared by links and
    *  index items. */
   void writeLinkStart(const char *ref);
+  /** Opens the declaration table when the area has none open yet. */
+  void openDeclTable();
+  /** The class attribute value of a row: \a kind + \a anchor, then the inherit classes. */
+  void writeRowClass(const char *kind, const char *anchor, const char *inheritId);
 
   QCString relPath;
   int m_sectionCount = 0;

@@ -395,3 +395,108 @@ TEST_F(HtmlGenText, MemberDocumentation)
   };
   check(std::begin(cases), std::end(cases), [](const Case &c) { return run(c.body, c.relPath); });
 }
+
+TEST_F(HtmlGenText, MemberDeclarations)
+{
+  auto row = [](G &g, const char *anchor, const char *inheritId)
+  {
+    g.startMemberItem(anchor, 0, inheritId), g.docify("int"), g.insertMemberAlign(false);
+    g.docify("f"), g.endMemberItem();
+    g.startMemberDescription(anchor, inheritId), g.endMemberDescription();
+    g.endMemberDeclaration(anchor, inheritId);
+  };
+  const char *table = "<table class=\"memberdecls\">\n";
+  const char *heading = "<tr class=\"heading\"><td colspan=\"2\"><h2 class=\"groupheader\">";
+  const std::string rowA =
+      "<tr class=\"memitem:a\"><td class=\"memItemLeft\" align=\"right\" valign=\"top\">int"
+      "&#160;</td><td class=\"memItemRight\" valign=\"bottom\">f</td></tr>\n"
+      "<tr class=\"memdesc:a\"><td class=\"mdescLeft\">&#160;</td><td class=\"mdescRight\">"
+      "<br/></td></tr>\n"
+      "<tr class=\"separator:a\"><td class=\"memSeparator\" colspan=\"2\">&#160;</td></tr>\n";
+  const std::string twoTables = std::string(table) + heading + "<a name=\"pub\"></a>\nP" +
+                                "</h2></td></tr>\n" + rowA + "</table>" + table + heading +
+                                "Q</h2></td></tr>\n" + rowA + "</table>\n";
+  const std::string firstRowOpens = std::string(table) + rowA + "</table>\n";
+  const Case cases[] = {
+      {"an area without rows or headings writes nothing",
+       [](G &g) { g.startMemberSections(), g.endMemberSections(); }, ""},
+      {"two headings give two tables",
+       [&](G &g)
+       {
+         g.startMemberSections();
+         g.startMemberHeader("pub"), g.docify("P"), g.endMemberHeader(), row(g, "a", nullptr);
+         g.startMemberHeader(nullptr), g.docify("Q"), g.endMemberHeader(), row(g, "a", nullptr);
+         g.endMemberSections();
+       },
+       twoTables.c_str()},
+      {"the first row opens the table",
+       [&](G &g) { g.startMemberSections(), row(g, "a", nullptr), g.endMemberSections(); },
+       firstRowOpens.c_str()},
+      {"left cells for annoType 1, 2 and 3",
+       [](G &g)
+       {
+         g.startMemberItem("a", 1, nullptr), g.startMemberItem("a", 2, nullptr);
+         g.startMemberItem("a", 3, nullptr);
+       },
+       "<tr class=\"memitem:a\"><td class=\"memItemLeft\" >"
+       "<tr class=\"memitem:a\"><td class=\"memItemLeft\" valign=\"top\">"
+       "<tr class=\"memitem:a\"><td class=\"memTemplParams\" colspan=\"2\">"},
+      {"template row of an inherited member",
+       [](G &g)
+       {
+         g.startMemberItem("t", 3, "pub_methods_B"), g.docify("template<class T>");
+         g.endMemberTemplateParams("t", "pub_methods_B"), g.insertMemberAlign(true);
+         g.endMemberItem(), g.endMemberDeclaration("t", "pub_methods_B");
+       },
+       "<tr class=\"memitem:t inherit pub_methods_B\"><td class=\"memTemplParams\" "
+       "colspan=\"2\">template&lt;class T&gt;</td></tr>\n<tr class=\"memitem:t inherit "
+       "pub_methods_B\"><td class=\"memTemplItemLeft\" align=\"right\" valign=\"top\">&#160;"
+       "</td><td class=\"memTemplItemRight\" valign=\"bottom\"></td></tr>\n"
+       "<tr class=\"separator:t inherit pub_methods_B\"><td class=\"memSeparator\" "
+       "colspan=\"2\">&#160;</td></tr>\n"},
+      {"group headers 0, 1, 2, 5",
+       [](G &g)
+       {
+         for (int level : {0, 1, 2, 5})
+           g.startGroupHeader(level), g.endGroupHeader(level);
+       },
+       "<h2 class=\"groupheader\"></h2>\n<h3 class=\"groupheader\"></h3>\n"
+       "<h4 class=\"groupheader\"></h4>\n<h2 class=\"groupheader\"></h2>\n"},
+      {"subtitle, inline header, member group",
+       [](G &g)
+       {
+         g.startMemberSubtitle(), g.endMemberSubtitle(), g.startInlineHeader();
+         g.endInlineHeader(), g.startMemberGroupHeader(true), g.endMemberGroupHeader();
+         g.startMemberGroupDocs(), g.endMemberGroupDocs();
+       },
+       "<tr><td class=\"ititle\" colspan=\"2\"></td></tr>\n<tr><td colspan=\"2\"><h3>"
+       "</h3></td></tr>\n<tr><td colspan=\"2\"><div class=\"groupHeader\"></div></td></tr>\n"
+       "<tr><td colspan=\"2\"><div class=\"groupText\"></div></td></tr>\n"},
+      {"summary links: first, then a file link that drops the anchor",
+       [](G &g)
+       {
+         g.writeSummaryLink(nullptr, "pub-methods", "Public Member Functions", true);
+         g.writeSummaryLink("classA-members", "x", "List of all members", false);
+       },
+       "  <div class=\"summary\">\n<a href=\"#pub-methods\">Public Member Functions</a> &#124;\n"
+       "<a href=\"../classA-members.html\">List of all members</a>",
+       "../"},
+      {"inherited section title with anchor",
+       [](G &g)
+       {
+         g.writeInheritedSectionTitle("pub_methods_B", nullptr, "classB", "pub-methods",
+                                      "Public Member Functions", "B<int>");
+       },
+       "<tr class=\"inherit_header pub_methods_B\"><td colspan=\"2\" "
+       "onclick=\"javascript:toggleInherit('pub_methods_B')\"><img src=\"../closed.png\" "
+       "alt=\"-\"/>&#160;Public Member Functions inherited from <a class=\"el\" "
+       "href=\"../classB.html#pub-methods\">B&lt;int&gt;</a></td></tr>\n",
+       "../"},
+      {"inherited section title without anchor, external, names from a tag file escaped",
+       [](G &g) { g.writeInheritedSectionTitle("x", "other.tag", "class\"C", "", "T", "C"); },
+       "<tr class=\"inherit_header x\"><td colspan=\"2\" "
+       "onclick=\"javascript:toggleInherit('x')\"><img src=\"closed.png\" alt=\"-\"/>&#160;"
+       "T inherited from <a class=\"el\" href=\"../other/class&quot;C.html\">C</a></td></tr>\n"},
+  };
+  check(std::begin(cases), std::end(cases), [](const Case &c) { return run(c.body, c.relPath); });
+}
