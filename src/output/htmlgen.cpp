@@ -7,6 +7,8 @@
 #include <cstdlib>
 
 #include "config.h"
+#include "diagram.h"
+#include "dot.h"
 #include "docnode.h"
 #include "filenames.h"
 #include "ftextstream.h"
@@ -44,6 +46,8 @@ HtmlGenerator::HtmlGenerator()
 {
   dir = Config_getString("HTML_OUTPUT");
   m_treeView = Config_getBool("GENERATE_TREEVIEW");
+  m_dynamicSections = Config_getBool("HTML_DYNAMIC_SECTIONS");
+  m_legend = Config_getBool("GENERATE_LEGEND") && !Config_getBool("UML_LOOK");
 }
 
 void HtmlGenerator::init()
@@ -812,4 +816,114 @@ void HtmlGenerator::writeSummaryLink(const char *file, const char *anchor, const
   else
     t << "#" << anchor;
   t << "\">" << title << "</a>";
+}
+
+// ---- collapsible blocks ----
+
+void HtmlGenerator::startSectionHeader()
+{
+  if (m_dynamicSections)
+    t << "<div id=\"dynsection-" << m_sectionCount
+      << "\" onclick=\"return toggleVisibility(this)\" class=\"dynheader closed\" "
+         "style=\"cursor:pointer;\">\n  <img id=\"dynsection-"
+      << m_sectionCount << "-trigger\" src=\"" << relPath << "closed.png\" alt=\"+\"/> ";
+  else
+    t << "<div class=\"dynheader\">\n";
+}
+
+void HtmlGenerator::endSectionHeader()
+{
+  t << "</div>\n";
+}
+
+void HtmlGenerator::startSectionSummary()
+{
+  if (m_dynamicSections)
+    t << "<div id=\"dynsection-" << m_sectionCount
+      << "-summary\" class=\"dynsummary\" style=\"display:block;\">\n";
+}
+
+void HtmlGenerator::endSectionSummary()
+{
+  if (m_dynamicSections) t << "</div>\n";
+}
+
+void HtmlGenerator::startSectionContent()
+{
+  if (m_dynamicSections)
+    t << "<div id=\"dynsection-" << m_sectionCount
+      << "-content\" class=\"dyncontent\" style=\"display:none;\">\n";
+  else
+    t << "<div class=\"dyncontent\">\n";
+}
+
+void HtmlGenerator::endSectionContent()
+{
+  t << "</div>\n";
+}
+
+void HtmlGenerator::openBlockContent()
+{
+  endSectionHeader();
+  startSectionSummary();
+  endSectionSummary();
+  startSectionContent();
+}
+
+void HtmlGenerator::closeBlock()
+{
+  endSectionContent();
+  m_sectionCount++;
+}
+
+void HtmlGenerator::startClassDiagram()
+{
+  startSectionHeader();
+}
+
+void HtmlGenerator::endClassDiagram(const ClassDiagram &d, const char *fName, const char *name)
+{
+  openBlockContent();
+  t << " <div class=\"center\">\n  <img src=\"" << relPath << fName << ".png\" usemap=\"#";
+  docify(name);
+  t << "_map\" alt=\"\"/>\n  <map id=\"";
+  docify(name);
+  t << "_map\" name=\"";
+  docify(name);
+  t << "_map\">\n";
+  d.writeImage(t, dir, relPath, fName);
+  t << " </div>";
+  closeBlock();
+}
+
+void HtmlGenerator::startDotGraph()
+{
+  startSectionHeader();
+}
+
+void HtmlGenerator::endDotGraph(const DotClassGraph &g)
+{
+  openBlockContent();
+  g.writeGraph(t, BITMAP, dir, fileName, relPath, true, true, m_sectionCount);
+  if (m_legend)
+  {
+    t << "<center><span class=\"legend\">[";
+    startHtmlLink(relPath + "graph_legend" + Quorvex::htmlFileExtension);
+    t << theTranslator->trLegend();
+    endHtmlLink();
+    t << "]</span></center>";
+  }
+  closeBlock();
+}
+
+void HtmlGenerator::startCallGraph()
+{
+  startSectionHeader();
+}
+
+void HtmlGenerator::endCallGraph(const DotCallGraph &g)
+{
+  openBlockContent();
+  g.writeGraph(t, BITMAP, dir, fileName, relPath, true, m_sectionCount);
+  closeBlock();
 }

@@ -105,6 +105,14 @@ public:
   void startQuorAnchor(const char *fName, const char *manName, const char *anchor, const char *name,
                        const char *args) override;
 
+  // collapsible blocks around diagrams and graphs
+  void startClassDiagram() override;
+  void endClassDiagram(const ClassDiagram &d, const char *fileName, const char *name) override;
+  void startDotGraph() override;
+  void endDotGraph(const DotClassGraph &g) override;
+  void startCallGraph() override;
+  void endCallGraph(const DotCallGraph &g) override;
+
   // member declaration tables and summaries
   void startMemberSections() override;
   void endMemberSections() override;
@@ -176,6 +184,17 @@ protected:
   /** "<a class=..." up to and including the open href value: steps shared by links and
    *  index items. */
   void writeLinkStart(const char *ref);
+  void startSectionHeader();
+  void endSectionHeader();
+  void startSectionSummary();
+  void endSectionSummary();
+  void startSectionContent();
+  void endSectionContent();
+  /** Closes the header and opens the content part of the current block. */
+  void openBlockContent();
+  /** Closes the content part and moves on to the next block id. */
+  void closeBlock();
+
   /** Opens the declaration table when the area has none open yet. */
   void openDeclTable();
   /** The class attribute value of a row: \a kind + \a anchor, then the inherit classes. */
@@ -184,7 +203,9 @@ protected:
   QCString relPath;
   int m_sectionCount = 0;
   bool m_emptySection = false;
-  bool m_treeView = false; // GENERATE_TREEVIEW, read once per generator
+  bool m_treeView = false;        // GENERATE_TREEVIEW, read once per generator
+  bool m_dynamicSections = false; // HTML_DYNAMIC_SECTIONS
+  bool m_legend = false;          // GENERATE_LEGEND and not UML_LOOK
   HtmlCodeGenerator m_codeGen;
 };
 

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "config.h"
+#include "diagram.h"
+#include "dot.h"
 #include "htmlgen.h"
 #include "qgstringbuffer.h"
 #include "quorvex.h"
@@ -499,4 +501,48 @@ TEST_F(HtmlGenText, MemberDeclarations)
        "T inherited from <a class=\"el\" href=\"../other/class&quot;C.html\">C</a></td></tr>\n"},
   };
   check(std::begin(cases), std::end(cases), [](const Case &c) { return run(c.body, c.relPath); });
+}
+
+TEST_F(HtmlGenText, CollapsibleBlocks)
+{
+  ClassDiagram diagram(nullptr);
+  DotClassGraph classGraph(nullptr, DotClassGraph::Inheritance);
+  DotCallGraph callGraph(nullptr, false);
+  auto twoBlocks = [&](G &g)
+  {
+    g.startClassDiagram(), g.docify("Inheritance"), g.endClassDiagram(diagram, "classA", "A<T>");
+    g.startCallGraph(), g.endCallGraph(callGraph);
+  };
+  EXPECT_EQ(run(twoBlocks, "../"),
+            "<div class=\"dynheader\">\nInheritance</div>\n<div class=\"dyncontent\">\n"
+            " <div class=\"center\">\n  <img src=\"../classA.png\" usemap=\"#A&lt;T&gt;_map\" "
+            "alt=\"\"/>\n  <map id=\"A&lt;T&gt;_map\" name=\"A&lt;T&gt;_map\">\n </div></div>\n"
+            "<div class=\"dynheader\">\n</div>\n<div class=\"dyncontent\">\n</div>\n");
+
+  Config_getBool("HTML_DYNAMIC_SECTIONS") = true;
+  Config_getBool("GENERATE_LEGEND") = false;
+  auto block = [](int n, const char *content)
+  {
+    std::string id = "dynsection-" + std::to_string(n);
+    return "<div id=\"" + id +
+           "\" onclick=\"return toggleVisibility(this)\" class=\"dynheader closed\" "
+           "style=\"cursor:pointer;\">\n  <img id=\"" +
+           id + "-trigger\" src=\"closed.png\" alt=\"+\"/> </div>\n<div id=\"" + id +
+           "-summary\" class=\"dynsummary\" style=\"display:block;\">\n</div>\n<div id=\"" + id +
+           "-content\" class=\"dyncontent\" style=\"display:none;\">\n" + content + "</div>\n";
+  };
+  auto twoGraphs = [&](G &g)
+  {
+    g.startDotGraph(), g.endDotGraph(classGraph);
+    g.startCallGraph(), g.endCallGraph(callGraph);
+  };
+  EXPECT_EQ(run(twoGraphs), block(0, "") + block(1, ""));
+
+  // the legend link only with GENERATE_LEGEND and without UML_LOOK
+  const char *legend =
+      "<center><span class=\"legend\">[<a href=\"graph_legend.html\">legend</a>]</span></center>";
+  Config_getBool("GENERATE_LEGEND") = true;
+  EXPECT_EQ(run([&](G &g) { g.startDotGraph(), g.endDotGraph(classGraph); }), block(0, legend));
+  Config_getBool("UML_LOOK") = true;
+  EXPECT_EQ(run([&](G &g) { g.startDotGraph(), g.endDotGraph(classGraph); }), block(0, ""));
 }
