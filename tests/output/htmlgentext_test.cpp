@@ -5,6 +5,7 @@
 
 #include "config.h"
 #include "diagram.h"
+#include "docnode.h"
 #include "dot.h"
 #include "htmlgen.h"
 #include "qgstringbuffer.h"
@@ -545,4 +546,19 @@ TEST_F(HtmlGenText, CollapsibleBlocks)
   EXPECT_EQ(run([&](G &g) { g.startDotGraph(), g.endDotGraph(classGraph); }), block(0, legend));
   Config_getBool("UML_LOOK") = true;
   EXPECT_EQ(run([&](G &g) { g.startDotGraph(), g.endDotGraph(classGraph); }), block(0, ""));
+}
+
+TEST_F(HtmlGenText, WriteDocGoesThroughTheVisitorIntoThePage)
+{
+  DocRoot root(false, false);
+  auto *p = static_cast<DocPara *>(root.children().append(new DocPara(&root)));
+  p->children().append(new DocWord(p, QCString("a<b")));
+  EXPECT_EQ(run(
+                [&](G &g)
+                {
+                  g.startTextBlock(false);
+                  g.writeDoc(&root, nullptr, nullptr);
+                  g.endTextBlock(false);
+                }),
+            "<div class=\"textblock\"><p>a&lt;b</p>\n</div>");
 }
