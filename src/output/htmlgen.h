@@ -46,8 +46,8 @@ QCString htmlResource(const char *name);
 QCString builtInHtmlHeader();
 QCString builtInHtmlFooter();
 
-// not built yet: the HTML page frame and member operations; until then they accept every
-// call and write nothing. The text operations and the code forwarding are real.
+// not built yet: the HTML page frame, the quick links and the blocks of include, group,
+// directory and hierarchy graphs; until then they accept every call and write nothing.
 class HtmlGenerator : public PendingGenerator<OutputGenerator::Html>
 {
 public:
