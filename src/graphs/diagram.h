@@ -2,6 +2,7 @@
 #define DIAGRAM_H
 
 class ClassDef;
+class FTextStream;
 
 /** The built-in class diagram: the class with its bases above and derived classes below. */
 class ClassDiagram
@@ -11,6 +12,13 @@ public:
   explicit ClassDiagram(ClassDef *root) { (void)root; }
   ClassDiagram(const ClassDiagram &) = delete;
   ClassDiagram &operator=(const ClassDiagram &) = delete;
+  // not built yet: saves the diagram as \a file + ".png" in \a path and writes the map's
+  // area lines and "</map>"; until then writes nothing
+  void writeImage(FTextStream &t, const char *path, const char *relPath, const char *file,
+                  bool generateMap = true) const
+  {
+    (void)t, (void)path, (void)relPath, (void)file, (void)generateMap;
+  }
 };
 
 #endif

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "dotnode.h"
 #include "qcstring.h"
 #include "sortdict.h"
 
 class ClassDef;
 class FileDef;
+class FTextStream;
 class MemberDef;
 class DotRunner;
 class DotRunnerQueue;
@@ -36,6 +38,16 @@ public:
   DotClassGraph &operator=(const DotClassGraph &) = delete;
   // not built yet: true when the class has no related class to draw; until then always
   bool isTrivial() const { return true; }
+  // not built yet: writes the graph file into \a path, queues its picture and writes the
+  // image (and map) markup for the page \a fileName; until then writes nothing
+  QCString writeGraph(FTextStream &t, GraphOutputFormat format, const char *path,
+                      const char *fileName, const char *relPath, bool TBRank = true,
+                      bool imageMap = true, int graphId = -1) const
+  {
+    (void)t, (void)format, (void)path, (void)fileName, (void)relPath, (void)TBRank;
+    (void)imageMap, (void)graphId;
+    return QCString();
+  }
   // not built yet: true when the node count reaches DOT_GRAPH_MAX_NODES
   bool isTooBig() const { return false; }
 };
@@ -73,6 +85,16 @@ public:
   DotCallGraph &operator=(const DotCallGraph &) = delete;
   // not built yet: true when the start node has no edges; until then every graph is trivial
   bool isTrivial() const { return true; }
+  // not built yet: writes the graph file into \a path, queues its picture and writes the
+  // image (and map) markup for the page \a fileName; until then writes nothing
+  QCString writeGraph(FTextStream &t, GraphOutputFormat format, const char *path,
+                      const char *fileName, const char *relPath, bool writeImageMap = true,
+                      int graphId = -1) const
+  {
+    (void)t, (void)format, (void)path, (void)fileName, (void)relPath, (void)writeImageMap;
+    (void)graphId;
+    return QCString();
+  }
   // not built yet: true when the node count reaches DOT_GRAPH_MAX_NODES
   bool isTooBig() const { return false; }
 };

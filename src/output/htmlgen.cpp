@@ -7,18 +7,26 @@
 #include <cstdlib>
 
 #include "config.h"
+#include "diagram.h"
+#include "dot.h"
+#include "docnode.h"
 #include "filenames.h"
 #include "ftextstream.h"
+#include "htmldocvisitor.h"
 #include "htmlimages.h"
 #include "image.h"
 #include "indexlist.h"
 #include "inputfile.h"
 #include "message.h"
+#include "namehelpers.h"
 #include "qdir.h"
 #include "qfile.h"
 #include "qfileinfo.h"
 #include "quorvex.h"
+#include "qvxassert.h"
+#include "searchindex.h"
 #include "textescape.h"
+#include "translator.h"
 #include "version.h"
 
 /** Writes \a text to \a fileName; a file that cannot be written is reported and skipped. */
@@ -37,6 +45,9 @@ static void writeResourceFile(const QCString &fileName, const QCString &text)
 HtmlGenerator::HtmlGenerator()
 {
   dir = Config_getString("HTML_OUTPUT");
+  m_treeView = Config_getBool("GENERATE_TREEVIEW");
+  m_dynamicSections = Config_getBool("HTML_DYNAMIC_SECTIONS");
+  m_legend = Config_getBool("GENERATE_LEGEND") && !Config_getBool("UML_LOOK");
 }
 
 void HtmlGenerator::init()
@@ -168,4 +179,751 @@ void HtmlGenerator::writeStyleInfo(int part)
     QFileInfo fi(extraCss);
     if (fi.exists() && Quorvex::indexList) Quorvex::indexList->addStyleSheetFile(fi.fileName());
   }
+}
+
+// ---- text structure operations ----
+
+void HtmlGenerator::setRelPath(const QCString &path)
+{
+  relPath = path;
+  m_codeGen.setTextStream(t);
+  m_codeGen.setRelativePath(relPath);
+}
+
+#define QVX_FORWARD_CODE_OP(name, params, args)                                                    \
+  void HtmlGenerator::name params                                                                  \
+  {                                                                                                \
+    m_codeGen.name args;                                                                           \
+  }
+QVX_FORWARD_CODE_OP(codify, (const char *s), (s))
+QVX_FORWARD_CODE_OP(writeLineNumber,
+                    (const char *ref, const char *file, const char *anchor, int lineNumber),
+                    (ref, file, anchor, lineNumber))
+QVX_FORWARD_CODE_OP(startCodeLine, (bool hasLineNumbers), (hasLineNumbers))
+QVX_FORWARD_CODE_OP(endCodeLine, (), ())
+QVX_FORWARD_CODE_OP(startCodeAnchor, (const char *label), (label))
+QVX_FORWARD_CODE_OP(endCodeAnchor, (), ())
+QVX_FORWARD_CODE_OP(startFontClass, (const char *c), (c))
+QVX_FORWARD_CODE_OP(endFontClass, (), ())
+QVX_FORWARD_CODE_OP(writeCodeAnchor, (const char *name), (name))
+QVX_FORWARD_CODE_OP(writeCodeLink,
+                    (const char *ref, const char *file, const char *anchor, const char *name,
+                     const char *tooltip),
+                    (ref, file, anchor, name, tooltip))
+#undef QVX_FORWARD_CODE_OP
+
+void HtmlGenerator::setCurrentDoc(Definition *context, const char *anchor, bool isSourceFile)
+{
+  if (Quorvex::searchIndex) Quorvex::searchIndex->setCurrentDoc(context, anchor, isSourceFile);
+}
+
+void HtmlGenerator::addWord(const char *word, bool hiPriority)
+{
+  if (Quorvex::searchIndex) Quorvex::searchIndex->addWord(word, hiPriority);
+}
+
+void HtmlGenerator::writeDoc(DocNode *n, Definition *ctx, MemberDef *md)
+{
+  HtmlDocVisitor visitor(t, m_codeGen, ctx, md);
+  n->accept(&visitor);
+}
+
+void HtmlGenerator::docify(const char *str)
+{
+  if (!str) return;
+  const char *p = str;
+  while (char c = *p++)
+  {
+    switch (c)
+    {
+    case '<':
+      t.writeBlock("&lt;", 4);
+      break;
+    case '>':
+      t.writeBlock("&gt;", 4);
+      break;
+    case '&':
+      t.writeBlock("&amp;", 5);
+      break;
+    case '"':
+      t.writeBlock("&quot;", 6);
+      break;
+    case '\\':
+      if (*p == '<')
+      {
+        t.writeBlock("&lt;", 4);
+        p++;
+      }
+      else if (*p == '>')
+      {
+        t.writeBlock("&gt;", 4);
+        p++;
+      }
+      else
+        t << '\\';
+      break;
+    default:
+      t << c;
+    }
+  }
+}
+
+void HtmlGenerator::writeChar(char c)
+{
+  char s[2] = {c, 0};
+  docify(s);
+}
+
+void HtmlGenerator::writeString(const char *text)
+{
+  if (text) t << text;
+}
+
+// Fixed markup: written as a byte run, no formatting.
+#define QVX_FIXED(name, text)                                                                      \
+  void HtmlGenerator::name()                                                                       \
+  {                                                                                                \
+    t.writeBlock(text, sizeof(text) - 1);                                                          \
+  }
+QVX_FIXED(startItemList, "<ul>\n")
+QVX_FIXED(endItemList, "</ul>\n")
+QVX_FIXED(startItemListItem, "<li>")
+QVX_FIXED(endItemListItem, "</li>\n")
+QVX_FIXED(startParagraph, "\n<p>")
+QVX_FIXED(endParagraph, "</p>\n")
+QVX_FIXED(endHtmlLink, "</a>")
+QVX_FIXED(startBold, "<b>")
+QVX_FIXED(endBold, "</b>")
+QVX_FIXED(startTypewriter, "<code>")
+QVX_FIXED(endTypewriter, "</code>")
+QVX_FIXED(startEmphasis, "<em>")
+QVX_FIXED(endEmphasis, "</em>")
+QVX_FIXED(startCodeFragment, "<div class=\"fragment\">")
+QVX_FIXED(endCodeFragment, "</div><!-- fragment -->")
+QVX_FIXED(writeRuler, "<hr/>")
+QVX_FIXED(startDescription, "\n<dl>\n")
+QVX_FIXED(endDescription, "\n</dl>\n\n")
+QVX_FIXED(startDescItem, "<dt>")
+QVX_FIXED(endDescItem, "</dt>")
+QVX_FIXED(startDescForItem, "<dd>")
+QVX_FIXED(endDescForItem, "</dd>\n")
+QVX_FIXED(startCenter, "<center>\n")
+QVX_FIXED(endCenter, "</center>\n")
+QVX_FIXED(startSmall, "<small>\n")
+QVX_FIXED(endSmall, "</small>\n")
+QVX_FIXED(endSimpleSect, "</dl>")
+QVX_FIXED(endParamList, "</dl>")
+QVX_FIXED(startTitle, "<div class=\"title\">")
+QVX_FIXED(endTitle, "</div>")
+QVX_FIXED(endDescTable, "</table>\n")
+QVX_FIXED(startDescTableTitle, "<tr><td class=\"fieldname\"><em>")
+QVX_FIXED(endDescTableTitle, "</em>&nbsp;</td>")
+QVX_FIXED(startDescTableData, "<td class=\"fielddoc\">\n")
+QVX_FIXED(endDescTableData, "</td></tr>\n")
+QVX_FIXED(endTextLink, "</a>")
+QVX_FIXED(startSubsection, "<h2>")
+QVX_FIXED(endSubsection, "</h2>\n")
+QVX_FIXED(startSubsubsection, "<h3>")
+QVX_FIXED(endSubsubsection, "</h3>\n")
+QVX_FIXED(startHeaderSection, "<div class=\"header\">\n")
+QVX_FIXED(endHeaderSection, "</div><!--header-->\n")
+QVX_FIXED(startIndexList, "<table>\n")
+QVX_FIXED(endIndexList, "</table>\n")
+QVX_FIXED(startIndexKey, "  <tr><td class=\"indexkey\">")
+QVX_FIXED(endIndexKey, "</td>")
+QVX_FIXED(startIndexListItem, "<li>")
+QVX_FIXED(endIndexListItem, "</li>\n")
+#undef QVX_FIXED
+
+void HtmlGenerator::startTextBlock(bool)
+{
+  t << "<div class=\"textblock\">";
+}
+void HtmlGenerator::endTextBlock(bool)
+{
+  t << "</div>";
+}
+void HtmlGenerator::startIndexValue(bool)
+{
+  t << "<td class=\"indexvalue\">";
+}
+void HtmlGenerator::endIndexValue(const char *, bool)
+{
+  t << "</td></tr>\n";
+}
+
+void HtmlGenerator::startTitleHead(const char *)
+{
+  t << "  <div class=\"headertitle\">\n";
+  startTitle();
+}
+
+void HtmlGenerator::endTitleHead(const char *, const char *)
+{
+  endTitle();
+  t << "  </div>\n";
+}
+
+void HtmlGenerator::writeNonBreakableSpace(int n)
+{
+  for (int i = 0; i < n; i++)
+    t.writeBlock("&#160;", 6);
+}
+
+void HtmlGenerator::lineBreak(const char *style)
+{
+  if (style)
+    t << "<br class=\"" << style << "\"/>\n";
+  else
+    t << "<br/>\n";
+}
+
+void HtmlGenerator::addIndexItem(const char *, const char *) {}
+void HtmlGenerator::startPageRef() {}
+void HtmlGenerator::endPageRef(const char *, const char *) {}
+
+/** The heading level of a section type; 0 for types that have no heading. */
+static int sectionLevel(SectionInfo::SectionType type)
+{
+  switch (type)
+  {
+  case SectionInfo::Page:
+    return 1;
+  case SectionInfo::Section:
+    return 2;
+  case SectionInfo::Subsection:
+    return 3;
+  case SectionInfo::Subsubsection:
+    return 4;
+  case SectionInfo::Paragraph:
+    return 5;
+  default:
+    return 0;
+  }
+}
+
+void HtmlGenerator::startSection(const char *lab, const char *, SectionInfo::SectionType type)
+{
+  int level = sectionLevel(type);
+  if (level)
+    t << "\n\n<h" << level << ">";
+  else
+    ASSERT(0);
+  t << "<a class=\"anchor\" id=\"" << lab << "\"></a>";
+}
+
+void HtmlGenerator::endSection(const char *, SectionInfo::SectionType type)
+{
+  int level = sectionLevel(type);
+  if (level)
+    t << "</h" << level << ">";
+  else
+    ASSERT(0);
+}
+
+void HtmlGenerator::startQuorAnchor(const char *, const char *, const char *anchor, const char *,
+                                    const char *)
+{
+  t << "<a class=\"anchor\" id=\"" << anchor << "\"></a>";
+}
+
+void HtmlGenerator::writeAnchor(const char *, const char *name)
+{
+  t << "<a name=\"" << name << "\" id=\"" << name << "\"></a>";
+}
+
+void HtmlGenerator::startSimpleSect(SectionTypes, const char *filename, const char *anchor,
+                                    const char *title)
+{
+  t << "<dl><dt><b>";
+  if (filename)
+    writeObjectLink(nullptr, filename, anchor, title);
+  else
+    docify(title);
+  t << "</b></dt>";
+}
+
+void HtmlGenerator::startParamList(ParamListTypes, const char *title)
+{
+  t << "<dl><dt><b>";
+  docify(title);
+  t << "</b></dt>";
+}
+
+void HtmlGenerator::startDescTable(const char *title)
+{
+  t << "<table class=\"fieldtable\">\n<tr><th colspan=\"2\">" << title << "</th></tr>";
+}
+
+/** \a s escaped for an attribute value; entities already in it are kept. */
+static QCString attr(const char *s)
+{
+  return convertToHtml(s, true);
+}
+
+void HtmlGenerator::writeLinkStart(const char *ref)
+{
+  if (ref)
+    t << "<a class=\"elRef\" " << externalLinkTarget() << externalRef(relPath, ref, false);
+  else
+    t << "<a class=\"el\" ";
+  t << "href=\"" << externalRef(relPath, ref, true);
+}
+
+void HtmlGenerator::writeObjectLink(const char *ref, const char *f, const char *anchor,
+                                    const char *name)
+{
+  writeLinkStart(ref);
+  if (f) t << attr(f) << Quorvex::htmlFileExtension;
+  if (anchor) t << "#" << attr(anchor);
+  t << "\">";
+  docify(name);
+  t << "</a>";
+}
+
+void HtmlGenerator::startIndexItem(const char *ref, const char *f)
+{
+  if (!ref && !f)
+  {
+    t << "<b>";
+    return;
+  }
+  writeLinkStart(ref);
+  if (f) t << attr(f) << Quorvex::htmlFileExtension;
+  t << "\">";
+}
+
+void HtmlGenerator::endIndexItem(const char *ref, const char *f)
+{
+  t << (!ref && !f ? "</b>" : "</a>");
+}
+
+void HtmlGenerator::writeStartAnnoItem(const char *, const char *f, const char *path,
+                                       const char *name)
+{
+  t << "<li>";
+  if (path) docify(path);
+  t << "<a class=\"el\" href=\"" << f << Quorvex::htmlFileExtension << "\">";
+  docify(name);
+  t << "</a> ";
+}
+
+void HtmlGenerator::writeEndAnnoItem(const char *)
+{
+  t << "\n";
+}
+
+void HtmlGenerator::startTextLink(const char *f, const char *anchor)
+{
+  t << "<a href=\"";
+  if (f) t << relPath << f << Quorvex::htmlFileExtension;
+  if (anchor) t << "#" << anchor;
+  t << "\">";
+}
+
+void HtmlGenerator::startHtmlLink(const char *url)
+{
+  t << "<a ";
+  if (m_treeView) t << "target=\"top\" ";
+  t << "href=\"" << attr(url) << "\">";
+}
+
+// ---- member documentation blocks ----
+
+#define QVX_FIXED(name, text)                                                                      \
+  void HtmlGenerator::name()                                                                       \
+  {                                                                                                \
+    t.writeBlock(text, sizeof(text) - 1);                                                          \
+  }
+QVX_FIXED(startMemberDocPrefixItem, "<div class=\"memtemplate\">\n")
+QVX_FIXED(endMemberDocPrefixItem, "</div>\n")
+QVX_FIXED(endMemberDocName, "</td>\n")
+QVX_FIXED(startIndent, "<div class=\"memdoc\">\n")
+QVX_FIXED(endIndent, "\n</div>\n</div>\n")
+QVX_FIXED(endParameterType, "&#160;</td>\n")
+QVX_FIXED(endParameterList, "</td>\n        </tr>\n")
+QVX_FIXED(startLabels, "<span class=\"mlabels\">")
+QVX_FIXED(endLabels, "</span>")
+QVX_FIXED(endMemberDocSimple, "</table>\n")
+QVX_FIXED(startInlineMemberType, "<tr><td class=\"fieldtype\">\n")
+QVX_FIXED(endInlineMemberType, "</td>\n")
+QVX_FIXED(startInlineMemberName, "<td class=\"fieldname\">\n")
+QVX_FIXED(endInlineMemberName, "</td>\n")
+QVX_FIXED(startInlineMemberDoc, "<td class=\"fielddoc\">\n")
+QVX_FIXED(endInlineMemberDoc, "</td></tr>\n")
+QVX_FIXED(startConstraintParam, "<tr><td valign=\"top\"><em>")
+QVX_FIXED(endConstraintParam, "</em></td>")
+QVX_FIXED(startConstraintType, "<td>&#160;:</td><td valign=\"top\"><em>")
+QVX_FIXED(endConstraintType, "</em></td>")
+QVX_FIXED(startConstraintDocs, "<td>&#160;")
+QVX_FIXED(endConstraintDocs, "</td></tr>\n")
+QVX_FIXED(endConstraintList, "</table>\n</dl>\n</div>\n")
+#undef QVX_FIXED
+
+void HtmlGenerator::startMemberDoc(const char *, const char *, const char *, const char *, bool)
+{
+  t << "\n<div class=\"memitem\">\n<div class=\"memproto\">\n";
+}
+
+void HtmlGenerator::endMemberDoc(bool hasArgs)
+{
+  if (!hasArgs) t << "        </tr>\n";
+  t << "      </table>\n";
+}
+
+void HtmlGenerator::startMemberDocName(bool)
+{
+  t << "      <table class=\"memname\">\n        <tr>\n          <td class=\"memname\">";
+}
+
+void HtmlGenerator::startParameterList(bool openBracket)
+{
+  t << "          <td>";
+  if (openBracket) t << "(";
+  t << "</td>\n";
+}
+
+void HtmlGenerator::startParameterType(bool first, const char *key)
+{
+  if (first)
+    t << "          <td class=\"paramtype\">";
+  else
+    t << "        <tr>\n          <td class=\"paramkey\">" << key
+      << "</td>\n          <td></td>\n          <td class=\"paramtype\">";
+}
+
+void HtmlGenerator::startParameterName(bool)
+{
+  t << "          <td class=\"paramname\">";
+}
+
+void HtmlGenerator::endParameterName(bool last, bool emptyList, bool closeBracket)
+{
+  if (!last)
+    t << "</td>\n        </tr>\n";
+  else if (!emptyList)
+  {
+    t << "&#160;</td>\n        </tr>\n        <tr>\n          <td></td>\n          <td>";
+    if (closeBracket) t << ")";
+    t << "</td>\n          <td></td><td>";
+  }
+  else
+  {
+    if (closeBracket) t << ")</td><td>";
+    t << "</td>\n          <td>";
+  }
+}
+
+void HtmlGenerator::exceptionEntry(const char *prefix, bool closeBracket)
+{
+  t << "</td>\n        </tr>\n        <tr>\n          <td align=\"right\">";
+  if (prefix)
+    t << prefix << "</td><td>(</td><td colspan=\"2\">";
+  else if (closeBracket)
+    t << "</td><td>)</td><td></td><td>";
+  else
+    t << "</td><td></td><td colspan=\"2\">";
+}
+
+void HtmlGenerator::writeLabel(const char *l, bool)
+{
+  t << "<span class=\"mlabel\">" << l << "</span>";
+}
+
+void HtmlGenerator::startMemberDocSimple()
+{
+  t << "<table class=\"fieldtable\">\n<tr><th colspan=\"3\">" << theTranslator->trCompoundMembers()
+    << "</th></tr>\n";
+}
+
+void HtmlGenerator::startConstraintList(const char *header)
+{
+  // the term closes with its own end tag, not a second term
+  t << "<div class=\"typeconstraint\">\n<dl><dt><b>" << header
+    << "</b></dt><dd>\n<table border=\"0\" cellspacing=\"2\" cellpadding=\"0\">\n";
+}
+
+// ---- member declaration tables ----
+
+#define QVX_FIXED(name, text)                                                                      \
+  void HtmlGenerator::name()                                                                       \
+  {                                                                                                \
+    t.writeBlock(text, sizeof(text) - 1);                                                          \
+  }
+QVX_FIXED(endMemberHeader, "</h2></td></tr>\n")
+QVX_FIXED(startMemberSubtitle, "<tr><td class=\"ititle\" colspan=\"2\">")
+QVX_FIXED(endMemberSubtitle, "</td></tr>\n")
+QVX_FIXED(endInlineHeader, "</h3></td></tr>\n")
+QVX_FIXED(endMemberItem, "</td></tr>\n")
+QVX_FIXED(endMemberDescription, "<br/></td></tr>\n")
+QVX_FIXED(endMemberGroupHeader, "</div></td></tr>\n")
+QVX_FIXED(startMemberGroupDocs, "<tr><td colspan=\"2\"><div class=\"groupText\">")
+QVX_FIXED(endMemberGroupDocs, "</div></td></tr>\n")
+#undef QVX_FIXED
+
+void HtmlGenerator::openDeclTable()
+{
+  if (m_emptySection)
+  {
+    t << "<table class=\"memberdecls\">\n";
+    m_emptySection = false;
+  }
+}
+
+void HtmlGenerator::writeRowClass(const char *kind, const char *anchor, const char *inheritId)
+{
+  t << "<tr class=\"" << kind << anchor;
+  if (inheritId) t << " inherit " << inheritId;
+  t << "\">";
+}
+
+void HtmlGenerator::startMemberSections()
+{
+  m_emptySection = true;
+}
+
+void HtmlGenerator::endMemberSections()
+{
+  if (!m_emptySection) t << "</table>\n";
+}
+
+void HtmlGenerator::startMemberHeader(const char *anchor)
+{
+  if (!m_emptySection)
+  {
+    t << "</table>";
+    m_emptySection = true;
+  }
+  openDeclTable();
+  t << "<tr class=\"heading\"><td colspan=\"2\"><h2 class=\"groupheader\">";
+  if (anchor) t << "<a name=\"" << anchor << "\"></a>\n";
+}
+
+void HtmlGenerator::startInlineHeader()
+{
+  openDeclTable();
+  t << "<tr><td colspan=\"2\"><h3>";
+}
+
+void HtmlGenerator::startGroupHeader(int extraIndentLevel)
+{
+  int level = extraIndentLevel == 1 ? 3 : extraIndentLevel == 2 ? 4 : 2;
+  t << "<h" << level << " class=\"groupheader\">";
+}
+
+void HtmlGenerator::endGroupHeader(int extraIndentLevel)
+{
+  int level = extraIndentLevel == 1 ? 3 : extraIndentLevel == 2 ? 4 : 2;
+  t << "</h" << level << ">\n";
+}
+
+void HtmlGenerator::startMemberItem(const char *anchor, int annoType, const char *inheritId)
+{
+  openDeclTable();
+  writeRowClass("memitem:", anchor, inheritId);
+  switch (annoType)
+  {
+  case 0:
+    t << "<td class=\"memItemLeft\" align=\"right\" valign=\"top\">";
+    break;
+  case 1:
+    t << "<td class=\"memItemLeft\" >";
+    break;
+  case 2:
+    t << "<td class=\"memItemLeft\" valign=\"top\">";
+    break;
+  default:
+    t << "<td class=\"memTemplParams\" colspan=\"2\">";
+    break;
+  }
+}
+
+void HtmlGenerator::endMemberTemplateParams(const char *anchor, const char *inheritId)
+{
+  t << "</td></tr>\n";
+  writeRowClass("memitem:", anchor, inheritId);
+  t << "<td class=\"memTemplItemLeft\" align=\"right\" valign=\"top\">";
+}
+
+void HtmlGenerator::insertMemberAlign(bool templ)
+{
+  t << "&#160;</td><td class=\"" << (templ ? "memTemplItemRight" : "memItemRight")
+    << "\" valign=\"bottom\">";
+}
+
+void HtmlGenerator::startMemberDescription(const char *anchor, const char *inheritId)
+{
+  openDeclTable();
+  writeRowClass("memdesc:", anchor, inheritId);
+  t << "<td class=\"mdescLeft\">&#160;</td><td class=\"mdescRight\">";
+}
+
+void HtmlGenerator::endMemberDeclaration(const char *anchor, const char *inheritId)
+{
+  writeRowClass("separator:", anchor, inheritId);
+  t << "<td class=\"memSeparator\" colspan=\"2\">&#160;</td></tr>\n";
+}
+
+void HtmlGenerator::startMemberGroupHeader(bool)
+{
+  t << "<tr><td colspan=\"2\"><div class=\"groupHeader\">";
+}
+
+void HtmlGenerator::writeInheritedSectionTitle(const char *id, const char *ref, const char *file,
+                                               const char *anchor, const char *title,
+                                               const char *name)
+{
+  // file and anchor may come from another project's tag file: keep them inside the attribute
+  QCString link = "<a class=\"el\" ";
+  if (ref)
+  {
+    link += externalLinkTarget();
+    link += "href=\"";
+    link += externalRef(relPath, ref, true);
+  }
+  else
+  {
+    link += "href=\"";
+    link += relPath;
+  }
+  link += attr(file);
+  link += Quorvex::htmlFileExtension;
+  if (anchor && *anchor)
+  {
+    link += "#";
+    link += attr(anchor);
+  }
+  link += "\">";
+  link += convertToHtml(name, false);
+  link += "</a>";
+
+  t << "<tr class=\"inherit_header " << id << "\">"
+    << "<td colspan=\"2\" onclick=\"javascript:toggleInherit('" << id << "')\">"
+    << "<img src=\"" << relPath << "closed.png\" alt=\"-\"/>&#160;"
+    << theTranslator->trInheritedFrom(convertToHtml(title, false), link) << "</td></tr>\n";
+}
+
+void HtmlGenerator::writeSummaryLink(const char *file, const char *anchor, const char *title,
+                                     bool first)
+{
+  if (first)
+    t << "  <div class=\"summary\">\n";
+  else
+    t << " &#124;\n";
+  t << "<a href=\"";
+  if (file)
+    t << relPath << file << Quorvex::htmlFileExtension;
+  else
+    t << "#" << anchor;
+  t << "\">" << title << "</a>";
+}
+
+// ---- collapsible blocks ----
+
+void HtmlGenerator::startSectionHeader()
+{
+  if (m_dynamicSections)
+    t << "<div id=\"dynsection-" << m_sectionCount
+      << "\" onclick=\"return toggleVisibility(this)\" class=\"dynheader closed\" "
+         "style=\"cursor:pointer;\">\n  <img id=\"dynsection-"
+      << m_sectionCount << "-trigger\" src=\"" << relPath << "closed.png\" alt=\"+\"/> ";
+  else
+    t << "<div class=\"dynheader\">\n";
+}
+
+void HtmlGenerator::endSectionHeader()
+{
+  t << "</div>\n";
+}
+
+void HtmlGenerator::startSectionSummary()
+{
+  if (m_dynamicSections)
+    t << "<div id=\"dynsection-" << m_sectionCount
+      << "-summary\" class=\"dynsummary\" style=\"display:block;\">\n";
+}
+
+void HtmlGenerator::endSectionSummary()
+{
+  if (m_dynamicSections) t << "</div>\n";
+}
+
+void HtmlGenerator::startSectionContent()
+{
+  if (m_dynamicSections)
+    t << "<div id=\"dynsection-" << m_sectionCount
+      << "-content\" class=\"dyncontent\" style=\"display:none;\">\n";
+  else
+    t << "<div class=\"dyncontent\">\n";
+}
+
+void HtmlGenerator::endSectionContent()
+{
+  t << "</div>\n";
+}
+
+void HtmlGenerator::openBlockContent()
+{
+  endSectionHeader();
+  startSectionSummary();
+  endSectionSummary();
+  startSectionContent();
+}
+
+void HtmlGenerator::closeBlock()
+{
+  endSectionContent();
+  m_sectionCount++;
+}
+
+void HtmlGenerator::startClassDiagram()
+{
+  startSectionHeader();
+}
+
+void HtmlGenerator::endClassDiagram(const ClassDiagram &d, const char *fName, const char *name)
+{
+  openBlockContent();
+  t << " <div class=\"center\">\n  <img src=\"" << relPath << fName << ".png\" usemap=\"#";
+  docify(name);
+  t << "_map\" alt=\"\"/>\n  <map id=\"";
+  docify(name);
+  t << "_map\" name=\"";
+  docify(name);
+  t << "_map\">\n";
+  d.writeImage(t, dir, relPath, fName);
+  t << " </div>";
+  closeBlock();
+}
+
+void HtmlGenerator::startDotGraph()
+{
+  startSectionHeader();
+}
+
+void HtmlGenerator::endDotGraph(const DotClassGraph &g)
+{
+  openBlockContent();
+  g.writeGraph(t, BITMAP, dir, fileName, relPath, true, true, m_sectionCount);
+  if (m_legend)
+  {
+    t << "<center><span class=\"legend\">[";
+    startHtmlLink(relPath + "graph_legend" + Quorvex::htmlFileExtension);
+    t << theTranslator->trLegend();
+    endHtmlLink();
+    t << "]</span></center>";
+  }
+  closeBlock();
+}
+
+void HtmlGenerator::startCallGraph()
+{
+  startSectionHeader();
+}
+
+void HtmlGenerator::endCallGraph(const DotCallGraph &g)
+{
+  openBlockContent();
+  g.writeGraph(t, BITMAP, dir, fileName, relPath, true, m_sectionCount);
+  closeBlock();
 }
