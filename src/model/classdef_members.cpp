@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "definition.h"
 #include "classdef.h"
 #include "config.h"
 #include "docnode.h"
@@ -25,11 +26,6 @@
 
 namespace
 {
-bool tagFileWanted()
-{
-  return !Config_getString("GENERATE_TAGFILE").isEmpty();
-}
-
 // The tag-file sections of embedded classes. They are written while the section of the page
 // that embeds them is open, so they wait here until that section has been closed; each one
 // then becomes a block of its own directly inside the root element.

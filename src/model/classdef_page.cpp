@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "definition.h"
 #include "arguments.h"
 #include "classdef.h"
 #include "collections.h"
@@ -34,11 +35,6 @@
 
 namespace
 {
-bool tagFileWanted()
-{
-  return !Config_getString("GENERATE_TAGFILE").isEmpty();
-}
-
 /** The kind used in phrases: an Objective-C interface is a class. */
 ClassDef::CompoundType phraseType(const ClassDef *cd)
 {

@@ -767,7 +767,7 @@ void Definition::writeToc(OutputList &ol)
 
 void Definition::writeDocAnchorsToTagFile()
 {
-  if (Config_getString("GENERATE_TAGFILE").isEmpty() || !m_impl->sectionDict) return;
+  if (!tagFileWanted() || !m_impl->sectionDict) return;
   FTextStream &t = Quorvex::tagFile;
   for (SectionInfo *si : *m_impl->sectionDict)
   {
@@ -778,4 +778,9 @@ void Definition::writeDocAnchorsToTagFile()
     if (!si->title.isEmpty()) t << " title=\"" << convertToXML(si->title) << "\"";
     t << ">" << convertToXML(si->label) << "</docanchor>" << endl;
   }
+}
+
+bool tagFileWanted()
+{
+  return !Config_getString("GENERATE_TAGFILE").isEmpty();
 }

@@ -238,4 +238,7 @@ bool matchSymbolPatterns(const QStrList &patterns, const char *name);
  *  braces (VHDL, Tcl, Python, Fortran) take whole lines and give true. */
 bool readCodeFragment(const char *fileName, int &startLine, int &endLine, QCString &result);
 
+/** True when the run writes a tag file (GENERATE_TAGFILE is set). */
+bool tagFileWanted();
+
 #endif

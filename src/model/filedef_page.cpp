@@ -1,6 +1,7 @@
 // The page of a file: title with version, include lines, graphs, the sections its layout
 // names, and its section of the tag file.
 
+#include "definition.h"
 #include "classdef.h"
 #include "collections.h"
 #include "compoundpage.h"
@@ -21,15 +22,6 @@
 #include "translator.h"
 #include "util.h"
 #include "vhdldocgen.h"
-
-namespace
-{
-bool tagFileWanted()
-{
-  static const bool wanted = !Config_getString("GENERATE_TAGFILE").isEmpty();
-  return wanted;
-}
-} // namespace
 
 void FileDef::writeDocumentation(OutputList &ol)
 {

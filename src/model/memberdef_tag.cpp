@@ -59,7 +59,7 @@ void MemberDef::_writeTagData(DefType compoundType)
   unsigned int typeMask = 1u << (unsigned)compoundType;
   if (tagDataWritten() & typeMask) return;
 
-  bool generateTag = !Config_getString("GENERATE_TAGFILE").isEmpty();
+  bool generateTag = tagFileWanted();
   if (generateTag && isLinkableInProject())
   {
     writeMemberRecord(Quorvex::tagFile, this);

@@ -1,3 +1,4 @@
+#include "definition.h"
 #include "namespacedef.h"
 
 #include "classdef.h"
@@ -305,12 +306,6 @@ QCString NamespaceDef::pageTitle() const
   default:
     return theTranslator->trNamespaceReference(n);
   }
-}
-
-static bool tagFileWanted()
-{
-  static const bool wanted = !Config_getString("GENERATE_TAGFILE").isEmpty();
-  return wanted;
 }
 
 void NamespaceDef::writeDocumentation(OutputList &ol)
