@@ -153,7 +153,8 @@ TEST_F(CScannerDeclTest, SkippedBodies)
        "FUNCTION_SEC name='f' type='void' args='()' body=1 end=1\n"
        "VARIABLE_SEC name='z' type='int' line=2 body=2\n"},
       // both branches of a conditional are read, so both opening braces count
-      {"a.cpp", "void f() {\n#if A\n if (a) { x();\n#else\n if (b) { y();\n#endif\n }\n }\n}\nint z;\n",
+      {"a.cpp",
+       "void f() {\n#if A\n if (a) { x();\n#else\n if (b) { y();\n#endif\n }\n }\n}\nint z;\n",
        "FUNCTION_SEC name='f' type='void' args='()' body=1 end=9\n"
        "VARIABLE_SEC name='z' type='int' line=10 body=10\n"},
       {"a.cpp", "void f() {} ///< does f\nint z;\n",
@@ -172,6 +173,19 @@ TEST_F(CScannerDeclTest, SkippedBodies)
        "VARIABLE_SEC name='z' type='int' line=2 body=2\n"},
   };
   expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+
+  // a line marker inside a body moves the line and the file on
+  auto marked = parse("a.cpp", "void f() {\n# 10 \"b.h\"\n}\nint z;\n");
+  EXPECT_EQ(find(*marked, "f")->endBodyLine, 11);
+  EXPECT_EQ(find(*marked, "z")->startLine, 12);
+  EXPECT_EQ(find(*marked, "z")->fileName, "b.h");
+
+  // deep nesting is only a counter
+  std::string deep =
+      "void f() " + std::string(100000, '{') + std::string(100000, '}') + "\nint z;\n";
+  auto nested = parse("a.cpp", deep);
+  ASSERT_NE(find(*nested, "z"), nullptr);
+  EXPECT_EQ(find(*nested, "f")->endBodyLine, 1);
 
   std::unique_ptr<Entry> root;
   std::string err = stderrOf([&] { root = parse("a.cpp", "Foo() : BAR(x) ;\nint z;\n"); });
@@ -265,8 +279,8 @@ TEST_F(CScannerDeclTest, OldStyleCParameters)
       // no K&R reading: a header, an empty list, "(void)", a word and then the end
       {"x.h", "f(i) long i; {}\n", "(i) long i", "i"},
       {"x.c", "void f() constexpr;\n", "() constexpr", ""},
-      {"x.c", "static void die(void) NORETURN;\nint g(int x) { return x; }\n",
-       "(void) NORETURN", "void"},
+      {"x.c", "static void die(void) NORETURN;\nint g(int x) { return x; }\n", "(void) NORETURN",
+       "void"},
       {"x.c", "int h(a) NORETURN;\n", "(a) NORETURN", "a"},
   };
   for (const Case &c : cases)
@@ -332,10 +346,14 @@ TEST_F(CScannerDeclTest, EndOfFileInsideAConstruct)
     const char *warning;
   };
   const Case cases[] = {
-      {"int a;\nvoid f(int x,\n int y\n", "a.h:2: Warning: the file ends inside a parameter list that begins here\n"},
-      {"int a;\nvoid f() {\n if (x) {\n}\n", "a.h:2: Warning: the file ends inside a function body that begins here\n"},
-      {"int a;\nint v = { 1,\n 2\n", "a.h:2: Warning: the file ends inside an initializer that begins here\n"},
-      {"int a;\nint v = 1 +\n \"abc\n", "a.h:3: Warning: the file ends inside a string that begins here\n"},
+      {"int a;\nvoid f(int x,\n int y\n",
+       "a.h:2: Warning: the file ends inside a parameter list that begins here\n"},
+      {"int a;\nvoid f() {\n if (x) {\n}\n",
+       "a.h:2: Warning: the file ends inside a function body that begins here\n"},
+      {"int a;\nint v = { 1,\n 2\n",
+       "a.h:2: Warning: the file ends inside an initializer that begins here\n"},
+      {"int a;\nint v = 1 +\n \"abc\n",
+       "a.h:3: Warning: the file ends inside a string that begins here\n"},
   };
   for (const Case &c : cases)
   {

@@ -77,6 +77,7 @@ static void endBodySkip(yyscan_t yyscanner);
 static void startBodyTrailingDoc(yyscan_t yyscanner);
 static void startSkipString(yyscan_t yyscanner, int state);
 static void startTrailingDoc(yyscan_t yyscanner);
+static void skipVerbatimString(yyscan_t yyscanner);
 
 // initializers.inc: variable initializers
 static void startInitializer(yyscan_t yyscanner, int back, const char *first, int depth);

@@ -93,12 +93,12 @@ struct CScannerState
 
   // --- text holders
   QCString baseName;
-  QCString templateStr;             ///< visible text of a member's template parameter list
-  QCString fullArgString;           ///< an argument list with the comments written inside it
+  QCString templateStr;              ///< visible text of a member's template parameter list
+  QCString fullArgString;            ///< an argument list with the comments written inside it
   QCString *copyArgString = nullptr; ///< where the visible text of an argument list goes
   ArgumentList *currentArgumentList = nullptr; ///< receives a template parameter list
-  QCString oldStyleArgType; ///< the type shared by the declarators of one K&R declaration
-  QCString knrListArgs;     ///< the argument-list text a K&R reading replaced
+  QCString oldStyleArgType;  ///< the type shared by the declarators of one K&R declaration
+  QCString knrListArgs;      ///< the argument-list text a K&R reading replaced
   bool knrFirstDecl = false; ///< no K&R parameter declaration has been completed yet
   QCString docBackup;
   QCString briefBackup;
