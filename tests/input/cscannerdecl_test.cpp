@@ -369,4 +369,10 @@ TEST_F(CScannerDeclTest, EndOfFileInsideAConstruct)
   std::unique_ptr<Entry> root;
   stderrOf([&] { root = parse("a.h", "void f() {} /**< doc"); });
   ASSERT_NE(find(*root, "f"), nullptr);
+
+  // a declarator list cut off after its ",": the entry for the next declarator goes with the
+  // scanner (the leak check of the test run sees it otherwise)
+  root = parse("a.js", "int a, b");
+  ASSERT_NE(find(*root, "a"), nullptr);
+  EXPECT_EQ(find(*root, "b"), nullptr);
 }
