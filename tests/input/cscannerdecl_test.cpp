@@ -174,6 +174,13 @@ TEST_F(CScannerDeclTest, SkippedBodies)
   };
   expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
 
+  // a comment after a body that asks for further entries: the function, already in the tree,
+  // is not added a second time, and the entry read next is unharmed
+  auto more = parse("a.cpp", "void f() {} ///< does f \\class X Doc of X.\nint z;\n");
+  EXPECT_EQ(more->children().size(), 3u);
+  ASSERT_NE(find(*more, "z"), nullptr);
+  EXPECT_EQ(find(*more, "z")->startLine, 2);
+
   // a line marker inside a body moves the line and the file on
   auto marked = parse("a.cpp", "void f() {\n# 10 \"b.h\"\n}\nint z;\n");
   EXPECT_EQ(find(*marked, "f")->endBodyLine, 11);

@@ -6,6 +6,7 @@
 // the rules call them through these declarations.
 
 class Entry;
+struct CScannerState;
 
 // frontend.inc: state, positions and the entry helpers shared by all rules
 static void initParser(yyscan_t yyscanner);
@@ -17,6 +18,7 @@ static int computeIndent(const char *s, int startIndent, int tabSize);
 static void addType(Entry *current);
 static QCString stripQuotes(const char *s);
 static bool hasPrefix(const QCString &s, const char *prefix);
+static void restoreEntryAfterBodyDoc(CScannerState &s);
 
 // directives.inc: preprocessor lines that reach the scanner
 static void startLineMarker(yyscan_t yyscanner);
