@@ -383,3 +383,17 @@ TEST_F(CScannerDeclTest, EndOfFileInsideAConstruct)
   ASSERT_NE(find(*root, "a"), nullptr);
   EXPECT_EQ(find(*root, "b"), nullptr);
 }
+
+TEST_F(CScannerDeclTest, DocumentedDeclaratorAfterAComma)
+{
+  // the next declarator's entry starts as a copy of the first, without its documentation
+  // and without the anchors that documentation made
+  auto root = parse("a.cpp", "/** First. */ int a, /** \\bug Broken. */ b;\n");
+  const Entry *a = find(*root, "a");
+  const Entry *b = find(*root, "b");
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(firstLine(a->brief + a->doc), "First.");
+  EXPECT_EQ(std::string(b->doc.data() ? b->doc.data() : "").find("First."), std::string::npos);
+  EXPECT_TRUE(b->sli && !b->sli->empty());
+}
