@@ -23,7 +23,10 @@ public:
   {
     m_buf.open(IO_WriteOnly);
     t.setDevice(&m_buf);
-    setRelPath(rel);
+    // what startFile does for a page: the relative path, and the code writer on the stream
+    relPath = rel;
+    m_codeGen.setTextStream(t);
+    m_codeGen.setRelativePath(relPath);
   }
   ~StringHtmlGenerator() override { t.unsetDevice(); }
   std::string text() { return m_out.data() ? std::string(m_out.data(), m_out.length()) : ""; }
