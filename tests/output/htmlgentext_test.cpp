@@ -208,7 +208,17 @@ TEST_F(HtmlGenText, TextAndBlocks)
        "<li><a class=\"el\" href=\"classB.html\">B</a> ",
        "../"},
       {"operations that write nothing",
-       [](G &g) { g.addIndexItem("a", "b"), g.startPageRef(), g.endPageRef("c", "a"); }, ""},
+       [](G &g)
+       {
+         g.addIndexItem("a", "b"), g.startPageRef(), g.endPageRef("c", "a");
+         g.endQuorAnchor("f", "a"), g.startIndexSection(isMainPage);
+         g.endIndexSection(isMainPage), g.writePageLink("p", true), g.lastIndexPage();
+         g.startQuickIndices(), g.writeLatexSpacing(), g.writeSynopsis();
+         g.startMemberList(), g.endMemberList(), g.startMemberDocList(), g.endMemberDocList();
+         g.startMemberTemplateParams(), g.startMemberGroup(), g.endMemberGroup(true);
+         g.startMemberDeclaration(), g.startAnonTypeScope(1), g.endAnonTypeScope(1);
+       },
+       ""},
   };
   check(std::begin(cases), std::end(cases), [](const Case &c) { return run(c.body, c.relPath); });
 }
@@ -541,6 +551,20 @@ TEST_F(HtmlGenText, CollapsibleBlocks)
     g.startCallGraph(), g.endCallGraph(callGraph);
   };
   EXPECT_EQ(run(twoGraphs), block(0, "") + block(1, ""));
+
+  // the other graph blocks number on; the graphical hierarchy writes no block and takes no id
+  DotInclDepGraph inclGraph(nullptr, false);
+  DotGroupCollaboration groupGraph(nullptr);
+  DotDirDeps dirGraph(nullptr);
+  DotGfxHierarchyTable hierarchy;
+  auto threeGraphs = [&](G &g)
+  {
+    g.startInclDepGraph(), g.endInclDepGraph(inclGraph);
+    g.writeGraphicalHierarchy(hierarchy);
+    g.startGroupCollaboration(), g.endGroupCollaboration(groupGraph);
+    g.startDirDepGraph(), g.endDirDepGraph(dirGraph);
+  };
+  EXPECT_EQ(run(threeGraphs), block(0, "") + block(1, "") + block(2, ""));
 
   // the legend link only with GENERATE_LEGEND and without UML_LOOK
   const char *legend =
