@@ -68,9 +68,9 @@ TEST(OutputGenerator, TypeQueries)
     OutputGenerator::OutputType arg;
     bool startActive, endActive;
   } cases[] = {
-      {EnableIf, OT::Html, false, true},    {EnableIf, OT::Latex, false, false},
-      {DisableIf, OT::Html, true, false},   {DisableIf, OT::Man, true, true},
-      {DisableIfNot, OT::Html, true, true}, {DisableIfNot, OT::RTF, true, false},
+      {EnableIf, OT::Html, false, true},      {EnableIf, OT::Latex, false, false},
+      {DisableIf, OT::Html, true, false},     {DisableIf, OT::Man, true, true},
+      {DisableIfNot, OT::Html, true, true},   {DisableIfNot, OT::RTF, true, false},
   };
   for (const auto &c : cases)
   {
