@@ -978,7 +978,8 @@ QVX_FIXED(startConstraintType, "<td>&#160;:</td><td valign=\"top\"><em>")
 QVX_FIXED(endConstraintType, "</em></td>")
 QVX_FIXED(startConstraintDocs, "<td>&#160;")
 QVX_FIXED(endConstraintDocs, "</td></tr>\n")
-QVX_FIXED(endConstraintList, "</table>\n</dl>\n</div>\n")
+// the description opened after the term is closed before the list
+QVX_FIXED(endConstraintList, "</table>\n</dd>\n</dl>\n</div>\n")
 #undef QVX_FIXED
 
 void HtmlGenerator::startMemberDoc(const char *, const char *, const char *, const char *, bool)

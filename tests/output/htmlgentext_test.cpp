@@ -397,7 +397,7 @@ TEST_F(HtmlGenText, MemberDocumentation)
        "<table class=\"fieldtable\">\n<tr><th colspan=\"3\">Class Members</th></tr>\n"
        "<tr><td class=\"fieldtype\">\n</td>\n<td class=\"fieldname\">\n</td>\n"
        "<td class=\"fielddoc\">\n</td></tr>\n</table>\n"},
-      {"constraint list: the term is closed by its end tag",
+      {"constraint list: the term and the description are closed by their end tags",
        [](G &g)
        {
          g.startConstraintList("Type Constraints"), g.startConstraintParam(), g.docify("T");
@@ -407,7 +407,7 @@ TEST_F(HtmlGenText, MemberDocumentation)
        "<div class=\"typeconstraint\">\n<dl><dt><b>Type Constraints</b></dt><dd>\n"
        "<table border=\"0\" cellspacing=\"2\" cellpadding=\"0\">\n"
        "<tr><td valign=\"top\"><em>T</em></td><td>&#160;:</td><td valign=\"top\"><em>C</em>"
-       "</td><td>&#160;</td></tr>\n</table>\n</dl>\n</div>\n"},
+       "</td><td>&#160;</td></tr>\n</table>\n</dd>\n</dl>\n</div>\n"},
   };
   check(std::begin(cases), std::end(cases), [](const Case &c) { return run(c.body, c.relPath); });
 }
