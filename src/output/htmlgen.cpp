@@ -1338,6 +1338,13 @@ void HtmlGenerator::endDotGraph(const DotClassGraph &g)
   closeBlock();
 }
 
+template <class Graph> void HtmlGenerator::writeGraphBlock(const Graph &g)
+{
+  openBlockContent();
+  g.writeGraph(t, BITMAP, dir, fileName, relPath, true, m_sectionCount);
+  closeBlock();
+}
+
 void HtmlGenerator::startCallGraph()
 {
   startSectionHeader();
@@ -1345,9 +1352,7 @@ void HtmlGenerator::startCallGraph()
 
 void HtmlGenerator::endCallGraph(const DotCallGraph &g)
 {
-  openBlockContent();
-  g.writeGraph(t, BITMAP, dir, fileName, relPath, true, m_sectionCount);
-  closeBlock();
+  writeGraphBlock(g);
 }
 
 void HtmlGenerator::startInclDepGraph()
@@ -1357,9 +1362,7 @@ void HtmlGenerator::startInclDepGraph()
 
 void HtmlGenerator::endInclDepGraph(const DotInclDepGraph &g)
 {
-  openBlockContent();
-  g.writeGraph(t, BITMAP, dir, fileName, relPath, true, m_sectionCount);
-  closeBlock();
+  writeGraphBlock(g);
 }
 
 void HtmlGenerator::startGroupCollaboration()
@@ -1369,9 +1372,7 @@ void HtmlGenerator::startGroupCollaboration()
 
 void HtmlGenerator::endGroupCollaboration(const DotGroupCollaboration &g)
 {
-  openBlockContent();
-  g.writeGraph(t, BITMAP, dir, fileName, relPath, true, m_sectionCount);
-  closeBlock();
+  writeGraphBlock(g);
 }
 
 void HtmlGenerator::startDirDepGraph()
@@ -1381,9 +1382,7 @@ void HtmlGenerator::startDirDepGraph()
 
 void HtmlGenerator::endDirDepGraph(const DotDirDeps &g)
 {
-  openBlockContent();
-  g.writeGraph(t, BITMAP, dir, fileName, relPath, true, m_sectionCount);
-  closeBlock();
+  writeGraphBlock(g);
 }
 
 void HtmlGenerator::writeGraphicalHierarchy(const DotGfxHierarchyTable &g)

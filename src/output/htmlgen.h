@@ -250,6 +250,8 @@ protected:
   void openBlockContent();
   /** Closes the content part and moves on to the next block id. */
   void closeBlock();
+  /** The rest of a graph block after its header text: the graph \a g with its image map. */
+  template <class Graph> void writeGraphBlock(const Graph &g);
 
   /** Opens the declaration table when the area has none open yet. */
   void openDeclTable();
