@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -588,4 +590,28 @@ TEST_F(HtmlGenText, WriteDocGoesThroughTheVisitorIntoThePage)
                   g.endTextBlock(false);
                 }),
             "<div class=\"textblock\"><p>a&lt;b</p>\n</div>");
+}
+
+// EXT_LINKS_IN_WINDOW is read once per run, so the links are written in a process of their own
+// in which nothing has read it yet.
+TEST_F(HtmlGenText, ExternalLinksInNewWindow)
+{
+  if (getenv("QVX_EXT_LINKS_RUN") == nullptr)
+  {
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string cmd = "QVX_EXT_LINKS_RUN=1 '" + self +
+                      "' --gtest_filter=HtmlGenText.ExternalLinksInNewWindow >/dev/null 2>&1";
+    EXPECT_EQ(std::system(cmd.c_str()), 0);
+    return;
+  }
+  Config_getBool("EXT_LINKS_IN_WINDOW") = true;
+  EXPECT_EQ(run([](G &g) { g.writeObjectLink("other.tag", "classB", nullptr, "B"); }),
+            "<a class=\"elRef\" target=\"_blank\" quorvex=\"other.tag:../other/\" "
+            "href=\"../other/classB.html\">B</a>");
+  EXPECT_EQ(
+      run([](G &g) { g.writeInheritedSectionTitle("x", "other.tag", "classC", "", "T", "C"); }),
+      "<tr class=\"inherit_header x\"><td colspan=\"2\" "
+      "onclick=\"javascript:toggleInherit('x')\"><img src=\"closed.png\" alt=\"-\"/>&#160;"
+      "T inherited from <a class=\"el\" target=\"_blank\" href=\"../other/classC.html\">C</a>"
+      "</td></tr>\n");
 }
