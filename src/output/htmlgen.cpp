@@ -527,15 +527,15 @@ void writeDefaultQuickLinks(FTextStream &t, bool compact, HighlightedItem hli, c
 
 void HtmlGenerator::startFile(const char *name, const char *, const char *title)
 {
-  QCString fileName = name;
-  relPath = relativePathToRoot(fileName);
+  QCString pageName = name;
+  relPath = relativePathToRoot(pageName);
   const QCString &ext = Quorvex::htmlFileExtension;
-  if (fileName.length() < ext.length() || fileName.right(ext.length()) != ext) fileName += ext;
-  startPlainFile(fileName);
+  if (pageName.length() < ext.length() || pageName.right(ext.length()) != ext) pageName += ext;
+  startPlainFile(pageName);
   m_codeGen.setTextStream(t);
   m_codeGen.setRelativePath(relPath);
-  if (Quorvex::indexList) Quorvex::indexList->addIndexFile(fileName);
-  lastFile = fileName;
+  if (Quorvex::indexList) Quorvex::indexList->addIndexFile(pageName);
+  lastFile = pageName;
   lastTitle = title;
 
   t << substituteHtmlKeywords(g_header, convertToHtml(title, true), relPath);
