@@ -225,7 +225,7 @@ struct DepWorld : DirWorld
   FileDef *a, *x, *y, *z, *w, *x2, *undocumented;
   DepWorld()
   {
-    a = addFile("/r/a/", "a.c");
+    a = addFile("/r/a/", "zz.c");
     x = addFile("/r/a/x/", "x.c");
     x2 = addFile("/r/a/x/", "x2.h");
     y = addFile("/r/y/", "g.h");
@@ -252,14 +252,15 @@ TEST(DirDependencies, IncludesBetweenDirectories)
        {"a -> y [x.c>f.h] (inherited)", "a -> z [x.c>f.h] (inherited)",
         "a -> w [x.c>f.h] (inherited)", "x -> w [x.c>f.h]", "x -> z [x.c>f.h]",
         "x -> y [x.c>f.h]"}},
-      {"a dependency the ancestor had already stays its own and gathers the pairs in order",
+      {"a dependency the ancestor had already stays its own and gathers the pairs sorted by name",
        [](DepWorld &d)
        {
-         d.a->addIncludeDependency(d.y, "g.h", true, false, false);
+         d.a->addIncludeDependency(d.y, "g.h", true, false, false); // recorded first
          d.x->addIncludeDependency(d.w, "f.h", true, false, false);
        },
-       {"a -> y [a.c>g.h, x.c>f.h]", "a -> z [x.c>f.h] (inherited)", "a -> w [x.c>f.h] (inherited)",
-        "x -> w [x.c>f.h]", "x -> z [x.c>f.h]", "x -> y [x.c>f.h]"}},
+       {"a -> y [x.c>f.h, zz.c>g.h]", "a -> z [x.c>f.h] (inherited)",
+        "a -> w [x.c>f.h] (inherited)", "x -> w [x.c>f.h]", "x -> z [x.c>f.h]",
+        "x -> y [x.c>f.h]"}},
       {"includes in the same directory, of undocumented or unknown files, add nothing",
        [](DepWorld &d)
        {
