@@ -122,6 +122,8 @@ public:
 private:
   void writeBriefDescription(OutputList &ol);
   void writeDetailedDescription(OutputList &ol, const QCString &title);
+  /** The brief text of a sub-directory's or file's row, placed as this directory's brief. */
+  void writeRowBrief(OutputList &ol, Definition *d, const QCString &anchor);
   void writeSubDirList(OutputList &ol);
   void writeFileList(OutputList &ol);
   void writeDirectoryGraph(OutputList &ol);

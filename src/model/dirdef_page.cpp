@@ -114,9 +114,18 @@ void DirDef::writeDetailedDescription(OutputList &ol, const QCString &title)
   writeDetailsText(ol, this);
 }
 
-void DirDef::writeSubDirList(OutputList &ol)
+void DirDef::writeRowBrief(OutputList &ol, Definition *d, const QCString &anchor)
 {
   static const bool briefMemberDesc = Config_getBool("BRIEF_MEMBER_DESC");
+  if (d->briefDescription().isEmpty() || !briefMemberDesc) return;
+  ol.startMemberDescription(anchor, nullptr);
+  ol.generateDoc(briefFile(), briefLine(), d, nullptr, d->briefDescription(), false, false, nullptr,
+                 true, true);
+  ol.endMemberDescription();
+}
+
+void DirDef::writeSubDirList(OutputList &ol)
+{
   if (m_subdirs.isEmpty()) return;
   ol.startMemberHeader("subdirs");
   ol.parseText(theTranslator->trDir(true, false));
@@ -133,13 +142,7 @@ void DirDef::writeSubDirList(OutputList &ol)
     ol.endMemberItem();
     if (tagFileWanted())
       Quorvex::tagFile << "    <dir>" << convertToXML(dd->displayName()) << "</dir>" << endl;
-    if (!dd->briefDescription().isEmpty() && briefMemberDesc)
-    {
-      ol.startMemberDescription(subBase, nullptr);
-      ol.generateDoc(briefFile(), briefLine(), dd, nullptr, dd->briefDescription(), false, false,
-                     nullptr, true, true);
-      ol.endMemberDescription();
-    }
+    writeRowBrief(ol, dd, subBase);
     ol.endMemberDeclaration(nullptr, nullptr);
   }
   ol.endMemberList();
@@ -147,7 +150,6 @@ void DirDef::writeSubDirList(OutputList &ol)
 
 void DirDef::writeFileList(OutputList &ol)
 {
-  static const bool briefMemberDesc = Config_getBool("BRIEF_MEMBER_DESC");
   if (m_fileList->isEmpty()) return;
   ol.startMemberHeader("files");
   ol.parseText(theTranslator->trFile(true, false));
@@ -183,13 +185,7 @@ void DirDef::writeFileList(OutputList &ol)
     if (tagFileWanted())
       Quorvex::tagFile << "    <file>" << convertToXML(fd->name()) << "</file>" << endl;
     ol.endMemberItem();
-    if (!fd->briefDescription().isEmpty() && briefMemberDesc)
-    {
-      ol.startMemberDescription(fileBase, nullptr);
-      ol.generateDoc(briefFile(), briefLine(), fd, nullptr, fd->briefDescription(), false, false,
-                     nullptr, true, true);
-      ol.endMemberDescription();
-    }
+    writeRowBrief(ol, fd, fileBase);
     ol.endMemberDeclaration(nullptr, nullptr);
   }
   ol.endMemberList();
