@@ -262,3 +262,26 @@ TEST(DirPage, TagFileSection)
                            "  </compound>\n");
   });
 }
+
+TEST(DirPage, RelationTitleEscapesDirectoryNames)
+{
+  // the short title goes into the page as markup: a name must not be taken for markup
+  EXPECT_SCENARIO({
+    baseOptions();
+    PageWorld p;
+    DirWorld w;
+    FileDef *src = w.addFile("/r/a&b/", "s.c");
+    FileDef *dst = w.addFile("/r/lib/", "l.h");
+    src->addIncludeDependency(dst, "l.h", true, false, false);
+    buildDirectories();
+    computeDirDependencies();
+    DirDef *from = DirWorld::dir("/r/a&b/"), *to = DirWorld::dir("/r/lib/");
+    DirRelation dr("dir_000000_000001", from, from->usedDirs()->find(to->getOutputFileBase()));
+    Outputs out;
+    dr.writeDocumentation(out.ol);
+    EXPECT_TRUE(contains(out.of("html"), "writeString(\"<h3>a&amp;b &rarr; lib Relation</h3>\")"))
+        << out.text();
+    EXPECT_TRUE(contains(out.of("html"), "startFile(\"dir_000000_000001\",\"dir_000000_000001\","
+                                         "\"a&b -> lib Relation\")"));
+  });
+}
