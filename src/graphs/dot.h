@@ -11,6 +11,7 @@
 #include "sortdict.h"
 
 class ClassDef;
+class DirDef;
 class FileDef;
 class FTextStream;
 class MemberDef;
@@ -171,6 +172,36 @@ public:
   // not built yet: true when the node count reaches DOT_GRAPH_MAX_NODES
   bool isTooBig() const { return false; }
 };
+
+/** The dependency graph of a directory: the directories its files include files from. */
+class DotDirDeps
+{
+public:
+  explicit DotDirDeps(DirDef *dir) : m_dir(dir) {}
+  DotDirDeps(const DotDirDeps &) = delete;
+  DotDirDeps &operator=(const DotDirDeps &) = delete;
+  // not built yet: writes the graph file into \a path, queues its picture and writes the
+  // image (and map) markup for the page \a fileName; until then writes nothing
+  QCString writeGraph(FTextStream &out, GraphOutputFormat format, const char *path,
+                      const char *fileName, const char *relPath, bool generateImageMap = true,
+                      int graphId = -1) const
+  {
+    (void)out, (void)format, (void)path, (void)fileName, (void)relPath, (void)generateImageMap;
+    (void)graphId;
+    return QCString();
+  }
+  DirDef *dir() const { return m_dir; }
+
+private:
+  DirDef *m_dir;
+};
+
+// not built yet: writes the graph text of \a dd's dependencies into \a t and registers a
+// DirRelation in Quorvex::dirRelations for every edge it draws
+inline void writeDotDirDepGraph(FTextStream &t, DirDef *dd)
+{
+  (void)t, (void)dd;
+}
 
 /** Writes the font the graph tool draws labels with as "FreeSans.ttf" into \a dir. */
 void writeQvxFont(const char *dir);
