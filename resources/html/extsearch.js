@@ -65,7 +65,7 @@ function searchPageBar(query, page, pages, count)
 {
   var bar = document.createElement('div');
   bar.className = 'searchpages';
-  function add(content, target, bold, trailingSpace)
+  function add(content, target, trailingSpace)
   {
     var span = document.createElement('span');
     span.className = 'pages';
@@ -90,7 +90,7 @@ function searchPageBar(query, page, pages, count)
     bar.appendChild(span);
     if (trailingSpace) bar.appendChild(document.createTextNode('\u00a0'));
   }
-  if (page > 0) add('\u00ab', page - 1, false, true);
+  if (page > 0) add('\u00ab', page - 1, true);
   var first = page - 5;
   var last = page + 5;
   if (first < 0)
@@ -101,9 +101,9 @@ function searchPageBar(query, page, pages, count)
   if (last > pages) last = pages;
   for (var i = first; i < last; i++)
   {
-    add(String(i + 1), i == page ? null : i, i == page, true);
+    add(String(i + 1), i == page ? null : i, true);
   }
-  if (page + 1 < pages) add('\u00bb', page + 1, false, false);
+  if (page + 1 < pages) add('\u00bb', page + 1, false);
   return bar;
 }
 

@@ -6,7 +6,6 @@
 
 #include "config.h"
 #include "ftextstream.h"
-#include "htmlframe_interim.h"
 #include "htmlgen.h"
 #include "message.h"
 #include "qfile.h"

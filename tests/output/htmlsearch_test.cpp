@@ -27,7 +27,6 @@
 
 #include "config.h"
 #include "config/testutil.h"
-#include "htmlframe_interim.h" // until the page frame lands
 #include "htmlgen.h"
 #include "language.h"
 #include "layout.h"
@@ -517,18 +516,35 @@ protected:
   {
     if (!havePhp()) return;
     s_root = new TempDir;
-    ASSERT_TRUE(inChild(
-        []
-        {
-          for (const char *sub : {"good", "missing", "badheader"})
+    // each output in a run of its own: the pages read their options once per run
+    const struct
+    {
+      const char *dir;
+      std::function<void()> options;
+    } outputs[] = {
+        {"good", nullptr},
+        {"missing", nullptr},
+        {"badheader", nullptr},
+        {"noindex",
+         []
+         {
+           Config_getBool("DISABLE_INDEX") = true;
+           Config_getBool("GENERATE_TREEVIEW") = true;
+         }},
+    };
+    for (const auto &o : outputs)
+    {
+      ASSERT_TRUE(inChild(
+          [&]
           {
-            std::string dir = s_root->path() + "/" + sub;
-            setUpRun(dir, nullptr);
+            setUpRun(s_root->path() + "/" + o.dir, o.options);
             HtmlGenerator::writeSearchPage();
-          }
-          return true;
-        }));
+            return true;
+          }))
+          << o.dir;
+    }
     writeFile(s_root->path() + "/good/search/search.idx", buildIndex(g_docs, g_words));
+    writeFile(s_root->path() + "/noindex/search/search.idx", buildIndex(g_docs, g_words));
     writeFile(s_root->path() + "/badheader/search/search.idx", "QVXT" + std::string(262144, '\0'));
     s_server = new PhpServer;
     ASSERT_TRUE(s_server->start(s_root->path()));
@@ -656,6 +672,27 @@ TEST_F(ServerSearch, ResultPageIsValidXhtml)
   }
   writeFile(file, search("foo", "missing"));
   EXPECT_EQ(validate(file), "");
+}
+
+// Without the tab rows the header's title area holds the whole search box; the tree view
+// puts its side bar between the form and the results.
+TEST_F(ServerSearch, ResultPageWithoutTabsAndWithTreeView)
+{
+  std::string page = search("foo", "noindex");
+  std::string file = s_root->path() + "/noindex.html";
+  writeFile(file, page);
+  EXPECT_EQ(validate(file), "");
+  EXPECT_EQ(page.find("navrow1"), std::string::npos);
+  size_t field = page.find("id=\"MSearchField\"");
+  EXPECT_NE(field, std::string::npos);
+  EXPECT_EQ(field, page.rfind("id=\"MSearchField\""));
+  EXPECT_LT(page.find("id=\"titlearea\""), field);
+  size_t sideNav = page.find("<div id=\"side-nav\"");
+  EXPECT_NE(sideNav, std::string::npos);
+  EXPECT_LT(sideNav, page.find("<div class=\"searchresults\">"));
+  EXPECT_NE(page.find("</div><!-- doc-contents -->"), std::string::npos);
+  EXPECT_EQ(resultLinks(page),
+            (std::vector<std::string>{"Alpha -> alpha.html", "Beta -> beta.html#b1"}));
 }
 
 TEST_F(ServerSearch, OpenSearchAnswers)
