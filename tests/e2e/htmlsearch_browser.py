@@ -53,8 +53,13 @@ class Engine(http.server.SimpleHTTPRequestHandler):
         Engine.requests.append(one)
         page = int(one.get("p", "0"))
         count = int(one.get("n", "20"))
-        answer = {"hits": PAGES * count, "first": page * count, "pages": PAGES, "page": page,
-                  "items": ITEMS}
+        if one.get("q") == "none":
+            answer = {"hits": 0, "first": 0, "pages": 0, "page": 0, "items": []}
+        elif one.get("q") == "one":
+            answer = {"hits": 1, "first": 0, "pages": 1, "page": 0, "items": ITEMS[1:2]}
+        else:
+            answer = {"hits": PAGES * count, "first": page * count, "pages": PAGES,
+                      "page": page, "items": ITEMS}
         body = ("%s(%s);" % (one.get("cb", "cb"), json.dumps(answer))).encode()
         self.send_response(200)
         self.send_header("Content-Type", "application/javascript")
@@ -144,6 +149,18 @@ def main():
                      "without a query the page says %r" % text)
         checks.check(not Engine.requests, "a request without a query")
         checks.check(not console_errors(driver), "console errors without a query")
+
+        # answers of no and of one match: their phrases, and no page bar for a single page
+        for query, phrase, count in (("none", "Sorry, no documents matching your query.", 0),
+                                     ("one", "Found 1 document matching your query.", 1)):
+            open_search(query)
+            text = wait_for(driver, "var p = document.querySelector('#searchresults p');"
+                                    "return p ? p.textContent : null;")
+            checks.check(text == phrase, "%s: the page says %r" % (query, text))
+            shown = driver.execute_script(
+                "return [document.querySelectorAll('#searchresults tr.searchresult').length,"
+                " document.querySelectorAll('.searchpages').length];")
+            checks.check(shown == [count, 0], "%s: rows and page bars %s" % (query, shown))
 
         # the first page of an answer of 12 pages
         open_search("foo bar")
