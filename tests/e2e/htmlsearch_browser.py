@@ -19,7 +19,7 @@ import threading
 import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from htmlbrowser import (CHROMEDRIVER, CHROMIUM, SKIP, Checks, console_errors,  # noqa: E402
+from htmlbrowser import (SKIP, Checks, console_errors, browser_arguments,  # noqa: E402
                          start_browser)
 
 PAGES = 12
@@ -107,17 +107,10 @@ def wait_for(driver, script):
 
 
 def main():
-    if len(sys.argv) != 3:
-        sys.exit(__doc__)
-    test_binary, work_dir = sys.argv[1], sys.argv[2]
-    if not (os.access(CHROMIUM, os.X_OK) and os.access(CHROMEDRIVER, os.X_OK)):
-        print("skipped: chromium and chromium-driver are not installed (scripts/deps.sh)")
+    args = browser_arguments(__doc__)
+    if args is None:
         return SKIP
-    try:
-        import selenium  # noqa: F401
-    except ImportError:
-        print("skipped: python3-selenium is not installed (scripts/deps.sh)")
-        return SKIP
+    test_binary, work_dir = args
 
     pages_dir = os.path.join(work_dir, "search-pages")
     shots_dir = os.path.join(work_dir, "screenshots")

@@ -81,6 +81,17 @@ void setUpRun(const std::string &outDir, const std::function<void()> &options)
   HtmlGenerator::writeSearchData((outDir + "/search").c_str());
 }
 
+/** As setUpRun, with the external search on as well. */
+void setUpExternalRun(const std::string &outDir, const std::function<void()> &options)
+{
+  setUpRun(outDir,
+           [&]
+           {
+             Config_getBool("EXTERNAL_SEARCH") = true;
+             if (options) options();
+           });
+}
+
 /** The checker's complaints about \a page, empty when it is valid XHTML. */
 std::string validate(const std::string &page)
 {
@@ -431,13 +442,12 @@ TEST(HtmlExternalSearch, TagMapOfTheMappings)
     EXPECT_IN_CHILD({
       TempDir out;
       std::string dir = out.path() + "/html";
-      setUpRun(dir,
-               [&]
-               {
-                 Config_getBool("EXTERNAL_SEARCH") = true;
-                 for (const char *m : c.mappings)
-                   Config_getList("EXTRA_SEARCH_MAPPINGS").push_back(m);
-               });
+      setUpExternalRun(dir,
+                       [&]
+                       {
+                         for (const char *m : c.mappings)
+                           Config_getList("EXTRA_SEARCH_MAPPINGS").push_back(m);
+                       });
       HtmlGenerator::writeExternalSearchPage();
       std::string got = between(fileText(dir + "/search/search.js"), "var tagMap", "};\n\n");
       if (got != c.tagMap) fprintf(stderr, "got:\n%s\nwant:\n%s\n", got.c_str(), c.tagMap);
@@ -451,12 +461,8 @@ TEST(HtmlExternalSearch, SettingsAndStartOfTheScript)
   EXPECT_IN_CHILD({
     TempDir out;
     std::string dir = out.path() + "/html";
-    setUpRun(dir,
-             []
-             {
-               Config_getBool("EXTERNAL_SEARCH") = true;
-               Config_getString("SEARCHENGINE_URL") = "http://127.0.0.1:9/engine";
-             });
+    setUpExternalRun(dir,
+                     [] { Config_getString("SEARCHENGINE_URL") = "http://127.0.0.1:9/engine"; });
     HtmlGenerator::writeExternalSearchPage();
     std::string js = fileText(dir + "/search/search.js");
     const char *head =
@@ -766,12 +772,7 @@ TEST(HtmlSearchPages, PagesAreValidXhtml)
     EXPECT_IN_CHILD({
       TempDir out;
       std::string dir = out.path() + "/html";
-      setUpRun(dir,
-               [&]
-               {
-                 Config_getBool("EXTERNAL_SEARCH") = true;
-                 if (c.options) c.options();
-               });
+      setUpExternalRun(dir, c.options);
       HtmlGenerator::writeExternalSearchPage();
       std::string complaints = validate(dir + "/search.html");
       if (!complaints.empty()) fprintf(stderr, "%s:\n%s\n", c.what, complaints.c_str());
@@ -790,13 +791,12 @@ TEST(HtmlSearchPages, BrowserPages)
   if (dir == nullptr || *dir == '\0' || engine == nullptr)
     GTEST_SKIP() << "written only for the browser script";
   EXPECT_IN_CHILD({
-    setUpRun(dir,
-             [&]
-             {
-               Config_getBool("EXTERNAL_SEARCH") = true;
-               Config_getString("SEARCHENGINE_URL") = engine;
-               Config_getList("EXTRA_SEARCH_MAPPINGS").push_back("mapped=../other/docs");
-             });
+    setUpExternalRun(dir,
+                     [&]
+                     {
+                       Config_getString("SEARCHENGINE_URL") = engine;
+                       Config_getList("EXTRA_SEARCH_MAPPINGS").push_back("mapped=../other/docs");
+                     });
     HtmlGenerator::writeExternalSearchPage();
     return true;
   });
