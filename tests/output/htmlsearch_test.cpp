@@ -337,6 +337,8 @@ TEST(HtmlSearchConfig, PhpReadsBackEveryValue)
                  Config_getString("PROJECT_NAME") = c.projectName;
                  Config_getBool("GENERATE_TREEVIEW") = c.treeView;
                  Config_getBool("DISABLE_INDEX") = c.disableIndex;
+                 // a time in the logo line could change between writing and reading
+                 Config_getBool("HTML_TIMESTAMP") = false;
                });
       HtmlGenerator::writeSearchPage();
       std::string config = dir + "/search-config.php";
