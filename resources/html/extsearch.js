@@ -38,7 +38,7 @@ function escapeHtml(s)
 {
   var entities = {'&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;',
                   '/': '&#x2F;'};
-  return String(s).replace(/[&<>"'\/]/g, function(c) { return entities[c]; });
+  return String(s == null ? '' : s).replace(/[&<>"'\/]/g, function(c) { return entities[c]; });
 }
 
 function searchResultLine(item)
