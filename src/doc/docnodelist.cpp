@@ -1,6 +1,7 @@
 #include "docnodelist.h"
 
 #include <cstdlib>
+#include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define QVX_ASAN 1
@@ -34,12 +35,24 @@ int slot(size_t block)
   return i;
 }
 
+constexpr size_t nodeStep = 16;
+constexpr int nodeClasses = (int)(maxNode / nodeStep);
+constexpr int nodesPerClass = 1024;
+
+/** A free node block; the link lives in the block itself. */
+struct FreeNode
+{
+  FreeNode *next;
+};
+
 // Plain data, so that it stays usable after the thread's destructors have run: a tree
-// destroyed that late gives its arrays straight back to the C allocator.
+// destroyed that late gives its memory straight back to the C allocator.
 struct Cache
 {
   void *blocks[sizes][perSize];
   int count[sizes];
+  FreeNode *nodes[nodeClasses];
+  int nodeCount[nodeClasses];
   bool closed;
 };
 thread_local Cache t_cache;
@@ -54,6 +67,16 @@ void releaseAll()
       free(t_cache.blocks[s][i]);
     }
     t_cache.count[s] = 0;
+  }
+  for (int c = 0; c < nodeClasses; c++)
+  {
+    while (FreeNode *n = t_cache.nodes[c])
+    {
+      QVX_UNPOISON(n, (size_t)(c + 1) * nodeStep);
+      t_cache.nodes[c] = n->next;
+      free(n);
+    }
+    t_cache.nodeCount[c] = 0;
   }
 }
 
@@ -92,6 +115,42 @@ void putBlock(void *p, size_t block)
     t_closer.armed = true; // registers the clean-up for this thread
     QVX_POISON(p, block);
     t_cache.blocks[s][t_cache.count[s]++] = p;
+    return;
+  }
+  free(p);
+}
+void *getNode(size_t size)
+{
+  if (size == 0 || size > maxNode) return ::operator new(size);
+  int c = (int)((size - 1) / nodeStep);
+  if (FreeNode *n = t_cache.nodes[c])
+  {
+    QVX_UNPOISON(n, (size_t)(c + 1) * nodeStep);
+    t_cache.nodes[c] = n->next;
+    t_cache.nodeCount[c]--;
+    return n;
+  }
+  void *p = malloc((size_t)(c + 1) * nodeStep);
+  if (!p) throw std::bad_alloc();
+  return p;
+}
+
+void putNode(void *p, size_t size)
+{
+  if (!p) return;
+  if (size == 0 || size > maxNode)
+  {
+    ::operator delete(p);
+    return;
+  }
+  int c = (int)((size - 1) / nodeStep);
+  if (!t_cache.closed && t_cache.nodeCount[c] < nodesPerClass)
+  {
+    t_closer.armed = true; // registers the clean-up for this thread
+    FreeNode *n = new (p) FreeNode{t_cache.nodes[c]};
+    QVX_POISON(n, (size_t)(c + 1) * nodeStep);
+    t_cache.nodes[c] = n;
+    t_cache.nodeCount[c]++;
     return;
   }
   free(p);

@@ -26,6 +26,12 @@ inline size_t blockSize(size_t bytes)
 void *getBlock(size_t block);
 void putBlock(void *p, size_t block);
 
+/** Nodes themselves are kept the same way, per 16-byte size class up to maxNode bytes: a tree
+ *  is thousands of small nodes built and freed together. */
+constexpr size_t maxNode = 256;
+void *getNode(size_t size);
+void putNode(void *p, size_t size);
+
 template <class T> struct NodeArrayAllocator
 {
   using value_type = T;

@@ -184,8 +184,8 @@ TEST(DocNodeList, TakeHandsANodeOutAndFindRefGivesPositions)
   EXPECT_EQ(static_cast<DocWord *>(para.children().at(0))->word(), "a");
 }
 
-// Long lists keep their arrays for the next trees: lists that grow, shrink, move between
-// threads and are freed in any order must keep every node exactly once.
+// Nodes and the arrays of long lists are kept for the next trees: lists that grow, shrink,
+// move between threads and are freed in any order must keep every node exactly once.
 TEST(DocNodeList, LongListsGrowShrinkAndOutliveTheirThread)
 {
   auto fill = [](DocRoot &root, int n)
