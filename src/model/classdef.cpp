@@ -115,7 +115,13 @@ ClassDef::ClassDef(const char *defFileName, int defLine, int defColumn, const ch
   m_impl->isGeneric = lang == SrcLangExt_CSharp && QCString(nm).find('<') != -1;
 }
 
-ClassDef::~ClassDef() = default;
+// memos keyed by class pointers must not outlive a class whose address may be reused
+static uint64_t g_classRelationGeneration = 0;
+
+ClassDef::~ClassDef()
+{
+  g_classRelationGeneration++;
+}
 
 // ---------------------------------------------------------------------------
 // Kind, flags and names
@@ -513,9 +519,15 @@ BaseClassList *ClassDef::subClasses() const
   return m_impl->inheritedBy.get();
 }
 
+uint64_t classRelationGeneration()
+{
+  return g_classRelationGeneration;
+}
+
 void ClassDef::insertBaseClass(ClassDef *cd, const char *n, Protection p, Specifier s,
                                const char *t)
 {
+  g_classRelationGeneration++;
   if (!m_impl->inherits) m_impl->inherits = std::make_unique<BaseClassList>();
   m_impl->inherits->append(new BaseClassDef(cd, n, p, s, t));
   m_impl->isSimple = false;
@@ -523,6 +535,7 @@ void ClassDef::insertBaseClass(ClassDef *cd, const char *n, Protection p, Specif
 
 void ClassDef::insertSubClass(ClassDef *cd, Protection p, Specifier s, const char *t)
 {
+  g_classRelationGeneration++;
   if (!m_impl->inheritedBy) m_impl->inheritedBy = std::make_unique<BaseClassList>();
   m_impl->inheritedBy->inSort(new BaseClassDef(cd, nullptr, p, s, t));
   m_impl->isSimple = false;
