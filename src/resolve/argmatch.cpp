@@ -32,12 +32,6 @@ const QRegExp &identifierPattern()
   return re;
 }
 
-void stripPrefixOnce(QCString &s, const char *prefix)
-{
-  QCString p = prefix;
-  if (s.left(p.length()) == p) s = s.mid(p.length());
-}
-
 QCString getCanonicalTypeForIdentifier(Definition *d, FileDef *fs, const QCString &word,
                                        QCString *tSpec, int count = 0);
 
@@ -241,7 +235,7 @@ QCString extractCanonicalType(Definition *d, FileDef *fs, QCString type)
   type = type.stripWhiteSpace();
   stripIrrelevantConstVolatile(type);
   for (const char *kw : {"class ", "struct ", "union ", "enum ", "typename "})
-    stripPrefixOnce(type, kw);
+    type.stripPrefix(kw);
   type = removeRedundantWhiteSpace(type);
 
   QCString canType, templSpec, word;

@@ -125,6 +125,36 @@ inline bool isMember(const Definition *d)
   return d && d->definitionType() == DefinitionIntf::TypeMember;
 }
 
+/** Cuts the qualifier off \a name and returns it with its namespace aliases replaced. */
+QCString splitQualifier(QCString &name)
+{
+  QCString explicitScopePart;
+  int qualifierIndex = computeQualifiedIndex(name);
+  if (qualifierIndex != -1)
+  {
+    explicitScopePart = name.left((uint)qualifierIndex);
+    replaceNamespaceAliases(explicitScopePart, (int)explicitScopePart.length());
+    name = name.mid((uint)qualifierIndex + 2);
+  }
+  return explicitScopePart;
+}
+
+/** Calls \a fn for each symbol of a symbol-map value, in registration order. The symbols are
+ *  taken first: judging one may register more under the same name. */
+template <class Fn> void forEachSymbol(DefinitionIntf *di, Fn fn)
+{
+  if (di->definitionType() != DefinitionIntf::TypeSymbolList)
+  {
+    fn(static_cast<Definition *>(di));
+    return;
+  }
+  std::vector<Definition *> symbols;
+  for (Definition *d : *static_cast<DefinitionList *>(di))
+    symbols.push_back(d);
+  for (Definition *d : symbols)
+    fn(d);
+}
+
 template <class Dict> bool hasEntries(const Dict *d)
 {
   return d != nullptr && d->count() > 0;
@@ -229,15 +259,7 @@ QCString substTypedef(Definition *scope, FileDef *fileScope, const QCString &nam
       bestMatch = md;
     }
   };
-  if (di->definitionType() == DefinitionIntf::TypeSymbolList)
-  {
-    for (Definition *d : *static_cast<DefinitionList *>(di))
-      judge(d);
-  }
-  else
-  {
-    judge(static_cast<Definition *>(di));
-  }
+  forEachSymbol(di, judge);
   if (bestMatch)
   {
     result = bestMatch->typeString();
@@ -280,13 +302,6 @@ AccessStack &accessStackWithExpScope()
 {
   static AccessStack stack;
   return stack;
-}
-
-/** Removes the first \a prefix of \a s, once, when \a s starts with it. */
-void stripPrefixOnce(QCString &s, const char *prefix)
-{
-  QCString p = prefix;
-  if (s.left(p.length()) == p) s = s.mid(p.length());
 }
 
 ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char *n,
@@ -403,21 +418,8 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
   QCString name = removeRedundantWhiteSpace(n);
   QCString strippedTemplateParams;
   name = stripTemplateSpecifiersFromScope(name, true, &strippedTemplateParams);
-  std::unique_ptr<ArgumentList> actTemplParams;
-  if (!strippedTemplateParams.isEmpty())
-  {
-    actTemplParams = std::make_unique<ArgumentList>();
-    stringToArgumentList(strippedTemplateParams, actTemplParams.get());
-  }
 
-  QCString explicitScopePart;
-  int qualifierIndex = computeQualifiedIndex(name);
-  if (qualifierIndex != -1)
-  {
-    explicitScopePart = name.left((uint)qualifierIndex);
-    replaceNamespaceAliases(explicitScopePart, (int)explicitScopePart.length());
-    name = name.mid((uint)qualifierIndex + 2);
-  }
+  QCString explicitScopePart = splitQualifier(name);
   if (name.isEmpty()) return nullptr;
 
   DefinitionIntf *di = Quorvex::symbolMap->find(name);
@@ -446,26 +448,25 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
     if (!runningKeys().insert(key).second) return nullptr;
   }
 
+  // parsed only now: a cache hit needs no argument list
+  std::unique_ptr<ArgumentList> actTemplParams;
+  if (!strippedTemplateParams.isEmpty())
+  {
+    actTemplParams = std::make_unique<ArgumentList>();
+    stringToArgumentList(strippedTemplateParams, actTemplParams.get());
+  }
+
   int minDistance = kNoDistance;
   ClassDef *bestMatch = nullptr;
   MemberDef *bestTypedef = nullptr;
   QCString bestTemplSpec, bestResolvedType;
-  if (di->definitionType() == DefinitionIntf::TypeSymbolList)
-  {
-    // the list may change while candidates are judged (template instances are made on the way)
-    std::vector<Definition *> candidates;
-    for (Definition *d : *static_cast<DefinitionList *>(di))
-      candidates.push_back(d);
-    for (Definition *d : candidates)
-      getResolvedSymbol(scope, fileScope, d, explicitScopePart, actTemplParams.get(), minDistance,
-                        bestMatch, bestTypedef, bestTemplSpec, bestResolvedType);
-  }
-  else
-  {
-    getResolvedSymbol(scope, fileScope, static_cast<Definition *>(di), explicitScopePart,
-                      actTemplParams.get(), minDistance, bestMatch, bestTypedef, bestTemplSpec,
-                      bestResolvedType);
-  }
+  forEachSymbol(di,
+                [&](Definition *d)
+                {
+                  getResolvedSymbol(scope, fileScope, d, explicitScopePart, actTemplParams.get(),
+                                    minDistance, bestMatch, bestTypedef, bestTemplSpec,
+                                    bestResolvedType);
+                });
 
   if (pTypeDef) *pTypeDef = bestTypedef;
   if (pTemplSpec) *pTemplSpec = bestTemplSpec;
@@ -523,9 +524,9 @@ ClassDef *newResolveTypedef(FileDef *fileScope, MemberDef *md, MemberDef **pMemT
          (type.at((uint)ip) == '*' || type.at((uint)ip) == '&' || type.at((uint)ip) == ' '))
     ip--;
   type = type.left((uint)(ip + 1));
-  stripPrefixOnce(type, "const ");
-  stripPrefixOnce(type, "struct ");
-  stripPrefixOnce(type, "union ");
+  type.stripPrefix("const ");
+  type.stripPrefix("struct ");
+  type.stripPrefix("union ");
   int sp = 0;
   while (sp < (int)type.length() && type.at((uint)sp) == ' ')
     sp++;
@@ -857,14 +858,7 @@ MemberDef *getMemberFromSymbol(Definition *scope, FileDef *fileScope, const char
   QCString name = n;
   if (name.isEmpty() || Quorvex::symbolMap == nullptr) return nullptr;
 
-  QCString explicitScopePart;
-  int qualifierIndex = computeQualifiedIndex(name);
-  if (qualifierIndex != -1)
-  {
-    explicitScopePart = name.left((uint)qualifierIndex);
-    replaceNamespaceAliases(explicitScopePart, (int)explicitScopePart.length());
-    name = name.mid((uint)qualifierIndex + 2);
-  }
+  QCString explicitScopePart = splitQualifier(name);
   if (name.isEmpty()) return nullptr;
   DefinitionIntf *di = Quorvex::symbolMap->find(name);
   if (di == nullptr) return nullptr;
@@ -882,15 +876,7 @@ MemberDef *getMemberFromSymbol(Definition *scope, FileDef *fileScope, const char
       bestMatch = static_cast<MemberDef *>(d);
     }
   };
-  if (di->definitionType() == DefinitionIntf::TypeSymbolList)
-  {
-    for (Definition *d : *static_cast<DefinitionList *>(di))
-      judge(d);
-  }
-  else
-  {
-    judge(static_cast<Definition *>(di));
-  }
+  forEachSymbol(di, judge);
   return bestMatch;
 }
 

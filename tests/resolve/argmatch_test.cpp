@@ -17,11 +17,6 @@ namespace
 
 using ArgMatch = ResolveTest;
 
-std::string str(const QCString &s)
-{
-  return s.data() ? s.data() : "";
-}
-
 struct Arg
 {
   const char *type;
@@ -192,12 +187,7 @@ TEST_F(ArgMatch, CanonicalTypes)
   NamespaceDef *n = m.ns("N");
   m.cls("N::B");
   ClassDef *vec = m.cls("N::Vec");
-  auto t = std::make_unique<ArgumentList>();
-  auto targ = std::make_unique<Argument>();
-  targ->type = "class";
-  targ->name = "T";
-  t->append(std::move(targ));
-  vec->setTemplateArguments(t.get());
+  vec->setTemplateArguments(typeParams("T").get());
 
   const struct
   {

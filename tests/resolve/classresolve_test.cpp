@@ -16,21 +16,6 @@ namespace
 
 using ClassResolve = ResolveTest;
 
-std::string str(const QCString &s)
-{
-  return s.data() ? s.data() : "";
-}
-
-std::unique_ptr<ArgumentList> templateParams(const char *name)
-{
-  auto al = std::make_unique<ArgumentList>();
-  auto a = std::make_unique<Argument>();
-  a->type = "class";
-  a->name = name;
-  al->append(std::move(a));
-  return al;
-}
-
 /** The model behind the resolution table. */
 struct World
 {
@@ -57,7 +42,7 @@ struct World
     m.cls("Foo");
     m.typedefOf(m.global(), "Foo *", "FooHandle");
     ClassDef *tmpl = m.cls("Tmpl");
-    tmpl->setTemplateArguments(templateParams("T").get());
+    tmpl->setTemplateArguments(typeParams("T").get());
     m.typedefOf(m.global(), "Tmpl<int>", "IntT");
     m.typedefOf(m.global(), "Foo (*", "Callback", ")(int)");
     m.cls("P-p", ClassDef::Protocol);

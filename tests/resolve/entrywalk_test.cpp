@@ -18,11 +18,6 @@ namespace
 
 using EntryWalkTest = ResolveTest;
 
-std::string str(const QCString &s)
-{
-  return s.data() ? s.data() : "";
-}
-
 std::vector<std::string> visit(EntryNav *root, EntryWalk walk)
 {
   std::vector<std::string> seen;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "arguments.h"
 #include "classdef.h"
 #include "collections.h"
 #include "filedef.h"
@@ -18,6 +19,23 @@
 #include "qcache.h"
 #include "quorvex.h"
 #include "resolve/resolvefixture.h"
+
+/** The text of \a s, empty for a null string. */
+inline std::string str(const QCString &s)
+{
+  return s.data() ? s.data() : "";
+}
+
+/** A template parameter list with the one type parameter \a name. */
+inline std::unique_ptr<ArgumentList> typeParams(const char *name)
+{
+  auto al = std::make_unique<ArgumentList>();
+  auto a = std::make_unique<Argument>();
+  a->type = "class";
+  a->name = name;
+  al->append(std::move(a));
+  return al;
+}
 
 /** Owns everything it makes and leaves the global collections as it found them (null). */
 class HandModel

@@ -13,21 +13,6 @@ namespace
 
 using ScopeHelpers = ResolveTest;
 
-std::string str(const QCString &s)
-{
-  return s.data() ? s.data() : "";
-}
-
-std::unique_ptr<ArgumentList> oneParam(const char *name)
-{
-  auto al = std::make_unique<ArgumentList>();
-  auto a = std::make_unique<Argument>();
-  a->type = "class";
-  a->name = name;
-  al->append(std::move(a));
-  return al;
-}
-
 TEST_F(ScopeHelpers, StripAnonymousNamespaceScope)
 {
   HandModel m;
@@ -85,7 +70,7 @@ TEST_F(ScopeHelpers, InsertTemplateSpecifierInScope)
 {
   HandModel m;
   ClassDef *a = m.cls("A");
-  a->setTemplateArguments(oneParam("T").get());
+  a->setTemplateArguments(typeParams("T").get());
   m.cls("A::B");
   m.cls("C");
   m.cls("C::D");
@@ -137,7 +122,7 @@ TEST_F(ScopeHelpers, NormalizeNonTemplateArguments)
   ClassDef *c = m.cls("N::C");
   m.cls("N::D");
   m.cls("N::T"); // a class named like the formal parameter: the parameter wins
-  auto formal = oneParam("T");
+  auto formal = typeParams("T");
   EXPECT_EQ(str(normalizeNonTemplateArgumentsInString("Base<T, D>", c, formal.get())),
             "Base< T, N::D >");
   EXPECT_EQ(str(normalizeNonTemplateArgumentsInString("Base<T, D>", c, nullptr)),
