@@ -45,8 +45,8 @@ std::unordered_set<std::string> &visitedNamespaces()
   return set;
 }
 
-/** Keys whose resolution is running while no lookup cache exists; stands in for the empty
- *  cache entry that stops a name that refers to itself. */
+/** Keys whose resolution is running: a lookup of one of them from inside its own resolution
+ *  gets null, like the empty cache entry made before the search. */
 std::unordered_set<std::string> &runningKeys()
 {
   static std::unordered_set<std::string> set;
@@ -443,9 +443,14 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
     // an empty answer first: a lookup of the same key from inside this one gets null
     cache->insert(key.c_str(), std::make_unique<LookupInfo>());
   }
-  else
+  // The empty entry may be evicted by the lookups made meanwhile; the running keys give the
+  // same empty answer then, so no answer depends on the cache's size.
+  if (!runningKeys().insert(key).second)
   {
-    if (!runningKeys().insert(key).second) return nullptr;
+    if (pTemplSpec) pTemplSpec->resize(0);
+    if (pTypeDef) *pTypeDef = nullptr;
+    if (pResolvedType) pResolvedType->resize(0);
+    return nullptr;
   }
 
   // parsed only now: a cache hit needs no argument list
@@ -487,10 +492,7 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
                                                               bestResolvedType));
     }
   }
-  else
-  {
-    runningKeys().erase(key);
-  }
+  runningKeys().erase(key);
   return bestMatch;
 }
 

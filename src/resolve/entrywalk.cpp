@@ -28,10 +28,12 @@ void walkEntryTree(EntryNav *rootNav, const EntryWalk &walk)
   if (walk.descendOnlyFromIdl && rootNav->lang() != SrcLangExt_Unknown &&
       rootNav->lang() != SrcLangExt_IDL)
     return;
-  for (const auto &child : rootNav->children())
+  // by index: a pass may add children while the walk is below this node
+  for (size_t i = 0; i < rootNav->children().size(); i++)
   {
+    EntryNav *child = rootNav->children()[i].get();
     if (walk.skipEnumChildren && child->section() == Entry::ENUM_SEC) continue;
-    walkEntryTree(child.get(), walk);
+    walkEntryTree(child, walk);
   }
 }
 
