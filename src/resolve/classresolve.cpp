@@ -433,7 +433,7 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
   QCache<LookupInfo> *cache = Quorvex::lookupCache;
   if (cache)
   {
-    if (LookupInfo *pval = cache->find(key.c_str()))
+    if (LookupInfo *pval = cache->find(key))
     {
       if (pTemplSpec) *pTemplSpec = pval->templSpec;
       if (pTypeDef) *pTypeDef = pval->typeDef;
@@ -479,7 +479,7 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
 
   if (cache)
   {
-    if (LookupInfo *pval = cache->find(key.c_str()))
+    if (LookupInfo *pval = cache->find(key))
     {
       pval->classDef = bestMatch;
       pval->typeDef = bestTypedef;
