@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -148,6 +149,27 @@ TEST_F(ClassResolve, DistancesOfVisibility)
   EXPECT_EQ(isAccessibleFrom(m.global(), w.usingN, getClass("N::B")), 0);
   EXPECT_EQ(isAccessibleFromWithExpScope(m.global(), nullptr, getClass("N::B"), "N"), 0);
   EXPECT_EQ(isAccessibleFromWithExpScope(m.global(), nullptr, getClass("N::B"), "Q"), -1);
+}
+
+TEST_F(ClassResolve, CacheKeysNameScopeQualifierAndUsingFile)
+{
+  HandModel m;
+  World w(m);
+  getResolvedClass(getClass("N::A"), nullptr, "B");
+  getResolvedClass(m.global(), w.usingN, "N::B");
+  // a file without using statements shares the entries of the scope
+  getResolvedClass(m.global(), m.file("/src/", "plain.h"), "N::B");
+  getResolvedClass(m.global(), nullptr, "Nowhere"); // no symbol: nothing cached
+  std::vector<std::string> keys;
+  m.cache().removeIf(
+      [&](const QCString &key, const LookupInfo &info)
+      {
+        keys.push_back(str(key) + (info.classDef ? "=" + str(info.classDef->name()) : "=null"));
+        return false;
+      });
+  std::sort(keys.begin(), keys.end());
+  EXPECT_EQ(keys, (std::vector<std::string>{"<globalScope>+B+N+/src/u.cpp=N::B",
+                                            "<globalScope>+B+N=N::B", "N::A+B+=N::B"}));
 }
 
 TEST_F(ClassResolve, UnlinkableAndHiddenClasses)
