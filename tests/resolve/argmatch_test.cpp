@@ -383,8 +383,34 @@ TEST_F(ArgMatch, MinClassDistanceOfStackedDiamondsAnswersAtOnce)
     derive(d, r);
     cur = d;
   }
+  ClassDef *elsewhere = m.cls("Elsewhere");
   EXPECT_EQ(minClassDistance(cur, bottom), 80);
-  EXPECT_EQ(minClassDistance(cur, m.cls("Elsewhere")), 100000);
+  EXPECT_EQ(minClassDistance(cur, elsewhere), 100000);
+  // the accessibility tests ask the same of isBaseClass
+  EXPECT_TRUE(cur->isBaseClass(bottom, true));
+  EXPECT_FALSE(cur->isBaseClass(elsewhere, true));
+  derive(bottom, elsewhere); // a new relation is seen
+  EXPECT_TRUE(cur->isBaseClass(elsewhere, true));
+}
+
+TEST_F(ArgMatch, IsBaseClassThroughACycleReportsOnce)
+{
+  HandModel m;
+  ClassDef *x = m.cls("X");
+  ClassDef *y = m.cls("Y");
+  ClassDef *z = m.cls("Z");
+  derive(x, y);
+  derive(y, x);
+  derive(y, z);
+  for (int round = 0; round < 2; round++)
+  {
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(x->isBaseClass(m.cls(("Unrelated" + std::to_string(round)).c_str()), true));
+    EXPECT_TRUE(x->isBaseClass(z, true));
+    std::string out = testing::internal::GetCapturedStderr();
+    // one message per question: the deepest point of the cycle is met once
+    EXPECT_EQ(countOf(out, "Possible recursive class relation"), 2) << out;
+  }
 }
 
 TEST_F(ArgMatch, MinClassDistanceEqualsTheWalkOverEveryPath)
