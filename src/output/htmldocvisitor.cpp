@@ -14,6 +14,7 @@
 #include "message.h"
 #include "namehelpers.h"
 #include "outputgen.h"
+#include "outpututil.h"
 #include "parserintf.h"
 #include "portable.h"
 #include "quorvex.h"
@@ -355,17 +356,6 @@ void HtmlDocVisitor::forceStartParagraph(DocNode *n)
   getParagraphContext(para, isFirst, isLast);
   if (isFirst && isLast) return;
   m_t << "<p>";
-}
-
-QCString graphFileBaseName(const char *prefix, const QCString &fileName)
-{
-  QCString baseName = fileName;
-  int i = baseName.findRev('/');
-  if (i != -1) baseName = baseName.right(baseName.length() - (uint)i - 1);
-  // only the last extension: "net.v1.dot" and "net.v2.dot" must not share one picture
-  int dot = baseName.findRev('.');
-  if (dot != -1) baseName = baseName.left((uint)dot);
-  return QCString(prefix) + baseName;
 }
 
 void HtmlDocVisitor::writeDotFile(const QCString &fileName, const QCString &relPath,

@@ -82,3 +82,14 @@ void writeTypeConstraints(OutputList &ol, Definition *d, ArgumentList *al)
   }
   ol.endConstraintList();
 }
+
+QCString graphFileBaseName(const char *prefix, const QCString &fileName)
+{
+  QCString baseName = fileName;
+  int i = baseName.findRev('/');
+  if (i != -1) baseName = baseName.right(baseName.length() - (uint)i - 1);
+  // only the last extension: "net.v1.dot" and "net.v2.dot" must not share one picture
+  int dot = baseName.findRev('.');
+  if (dot != -1) baseName = baseName.left((uint)dot);
+  return QCString(prefix) + baseName;
+}

@@ -30,4 +30,8 @@ QCString substituteKeywords(const QCString &s, const char *title, const char *pr
  *  is null. */
 void writeTypeConstraints(OutputList &ol, Definition *d, ArgumentList *al);
 
+/** \a prefix ("dot_", "msc_") and the graph file's name without directories and without its
+ *  last extension: the name its rendered picture gets. */
+QCString graphFileBaseName(const char *prefix, const QCString &fileName);
+
 #endif
