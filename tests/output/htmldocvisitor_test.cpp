@@ -15,6 +15,7 @@
 #include "htmlcodegen.h"
 #include "htmldocvisitor.h"
 #include "language.h"
+#include "outpututil.h"
 #include "parserintf.h"
 #include "quorvex.h"
 #include "section.h"

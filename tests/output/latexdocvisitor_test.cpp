@@ -1,0 +1,511 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "cite.h"
+#include "config.h"
+#include "config/testutil.h"
+#include "docnode.h"
+#include "docparser.h"
+#include "filedef.h"
+#include "filename.h"
+#include "formula.h"
+#include "language.h"
+#include "latex_testgen.h"
+#include "memberdef.h"
+#include "parserintf.h"
+#include "quorvex.h"
+#include "reflist.h"
+#include "section.h"
+
+// Golden rows: a comment (or a tree made by hand where the parser cannot make the node) and
+// exactly the LaTeX that LatexGenerator::writeDoc writes for it. PDF_HYPERLINKS and
+// COMPACT_LATEX are read once per run, so the rows of each setting run in a child process of
+// their own; the compile check at the end puts every row's output into one document.
+
+namespace
+{
+/** Writes each line of the code through the sink with the parser's tag, and the file it was
+ *  given, so a row shows which parser ran. */
+class TestParser : public NullParser
+{
+public:
+  explicit TestParser(const char *tag) : m_tag(tag) {}
+  void parseCode(CodeOutputInterface &ci, const char *, const QCString &input, bool, const char *,
+                 FileDef *fd, int, int, bool, MemberDef *, bool, Definition *) override
+  {
+    std::string head =
+        "[" + m_tag + (fd ? " file " + fd->getPath().str() + fd->name().str() : "") + "]";
+    std::string text = input.data() ? input.data() : "";
+    if (text.empty()) ci.codify((head + "\n").c_str());
+    size_t pos = 0;
+    while (pos < text.size())
+    {
+      size_t nl = text.find('\n', pos);
+      std::string line = text.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
+      ci.codify((head + " " + line + "\n").c_str());
+      if (nl == std::string::npos) break;
+      pos = nl + 1;
+    }
+  }
+
+private:
+  std::string m_tag;
+};
+
+using Tree = std::unique_ptr<DocNode>;
+
+template <class T, class P, class... A> T *add(P *parent, A &&...args)
+{
+  return static_cast<T *>(parent->children().append(new T(parent, std::forward<A>(args)...)));
+}
+template <class P> DocPara *para(P *parent)
+{
+  return add<DocPara>(parent);
+}
+template <class P> DocPara *lastPara(P *parent)
+{
+  DocPara *p = para(parent);
+  p->markLast();
+  return p;
+}
+template <class P> void word(P *parent, const char *w)
+{
+  add<DocWord>(parent, QCString(w));
+}
+template <class P> void blank(P *parent, const char *chars = " ")
+{
+  add<DocWhiteSpace>(parent, QCString(chars));
+}
+std::unique_ptr<DocRoot> root()
+{
+  return std::make_unique<DocRoot>(false, false);
+}
+
+struct Options
+{
+  bool pdf = false;
+  bool compact = false;
+  bool operator<(const Options &o) const
+  {
+    return pdf != o.pdf ? pdf < o.pdf : compact < o.compact;
+  }
+};
+
+struct Row
+{
+  const char *what;
+  std::string comment;              // parsed as documentation unless build is given
+  std::function<Tree()> build = {}; // a tree made by hand
+  std::string latex;                // exactly what is written
+  Options opts = {};
+  bool mainPage = false;         // written as part of the main page
+  const char *context = nullptr; // the documented file, whose extension picks the parser
+  const char *member = nullptr;  // the documented member's name
+  std::string message = {};      // text the row prints on stderr
+  bool compiles = true;          // part of the compile check
+};
+
+/** The model the rows refer to: sections, a citation, a to-do list, graph and example files. */
+void setUpModel(const std::string &dir)
+{
+  Config_getString("LATEX_OUTPUT") = (dir + "/latex").c_str();
+  std::filesystem::create_directories(dir + "/latex");
+  Config_getBool("GENERATE_LATEX") = false; // images are not copied
+  setTranslator("English");
+  Quorvex::parserManager = std::make_unique<ParserManager>();
+  Quorvex::parserManager->registerParser("default", std::make_unique<TestParser>("default"), true);
+  Quorvex::parserManager->registerParser("cpp", std::make_unique<TestParser>("cpp"));
+  Quorvex::parserManager->registerParser("py", std::make_unique<TestParser>("py"));
+  Quorvex::parserManager->registerExtension(".cpp", "cpp");
+  Quorvex::parserManager->registerExtension(".py", "py");
+
+  Quorvex::sectionDict = std::make_unique<SectionDict>(17);
+  Quorvex::sectionDict->setAutoDelete(true);
+  Quorvex::sectionDict->append(
+      "usage", new SectionInfo("mainpage", "usage", "Usage", SectionInfo::Section, 1));
+  Quorvex::sectionDict->append(
+      "deep", new SectionInfo("dir/sub/page", "deep", "Deep", SectionInfo::Section, 1));
+
+  Config_getList("CITE_BIB_FILES") = {"refs.bib"};
+  Quorvex::citeDict = new CiteDict(257);
+  Quorvex::citeDict->insert("knuth84");
+
+  Quorvex::xrefLists = new SDict<RefList>(17);
+  auto *todo = new RefList("todo", "Todo List", "Todo");
+  Quorvex::xrefLists->append("todo", todo);
+  int id = todo->addRefItem();
+  todo->getRefItem(id)->text = "Fix <b>it</b>";
+  todo->getRefItem(id)->listAnchor = "_todo000001";
+
+  std::filesystem::create_directories(dir + "/graphs");
+  auto addFile = [&](FileNameDict *&dict, const char *name, const std::string &text)
+  {
+    FILE *f = fopen((dir + "/graphs/" + name).c_str(), "wb");
+    fputs(text.c_str(), f);
+    fclose(f);
+    if (!dict) dict = new FileNameDict(17);
+    auto *fn = new FileName(name, name);
+    dict->append(name, fn);
+    fn->append(new FileDef((dir + "/graphs/").c_str(), name));
+  };
+  addFile(Quorvex::dotFileNameDict, "flow.dot", "digraph{a->b}");
+  addFile(Quorvex::dotFileNameDict, "flow.part2.dot", "digraph{c->d}");
+  addFile(Quorvex::dotFileNameDict, "a.b.c.dot", "digraph{e->f}");
+  addFile(Quorvex::mscFileNameDict, "seq.msc", "msc{a,b;a->b;}");
+  addFile(Quorvex::exampleNameDict, "ex.cpp", "int a;\n//! [S]\nint b;\n//! [S]\n");
+}
+
+/** The LaTeX of one row; its stderr goes to \a errFile. */
+std::string latexOf(const Row &r)
+{
+  Quorvex::insideMainPage = r.mainPage;
+  std::unique_ptr<FileDef> ctx;
+  if (r.context) ctx = std::make_unique<FileDef>("src/", r.context);
+  std::unique_ptr<MemberDef> md;
+  if (r.member)
+    md = std::make_unique<MemberDef>("a.h", 3, 1, "int", r.member, "", nullptr, Public, Normal,
+                                     false, Member, MemberType_Variable, nullptr, nullptr);
+  Tree tree = r.build ? r.build()
+                      : Tree(validatingParseDoc("test.h", 1, nullptr, md.get(), r.comment.c_str(),
+                                                false, false, nullptr, false, false));
+  StringLatexGenerator g;
+  g.writeDoc(tree.get(), ctx.get(), nullptr);
+  Quorvex::insideMainPage = false;
+  return g.text();
+}
+
+/** Checks every row, one child per option setting; with \a outDir each output is kept as
+ *  \a outDir/\a prefix + index + ".tex" for the compile check. */
+void checkRows(const std::vector<Row> &rows, const std::string &outDir = {},
+               const std::string &prefix = {})
+{
+  std::set<Options> settings;
+  for (const Row &r : rows)
+    settings.insert(r.opts);
+  for (const Options &o : settings)
+  {
+    TempDir dir;
+    std::string errFile = dir.file("stderr");
+    auto body = [&]
+    {
+      if (!freopen(errFile.c_str(), "w", stderr)) return false;
+      Config::instance()->init();
+      Config_getBool("PDF_HYPERLINKS") = o.pdf;
+      Config_getBool("COMPACT_LATEX") = o.compact;
+      setUpModel(dir.path());
+      for (size_t i = 0; i < rows.size(); i++)
+      {
+        const Row &r = rows[i];
+        if (r.opts < o || o < r.opts) continue;
+        size_t errStart = readFile(errFile).size();
+        std::string latex = latexOf(r);
+        fflush(stderr);
+        std::string printed = readFile(errFile).substr(errStart);
+        EXPECT_EQ(latex, r.latex) << r.what << (o.pdf ? " (PDF_HYPERLINKS)" : "")
+                                  << (o.compact ? " (COMPACT_LATEX)" : "");
+        if (!r.message.empty())
+          EXPECT_NE(printed.find(r.message), std::string::npos) << r.what << ": " << printed;
+        if (!outDir.empty() && r.compiles)
+          writeFile(outDir + "/" + prefix + std::to_string(i) + ".tex", latex);
+      }
+      return !::testing::Test::HasFailure();
+    };
+    EXPECT_TRUE(inChild(body)) << "stderr of the rows:\n" << readFile(errFile);
+  }
+}
+
+const std::string defaultFigureSize =
+    "[width=\\textwidth,height=\\textheight/2,keepaspectratio=true]";
+
+std::string figureNoCaption(const std::string &name, const std::string &size)
+{
+  return "\n\\begin{QuorImageNoCaption}\n  \\mbox{\\includegraphics" + size + "{" + name +
+         "}}\n\\end{QuorImageNoCaption}\n";
+}
+
+std::string figure(const std::string &name, const std::string &size, const std::string &caption)
+{
+  return "\n\\begin{QuorImage}\n\\includegraphics" + size + "{" + name + "}\n\\caption{" + caption +
+         "}\n\\end{QuorImage}\n";
+}
+} // namespace
+
+namespace
+{
+Tree hiddenLeaves()
+{
+  auto r = root();
+  auto *p = lastPara(r.get());
+  auto *img = add<DocImage>(p, HtmlAttribList(), QCString("pic.png"), DocImage::Html);
+  auto *q = lastPara(img);
+  word(q, "w");
+  add<DocLinkedWord>(q, QCString("lw"), QCString(), QCString("f"), QCString("a"), QCString());
+  blank(q);
+  add<DocSymbol>(q, DocSymbol::Amp);
+  add<DocSymbol>(q, DocSymbol::Unknown);
+  add<DocURL>(q, QCString("http://x.org"), false);
+  add<DocLineBreak>(q);
+  add<DocHorRuler>(q);
+  add<DocStyleChange>(q, 0u, DocStyleChange::Bold, true);
+  add<DocVerbatim>(q, QCString(), QCString("int x;"), DocVerbatim::Code, false, QCString());
+  add<DocVerbatim>(q, QCString(), QCString("a->b"), DocVerbatim::Dot, false, QCString());
+  add<DocVerbatim>(q, QCString(), QCString("a,b;"), DocVerbatim::Msc, false, QCString());
+  add<DocAnchor>(q, QCString("n"), true);
+  add<DocInclude>(q, QCString("ex.cpp"), QCString(), DocInclude::Include, false, QCString(),
+                  QCString());
+  auto *op =
+      add<DocIncOperator>(q, DocIncOperator::Line, QCString("x"), QCString(), false, QCString());
+  op->markFirst();
+  op->markLast();
+  add<DocIndexEntry>(q, nullptr, nullptr);
+  add<DocCite>(q, QCString("knuth84"), QCString());
+  word(p, "after");
+  return Tree(std::move(r));
+}
+
+/** One paragraph holding a word for each style, switched on and off around it. */
+Tree styles()
+{
+  auto r = root();
+  auto *p = lastPara(r.get());
+  const std::pair<DocStyleChange::Style, const char *> all[] = {
+      {DocStyleChange::Bold, "b"},        {DocStyleChange::Italic, "i"},
+      {DocStyleChange::Code, "c"},        {DocStyleChange::Center, "m"},
+      {DocStyleChange::Small, "s"},       {DocStyleChange::Subscript, "u"},
+      {DocStyleChange::Superscript, "p"}, {DocStyleChange::Preformatted, "x"},
+      {DocStyleChange::Span, "n"},        {DocStyleChange::Div, "d"}};
+  for (const auto &[style, w] : all)
+  {
+    add<DocStyleChange>(p, 0u, style, true);
+    word(p, w);
+    add<DocStyleChange>(p, 0u, style, false);
+  }
+  return Tree(std::move(r));
+}
+
+/** "a < b" as word, blank, symbol, blank, word: outside and then inside preformatted text;
+ *  with \a spaces a run of white space stands in for each blank. */
+Tree lessThan(const char *spaces)
+{
+  auto r = root();
+  auto *p = lastPara(r.get());
+  for (bool pre : {false, true})
+  {
+    if (pre) add<DocStyleChange>(p, 0u, DocStyleChange::Preformatted, true);
+    word(p, "a");
+    blank(p, spaces);
+    add<DocSymbol>(p, DocSymbol::Less);
+    blank(p, spaces);
+    word(p, "b");
+    if (pre) add<DocStyleChange>(p, 0u, DocStyleChange::Preformatted, false);
+  }
+  return Tree(std::move(r));
+}
+
+Tree symbols()
+{
+  auto r = root();
+  auto *p = lastPara(r.get());
+  const std::pair<DocSymbol::SymType, char> all[] = {
+      {DocSymbol::Acute, 'e'},    {DocSymbol::Acute, 'i'}, {DocSymbol::Acute, 'I'},
+      {DocSymbol::Tilde, 'i'},    {DocSymbol::Slash, 'o'}, {DocSymbol::Slash, 'O'},
+      {DocSymbol::Slash, 'l'},    {DocSymbol::Ring, 'A'},  {DocSymbol::Uml, 'i'},
+      {DocSymbol::Grkepsilon, 0}, {DocSymbol::Grkphi, 0},  {DocSymbol::Grkalpha, 0},
+      {DocSymbol::Ldquo, 0},      {DocSymbol::Rdquo, 0},   {DocSymbol::Pipe, 0}};
+  for (const auto &[sym, letter] : all)
+    add<DocSymbol>(p, sym, letter);
+  return Tree(std::move(r));
+}
+
+Tree unknownSymbols()
+{
+  auto r = root();
+  auto *p = lastPara(r.get());
+  word(p, "a");
+  add<DocSymbol>(p, DocSymbol::Unknown);
+  add<DocSymbol>(p, (DocSymbol::SymType)(DocSymbol::Pipe + 1));
+  word(p, "b");
+  return Tree(std::move(r));
+}
+
+Tree urls()
+{
+  auto r = root();
+  auto *p = lastPara(r.get());
+  add<DocURL>(p, QCString("me@x.org"), true);
+  blank(p);
+  add<DocURL>(p, QCString("http://a.b/x_y"), false);
+  return Tree(std::move(r));
+}
+
+Tree formula()
+{
+  static Formula f("$a_b$");
+  static FormulaDict dict;
+  QCString key;
+  key.sprintf("\\form#%d", f.getId());
+  if (!dict.find(key)) dict.insert(key, &f);
+  Quorvex::formulaNameDict = &dict;
+  auto r = root();
+  add<DocFormula>(lastPara(r.get()), f.getId());
+  return Tree(std::move(r));
+}
+
+/** An include-operator run after "\dontinclude ex.cpp": the operators \a ops with their
+ *  patterns, each found in the example. */
+std::string operatorRun(const char *ops)
+{
+  return std::string("\\dontinclude ex.cpp\n") + ops;
+}
+
+std::vector<Row> inlineRows()
+{
+  const std::string code = "\n\\begin{QuorCodeInclude}\n";
+  const std::string codeEnd = "\\end{QuorCodeInclude}\n";
+  return {
+      {.what = "hidden: no leaf writes, no inline graph is made",
+       .build = hiddenLeaves,
+       .latex = "after",
+       .compiles = false},
+      {.what = "a < b outside and inside preformatted text",
+       .build = [] { return lessThan(" "); },
+       .latex = "a $<$ b\n\\begin{QuorPre}a < b\\end{QuorPre}\n"},
+      {.what = "white space outside and inside preformatted text",
+       .build = [] { return lessThan("\t  "); },
+       .latex = "a $<$ b\n\\begin{QuorPre}a\t  <\t  b\\end{QuorPre}\n"},
+      {.what = "symbols and accents",
+       .build = symbols,
+       .latex = "\\'{e}\\'{\\i}\\'{I}\\~{i}{\\o}{\\O}l\\AA\\\"{\\i}{$\\varepsilon$}{$\\varphi$}"
+                "{$\\alpha$}``''$|$"},
+      {.what = "unknown symbols write nothing",
+       .build = unknownSymbols,
+       .latex = "ab",
+       .message = "unknown symbol found",
+       .compiles = false},
+      {.what = "e-mail and web URLs",
+       .build = urls,
+       .latex = "{\\tt me@x.\\-org} {\\tt http\\-://a.\\-b/x\\-\\_\\-y}"},
+      {.what = "e-mail and web URLs",
+       .build = urls,
+       .latex = "\\href{mailto:me@x.org}{\\tt me@x.\\-org} "
+                "\\href{http://a.b/x_y}{\\tt http\\-://a.\\-b/x\\-\\_\\-y}",
+       .opts = {.pdf = true}},
+      {.what = "a line break outside a table", .comment = "a\\n b", .latex = "a\\par\n b "},
+      {.what = "a line break in a table",
+       .comment = "<table><tr><td>a\\n b</td></tr></table>",
+       .latex = "\\begin{TabularC}{1}\n\\hline\na\\newline\n b\\\\\\cline{1-1}\n"
+                "\\end{TabularC}\n"},
+      {.what = "every style change",
+       .build = styles,
+       .latex = "{\\bfseries b}{\\itshape i}{\\ttfamily c}\\begin{center}m\\end{center} "
+                "\n\\footnotesize s\n\\normalsize $_{\\mbox{u}}$ $^{\\mbox{p}}$ "
+                "\n\\begin{QuorPre}x\\end{QuorPre}\nnd"},
+      {.what = "a code block's own language wins over the page's",
+       .comment = "\\code{.py}\nx = 1\n\\endcode",
+       .latex = "\n\\begin{QuorCode}\n[py] x = 1\n\\end{QuorCode}\n ",
+       .context = "page.cpp"},
+      {.what = "a code block of the page's language",
+       .comment = "\\code\nint x;\n\\endcode",
+       .latex = "\n\\begin{QuorCode}\n[cpp] int x;\n\\end{QuorCode}\n ",
+       .context = "page.cpp"},
+      {.what = "a code block without language or definition",
+       .comment = "\\code\nint x;\n\\endcode",
+       .latex = "\n\\begin{QuorCode}\n[default] int x;\n\\end{QuorCode}\n "},
+      {.what = "LaTeX-only text is written unchanged",
+       .comment = "\\latexonly\\textbf{raw_1}\\endlatexonly",
+       .latex = "\\textbf{raw_1} "},
+      {.what = "verbatim text is written unchanged",
+       .comment = "\\verbatim\nx_y {}\n\\endverbatim",
+       .latex = "\\begin{QuorVerb}x_y {}\n\\end{QuorVerb}\n "},
+      {.what = "the first inline graph of the run",
+       .comment = "\\dot\na->b\n\\enddot",
+       .latex = "\\begin{center}\n" + figureNoCaption("dot_inline_dotgraph_1", defaultFigureSize) +
+                "\\end{center}\n "},
+      {.what = "the second, on another page",
+       .comment = "\\dot\nc->d\n\\enddot",
+       .latex = "\\begin{center}\n" + figureNoCaption("dot_inline_dotgraph_2", defaultFigureSize) +
+                "\\end{center}\n "},
+      {.what = "the first inline chart, after the graphs, without a size",
+       .comment = "\\msc\na,b;\n\\endmsc",
+       .latex = "\\begin{center}\n\n\\begin{QuorImageNoCaption}  "
+                "\\mbox{\\includegraphics{inline_mscgraph_1}}\n\\end{QuorImageNoCaption}\n"
+                "\\end{center}\n "},
+      {.what = "anchors with a file and without one",
+       .comment = "\\anchor usage x <a name=\"n\">y</a>",
+       .latex = "\\label{mainpage_usage}%\nx \\label{_n}%\ny "},
+      {.what = "anchors with a file and without one",
+       .comment = "\\anchor usage x <a name=\"n\">y</a>",
+       .latex = "\\label{mainpage_usage}%\n\\hypertarget{mainpage_usage}{}%\nx \\label{_n}%\ny ",
+       .opts = {.pdf = true}},
+      {.what = "an anchor in a file under a directory",
+       .comment = "\\anchor deep",
+       .latex = "\\label{page_deep}%\n\\hypertarget{page_deep}{}%\n",
+       .opts = {.pdf = true}},
+      {.what = "include: the file's own parser",
+       .comment = "\\include ex.cpp",
+       .latex = code + "[cpp] int a;\n[cpp] //! [S]\n[cpp] int b;\n[cpp] //! [S]\n" + codeEnd + " ",
+       .context = "page.py"},
+      {.what = "include with line numbers: a file definition of the example",
+       .comment = "\\includelineno ex.cpp",
+       .latex = code +
+                "[cpp file ex.cpp] int a;\n[cpp file ex.cpp] //! [S]\n"
+                "[cpp file ex.cpp] int b;\n[cpp file ex.cpp] //! [S]\n" +
+                codeEnd + " "},
+      {.what = "snippet",
+       .comment = "\\snippet ex.cpp S",
+       .latex = code + "[cpp] int b;\n" + codeEnd},
+      {.what = "verbatim include",
+       .comment = "\\verbinclude ex.cpp",
+       .latex = "\n\\begin{QuorVerbInclude}\nint a;\n//! [S]\nint b;\n//! [S]\n"
+                "\\end{QuorVerbInclude}\n "},
+      {.what = "a run of one include operator",
+       .comment = operatorRun("\\line int a"),
+       .latex = " " + code + "[default] int a;\n\n" + codeEnd + " "},
+      {.what = "a run starting with a skip",
+       .comment = operatorRun("\\skip int b\n\\line int b"),
+       .latex = " " + code + "[default] int b;\n\n" + codeEnd + " "},
+      {.what = "line, skip, line: the white space between the operators is hidden",
+       .comment = operatorRun("\\line int a\n\\skip int b\n\\line int b"),
+       .latex = " " + code + "[default] int a;\n[default] int b;\n\n" + codeEnd + " "},
+      {.what = "a formula is written unchanged", .build = formula, .latex = "$a_b$"},
+      {.what = "index entries",
+       .comment = "\\addindex a!b\n\\addindex x|y%",
+       .latex = "\\index{a\"!b@{a\"!b}} \\index{x\\texttt{\"|}y\\%@{x\\texttt{\"|}y\\%}} "},
+      {.what = "a citation found and one not found",
+       .comment = "\\cite knuth84 \\cite no_body",
+       .latex = "\\cite{knuth84} {\\bfseries [no\\-\\_\\-body]} "},
+      {.what = "heading level 1 on a page", .comment = "<h1>H</h1>", .latex = "\\subsection*{H}"},
+      {.what = "heading level 1 on the main page",
+       .comment = "<h1>H</h1>",
+       .latex = "\\section*{H}",
+       .mainPage = true},
+      {.what = "heading level 1 with COMPACT_LATEX",
+       .comment = "<h1>H</h1>",
+       .latex = "\\subsubsection*{H}",
+       .opts = {.compact = true}},
+      {.what = "heading level 1 on the main page with COMPACT_LATEX",
+       .comment = "<h1>H</h1>",
+       .latex = "\\subsection*{H}",
+       .opts = {.compact = true},
+       .mainPage = true},
+      {.what = "heading level 4 with COMPACT_LATEX",
+       .comment = "<h4>H</h4>",
+       .latex = "\\subparagraph*{H}",
+       .opts = {.compact = true}},
+  };
+}
+} // namespace
+
+TEST(LatexDocVisitor, InlineNodes)
+{
+  checkRows(inlineRows());
+}
