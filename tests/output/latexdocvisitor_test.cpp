@@ -509,3 +509,309 @@ TEST(LatexDocVisitor, InlineNodes)
 {
   checkRows(inlineRows());
 }
+
+namespace
+{
+/** Local links with an anchor, to a whole file and into a directory, and one into another
+ *  project, separated by blanks. */
+Tree links()
+{
+  auto r = root();
+  auto *p = lastPara(r.get());
+  const char *targets[][3] = {
+      {"", "file", "a1"}, {"", "file", ""}, {"", "dir/sub/file", "a1"}, {"ext", "file", "a1"}};
+  for (auto &t : targets)
+  {
+    if (t != targets[0]) blank(p);
+    add<DocLinkedWord>(p, QCString("w"), QCString(t[0]), QCString(t[1]), QCString(t[2]),
+                       QCString());
+  }
+  return Tree(std::move(r));
+}
+
+std::vector<Row> linkAndFigureRows()
+{
+  return {
+      {.what = "links without PDF_HYPERLINKS",
+       .build = links,
+       .latex = "\\quorref{w}{p.}{file_a1} \\quorref{w}{p.}{file} \\quorref{w}{p.}{file_a1} "
+                "{\\bf w}"},
+      {.what = "links with PDF_HYPERLINKS",
+       .build = links,
+       .latex = "\\hyperlink{file_a1}{w} \\hyperlink{file}{w} \\hyperlink{file_a1}{w} {\\bf w}",
+       .opts = {.pdf = true}},
+      {.what = "a graph file with a caption",
+       .comment = "\\dotfile flow.dot \"The flow\"",
+       .latex = figure("dot_flow", defaultFigureSize, "The flow")},
+      {.what = "a graph file without a caption",
+       .comment = "\\dotfile flow.dot",
+       .latex = figureNoCaption("dot_flow", defaultFigureSize) + " "},
+      {.what = "a graph file with width and height: the width wins",
+       .comment = "\\dotfile flow.dot \"\" width=5cm height=2cm",
+       .latex = figureNoCaption("dot_flow", "[width=5cm]")},
+      {.what = "a graph file with a height",
+       .comment = "\\dotfile flow.dot \"\" height=2cm",
+       .latex = figureNoCaption("dot_flow", "[height=2cm]")},
+      {.what = "graph files of one name and two versions get a picture each",
+       .comment = "\\dotfile flow.part2.dot",
+       .latex = figureNoCaption("dot_flow.part2", defaultFigureSize) + " "},
+      {.what = "only the last extension is dropped",
+       .comment = "\\dotfile a.b.c.dot",
+       .latex = figureNoCaption("dot_a.b.c", defaultFigureSize) + " "},
+      {.what = "a chart file",
+       .comment = "\\mscfile seq.msc \"Calls\"",
+       .latex = figure("msc_seq", defaultFigureSize, "Calls")},
+  };
+}
+
+std::vector<Row> listAndSectionRows()
+{
+  std::string simpleSections;
+  const char *kinds[][3] = {{"SeeAlso", "See Also", "a"},
+                            {"Return", "Returns", "b"},
+                            {"Author", "Author", "c"},
+                            {"Author", "Authors", "d"},
+                            {"Version", "Version", "e"},
+                            {"Since", "Since", "f"},
+                            {"Date", "Date", "g"},
+                            {"Note", "Note", "h"},
+                            {"Warning", "Warning", "i"},
+                            {"Copyright", "Copyright", "j"},
+                            {"Precond", "Precondition", "k"},
+                            {"Postcond", "Postcondition", "l"},
+                            {"Invariant", "Invariant", "m"},
+                            {"Remark", "Remarks", "n"},
+                            {"Attention", "Attention", "o"},
+                            {"Paragraph", "My \\mbox{[}title\\mbox{]}", "p"},
+                            {"Paragraph", "", "q"}};
+  for (auto &k : kinds)
+    simpleSections += std::string("\\begin{Quor") + k[0] + "}{" + k[1] + "}\n" + k[2] +
+                      " \n\\end{Quor" + k[0] + "}\n";
+  return {
+      {.what = "an automatic list",
+       .comment = "- a\n- b",
+       .latex = "\n\\begin{QuorItemize}\n\\item a\n\\item b \n\\end{QuorItemize}"},
+      {.what = "a numbered automatic list",
+       .comment = "-# a\n-# b",
+       .latex = "\n\\begin{QuorEnumerate}\n\\item a\n\\item b \n\\end{QuorEnumerate}"},
+      {.what = "HTML lists",
+       .comment = "<ul><li>a</li></ul><ol><li>b</li></ol>",
+       .latex = "\n\\begin{QuorItemize}\n\\item a\n\\end{QuorItemize}"
+                "\n\\begin{QuorEnumerate}\n\\item b\n\\end{QuorEnumerate}"},
+      {.what = "paragraphs: the last of its parent ends without a blank line",
+       .comment = "a\n\nb\n\n- c\n\n  d",
+       .latex = "a\n\nb\n\\begin{QuorItemize}\n\\item c\n\nd \n\\end{QuorItemize}"},
+      {.what = "paragraphs right inside a parameter section",
+       .build =
+           []
+       {
+         auto r = root();
+         auto *s = add<DocParamSect>(lastPara(r.get()), DocParamSect::Param);
+         word(para(s), "x");
+         word(lastPara(s), "y");
+         return Tree(std::move(r));
+       },
+       .latex = "\n\\begin{QuorParams}{Parameters}\nxy\\end{QuorParams}\n"},
+      {.what = "every kind of simple section",
+       .comment = "\\sa a\n\\return b\n\\author c\n\\authors d\n\\version e\n\\since f\n"
+                  "\\date g\n\\note h\n\\warning i\n\\copyright j\n\\pre k\n\\post l\n"
+                  "\\invariant m\n\\remark n\n\\attention o\n\\par My [title]\np\n\\par\nq",
+       .latex = simpleSections},
+      {.what = "an RCS keyword: its title node makes the heading",
+       .comment = "$Id: abc $",
+       .latex = "\\begin{QuorParagraph}{Id\\-:}\nabc \n\\end{QuorParagraph}\n"},
+      {.what = "a section on a page",
+       .comment = "\\section usage Usage\nText",
+       .latex = "\\subsection{Usage}\\label{mainpage_usage}\nText "},
+      {.what = "a section on a page",
+       .comment = "\\section usage Usage\nText",
+       .latex = "\\hypertarget{mainpage_usage}{}\\subsection{Usage}\\label{mainpage_usage}\nText ",
+       .opts = {.pdf = true}},
+      {.what = "a section on the main page",
+       .comment = "\\section usage Usage\nText",
+       .latex = "\\hypertarget{mainpage_usage}{}\\section{Usage}\\label{mainpage_usage}\nText ",
+       .opts = {.pdf = true},
+       .mainPage = true},
+      {.what = "a section of a file under a directory",
+       .comment = "\\section deep Deep",
+       .latex = "\\hypertarget{page_deep}{}\\subsection{Deep}\\label{page_deep}\n",
+       .opts = {.pdf = true}},
+      {.what = "an HTML header of level 2",
+       .comment = "<h2>Head</h2>",
+       .latex = "\\subsubsection*{Head}"},
+      {.what = "a description list of class reflist",
+       .comment = "<dl class=\"reflist\"><dt>t</dt><dd>d</dd></dl>",
+       .latex = "\n\\begin{QuorRefList}\n\\item[t]d\n\\end{QuorRefList}"},
+      {.what = "the class is compared exactly",
+       .comment = "<dl class=\"RefList\"><dt>[t]</dt><dd>d</dd></dl>",
+       .latex = "\n\\begin{QuorDescription}\n\\item[\\mbox{[}t\\mbox{]}]d\n\\end{QuorDescription}"},
+      {.what = "a block quote",
+       .comment = "<blockquote>q</blockquote>",
+       .latex = "\\begin{quotation}\nq\\end{quotation}\n"},
+  };
+}
+
+const std::string tableStart(int columns)
+{
+  return "\\begin{TabularC}{" + std::to_string(columns) + "}\n\\hline\n";
+}
+const std::string tableEnd = "\\end{TabularC}\n";
+
+std::vector<Row> tableRows()
+{
+  const std::string headAndData = "<tr><th>A</th><th>B</th></tr><tr><td>x</td><td>y</td></tr>";
+  const std::string headAndDataLatex =
+      "\\rowcolor{lightgray}{\\bf A}&{\\bf B}\\\\\\cline{1-2}\nx&y\\\\\\cline{1-2}\n";
+  return {
+      {.what = "a 2-by-2 table with a heading row",
+       .comment = "<table>" + headAndData + "</table>",
+       .latex = tableStart(2) + headAndDataLatex + tableEnd},
+      {.what = "the same with a caption",
+       .comment = "<table><caption>T</caption>" + headAndData + "</table>",
+       .latex = "\\begin{table}[h]" + tableStart(2) + headAndDataLatex +
+                "\\end{TabularC}\n\\centering\n\\caption{T}\n\\end{table}\n"},
+      {.what = "a row span in the first column",
+       .comment = "<table><tr><td rowspan=2>X</td><td>a</td></tr><tr><td>b</td></tr></table>",
+       .latex = tableStart(2) +
+                "\\multirow{2}{\\linewidth}{X}&a\\\\\\cline{2-2}\n&b\\\\\\cline{1-2}\n" + tableEnd},
+      {.what = "a row span in the last column",
+       .comment = "<table><tr><td>a</td><td rowspan=2>X</td></tr><tr><td>b</td></tr></table>",
+       .latex = tableStart(2) +
+                "a&\\multirow{2}{\\linewidth}{X}\\\\\\cline{1-1}\nb&\\multicolumn{1}{c|}{}\\\\"
+                "\\cline{1-2}\n" +
+                tableEnd},
+      {.what = "a column span in the first column",
+       .comment = "<table><tr><td colspan=2>w</td><td>c</td></tr>"
+                  "<tr><td>a</td><td>b</td><td>c</td></tr></table>",
+       .latex = tableStart(3) +
+                "\\multicolumn{2}{|p{(\\linewidth-\\tabcolsep*3-\\arrayrulewidth*2)*2/3}|}{w}&c"
+                "\\\\\\cline{1-3}\na&b&c\\\\\\cline{1-3}\n" +
+                tableEnd},
+      {.what = "rowspan 1 still opens a span",
+       .comment = "<table><tr><td rowspan=1>X</td><td>a</td></tr></table>",
+       .latex = tableStart(2) + "\\multirow{1}{\\linewidth}{X}&a\\\\\\cline{1-2}\n" + tableEnd},
+      {.what = "rowspan 0 and a colspan that is no number open none",
+       .comment = "<table><tr><td rowspan=0 colspan=x>X</td><td>a</td></tr></table>",
+       .latex = tableStart(2) + "X&a\\\\\\cline{1-2}\n" + tableEnd},
+      {.what = "heading cells with and without a span; alignments",
+       .comment = "<table><tr><th colspan=2 align=center>H</th></tr>"
+                  "<tr><td>a</td><th align=right>b</th></tr></table>",
+       .latex = tableStart(2) +
+                "\\rowcolor{lightgray}\\multicolumn{2}{|p{(\\linewidth-\\tabcolsep*2-"
+                "\\arrayrulewidth*1)*2/2}|}{\\cellcolor{lightgray}\\PBS\\centering {\\bf H}}"
+                "\\\\\\cline{1-2}\na&\\PBS\\raggedleft {\\bf b}\\\\\\cline{1-2}\n" +
+                tableEnd},
+      {.what = "a table in a cell leaves the outer table's spans and columns alone",
+       .comment = "<table><tr><td rowspan=2>X</td><td><table><tr><td>i</td></tr></table></td></tr>"
+                  "<tr><td>b</td></tr></table>",
+       .latex = tableStart(2) + "\\multirow{2}{\\linewidth}{X}&" + tableStart(1) +
+                "i\\\\\\cline{1-1}\n" + tableEnd + "\\\\\\cline{2-2}\n&b\\\\\\cline{1-2}\n" +
+                tableEnd},
+  };
+}
+
+Tree htmlOnlyImage()
+{
+  auto r = root();
+  auto *p = lastPara(r.get());
+  word(p, "a");
+  auto *img = add<DocImage>(p, HtmlAttribList(), QCString("pic.png"), DocImage::Html);
+  word(img, "caption");
+  word(p, "b");
+  return Tree(std::move(r));
+}
+
+std::vector<Row> referenceRows()
+{
+  const std::string params = "\n\\begin{QuorParams}";
+  return {
+      {.what = "an HTML link",
+       .comment = "<a href=\"http://x.org/a_b\">link</a>",
+       .latex = "{\\tt link} "},
+      {.what = "an HTML link",
+       .comment = "<a href=\"http://x.org/a_b\">link</a>",
+       .latex = "\\href{http://x.org/a_b}{\\tt link} ",
+       .opts = {.pdf = true}},
+      {.what = "a LaTeX image without a caption",
+       .comment = "\\image latex diagram.eps \"\" width=5cm",
+       .latex = "\n\\begin{QuorImageNoCaption}\n  \\mbox{\\includegraphics[width=5cm]{diagram}}\n"
+                "\\end{QuorImageNoCaption}\n"},
+      {.what = "a LaTeX image with a caption",
+       .comment = "\\image latex diagram.pdf \"Overview\" width=5cm",
+       .latex = "\n\\begin{QuorImage}\n\\includegraphics[width=5cm]{diagram}\n"
+                "\\caption{Overview}\n\\end{QuorImage}\n"},
+      {.what = "an upper-case EPS suffix is kept",
+       .comment = "\\image latex pic.EPS \"\" height=2cm",
+       .latex = "\n\\begin{QuorImageNoCaption}\n  \\mbox{\\includegraphics[height=2cm]{pic.EPS}}\n"
+                "\\end{QuorImageNoCaption}\n"},
+      {.what = "an HTML image writes nothing, not even its caption",
+       .build = htmlOnlyImage,
+       .latex = "ab"},
+      {.what = "references to a section and to nothing",
+       .comment = "\\ref usage, \\ref usage \"the use\", \\ref nothing_here",
+       .latex = "\\quorref{Usage}{p.}{mainpage_usage}, \\quorref{the use}{p.}{mainpage_usage}, "
+                "nothing\\-\\_\\-here "},
+      {.what = "references to a section and to nothing",
+       .comment = "\\ref usage, \\ref nothing_here",
+       .latex = "\\hyperlink{mainpage_usage}{Usage}, nothing\\-\\_\\-here ",
+       .opts = {.pdf = true}},
+      {.what = "a section reference into a directory",
+       .comment = "\\secreflist\n\\refitem deep Deep\n\\endsecreflist",
+       .latex = "\\footnotesize\n\\begin{multicols}{2}\n\\begin{QuorCompactList}\n"
+                "\\item \\contentsline{section}{Deep}{\\ref{page_deep}}{}\n"
+                "\\end{QuorCompactList}\n\\end{multicols}\n\\normalsize\n "},
+      {.what = "parameters without specifiers",
+       .comment = "\\param x the x",
+       .latex = params + "{Parameters}\n{\\em x} & the x \\\\\n\\hline\n\\end{QuorParams}\n"},
+      {.what = "parameters with directions, one unspecified",
+       .comment = "\\param[in] a A\n\\param b B",
+       .latex = params + "[1]{Parameters}\n\\mbox{\\tt in}  & {\\em a} & A \\\\\n\\hline\n"
+                         " & {\\em b} & B \\\\\n\\hline\n\\end{QuorParams}\n"},
+      {.what = "parameters with directions and types",
+       .comment = "\\param[in,out] int|long#n,m N",
+       .latex = params + "[2]{Parameters}\n\\mbox{\\tt in,out}  & int | long & {\\em n,m} & N "
+                         "\\\\\n\\hline\n\\end{QuorParams}\n"},
+      {.what = "return values, exceptions and template parameters",
+       .comment = "\\retval 0 ok\n\\exception E bad\n\\tparam T type",
+       .latex = "\n\\begin{QuorRetVals}{Return values}\n{\\em 0} & ok \\\\\n\\hline\n"
+                "\\end{QuorRetVals}\n\n\\begin{QuorExceptions}{Exceptions}\n{\\em E} & bad \\\\\n"
+                "\\hline\n\\end{QuorExceptions}\n\n\\begin{QuorTemplParams}{Template "
+                "Parameters}\n{\\em T} & type \\\\\n\\hline\n\\end{QuorTemplParams}\n"},
+      {.what = "a cross-reference item",
+       .comment = "\\xrefitem todo 1.",
+       .latex = "\\begin{QuorRefDesc}{Todo}\n\\item[{\\bf Todo}]Fix {\\bfseries it}"
+                "\\end{QuorRefDesc}\n"},
+      {.what = "a cross-reference item",
+       .comment = "\\xrefitem todo 1.",
+       .latex = "\\begin{QuorRefDesc}{Todo}\n\\item[\\hyperlink{todo__todo000001}{Todo}]Fix "
+                "{\\bfseries it}\\end{QuorRefDesc}\n",
+       .opts = {.pdf = true}},
+      {.what = "a cross-reference item of an anonymous member",
+       .comment = "\\xrefitem todo 1.",
+       .latex = "\\begin{QuorRefDesc}{Todo}\n\\item[{\\bf Todo}]Fix {\\bfseries it}"
+                "\\end{QuorRefDesc}\n",
+       .opts = {.pdf = true},
+       .member = "@0"},
+  };
+}
+} // namespace
+
+TEST(LatexDocVisitor, LinksAndFigures)
+{
+  checkRows(linkAndFigureRows());
+}
+
+TEST(LatexDocVisitor, ListsParagraphsAndSections)
+{
+  checkRows(listAndSectionRows());
+}
+
+TEST(LatexDocVisitor, Tables)
+{
+  checkRows(tableRows());
+}
+
+TEST(LatexDocVisitor, ImagesReferencesParametersAndItems)
+{
+  checkRows(referenceRows());
+}
