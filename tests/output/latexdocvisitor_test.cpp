@@ -112,6 +112,7 @@ struct Row
   const char *member = nullptr;  // the documented member's name
   std::string message = {};      // text the row prints on stderr
   bool compiles = true;          // part of the compile check
+  bool tabbing = false;          // written inside a tabbing environment
 };
 
 /** The model the rows refer to: sections, a citation, a to-do list, graph and example files. */
@@ -178,6 +179,7 @@ std::string latexOf(const Row &r)
                       : Tree(validatingParseDoc("test.h", 1, nullptr, md.get(), r.comment.c_str(),
                                                 false, false, nullptr, false, false));
   StringLatexGenerator g;
+  g.tabbing() = r.tabbing;
   g.writeDoc(tree.get(), ctx.get(), nullptr);
   Quorvex::insideMainPage = false;
   return g.text();
@@ -421,8 +423,8 @@ std::vector<Row> inlineRows()
        .comment = "\\code\nint x;\n\\endcode",
        .latex = "\n\\begin{QuorCode}\n[default] int x;\n\\end{QuorCode}\n "},
       {.what = "LaTeX-only text is written unchanged",
-       .comment = "\\latexonly\\textbf{raw_1}\\endlatexonly",
-       .latex = "\\textbf{raw_1} "},
+       .comment = "\\latexonly\\textbf{raw}\\endlatexonly",
+       .latex = "\\textbf{raw} "},
       {.what = "verbatim text is written unchanged",
        .comment = "\\verbatim\nx_y {}\n\\endverbatim",
        .latex = "\\begin{QuorVerb}x_y {}\n\\end{QuorVerb}\n "},
@@ -483,6 +485,25 @@ std::vector<Row> inlineRows()
       {.what = "a citation found and one not found",
        .comment = "\\cite knuth84 \\cite no_body",
        .latex = "\\cite{knuth84} {\\bfseries [no\\-\\_\\-body]} "},
+      {.what = "an unpaired pop is reported and hides nothing",
+       .build =
+           []
+       {
+         auto r = root();
+         auto *p = lastPara(r.get());
+         add<DocIncOperator>(p, DocIncOperator::Line, QCString("x"), QCString(), false, QCString())
+             ->markLast();
+         word(p, "after");
+         return Tree(std::move(r));
+       },
+       .latex = "[default]\n" + std::string("\n") + codeEnd + "after",
+       .message = "ASSERT: \"v!=0\"",
+       .compiles = false},
+      {.what = "text outside a tabbing environment", .comment = "a_b", .latex = "a\\-\\_\\-b "},
+      {.what = "text inside a tabbing environment",
+       .comment = "a_b",
+       .latex = "a\\_b ",
+       .tabbing = true},
       {.what = "heading level 1 on a page", .comment = "<h1>H</h1>", .latex = "\\subsection*{H}"},
       {.what = "heading level 1 on the main page",
        .comment = "<h1>H</h1>",
@@ -608,10 +629,16 @@ std::vector<Row> listAndSectionRows()
          auto r = root();
          auto *s = add<DocParamSect>(lastPara(r.get()), DocParamSect::Param);
          word(para(s), "x");
-         word(lastPara(s), "y");
+         word(para(s), "y");
+         auto *pl = add<DocParamList>(s, DocParamSect::Param, DocParamSect::Unspecified);
+         pl->parameters().append(new DocWord(pl, QCString("a")));
+         auto *desc = pl->paragraphs().append(new DocPara(pl));
+         desc->markLast();
+         word(desc, "d");
          return Tree(std::move(r));
        },
-       .latex = "\n\\begin{QuorParams}{Parameters}\nxy\\end{QuorParams}\n"},
+       .latex =
+           "\n\\begin{QuorParams}{Parameters}\nxy{\\em a} & d\\\\\n\\hline\n\\end{QuorParams}\n"},
       {.what = "every kind of simple section",
        .comment = "\\sa a\n\\return b\n\\author c\n\\authors d\n\\version e\n\\since f\n"
                   "\\date g\n\\note h\n\\warning i\n\\copyright j\n\\pre k\n\\post l\n"
@@ -656,6 +683,14 @@ const std::string tableStart(int columns)
   return "\\begin{TabularC}{" + std::to_string(columns) + "}\n\\hline\n";
 }
 const std::string tableEnd = "\\end{TabularC}\n";
+/** A table inside a table cell: a plain tabular with the same columns. */
+std::string innerTableStart(int columns)
+{
+  std::string n = std::to_string(columns);
+  return "{\\setlength{\\tmplength}{\\linewidth/(" + n + ")-\\tabcolsep*2-\\arrayrulewidth*(" + n +
+         "+1)/(" + n + ")}\\begin{tabular}{*{" + n +
+         "}{|>{\\PBS\\raggedright\\hspace{0pt}}p{\\the\\tmplength}}|}\n\\hline\n";
+}
 
 std::vector<Row> tableRows()
 {
@@ -704,9 +739,16 @@ std::vector<Row> tableRows()
       {.what = "a table in a cell leaves the outer table's spans and columns alone",
        .comment = "<table><tr><td rowspan=2>X</td><td><table><tr><td>i</td></tr></table></td></tr>"
                   "<tr><td>b</td></tr></table>",
-       .latex = tableStart(2) + "\\multirow{2}{\\linewidth}{X}&" + tableStart(1) +
-                "i\\\\\\cline{1-1}\n" + tableEnd + "\\\\\\cline{2-2}\n&b\\\\\\cline{1-2}\n" +
+       .latex = tableStart(2) + "\\multirow{2}{\\linewidth}{X}&" + innerTableStart(1) +
+                "i\\\\\\cline{1-1}\n\\end{tabular}}\n\\\\\\cline{2-2}\n&b\\\\\\cline{1-2}\n" +
                 tableEnd},
+      {.what = "a table in a cell has its caption below it, not in a float",
+       .comment = "<table><tr><td><table><caption>c</caption><tr><td>i</td></tr></table></td>"
+                  "</tr></table>",
+       .latex =
+           tableStart(1) + innerTableStart(1) +
+           "i\\\\\\cline{1-1}\n\\end{tabular}\\par\n\\centering c\n\\par}\n\\\\\\cline{1-1}\n" +
+           tableEnd},
   };
 }
 
@@ -814,4 +856,142 @@ TEST(LatexDocVisitor, Tables)
 TEST(LatexDocVisitor, ImagesReferencesParametersAndItems)
 {
   checkRows(referenceRows());
+}
+
+TEST(LatexDocVisitor, InlineGraphFiles)
+{
+  TempDir dir;
+  EXPECT_IN_CHILD({
+    Config::instance()->init();
+    setUpModel(dir.path());
+    const std::string out = dir / "latex";
+    Config_getBool("DOT_CLEANUP") = false;
+    // hidden graphs make no file and take no number
+    latexOf({.what = "hidden", .build = hiddenLeaves});
+    EXPECT_FALSE(exists(out + "/inline_dotgraph_1.dot"));
+    EXPECT_FALSE(exists(out + "/inline_mscgraph_1.msc"));
+    std::string first = latexOf({.what = "graph", .comment = "\\dot\na->b\n\\enddot"});
+    EXPECT_NE(first.find("{dot_inline_dotgraph_1}"), std::string::npos) << first;
+    EXPECT_EQ(readFile(out + "/inline_dotgraph_1.dot"), "\na->b\n");
+    latexOf({.what = "chart", .comment = "\\msc\na,b;\n\\endmsc"});
+    EXPECT_EQ(readFile(out + "/inline_mscgraph_1.msc"), "msc {\na,b;\n}");
+
+    Config_getBool("DOT_CLEANUP") = true;
+    std::string second = latexOf({.what = "graph", .comment = "\\dot\nc->d\n\\enddot"});
+    EXPECT_NE(second.find("{dot_inline_dotgraph_2}"), std::string::npos) << second;
+    EXPECT_FALSE(exists(out + "/inline_dotgraph_2.dot"));
+    latexOf({.what = "chart", .comment = "\\msc\na,b;\n\\endmsc"});
+    EXPECT_FALSE(exists(out + "/inline_mscgraph_2.msc"));
+    return !::testing::Test::HasFailure();
+  });
+}
+
+TEST(LatexDocVisitor, InlineGraphThatCannotBeWrittenStillGetsItsFigure)
+{
+  TempDir dir;
+  std::string errFile = dir.file("stderr");
+  std::string latex;
+  EXPECT_IN_CHILD({
+    if (!freopen(errFile.c_str(), "w", stderr)) return false;
+    Config::instance()->init();
+    setUpModel(dir.path());
+    Config_getString("LATEX_OUTPUT") = (dir / "missing").c_str();
+    std::string text = latexOf({.what = "graph", .comment = "\\dot\na->b\n\\enddot"}) +
+                       latexOf({.what = "chart", .comment = "\\msc\na,b;\n\\endmsc"});
+    writeFile(dir / "latex.tex", text);
+    return true;
+  });
+  EXPECT_EQ(readFile(dir / "latex.tex"),
+            "\\begin{center}\n" + figureNoCaption("dot_inline_dotgraph_1", defaultFigureSize) +
+                "\\end{center}\n \\begin{center}\n\n\\begin{QuorImageNoCaption}  "
+                "\\mbox{\\includegraphics{inline_mscgraph_1}}\n\\end{QuorImageNoCaption}\n"
+                "\\end{center}\n ");
+  std::string printed = readFile(errFile);
+  EXPECT_NE(printed.find("Could not open file " + (dir / "missing") +
+                         "/inline_dotgraph_1.dot for writing"),
+            std::string::npos)
+      << printed;
+  EXPECT_NE(printed.find("Could not open file " + (dir / "missing") +
+                         "/inline_mscgraph_1.msc for writing"),
+            std::string::npos)
+      << printed;
+}
+
+namespace
+{
+bool haveTools(const char *tools)
+{
+  std::string cmd =
+      std::string("for t in ") + tools + "; do command -v $t >/dev/null 2>&1 || exit 1; done";
+  return system(cmd.c_str()) == 0;
+}
+} // namespace
+
+// Every golden row's LaTeX, behind the default preamble and with the generated style file,
+// must compile; the figures get pictures drawn by the graph tool under their names.
+TEST(LatexDocVisitor, GoldenRowsCompile)
+{
+  if (!haveTools("pdflatex dot timeout"))
+    GTEST_SKIP() << "pdflatex or dot is not installed; install texlive-latex-extra and graphviz";
+  TempDir dir;
+  const std::string rows = dir / "rows";
+  std::filesystem::create_directories(rows);
+  checkRows(inlineRows(), rows, "a");
+  checkRows(linkAndFigureRows(), rows, "b");
+  checkRows(listAndSectionRows(), rows, "c");
+  checkRows(tableRows(), rows, "d");
+  checkRows(referenceRows(), rows, "e");
+
+  std::vector<std::string> inputs;
+  std::set<std::string> pictures;
+  const std::regex graphic("\\\\includegraphics(\\[[^\\]]*\\])?\\{([^}]*)\\}");
+  for (const auto &entry : std::filesystem::directory_iterator(rows))
+  {
+    inputs.push_back(entry.path().stem().string());
+    std::string text = readFile(entry.path().string());
+    for (std::sregex_iterator m(text.begin(), text.end(), graphic), end; m != end; ++m)
+      pictures.insert((*m)[2].str());
+  }
+  std::sort(inputs.begin(), inputs.end());
+  for (const std::string &name : pictures)
+  {
+    std::string cmd = "echo 'digraph{a->b}' | dot -Tpdf -o '" + rows + "/" + name + ".pdf'";
+    ASSERT_EQ(system(cmd.c_str()), 0) << cmd;
+  }
+
+  EXPECT_IN_CHILD({
+    Config::instance()->init();
+    Config_getBool("PDF_HYPERLINKS") = true;
+    Config_getBool("USE_PDFLATEX") = true;
+    setTranslator("English");
+    QGString doc, sty;
+    {
+      FTextStream t(&doc);
+      writeDefaultHeaderPart1(t);
+      t << "Rows";
+      writeDefaultHeaderPart2(t);
+      t << "Generated by";
+      writeDefaultHeaderPart3(t);
+      t << "\\chapter{Rows}\n";
+      for (const std::string &in : inputs)
+        t << "% " << in.c_str() << "\n\\input{" << in.c_str() << "}\n\n\\par\n";
+      writeDefaultFooter(t);
+      FTextStream s(&sty);
+      writeDefaultStyleSheet(s);
+    }
+    writeFile(rows + "/doc.tex", std::string(doc.data(), doc.length()));
+    writeFile(rows + "/quorvex.sty", std::string(sty.data(), sty.length()));
+    return true;
+  });
+  std::string cmd = "cd '" + rows +
+                    "' && timeout 60 pdflatex -interaction=nonstopmode doc.tex </dev/null "
+                    ">pdflatex-output.txt 2>&1";
+  int rc = system(cmd.c_str());
+  // the error lines of the log, each with the lines that say where it happened
+  std::string log = "\n" + readFile(rows + "/doc.log"), errors;
+  for (size_t at = log.find("\n!"); at != std::string::npos; at = log.find("\n!", at + 1))
+    errors += log.substr(at + 1, log.find("\nl.", at) - at + 40) + "\n";
+  EXPECT_EQ(errors, "");
+  EXPECT_EQ(rc, 0) << readFile(rows + "/pdflatex-output.txt");
+  EXPECT_TRUE(exists(rows + "/doc.pdf"));
 }

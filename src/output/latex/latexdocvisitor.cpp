@@ -1056,6 +1056,11 @@ static int visibleCellsOf(DocHtmlCell *c)
   return 0;
 }
 
+bool LatexDocVisitor::insideOuterTable() const
+{
+  return !m_outerTables.empty() && m_outerTables.back().insideTable;
+}
+
 void LatexDocVisitor::visitPre(DocHtmlTable *t)
 {
   // a table in a cell keeps the state of the table around it for that table's later cells
@@ -1067,9 +1072,21 @@ void LatexDocVisitor::visitPre(DocHtmlTable *t)
   m_inColspan = false;
   m_insideTable = true;
   if (m_hide) return;
-  if (t->hasCaption()) m_t << "\\begin{table}[h]";
-  m_t << "\\begin{TabularC}{" << t->numColumns() << "}\n";
-  m_numCols = t->numColumns();
+  int n = t->numColumns();
+  if (insideOuterTable())
+  {
+    // xtabular cannot stand in a table cell: a plain tabular with TabularC's columns, in a
+    // group that keeps the column width to itself
+    m_t << "{\\setlength{\\tmplength}{\\linewidth/(" << n << ")-\\tabcolsep*2-\\arrayrulewidth*("
+        << n << "+1)/(" << n << ")}\\begin{tabular}{*{" << n
+        << "}{|>{\\PBS\\raggedright\\hspace{0pt}}p{\\the\\tmplength}}|}\n";
+  }
+  else
+  {
+    if (t->hasCaption()) m_t << "\\begin{table}[h]";
+    m_t << "\\begin{TabularC}{" << n << "}\n";
+  }
+  m_numCols = n;
   m_t << "\\hline\n";
 }
 
@@ -1078,7 +1095,9 @@ void LatexDocVisitor::visitPost(DocHtmlTable *t)
   m_insideTable = false;
   if (!m_hide)
   {
-    if (t->hasCaption())
+    if (insideOuterTable())
+      m_t << (t->hasCaption() ? "\\par}\n" : "\\end{tabular}}\n");
+    else if (t->hasCaption())
       m_t << "\\end{table}\n";
     else
       m_t << "\\end{TabularC}\n";
@@ -1099,13 +1118,17 @@ void LatexDocVisitor::visitPost(DocHtmlTable *t)
 void LatexDocVisitor::visitPre(DocHtmlCaption *)
 {
   if (m_hide) return;
-  m_t << "\\end{TabularC}\n\\centering\n\\caption{";
+  // a table in a cell is no float, so its caption is a centred line below it
+  if (insideOuterTable())
+    m_t << "\\end{tabular}\\par\n\\centering ";
+  else
+    m_t << "\\end{TabularC}\n\\centering\n\\caption{";
 }
 
 void LatexDocVisitor::visitPost(DocHtmlCaption *)
 {
   if (m_hide) return;
-  m_t << "}\n";
+  m_t << (insideOuterTable() ? "\n" : "}\n");
 }
 
 void LatexDocVisitor::visitPre(DocHtmlRow *r)

@@ -45,6 +45,8 @@ private:
   void startFigure(const QCString &baseName, const QCString &width, const QCString &height,
                    bool hasCaption);
   void endFigure(bool hasCaption);
+  /** The current table stands in a cell of another table. */
+  bool insideOuterTable() const;
   void pushEnabled();
   void popEnabled();
   void escapeMakeIndexChars(const char *s);
