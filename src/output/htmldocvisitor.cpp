@@ -599,15 +599,7 @@ void HtmlDocVisitor::visit(DocVerbatim *s)
     QCString fileName;
     fileName.sprintf("%s%d%s", (Config_getString("HTML_OUTPUT") + "/inline_dotgraph_").data(),
                      g_dotIndex++, ".dot");
-    if (FILE *f = portable_fopen(fileName, "wb"))
-    {
-      fwrite(s->text().data(), 1, s->text().length(), f);
-      fclose(f);
-    }
-    else
-    {
-      err("Could not open file %s for writing\n", fileName.data());
-    }
+    writeInlineGraphSource(fileName, "", s->text(), "");
     forceEndParagraph(s);
     m_t << "<div align=\"center\">\n";
     writeDotFile(fileName, s->relPath(), s->context());
@@ -623,17 +615,7 @@ void HtmlDocVisitor::visit(DocVerbatim *s)
     baseName.sprintf("%s%d", (Config_getString("HTML_OUTPUT") + "/inline_mscgraph_").data(),
                      g_mscIndex++);
     QCString fileName = baseName + ".msc";
-    if (FILE *f = portable_fopen(fileName, "wb"))
-    {
-      fputs("msc {", f);
-      fwrite(s->text().data(), 1, s->text().length(), f);
-      fputs("}", f);
-      fclose(f);
-    }
-    else
-    {
-      err("Could not open file %s.msc for writing\n", baseName.data());
-    }
+    writeInlineGraphSource(fileName, "msc {", s->text(), "}");
     m_t << "<div align=\"center\">\n";
     writeMscFile(fileName, s->relPath(), s->context());
     if (Config_getBool("DOT_CLEANUP")) remove(fileName);

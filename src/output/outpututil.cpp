@@ -1,10 +1,14 @@
 #include "outpututil.h"
 
+#include <cstdio>
+
 #include "arguments.h"
 #include "config.h"
 #include "definition.h"
+#include "message.h"
 #include "namehelpers.h"
 #include "outputlist.h"
+#include "portable.h"
 #include "textescape.h"
 #include "translator.h"
 #include "util.h"
@@ -92,4 +96,19 @@ QCString graphFileBaseName(const char *prefix, const QCString &fileName)
   int dot = baseName.findRev('.');
   if (dot != -1) baseName = baseName.left((uint)dot);
   return QCString(prefix) + baseName;
+}
+
+void writeInlineGraphSource(const QCString &fileName, const char *head, const QCString &text,
+                            const char *tail)
+{
+  FILE *f = portable_fopen(fileName, "wb");
+  if (f == nullptr)
+  {
+    err("Could not open file %s for writing\n", fileName.data());
+    return;
+  }
+  fputs(head, f);
+  fwrite(text.data(), 1, text.length(), f);
+  fputs(tail, f);
+  fclose(f);
 }

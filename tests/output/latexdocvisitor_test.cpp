@@ -243,6 +243,25 @@ std::string figure(const std::string &name, const std::string &size, const std::
 
 namespace
 {
+/** The number of the formula "$a_b$", made known to the formula nodes. */
+int storedFormula()
+{
+  static Formula f("$a_b$");
+  static FormulaDict dict;
+  QCString key;
+  key.sprintf("\\form#%d", f.getId());
+  if (!dict.find(key)) dict.insert(key, &f);
+  Quorvex::formulaNameDict = &dict;
+  return f.getId();
+}
+
+Tree formula()
+{
+  auto r = root();
+  add<DocFormula>(lastPara(r.get()), storedFormula());
+  return Tree(std::move(r));
+}
+
 Tree hiddenLeaves()
 {
   auto r = root();
@@ -268,6 +287,7 @@ Tree hiddenLeaves()
       add<DocIncOperator>(q, DocIncOperator::Line, QCString("x"), QCString(), false, QCString());
   op->markFirst();
   op->markLast();
+  add<DocFormula>(q, storedFormula());
   add<DocIndexEntry>(q, nullptr, nullptr);
   add<DocCite>(q, QCString("knuth84"), QCString());
   word(p, "after");
@@ -346,19 +366,6 @@ Tree urls()
   add<DocURL>(p, QCString("me@x.org"), true);
   blank(p);
   add<DocURL>(p, QCString("http://a.b/x_y"), false);
-  return Tree(std::move(r));
-}
-
-Tree formula()
-{
-  static Formula f("$a_b$");
-  static FormulaDict dict;
-  QCString key;
-  key.sprintf("\\form#%d", f.getId());
-  if (!dict.find(key)) dict.insert(key, &f);
-  Quorvex::formulaNameDict = &dict;
-  auto r = root();
-  add<DocFormula>(lastPara(r.get()), f.getId());
   return Tree(std::move(r));
 }
 

@@ -631,15 +631,7 @@ void LatexDocVisitor::visit(DocVerbatim *s)
     QCString fileName;
     fileName.sprintf("%s%d%s", (Config_getString("LATEX_OUTPUT") + "/inline_dotgraph_").data(),
                      dotindex++, ".dot");
-    if (FILE *f = portable_fopen(fileName, "wb"))
-    {
-      fwrite(s->text().data(), 1, s->text().length(), f);
-      fclose(f);
-    }
-    else
-    {
-      err("Could not open file %s for writing\n", fileName.data());
-    }
+    writeInlineGraphSource(fileName, "", s->text(), "");
     m_t << "\\begin{center}\n";
     startDotFile(fileName, QCString(""), QCString(""), false);
     endDotFile(false);
@@ -653,17 +645,7 @@ void LatexDocVisitor::visit(DocVerbatim *s)
     baseName.sprintf("%s%d", (Config_getString("LATEX_OUTPUT") + "/inline_mscgraph_").data(),
                      mscindex++);
     QCString fileName = baseName + ".msc";
-    if (FILE *f = portable_fopen(fileName, "wb"))
-    {
-      fputs("msc {", f);
-      fwrite(s->text().data(), 1, s->text().length(), f);
-      fputs("}", f);
-      fclose(f);
-    }
-    else
-    {
-      err("Could not open file %s.msc for writing\n", baseName.data());
-    }
+    writeInlineGraphSource(fileName, "msc {", s->text(), "}");
     m_t << "\\begin{center}\n";
     writeMscFile(baseName);
     m_t << "\\end{center}\n";
