@@ -550,7 +550,7 @@ Tree links()
       {"", "file", "a1"}, {"", "file", ""}, {"", "dir/sub/file", "a1"}, {"ext", "file", "a1"}};
   for (auto &t : targets)
   {
-    if (t != targets[0]) blank(p);
+    if (&t != &targets[0]) blank(p);
     add<DocLinkedWord>(p, QCString("w"), QCString(t[0]), QCString(t[1]), QCString(t[2]),
                        QCString());
   }
