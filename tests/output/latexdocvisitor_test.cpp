@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <map>
+#include <algorithm>
 #include <memory>
 #include <regex>
 #include <set>
