@@ -296,11 +296,6 @@ std::vector<std::string> resultLinks(const std::string &page)
   return links;
 }
 
-std::string fileText(const std::string &path)
-{
-  return readFile(path);
-}
-
 std::string between(const std::string &s, const std::string &from, const std::string &to)
 {
   size_t b = s.find(from);
@@ -386,7 +381,7 @@ TEST(HtmlSearchConfig, MarkerOfTheCountReachesPhpUnchanged)
     TempDir out;
     setUpRun(out.path() + "/html", nullptr);
     HtmlGenerator::writeSearchPage();
-    std::string config = fileText(out.path() + "/html/search-config.php");
+    std::string config = readFile(out.path() + "/html/search-config.php");
     return config.find("    2 => 'Found <b>$num</b> documents matching your query. "
                        "Showing best matches first.',\n") != std::string::npos &&
            config.compare(0, 7, "<?php\n\n") == 0 && config.find("<script") == std::string::npos;
@@ -451,7 +446,7 @@ TEST(HtmlExternalSearch, TagMapOfTheMappings)
                            Config_getList("EXTRA_SEARCH_MAPPINGS").push_back(m);
                        });
       HtmlGenerator::writeExternalSearchPage();
-      std::string got = between(fileText(dir + "/search/search.js"), "var tagMap", "};\n\n");
+      std::string got = between(readFile(dir + "/search/search.js"), "var tagMap", "};\n\n");
       if (got != c.tagMap) fprintf(stderr, "got:\n%s\nwant:\n%s\n", got.c_str(), c.tagMap);
       return got == c.tagMap;
     });
@@ -466,7 +461,7 @@ TEST(HtmlExternalSearch, SettingsAndStartOfTheScript)
     setUpExternalRun(dir,
                      [] { Config_getString("SEARCHENGINE_URL") = "http://127.0.0.1:9/engine"; });
     HtmlGenerator::writeExternalSearchPage();
-    std::string js = fileText(dir + "/search/search.js");
+    std::string js = readFile(dir + "/search/search.js");
     const char *head =
         "var searchResultsText=[\"Sorry, no documents matching your query.\","
         "\"Found <b>1</b> document matching your query.\","
@@ -486,7 +481,7 @@ TEST(HtmlExternalSearch, SettingsAndStartOfTheScript)
               js.compare(js.size() - strlen(tail), strlen(tail), tail) == 0 &&
               js.find("function searchFor(") != std::string::npos;
     // the page writes its results into the division the script fills
-    std::string page = fileText(dir + "/search.html");
+    std::string page = readFile(dir + "/search.html");
     ok = ok && page.find("<div id=\"searchresults\"></div>") != std::string::npos &&
          page.find("var searchBox = new SearchBox(\"searchBox\", \"search\",false,'Search');") !=
              std::string::npos;
@@ -508,8 +503,9 @@ const std::vector<IndexDoc> g_docs = {
     {"Epsilon", "epsilon.html"},                 // 4: hiword twice in the text
 };
 const std::vector<IndexWord> g_words = {
-    {"foo", {{0, 2}}},
+    // the prefix match comes first in the word list: only its rank puts the whole word first
     {"foobar", {{1, 2}}},
+    {"foo", {{0, 2}}},
     {"qux", {{1, 2}, {2, 2}}},
     {"hiword", {{3, 3}, {4, 4}}},
     {"a<b", {{2, 4}}},
@@ -600,7 +596,7 @@ TEST_F(ServerSearch, QueriesFindRankAndFilter)
       // a title place outweighs more occurrences in the text
       {"hiword", {"Delta -> delta.html", "Epsilon -> epsilon.html"}},
       {"f", {}},
-      {"fo", {"Alpha -> alpha.html", "Beta -> beta.html#b1"}},
+      {"fo", {"Beta -> beta.html#b1", "Alpha -> alpha.html"}},
       {"zz", {}},
       {"", {}},
   };
