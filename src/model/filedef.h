@@ -127,13 +127,12 @@ public:
   /** Source parsing around the source page needs no preparation here. */
   void startParsing() {}
   void finishParsing() {}
-  // not built yet: writes the file's highlighted source page
-  void writeSource(OutputList &ol, bool sameTu, QStrList &filesInSameTu)
-  {
-    (void)ol, (void)sameTu, (void)filesInSameTu;
-  }
-  // not built yet: parses the file's source for cross-references without writing a page
-  void parseSource(bool sameTu, QStrList &filesInSameTu) { (void)sameTu, (void)filesInSameTu; }
+  /** Writes the source page: the file's text through its language's code highlighter. The
+   *  translation-unit arguments are not used. */
+  void writeSource(OutputList &ol, bool sameTu, QStrList &filesInSameTu);
+  /** Runs the highlighter over the file with its output dropped, for the cross-references it
+   *  records. */
+  void parseSource(bool sameTu, QStrList &filesInSameTu);
 
   /** Marker of the recursive using-relation passes. */
   bool visited = false;

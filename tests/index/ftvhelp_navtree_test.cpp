@@ -6,6 +6,7 @@
 
 #include "config.h"
 #include "config/testutil.h"
+#include "filedef.h"
 #include "ftvhelp.h"
 #include "language.h"
 #include "layout.h"
@@ -287,4 +288,27 @@ TEST(NavTreeData, UnwritableSubTreeIsReportedAndNotNamed)
                }));
   std::string out = evalScripts(dir);
   EXPECT_NE(out.find("[\"sub\",\"nodir/s.html\",null]"), std::string::npos) << out;
+}
+
+// A file that has both a page and a source page is found from either page.
+TEST(NavTreeData, FileNodeIndexesPageAndSourcePage)
+{
+  TempDir dir;
+  EXPECT_TRUE(inOutput(dir,
+                       [&]
+                       {
+                         Config_getBool("SOURCE_BROWSER") = true;
+                         FileDef fd("/src/", "a.c");
+                         fd.setDocumentation("A file.", "a.c", 1);
+                         std::vector<std::unique_ptr<FTVNode>> top;
+                         top.push_back(node("files", "files"));
+                         auto file = std::make_unique<FTVNode>(false, nullptr, "a_8c", nullptr,
+                                                               "a.c", false, true, &fd);
+                         addChild(top[0].get(), std::move(file));
+                         generateJSNavTree(top);
+                       }));
+  std::string out = evalScripts(dir, "NAVTREEINDEX0");
+  EXPECT_NE(out.find("\"NAVTREEINDEX0\":{"), std::string::npos) << out;
+  EXPECT_NE(out.find("\"a_8c.html\":[0,0],\"a_8c_source.html\":[0,0]"), std::string::npos) << out;
+  EXPECT_NE(out.find("\"sorted\":true"), std::string::npos) << out;
 }

@@ -5,6 +5,7 @@
 #include "config.h"
 #include "config/testutil.h"
 #include "definition.h"
+#include "filedef.h"
 #include "ftextstream.h"
 #include "ftvhelp.h"
 #include "language.h"
@@ -220,6 +221,45 @@ TEST(FTVHelpInline, IconsLinksAndExternals)
         std::string ext = row(html, "5_");
         EXPECT_NE(ext.find("<a class=\"elRef\" "), std::string::npos);
         EXPECT_NE(ext.find(">ext</a>&#160;[external]"), std::string::npos);
+      }));
+}
+
+TEST(FTVHelpInline, FileIconLinksToItsSourcePage)
+{
+  EXPECT_TRUE(withEntries(
+      100,
+      []
+      {
+        Config_getBool("SOURCE_BROWSER") = true;
+        struct Case
+        {
+          const char *name, *ref;
+          bool wrapped;
+        };
+        const Case cases[] = {
+            {"a.c", nullptr, true},
+            {"notes.md", nullptr, false}, // documentation only
+            {"e.c", "other.tag", false},  // another project's
+        };
+        FTVHelp f(false);
+        std::vector<std::unique_ptr<FileDef>> files;
+        for (const Case &c : cases)
+        {
+          files.push_back(std::make_unique<FileDef>("/src/", c.name, c.ref));
+          files.back()->setDocumentation("A file.", c.name, 1);
+          leaf(f, c.name, files.back()->getOutputFileBase(), files.back().get());
+        }
+        std::string html = inlineTree(f);
+        for (size_t i = 0; i < files.size(); i++)
+        {
+          std::string r = row(html, std::to_string(i) + "_");
+          std::string icon = r.substr(r.find("<img", r.find("<img") + 1));
+          std::string wrapped =
+              "<a href=\"" + std::string(files[i]->getSourceFileBase().data()) + ".html\"><img ";
+          EXPECT_EQ(r.find(wrapped) != std::string::npos, cases[i].wrapped) << r;
+          EXPECT_NE(r.find("ftv2doc.png"), std::string::npos) << r;
+          if (cases[i].wrapped) EXPECT_EQ(icon.find("/>"), icon.find("/></a>")) << icon;
+        }
       }));
 }
 

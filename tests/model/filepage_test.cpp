@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "dirdef.h"
 #include "docfixture.h"
 #include "filedef.h"
 #include "foundation/tempdir_fixture.h"
@@ -195,4 +196,36 @@ TEST(FilePage, TagFileSectionWithIncludes)
         "imported=\"yes\">J.java</includes>\n"
         "  </compound>\n");
   });
+}
+
+// A file in a directory: the path bar above the title, and the short name in the HTML title.
+TEST(FilePage, FileInADirectory)
+{
+  for (bool treeView : {false, true})
+    EXPECT_SCENARIO({
+      Config_getBool("FULL_PATH_NAMES") = true;
+      Config_getList("STRIP_FROM_PATH") = QStrList{"/work/"};
+      Config_getBool("GENERATE_TREEVIEW") = treeView;
+      PageWorld w;
+      auto fd = documentedFile("a.c", "/work/src/");
+      DirDef dd("/work/src/");
+      fd->setDirDef(&dd);
+      Outputs out;
+      fd->writeDocumentation(out.ol);
+      std::vector<std::string> html = out.of("html");
+      int navPath = indexOf(html, "writeNavigationPath(");
+      EXPECT_EQ(navPath != -1, !treeView) << out.text();
+      if (navPath != -1)
+      {
+        EXPECT_LT(navPath, indexOf(html, "endQuickIndices("));
+        EXPECT_LT(indexOf(html, "endQuickIndices("), indexOf(html, "startTitleHead("));
+        EXPECT_EQ(countOf(html, "endQuickIndices("), 1);
+      }
+      EXPECT_EQ(countOf(out.of("latex"), "writeNavigationPath("), 0);
+      // HTML shows the plain name (the path is in the bar), the printed formats the path
+      EXPECT_TRUE(inOrder(out.trace, {"*:parseText(\"a.c File Reference\")",
+                                      "*:parseText(\"src/a.c File Reference\")",
+                                      "html:endTitleHead(\"a_8c\","
+                                      "\"src/a.c\")"}));
+    }) << treeView;
 }
