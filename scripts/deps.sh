@@ -15,6 +15,8 @@ PACKAGES=(
   # compiling the LaTeX output in the tests: pdflatex, makeindex, bibtex, dvips, ps2pdf, psnup
   texlive-latex-base texlive-latex-recommended texlive-latex-extra texlive-fonts-recommended
   ghostscript psutils
+  # opening the HTML pages in a real browser
+  chromium chromium-driver python3-selenium
 )
 if [ $# -gt 0 ]; then PACKAGES=("$@"); fi
 

@@ -5,7 +5,8 @@
  * (what is printed). Its buttons call handlePan, handleZoom, handleReset and handlePrint.
  */
 
-var root = null;
+var root = null;    // the document: finds the graph's elements
+var svgRoot = null; // its svg element: makes the points and matrices
 var state = 'none';
 var stateOrigin = null;
 var stateTf = null;
@@ -27,7 +28,7 @@ function setCTM(element, matrix)
 
 function eventPoint(evt)
 {
-  var p = root.createSVGPoint();
+  var p = svgRoot.createSVGPoint();
   p.x = evt.clientX;
   p.y = evt.clientY;
   return p;
@@ -44,11 +45,11 @@ function zoomAt(factor, cx, cy)
   var m = g.getCTM();
   var s = currentScale(m) * factor;
   if (s < minZoom || s > maxZoom) return;
-  var p = root.createSVGPoint();
+  var p = svgRoot.createSVGPoint();
   p.x = cx;
   p.y = cy;
   p = p.matrixTransform(m.inverse());
-  var k = root.createSVGMatrix().translate(p.x, p.y).scale(factor).translate(-p.x, -p.y);
+  var k = svgRoot.createSVGMatrix().translate(p.x, p.y).scale(factor).translate(-p.x, -p.y);
   setCTM(g, m.multiply(k));
 }
 
@@ -125,6 +126,7 @@ function init(evt)
 {
   root = evt.target.ownerDocument || evt.target;
   var svg = root.documentElement || root;
+  svgRoot = svg;
   svg.addEventListener('mousedown', handleMouseDown, false);
   svg.addEventListener('mousemove', handleMouseMove, false);
   svg.addEventListener('mouseup', handleMouseUp, false);

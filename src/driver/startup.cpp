@@ -111,6 +111,8 @@ void initQuorvex()
   Quorvex::namespaceSDict->setAutoDelete(true);
   Quorvex::directories = new DirSDict(17);
   Quorvex::directories->setAutoDelete(true);
+  Quorvex::dirRelations = new SDict<DirRelation>(257);
+  Quorvex::dirRelations->setAutoDelete(true);
   Quorvex::memGrpInfoDict = new SIntDict<MemberGroupInfo>(17);
   Quorvex::memGrpInfoDict->setAutoDelete(true);
   Quorvex::xrefLists = new SDict<RefList>(17);
@@ -141,6 +143,7 @@ void cleanUpQuorvex()
   destroyGlobal(Quorvex::groupSDict);
   destroyGlobal(Quorvex::namespaceSDict);
   destroyGlobal(Quorvex::globalScope);
+  destroyGlobal(Quorvex::dirRelations); // refers to the directories' dependencies
   destroyGlobal(Quorvex::directories);
   destroyGlobal(Quorvex::indexList); // with the help writers the output phase gave it
   destroyGlobal(Quorvex::genericsDict);

@@ -11,6 +11,7 @@
 #include "sortdict.h"
 
 class ClassDef;
+class DirDef;
 class FileDef;
 class FTextStream;
 class MemberDef;
@@ -67,8 +68,81 @@ public:
   DotInclDepGraph &operator=(const DotInclDepGraph &) = delete;
   // not built yet: true when there is no include relation to draw; until then always
   bool isTrivial() const { return true; }
+  // not built yet: writes the graph file into \a path, queues its picture and writes the
+  // image (and map) markup for the page \a fileName; until then writes nothing
+  QCString writeGraph(FTextStream &t, GraphOutputFormat format, const char *path,
+                      const char *fileName, const char *relPath, bool writeImageMap = true,
+                      int graphId = -1) const
+  {
+    (void)t, (void)format, (void)path, (void)fileName, (void)relPath, (void)writeImageMap;
+    (void)graphId;
+    return QCString();
+  }
   // not built yet: true when the node count reaches DOT_GRAPH_MAX_NODES
   bool isTooBig() const { return false; }
+};
+
+class GroupDef;
+class DirDef;
+
+/** The graph of the groups, pages and members related to one group. */
+class DotGroupCollaboration
+{
+public:
+  // not built yet: collects the groups, pages and members that \a gd links to
+  explicit DotGroupCollaboration(GroupDef *gd) { (void)gd; }
+  DotGroupCollaboration(const DotGroupCollaboration &) = delete;
+  DotGroupCollaboration &operator=(const DotGroupCollaboration &) = delete;
+  // not built yet: true when the group has nothing to draw; until then always
+  bool isTrivial() const { return true; }
+  // not built yet: writes the graph file into \a path, queues its picture and writes the
+  // image (and map) markup for the page \a fileName; until then writes nothing
+  QCString writeGraph(FTextStream &t, GraphOutputFormat format, const char *path,
+                      const char *fileName, const char *relPath, bool writeImageMap = true,
+                      int graphId = -1) const
+  {
+    (void)t, (void)format, (void)path, (void)fileName, (void)relPath, (void)writeImageMap;
+    (void)graphId;
+    return QCString();
+  }
+};
+
+/** The dependency graph of a directory. */
+class DotDirDeps
+{
+public:
+  // not built yet: collects the directories \a dd depends on
+  explicit DotDirDeps(DirDef *dd) { (void)dd; }
+  DotDirDeps(const DotDirDeps &) = delete;
+  DotDirDeps &operator=(const DotDirDeps &) = delete;
+  // not built yet: true when the directory depends on nothing; until then always
+  bool isTrivial() const { return true; }
+  // not built yet: writes the graph file into \a path, queues its picture and writes the
+  // image (and map) markup for the page \a fileName; until then writes nothing
+  QCString writeGraph(FTextStream &t, GraphOutputFormat format, const char *path,
+                      const char *fileName, const char *relPath, bool writeImageMap = true,
+                      int graphId = -1) const
+  {
+    (void)t, (void)format, (void)path, (void)fileName, (void)relPath, (void)writeImageMap;
+    (void)graphId;
+    return QCString();
+  }
+};
+
+/** The graphical class hierarchy: one graph per connected group of classes. */
+class DotGfxHierarchyTable
+{
+public:
+  // not built yet: collects the root classes and their connected groups
+  DotGfxHierarchyTable() = default;
+  DotGfxHierarchyTable(const DotGfxHierarchyTable &) = delete;
+  DotGfxHierarchyTable &operator=(const DotGfxHierarchyTable &) = delete;
+  // not built yet: writes one image with its map per group of classes into \a t; until then
+  // writes nothing
+  void writeGraph(FTextStream &t, const char *path, const char *fileName) const
+  {
+    (void)t, (void)path, (void)fileName;
+  }
 };
 
 /** The call graph of a function (inverse false) or its caller graph (inverse true). */
@@ -98,6 +172,36 @@ public:
   // not built yet: true when the node count reaches DOT_GRAPH_MAX_NODES
   bool isTooBig() const { return false; }
 };
+
+/** The dependency graph of a directory: the directories its files include files from. */
+class DotDirDeps
+{
+public:
+  explicit DotDirDeps(DirDef *dir) : m_dir(dir) {}
+  DotDirDeps(const DotDirDeps &) = delete;
+  DotDirDeps &operator=(const DotDirDeps &) = delete;
+  // not built yet: writes the graph file into \a path, queues its picture and writes the
+  // image (and map) markup for the page \a fileName; until then writes nothing
+  QCString writeGraph(FTextStream &out, GraphOutputFormat format, const char *path,
+                      const char *fileName, const char *relPath, bool generateImageMap = true,
+                      int graphId = -1) const
+  {
+    (void)out, (void)format, (void)path, (void)fileName, (void)relPath, (void)generateImageMap;
+    (void)graphId;
+    return QCString();
+  }
+  DirDef *dir() const { return m_dir; }
+
+private:
+  DirDef *m_dir;
+};
+
+// not built yet: writes the graph text of \a dd's dependencies into \a t and registers a
+// DirRelation in Quorvex::dirRelations for every edge it draws
+inline void writeDotDirDepGraph(FTextStream &t, DirDef *dd)
+{
+  (void)t, (void)dd;
+}
 
 /** Writes the font the graph tool draws labels with as "FreeSans.ttf" into \a dir. */
 void writeQvxFont(const char *dir);

@@ -17,6 +17,61 @@ inline void initFileMemberIndices() {}
 inline int documentedHtmlFiles = 0;
 // not built yet: the number of related pages with a page, counted before the output phase
 inline int documentedPages = 0;
+// not built yet: the number of related pages listed in the page index, counted before the
+// output phase
+inline int indexedPages = 0;
+// not built yet: the number of documented groups, counted before the output phase
+inline int documentedGroups = 0;
+// not built yet: the number of documented namespaces, counted before the output phase
+inline int documentedNamespaces = 0;
+// not built yet: the number of classes in the class list, counted before the output phase
+inline int annotatedClasses = 0;
+// not built yet: the number of classes in the class hierarchy, counted before the output phase
+inline int hierarchyClasses = 0;
+
+/** The filters of the class member index. */
+enum ClassMemberHighlight
+{
+  CMHL_All = 0,
+  CMHL_Functions,
+  CMHL_Variables,
+  CMHL_Typedefs,
+  CMHL_Enums,
+  CMHL_EnumValues,
+  CMHL_Properties,
+  CMHL_Events,
+  CMHL_Related,
+  CMHL_Total
+};
+/** The filters of the file member index. */
+enum FileMemberHighlight
+{
+  FMHL_All = 0,
+  FMHL_Functions,
+  FMHL_Variables,
+  FMHL_Typedefs,
+  FMHL_Enums,
+  FMHL_EnumValues,
+  FMHL_Defines,
+  FMHL_Total
+};
+/** The filters of the namespace member index. */
+enum NamespaceMemberHighlight
+{
+  NMHL_All = 0,
+  NMHL_Functions,
+  NMHL_Variables,
+  NMHL_Typedefs,
+  NMHL_Enums,
+  NMHL_EnumValues,
+  NMHL_Total
+};
+// not built yet: the documented class members per filter, counted before the output phase
+inline int documentedClassMembers[CMHL_Total] = {};
+// not built yet: the documented file members per filter, counted before the output phase
+inline int documentedFileMembers[FMHL_Total] = {};
+// not built yet: the documented namespace members per filter, counted before the output phase
+inline int documentedNamespaceMembers[NMHL_Total] = {};
 
 /** Opens a page on every generator: the file with its header, the tab bar with \a hli
  *  highlighted (unless DISABLE_INDEX), the split bar and the search box. With

@@ -2,6 +2,7 @@
 #define SEARCHINDEX_H
 
 class Definition;
+class FTextStream;
 
 /** Sink of the words of every page, written out as the search index. */
 class SearchIndexIntf
@@ -31,5 +32,11 @@ private:
 inline void initSearchIndexer() {}
 // not built yet: deletes Quorvex::searchIndex.
 inline void finializeSearchIndexer() {}
+
+// not built yet: writes the category items of the filter window of the browser-side search
+inline void writeSearchCategories(FTextStream &t)
+{
+  (void)t;
+}
 
 #endif

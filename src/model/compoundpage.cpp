@@ -11,7 +11,7 @@
 #include "outputlist.h"
 #include "translator.h"
 
-void writeBriefParagraph(OutputList &ol, Definition *d)
+void writeBriefParagraph(OutputList &ol, Definition *d, bool singleLine)
 {
   static const bool briefMemberDesc = Config_getBool("BRIEF_MEMBER_DESC");
   static const bool repeatBrief = Config_getBool("REPEAT_BRIEF");
@@ -19,7 +19,7 @@ void writeBriefParagraph(OutputList &ol, Definition *d)
   {
     std::unique_ptr<DocRoot> rootNode(validatingParseDoc(d->briefFile(), d->briefLine(), d, nullptr,
                                                          d->briefDescription(), true, false,
-                                                         nullptr, true, false));
+                                                         nullptr, singleLine, false));
     if (rootNode && !rootNode->isEmpty())
     {
       ol.startParagraph();

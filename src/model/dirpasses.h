@@ -1,9 +1,10 @@
 #ifndef DIRPASSES_H
 #define DIRPASSES_H
 
-// not built yet: builds the directory compounds for the paths of the input files
-inline void buildDirectories() {}
-// not built yet: sets every directory's level and computes the dependencies between directories
-inline void computeDirDependencies() {}
+/** Builds the directory compounds from the paths of the input files, with their tree and
+ *  the disk names that leave out the prefix all directories share. */
+void buildDirectories();
+/** Sets every directory's level and computes the dependencies between directories. */
+void computeDirDependencies();
 
 #endif

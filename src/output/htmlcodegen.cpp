@@ -121,8 +121,9 @@ void HtmlCodeGenerator::writeCodeLink(const char *ref, const char *file, const c
   else
     m_t << "<a class=\"code\" ";
   m_t << "href=\"" << externalRef(m_relPath, ref, true);
-  if (file) m_t << file << Quorvex::htmlFileExtension;
-  if (anchor) m_t << "#" << anchor;
+  // file and anchor may come from another project's tag file: keep them inside the attribute
+  if (file) m_t << convertToHtml(file, true) << Quorvex::htmlFileExtension;
+  if (anchor) m_t << "#" << convertToHtml(anchor, true);
   m_t << "\"";
   // tooltips come from parseCommentAsText, which has escaped them for an attribute already
   if (tooltip) m_t << " title=\"" << tooltip << "\"";

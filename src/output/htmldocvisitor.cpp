@@ -407,19 +407,22 @@ void HtmlDocVisitor::writeObfuscatedMailAddress(const QCString &url)
 
 QCString convertIndexWordToAnchor(const QCString &word)
 {
+  // The anchor is an <a name>, which the page's DTD types as a name token: "%" and "~" are
+  // not allowed there, ":" is, and it is no kept byte, so ":" and two hex digits stay
+  // unambiguous.
   static const char hex[] = "0123456789abcdef";
   QCString result;
   for (const char *p = word.data(); p && *p; p++)
   {
     unsigned char c = (unsigned char)*p;
     if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-        c == '.' || c == '_' || c == '~')
+        c == '.' || c == '_')
     {
       result += (char)c;
     }
     else
     {
-      result += '%';
+      result += ':';
       result += hex[c >> 4];
       result += hex[c & 0xf];
     }

@@ -53,7 +53,8 @@ private:
 QCString htmlAttribsToString(const HtmlAttribList &attribs);
 /** True for the nodes written as HTML blocks, which close and reopen a paragraph. */
 bool mustBeOutsideParagraph(DocNode *n);
-/** A word as an anchor name: unsafe bytes become "%" and two lower-case hex digits. */
+/** A word as an anchor name: bytes other than letters, digits, "-", "." and "_" become ":"
+ *  and two lower-case hex digits. */
 QCString convertIndexWordToAnchor(const QCString &word);
 
 /** \a prefix ("dot_", "msc_") and the graph file's name without directories and without its

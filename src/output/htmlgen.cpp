@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "collections.h"
 #include "config.h"
 #include "diagram.h"
 #include "dot.h"
@@ -15,10 +16,13 @@
 #include "htmldocvisitor.h"
 #include "htmlimages.h"
 #include "image.h"
+#include "index.h"
 #include "indexlist.h"
 #include "inputfile.h"
+#include "layout.h"
 #include "message.h"
 #include "namehelpers.h"
+#include "outpututil.h"
 #include "qdir.h"
 #include "qfile.h"
 #include "qfileinfo.h"
@@ -181,14 +185,431 @@ void HtmlGenerator::writeStyleInfo(int part)
   }
 }
 
-// ---- text structure operations ----
+// ---- the page frame ----
 
-void HtmlGenerator::setRelPath(const QCString &path)
+namespace
 {
-  relPath = path;
+/** The options of the page frame, read once per run. */
+struct FrameSettings
+{
+  bool searchEngine = Config_getBool("SEARCHENGINE");
+  bool serverBasedSearch = Config_getBool("SERVER_BASED_SEARCH");
+  bool treeView = Config_getBool("GENERATE_TREEVIEW");
+  bool showNamespaces = Config_getBool("SHOW_NAMESPACES");
+  bool showFiles = Config_getBool("SHOW_FILES");
+  bool timeStamp = Config_getBool("HTML_TIMESTAMP");
+};
+
+const FrameSettings &frameSettings()
+{
+  static const FrameSettings settings;
+  return settings;
+}
+
+/** Writes a literal as one byte run. */
+template <size_t N> void put(FTextStream &t, const char (&text)[N])
+{
+  t.writeBlock(text, N - 1);
+}
+} // namespace
+
+void writeSearchInfo(FTextStream &t, const QCString &)
+{
+  const FrameSettings &cfg = frameSettings();
+  if (!cfg.searchEngine || cfg.serverBasedSearch) return;
+  put(t, "<!-- window showing the filter options -->\n"
+         "<div id=\"MSearchSelectWindow\"\n"
+         "     onmouseover=\"return searchBox.OnSearchSelectShow()\"\n"
+         "     onmouseout=\"return searchBox.OnSearchSelectHide()\"\n"
+         "     onkeydown=\"return searchBox.OnSearchSelectKey(event)\">\n");
+  writeSearchCategories(t);
+  put(t, "</div>\n\n"
+         "<!-- iframe showing the search results (closed by default) -->\n"
+         "<div id=\"MSearchResultsWindow\">\n"
+         "<iframe src=\"javascript:void(0)\" frameborder=\"0\" \n"
+         "        name=\"MSearchResults\" id=\"MSearchResults\">\n"
+         "</iframe>\n"
+         "</div>\n\n");
+}
+
+QCString writeLogoAsString(const char *path)
+{
+  QCString result;
+  if (frameSettings().timeStamp)
+    result = theTranslator->trGeneratedAt(dateToString(true),
+                                          convertToHtml(Config_getString("PROJECT_NAME"), true));
+  else
+    result = theTranslator->trGeneratedBy();
+  result += "&#160;\n<a href=\"https://www.quorvex.org/\">\n<img class=\"footer\" src=\"";
+  result += path;
+  result += "quorvex.png\" alt=\"quorvex\"/></a> ";
+  result += versionString;
+  result += " ";
+  return result;
+}
+
+void writePageFooter(FTextStream &t, const QCString &lastTitle, const QCString &relPath,
+                     const QCString &navPath)
+{
+  t << substituteHtmlKeywords(g_footer, convertToHtml(lastTitle, true), relPath, navPath);
+}
+
+QCString writeSplitBarAsString(const char *name, const char *relpath)
+{
+  QCString result;
+  if (!frameSettings().treeView) return result;
+  result = "<div id=\"side-nav\" class=\"ui-resizable side-nav-resizable\">\n"
+           "  <div id=\"nav-tree\">\n"
+           "    <div id=\"nav-tree-contents\">\n"
+           "      <div id=\"nav-sync\" class=\"sync\"></div>\n"
+           "    </div>\n"
+           "  </div>\n"
+           "  <div id=\"splitbar\" style=\"-moz-user-select:none;\" \n"
+           "       class=\"ui-resizable-handle\">\n"
+           "  </div>\n"
+           "</div>\n"
+           "<script type=\"text/javascript\">\n"
+           "$(document).ready(function(){initNavTree('";
+  result += name;
+  result += Quorvex::htmlFileExtension;
+  result += "','";
+  result += relpath;
+  result += "');});\n"
+            "</script>\n"
+            "<div id=\"doc-content\">\n";
+  return result;
+}
+
+// -- quick links: tab rows or a tree of lists made from the layout's navigation tabs --
+
+static void startQuickIndexList(FTextStream &t, bool compact, bool topLevel)
+{
+  if (!compact)
+  {
+    put(t, "<ul>");
+    return;
+  }
+  if (topLevel)
+    put(t, "  <div id=\"navrow1\" class=\"tabs\">\n");
+  else
+    put(t, "  <div id=\"navrow2\" class=\"tabs2\">\n");
+  put(t, "    <ul class=\"tablist\">\n");
+}
+
+static void endQuickIndexList(FTextStream &t, bool compact)
+{
+  if (compact)
+    put(t, "    </ul>\n  </div>\n");
+  else
+    put(t, "</ul>\n");
+}
+
+static void startQuickIndexItem(FTextStream &t, const char *l, bool hl, const QCString &relPath)
+{
+  put(t, "      <li");
+  if (hl) put(t, " class=\"current\"");
+  put(t, ">");
+  if (l) t << "<a href=\"" << correctURL(l, relPath) << "\">";
+  put(t, "<span>");
+}
+
+static void endQuickIndexItem(FTextStream &t, const char *l)
+{
+  put(t, "</span>");
+  if (l) put(t, "</a>");
+  put(t, "</li>\n");
+}
+
+/** A tab title as markup: escaped (entities the layout wrote kept), blanks not breaking. */
+static QCString tabTitle(const LayoutNavEntry &e)
+{
+  return fixSpaces(convertToHtml(e.title(), true));
+}
+
+static bool quickLinkVisible(LayoutNavEntry::Kind kind)
+{
+  const FrameSettings &cfg = frameSettings();
+  switch (kind)
+  {
+  case LayoutNavEntry::MainPage:
+  case LayoutNavEntry::User:
+  case LayoutNavEntry::UserGroup:
+    return true;
+  case LayoutNavEntry::Pages:
+    return indexedPages > 0;
+  case LayoutNavEntry::Modules:
+    return documentedGroups > 0;
+  case LayoutNavEntry::Namespaces:
+  case LayoutNavEntry::NamespaceList:
+    return documentedNamespaces > 0 && cfg.showNamespaces;
+  case LayoutNavEntry::NamespaceMembers:
+    return documentedNamespaceMembers[NMHL_All] > 0;
+  case LayoutNavEntry::Classes:
+  case LayoutNavEntry::ClassList:
+  case LayoutNavEntry::ClassIndex:
+    return annotatedClasses > 0;
+  case LayoutNavEntry::ClassHierarchy:
+    return hierarchyClasses > 0;
+  case LayoutNavEntry::ClassMembers:
+    return documentedClassMembers[CMHL_All] > 0;
+  case LayoutNavEntry::Files:
+  case LayoutNavEntry::FileList:
+    return documentedHtmlFiles > 0 && cfg.showFiles;
+  case LayoutNavEntry::FileGlobals:
+    return documentedFileMembers[FMHL_All] > 0;
+  case LayoutNavEntry::Examples:
+    return Quorvex::exampleSDict && Quorvex::exampleSDict->count() > 0;
+  }
+  return false;
+}
+
+static bool shown(const LayoutNavEntry &e)
+{
+  return e.visible() && quickLinkVisible(e.kind());
+}
+
+static int shownChildren(const LayoutNavEntry &e)
+{
+  int count = 0;
+  for (const auto &child : e.children())
+    if (shown(*child)) count++;
+  return count;
+}
+
+static void renderQuickLinksAsTree(FTextStream &t, const QCString &relPath,
+                                   const LayoutNavEntry &root)
+{
+  if (shownChildren(root) == 0) return;
+  startQuickIndexList(t, false, true);
+  for (const auto &child : root.children())
+  {
+    if (!shown(*child)) continue;
+    // a tab may lead to another site: only a relative link gets the way back to the root
+    t << "<li><a href=\"" << correctURL(child->url(), relPath) << "\"><span>" << tabTitle(*child)
+      << "</span></a>\n";
+    renderQuickLinksAsTree(t, relPath, *child);
+    put(t, "</li>");
+  }
+  endQuickIndexList(t, false);
+}
+
+static void renderQuickLinksAsTabs(FTextStream &t, const QCString &relPath,
+                                   const LayoutNavEntry &hlEntry, LayoutNavEntry::Kind kind,
+                                   bool highlightParent, bool highlightSearch)
+{
+  const LayoutNavEntry *parent = hlEntry.parent();
+  if (parent == nullptr) return;
+  renderQuickLinksAsTabs(t, relPath, *parent, kind, highlightParent, highlightSearch);
+  if (shownChildren(*parent) == 0) return;
+  bool topRow = parent->parent() == nullptr;
+  startQuickIndexList(t, true, topRow);
+  for (const auto &child : parent->children())
+  {
+    if (!shown(*child)) continue;
+    QCString url = child->url();
+    const char *link = url.isEmpty() ? nullptr : url.data();
+    bool hl = child.get() == &hlEntry &&
+              (!child->children().empty() || (child->kind() == kind && !highlightParent));
+    startQuickIndexItem(t, link, hl, relPath);
+    t << tabTitle(*child);
+    endQuickIndexItem(t, link);
+  }
+  const FrameSettings &cfg = frameSettings();
+  if (topRow && cfg.searchEngine)
+  {
+    put(t, "      <li>\n");
+    if (!cfg.serverBasedSearch)
+    {
+      writeClientSearchBox(t, relPath);
+      put(t, "      </li>\n");
+    }
+    else
+    {
+      writeServerSearchBox(t, relPath, highlightSearch);
+      if (!highlightSearch) put(t, "      </li>\n");
+    }
+  }
+  // the search page finishes the top row inside its open search form
+  if (!(topRow && highlightSearch)) endQuickIndexList(t, true);
+}
+
+namespace
+{
+struct QuickLinkTarget
+{
+  bool found; // false: nothing to highlight
+  LayoutNavEntry::Kind kind;
+  LayoutNavEntry::Kind altKind;
+  bool hasAlt;
+  bool highlightParent;
+};
+
+QuickLinkTarget quickLinkTarget(HighlightedItem hli)
+{
+  using K = LayoutNavEntry;
+  switch (hli)
+  {
+  case HLI_Main:
+    return {true, K::MainPage, K::MainPage, false, false};
+  case HLI_Modules:
+    return {true, K::Modules, K::Modules, false, false};
+  case HLI_Namespaces:
+    return {true, K::NamespaceList, K::Namespaces, true, false};
+  case HLI_Hierarchy:
+    return {true, K::ClassHierarchy, K::ClassHierarchy, false, false};
+  case HLI_Classes:
+    return {true, K::ClassIndex, K::Classes, true, false};
+  case HLI_Annotated:
+    return {true, K::ClassList, K::Classes, true, false};
+  case HLI_Files:
+    return {true, K::FileList, K::Files, true, false};
+  case HLI_NamespaceMembers:
+    return {true, K::NamespaceMembers, K::NamespaceMembers, false, false};
+  case HLI_Functions:
+    return {true, K::ClassMembers, K::ClassMembers, false, false};
+  case HLI_Globals:
+    return {true, K::FileGlobals, K::FileGlobals, false, false};
+  case HLI_Pages:
+    return {true, K::Pages, K::Pages, false, false};
+  case HLI_Examples:
+    return {true, K::Examples, K::Examples, false, false};
+  case HLI_UserGroup:
+    return {true, K::UserGroup, K::UserGroup, false, false};
+  case HLI_ClassVisible:
+    return {true, K::ClassList, K::Classes, true, true};
+  case HLI_NamespaceVisible:
+    return {true, K::NamespaceList, K::Namespaces, true, true};
+  case HLI_FileVisible:
+    return {true, K::FileList, K::Files, true, true};
+  case HLI_None:
+  case HLI_Search:
+    break;
+  }
+  return {false, K::MainPage, K::MainPage, false, false};
+}
+} // namespace
+
+void writeDefaultQuickLinks(FTextStream &t, bool compact, HighlightedItem hli, const char *file,
+                            const QCString &relPath)
+{
+  LayoutNavEntry *root = LayoutDocManager::instance().rootNavEntry();
+  if (root == nullptr) return;
+  if (!compact)
+  {
+    renderQuickLinksAsTree(t, relPath, *root);
+    return;
+  }
+  QuickLinkTarget target = quickLinkTarget(hli);
+  LayoutNavEntry::Kind kind = target.kind;
+  bool highlightParent = target.highlightParent;
+  LayoutNavEntry *entry = nullptr;
+  if (target.found)
+  {
+    entry = root->find(kind, kind == LayoutNavEntry::UserGroup ? file : nullptr);
+    if (entry == nullptr && target.hasAlt)
+    {
+      kind = target.altKind;
+      entry = root->find(kind);
+    }
+  }
+  if (entry == nullptr)
+  {
+    if (root->children().empty()) return;
+    entry = root->children().front().get();
+    highlightParent = true;
+  }
+  if (kind == LayoutNavEntry::UserGroup && !entry->children().empty())
+    entry = entry->children().front().get();
+  renderQuickLinksAsTabs(t, relPath, *entry, kind, highlightParent, hli == HLI_Search);
+}
+
+// -- the page operations --
+
+void HtmlGenerator::startFile(const char *name, const char *, const char *title)
+{
+  QCString pageName = name;
+  relPath = relativePathToRoot(pageName);
+  const QCString &ext = Quorvex::htmlFileExtension;
+  if (pageName.length() < ext.length() || pageName.right(ext.length()) != ext) pageName += ext;
+  startPlainFile(pageName);
   m_codeGen.setTextStream(t);
   m_codeGen.setRelativePath(relPath);
+  if (Quorvex::indexList) Quorvex::indexList->addIndexFile(pageName);
+  lastFile = pageName;
+  lastTitle = title;
+
+  t << substituteHtmlKeywords(g_header, convertToHtml(title, true), relPath);
+  t << "<!-- " << theTranslator->trGeneratedBy() << " Quorvex " << versionString << " -->\n";
+  if (frameSettings().searchEngine)
+  {
+    t << "<script type=\"text/javascript\">\n"
+         "var searchBox = new SearchBox(\"searchBox\", \""
+      << relPath << "search\",false,'" << theTranslator->trSearch() << "');\n</script>\n";
+  }
+  m_sectionCount = 0;
 }
+
+void HtmlGenerator::writeSearchInfo()
+{
+  ::writeSearchInfo(t, relPath);
+}
+
+void HtmlGenerator::writeFooter(const char *navPath)
+{
+  writePageFooter(t, lastTitle, relPath, navPath);
+}
+
+void HtmlGenerator::endFile()
+{
+  endPlainFile();
+}
+
+void HtmlGenerator::startProjectNumber()
+{
+  put(t, "<h3 class=\"version\">");
+}
+
+void HtmlGenerator::endProjectNumber()
+{
+  put(t, "</h3>");
+}
+
+void HtmlGenerator::writeLogo()
+{
+  t << writeLogoAsString(relPath);
+}
+
+void HtmlGenerator::writeQuickLinks(bool compact, HighlightedItem hli, const char *file)
+{
+  writeDefaultQuickLinks(t, compact, hli, file, relPath);
+}
+
+void HtmlGenerator::endQuickIndices()
+{
+  put(t, "</div><!-- top -->\n");
+}
+
+void HtmlGenerator::writeSplitBar(const char *name)
+{
+  t << writeSplitBarAsString(name, relPath);
+}
+
+void HtmlGenerator::writeNavigationPath(const char *s)
+{
+  t << substitute(s, "$relpath^", relPath);
+}
+
+void HtmlGenerator::startContents()
+{
+  put(t, "<div class=\"contents\">\n");
+}
+
+void HtmlGenerator::endContents()
+{
+  put(t, "</div><!-- contents -->\n");
+}
+
+// ---- text structure operations ----
 
 #define QVX_FORWARD_CODE_OP(name, params, args)                                                    \
   void HtmlGenerator::name params                                                                  \
@@ -557,7 +978,8 @@ QVX_FIXED(startConstraintType, "<td>&#160;:</td><td valign=\"top\"><em>")
 QVX_FIXED(endConstraintType, "</em></td>")
 QVX_FIXED(startConstraintDocs, "<td>&#160;")
 QVX_FIXED(endConstraintDocs, "</td></tr>\n")
-QVX_FIXED(endConstraintList, "</table>\n</dl>\n</div>\n")
+// the description opened after the term is closed before the list
+QVX_FIXED(endConstraintList, "</table>\n</dd>\n</dl>\n</div>\n")
 #undef QVX_FIXED
 
 void HtmlGenerator::startMemberDoc(const char *, const char *, const char *, const char *, bool)
@@ -916,6 +1338,13 @@ void HtmlGenerator::endDotGraph(const DotClassGraph &g)
   closeBlock();
 }
 
+template <class Graph> void HtmlGenerator::writeGraphBlock(const Graph &g)
+{
+  openBlockContent();
+  g.writeGraph(t, BITMAP, dir, fileName, relPath, true, m_sectionCount);
+  closeBlock();
+}
+
 void HtmlGenerator::startCallGraph()
 {
   startSectionHeader();
@@ -923,7 +1352,40 @@ void HtmlGenerator::startCallGraph()
 
 void HtmlGenerator::endCallGraph(const DotCallGraph &g)
 {
-  openBlockContent();
-  g.writeGraph(t, BITMAP, dir, fileName, relPath, true, m_sectionCount);
-  closeBlock();
+  writeGraphBlock(g);
+}
+
+void HtmlGenerator::startInclDepGraph()
+{
+  startSectionHeader();
+}
+
+void HtmlGenerator::endInclDepGraph(const DotInclDepGraph &g)
+{
+  writeGraphBlock(g);
+}
+
+void HtmlGenerator::startGroupCollaboration()
+{
+  startSectionHeader();
+}
+
+void HtmlGenerator::endGroupCollaboration(const DotGroupCollaboration &g)
+{
+  writeGraphBlock(g);
+}
+
+void HtmlGenerator::startDirDepGraph()
+{
+  startSectionHeader();
+}
+
+void HtmlGenerator::endDirDepGraph(const DotDirDeps &g)
+{
+  writeGraphBlock(g);
+}
+
+void HtmlGenerator::writeGraphicalHierarchy(const DotGfxHierarchyTable &g)
+{
+  g.writeGraph(t, dir, fileName);
 }

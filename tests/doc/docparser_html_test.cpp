@@ -353,6 +353,41 @@ TEST(Tables, GridPlacesEveryCell)
   }
 }
 
+TEST(Tables, HeadingCellsAndItemNumbers)
+{
+  std::string warnings;
+  // <th> marks only the cell it opens; the next <td> is an ordinary cell again
+  std::string cells =
+      inspect("<table><tr><th>h<td>d<th>e</table>", warnings,
+              [](DocRoot *root)
+              {
+                auto *t = static_cast<DocHtmlTable *>(firstChild(root->children().getFirst()));
+                std::string s;
+                for (DocNode *c : static_cast<DocHtmlRow *>(t->children().getFirst())->children())
+                  s += static_cast<DocHtmlCell *>(c)->isHeading() ? "th " : "td ";
+                return s;
+              });
+  EXPECT_EQ(cells, "th td th ");
+  EXPECT_EQ(warnings, "");
+  // explicit markers keep their numbers; a lower number opens a new list
+  std::string numbers =
+      inspect("1. one\n3. three\n2. two", warnings,
+              [](DocRoot *root)
+              {
+                std::string s;
+                for (DocNode *l : static_cast<DocPara *>(root->children().getFirst())->children())
+                {
+                  if (l->kind() != DocNode::Kind_AutoList) continue;
+                  for (DocNode *i : static_cast<DocAutoList *>(l)->children())
+                    s += std::to_string(static_cast<DocAutoListItem *>(i)->itemNumber()) + " ";
+                  s += "| ";
+                }
+                return s;
+              });
+  EXPECT_EQ(numbers, "1 3 | 2 | ");
+  EXPECT_EQ(warnings, "");
+}
+
 TEST(Tables, CellAttributeAccessors)
 {
   struct Case

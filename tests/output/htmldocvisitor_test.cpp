@@ -15,8 +15,10 @@
 #include "htmlcodegen.h"
 #include "htmldocvisitor.h"
 #include "language.h"
+#include "memberdef.h"
 #include "parserintf.h"
 #include "quorvex.h"
+#include "reflist.h"
 #include "section.h"
 
 namespace
@@ -370,8 +372,9 @@ TEST(HtmlDocHelpers, AttributesAnchorsAndGraphNames)
   EXPECT_EQ(std::string(htmlAttribsToString(attrs({{"title", "a<b"}})).data()),
             " title=\"a&lt;b\"");
   EXPECT_TRUE(htmlAttribsToString(attrs({{"class", ""}})).isEmpty());
-  EXPECT_STREQ(convertIndexWordToAnchor("Foo Bar").data(), "Foo%20Bar");
-  EXPECT_STREQ(convertIndexWordToAnchor("a-b.c_d~\xC3\xA9").data(), "a-b.c_d~%c3%a9");
+  // anchors are name tokens: no "%" and no "~"
+  EXPECT_STREQ(convertIndexWordToAnchor("Foo Bar").data(), "Foo:20Bar");
+  EXPECT_STREQ(convertIndexWordToAnchor("a-b.c_d~:\xC3\xA9").data(), "a-b.c_d:7e:3a:c3:a9");
   EXPECT_STREQ(graphFileBaseName("dot_", "out/html/inline_dotgraph_4.dot").data(),
                "dot_inline_dotgraph_4");
   // two versions of one graph must not share a picture
@@ -717,4 +720,84 @@ TEST_F(HtmlDocVisitorTest, ValuesFromOutsideStayInTheirAttribute)
                  "href=\"http://ext/docs/a&amp;b.html#x&quot; onmouseover=&quot;alert(1)\">w</a>"
                  "<a class=\"anchor\" id=\"id&quot;x\"></a>"
                  "<a href=\"http://h/p?a=1&amp;b=2&quot;x\">http://h/p?a=1&amp;b=2\"x</a></p>\n");
+  // the same kind of URL found in a comment, and the page stays valid
+  checkComments({
+      {"see http://h/p?a=1&b=2 now",
+       "<p>see <a href=\"http://h/p?a=1&amp;b=2\">http://h/p?a=1&amp;b=2</a> now </p>\n"},
+  });
+}
+
+TEST_F(HtmlDocVisitorTest, NodesTheParserFillsFromTheModel)
+{
+  Quorvex::sectionDict = std::make_unique<SectionDict>(17);
+  Quorvex::sectionDict->setAutoDelete(true);
+  auto section = [](const char *label, const char *file, const char *title,
+                    SectionInfo::SectionType type, int level)
+  { Quorvex::sectionDict->append(label, new SectionInfo(file, label, title, type, level)); };
+  section("s1", "page", "One", SectionInfo::Section, 1);
+  section("s2", "page", "T&ouml;ne <x>", SectionInfo::Subsection, 2);
+  section("pg", "pg.html", "The Page", SectionInfo::Page, 0);
+  auto lists = std::make_unique<SDict<RefList>>(17);
+  lists->setAutoDelete(true);
+  auto *todo = new RefList("todo", "Todo List", "Todo");
+  lists->append("todo", todo);
+  int id = todo->addRefItem();
+  todo->getRefItem(id)->text = "Fix <b>it</b>";
+  todo->getRefItem(id)->listAnchor = "_todo000001";
+  Quorvex::xrefLists = lists.get();
+  auto variable = [](const char *name)
+  {
+    return std::make_unique<MemberDef>("a.h", 3, 1, "int", name, "", nullptr, Public, Normal, false,
+                                       Member, MemberType_Variable, nullptr, nullptr);
+  };
+  auto anonymous = variable("@0");
+  auto named = variable("v");
+  named->setAnchor();
+  // pages in sub-directories link upwards to every other page
+  Config_getBool("CREATE_SUBDIRS") = true;
+  FileDef page("src/", "page.cpp");
+
+  struct ModelRow
+  {
+    const char *text;
+    Definition *ctx;
+    MemberDef *md;
+    std::string html;
+  };
+  std::vector<ModelRow> rows = {
+      {"\\section s1 A\na\n\\subsection s2 B\nb", nullptr, nullptr,
+       "<h1><a class=\"anchor\" id=\"s1\"></a>\nOne</h1>\n<p>a </p>\n"
+       "<h2><a class=\"anchor\" id=\"s2\"></a>\nT\xC3\xB6ne &lt;x&gt;</h2>\n<p>b </p>\n"},
+      {"\\xrefitem todo 1.", nullptr, anonymous.get(),
+       "<dl class=\"todo\"><dt><b>Todo:</b></dt><dd>Fix <b>it</b></dd></dl>\n"},
+      {"\\xrefitem todo 1.", &page, named.get(),
+       "<dl class=\"todo\"><dt><b><a class=\"el\" href=\"../../dd/da0/todo.html#_todo000001\">"
+       "Todo:</a></b></dt><dd>Fix <b>it</b></dd></dl>\n"},
+      {"\\addindex Foo Bar", nullptr, named.get(),
+       "<p><a name=\"" + std::string(named->anchor().data()) + "_Foo:20Bar\"></a> </p>\n"},
+      // a page is linked as a whole; a reference with its own text shows that text
+      {"see \\ref pg, \\subpage pg and \\ref s1 \"its text\"", &page, nullptr,
+       "<p>see <a class=\"el\" href=\"../../pg.html\">The Page</a>, "
+       "<a class=\"el\" href=\"../../pg.html\">The Page</a> and "
+       "<a class=\"el\" href=\"../../page.html#s1\">its text</a> </p>\n"},
+      {"\\secreflist\n\\refitem s1 One\n\\endsecreflist", &page, nullptr,
+       "<div class=\"multicol\">\n<ul>\n<li><a href=\"../../page.html#s1\">One</a></li>\n</ul>\n"
+       "</div>\n "},
+      {"\\param int|long $x the x\n\\param a,b both", nullptr, nullptr,
+       "<dl class=\"params\"><dt>Parameters</dt><dd>\n  <table class=\"params\">\n    <tr>"
+       "<td class=\"paramtype\">int&#160;|&#160;long</td><td class=\"paramname\">$x</td>"
+       "<td>the x </td></tr>\n    <tr><td class=\"paramtype\"></td>"
+       "<td class=\"paramname\">a,b</td><td>both </td></tr>\n  </table>\n  </dd>\n</dl>\n"},
+  };
+  std::vector<std::string> outputs;
+  for (const ModelRow &r : rows)
+  {
+    std::unique_ptr<DocRoot> root(
+        validatingParseDoc("test.h", 1, r.ctx, r.md, r.text, false, false, nullptr, false, false));
+    outputs.push_back(html(root.get()));
+    EXPECT_EQ(outputs.back(), r.html) << "comment: " << r.text;
+  }
+  EXPECT_EQ(validate(outputs), "");
+  Quorvex::xrefLists = nullptr;
+  Quorvex::sectionDict.reset();
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -23,7 +25,10 @@ public:
   {
     m_buf.open(IO_WriteOnly);
     t.setDevice(&m_buf);
-    setRelPath(rel);
+    // what startFile does for a page: the relative path, and the code writer on the stream
+    relPath = rel;
+    m_codeGen.setTextStream(t);
+    m_codeGen.setRelativePath(relPath);
   }
   ~StringHtmlGenerator() override { t.unsetDevice(); }
   std::string text() { return m_out.data() ? std::string(m_out.data(), m_out.length()) : ""; }
@@ -205,7 +210,17 @@ TEST_F(HtmlGenText, TextAndBlocks)
        "<li><a class=\"el\" href=\"classB.html\">B</a> ",
        "../"},
       {"operations that write nothing",
-       [](G &g) { g.addIndexItem("a", "b"), g.startPageRef(), g.endPageRef("c", "a"); }, ""},
+       [](G &g)
+       {
+         g.addIndexItem("a", "b"), g.startPageRef(), g.endPageRef("c", "a");
+         g.endQuorAnchor("f", "a"), g.startIndexSection(isMainPage);
+         g.endIndexSection(isMainPage), g.writePageLink("p", true), g.lastIndexPage();
+         g.startQuickIndices(), g.writeLatexSpacing(), g.writeSynopsis();
+         g.startMemberList(), g.endMemberList(), g.startMemberDocList(), g.endMemberDocList();
+         g.startMemberTemplateParams(), g.startMemberGroup(), g.endMemberGroup(true);
+         g.startMemberDeclaration(), g.startAnonTypeScope(1), g.endAnonTypeScope(1);
+       },
+       ""},
   };
   check(std::begin(cases), std::end(cases), [](const Case &c) { return run(c.body, c.relPath); });
 }
@@ -384,7 +399,7 @@ TEST_F(HtmlGenText, MemberDocumentation)
        "<table class=\"fieldtable\">\n<tr><th colspan=\"3\">Class Members</th></tr>\n"
        "<tr><td class=\"fieldtype\">\n</td>\n<td class=\"fieldname\">\n</td>\n"
        "<td class=\"fielddoc\">\n</td></tr>\n</table>\n"},
-      {"constraint list: the term is closed by its end tag",
+      {"constraint list: the term and the description are closed by their end tags",
        [](G &g)
        {
          g.startConstraintList("Type Constraints"), g.startConstraintParam(), g.docify("T");
@@ -394,7 +409,7 @@ TEST_F(HtmlGenText, MemberDocumentation)
        "<div class=\"typeconstraint\">\n<dl><dt><b>Type Constraints</b></dt><dd>\n"
        "<table border=\"0\" cellspacing=\"2\" cellpadding=\"0\">\n"
        "<tr><td valign=\"top\"><em>T</em></td><td>&#160;:</td><td valign=\"top\"><em>C</em>"
-       "</td><td>&#160;</td></tr>\n</table>\n</dl>\n</div>\n"},
+       "</td><td>&#160;</td></tr>\n</table>\n</dd>\n</dl>\n</div>\n"},
   };
   check(std::begin(cases), std::end(cases), [](const Case &c) { return run(c.body, c.relPath); });
 }
@@ -539,6 +554,20 @@ TEST_F(HtmlGenText, CollapsibleBlocks)
   };
   EXPECT_EQ(run(twoGraphs), block(0, "") + block(1, ""));
 
+  // the other graph blocks number on; the graphical hierarchy writes no block and takes no id
+  DotInclDepGraph inclGraph(nullptr, false);
+  DotGroupCollaboration groupGraph(nullptr);
+  DotDirDeps dirGraph(nullptr);
+  DotGfxHierarchyTable hierarchy;
+  auto threeGraphs = [&](G &g)
+  {
+    g.startInclDepGraph(), g.endInclDepGraph(inclGraph);
+    g.writeGraphicalHierarchy(hierarchy);
+    g.startGroupCollaboration(), g.endGroupCollaboration(groupGraph);
+    g.startDirDepGraph(), g.endDirDepGraph(dirGraph);
+  };
+  EXPECT_EQ(run(threeGraphs), block(0, "") + block(1, "") + block(2, ""));
+
   // the legend link only with GENERATE_LEGEND and without UML_LOOK
   const char *legend =
       "<center><span class=\"legend\">[<a href=\"graph_legend.html\">legend</a>]</span></center>";
@@ -561,4 +590,28 @@ TEST_F(HtmlGenText, WriteDocGoesThroughTheVisitorIntoThePage)
                   g.endTextBlock(false);
                 }),
             "<div class=\"textblock\"><p>a&lt;b</p>\n</div>");
+}
+
+// EXT_LINKS_IN_WINDOW is read once per run, so the links are written in a process of their own
+// in which nothing has read it yet.
+TEST_F(HtmlGenText, ExternalLinksInNewWindow)
+{
+  if (getenv("QVX_EXT_LINKS_RUN") == nullptr)
+  {
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string cmd = "QVX_EXT_LINKS_RUN=1 '" + self +
+                      "' --gtest_filter=HtmlGenText.ExternalLinksInNewWindow >/dev/null 2>&1";
+    EXPECT_EQ(std::system(cmd.c_str()), 0);
+    return;
+  }
+  Config_getBool("EXT_LINKS_IN_WINDOW") = true;
+  EXPECT_EQ(run([](G &g) { g.writeObjectLink("other.tag", "classB", nullptr, "B"); }),
+            "<a class=\"elRef\" target=\"_blank\" quorvex=\"other.tag:../other/\" "
+            "href=\"../other/classB.html\">B</a>");
+  EXPECT_EQ(
+      run([](G &g) { g.writeInheritedSectionTitle("x", "other.tag", "classC", "", "T", "C"); }),
+      "<tr class=\"inherit_header x\"><td colspan=\"2\" "
+      "onclick=\"javascript:toggleInherit('x')\"><img src=\"closed.png\" alt=\"-\"/>&#160;"
+      "T inherited from <a class=\"el\" target=\"_blank\" href=\"../other/classC.html\">C</a>"
+      "</td></tr>\n");
 }
