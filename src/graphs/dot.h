@@ -107,28 +107,6 @@ public:
   }
 };
 
-/** The dependency graph of a directory. */
-class DotDirDeps
-{
-public:
-  // not built yet: collects the directories \a dd depends on
-  explicit DotDirDeps(DirDef *dd) { (void)dd; }
-  DotDirDeps(const DotDirDeps &) = delete;
-  DotDirDeps &operator=(const DotDirDeps &) = delete;
-  // not built yet: true when the directory depends on nothing; until then always
-  bool isTrivial() const { return true; }
-  // not built yet: writes the graph file into \a path, queues its picture and writes the
-  // image (and map) markup for the page \a fileName; until then writes nothing
-  QCString writeGraph(FTextStream &t, GraphOutputFormat format, const char *path,
-                      const char *fileName, const char *relPath, bool writeImageMap = true,
-                      int graphId = -1) const
-  {
-    (void)t, (void)format, (void)path, (void)fileName, (void)relPath, (void)writeImageMap;
-    (void)graphId;
-    return QCString();
-  }
-};
-
 /** The graphical class hierarchy: one graph per connected group of classes. */
 class DotGfxHierarchyTable
 {
@@ -180,6 +158,8 @@ public:
   explicit DotDirDeps(DirDef *dir) : m_dir(dir) {}
   DotDirDeps(const DotDirDeps &) = delete;
   DotDirDeps &operator=(const DotDirDeps &) = delete;
+  // not built yet: true when the directory depends on nothing; until then always
+  bool isTrivial() const { return true; }
   // not built yet: writes the graph file into \a path, queues its picture and writes the
   // image (and map) markup for the page \a fileName; until then writes nothing
   QCString writeGraph(FTextStream &out, GraphOutputFormat format, const char *path,
