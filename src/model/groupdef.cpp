@@ -7,6 +7,7 @@
 #include "classdef.h"
 #include "collections.h"
 #include "config.h"
+#include "dirdef.h"
 #include "docparser.h"
 #include "entry.h"
 #include "filedef.h"
@@ -91,7 +92,7 @@ GroupDef::GroupDef(const char *df, int dl, const char *na, const char *t, const 
       m_classSDict(std::make_unique<ClassSDict>(17)),
       m_namespaceSDict(std::make_unique<NamespaceSDict>(17)),
       m_groupList(std::make_unique<GroupList>()), m_pageDict(std::make_unique<PageSDict>(17)),
-      m_exampleDict(std::make_unique<PageSDict>(17)),
+      m_exampleDict(std::make_unique<PageSDict>(17)), m_dirList(std::make_unique<DirList>()),
       m_allMemberList(std::make_unique<MemberList>(MemberListType_allMembersList)),
       m_allMemberNameInfoSDict(std::make_unique<MemberNameInfoSDict>(17)),
       m_memberLists(std::make_unique<MemberLists>()),
@@ -251,6 +252,16 @@ bool GroupDef::addNamespace(NamespaceDef *nd)
   else
     m_namespaceSDict->append(nd->name(), nd);
   return true;
+}
+
+void GroupDef::addDir(DirDef *dd)
+{
+  static const bool sortBriefDocs = Config_getBool("SORT_BRIEF_DOCS");
+  if (dd->isHidden()) return;
+  if (sortBriefDocs)
+    m_dirList->inSort(dd);
+  else
+    m_dirList->append(dd);
 }
 
 void GroupDef::addPage(PageDef *pd)
@@ -495,6 +506,17 @@ void addNamespaceToGroups(Entry *root, NamespaceDef *nd)
   for (const Grouping &g : root->groups)
     if (GroupDef *gd = namedGroup(g))
       if (gd->addNamespace(nd)) nd->makePartOfGroup(gd);
+}
+
+void addDirToGroups(Entry *root, DirDef *dd)
+{
+  // the directory names the group even when, hidden, the group did not take it
+  for (const Grouping &g : root->groups)
+    if (GroupDef *gd = namedGroup(g))
+    {
+      gd->addDir(dd);
+      dd->makePartOfGroup(gd);
+    }
 }
 
 void addGroupToGroups(Entry *root, GroupDef *subGroup)

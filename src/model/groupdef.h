@@ -12,6 +12,7 @@
 class ClassDef;
 class ClassSDict;
 class DirDef;
+class DirList;
 class Entry;
 class FileDef;
 class FileList;
@@ -59,6 +60,8 @@ public:
   bool addClass(ClassDef *cd);
   /** False when the namespace is hidden or already in the group. */
   bool addNamespace(NamespaceDef *nd);
+  /** Adds the directory unless it is hidden; a directory may be added twice. */
+  void addDir(DirDef *dd);
   void addPage(PageDef *pd);
   void addExample(PageDef *pd);
   void addGroup(GroupDef *gd);
@@ -80,6 +83,7 @@ public:
   GroupList *getSubGroups() const { return m_groupList.get(); }
   PageSDict *getPages() const { return m_pageDict.get(); }
   PageSDict *getExamples() const { return m_exampleDict.get(); }
+  DirList *getDirs() const { return m_dirList.get(); }
   MemberList *getAllMembers() const { return m_allMemberList.get(); }
   MemberNameInfoSDict *getMemberNameInfoSDict() const { return m_allMemberNameInfoSDict.get(); }
   const MemberLists &getMemberLists() const { return *m_memberLists; }
@@ -136,6 +140,7 @@ private:
   std::unique_ptr<GroupList> m_groupList;
   std::unique_ptr<PageSDict> m_pageDict;
   std::unique_ptr<PageSDict> m_exampleDict;
+  std::unique_ptr<DirList> m_dirList;
   std::unique_ptr<MemberList> m_allMemberList;
   std::unique_ptr<MemberNameInfoSDict> m_allMemberNameInfoSDict;
   Definition *m_groupScope = nullptr;
@@ -148,6 +153,7 @@ private:
 // one of its highest-priority record.
 void addClassToGroups(Entry *root, ClassDef *cd);
 void addNamespaceToGroups(Entry *root, NamespaceDef *nd);
+void addDirToGroups(Entry *root, DirDef *dd);
 void addGroupToGroups(Entry *root, GroupDef *subGroup);
 void addMemberToGroups(Entry *root, MemberDef *md);
 void addExampleToGroups(Entry *root, PageDef *eg);

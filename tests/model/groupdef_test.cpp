@@ -10,6 +10,7 @@
 #include "classdef.h"
 #include "collections.h"
 #include "defargs.h"
+#include "dirdef.h"
 #include "docfixture.h"
 #include "entry.h"
 #include "filedef.h"
@@ -491,7 +492,14 @@ TEST(GroupDef, PagesExamplesAndNamespaces)
     addNamespaceToGroups(e.get(), &nd); // already there: not again
     EXPECT_EQ(gd->getNamespaces()->count(), 1u);
     EXPECT_EQ(nd.partOfGroups()->count(), 1u);
-    // pages, examples and namespaces all count; the group's language stays unknown for pages
+    // a hidden directory is not listed but still names the group
+    DirDef dir("src/"), hiddenDir("gen/");
+    hiddenDir.setHidden(true);
+    addDirToGroups(e.get(), &dir);
+    addDirToGroups(e.get(), &hiddenDir);
+    EXPECT_EQ(gd->getDirs()->count(), 1u);
+    EXPECT_EQ(hiddenDir.partOfGroups()->count(), 1u);
+    // pages, examples and namespaces count, directories do not
     EXPECT_EQ(gd->countMembers(), 3);
   });
 }
