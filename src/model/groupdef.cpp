@@ -6,6 +6,7 @@
 
 #include "classdef.h"
 #include "collections.h"
+#include "compoundpage.h"
 #include "config.h"
 #include "dirdef.h"
 #include "docparser.h"
@@ -403,13 +404,7 @@ MemberList *GroupDef::createMemberList(MemberListType lt)
 
 void GroupDef::addMemberToList(MemberListType lt, MemberDef *md)
 {
-  static const bool sortBriefDocs = Config_getBool("SORT_BRIEF_DOCS");
-  static const bool sortMemberDocs = Config_getBool("SORT_MEMBER_DOCS");
-  MemberList *ml = createMemberList(lt);
-  ml->setNeedsSorting(((lt & MemberListType_declarationLists) && sortBriefDocs) ||
-                      ((lt & MemberListType_documentationLists) && sortMemberDocs));
-  ml->append(md);
-  if (lt & MemberListType_declarationLists) md->setSectionList(this, ml);
+  appendToCompoundList(createMemberList(lt), md, this);
 }
 
 void GroupDef::removeMemberFromList(MemberListType lt, MemberDef *md)
@@ -449,12 +444,7 @@ void GroupDef::distributeMemberGroupDocumentation()
 
 void GroupDef::findSectionsInDocumentation()
 {
-  docFindSections(documentation(), this, nullptr, docFile());
-  if (m_memberGroupSDict)
-    for (MemberGroup *mg : *m_memberGroupSDict)
-      mg->findSectionsInDocumentation();
-  for (MemberList *ml : *m_memberLists)
-    if (ml->listType() & MemberListType_declarationLists) ml->findSectionsInDocumentation();
+  findSectionsInCompound(this, m_memberGroupSDict.get(), *m_memberLists);
 }
 
 void GroupDef::computeAnchors()
