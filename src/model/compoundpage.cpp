@@ -11,6 +11,7 @@
 #include "memberlist.h"
 #include "outputlist.h"
 #include "translator.h"
+#include "util.h"
 
 void writeBriefParagraph(OutputList &ol, Definition *d, bool singleLine)
 {
@@ -130,4 +131,16 @@ void findSectionsInCompound(Definition *d, MemberGroupSDict *groups, const Membe
       mg->findSectionsInDocumentation();
   for (MemberList *ml : lists)
     if (ml->listType() & MemberListType_declarationLists) ml->findSectionsInDocumentation();
+}
+
+void addCompoundMembersToMemberGroups(const MemberLists &lists,
+                                      std::unique_ptr<MemberGroupSDict> &groups, Definition *d)
+{
+  for (MemberList *ml : lists)
+  {
+    if ((ml->listType() & MemberListType_declarationLists) == 0) continue;
+    MemberGroupSDict *dict = groups.release();
+    ::addMembersToMemberGroup(ml, &dict, d);
+    groups.reset(dict);
+  }
 }

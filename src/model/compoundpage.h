@@ -3,6 +3,8 @@
 
 // Pieces that the namespace, file and group compounds and their pages share.
 
+#include <memory>
+
 #include "qcstring.h"
 
 class Definition;
@@ -40,5 +42,9 @@ void appendToCompoundList(MemberList *ml, MemberDef *md, Definition *container);
 /** Registers the section labels of \a d's detailed documentation, then those of its member
  *  groups (when it has any) and of the members of its declaration lists. */
 void findSectionsInCompound(Definition *d, MemberGroupSDict *groups, const MemberLists &lists);
+/** Moves the members of \a d's declaration lists that carry a member-group id into the
+ *  member groups of \a groups, which is made when there is none and a group is needed. */
+void addCompoundMembersToMemberGroups(const MemberLists &lists,
+                                      std::unique_ptr<MemberGroupSDict> &groups, Definition *d);
 
 #endif

@@ -400,13 +400,7 @@ void FileDef::findSectionsInDocumentation()
 
 void FileDef::addMembersToMemberGroup()
 {
-  for (MemberList *ml : *m_memberLists)
-  {
-    if ((ml->listType() & MemberListType_declarationLists) == 0) continue;
-    MemberGroupSDict *groups = m_memberGroupSDict.release();
-    ::addMembersToMemberGroup(ml, &groups, this);
-    m_memberGroupSDict.reset(groups);
-  }
+  addCompoundMembersToMemberGroups(*m_memberLists, m_memberGroupSDict, this);
   if (!m_memberGroupSDict) return;
   m_memberGroupSDict->setAutoDelete(true); // the file owns the groups made for it
   if (!m_subGrouping) return;

@@ -422,13 +422,7 @@ MemberList *GroupDef::getMemberList(MemberListType lt) const
 
 void GroupDef::addMembersToMemberGroup()
 {
-  for (MemberList *ml : *m_memberLists)
-  {
-    if ((ml->listType() & MemberListType_declarationLists) == 0) continue;
-    MemberGroupSDict *groups = m_memberGroupSDict.release();
-    ::addMembersToMemberGroup(ml, &groups, this);
-    m_memberGroupSDict.reset(groups);
-  }
+  addCompoundMembersToMemberGroups(*m_memberLists, m_memberGroupSDict, this);
   if (!m_memberGroupSDict) return;
   m_memberGroupSDict->setAutoDelete(true);
   for (MemberGroup *mg : *m_memberGroupSDict)

@@ -186,13 +186,7 @@ void NamespaceDef::computeAnchors()
 
 void NamespaceDef::addMembersToMemberGroup()
 {
-  for (MemberList *ml : *m_memberLists)
-  {
-    if ((ml->listType() & MemberListType_declarationLists) == 0) continue;
-    MemberGroupSDict *groups = m_memberGroupSDict.release();
-    ::addMembersToMemberGroup(ml, &groups, this);
-    m_memberGroupSDict.reset(groups);
-  }
+  addCompoundMembersToMemberGroups(*m_memberLists, m_memberGroupSDict, this);
   if (!m_memberGroupSDict) m_memberGroupSDict = std::make_unique<MemberGroupSDict>(17);
   m_memberGroupSDict->setAutoDelete(true);
   if (!m_subGrouping) return;

@@ -112,10 +112,11 @@ TEST(PageDef, DisplayNameAndHtmlTitle)
       EXPECT_EQ(pd->displayName(), c.display);
       PageOutputs out;
       pd->writeDocumentation(out.ol);
-      EXPECT_EQ(countOf(out.of("html"), "startTitle"), c.htmlTitle ? 1 : 0) << out.text();
+      EXPECT_EQ(countOf(out.of("html"), "startHeaderSection()"), c.htmlTitle ? 1 : 0) << out.text();
       // the man page gets its heading from the section record alone
       EXPECT_EQ(contains(out.of("man"), "endSection(\"intro\",0)"), c.section) << out.text();
-      EXPECT_EQ(countOf(out.of("latex"), "startTitle"), 0);
+      EXPECT_EQ(countOf(out.of("latex"), "startHeaderSection()"), 0);
+      EXPECT_EQ(countOf(out.of("latex"), "endSection("), 0);
     });
 }
 
