@@ -1,8 +1,8 @@
 // Parses a generated corpus of documentation comments one by one on one thread and prints
 // the throughput. The corpus is the same on every run, so figures can be compared; it mixes
 // running text with code, raw blocks, sections, lists and tables. With the word "html" after
-// the size, every parsed comment is also written as HTML into a stream that discards it, and
-// the figure covers parsing and writing together.
+// the size, every parsed comment is also written as HTML into a stream that discards it (or
+// into the file named after it), and the figure covers parsing and writing together.
 
 #include <chrono>
 #include <cstdio>
@@ -110,6 +110,8 @@ int main(int argc, char **argv)
 {
   double targetMB = argc > 1 ? atof(argv[1]) : 24.0;
   bool writeHtml = argc > 2 && std::string(argv[2]) == "html";
+  // an output file instead of the discarding stream lets two builds' HTML be compared
+  const char *outName = writeHtml && argc > 3 ? argv[3] : "/dev/null";
   Config::instance()->init();
   Config_getBool("WARNINGS") = false;
   Config_getBool("WARN_IF_DOC_ERROR") = false;
@@ -127,10 +129,10 @@ int main(int argc, char **argv)
   Quorvex::htmlFileExtension = ".html";
   Quorvex::parserManager = std::make_unique<ParserManager>();
   Quorvex::parserManager->registerParser("null", std::make_unique<NullParser>(), true);
-  FILE *sink = fopen("/dev/null", "w");
+  FILE *sink = fopen(outName, "w");
   if (writeHtml && sink == nullptr)
   {
-    fprintf(stderr, "cannot open /dev/null for writing\n");
+    fprintf(stderr, "cannot open %s for writing\n", outName);
     return 1;
   }
   std::unique_ptr<FTextStream> page(writeHtml ? new FTextStream(sink) : nullptr);

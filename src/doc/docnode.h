@@ -73,6 +73,9 @@ public:
   DocNode(const DocNode &) = delete;
   DocNode &operator=(const DocNode &) = delete;
   virtual ~DocNode() = default;
+  // every node of every kind comes from the per-thread node cache of docnodelist.h
+  static void *operator new(size_t size) { return docnodelist_detail::getNode(size); }
+  static void operator delete(void *p, size_t size) { docnodelist_detail::putNode(p, size); }
   virtual Kind kind() const = 0;
   /** Walks this node's subtree with \a v. */
   virtual void accept(DocVisitor *v) = 0;

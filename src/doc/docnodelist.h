@@ -1,8 +1,60 @@
 #ifndef DOCNODELIST_H
 #define DOCNODELIST_H
 
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <vector>
+
+namespace docnodelist_detail
+{
+/** Keeps the larger node arrays of finished trees for the next ones. A paragraph holds a
+ *  hundred nodes and more, and a fresh array of that size from the C allocator makes it
+ *  reorganise all the small blocks just freed, once per comment; that cost more than the
+ *  parsing. One cache per thread, a few blocks per power-of-two size. */
+constexpr size_t minBlock = 512;
+constexpr size_t maxBlock = 64 * 1024;
+/** The size of the block that serves \a bytes; 0 when such requests are not cached. */
+inline size_t blockSize(size_t bytes)
+{
+  if (bytes < minBlock / 2 || bytes > maxBlock) return 0;
+  size_t b = minBlock;
+  while (b < bytes)
+    b *= 2;
+  return b;
+}
+void *getBlock(size_t block);
+void putBlock(void *p, size_t block);
+
+/** Nodes themselves are kept the same way, per 16-byte size class up to maxNode bytes: a tree
+ *  is thousands of small nodes built and freed together. */
+constexpr size_t maxNode = 256;
+void *getNode(size_t size);
+void putNode(void *p, size_t size);
+
+template <class T> struct NodeArrayAllocator
+{
+  using value_type = T;
+  NodeArrayAllocator() = default;
+  template <class U> NodeArrayAllocator(const NodeArrayAllocator<U> &) {}
+  T *allocate(size_t n)
+  {
+    size_t block = blockSize(n * sizeof(T));
+    if (block == 0) return std::allocator<T>().allocate(n);
+    return static_cast<T *>(getBlock(block));
+  }
+  void deallocate(T *p, size_t n)
+  {
+    size_t block = blockSize(n * sizeof(T));
+    if (block == 0)
+      std::allocator<T>().deallocate(p, n);
+    else
+      putBlock(p, block);
+  }
+  template <class U> bool operator==(const NodeArrayAllocator<U> &) const { return true; }
+  template <class U> bool operator!=(const NodeArrayAllocator<U> &) const { return false; }
+};
+} // namespace docnodelist_detail
 
 /** An owning list of nodes in document order. The parser moves nodes between lists, so a node
  *  can also be handed out without being deleted. */
@@ -10,12 +62,13 @@ template <class T> class DocOwnList
 {
 public:
   using Ptr = std::unique_ptr<T>;
+  using Storage = std::vector<Ptr, docnodelist_detail::NodeArrayAllocator<Ptr>>;
 
   /** Hands out plain pointers; the list keeps ownership. */
   class const_iterator
   {
   public:
-    using Base = typename std::vector<Ptr>::const_iterator;
+    using Base = typename Storage::const_iterator;
     explicit const_iterator(Base it) : m_it(it) {}
     T *operator*() const { return m_it->get(); }
     const_iterator &operator++()
@@ -37,11 +90,13 @@ public:
   /** Takes ownership of \a n and returns it. */
   T *append(T *n)
   {
+    reserveFirst();
     m_list.emplace_back(n);
     return n;
   }
   T *append(Ptr n)
   {
+    reserveFirst();
     m_list.push_back(std::move(n));
     return m_list.back().get();
   }
@@ -86,7 +141,12 @@ public:
   const_iterator end() const { return const_iterator(m_list.end()); }
 
 private:
-  std::vector<Ptr> m_list;
+  /** Skips the first few doublings: most lists that get a node get several. */
+  void reserveFirst()
+  {
+    if (m_list.capacity() == 0) m_list.reserve(8);
+  }
+  Storage m_list;
 };
 
 #endif

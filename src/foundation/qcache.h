@@ -62,9 +62,11 @@ public:
 
   /** The item under \a key, or null. With \a ref the entry becomes the most
    *  recently used. Counts a hit or a miss. */
-  T *find(const char *key, bool ref = true)
+  T *find(const char *key, bool ref = true) { return find(std::string(key ? key : ""), ref); }
+  /** As find(const char *), for a caller that holds the key as a string already. */
+  T *find(const std::string &key, bool ref = true)
   {
-    auto it = m_index.find(std::string(key ? key : ""));
+    auto it = m_index.find(key);
     if (it == m_index.end())
     {
       m_misses++;

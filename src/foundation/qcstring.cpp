@@ -5,9 +5,29 @@
 #include <climits>
 #include <cstdio>
 #include <limits>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 // ---------------------------------------------------------------------------
 // helpers
+
+/** Bytes \a p can hold, terminator included; at least what the text in it needs. */
+static size_t capacityOf(const char *p)
+{
+#if defined(__GLIBC__)
+  return malloc_usable_size(const_cast<char *>(p));
+#else
+  return strlen(p) + 1;
+#endif
+}
+
+/** Whether a buffer of \a cap bytes is worth keeping for a text of \a len characters: it must
+ *  fit, and a large buffer is not kept for a much shorter text. */
+static bool reusable(size_t cap, size_t len)
+{
+  return len + 1 <= cap && (cap <= 256 || cap <= 2 * (len + 1));
+}
 
 static char *dupBytes(const char *s, uint len)
 {
@@ -124,7 +144,22 @@ QCString &QCString::operator=(const char *str)
     }
     return *this;
   }
-  char *n = (str && *str) ? dupBytes(str, (uint)strlen(str)) : nullptr;
+  if (!str || !*str)
+  {
+    free(m_data);
+    m_data = nullptr;
+    return *this;
+  }
+  // Texts are reassigned in tight loops (the tokenizers' current token): write into the
+  // buffer we have when it fits instead of a new allocation. str may point into it.
+  size_t len = strlen(str);
+  if (m_data && reusable(capacityOf(m_data), len))
+  {
+    memmove(m_data, str, len);
+    m_data[len] = '\0';
+    return *this;
+  }
+  char *n = dupBytes(str, (uint)len);
   free(m_data);
   m_data = n;
   return *this;
@@ -505,12 +540,23 @@ QCString &QCString::operator+=(const char *s)
   if (!s) return *this;
   uint len = length();
   uint sl = (uint)strlen(s);
-  std::string tmp(s, sl); // s may alias our buffer
-  char *n = static_cast<char *>(realloc(m_data, len + sl + 1));
-  if (!n) return *this;
-  if (!m_data) n[0] = '\0';
-  m_data = n;
-  memcpy(m_data + len, tmp.data(), sl);
+  size_t need = (size_t)len + sl + 1;
+  if (!m_data || capacityOf(m_data) < need)
+  {
+    // s may point into our own buffer, which can move
+    uintptr_t sp = reinterpret_cast<uintptr_t>(s), dp = reinterpret_cast<uintptr_t>(m_data);
+    bool alias = m_data && sp >= dp && sp <= dp + len;
+    size_t offset = alias ? (size_t)(sp - dp) : 0;
+    // a text that keeps growing gets some room ahead, so that appending stays linear
+    size_t cap = need < 64 ? need : need + need / 2;
+    char *n = static_cast<char *>(realloc(m_data, cap));
+    if (!n) return *this;
+    if (!m_data) n[0] = '\0';
+    m_data = n;
+    if (alias) s = m_data + offset;
+  }
+  // the source ends at or before our terminator, so the two ranges do not overlap
+  memcpy(m_data + len, s, sl);
   m_data[len + sl] = '\0';
   return *this;
 }
@@ -518,9 +564,14 @@ QCString &QCString::operator+=(const char *s)
 QCString &QCString::operator+=(char c)
 {
   uint len = length();
-  char *n = static_cast<char *>(realloc(m_data, len + 2));
-  if (!n) return *this;
-  m_data = n;
+  size_t need = (size_t)len + 2;
+  if (!m_data || capacityOf(m_data) < need)
+  {
+    size_t cap = need < 64 ? need : need + need / 2;
+    char *n = static_cast<char *>(realloc(m_data, cap));
+    if (!n) return *this;
+    m_data = n;
+  }
   m_data[len] = c;
   m_data[len + 1] = '\0';
   return *this;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 #include <unordered_set>
 
 #include "arguments.h"
@@ -115,7 +116,13 @@ ClassDef::ClassDef(const char *defFileName, int defLine, int defColumn, const ch
   m_impl->isGeneric = lang == SrcLangExt_CSharp && QCString(nm).find('<') != -1;
 }
 
-ClassDef::~ClassDef() = default;
+// memos keyed by class pointers must not outlive a class whose address may be reused
+static uint64_t g_classRelationGeneration = 0;
+
+ClassDef::~ClassDef()
+{
+  g_classRelationGeneration++;
+}
 
 // ---------------------------------------------------------------------------
 // Kind, flags and names
@@ -513,9 +520,15 @@ BaseClassList *ClassDef::subClasses() const
   return m_impl->inheritedBy.get();
 }
 
+uint64_t classRelationGeneration()
+{
+  return g_classRelationGeneration;
+}
+
 void ClassDef::insertBaseClass(ClassDef *cd, const char *n, Protection p, Specifier s,
                                const char *t)
 {
+  g_classRelationGeneration++;
   if (!m_impl->inherits) m_impl->inherits = std::make_unique<BaseClassList>();
   m_impl->inherits->append(new BaseClassDef(cd, n, p, s, t));
   m_impl->isSimple = false;
@@ -523,10 +536,29 @@ void ClassDef::insertBaseClass(ClassDef *cd, const char *n, Protection p, Specif
 
 void ClassDef::insertSubClass(ClassDef *cd, Protection p, Specifier s, const char *t)
 {
+  g_classRelationGeneration++;
   if (!m_impl->inheritedBy) m_impl->inheritedBy = std::make_unique<BaseClassList>();
   m_impl->inheritedBy->inSort(new BaseClassDef(cd, nullptr, p, s, t));
   m_impl->isSimple = false;
 }
+
+namespace
+{
+/** Answers of isBaseClass kept while no base relation changes. A walk over every path is
+ *  exponential on stacked diamonds; an answer is reused only where the walk it saves would
+ *  have gone the same way without meeting the depth limit, so answers and messages stay those
+ *  of the plain walk. */
+struct BaseAnswer
+{
+  bool answer;
+  int depth; // levels of recursion below the class the answer took
+};
+std::map<std::tuple<const ClassDef *, const ClassDef *, bool>, BaseAnswer> g_baseAnswers;
+uint64_t g_baseAnswersGeneration = ~0ULL;
+// what the walk that returned last reports: its depth, and whether it can be kept
+int g_lastBaseDepth = 0;
+bool g_lastBaseKeepable = false;
+} // namespace
 
 bool ClassDef::isBaseClass(ClassDef *bcd, bool followInstances, int level)
 {
@@ -534,17 +566,54 @@ bool ClassDef::isBaseClass(ClassDef *bcd, bool followInstances, int level)
   {
     err("Possible recursive class relation while inside %s and looking for base class %s\n",
         textOf(name()), bcd ? textOf(bcd->name()) : "");
+    g_lastBaseKeepable = false;
     return false;
   }
-  if (!m_impl->inherits) return false;
-  for (BaseClassDef *link : *m_impl->inherits)
+  if (g_baseAnswersGeneration != g_classRelationGeneration)
   {
-    ClassDef *ccd = link->classDef;
-    if (ccd == nullptr) continue;
-    if (!followInstances && ccd->templateMaster()) ccd = ccd->templateMaster();
-    if (ccd == bcd || ccd->isBaseClass(bcd, followInstances, level + 1)) return true;
+    g_baseAnswers.clear();
+    g_baseAnswersGeneration = g_classRelationGeneration;
   }
-  return false;
+  auto key = std::make_tuple(static_cast<const ClassDef *>(this),
+                             static_cast<const ClassDef *>(bcd), followInstances);
+  auto it = g_baseAnswers.find(key);
+  if (it != g_baseAnswers.end() && level + it->second.depth <= 256)
+  {
+    g_lastBaseDepth = it->second.depth;
+    g_lastBaseKeepable = true;
+    return it->second.answer;
+  }
+  bool answer = false, keepable = true;
+  int depth = 0;
+  if (m_impl->inherits)
+  {
+    for (BaseClassDef *link : *m_impl->inherits)
+    {
+      ClassDef *ccd = link->classDef;
+      if (ccd == nullptr) continue;
+      if (!followInstances && ccd->templateMaster()) ccd = ccd->templateMaster();
+      if (ccd == bcd)
+      {
+        answer = true;
+        break;
+      }
+      g_lastBaseKeepable = false; // a class that answers in its own way reports nothing
+      bool found = ccd->isBaseClass(bcd, followInstances, level + 1);
+      if (g_lastBaseKeepable)
+        depth = std::max(depth, g_lastBaseDepth + 1);
+      else
+        keepable = false;
+      if (found)
+      {
+        answer = true;
+        break;
+      }
+    }
+  }
+  if (keepable) g_baseAnswers[key] = BaseAnswer{answer, depth};
+  g_lastBaseDepth = depth;
+  g_lastBaseKeepable = keepable;
+  return answer;
 }
 
 bool ClassDef::isSubClass(ClassDef *cd, int level)
@@ -915,6 +984,7 @@ ClassDef *ClassDef::templateMaster() const
 }
 void ClassDef::setTemplateMaster(ClassDef *tm)
 {
+  g_classRelationGeneration++; // isBaseClass without following instances reads it
   m_impl->templateMaster = tm;
 }
 SDict<ClassDef> *ClassDef::getTemplateInstances() const

@@ -376,6 +376,10 @@ private:
   std::unique_ptr<ClassDefImpl> m_impl;
 };
 
+/** Raised whenever a base or derived class is recorded anywhere: answers memoised over the
+ *  inheritance graph are valid while it stays the same. */
+uint64_t classRelationGeneration();
+
 /** Writes to the tag file the sections of the classes embedded since the last call. A page
  *  that embeds classes calls it right after closing its own section. */
 void writeEmbeddedClassTagSections();

@@ -45,11 +45,9 @@ inline void buildClassDocList(EntryNav *rootNav)
 {
   (void)rootNav;
 }
-// not built yet: collects the names of all using-declarations
-inline void buildListOfUsingDecls(EntryNav *rootNav)
-{
-  (void)rootNav;
-}
+/** Records the names of the using declarations outside classes, for the scope lookups of the
+ *  class nesting pass. */
+void buildListOfUsingDecls(EntryNav *rootNav);
 // not built yet: creates the example pages
 inline void buildExampleList(EntryNav *rootNav)
 {

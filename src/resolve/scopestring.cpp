@@ -2,6 +2,7 @@
 
 #include "arguments.h"
 #include "classdef.h"
+#include "classresolve.h"
 #include "collections.h"
 #include "qregexp.h"
 #include "quorvex.h"
@@ -260,4 +261,36 @@ int getScopeFragment(const QCString &s, int p, int *l)
   }
   *l = sp - p;
   return p;
+}
+
+QCString normalizeNonTemplateArgumentsInString(const QCString &name, Definition *context,
+                                               const ArgumentList *formalArgs)
+{
+  int p = name.find('<');
+  if (p == -1) return name;
+  p++;
+  QCString result = name.left((uint)p);
+  int l = 0, i = 0;
+  while ((i = identifierPattern().match(name.data(), p, &l)) != -1)
+  {
+    result += name.mid((uint)p, (uint)(i - p));
+    QCString n = name.mid((uint)i, (uint)l);
+    bool isFormal = false;
+    if (formalArgs)
+    {
+      for (const auto &formArg : *formalArgs)
+      {
+        if (formArg->name == n)
+        {
+          isFormal = true;
+          break;
+        }
+      }
+    }
+    ClassDef *cd = isFormal ? nullptr : getResolvedClass(context, nullptr, n);
+    result += cd ? cd->name() : n;
+    p = i + l;
+  }
+  result += name.mid((uint)p);
+  return removeRedundantWhiteSpace(result);
 }

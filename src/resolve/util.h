@@ -76,6 +76,11 @@ bool matchArguments2(Definition *srcScope, FileDef *srcFileScope, ArgumentList *
 /** \a name with each formal template parameter name replaced by the matching actual argument. */
 QCString substituteTemplateArgumentsInString(const QCString &name, const ArgumentList *formalArgs,
                                              const ArgumentList *actualArgs);
+
+/** \a name with the class names inside its template argument list made fully qualified as
+ *  seen from \a context; the formal parameters of \a formalArgs stay as written. */
+QCString normalizeNonTemplateArgumentsInString(const QCString &name, Definition *context,
+                                               const ArgumentList *formalArgs);
 class FileNameDict;
 
 /** The file that the name \a n (maybe with part of its directory) denotes in \a fnDict, or
@@ -162,12 +167,9 @@ inline QCString linkToText(SrcLangExt lang, const char *link, bool isFileName)
 class MemberList;
 class MemberGroupSDict;
 
-// not built yet: the number of inheritance steps from \a cd up to \a bcd; 100000 when
-// unrelated, -1 on a cycle
-inline int minClassDistance(const ClassDef *cd, const ClassDef *bcd, int level = 0)
-{
-  return cd == bcd ? level : 100000;
-}
+/** The number of inheritance steps from \a cd up to \a bcd plus \a level; 100000 when
+ *  unrelated, -1 (with a warning) on a cycle or a chain deeper than 256. */
+int minClassDistance(const ClassDef *cd, const ClassDef *bcd, int level = 0);
 
 // not built yet: gives every member of \a ml that is not from a tag file its anchor
 inline void setAnchors(MemberList *ml)
@@ -183,21 +185,14 @@ inline void addMembersToMemberGroup(MemberList *ml, MemberGroupSDict **ppMemberG
   (void)ml, (void)ppMemberGroupSDict, (void)context;
 }
 
-// not built yet: \a scope with the template specifier \a templ placed after its class part
-inline QCString insertTemplateSpecifierInScope(const QCString &scope, const QCString &templ)
-{
-  (void)templ;
-  return scope;
-}
+/** \a scope with the template specifier \a templ placed after the class that takes it. */
+QCString insertTemplateSpecifierInScope(const QCString &scope, const QCString &templ);
 
-// not built yet: splits \a scopeName into its namespace part and its class part
-inline void extractNamespaceName(const QCString &scopeName, QCString &className,
-                                 QCString &namespaceName, bool allowEmptyClass = false)
-{
-  (void)allowEmptyClass;
-  className = scopeName;
-  namespaceName = QCString();
-}
+/** Splits \a scopeName into its namespace part and its class part (the longest prefix that
+ *  is a namespace and not a class); with \a allowEmptyClass a namespace alone leaves the class
+ *  part empty. */
+void extractNamespaceName(const QCString &scopeName, QCString &className, QCString &namespaceName,
+                          bool allowEmptyClass = false);
 
 /** The standard text of an overloaded member's documentation, in the output language. */
 QCString getOverloadDocs();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "docnode.h"
@@ -181,6 +182,55 @@ TEST(DocNodeList, TakeHandsANodeOutAndFindRefGivesPositions)
   taken->setParent(&para);
   para.children().append(std::move(taken));
   EXPECT_EQ(static_cast<DocWord *>(para.children().at(0))->word(), "a");
+}
+
+// Nodes and the arrays of long lists are kept for the next trees: lists that grow, shrink,
+// move between threads and are freed in any order must keep every node exactly once.
+TEST(DocNodeList, LongListsGrowShrinkAndOutliveTheirThread)
+{
+  auto fill = [](DocRoot &root, int n)
+  {
+    for (int i = 0; i < n; i++)
+      root.children().append(new DocWord(&root, std::to_string(i).c_str()));
+  };
+  for (int round = 0; round < 3; round++)
+  {
+    std::vector<std::unique_ptr<DocRoot>> roots;
+    for (int n : {40, 100, 700, 5000, 20000})
+    {
+      roots.push_back(std::make_unique<DocRoot>(false, false));
+      fill(*roots.back(), n);
+    }
+    DocNodeList &kids = roots[3]->children();
+    std::unique_ptr<DocNode> mid = kids.take(2500);
+    kids.insert(0, std::move(mid));
+    while (kids.count() > 10)
+      kids.removeLast();
+    std::vector<std::string> words;
+    for (DocNode *n : kids)
+      words.push_back(static_cast<DocWord *>(n)->word().str());
+    EXPECT_EQ(words,
+              (std::vector<std::string>{"2500", "0", "1", "2", "3", "4", "5", "6", "7", "8"}));
+    EXPECT_EQ(roots[4]->children().count(), 20000u);
+    EXPECT_EQ(static_cast<DocWord *>(roots[4]->children().getLast())->word(), "19999");
+    roots.erase(roots.begin() + 2); // freed out of order
+  }
+
+  // built on another thread, freed on this one, and the other way round
+  std::unique_ptr<DocRoot> fromThread;
+  std::thread(
+      [&]
+      {
+        fromThread = std::make_unique<DocRoot>(false, false);
+        fill(*fromThread, 3000);
+      })
+      .join();
+  EXPECT_EQ(fromThread->children().count(), 3000u);
+  fromThread.reset();
+  auto here = std::make_unique<DocRoot>(false, false);
+  fill(*here, 3000);
+  std::thread([&] { here.reset(); }).join();
+  EXPECT_EQ(here, nullptr);
 }
 
 namespace

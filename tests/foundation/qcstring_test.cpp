@@ -204,6 +204,55 @@ TEST(QCString, EditingInPlace)
   EXPECT_FALSE(QCString().stripPrefix("a"));
 }
 
+// Assignment writes into the buffer it has when the text fits and appending keeps room
+// ahead, so texts taken from the string itself and texts of changing length must come out right.
+TEST(QCString, ReassignedAndGrownTextsStayExact)
+{
+  QCString s("abcdef");
+  s = s.data() + 2; // the source lies inside the buffer being written
+  EXPECT_EQ(s, "cdef");
+  s = s.data();
+  EXPECT_EQ(s, "cdef");
+  s = s.data() + 4;
+  EXPECT_TRUE(s.isNull());
+
+  // a copy taken before a reassignment keeps its own text
+  QCString t("longer text");
+  QCString copy = t;
+  t = "x";
+  EXPECT_EQ(copy, "longer text");
+  EXPECT_EQ(t, "x");
+  EXPECT_EQ(t.length(), 1u);
+  t = "longer text again";
+  EXPECT_EQ(t, "longer text again");
+
+  std::string expected;
+  QCString g;
+  for (int i = 0; i < 300; i++)
+  {
+    const char *piece = i % 3 == 0 ? "word " : "x";
+    g += piece;
+    g += (char)('a' + i % 26);
+    expected += piece;
+    expected += (char)('a' + i % 26);
+  }
+  EXPECT_EQ(g.str(), expected);
+  // appending part of itself, both when the buffer has room and when it must grow
+  g = "0123456789";
+  for (int i = 0; i < 8; i++)
+  {
+    std::string before = g.str();
+    g += g.data() + 5;
+    EXPECT_EQ(g.str(), before + before.substr(5)) << i;
+  }
+  // a long text reassigned a short one and grown again
+  QCString big(std::string(5000, 'y'));
+  big = "ab";
+  EXPECT_EQ(big.length(), 2u);
+  big += std::string(3000, 'z').c_str();
+  EXPECT_EQ(big.str(), "ab" + std::string(3000, 'z'));
+}
+
 TEST(QCString, SizingAndFill)
 {
   QCString s(4);

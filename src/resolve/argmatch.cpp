@@ -1,0 +1,546 @@
+// Argument-list matching: canonical types, the comparison and the merge of matched lists,
+// and the inheritance distance between classes.
+
+#include "argmatch.h"
+
+#include <algorithm>
+#include <climits>
+#include <deque>
+#include <map>
+#include <memory>
+#include <unordered_map>
+
+#include "arguments.h"
+#include "classdef.h"
+#include "classresolve.h"
+#include "memberdef.h"
+#include "message.h"
+#include "namehelpers.h"
+#include "qregexp.h"
+#include "qvxassert.h"
+#include "util.h"
+
+namespace
+{
+
+// Typedef chains are followed this deep before a word is left as written.
+constexpr int kMaxTypedefSteps = 10;
+
+const QRegExp &identifierPattern()
+{
+  static const QRegExp re("[a-z_A-Z\\x80-\\xFF][a-z_A-Z0-9\\x80-\\xFF]*");
+  return re;
+}
+
+QCString getCanonicalTypeForIdentifier(Definition *d, FileDef *fs, const QCString &word,
+                                       QCString *tSpec, int count = 0);
+
+QCString getCanonicalTemplateSpec(Definition *d, FileDef *fs, const QCString &spec)
+{
+  QCString templSpec = spec.stripWhiteSpace();
+  if (!templSpec.isEmpty() && templSpec.at(0) == '<')
+    templSpec = "< " + extractCanonicalType(d, fs, templSpec.mid(1).stripWhiteSpace());
+  QCString resolvedType = resolveTypeDef(d, templSpec);
+  if (!resolvedType.isEmpty()) templSpec = resolvedType;
+  return templSpec;
+}
+
+QCString getCanonicalTypeForIdentifier(Definition *d, FileDef *fs, const QCString &word,
+                                       QCString *tSpec, int count)
+{
+  if (count > kMaxTypedefSteps) return word;
+
+  QCString templSpec;
+  if (tSpec && !tSpec->isEmpty())
+    templSpec = stripDeclKeywords(getCanonicalTemplateSpec(d, fs, *tSpec));
+
+  MemberDef *mType = nullptr;
+  QCString ts, resolvedType;
+  ClassDef *cd = getResolvedClass(d, fs, word + templSpec, &mType, &ts, true, true, &resolvedType);
+  bool isTemplInst = cd && !templSpec.isEmpty();
+  if (cd == nullptr && !templSpec.isEmpty())
+  {
+    // an unfamiliar specialisation falls back to its template
+    cd = getResolvedClass(d, fs, word, &mType, &ts, true, true, &resolvedType);
+  }
+  if (cd && cd->isUsedOnly()) cd = nullptr; // known only from a usage relation
+
+  QCString result;
+  if (cd)
+  {
+    if (d == cd && tSpec) *tSpec = "";
+    if (mType && mType->isTypedef())
+    {
+      result = resolvedType + ts;
+    }
+    else
+    {
+      if (isTemplInst)
+      {
+        templSpec = "";
+        if (tSpec) *tSpec = "";
+      }
+      else if (!ts.isEmpty() && templSpec.isEmpty())
+      {
+        templSpec = stripDeclKeywords(getCanonicalTemplateSpec(d, fs, ts));
+      }
+      result = removeRedundantWhiteSpace(cd->qualifiedName() + templSpec);
+      if (cd->isTemplate() && tSpec)
+      {
+        if (!templSpec.isEmpty())
+          result = cd->name() + templSpec;
+        else
+          result = cd->qualifiedNameWithTemplateParameters();
+        *tSpec = "";
+      }
+      else if (ts.isEmpty() && !templSpec.isEmpty() && !cd->isTemplate() && tSpec)
+      {
+        // used with template arguments although the model does not hold it as a template
+        *tSpec = "";
+      }
+    }
+  }
+  else if (mType && (mType->isEnumerate() || mType->isEnumValue()))
+  {
+    result = mType->qualifiedName();
+  }
+  else if (mType && mType->isTypedef())
+  {
+    QCString type = mType->typeString();
+    if (type != word)
+      result = getCanonicalTypeForIdentifier(d, fs, type, tSpec, count + 1);
+    else
+      result = type;
+  }
+  else
+  {
+    result = resolveTypeDef(d, word);
+    if (result.isEmpty()) result = word;
+  }
+  return result;
+}
+
+bool matchArgument2(Definition *srcScope, FileDef *srcFileScope, Argument *srcA,
+                    Definition *dstScope, FileDef *dstFileScope, Argument *dstA)
+{
+  QCString sSrcName = " " + srcA->name;
+  QCString sDstName = " " + dstA->name;
+  QCString srcType = srcA->type;
+  QCString dstType = dstA->type;
+  stripIrrelevantConstVolatile(srcType);
+  stripIrrelevantConstVolatile(dstType);
+
+  // a name that is really the last word of the type ("unsigned" "int") joins the type
+  if (sSrcName == dstType.right(sSrcName.length()))
+  {
+    srcA->type += sSrcName;
+    srcA->name = "";
+    srcA->canType = "";
+  }
+  else if (sDstName == srcType.right(sDstName.length()))
+  {
+    dstA->type += sDstName;
+    dstA->name = "";
+    dstA->canType = "";
+  }
+
+  if (srcA->canType.isEmpty())
+    srcA->canType = extractCanonicalArgType(srcScope, srcFileScope, srcA);
+  if (dstA->canType.isEmpty())
+    dstA->canType = extractCanonicalArgType(dstScope, dstFileScope, dstA);
+  return srcA->canType == dstA->canType;
+}
+
+bool isVoidOnly(const ArgumentList *al)
+{
+  return al->count() == 1 && al->getFirst()->type.stripWhiteSpace() == "void";
+}
+
+void appendVoid(ArgumentList *al)
+{
+  auto a = std::make_unique<Argument>();
+  a->type = "void";
+  al->append(std::move(a));
+}
+
+/** Moves a misplaced "const" or "volatile" from the name into the type. */
+void foldQualifierName(Argument *a)
+{
+  if (a->name == "const" || a->name == "volatile")
+  {
+    a->type += " " + a->name;
+    a->name.resize(0);
+  }
+}
+
+} // namespace
+
+QCString stripDeclKeywords(const QCString &s)
+{
+  for (const char *kw : {" class ", " typename ", " union ", " struct "})
+  {
+    int i = s.find(kw);
+    if (i != -1) return s.left((uint)i) + s.mid((uint)i + qstrlen(kw) - 1);
+  }
+  return s;
+}
+
+void stripIrrelevantString(QCString &target, const QCString &str)
+{
+  if (target == str)
+  {
+    target.resize(0);
+    return;
+  }
+  const int l = (int)str.length();
+  int i = 0, p = 0;
+  bool changed = false;
+  while ((i = target.find(str, p)) != -1)
+  {
+    const int tl = (int)target.length();
+    bool wholeWord = (i == 0 || !isIdChar(target.at((uint)i - 1))) &&
+                     (i + l == tl || !isIdChar(target.at((uint)(i + l))));
+    if (!wholeWord)
+    {
+      p = i + l;
+      continue;
+    }
+    int i1 = target.find('*', i + l);
+    int i2 = target.find('&', i + l);
+    if (i1 == -1 && i2 == -1)
+    {
+      target = target.left((uint)i) + target.mid((uint)(i + l));
+      changed = true;
+      p = i;
+    }
+    else
+    {
+      // the qualifier applies to what is pointed to or referred to: it stays, in front
+      target = str + " " + target.left((uint)i) + target.mid((uint)(i + l));
+      changed = true;
+      p = i + l;
+    }
+  }
+  if (changed) target = target.stripWhiteSpace();
+}
+
+void stripIrrelevantConstVolatile(QCString &s)
+{
+  stripIrrelevantString(s, "const");
+  stripIrrelevantString(s, "volatile");
+}
+
+QCString extractCanonicalType(Definition *d, FileDef *fs, QCString type)
+{
+  type = type.stripWhiteSpace();
+  stripIrrelevantConstVolatile(type);
+  for (const char *kw : {"class ", "struct ", "union ", "enum ", "typename "})
+    type.stripPrefix(kw);
+  type = removeRedundantWhiteSpace(type);
+
+  QCString canType, templSpec, word;
+  int i = 0, p = 0, pp = 0;
+  while ((i = extractClassNameFromType(type, p, word, templSpec)) != -1)
+  {
+    canType += type.mid((uint)pp, (uint)(i - pp));
+    QCString ct = getCanonicalTypeForIdentifier(d, fs, word, &templSpec);
+    if (ct.isEmpty() && type.mid((uint)p, 2) == "::")
+      p += 2; // the name stood for the scope itself
+    else
+      canType += ct;
+    if (!templSpec.isEmpty())
+    {
+      // the specifier was not absorbed: canonicalise each identifier inside it
+      int tp = 0, tl = 0, ti = 0;
+      while ((ti = identifierPattern().match(templSpec.data(), tp, &tl)) != -1)
+      {
+        canType += templSpec.mid((uint)tp, (uint)(ti - tp));
+        canType += getCanonicalTypeForIdentifier(d, fs, templSpec.mid((uint)ti, (uint)tl), nullptr);
+        tp = ti + tl;
+      }
+      canType += templSpec.mid((uint)tp);
+    }
+    pp = p;
+  }
+  canType += type.mid((uint)pp);
+  return removeRedundantWhiteSpace(canType);
+}
+
+QCString extractCanonicalArgType(Definition *d, FileDef *fs, const Argument *arg)
+{
+  QCString type = arg->type.stripWhiteSpace();
+  QCString name = arg->name;
+  // "const" parsed as the type and the real type as the name
+  if ((type == "const" || type == "volatile") && !name.isEmpty()) type += " " + name;
+  if (name == "const" || name == "volatile")
+  {
+    if (!type.isEmpty()) type += " ";
+    type += name;
+  }
+  if (!arg->array.isEmpty()) type += arg->array;
+  return extractCanonicalType(d, fs, type);
+}
+
+bool matchArguments2(Definition *srcScope, FileDef *srcFileScope, ArgumentList *srcAl,
+                     Definition *dstScope, FileDef *dstFileScope, ArgumentList *dstAl, bool checkCV)
+{
+  ASSERT(srcScope != 0 && dstScope != 0);
+  if (srcAl == nullptr || dstAl == nullptr) return srcAl == dstAl; // function vs non-function
+
+  // "f()" and "f(void)" are the same; afterwards both lists print the same
+  if (srcAl->count() == 0 && isVoidOnly(dstAl))
+  {
+    appendVoid(srcAl);
+    return true;
+  }
+  if (dstAl->count() == 0 && isVoidOnly(srcAl))
+  {
+    appendVoid(dstAl);
+    return true;
+  }
+  if (srcAl->count() != dstAl->count()) return false;
+  if (checkCV && (srcAl->constSpecifier != dstAl->constSpecifier ||
+                  srcAl->volatileSpecifier != dstAl->volatileSpecifier))
+    return false;
+  for (uint i = 0; i < srcAl->count(); i++)
+  {
+    if (!matchArgument2(srcScope, srcFileScope, srcAl->at(i), dstScope, dstFileScope, dstAl->at(i)))
+      return false;
+  }
+  return true;
+}
+
+void mergeArguments(ArgumentList *srcAl, ArgumentList *dstAl, bool forceNameOverwrite)
+{
+  if (srcAl == nullptr || dstAl == nullptr || srcAl->count() != dstAl->count()) return;
+  for (uint k = 0; k < srcAl->count(); k++)
+  {
+    Argument *srcA = srcAl->at(k);
+    Argument *dstA = dstAl->at(k);
+
+    if (srcA->defval.isEmpty() && !dstA->defval.isEmpty())
+      srcA->defval = dstA->defval;
+    else if (!srcA->defval.isEmpty() && dstA->defval.isEmpty())
+      dstA->defval = srcA->defval;
+
+    foldQualifierName(srcA);
+    foldQualifierName(dstA);
+
+    if (srcA->type == dstA->type)
+    {
+      if (srcA->name.isEmpty() && !dstA->name.isEmpty())
+      {
+        srcA->type = dstA->type;
+        srcA->name = dstA->name;
+      }
+      else if (!srcA->name.isEmpty() && dstA->name.isEmpty())
+      {
+        dstA->type = srcA->type;
+        dstA->name = srcA->name;
+      }
+      else if (!srcA->name.isEmpty() && !dstA->name.isEmpty())
+      {
+        if (forceNameOverwrite)
+          srcA->name = dstA->name;
+        else if (srcA->docs.isEmpty() && !dstA->docs.isEmpty())
+          srcA->name = dstA->name;
+        else if (!srcA->docs.isEmpty() && dstA->docs.isEmpty())
+          dstA->name = srcA->name;
+      }
+    }
+    else
+    {
+      srcA->type = srcA->type.stripWhiteSpace();
+      dstA->type = dstA->type.stripWhiteSpace();
+      if (srcA->type + " " + srcA->name == dstA->type)
+      {
+        srcA->type += " " + srcA->name;
+        srcA->name = dstA->name;
+      }
+      else if (dstA->type + " " + dstA->name == srcA->type)
+      {
+        dstA->type += " " + dstA->name;
+        dstA->name = srcA->name;
+      }
+      else if (srcA->name.isEmpty() && !dstA->name.isEmpty())
+      {
+        srcA->name = dstA->name;
+      }
+      else if (dstA->name.isEmpty() && !srcA->name.isEmpty())
+      {
+        dstA->name = srcA->name;
+      }
+    }
+
+    // one side written with a scope prefix the other lacks
+    int i1 = srcA->type.find("::");
+    int i2 = dstA->type.find("::");
+    if (i1 != -1 && i2 == -1 && srcA->type.mid((uint)i1 + 2) == dstA->type)
+    {
+      dstA->type = srcA->type.left((uint)i1 + 2) + dstA->type;
+      dstA->name = srcA->name;
+    }
+    else if (i1 == -1 && i2 != -1 && dstA->type.mid((uint)i2 + 2) == srcA->type)
+    {
+      srcA->type = dstA->type.left((uint)i2 + 2) + srcA->type;
+      srcA->name = dstA->name;
+    }
+
+    if (srcA->docs.isEmpty() && !dstA->docs.isEmpty())
+      srcA->docs = dstA->docs;
+    else if (dstA->docs.isEmpty() && !srcA->docs.isEmpty())
+      dstA->docs = srcA->docs;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Inheritance distance
+
+namespace
+{
+
+constexpr int kUnrelated = 100000;
+constexpr int kMaxInheritanceDepth = 256;
+constexpr int kUnbounded = INT_MAX;
+
+/** What the walk over every inheritance path would find, kept per class pair. The answer of
+ *  the walk from a class at some level follows from two figures: the fewest steps to the
+ *  target and the longest path that avoids it (a path reaching the depth limit ends the walk
+ *  with -1). Both are the same at every level, so they are computed once. */
+class DistanceMemo
+{
+public:
+  int distance(ClassDef *cd, ClassDef *bcd, int level)
+  {
+    uint64_t gen = classRelationGeneration();
+    if (gen != m_generation)
+    {
+      m_longest.clear();
+      m_shortest.clear();
+      m_generation = gen;
+    }
+    if (cd == bcd) return level;
+    int remaining = kMaxInheritanceDepth - level;
+    if (remaining < 0) return kUnrelated; // a caller past the limit: nothing to walk
+    if (longestAvoiding(cd, bcd) >= remaining)
+    {
+      // the first path in walk order that hits the limit names the class of the warning
+      ClassDef *deep = firstDeepClass(cd, bcd, remaining);
+      warn_uncond("class %s seem to have a recursive inheritance relation!\n", deep->name().data());
+      return -1;
+    }
+    int steps = shortest(cd, bcd);
+    return steps == kUnbounded ? kUnrelated : level + steps;
+  }
+
+private:
+  using Key = std::pair<const ClassDef *, const ClassDef *>;
+
+  static ClassDef *bcdFor(BaseClassDef *link) { return link->classDef; }
+
+  /** Length of the longest base path from \a cd whose classes are all not \a bcd;
+   *  kUnbounded when such a path can loop. */
+  int longestAvoiding(ClassDef *cd, ClassDef *bcd)
+  {
+    std::map<const ClassDef *, int> onPath;
+    return longestRec(cd, bcd, onPath);
+  }
+
+  int longestRec(ClassDef *cd, ClassDef *bcd, std::map<const ClassDef *, int> &onPath)
+  {
+    Key key(cd, bcd);
+    auto it = m_longest.find(key);
+    if (it != m_longest.end()) return it->second;
+    if (onPath.count(cd)) return kUnbounded; // a cycle that avoids the target
+    onPath[cd] = 1;
+    int best = 0;
+    if (BaseClassList *bcl = cd->baseClasses())
+    {
+      for (BaseClassDef *link : *bcl)
+      {
+        ClassDef *base = bcdFor(link);
+        if (base == nullptr || base == bcd) continue;
+        int sub = longestRec(base, bcd, onPath);
+        if (sub == kUnbounded)
+        {
+          best = kUnbounded;
+          break;
+        }
+        best = std::max(best, sub + 1);
+      }
+    }
+    onPath.erase(cd);
+    // an unbounded answer is final too: the cycle that made it is reachable from this class
+    m_longest.emplace(key, best);
+    return best;
+  }
+
+  ClassDef *firstDeepClass(ClassDef *cd, ClassDef *bcd, int remaining)
+  {
+    while (remaining > 0)
+    {
+      ClassDef *next = nullptr;
+      for (BaseClassDef *link : *cd->baseClasses())
+      {
+        ClassDef *base = bcdFor(link);
+        if (base == nullptr || base == bcd) continue;
+        if (longestAvoiding(base, bcd) >= remaining - 1)
+        {
+          next = base;
+          break;
+        }
+      }
+      if (next == nullptr) break;
+      cd = next;
+      remaining--;
+    }
+    return cd;
+  }
+
+  int shortest(ClassDef *cd, ClassDef *bcd)
+  {
+    Key key(cd, bcd);
+    auto it = m_shortest.find(key);
+    if (it != m_shortest.end()) return it->second;
+    std::map<const ClassDef *, int> dist;
+    std::deque<ClassDef *> queue;
+    dist[cd] = 0;
+    queue.push_back(cd);
+    int answer = kUnbounded;
+    while (!queue.empty() && answer == kUnbounded)
+    {
+      ClassDef *c = queue.front();
+      queue.pop_front();
+      BaseClassList *bcl = c->baseClasses();
+      if (bcl == nullptr) continue;
+      for (BaseClassDef *link : *bcl)
+      {
+        ClassDef *base = bcdFor(link);
+        if (base == nullptr || dist.count(base)) continue;
+        dist[base] = dist[c] + 1;
+        if (base == bcd)
+        {
+          answer = dist[base];
+          break;
+        }
+        queue.push_back(base);
+      }
+    }
+    m_shortest.emplace(key, answer);
+    return answer;
+  }
+
+  uint64_t m_generation = ~0ULL;
+  std::map<Key, int> m_longest;
+  std::map<Key, int> m_shortest;
+};
+
+} // namespace
+
+int minClassDistance(const ClassDef *cd, const ClassDef *bcd, int level)
+{
+  if (cd == nullptr || bcd == nullptr) return kUnrelated;
+  if (bcd->compoundType() == ClassDef::Category && bcd->categoryOf()) bcd = bcd->categoryOf();
+  static DistanceMemo memo;
+  return memo.distance(const_cast<ClassDef *>(cd), const_cast<ClassDef *>(bcd), level);
+}

@@ -1,0 +1,34 @@
+#ifndef ARGMATCH_H
+#define ARGMATCH_H
+
+// Comparing and merging argument lists through the canonical form of their types.
+
+#include "qcstring.h"
+
+struct Argument;
+class ArgumentList;
+class Definition;
+class FileDef;
+
+/** Makes two matched argument lists agree: default values, documentation, names and scope
+ *  prefixes go to the side that lacks them. Nothing happens for lists of different length. */
+void mergeArguments(ArgumentList *srcAl, ArgumentList *dstAl, bool forceNameOverwrite = false);
+
+/** The canonical form of \a type seen from scope \a d in file \a fs: names made fully
+ *  qualified, typedefs followed, irrelevant qualifiers and keywords dropped. */
+QCString extractCanonicalType(Definition *d, FileDef *fs, QCString type);
+
+/** The canonical form of one argument's type (with its array part). */
+QCString extractCanonicalArgType(Definition *d, FileDef *fs, const Argument *arg);
+
+/** \a s without the first " class ", " typename ", " union " or " struct " keyword. */
+QCString stripDeclKeywords(const QCString &s);
+
+/** Drops "const" and "volatile" where they do not change a signature; in place. */
+void stripIrrelevantConstVolatile(QCString &s);
+
+/** Drops the whole word \a str from \a target where it does not qualify a pointed-to or
+ *  referenced type, and moves it to the front where it does; in place. */
+void stripIrrelevantString(QCString &target, const QCString &str);
+
+#endif
