@@ -503,3 +503,24 @@ TEST(GroupDef, PagesExamplesAndNamespaces)
     EXPECT_EQ(gd->countMembers(), 3);
   });
 }
+
+// A variable of an anonymous struct's type takes the struct, as a whole, into its group.
+TEST(GroupDef, AnonymousTypeFollowsItsVariable)
+{
+  EXPECT_SCENARIO({
+    Groups g;
+    g["A"];
+    ClassSDict classes(17);
+    Quorvex::classSDict = &classes;
+    ClassDef anon("a.h", 2, 1, "@0", ClassDef::Struct);
+    classes.append("@0", &anon);
+    MemberDef var("a.h", 4, 1, "struct @0", "point", nullptr, nullptr, Public, Normal, false,
+                  Member, MemberType_Variable, nullptr, nullptr);
+    auto e = entryOf({"a.h", 4, true, {{"A", INGROUP}}});
+    addMemberToGroups(e.get(), &var);
+    Quorvex::classSDict = nullptr;
+    EXPECT_EQ(var.getGroupDef(), g["A"]);
+    ASSERT_EQ(g["A"]->getClasses()->count(), 1u);
+    EXPECT_EQ(g["A"]->getClasses()->at(0), &anon);
+  });
+}
