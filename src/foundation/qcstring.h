@@ -101,15 +101,24 @@ public:
 
   QCString &insert(uint index, const char *s);
   QCString &insert(uint index, char c);
-  QCString &append(const char *s) { return operator+=(s); }
-  QCString &prepend(const char *s) { return insert(0, s); }
+  QCString &append(const char *s)
+  {
+    return operator+=(s);
+  }
+  QCString &prepend(const char *s)
+  {
+    return insert(0, s);
+  }
   QCString &remove(uint index, uint len);
   QCString &replace(uint index, uint len, const char *s);
   QCString &replace(const QRegExp &rx, const char *str);
   bool stripPrefix(const char *prefix);
 
   QCString &operator+=(const char *s);
-  QCString &operator+=(const QCString &s) { return operator+=(s.data()); }
+  QCString &operator+=(const QCString &s)
+  {
+    return operator+=(s.data());
+  }
   QCString &operator+=(char c);
 
   /** Reports an out-of-range index (kept for callers; at() checks nothing). */
@@ -147,7 +156,10 @@ int qstricmp(const char *s1, const char *s2);
 int qstrnicmp(const char *s1, const char *s2, size_t len);
 /** strcmp/strlen that accept null pointers (null orders before anything). */
 int qstrcmp(const char *s1, const char *s2);
-inline uint qstrlen(const char *s) { return s ? (uint)strlen(s) : 0; }
+inline uint qstrlen(const char *s)
+{
+  return s ? (uint)strlen(s) : 0;
+}
 /** Duplicates with malloc; null gives null. */
 char *qstrdup(const char *s);
 
@@ -183,6 +195,19 @@ public:
   bool isEmpty() const { return m_len == 0; }
   uint length() const { return m_len; }
   uint capacity() const { return m_memSize; }
+  /** Exchanges the texts of two strings without copying either. */
+  void swap(QGString &o) noexcept
+  {
+    char *d = m_data;
+    m_data = o.m_data;
+    o.m_data = d;
+    uint l = m_len;
+    m_len = o.m_len;
+    o.m_len = l;
+    uint m = m_memSize;
+    m_memSize = o.m_memSize;
+    o.m_memSize = m;
+  }
   char *data() const { return m_data; }
   operator const char *() const { return m_data; }
   char &at(uint i) const { return m_data[i]; }
