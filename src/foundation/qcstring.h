@@ -101,24 +101,15 @@ public:
 
   QCString &insert(uint index, const char *s);
   QCString &insert(uint index, char c);
-  QCString &append(const char *s)
-  {
-    return operator+=(s);
-  }
-  QCString &prepend(const char *s)
-  {
-    return insert(0, s);
-  }
+  QCString &append(const char *s) { return operator+=(s); }
+  QCString &prepend(const char *s) { return insert(0, s); }
   QCString &remove(uint index, uint len);
   QCString &replace(uint index, uint len, const char *s);
   QCString &replace(const QRegExp &rx, const char *str);
   bool stripPrefix(const char *prefix);
 
   QCString &operator+=(const char *s);
-  QCString &operator+=(const QCString &s)
-  {
-    return operator+=(s.data());
-  }
+  QCString &operator+=(const QCString &s) { return operator+=(s.data()); }
   QCString &operator+=(char c);
 
   /** Reports an out-of-range index (kept for callers; at() checks nothing). */
@@ -156,10 +147,7 @@ int qstricmp(const char *s1, const char *s2);
 int qstrnicmp(const char *s1, const char *s2, size_t len);
 /** strcmp/strlen that accept null pointers (null orders before anything). */
 int qstrcmp(const char *s1, const char *s2);
-inline uint qstrlen(const char *s)
-{
-  return s ? (uint)strlen(s) : 0;
-}
+inline uint qstrlen(const char *s) { return s ? (uint)strlen(s) : 0; }
 /** Duplicates with malloc; null gives null. */
 char *qstrdup(const char *s);
 
