@@ -136,5 +136,9 @@ static void classKeyword(yyscan_t yyscanner);
 static void structKeyword(yyscan_t yyscanner);
 static void unionKeyword(yyscan_t yyscanner);
 static void enumKeyword(yyscan_t yyscanner);
+static void baseTemplateClose(yyscan_t yyscanner);
+static void startBareTrailingDoc(yyscan_t yyscanner);
+static void openMemberGroup(yyscan_t yyscanner);
+static void closeMemberGroup(yyscan_t yyscanner);
 
 #endif
