@@ -140,5 +140,7 @@ static void baseTemplateClose(yyscan_t yyscanner);
 static void startBareTrailingDoc(yyscan_t yyscanner);
 static void openMemberGroup(yyscan_t yyscanner);
 static void closeMemberGroup(yyscan_t yyscanner);
+static void ordinaryParen(yyscan_t yyscanner);
+static void startFuncPtr(yyscan_t yyscanner, const char *text);
 
 #endif

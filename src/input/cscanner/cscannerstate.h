@@ -147,7 +147,8 @@ struct CScannerState
   // --- compound heads, bodies and the declarators after them
   bool externC = false; ///< an extern "C" prefix waits for its brace
   bool needsSemi = false;
-  bool insideProtocolList = false; ///< the bases being read come from a protocol list
+  bool insideProtocolList = false;
+  QCString funcPtrType;            ///< the pointer part of a declarator in parentheses ///< the bases being read come from a protocol list
   QCString *specName = nullptr;    ///< receives the template arguments of a class head
   QCString msName;                 ///< name of the declarator after a body
   QCString msType;                 ///< its pointer part
