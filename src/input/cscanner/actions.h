@@ -142,5 +142,8 @@ static void openMemberGroup(yyscan_t yyscanner);
 static void closeMemberGroup(yyscan_t yyscanner);
 static void ordinaryParen(yyscan_t yyscanner);
 static void startFuncPtr(yyscan_t yyscanner, const char *text);
+static void startConstraints(yyscan_t yyscanner);
+static void addConstraintType(CScannerState &s, const char *text);
+static void endConstraints(yyscan_t yyscanner, char c);
 
 #endif
