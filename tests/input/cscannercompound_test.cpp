@@ -8,32 +8,6 @@
 #include "cscannerfixture.h"
 #include "warncapture.h"
 
-namespace
-{
-struct DumpCase
-{
-  const char *fileName;
-  const char *text;
-  const char *expected; // the dump without the file entry
-};
-
-std::string treeDump(const Entry &root)
-{
-  std::string s;
-  for (const auto &c : root.children())
-  {
-    if (c->section & Entry::FILE_MASK)
-    {
-      s += dumpEntries(*c, 0);
-      continue;
-    }
-    s += dumpEntry(*c, 0) + "\n";
-    s += dumpEntries(*c, 1);
-  }
-  return s;
-}
-} // namespace
-
 class CScannerCompoundTest : public CScannerTest
 {
 protected:
@@ -54,15 +28,6 @@ protected:
       if (const Entry *e = firstCompound(*c)) return e;
     }
     return nullptr;
-  }
-  void expectDumps(const DumpCase *cases, size_t n)
-  {
-    for (size_t i = 0; i < n; i++)
-    {
-      const DumpCase &c = cases[i];
-      std::string got = treeDump(*parse(c.fileName, c.text));
-      EXPECT_EQ(got, c.expected) << c.fileName << ": " << c.text;
-    }
   }
 };
 
