@@ -452,3 +452,19 @@ TEST_F(CScannerCompoundTest, BodiesThatDoNotEnd)
   EXPECT_NE(at, std::string::npos) << err.substr(0, 300);
   EXPECT_EQ(err.find("is nested more than", at + 1), std::string::npos);
 }
+
+TEST_F(CScannerCompoundTest, GroupBlocksAndAutoBrief)
+{
+  // after a group block, "@{" opens that group for the members that follow
+  auto root = parse("a.h", "/** \\defgroup g Group */\n/** @{ */\nint a;\n/** @} */\nint b;\n");
+  const Entry *a = find(*root, "a"), *b = find(*root, "b");
+  ASSERT_TRUE(a && b);
+  ASSERT_EQ(a->groups.size(), 1u);
+  EXPECT_EQ(std::string(a->groups[0].groupname.data()), "g");
+  EXPECT_TRUE(b->groups.empty());
+
+  Config_getBool("QT_AUTOBRIEF") = true;
+  root = parse("a.h", "int x = 5; //!< The x. More.\nint y; ///< The y. More.\n");
+  EXPECT_EQ(std::string(find(*root, "x")->brief.data()), "The x.");
+  EXPECT_TRUE(find(*root, "y")->doc.isEmpty());
+}
