@@ -23,4 +23,8 @@ void addIncludeFile(ClassDef *cd, FileDef *ifd, Entry *root);
 /** The first namespace "U::name" for a namespace U of \a unl that exists, or null. */
 NamespaceDef *findUsedNamespace(NamespaceSDict *unl, const QCString &name);
 
+/** Frees the members that using declarations copied into classes; the run's end calls it
+ *  before the symbol map goes. */
+void releaseImportedMembers();
+
 #endif

@@ -220,6 +220,11 @@ static std::vector<std::unique_ptr<MemberDef>> &importedMembers()
   return members;
 }
 
+void releaseImportedMembers()
+{
+  importedMembers().clear();
+}
+
 void findUsingDeclImports(EntryNav *rootNav)
 {
   EntryWalk walk;
