@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "classbuild.h"
 #include "classdef.h"
 #include "config.h"
 #include "debug.h"
@@ -15,7 +16,6 @@
 #include "export/defgen.h"
 #include "export/docbookgen.h"
 #include "export/perlmodgen.h"
-#include "classbuild.h"
 #include "export/xmlgen.h"
 #include "formula.h"
 #include "ftvhelp.h"
@@ -305,26 +305,21 @@ void generateOutput()
 
   if (g_outputList->count() > 0) writeIndexHierarchy(*g_outputList);
 
-  timedStep("finalizing index lists...\n",
-            []
-            {
-              if (Quorvex::indexList) Quorvex::indexList->finalize();
-            });
+  timedStep("finalizing index lists...\n", [] {
+    if (Quorvex::indexList) Quorvex::indexList->finalize();
+  });
 
   closeTagFile();
 
   if (Config_getBool("GENERATE_XML"))
   {
-    timedStep("Generating XML output...\n",
-              []
-              {
-                Quorvex::generatingXmlOutput = true;
-                generateXML();
-                Quorvex::generatingXmlOutput = false;
-              });
+    timedStep("Generating XML output...\n", [] {
+      Quorvex::generatingXmlOutput = true;
+      generateXML();
+      Quorvex::generatingXmlOutput = false;
+    });
   }
-  if (Config_getBool("GENERATE_DOCBOOK"))
-    timedStep("Generating Docbook output...\n", generateDocbook);
+  if (Config_getBool("GENERATE_DOCBOOK")) timedStep("Generating Docbook output...\n", generateDocbook);
   if (Config_getBool("GENERATE_AUTOGEN_DEF"))
     timedStep("Generating AutoGen DEF output...\n", generateDEF);
   if (Config_getBool("GENERATE_PERLMOD"))
@@ -335,13 +330,10 @@ void generateOutput()
 
   if (generateRtf)
   {
-    timedStep(
-        "Combining RTF output...\n",
-        []
-        {
-          if (!RTFGenerator::preProcessFileInplace(Config_getString("RTF_OUTPUT"), "refman.rtf"))
-            err("An error occurred during post-processing the RTF files!\n");
-        });
+    timedStep("Combining RTF output...\n", [] {
+      if (!RTFGenerator::preProcessFileInplace(Config_getString("RTF_OUTPUT"), "refman.rtf"))
+        err("An error occurred during post-processing the RTF files!\n");
+    });
   }
 
   if (Config_getBool("HAVE_DOT"))
@@ -358,25 +350,21 @@ void generateOutput()
   if (generateHtml && Config_getBool("GENERATE_HTMLHELP") &&
       !Config_getString("HHC_LOCATION").isEmpty())
   {
-    timedStep("Running html help compiler...\n",
-              []
-              {
-                runInHtmlOutput(Config_getString("HHC_LOCATION"), portable_shellQuote("index.hhp"),
-                                "failed to run html help compiler on index.hhp\n");
-              });
+    timedStep("Running html help compiler...\n", [] {
+      runInHtmlOutput(Config_getString("HHC_LOCATION"), portable_shellQuote("index.hhp"),
+                      "failed to run html help compiler on index.hhp\n");
+    });
   }
 
   if (generateHtml && Config_getBool("GENERATE_QHP") && !Config_getString("QHG_LOCATION").isEmpty())
   {
-    timedStep("Running qhelpgenerator...\n",
-              []
-              {
-                // the project name is part of the file name: quoted, it cannot become shell syntax
-                QCString args = portable_shellQuote(Qhp::getQhpFileName()) + " -o " +
-                                portable_shellQuote(getQchFileName());
-                runInHtmlOutput(Config_getString("QHG_LOCATION"), args,
-                                "failed to run qhelpgenerator on index.qhp\n");
-              });
+    timedStep("Running qhelpgenerator...\n", [] {
+      // the project name is part of the file name: quoted, it cannot become shell syntax
+      QCString args = portable_shellQuote(Qhp::getQhpFileName()) + " -o " +
+                      portable_shellQuote(getQchFileName());
+      runInHtmlOutput(Config_getString("QHG_LOCATION"), args,
+                      "failed to run qhelpgenerator on index.qhp\n");
+    });
   }
 
   reportLookupCache();

@@ -10,6 +10,7 @@
 #include "entry.h"
 #include "entrywalk.h"
 #include "filedef.h"
+#include "groupdef.h"
 #include "message.h"
 #include "namespacedef.h"
 #include "passes.h"
@@ -126,6 +127,7 @@ static void addClassToContext(EntryNav *nav)
     cd->setFileDef(fd);
     fd->insertClass(cd);
   }
+  addClassToGroups(root, cd);
   cd->setRefItems(root->sli.get());
 }
 

@@ -8,6 +8,8 @@
 #include "classdef.h"
 
 class Entry;
+class GroupDef;
+struct Grouping;
 class FileDef;
 class NamespaceDef;
 class NamespaceSDict;
@@ -22,6 +24,9 @@ void addIncludeFile(ClassDef *cd, FileDef *ifd, Entry *root);
 
 /** The first namespace "U::name" for a namespace U of \a unl that exists, or null. */
 NamespaceDef *findUsedNamespace(NamespaceSDict *unl, const QCString &name);
+
+/** The group a grouping record of an entry names, when it exists. */
+GroupDef *existingGroup(const Grouping &g);
 
 /** Frees the members that using declarations copied into classes; the run's end calls it
  *  before the symbol map goes. */

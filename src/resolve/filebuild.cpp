@@ -2,16 +2,24 @@
 
 #include "classbuild.h"
 #include "config.h"
+#include "collections.h"
 #include "entry.h"
 #include "entrywalk.h"
 #include "filedef.h"
 #include "filelookup.h"
 #include "filenames.h"
+#include "groupdef.h"
 #include "message.h"
 #include "namehelpers.h"
 #include "passes.h"
 #include "quorvex.h"
 #include "util.h"
+
+GroupDef *existingGroup(const Grouping &g)
+{
+  if (g.groupname.isEmpty() || Quorvex::groupSDict == nullptr) return nullptr;
+  return Quorvex::groupSDict->find(g.groupname);
+}
 
 /** The end of the warning about a name that fits no input file, or several. The list of
  *  paths is an argument, never part of the format: a path may hold "%". */
@@ -53,6 +61,13 @@ void buildFileList(EntryNav *rootNav)
       fd->setBriefDescription(root->brief, root->briefFile, root->briefLine);
       fd->addSectionsToDefinition(root->anchors.get());
       fd->setRefItems(root->sli.get());
+      for (const Grouping &g : root->groups)
+      {
+        GroupDef *gd = existingGroup(g);
+        if (gd == nullptr) continue;
+        gd->addFile(fd);
+        fd->makePartOfGroup(gd);
+      }
     }
     else
     {

@@ -12,6 +12,7 @@
 #include "entrywalk.h"
 #include "filedef.h"
 #include "filename.h"
+#include "groupdef.h"
 #include "memberdef.h"
 #include "membername.h"
 #include "namespacedef.h"
@@ -46,6 +47,7 @@ void buildNamespaceList(EntryNav *rootNav)
       nd->setBriefDescription(root->brief, root->briefFile, root->briefLine);
       if (nd->getLanguage() == SrcLangExt_Unknown) nd->setLanguage(root->lang);
       if (fd) fd->insertNamespace(nd);
+      addNamespaceToGroups(root, nd);
       nd->setRefItems(root->sli.get());
       return;
     }
@@ -61,6 +63,7 @@ void buildNamespaceList(EntryNav *rootNav)
     nd->setArtificial(root->artificial);
     nd->setLanguage(root->lang);
     nd->setId(root->id);
+    addNamespaceToGroups(root, nd);
     nd->setRefItems(root->sli.get());
     if (fd) fd->insertNamespace(nd);
     nd->insertUsedFile(root->fileName);
@@ -149,6 +152,10 @@ void findUsingDirectives(EntryNav *rootNav)
     und->setArtificial(true);
     und->setLanguage(root->lang);
     und->setId(root->id);
+    for (const Grouping &g : root->groups)
+    {
+      if (GroupDef *gd = existingGroup(g)) gd->addNamespace(und);
+    }
     if (fd)
     {
       fd->insertNamespace(und);
