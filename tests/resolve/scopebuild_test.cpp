@@ -14,6 +14,7 @@
 #include "entrywalk.h"
 #include "filelookup.h"
 #include "filename.h"
+#include "groupdef.h"
 #include "includeinfo.h"
 #include "membername.h"
 #include "message.h"
@@ -432,6 +433,42 @@ TEST_F(ScopeBuild, FileDocumentation)
   out = stderrOf([&] { buildFileList(t.root()); });
   Config_getBool("EXTRACT_ALL") = false;
   EXPECT_NE(out.find("/p/main.doc:11: Warning: the name `missing.h'"), std::string::npos) << out;
+}
+
+TEST_F(ScopeBuild, CompoundsGoIntoTheGroupsTheirEntriesName)
+{
+  GroupSDict groups(17);
+  groups.setAutoDelete(true);
+  auto *gd = new GroupDef("g.doc", 1, "grp", "The group");
+  groups.append("grp", gd);
+  Quorvex::groupSDict = &groups;
+  FileDef *fd = input("/p/", "one.h");
+  auto inGroups = [](Entry &e)
+  {
+    e.brief = "Grouped.";
+    e.groups.emplace_back("grp", Grouping::GROUPING_INGROUP);
+    e.groups.emplace_back("nosuch", Grouping::GROUPING_INGROUP);
+    e.groups.emplace_back("", Grouping::GROUPING_INGROUP);
+  };
+  EntryTree t;
+  t.add(nullptr, Entry::FILEDOC_SEC, "one.h", SrcLangExt_Cpp, nullptr, inGroups);
+  t.add(nullptr, Entry::NAMESPACE_SEC, "G", SrcLangExt_Cpp, fd, inGroups);
+  t.add(nullptr, Entry::CLASS_SEC, "K", SrcLangExt_Cpp, fd, inGroups);
+  t.add(nullptr, Entry::USINGDIR_SEC, "Nowhere", SrcLangExt_Cpp, fd, inGroups);
+  buildNamespaceList(t.root());
+  findUsingDirectives(t.root());
+  buildFileList(t.root());
+  buildClassList(t.root());
+  Quorvex::groupSDict = nullptr;
+
+  ASSERT_NE(gd->getFiles(), nullptr);
+  EXPECT_EQ(gd->getFiles()->count(), 1u);
+  ASSERT_NE(fd->partOfGroups(), nullptr);
+  EXPECT_EQ(fd->partOfGroups()->count(), 1u);
+  for (const char *ns : {"G", "Nowhere"})
+    EXPECT_NE(gd->getNamespaces() ? gd->getNamespaces()->find(ns) : nullptr, nullptr) << ns;
+  ASSERT_NE(getClass("K")->partOfGroups(), nullptr);
+  EXPECT_EQ(getClass("K")->partOfGroups()->at(0), gd);
 }
 
 // ---------------------------------------------------------------------------------------------
