@@ -68,6 +68,12 @@ struct GroupWorld : PageWorld
   }
 };
 
+/** The calls of the generators and the messages on the error stream. */
+struct GroupOutputs : Outputs
+{
+  std::string errors;
+};
+
 /** The link texts of the rows of \a v, in order. */
 std::vector<std::string> linkTexts(const std::vector<std::string> &v)
 {
@@ -104,12 +110,12 @@ TEST(GroupPage, Trace)
     const char *what;
     std::function<void()> options;
     std::function<void(GroupWorld &)> build;
-    std::function<void(GroupWorld &, const Outputs &)> check;
+    std::function<void(GroupWorld &, const GroupOutputs &)> check;
   };
   const Row rows[] = {
       {"a group of pages only has no details heading", [] {},
        [](GroupWorld &w) { w.page("intro", "Intro"); },
-       [](GroupWorld &, const Outputs &out)
+       [](GroupWorld &, const GroupOutputs &out)
        {
          EXPECT_FALSE(contains(out.of("html"), "writeAnchor(null,\"details\")")) << out.text();
          EXPECT_FALSE(contains(out.of("latex"), "writeRuler()"));
@@ -125,7 +131,7 @@ TEST(GroupPage, Trace)
          w.page("intro", "Intro");
          w.function("f");
        },
-       [](GroupWorld &, const Outputs &out)
+       [](GroupWorld &, const GroupOutputs &out)
        {
          EXPECT_TRUE(
              inOrder(out.of("html"), {"writeAnchor(null,\"details\")", "startGroupHeader(0)"}))
@@ -139,7 +145,7 @@ TEST(GroupPage, Trace)
          w.subGroup("a", "A", false);
          w.subGroup("b", "B", false);
        },
-       [](GroupWorld &, const Outputs &out)
+       [](GroupWorld &, const GroupOutputs &out)
        {
          std::vector<std::string> html = out.of("html");
          EXPECT_FALSE(contains(html, "startMemberHeader(\"groups\")")) << out.text();
@@ -155,7 +161,7 @@ TEST(GroupPage, Trace)
          w.subGroup("u", "Undocumented", false);
          w.subGroup("z", "Zed", true);
        },
-       [](GroupWorld &w, const Outputs &out)
+       [](GroupWorld &w, const GroupOutputs &out)
        {
          EXPECT_EQ(linkTexts(out.of("html")), (std::vector<std::string>{"beta", "Alpha", "Zed"}));
          EXPECT_EQ(w.gd->getSubGroups()->first()->name(), "b");
@@ -169,7 +175,7 @@ TEST(GroupPage, Trace)
          w.subGroup("u", "Undocumented", false);
          w.subGroup("z", "Zed", true);
        },
-       [](GroupWorld &w, const Outputs &out)
+       [](GroupWorld &w, const GroupOutputs &out)
        {
          EXPECT_EQ(linkTexts(out.of("html")), (std::vector<std::string>{"Alpha", "Zed", "beta"}));
          EXPECT_EQ(w.gd->getSubGroups()->first()->name(), "a"); // later readers see it
@@ -181,7 +187,7 @@ TEST(GroupPage, Trace)
          fd->setBriefDescription("A file.", "f.h", 1);
          w.gd->addFile(w.own(std::move(fd)));
        },
-       [](GroupWorld &, const Outputs &out)
+       [](GroupWorld &, const GroupOutputs &out)
        {
          std::vector<std::string> html = out.of("html");
          EXPECT_TRUE(
@@ -199,7 +205,7 @@ TEST(GroupPage, Trace)
          fd->setBriefDescription("A file.", "f.h", 1);
          w.gd->addFile(w.own(std::move(fd)));
        },
-       [](GroupWorld &, const Outputs &out)
+       [](GroupWorld &, const GroupOutputs &out)
        {
          std::vector<std::string> html = out.of("html");
          EXPECT_TRUE(contains(html, "writeObjectLink(null,\"f_8h\",null,\"f.h\")")) << out.text();
@@ -218,7 +224,7 @@ TEST(GroupPage, Trace)
          plain->insertMember(f);
          tools->insertMember(g);
        },
-       [](GroupWorld &w, const Outputs &out)
+       [](GroupWorld &w, const GroupOutputs &out)
        {
          std::vector<std::string> html = out.of("html");
          EXPECT_FALSE(contains(out.trace, "*:parseText(\"[NOHEADER]\")")) << out.text();
@@ -234,7 +240,7 @@ TEST(GroupPage, Trace)
       {"SEPARATE_MEMBER_PAGES moves the member documentation to pages of its own",
        [] { Config_getBool("SEPARATE_MEMBER_PAGES") = true; },
        [](GroupWorld &w) { w.function("f"); },
-       [](GroupWorld &, const Outputs &out)
+       [](GroupWorld &, const GroupOutputs &out)
        {
          std::vector<std::string> html = out.of("html");
          int memberDoc = indexOf(html, "startMemberDoc(\"The Group\",\"f\"");
@@ -250,15 +256,51 @@ TEST(GroupPage, Trace)
            EXPECT_EQ(countOf(out.of(printed), "startMemberDoc(\"The Group\",\"f\""), 1) << printed;
          EXPECT_FALSE(Quorvex::suppressDocWarnings);
        }},
+      {"a page named like a section gets a subsection heading when it has a title", [] {},
+       [](GroupWorld &w)
+       {
+         for (const char *name : {"titled", "untitled"})
+           Quorvex::sectionDict->append(
+               name, new SectionInfo("p.md", name, "Section title", SectionInfo::Page, 0));
+         w.page("titled", "Titled");
+         w.page("untitled", "");
+       },
+       [](GroupWorld &, const GroupOutputs &out)
+       {
+         std::vector<std::string> html = out.of("html");
+         EXPECT_TRUE(inOrder(html, {"startSection(\"titled\",\"Section title\",2)",
+                                    "docify(\"Section title\")", "endSection(\"titled\",2)"}))
+             << out.text();
+         EXPECT_EQ(countOf(html, "startSection("), 1);
+         EXPECT_EQ(countOf(out.trace, "*:generateDoc(\"Page text.\",true,true)"), 2);
+       }},
+      {"a layout entry of another page kind is reported and the page goes on",
+       []
+       {
+         LayoutDocManager::instance().addEntry(
+             LayoutDocManager::Group, new LayoutDocEntrySimple(LayoutDocEntry::ClassIncludes));
+       },
+       [](GroupWorld &) {},
+       [](GroupWorld &, const GroupOutputs &out)
+       {
+         EXPECT_NE(out.errors.find("Internal inconsistency: member " +
+                                   std::to_string((int)LayoutDocEntry::ClassIncludes) +
+                                   " should not be part of LayoutDocManager::Group entry list"),
+                   std::string::npos)
+             << out.errors;
+         EXPECT_EQ(out.of("html").back(), "endFile()");
+       }},
   };
   for (const Row &r : rows)
     EXPECT_SCENARIO({
       SCOPED_TRACE(r.what);
-      r.options();
       GroupWorld w;
+      r.options();
       r.build(w);
-      Outputs out;
+      GroupOutputs out;
+      ::testing::internal::CaptureStderr();
       w.gd->writeDocumentation(out.ol);
+      out.errors = ::testing::internal::GetCapturedStderr();
       r.check(w, out);
     });
 }
