@@ -56,6 +56,21 @@ struct GroupWorld : PageWorld
     gd->addPage(pd);
     return pd;
   }
+  /** Three documented sub-groups whose titles sort differently by bytes and by case, and
+   *  an invisible one. */
+  void titledSubGroups()
+  {
+    subGroup("b", "beta", true);
+    subGroup("a", "Alpha", true);
+    subGroup("u", "Undocumented", false);
+    subGroup("z", "Zed", true);
+  }
+  void fileWithBrief()
+  {
+    auto fd = std::make_unique<FileDef>("src/", "f.h");
+    fd->setBriefDescription("A file.", "f.h", 1);
+    gd->addFile(own(std::move(fd)));
+  }
   MemberDef *function(const char *name)
   {
     auto md = std::make_unique<MemberDef>("a.h", 3, 1, "void", name, "()", nullptr, Public, Normal,
@@ -154,13 +169,7 @@ TEST(GroupPage, Trace)
              << out.text();
        }},
       {"without SORT_GROUP_NAMES nested groups keep their order", [] {},
-       [](GroupWorld &w)
-       {
-         w.subGroup("b", "beta", true);
-         w.subGroup("a", "Alpha", true);
-         w.subGroup("u", "Undocumented", false);
-         w.subGroup("z", "Zed", true);
-       },
+       [](GroupWorld &w) { w.titledSubGroups(); },
        [](GroupWorld &w, const GroupOutputs &out)
        {
          EXPECT_EQ(linkTexts(out.of("html")), (std::vector<std::string>{"beta", "Alpha", "Zed"}));
@@ -168,25 +177,14 @@ TEST(GroupPage, Trace)
        }},
       {"SORT_GROUP_NAMES orders them by the bytes of their titles, in the group itself",
        [] { Config_getBool("SORT_GROUP_NAMES") = true; },
-       [](GroupWorld &w)
-       {
-         w.subGroup("b", "beta", true);
-         w.subGroup("a", "Alpha", true);
-         w.subGroup("u", "Undocumented", false);
-         w.subGroup("z", "Zed", true);
-       },
+       [](GroupWorld &w) { w.titledSubGroups(); },
        [](GroupWorld &w, const GroupOutputs &out)
        {
          EXPECT_EQ(linkTexts(out.of("html")), (std::vector<std::string>{"Alpha", "Zed", "beta"}));
          EXPECT_EQ(w.gd->getSubGroups()->first()->name(), "a"); // later readers see it
        }},
       {"a file row has its brief text under BRIEF_MEMBER_DESC", [] {},
-       [](GroupWorld &w)
-       {
-         auto fd = std::make_unique<FileDef>("src/", "f.h");
-         fd->setBriefDescription("A file.", "f.h", 1);
-         w.gd->addFile(w.own(std::move(fd)));
-       },
+       [](GroupWorld &w) { w.fileWithBrief(); },
        [](GroupWorld &, const GroupOutputs &out)
        {
          std::vector<std::string> html = out.of("html");
@@ -199,12 +197,7 @@ TEST(GroupPage, Trace)
          EXPECT_TRUE(contains(out.trace, "*:generateDoc(\"A file.\",false,true)"));
        }},
       {"and none with BRIEF_MEMBER_DESC off", [] { Config_getBool("BRIEF_MEMBER_DESC") = false; },
-       [](GroupWorld &w)
-       {
-         auto fd = std::make_unique<FileDef>("src/", "f.h");
-         fd->setBriefDescription("A file.", "f.h", 1);
-         w.gd->addFile(w.own(std::move(fd)));
-       },
+       [](GroupWorld &w) { w.fileWithBrief(); },
        [](GroupWorld &, const GroupOutputs &out)
        {
          std::vector<std::string> html = out.of("html");
