@@ -16,6 +16,7 @@
 #include "htmldocvisitor.h"
 #include "language.h"
 #include "memberdef.h"
+#include "outpututil.h"
 #include "parserintf.h"
 #include "quorvex.h"
 #include "reflist.h"
