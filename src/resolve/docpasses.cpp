@@ -44,8 +44,8 @@ void documentDefine(EntryNav *nav, bool preprocessing)
   if (nav->tagInfo())
   {
     // a macro of another project: only the tag file knows it
-    auto *md = new MemberDef("<tagfile>", 1, 1, "#define", root->name, root->args, nullptr,
-                             Public, Normal, false, Member, MemberType_Define, nullptr, nullptr);
+    auto *md = new MemberDef("<tagfile>", 1, 1, "#define", root->name, root->args, nullptr, Public,
+                             Normal, false, Member, MemberType_Define, nullptr, nullptr);
     md->setTagInfo(nav->tagInfo());
     md->setLanguage(root->lang);
     md->setFileDef(nav->parent() ? nav->parent()->fileDef() : nullptr);

@@ -149,8 +149,8 @@ void buildExampleList(EntryNav *rootNav)
            root->name.data());
       return;
     }
-    auto *pd = new PageDef(root->fileName, root->startLine, root->name, joinedPageDocs(root),
-                           root->args);
+    auto *pd =
+        new PageDef(root->fileName, root->startLine, root->name, joinedPageDocs(root), root->args);
     pd->setBriefDescription(root->brief, root->briefFile, root->briefLine);
     pd->setFileName(convertNameToFile(root->name + "-example", false, true));
     pd->addSectionsToDefinition(root->anchors.get());

@@ -66,8 +66,8 @@ QCString relatedPageBaseName(const QCString &name)
 
 PageDef *addRelatedPage(const char *name, const QCString &ptitle, const QCString &doc,
                         const SectionInfoList *, const char *fileName, int startLine,
-                        const std::vector<ListItemInfo> *sli, GroupDef *gd,
-                        const TagInfo *tagInfo, SrcLangExt lang)
+                        const std::vector<ListItemInfo> *sli, GroupDef *gd, const TagInfo *tagInfo,
+                        SrcLangExt lang)
 {
   // "x.html" and "x" are one page: they would be written to the same file
   QCString baseName = relatedPageBaseName(QCString(name));

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "config.h"
+#include "message.h"
 #include "pagepasses.h"
 #include "passes.h"
 #include "resolve/entrytree.h"
@@ -16,7 +18,15 @@
 namespace
 {
 
-using GroupPasses = ResolveTest;
+class GroupPasses : public ResolveTest
+{
+protected:
+  void SetUp() override
+  {
+    Config_getString("WARN_FORMAT") = "$file:$line: $text";
+    initWarningFormat();
+  }
+};
 
 struct GroupEntry
 {
@@ -76,8 +86,13 @@ TEST_F(GroupPasses, RepeatedGroupEntries)
        "group g: ignoring title \"B\" that does not match old title \"A\""},
       {"a title equal to the name is no new title", {{"A"}, {"g"}}, "A", true, " ", "", ""},
       {"a group without title or text", {{""}}, "G", false, " ", "", ""},
-      {"only a weak entry makes the group", {{"Weak", Entry::GROUPDOC_WEAK}}, "Weak", true, " ",
-       "", ""},
+      {"only a weak entry makes the group",
+       {{"Weak", Entry::GROUPDOC_WEAK}},
+       "Weak",
+       true,
+       " ",
+       "",
+       ""},
       {"a tag-file group of an own group's name extends it without a reference",
        {{"Theirs", Entry::GROUPDOC_NORMAL, "Their text.", true},
         {"Ours", Entry::GROUPDOC_NORMAL, "Our text."}},
@@ -86,8 +101,13 @@ TEST_F(GroupPasses, RepeatedGroupEntries)
        "Our text.\n\nTheir text.",
        "",
        "group g: ignoring title \"Theirs\" that does not match old title \"Ours\""},
-      {"a group of a tag file only", {{"T", Entry::GROUPDOC_NORMAL, "", true}}, "T", true, " ",
-       "other.tag", ""},
+      {"a group of a tag file only",
+       {{"T", Entry::GROUPDOC_NORMAL, "", true}},
+       "T",
+       true,
+       " ",
+       "other.tag",
+       ""},
   };
   for (const Case &c : cases)
   {
@@ -107,7 +127,8 @@ TEST_F(GroupPasses, RepeatedGroupEntries)
     if (c.warning.empty())
       EXPECT_EQ(err, "") << c.what;
     else
-      EXPECT_NE(err.find("g.h:7: warning: " + c.warning), std::string::npos) << c.what << err;
+      EXPECT_NE(err.find("g.h:7: Warning: " + c.warning), std::string::npos) << c.what << "\n"
+                                                                             << err;
   }
 }
 

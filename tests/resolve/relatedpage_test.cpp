@@ -56,8 +56,7 @@ TEST_F(RelatedPage, RefItemsGoOnlyToWantedLists)
     RefList *mine = m.refList("review", {"look again"});
     Config_getBool("GENERATE_BUGLIST") = c.bugList;
     // "gone" names no list and is skipped
-    std::vector<ListItemInfo> sli = {
-        {"todo", 1}, {"gone", 1}, {"bug", 1}, {"review", 1}};
+    std::vector<ListItemInfo> sli = {{"todo", 1}, {"gone", 1}, {"bug", 1}, {"review", 1}};
     addRefItem(&sli, c.key, "class", "classA.html", "A", "(int)", nullptr);
     Config_getBool("GENERATE_BUGLIST") = true;
     EXPECT_EQ(!todo->pageDocumentation().isEmpty(), c.todoFiled) << c.what;
@@ -189,12 +188,12 @@ TEST_F(RelatedPage, GroupLinksUnderATitleInHtmlOnly)
 
   addGroupListToTitle(ol, both);
   std::string fa = str(a->getOutputFileBase()), fb = str(b->getOutputFileBase());
-  EXPECT_EQ(trace, (std::vector<std::string>{
-                       "html:writeString(\"<div class=\\\"ingroups\\\">\")",
-                       "html:writeObjectLink(null,\"" + fa + "\",null,\"Group A\")",
-                       "html:writeString(\" &#124; \")",
-                       "html:writeObjectLink(null,\"" + fb + "\",null,\"Group B\")",
-                       "html:writeString(\"</div>\")"}));
+  EXPECT_EQ(trace,
+            (std::vector<std::string>{"html:writeString(\"<div class=\"ingroups\">\")",
+                                      "html:writeObjectLink(null,\"" + fa + "\",null,\"Group A\")",
+                                      "html:writeString(\" &#124; \")",
+                                      "html:writeObjectLink(null,\"" + fb + "\",null,\"Group B\")",
+                                      "html:writeString(\"</div>\")"}));
   // the generator state is back as it was
   EXPECT_TRUE(ol.isEnabled(OutputGenerator::Latex));
 }
