@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cite.h"
+#include "collections.h"
 #include "config.h"
 #include "config/testutil.h"
 #include "docnode.h"
@@ -21,6 +22,7 @@
 #include "language.h"
 #include "latex_testgen.h"
 #include "memberdef.h"
+#include "pagedef.h"
 #include "parserintf.h"
 #include "quorvex.h"
 #include "reflist.h"
@@ -135,6 +137,16 @@ void setUpModel(const std::string &dir)
       "usage", new SectionInfo("mainpage", "usage", "Usage", SectionInfo::Section, 1));
   Quorvex::sectionDict->append(
       "deep", new SectionInfo("dir/sub/page", "deep", "Deep", SectionInfo::Section, 1));
+  // a page with a sub-page, which LaTeX writes as a section of its parent
+  Quorvex::sectionDict->append("child",
+                               new SectionInfo("child", "child", "Child", SectionInfo::Page, 0));
+  Quorvex::pageSDict = new PageSDict(17);
+  Quorvex::pageSDict->setAutoDelete(true);
+  auto *parentPage = new PageDef("doc.md", 1, "parent", "", "Parent");
+  auto *childPage = new PageDef("doc.md", 5, "child", "", "Child");
+  Quorvex::pageSDict->append("parent", parentPage);
+  Quorvex::pageSDict->append("child", childPage);
+  parentPage->addInnerCompound(childPage);
 
   Config_getList("CITE_BIB_FILES") = {"refs.bib"};
   Quorvex::citeDict = new CiteDict(257);
@@ -803,6 +815,13 @@ std::vector<Row> referenceRows()
       {.what = "references to a section and to nothing",
        .comment = "\\ref usage, \\ref nothing_here",
        .latex = "\\hyperlink{mainpage_usage}{Usage}, nothing\\-\\_\\-here ",
+       .opts = {.pdf = true}},
+      {.what = "a reference to a sub-page links its label, not its file",
+       .comment = "\\ref child",
+       .latex = "\\quorref{Child}{p.}{_child} "},
+      {.what = "a reference to a sub-page links its label, not its file",
+       .comment = "\\ref child",
+       .latex = "\\hyperlink{child}{Child} ",
        .opts = {.pdf = true}},
       {.what = "a section reference into a directory",
        .comment = "\\secreflist\n\\refitem deep Deep\n\\endsecreflist",
