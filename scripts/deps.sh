@@ -12,6 +12,7 @@ PACKAGES=(
   libxml2-utils sqlite3 python3
   graphviz fonts-freefont-ttf w3c-sgml-lib
   libjs-jquery libjs-jquery-ui libjs-jquery-scrollto nodejs
+  php-cli # the server-based search scripts, served by PHP's built-in web server
   # compiling the LaTeX output in the tests: pdflatex, makeindex, bibtex, dvips, ps2pdf, psnup
   texlive-latex-base texlive-latex-recommended texlive-latex-extra texlive-fonts-recommended
   ghostscript psutils

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -13,6 +14,7 @@
 
 #include <fcntl.h>
 #include <iconv.h>
+#include <pthread.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -46,6 +48,10 @@ void forgetChild(int slot)
   if (slot >= 0) g_children[slot].store(0);
 }
 
+// Spawns between posix_spawn and recordChild: an interrupt arriving in that window on
+// another thread waits for them, so a child that is already running is never missed.
+std::atomic<int> g_spawning{0};
+
 // Each child leads a process group of its own: the shell we start may run the
 // tool as its own child, and an interrupt must reach that tool too.
 struct ChildGroup
@@ -54,12 +60,29 @@ struct ChildGroup
   ChildGroup()
   {
     posix_spawnattr_init(&attr);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK);
     posix_spawnattr_setpgroup(&attr, 0);
   }
   ~ChildGroup() { posix_spawnattr_destroy(&attr); }
   ChildGroup(const ChildGroup &) = delete;
   ChildGroup &operator=(const ChildGroup &) = delete;
+
+  /** Starts the shell with \a argv and records it in a slot (stored in \a slot) before
+   *  this thread can take an interrupt; the child gets the signal mask we had. */
+  int spawn(pid_t *pid, const posix_spawn_file_actions_t *actions, char *const argv[], int *slot)
+  {
+    sigset_t interrupt, before;
+    sigemptyset(&interrupt);
+    sigaddset(&interrupt, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &interrupt, &before);
+    posix_spawnattr_setsigmask(&attr, &before);
+    g_spawning.fetch_add(1);
+    int rc = posix_spawn(pid, "/bin/sh", actions, &attr, argv, environ);
+    *slot = rc == 0 ? recordChild(*pid) : -1;
+    g_spawning.fetch_sub(1);
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    return rc;
+  }
 };
 
 using Clock = std::chrono::steady_clock;
@@ -106,14 +129,14 @@ int portable_system(const char *command, const char *args, bool /*commandHasCons
   char *argv[] = {sh, dashC, fullCmd.data(), nullptr};
   pid_t pid = 0;
   ChildGroup group;
-  int rc = posix_spawn(&pid, "/bin/sh", nullptr, &group.attr, argv, environ);
+  int slot = -1;
+  int rc = group.spawn(&pid, nullptr, argv, &slot);
   if (rc != 0)
   {
     // No process at all versus a shell that could not be executed.
     if (rc == EAGAIN || rc == ENOMEM) return -1;
     return 127;
   }
-  int slot = recordChild(pid);
   int status = waitForChild(pid, slot);
   if (status == -1) return -1;
   if (WIFEXITED(status)) return WEXITSTATUS(status);
@@ -122,6 +145,13 @@ int portable_system(const char *command, const char *args, bool /*commandHasCons
 
 void portable_signalChildren(int sig)
 {
+  // A spawn on another thread may have a child running that is not recorded yet; give it
+  // a moment (the spawning thread blocks the interrupt, so this is never that thread).
+  for (int i = 0; i < 200 && g_spawning.load() > 0; i++)
+  {
+    struct timespec pause = {0, 1000000};
+    nanosleep(&pause, nullptr);
+  }
   for (int i = 0; i < kMaxChildren; i++)
   {
     pid_t pid = g_children[i].load();
@@ -202,7 +232,8 @@ FILE *portable_popen(const char *command, const char *type)
   char *argv[] = {sh, dashC, cmd.data(), nullptr};
   pid_t pid = 0;
   ChildGroup group;
-  int rc = posix_spawn(&pid, "/bin/sh", &actions, &group.attr, argv, environ);
+  int slot = -1;
+  int rc = group.spawn(&pid, &actions, argv, &slot);
   posix_spawn_file_actions_destroy(&actions);
   close(childEnd);
   if (rc != 0)
@@ -210,7 +241,6 @@ FILE *portable_popen(const char *command, const char *type)
     close(ourEnd);
     return nullptr;
   }
-  int slot = recordChild(pid);
   FILE *f = fdopen(ourEnd, reading ? "r" : "w");
   if (f == nullptr)
   {

@@ -6,10 +6,12 @@
 #include "config.h"
 #include "docnode.h"
 #include "docparser.h"
+#include "memberdef.h"
 #include "membergroup.h"
 #include "memberlist.h"
 #include "outputlist.h"
 #include "translator.h"
+#include "util.h"
 
 void writeBriefParagraph(OutputList &ol, Definition *d, bool singleLine)
 {
@@ -107,4 +109,38 @@ void writeDocumentationListPages(OutputList &ol, const MemberLists &lists, const
     if (ml->listType() & MemberListType_documentationLists)
       ml->writeDocumentationPage(ol, scope, container);
   ol.popGeneratorState();
+}
+
+void appendToCompoundList(MemberList *ml, MemberDef *md, Definition *container)
+{
+  static const bool sortBriefDocs = Config_getBool("SORT_BRIEF_DOCS");
+  static const bool sortMemberDocs = Config_getBool("SORT_MEMBER_DOCS");
+  MemberListType lt = ml->listType();
+  ml->setNeedsSorting(((lt & MemberListType_declarationLists) && sortBriefDocs) ||
+                      ((lt & MemberListType_documentationLists) && sortMemberDocs));
+  ml->append(md);
+  // member grouping finds a member's declaration section through this
+  if (lt & MemberListType_declarationLists) md->setSectionList(container, ml);
+}
+
+void findSectionsInCompound(Definition *d, MemberGroupSDict *groups, const MemberLists &lists)
+{
+  docFindSections(d->documentation(), d, nullptr, d->docFile());
+  if (groups)
+    for (MemberGroup *mg : *groups)
+      mg->findSectionsInDocumentation();
+  for (MemberList *ml : lists)
+    if (ml->listType() & MemberListType_declarationLists) ml->findSectionsInDocumentation();
+}
+
+void addCompoundMembersToMemberGroups(const MemberLists &lists,
+                                      std::unique_ptr<MemberGroupSDict> &groups, Definition *d)
+{
+  for (MemberList *ml : lists)
+  {
+    if ((ml->listType() & MemberListType_declarationLists) == 0) continue;
+    MemberGroupSDict *dict = groups.release();
+    ::addMembersToMemberGroup(ml, &dict, d);
+    groups.reset(dict);
+  }
 }

@@ -1,13 +1,17 @@
 #ifndef COMPOUNDPAGE_H
 #define COMPOUNDPAGE_H
 
-// Pieces that the namespace and file pages write alike.
+// Pieces that the namespace, file and group compounds and their pages share.
+
+#include <memory>
 
 #include "qcstring.h"
 
 class Definition;
 class FileDef;
+class MemberDef;
 class MemberGroupSDict;
+class MemberList;
 class MemberLists;
 class NamespaceDef;
 class OutputList;
@@ -30,5 +34,17 @@ void writeOwnMemberGroups(OutputList &ol, MemberGroupSDict *groups, bool subGrou
 /** The separate HTML member pages of every documentation list of \a lists. */
 void writeDocumentationListPages(OutputList &ol, const MemberLists &lists, const QCString &scope,
                                  Definition *container);
+
+/** Appends \a md to the typed list \a ml of \a container, marked for sorting when
+ *  SORT_BRIEF_DOCS (declaration lists) or SORT_MEMBER_DOCS (documentation lists) asks; a
+ *  declaration list becomes the member's section in \a container. */
+void appendToCompoundList(MemberList *ml, MemberDef *md, Definition *container);
+/** Registers the section labels of \a d's detailed documentation, then those of its member
+ *  groups (when it has any) and of the members of its declaration lists. */
+void findSectionsInCompound(Definition *d, MemberGroupSDict *groups, const MemberLists &lists);
+/** Moves the members of \a d's declaration lists that carry a member-group id into the
+ *  member groups of \a groups, which is made when there is none and a group is needed. */
+void addCompoundMembersToMemberGroups(const MemberLists &lists,
+                                      std::unique_ptr<MemberGroupSDict> &groups, Definition *d);
 
 #endif

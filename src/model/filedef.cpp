@@ -5,6 +5,7 @@
 
 #include "classdef.h"
 #include "collections.h"
+#include "compoundpage.h"
 #include "config.h"
 #include "debug.h"
 #include "docparser.h"
@@ -339,14 +340,9 @@ void FileDef::insertMember(MemberDef *md)
 
 void FileDef::addMemberToList(MemberListType lt, MemberDef *md)
 {
-  static const bool sortBriefDocs = Config_getBool("SORT_BRIEF_DOCS");
-  static const bool sortMemberDocs = Config_getBool("SORT_MEMBER_DOCS");
   MemberList *ml = createMemberList(lt);
-  ml->setNeedsSorting(((lt & MemberListType_declarationLists) && sortBriefDocs) ||
-                      ((lt & MemberListType_documentationLists) && sortMemberDocs));
-  ml->append(md);
+  appendToCompoundList(ml, md, this);
   if (lt & MemberListType_documentationLists) ml->setInFile(true);
-  if (lt & MemberListType_declarationLists) md->setSectionList(this, ml);
 }
 
 MemberList *FileDef::createMemberList(MemberListType lt)
@@ -399,23 +395,12 @@ void FileDef::distributeMemberGroupDocumentation()
 
 void FileDef::findSectionsInDocumentation()
 {
-  docFindSections(documentation(), this, nullptr, docFile());
-  if (m_memberGroupSDict)
-    for (MemberGroup *mg : *m_memberGroupSDict)
-      mg->findSectionsInDocumentation();
-  for (MemberList *ml : *m_memberLists)
-    if (ml->listType() & MemberListType_declarationLists) ml->findSectionsInDocumentation();
+  findSectionsInCompound(this, m_memberGroupSDict.get(), *m_memberLists);
 }
 
 void FileDef::addMembersToMemberGroup()
 {
-  for (MemberList *ml : *m_memberLists)
-  {
-    if ((ml->listType() & MemberListType_declarationLists) == 0) continue;
-    MemberGroupSDict *groups = m_memberGroupSDict.release();
-    ::addMembersToMemberGroup(ml, &groups, this);
-    m_memberGroupSDict.reset(groups);
-  }
+  addCompoundMembersToMemberGroups(*m_memberLists, m_memberGroupSDict, this);
   if (!m_memberGroupSDict) return;
   m_memberGroupSDict->setAutoDelete(true); // the file owns the groups made for it
   if (!m_subGrouping) return;

@@ -158,13 +158,7 @@ MemberDef *NamespaceDef::getMemberByName(const QCString &n) const
 
 void NamespaceDef::addMemberToList(MemberListType lt, MemberDef *md)
 {
-  static const bool sortBriefDocs = Config_getBool("SORT_BRIEF_DOCS");
-  static const bool sortMemberDocs = Config_getBool("SORT_MEMBER_DOCS");
-  MemberList *ml = createMemberList(lt);
-  ml->setNeedsSorting(((lt & MemberListType_declarationLists) && sortBriefDocs) ||
-                      ((lt & MemberListType_documentationLists) && sortMemberDocs));
-  ml->append(md);
-  if (lt & MemberListType_declarationLists) md->setSectionList(this, ml);
+  appendToCompoundList(createMemberList(lt), md, this);
 }
 
 MemberList *NamespaceDef::createMemberList(MemberListType lt)
@@ -192,13 +186,7 @@ void NamespaceDef::computeAnchors()
 
 void NamespaceDef::addMembersToMemberGroup()
 {
-  for (MemberList *ml : *m_memberLists)
-  {
-    if ((ml->listType() & MemberListType_declarationLists) == 0) continue;
-    MemberGroupSDict *groups = m_memberGroupSDict.release();
-    ::addMembersToMemberGroup(ml, &groups, this);
-    m_memberGroupSDict.reset(groups);
-  }
+  addCompoundMembersToMemberGroups(*m_memberLists, m_memberGroupSDict, this);
   if (!m_memberGroupSDict) m_memberGroupSDict = std::make_unique<MemberGroupSDict>(17);
   m_memberGroupSDict->setAutoDelete(true);
   if (!m_subGrouping) return;
@@ -214,11 +202,7 @@ void NamespaceDef::distributeMemberGroupDocumentation()
 
 void NamespaceDef::findSectionsInDocumentation()
 {
-  docFindSections(documentation(), this, nullptr, docFile());
-  for (MemberGroup *mg : *m_memberGroupSDict)
-    mg->findSectionsInDocumentation();
-  for (MemberList *ml : *m_memberLists)
-    if (ml->listType() & MemberListType_declarationLists) ml->findSectionsInDocumentation();
+  findSectionsInCompound(this, m_memberGroupSDict.get(), *m_memberLists);
 }
 
 void NamespaceDef::addListReferences()

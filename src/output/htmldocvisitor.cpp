@@ -14,6 +14,7 @@
 #include "message.h"
 #include "namehelpers.h"
 #include "outputgen.h"
+#include "outpututil.h"
 #include "parserintf.h"
 #include "portable.h"
 #include "quorvex.h"
@@ -357,17 +358,6 @@ void HtmlDocVisitor::forceStartParagraph(DocNode *n)
   m_t << "<p>";
 }
 
-QCString graphFileBaseName(const char *prefix, const QCString &fileName)
-{
-  QCString baseName = fileName;
-  int i = baseName.findRev('/');
-  if (i != -1) baseName = baseName.right(baseName.length() - (uint)i - 1);
-  // only the last extension: "net.v1.dot" and "net.v2.dot" must not share one picture
-  int dot = baseName.findRev('.');
-  if (dot != -1) baseName = baseName.left((uint)dot);
-  return QCString(prefix) + baseName;
-}
-
 void HtmlDocVisitor::writeDotFile(const QCString &fileName, const QCString &relPath,
                                   const QCString &context)
 {
@@ -612,15 +602,7 @@ void HtmlDocVisitor::visit(DocVerbatim *s)
     QCString fileName;
     fileName.sprintf("%s%d%s", (Config_getString("HTML_OUTPUT") + "/inline_dotgraph_").data(),
                      g_dotIndex++, ".dot");
-    if (FILE *f = portable_fopen(fileName, "wb"))
-    {
-      fwrite(s->text().data(), 1, s->text().length(), f);
-      fclose(f);
-    }
-    else
-    {
-      err("Could not open file %s for writing\n", fileName.data());
-    }
+    writeInlineGraphSource(fileName, "", s->text(), "");
     forceEndParagraph(s);
     m_t << "<div align=\"center\">\n";
     writeDotFile(fileName, s->relPath(), s->context());
@@ -636,17 +618,7 @@ void HtmlDocVisitor::visit(DocVerbatim *s)
     baseName.sprintf("%s%d", (Config_getString("HTML_OUTPUT") + "/inline_mscgraph_").data(),
                      g_mscIndex++);
     QCString fileName = baseName + ".msc";
-    if (FILE *f = portable_fopen(fileName, "wb"))
-    {
-      fputs("msc {", f);
-      fwrite(s->text().data(), 1, s->text().length(), f);
-      fputs("}", f);
-      fclose(f);
-    }
-    else
-    {
-      err("Could not open file %s.msc for writing\n", baseName.data());
-    }
+    writeInlineGraphSource(fileName, "msc {", s->text(), "}");
     m_t << "<div align=\"center\">\n";
     writeMscFile(fileName, s->relPath(), s->context());
     if (Config_getBool("DOT_CLEANUP")) remove(fileName);

@@ -57,8 +57,4 @@ bool mustBeOutsideParagraph(DocNode *n);
  *  and two lower-case hex digits. */
 QCString convertIndexWordToAnchor(const QCString &word);
 
-/** \a prefix ("dot_", "msc_") and the graph file's name without directories and without its
- *  last extension: the name its rendered picture gets. */
-QCString graphFileBaseName(const char *prefix, const QCString &fileName);
-
 #endif

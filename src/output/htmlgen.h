@@ -87,10 +87,10 @@ public:
   static void writeHeaderFile(QFile &file, const char *cssName);
   /** Writes the built-in footer template for "-w html", after a version comment. */
   static void writeFooterFile(QFile &file);
-  // not built yet: writes the page of the built-in server-based search.
-  static void writeSearchPage() {}
-  // not built yet: writes the page of an external search engine.
-  static void writeExternalSearchPage() {}
+  /** Writes the result page and the scripts of the server-based search. */
+  static void writeSearchPage();
+  /** Writes the result page and the script of the external search. */
+  static void writeExternalSearchPage();
 
   // code: the embedded code writer does the work; search words go to the search index
 #define QVX_DECLARE_OP(name, params, args) void name params override;

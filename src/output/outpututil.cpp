@@ -1,10 +1,14 @@
 #include "outpututil.h"
 
+#include <cstdio>
+
 #include "arguments.h"
 #include "config.h"
 #include "definition.h"
+#include "message.h"
 #include "namehelpers.h"
 #include "outputlist.h"
+#include "portable.h"
 #include "textescape.h"
 #include "translator.h"
 #include "util.h"
@@ -81,4 +85,30 @@ void writeTypeConstraints(OutputList &ol, Definition *d, ArgumentList *al)
     ol.endConstraintDocs();
   }
   ol.endConstraintList();
+}
+
+QCString graphFileBaseName(const char *prefix, const QCString &fileName)
+{
+  QCString baseName = fileName;
+  int i = baseName.findRev('/');
+  if (i != -1) baseName = baseName.right(baseName.length() - (uint)i - 1);
+  // only the last extension: "net.v1.dot" and "net.v2.dot" must not share one picture
+  int dot = baseName.findRev('.');
+  if (dot != -1) baseName = baseName.left((uint)dot);
+  return QCString(prefix) + baseName;
+}
+
+void writeInlineGraphSource(const QCString &fileName, const char *head, const QCString &text,
+                            const char *tail)
+{
+  FILE *f = portable_fopen(fileName, "wb");
+  if (f == nullptr)
+  {
+    err("Could not open file %s for writing\n", fileName.data());
+    return;
+  }
+  fputs(head, f);
+  fwrite(text.data(), 1, text.length(), f);
+  fputs(tail, f);
+  fclose(f);
 }

@@ -30,4 +30,14 @@ QCString substituteKeywords(const QCString &s, const char *title, const char *pr
  *  is null. */
 void writeTypeConstraints(OutputList &ol, Definition *d, ArgumentList *al);
 
+/** \a prefix ("dot_", "msc_") and the graph file's name without directories and without its
+ *  last extension: the name its rendered picture gets. */
+QCString graphFileBaseName(const char *prefix, const QCString &fileName);
+
+/** Writes \a head, \a text and \a tail into \a fileName, replacing an older file: the source
+ *  of a graph or chart written inline in documentation. A file that cannot be opened is
+ *  reported and nothing else happens. */
+void writeInlineGraphSource(const QCString &fileName, const char *head, const QCString &text,
+                            const char *tail);
+
 #endif

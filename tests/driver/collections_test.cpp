@@ -124,7 +124,7 @@ TEST_F(CollectionsTest, PagesIgnoreCaseGroupsKeepIt)
   const Case cases[] = {
       {"beta", "Alpha", "g2"}, // 'A' (0x41) is below 'b' (0x62)
       {"alpha", "Beta", "g2"}, // 'B' (0x42) is below 'a' (0x61)
-      {"", "Alpha", "g1"},     // an empty title sorts first
+      {"", "Alpha", "g2"},     // no title: the name capitalised, "G1", is the title
   };
   for (const Case &c : cases)
   {

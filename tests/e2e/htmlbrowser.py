@@ -89,18 +89,30 @@ def local_targets(driver):
     return files
 
 
-def main():
+def browser_arguments(usage):
+    """The test binary and the work directory of the command line, or None (with the reason
+    printed) when the browser set-up is not installed."""
     if len(sys.argv) != 3:
-        sys.exit(__doc__)
-    test_binary, work_dir = sys.argv[1], sys.argv[2]
+        sys.exit(usage)
+    missing = None
     if not (os.access(CHROMIUM, os.X_OK) and os.access(CHROMEDRIVER, os.X_OK)):
-        print("skipped: chromium and chromium-driver are not installed (scripts/deps.sh)")
+        missing = "chromium and chromium-driver are not installed (scripts/deps.sh)"
+    else:
+        try:
+            import selenium  # noqa: F401
+        except ImportError:
+            missing = "python3-selenium is not installed (scripts/deps.sh)"
+    if missing:
+        print("skipped: " + missing)
+        return None
+    return sys.argv[1], sys.argv[2]
+
+
+def main():
+    args = browser_arguments(__doc__)
+    if args is None:
         return SKIP
-    try:
-        import selenium  # noqa: F401
-    except ImportError:
-        print("skipped: python3-selenium is not installed (scripts/deps.sh)")
-        return SKIP
+    test_binary, work_dir = args
 
     pages_dir = os.path.join(work_dir, "pages")
     shots_dir = os.path.join(work_dir, "screenshots")

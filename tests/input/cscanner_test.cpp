@@ -37,7 +37,7 @@ TEST_F(CScannerTest, FileEntryAndDocumentationOnlyBlocks)
 {
   const DumpCase cases[] = {
       {"a.h", "", "HEADER_SEC name='a.h'\n"},
-      {"a.cpp", "int x;\n", "SOURCE_SEC name='a.cpp'\n"},
+      {"a.cpp", "int x;\n", "SOURCE_SEC name='a.cpp'\nVARIABLE_SEC name='x' type='int' body=1\n"},
       {"a.xyz", "/** \\class A */\n", "CLASSDOC_SEC name='A'\n"},
       {"a.h", "/** \\class A\n * The A class.\n */\n",
        "HEADER_SEC name='a.h'\nCLASSDOC_SEC name='A' doc(a.h:2)='The A class.'\n"},

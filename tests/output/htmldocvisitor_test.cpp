@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "collections.h"
 #include "config.h"
 #include "config/testutil.h"
 #include "docnode.h"
@@ -16,6 +17,8 @@
 #include "htmldocvisitor.h"
 #include "language.h"
 #include "memberdef.h"
+#include "outpututil.h"
+#include "pagedef.h"
 #include "parserintf.h"
 #include "quorvex.h"
 #include "reflist.h"
@@ -799,5 +802,38 @@ TEST_F(HtmlDocVisitorTest, NodesTheParserFillsFromTheModel)
   }
   EXPECT_EQ(validate(outputs), "");
   Quorvex::xrefLists = nullptr;
+  Quorvex::sectionDict.reset();
+}
+
+// A sub-page is linked as a whole page, like a top-level one, although its reference
+// carries the page label as anchor (LaTeX needs it, the page is a section there).
+TEST_F(HtmlDocVisitorTest, SubPageReferenceLinksThePageWithoutAnchor)
+{
+  Quorvex::sectionDict = std::make_unique<SectionDict>(17);
+  Quorvex::sectionDict->setAutoDelete(true);
+  Quorvex::sectionDict->append("child",
+                               new SectionInfo("child", "child", "Child", SectionInfo::Page, 0));
+  Quorvex::pageSDict = new PageSDict(17);
+  Quorvex::pageSDict->setAutoDelete(true);
+  auto *parent = new PageDef("doc.md", 1, "parent", "", "Parent");
+  auto *child = new PageDef("doc.md", 5, "child", "", "Child");
+  Quorvex::pageSDict->append("parent", parent);
+  Quorvex::pageSDict->append("child", child);
+  parent->addInnerCompound(child);
+  ASSERT_TRUE(child->hasParentPage());
+
+  std::unique_ptr<DocRoot> root(validatingParseDoc("test.h", 1, nullptr, nullptr, "see \\ref child",
+                                                   false, false, nullptr, false, false));
+  DocRef *ref = nullptr;
+  for (DocNode *n : static_cast<DocPara *>(root->children().getFirst())->children())
+    if (n->kind() == DocNode::Kind_Ref) ref = static_cast<DocRef *>(n);
+  ASSERT_NE(ref, nullptr);
+  EXPECT_TRUE(ref->isSubPage());
+  EXPECT_EQ(std::string(ref->anchor().data()), "child");
+  std::string out = html(root.get());
+  EXPECT_EQ(out, "<p>see <a class=\"el\" href=\"child.html\">Child</a> </p>\n");
+  EXPECT_EQ(validate({out}), "");
+  delete Quorvex::pageSDict;
+  Quorvex::pageSDict = nullptr;
   Quorvex::sectionDict.reset();
 }

@@ -6,6 +6,7 @@
 // the rules call them through these declarations.
 
 class Entry;
+struct CScannerState;
 
 // frontend.inc: state, positions and the entry helpers shared by all rules
 static void initParser(yyscan_t yyscanner);
@@ -16,6 +17,8 @@ static void lineCount(yyscan_t yyscanner);
 static int computeIndent(const char *s, int startIndent, int tabSize);
 static void addType(Entry *current);
 static QCString stripQuotes(const char *s);
+static bool hasPrefix(const QCString &s, const char *prefix);
+static void restoreEntryAfterBodyDoc(CScannerState &s);
 
 // directives.inc: preprocessor lines that reach the scanner
 static void startLineMarker(yyscan_t yyscanner);
@@ -41,5 +44,52 @@ static void handleParametersCommentBlocks(yyscan_t yyscanner, ArgumentList *al);
 // shared.inc: the rules that many states share
 static void startIgnoreBlockComment(yyscan_t yyscanner);
 static void startIgnoreLineComment(yyscan_t yyscanner);
+
+// names.inc: member names, template arguments and operator names
+static bool nameIsOperator(const QCString &name);
+static QCString normalizeOperatorName(const QCString &name);
+static void startTemplateParamList(yyscan_t yyscanner);
+static void memberName(yyscan_t yyscanner);
+static void nameBeforeTemplateArgs(yyscan_t yyscanner);
+static void templateArgsBeforeParen(yyscan_t yyscanner);
+
+// arglists.inc: argument lists
+static void startArgList(yyscan_t yyscanner, int next);
+static void argText(yyscan_t yyscanner, const char *text);
+static void argSingleQuote(yyscan_t yyscanner);
+static void startArgRawString(yyscan_t yyscanner);
+static void endArgList(yyscan_t yyscanner);
+static void endArgComment(yyscan_t yyscanner);
+static void fixArgumentListForJavaScript(ArgumentList *al);
+static void endOfFileInside(yyscan_t yyscanner, const char *what, int startLine);
+
+// knr.inc: qualifiers after an argument list and K&R parameter declarations
+static void funcQualifier(yyscan_t yyscanner, const char *text, uint64_t bit);
+static bool checkForKnRstyleC(yyscan_t yyscanner);
+static void endKnRParamDecl(yyscan_t yyscanner);
+
+// declend.inc: the end of a declaration
+static bool isBuiltinTypeWord(const QCString &w);
+static void completeDeclaration(yyscan_t yyscanner, char c);
+static void endVariableDeclaration(yyscan_t yyscanner, char c);
+
+// bodies.inc: skipped bodies
+static void startBodySkip(yyscan_t yyscanner);
+static void endBodySkip(yyscan_t yyscanner);
+static void startBodyTrailingDoc(yyscan_t yyscanner);
+static void startSkipString(yyscan_t yyscanner, int state);
+static void startTrailingDoc(yyscan_t yyscanner);
+static void skipVerbatimString(yyscan_t yyscanner);
+
+// initializers.inc: variable initializers
+static void startInitializer(yyscan_t yyscanner, int back, const char *first, int depth);
+static void endInitializer(yyscan_t yyscanner);
+static void initializerSingleQuote(yyscan_t yyscanner);
+
+// copy.inc: copying groups and strings
+static void startCopyString(yyscan_t yyscanner, int state);
+static void copyGroupQuote(yyscan_t yyscanner, QGString *target, char quote);
+static void copyRawText(yyscan_t yyscanner);
+static bool rawStringEnds(yyscan_t yyscanner);
 
 #endif

@@ -18,6 +18,7 @@ struct CScannerState
   ~CScannerState()
   {
     // an entry that is still in the scanner's hands belongs to no one else
+    if (tempEntry && tempEntry != current && !tempEntry->parent()) delete tempEntry;
     if (current && !current->parent()) delete current;
   }
 
@@ -67,6 +68,9 @@ struct CScannerState
   int squareCount = 0;
   int sharpCount = 0;
   int padCount = 0;
+  int initBracketCount = 0;
+  int argRoundCount = 0;
+  int argSharpCount = 0;
 
   // --- saved start conditions
   int lastStringContext = 0;
@@ -76,9 +80,49 @@ struct CScannerState
   int lastCContext = 0;
   int lastContext = 0;
   int docBlockContext = 0;
+  int lastSkipRoundContext = 0;
+  int lastRoundContext = 0;
+  int lastSquareContext = 0;
+  int lastInitializerContext = 0;
+  int lastRawStringContext = 0;
+  int lastSkipVerbStringContext = 0;
+  int lastCommentInArgContext = 0;
+  int lastCopyArgStringContext = 0;
+  int lastCopyArgContext = 0;
+  int currentArgumentContext = 0; ///< where to go on once an argument list is converted
 
   // --- text holders
   QCString baseName;
+  QCString templateStr;              ///< visible text of a member's template parameter list
+  QCString fullArgString;            ///< an argument list with the comments written inside it
+  QCString *copyArgString = nullptr; ///< where the visible text of an argument list goes
+  ArgumentList *currentArgumentList = nullptr; ///< receives a template parameter list
+  QCString oldStyleArgType;  ///< the type shared by the declarators of one K&R declaration
+  QCString knrListArgs;      ///< the argument-list text a K&R reading replaced
+  bool knrFirstDecl = false; ///< no K&R parameter declaration has been completed yet
+  QCString docBackup;
+  QCString briefBackup;
+  QCString g_delimiter; ///< of the raw string being copied
+  QCString idlAttr;
+  QCString idlProp;
+  char lastCopyArgChar = 0; ///< a ")" held back while a trailing comment is read
+
+  // --- copy targets
+  QCString *pCopyQuotedString = nullptr;
+  QCString *pCopyRoundString = nullptr;
+  QCString *pCopyRawString = nullptr;
+  QGString *pCopyCurlyGString = nullptr;
+  QGString *pCopyRoundGString = nullptr;
+  QGString *pCopyQuotedGString = nullptr;
+  QGString *pCopyRawGString = nullptr;
+  QGString *pSkipVerbString = nullptr;
+  QGString skippedVerbatim; ///< a verbatim string of a skipped body; nothing reads it
+
+  // --- where open constructs began, for the end-of-file warnings
+  int argListStartLine = 0;
+  int bodyStartLine = 0;
+  int initializerStartLine = 0;
+  int stringStartLine = 0;
 
   // --- documentation comments
   QGString docBlock;     ///< the comment collected so far

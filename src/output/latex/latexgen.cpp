@@ -14,6 +14,8 @@
 #include "ftextstream.h"
 #include "groupdef.h"
 #include "inputfile.h"
+#include "docnode.h"
+#include "latexdocvisitor.h"
 #include "message.h"
 #include "namehelpers.h"
 #include "namespacedef.h"
@@ -311,6 +313,12 @@ void LatexGenerator::escapeMakeIndexChars(const char *s)
   };
   writeReplaced(t, s, replacement,
                 [this](const char *b, const char *e) { docify(QCString(b, (uint)(e - b))); });
+}
+
+void LatexGenerator::writeDoc(DocNode *n, Definition *ctx, MemberDef *)
+{
+  LatexDocVisitor visitor(t, *this, ctx ? ctx->getDefFileExtension() : QCString(""), insideTabbing);
+  n->accept(&visitor);
 }
 
 // ---------------------------------------------------------------------------

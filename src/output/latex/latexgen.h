@@ -65,9 +65,12 @@ public:
   /** Writes the displayed text of an index entry, with makeindex's own characters quoted. */
   void escapeMakeIndexChars(const char *s);
 
+  /** Writes the documentation tree \a n of \a ctx through a LatexDocVisitor. */
+  void writeDoc(DocNode *n, Definition *ctx, MemberDef *md) override;
+
   // The remaining operations keep PendingGenerator's empty bodies.
   // not built yet: the LaTeX forms of links, anchors, titles, sections, index entries,
-  // member lists, member documentation, parameters, code lines, graphs and writeDoc.
+  // member lists, member documentation, parameters, code lines and graphs.
 
 protected:
   int col = 0;                     ///< column inside highlighted code

@@ -1,0 +1,399 @@
+// Declarations read by the C-family scanner: names, argument lists, qualifiers, initializers,
+// skipped bodies and the ends of declarations, seen through the entries that snippets give.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cscannerfixture.h"
+
+namespace
+{
+struct DumpCase
+{
+  const char *fileName;
+  const char *text;
+  const char *expected; // the dump without the file entry
+};
+
+/** The dump of every entry below the root except the file entry. */
+std::string declDump(const Entry &root)
+{
+  std::string s;
+  for (const auto &c : root.children())
+  {
+    if (c->section & Entry::FILE_MASK) continue;
+    s += dumpEntry(*c, 0) + "\n";
+    s += dumpEntries(*c, 1);
+  }
+  return s;
+}
+
+std::string text(const QGString &s)
+{
+  return s.data() ? s.data() : "";
+}
+} // namespace
+
+class CScannerDeclTest : public CScannerTest
+{
+protected:
+  void expectDumps(const DumpCase *cases, size_t n)
+  {
+    for (size_t i = 0; i < n; i++)
+    {
+      const DumpCase &c = cases[i];
+      EXPECT_EQ(declDump(*parse(c.fileName, c.text)), c.expected) << c.fileName << ": " << c.text;
+    }
+  }
+};
+
+TEST_F(CScannerDeclTest, NamesTemplatesAndOperators)
+{
+  const DumpCase cases[] = {
+      {"a.cpp", "int a, *b, c[3];\n",
+       "VARIABLE_SEC name='a' type='int' body=1\n"
+       "VARIABLE_SEC name='b' type='int *' body=1\n"
+       "VARIABLE_SEC name='c' type='int' args='[3]' body=1\n"},
+      {"a.cpp", "std::vector<std::map<int,int>> v;\n",
+       "VARIABLE_SEC name='v' type='std::vector<std::map<int,int> >' body=1\n"},
+      {"a.cpp", "A<T>::B<U>::f();\n", "FUNCTION_SEC name='A<T>::B<U>::f' args='()'\n"},
+      {"a.cpp", "template<> void f<int>(int x);\n",
+       "FUNCTION_SEC name='f<int>' type='void' args='(int x)'\n"},
+      {"a.cpp", "bool operator==(const A&) const;\nvoid operator ()(int);\n",
+       "FUNCTION_SEC name='operator==' type='bool' args='(const A &) const'\n"
+       "FUNCTION_SEC name='operator()' type='void' args='(int)' line=2\n"},
+      // the glued "operator" in the class name does not hide the free one
+      {"a.cpp", "bool Cooperator::operator==(int);\nvoid *operator new[](size_t);\n",
+       "FUNCTION_SEC name='Cooperator::operator==' type='bool' args='(int)'\n"
+       "FUNCTION_SEC name='operator new[]' type='void *' args='(size_t)' line=2\n"},
+      {"a.cpp", "void f() noexcept override;\n",
+       "FUNCTION_SEC name='f' type='void' args='() noexcept override' spec=Override|NoExcept\n"},
+      {"a.cpp", "virtual void f() const = 0;\n",
+       "FUNCTION_SEC name='f' type='virtual void' args='() const =0' virt=Pure\n"},
+      {"a.cpp", "auto f() -> int override;\n",
+       "FUNCTION_SEC name='f' type='auto' args='() -> int override' spec=Override\n"},
+      {"a.cpp", "decltype(x) y;\n", "VARIABLE_SEC name='y' type='decltype(x)' body=1\n"},
+      {"a.cpp", "static_assert(sizeof(int) == 4, \"x\");\n", ""},
+      // prototype, function or variable at file scope
+      {"a.cpp", "void f();\nstd::function<int (*)(int)> g();\nFoo::Foo() {\n}\n",
+       "FUNCTION_SEC name='f' type='void' args='()'\n"
+       "VARIABLE_SEC name='g' type='std::function<int (*)(int)>' args='()' line=2 body=2\n"
+       "FUNCTION_SEC name='Foo::Foo' args='()' line=3 body=3 end=4\n"},
+      {"a.cpp", "int a(3), *b(4);\ntypedef int F(int);\n",
+       "FUNCTION_SEC name='a' type='int' args='(3)'\n"
+       "FUNCTION_SEC name='b' type='int *' args='(4)'\n"
+       "VARIABLE_SEC name='F' type='typedef int' args='(int)' line=2 body=2\n"},
+      {"a.cpp", "int flags : 3;\nint : 4;\nunsigned int : 4;\nchar buf[N][M];\n",
+       "VARIABLE_SEC name='flags' type='int' body=1\n"
+       "VARIABLE_SEC name='__pad0__' type='int' line=2 body=2\n"
+       "VARIABLE_SEC name='__pad1__' type='unsigned int' line=3 body=3\n"
+       "VARIABLE_SEC name='buf' type='char' args='[N][M]' line=4 body=4\n"},
+      {"a.cpp", "[[nodiscard]] int f();\n", "FUNCTION_SEC name='f' type='int' args='()'\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+
+  // start columns are where the names begin
+  auto root = parse("a.cpp", "int a, *b, c[3];\n");
+  const int columns[] = {5, 9, 12};
+  const char *nameList[] = {"a", "b", "c"};
+  for (int i = 0; i < 3; i++)
+  {
+    const Entry *e = find(*root, nameList[i]);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->startColumn, columns[i]) << nameList[i];
+  }
+
+  root = parse("a.cpp", "void f();\nint a(3), *b(4);\n");
+  EXPECT_TRUE(find(*root, "f")->proto);
+  EXPECT_FALSE(find(*root, "a")->proto); // completed by the ","
+  EXPECT_EQ(find(*root, "a")->bodyLine, -1);
+
+  root = parse("a.cpp", "void f() throw (A, B(1));\nvirtual void g() const = 0;\n");
+  EXPECT_EQ(find(*root, "f")->exception, " throw (A, B(1))");
+  const Entry *g = find(*root, "g");
+  EXPECT_TRUE(g->argList->constSpecifier);
+  EXPECT_TRUE(g->argList->pureSpecifier);
+  root = parse("a.cpp", "auto f() -> int override;\n");
+  EXPECT_EQ(find(*root, "f")->argList->trailingReturnType, " -> int");
+}
+
+TEST_F(CScannerDeclTest, TemplateHeadsGiveParameterLists)
+{
+  auto root = parse("a.cpp", "template<class T> template<class U = int> void g(T, U);\n");
+  const Entry *g = find(*root, "g");
+  ASSERT_NE(g, nullptr);
+  ASSERT_TRUE(g->tArgLists);
+  ASSERT_EQ(g->tArgLists->size(), 2u);
+  EXPECT_EQ((*g->tArgLists)[0]->at(0)->type, "class T");
+  EXPECT_EQ((*g->tArgLists)[1]->at(0)->type, "class U");
+  EXPECT_EQ((*g->tArgLists)[1]->at(0)->defval, "int");
+}
+
+TEST_F(CScannerDeclTest, CliHandlesNeedTheOption)
+{
+  for (bool cli : {true, false})
+  {
+    Config_getBool("CPP_CLI_SUPPORT") = cli;
+    EXPECT_EQ(declDump(*parse("a.cpp", "String^ s;\n")),
+              cli ? "VARIABLE_SEC name='s' type='String ^' body=1\n"
+                  : "VARIABLE_SEC name='s' type='String' body=1\n")
+        << cli;
+  }
+  Config_getBool("CPP_CLI_SUPPORT") = false;
+}
+
+TEST_F(CScannerDeclTest, SkippedBodies)
+{
+  const DumpCase cases[] = {
+      {"a.cpp", "void f() { if (x) { y(); }\n}\nint z;\n",
+       "FUNCTION_SEC name='f' type='void' args='()' body=1 end=2\n"
+       "VARIABLE_SEC name='z' type='int' line=3 body=3\n"},
+      // braces in strings and character literals do not count
+      {"a.cpp", "void f() { s = \"}\"; c = '}'; }\nint z;\n",
+       "FUNCTION_SEC name='f' type='void' args='()' body=1 end=1\n"
+       "VARIABLE_SEC name='z' type='int' line=2 body=2\n"},
+      // both branches of a conditional are read, so both opening braces count
+      {"a.cpp",
+       "void f() {\n#if A\n if (a) { x();\n#else\n if (b) { y();\n#endif\n }\n }\n}\nint z;\n",
+       "FUNCTION_SEC name='f' type='void' args='()' body=1 end=9\n"
+       "VARIABLE_SEC name='z' type='int' line=10 body=10\n"},
+      {"a.cpp", "void f() {} ///< does f\nint z;\n",
+       "FUNCTION_SEC name='f' type='void' args='()' body=1 end=1 brief(a.cpp:1)='does f'\n"
+       "VARIABLE_SEC name='z' type='int' line=2 body=2\n"},
+      {"a.cpp", "Foo() : a(1), b{2} { }\nint z;\n",
+       "FUNCTION_SEC name='Foo' args='()' body=1 end=1\n"
+       "VARIABLE_SEC name='z' type='int' line=2 body=2\n"},
+      // a directive inside a handler leaves the handler's return state alone
+      {"a.cpp",
+       "Foo() try : a(1) { } catch (A) {\n#ifdef X\n#endif\n} catch (...) { }\nvoid g();\n",
+       "FUNCTION_SEC name='Foo' args='()' body=1 end=4\n"
+       "FUNCTION_SEC name='g' type='void' args='()' line=5\n"},
+      {"a.cpp", "void f() try { } catch (A) { } catch (...) { }\nint z;\n",
+       "FUNCTION_SEC name='f' type='void' args='()' body=1 end=1\n"
+       "VARIABLE_SEC name='z' type='int' line=2 body=2\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+
+  // a comment after a body that asks for further entries: the function, already in the tree,
+  // is not added a second time, and the entry read next is unharmed
+  auto more = parse("a.cpp", "void f() {} ///< does f \\class X Doc of X.\nint z;\n");
+  EXPECT_EQ(more->children().size(), 3u);
+  ASSERT_NE(find(*more, "z"), nullptr);
+  EXPECT_EQ(find(*more, "z")->startLine, 2);
+
+  // a line marker inside a body moves the line and the file on
+  auto marked = parse("a.cpp", "void f() {\n# 10 \"b.h\"\n}\nint z;\n");
+  EXPECT_EQ(find(*marked, "f")->endBodyLine, 11);
+  EXPECT_EQ(find(*marked, "z")->startLine, 12);
+  EXPECT_EQ(find(*marked, "z")->fileName, "b.h");
+
+  // deep nesting is only a counter
+  std::string deep =
+      "void f() " + std::string(100000, '{') + std::string(100000, '}') + "\nint z;\n";
+  auto nested = parse("a.cpp", deep);
+  ASSERT_NE(find(*nested, "z"), nullptr);
+  EXPECT_EQ(find(*nested, "f")->endBodyLine, 1);
+
+  std::unique_ptr<Entry> root;
+  std::string err = stderrOf([&] { root = parse("a.cpp", "Foo() : BAR(x) ;\nint z;\n"); });
+  EXPECT_EQ(err, "a.cpp:1: Warning: Found ';' while parsing initializer list! (quorvex could be "
+                 "confused by a macro call without semicolon)\n");
+  // the abandoned constructor does not leak into the next declaration
+  EXPECT_EQ(declDump(*root), "VARIABLE_SEC name='z' type='int' line=2 body=2\n");
+}
+
+TEST_F(CScannerDeclTest, Initializers)
+{
+  struct Case
+  {
+    const char *text;
+    const char *name;
+    const char *initializer;
+  };
+  const Case cases[] = {
+      {"int a = 1, b = 2;\n", "a", "= 1"},
+      {"int a = 1, b = 2;\n", "b", "= 2"},
+      {"std::map<int,int> m = std::map<int,int>();\n", "m", "= std::map<int,int>()"},
+      {"int x = a < b, y;\n", "x", "= a < b, y"},
+      {"f = g(1, (2)), h = 3;\n", "f", "= g(1, (2))"},
+      {"f = g(1, (2)), h = 3;\n", "h", "= 3"},
+      {"char *s = \"a;b\";\n", "s", "= \"a;b\""},
+      {"const char *r = R\"x(a;)\";b)x\";\n", "r", "= R\"x(a;)\";b)x\""},
+      // a delimiter of 17 characters opens no raw string: the quote opens a plain one
+      {"const char *r = R\"abcdefghijklmnopq(a;b)abcdefghijklmnopq\";\n", "r",
+       "= R\"abcdefghijklmnopq(a;b)abcdefghijklmnopq\""},
+      {"int v[] = { 1, 2 };\n", "v", "= { 1, 2 }"},
+      {"int m = 1 + // plain\n 2;\n", "m", "= 1 + \n 2"},
+  };
+  for (const Case &c : cases)
+  {
+    auto root = parse("a.cpp", c.text);
+    const Entry *e = find(*root, c.name);
+    ASSERT_NE(e, nullptr) << c.text;
+    EXPECT_EQ(text(e->initializer), c.initializer) << c.text;
+  }
+  // a multi-line initializer moves the next entry's line on
+  auto root = parse("a.cpp", "int m = {\n 1,\n 2 };\nint n;\n");
+  EXPECT_EQ(find(*root, "n")->startLine, 4);
+  EXPECT_EQ(find(*root, "m")->bodyLine, 1);
+}
+
+TEST_F(CScannerDeclTest, OtherLanguages)
+{
+  const DumpCase cases[] = {
+      {"a.java", "public int x;\nvoid m() throws IOException {\n}\n",
+       "VARIABLE_SEC name='x' type='int' body=1\n"
+       "FUNCTION_SEC name='m' type='void' args='()' prot=Package line=2 body=2 end=3\n"},
+      {"a.js", "function f(a, b) {}\n",
+       "FUNCTION_SEC name='f' type='function' args='(a, b)' body=1 end=1\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+
+  auto root = parse("a.java", "void m() throws IOException {\n}\n");
+  EXPECT_EQ(find(*root, "m")->exception, " throws IOException ");
+
+  root = parse("a.js", "function f(a, b) {}\n");
+  const ArgumentList &al = *find(*root, "f")->argList;
+  ASSERT_EQ(al.size(), 2u);
+  EXPECT_EQ(al.at(0)->name, "a");
+  EXPECT_EQ(al.at(1)->name, "b");
+  EXPECT_TRUE(al.at(0)->type.isEmpty() && al.at(1)->type.isEmpty());
+
+  // the verbatim string of a skipped body does not reach the next declaration
+  root = parse("a.cs", "void f() { var s = @\"}\"; } int n;\n");
+  const Entry *n = find(*root, "n");
+  ASSERT_NE(n, nullptr);
+  EXPECT_TRUE(n->initializer.isEmpty()) << text(n->initializer);
+  root = parse("a.cs", "string s = @\"a \"\"b\"\" ;\";\n");
+  EXPECT_EQ(text(find(*root, "s")->initializer), "= @\"a \"\"b\"\" ;\"");
+}
+
+TEST_F(CScannerDeclTest, OldStyleCParameters)
+{
+  struct Case
+  {
+    const char *fileName;
+    const char *text;
+    const char *args;     // of the first function
+    const char *argTypes; // of its arguments, joined by "|"
+  };
+  const Case cases[] = {
+      {"x.c", "int f(a, p) int a; char *p; { }\n", "(int a, char *p)", "int|char *"},
+      {"x.c", "f(a, b) int a, *b; {}\n", "(int a, int *b)", "int|int *"},
+      {"x.c", "f(fp) int (*fp)(int); {}\n", nullptr, "int (*)(int)"},
+      {"x.c", "f(i) register int i; {}\n", "(int i)", "int"},
+      {"X.C", "f(i) long i; {}\n", "(long i)", "long"},
+      // no K&R reading: a header, an empty list, "(void)", a word and then the end
+      {"x.h", "f(i) long i; {}\n", "(i) long i", "i"},
+      {"x.c", "void f() constexpr;\n", "() constexpr", ""},
+      {"x.c", "static void die(void) NORETURN;\nint g(int x) { return x; }\n", "(void) NORETURN",
+       "void"},
+      {"x.c", "int h(a) NORETURN;\n", "(a) NORETURN", "a"},
+  };
+  for (const Case &c : cases)
+  {
+    auto root = parse(c.fileName, c.text);
+    const Entry *f = nullptr;
+    for (const auto &e : root->children())
+    {
+      if (e->section == Entry::FUNCTION_SEC)
+      {
+        f = e.get();
+        break;
+      }
+    }
+    ASSERT_NE(f, nullptr) << c.text;
+    if (c.args) EXPECT_EQ(f->args, c.args) << c.text;
+    std::string types;
+    for (const auto &a : *f->argList)
+      types += (types.empty() ? "" : "|") + std::string(a->type.data() ? a->type.data() : "");
+    EXPECT_EQ(types, c.argTypes) << c.text;
+  }
+
+  // the prototype before a definition stays a prototype and the definition is kept
+  auto root = parse("x.c", "static void die(void) NORETURN;\nint g(int x) { return x; }\n");
+  ASSERT_NE(find(*root, "die"), nullptr);
+  EXPECT_TRUE(find(*root, "die")->proto);
+  ASSERT_NE(find(*root, "g"), nullptr);
+  EXPECT_EQ(find(*root, "g")->endBodyLine, 2);
+
+  // a trailing comment after a parameter declaration documents that parameter
+  root = parse("x.c", "int f(a, b) int a; /**< count */ char *b; { }\n");
+  const Entry *f = find(*root, "f");
+  ASSERT_NE(f, nullptr);
+  EXPECT_NE(std::string(f->argList->at(0)->docs.data() ? f->argList->at(0)->docs.data() : "")
+                .find("count"),
+            std::string::npos);
+  EXPECT_TRUE(f->argList->at(1)->docs.isEmpty());
+  EXPECT_TRUE(f->doc.isEmpty()) << f->doc;
+}
+
+TEST_F(CScannerDeclTest, ParameterDocumentation)
+{
+  auto root = parse("a.cpp", "void f(int a /**< first */, int b);\nvoid g(int a) ///< last\n;\n");
+  const Entry *f = find(*root, "f");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->args, "(int a, int b)");
+  EXPECT_NE(std::string(f->argList->at(0)->docs.data()).find("first"), std::string::npos);
+  EXPECT_TRUE(f->argList->at(1)->docs.isEmpty());
+  const Entry *g = find(*root, "g");
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->args, "(int a)");
+  EXPECT_NE(std::string(g->argList->at(0)->docs.data()).find("last"), std::string::npos);
+
+  std::string err = stderrOf([&] { root = parse("a.cpp", "void f(int a /**< @brief x */);\n"); });
+  EXPECT_EQ(err, "a.cpp:1: Warning: Ignoring @brief command inside argument documentation\n");
+}
+
+TEST_F(CScannerDeclTest, EndOfFileInsideAConstruct)
+{
+  struct Case
+  {
+    const char *text;
+    const char *warning;
+  };
+  const Case cases[] = {
+      {"int a;\nvoid f(int x,\n int y\n",
+       "a.h:2: Warning: the file ends inside a parameter list that begins here\n"},
+      {"int a;\nvoid f() {\n if (x) {\n}\n",
+       "a.h:2: Warning: the file ends inside a function body that begins here\n"},
+      {"int a;\nint v = { 1,\n 2\n",
+       "a.h:2: Warning: the file ends inside an initializer that begins here\n"},
+      {"int a;\nint v = 1 +\n \"abc\n",
+       "a.h:3: Warning: the file ends inside a string that begins here\n"},
+  };
+  for (const Case &c : cases)
+  {
+    std::unique_ptr<Entry> root;
+    std::string err = stderrOf([&] { root = parse("a.h", c.text); });
+    EXPECT_EQ(err.substr(0, std::string(c.warning).size()), c.warning) << c.text << "\n" << err;
+    EXPECT_NE(find(*root, "a"), nullptr) << c.text;
+    // the next file is read as usual
+    root = parse("b.h", "int b;\n");
+    EXPECT_NE(find(*root, "b"), nullptr);
+  }
+  // the comment after a body is cut off: the function stays in the tree, nothing leaks
+  std::unique_ptr<Entry> root;
+  stderrOf([&] { root = parse("a.h", "void f() {} /**< doc"); });
+  ASSERT_NE(find(*root, "f"), nullptr);
+
+  // a declarator list cut off after its ",": the entry for the next declarator goes with the
+  // scanner (the leak check of the test run sees it otherwise)
+  root = parse("a.js", "int a, b");
+  ASSERT_NE(find(*root, "a"), nullptr);
+  EXPECT_EQ(find(*root, "b"), nullptr);
+}
+
+TEST_F(CScannerDeclTest, DocumentedDeclaratorAfterAComma)
+{
+  // the next declarator's entry starts as a copy of the first, without its documentation
+  // and without the anchors that documentation made
+  auto root = parse("a.cpp", "/** First. */ int a, /** \\bug Broken. */ b;\n");
+  const Entry *a = find(*root, "a");
+  const Entry *b = find(*root, "b");
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(firstLine(a->brief + a->doc), "First.");
+  EXPECT_EQ(std::string(b->doc.data() ? b->doc.data() : "").find("First."), std::string::npos);
+  EXPECT_TRUE(b->sli && !b->sli->empty());
+}
