@@ -170,14 +170,10 @@ TEST(LinkToText, ReferencesAreShownWithTheirLanguagesSeparator)
     bool isFileName;
     const char *expected;
   } cases[] = {
-      {SrcLangExt_Cpp, "A#b", false, "A::b"},
-      {SrcLangExt_Java, "a.b.c", false, "a.b.c"},
-      {SrcLangExt_Cpp, "a.b.c", false, "a::b::c"},
-      {SrcLangExt_Cpp, "file.h", true, "file.h"},
-      {SrcLangExt_Cpp, "::N::f", false, "N::f"},
-      {SrcLangExt_Cpp, "vec<a.b>", false, "vec<a.b>"},
-      {SrcLangExt_PHP, "N::f", false, "N\\f"},
-      {SrcLangExt_Cpp, "", false, ""},
+      {SrcLangExt_Cpp, "A#b", false, "A::b"},      {SrcLangExt_Java, "a.b.c", false, "a.b.c"},
+      {SrcLangExt_Cpp, "a.b.c", false, "a::b::c"}, {SrcLangExt_Cpp, "file.h", true, "file.h"},
+      {SrcLangExt_Cpp, "::N::f", false, "N::f"},   {SrcLangExt_Cpp, "vec<a.b>", false, "vec<a.b>"},
+      {SrcLangExt_PHP, "N::f", false, "N\\f"},     {SrcLangExt_Cpp, "", false, ""},
   };
   for (const Case &c : cases)
   {
@@ -205,7 +201,8 @@ TEST_F(WriteExample, ListSentenceWithOneLinkPerFormatGroup)
   }
   writeExample(out.ol, &ed);
 
-  auto links = [&](const std::string &label) {
+  auto links = [&](const std::string &label)
+  {
     std::vector<std::string> r;
     for (const std::string &l : out.of(label))
       if (l.rfind("writeObjectLink", 0) == 0 || l.rfind("writeString", 0) == 0) r.push_back(l);
@@ -231,8 +228,8 @@ TEST_F(WriteExample, ListSentenceWithOneLinkPerFormatGroup)
   EXPECT_EQ(parsed, (std::vector<std::string>{"*:parseText(\"\")", "*:parseText(\", \")",
                                               "*:parseText(\", and \")", "*:parseText(\"\")"}));
   // every generator is enabled again afterwards
-  for (auto t : {OutputGenerator::Html, OutputGenerator::Latex, OutputGenerator::Man,
-                 OutputGenerator::RTF})
+  for (auto t :
+       {OutputGenerator::Html, OutputGenerator::Latex, OutputGenerator::Man, OutputGenerator::RTF})
     EXPECT_TRUE(out.ol.isEnabled(t));
 }
 

@@ -66,6 +66,15 @@ public:
     return "?";
   }
 
+  /** The name given to \a d, "null" for none, or "?" for a definition without a name. */
+  std::string labelOf(const Definition *d) const
+  {
+    if (d == nullptr) return "null";
+    for (const auto &[ld, l] : m_labels)
+      if (ld == d) return l;
+    return "?";
+  }
+
   template <class D> D *label(D *d, const char *l)
   {
     m_labels.emplace_back(d, l);
