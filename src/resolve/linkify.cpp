@@ -5,10 +5,12 @@
 
 #include "classdef.h"
 #include "classresolve.h"
+#include "collections.h"
 #include "config.h"
 #include "example.h"
 #include "memberdef.h"
 #include "memberlist.h"
+#include "membername.h"
 #include "namespacedef.h"
 #include "outputgen.h"
 #include "outputlist.h"
@@ -104,7 +106,15 @@ const Definition *findClassTarget(Definition *scope, FileDef *fileScope, const D
   ClassDef *cd = getResolvedClass(scope, fileScope, matchWord, &typeDef);
   if (typeDef && linkableAs(typeDef, external) && typeDef->getOuterScope() != self) return typeDef;
   if (cd == nullptr) cd = getClass(matchWord);
-  if (cd == nullptr) cd = getClass(matchWord + "-p"); // an Objective-C protocol
+  if (cd == nullptr && Quorvex::classSDict)
+  {
+    // an Objective-C protocol; the key is built in a buffer kept for the run, as nearly every
+    // word of every declaration comes here
+    static std::string protocolKey;
+    protocolKey.assign(matchWord.data());
+    protocolKey += "-p";
+    cd = Quorvex::classSDict->find(protocolKey.c_str());
+  }
   if (cd && linkableAs(cd, external) && cd != self) return cd;
   return nullptr;
 }
@@ -114,6 +124,15 @@ const Definition *findClassTarget(Definition *scope, FileDef *fileScope, const D
 const Definition *findMemberTarget(Definition *scope, const Definition *self, QCString matchWord,
                                    bool external)
 {
+  // most words name no member at all: ask the member dictionaries before the full search
+  int last = matchWord.findRev("::");
+  const char *memberName = last != -1 && last < (int)matchWord.length() - 2
+                               ? matchWord.data() + last + 2
+                               : matchWord.data();
+  if (!(Quorvex::memberNameSDict && Quorvex::memberNameSDict->find(memberName)) &&
+      !(Quorvex::functionNameSDict && Quorvex::functionNameSDict->find(memberName)))
+    return nullptr;
+
   QCString scopeName;
   if (scope && scope != static_cast<Definition *>(Quorvex::globalScope) &&
       (scope->definitionType() == Definition::TypeClass ||
