@@ -89,11 +89,13 @@ struct ListItemInfo;
 /** The position of the last "::" that lies before the first "<" of \a name, or -1. */
 int computeQualifiedIndex(const QCString &name);
 
-/** Creates (or extends) the related page \a name with the documentation text \a doc. */
+/** The related page \a name (without ".tex" or the HTML extension), made with the title and
+ *  text when new, else with \a doc added to it; a page of a tag file (\a tagInfo) is always
+ *  new. A titled new page's name becomes a section label. */
 PageDef *addRelatedPage(const char *name, const QCString &ptitle, const QCString &doc,
                         const SectionInfoList *anchors, const char *fileName, int startLine,
                         const std::vector<ListItemInfo> *sli, GroupDef *gd = nullptr,
-                        TagInfo *tagInfo = nullptr, SrcLangExt lang = SrcLangExt_Unknown);
+                        const TagInfo *tagInfo = nullptr, SrcLangExt lang = SrcLangExt_Unknown);
 
 /** The class of that full name, or null. */
 ClassDef *getClass(const char *key);
@@ -118,12 +120,11 @@ void writeExample(OutputList &ol, ExampleSDict *ed);
  *  declarations and definitions) that the reference relations and call graphs show. */
 void addDocCrossReference(MemberDef *src, MemberDef *dst);
 
-// not built yet: enters the items of \a sli into their cross-reference lists
-inline void addRefItem(const std::vector<ListItemInfo> *sli, const char *key, const char *prefix,
-                       const char *name, const char *title, const char *args, Definition *scope)
-{
-  (void)sli, (void)key, (void)prefix, (void)name, (void)title, (void)args, (void)scope;
-}
+/** Files the items of \a sli into their cross-reference lists under \a key, linking to
+ *  \a name with the text \a title; nothing for an anonymous key (starting with "@") or a
+ *  built-in list that is switched off. \a scope is not used. */
+void addRefItem(const std::vector<ListItemInfo> *sli, const char *key, const char *prefix,
+                const char *name, const char *title, const char *args, Definition *scope);
 
 // ---- class model helpers ----
 class MemberList;
@@ -156,10 +157,7 @@ void extractNamespaceName(const QCString &scopeName, QCString &className, QCStri
 /** The standard text of an overloaded member's documentation, in the output language. */
 QCString getOverloadDocs();
 
-// not built yet: writes the groups \a d belongs to after the page title
-inline void addGroupListToTitle(OutputList &ol, Definition *d)
-{
-  (void)ol, (void)d;
-}
+/** Writes the links to the groups \a d belongs to under a page title (HTML only). */
+void addGroupListToTitle(OutputList &ol, Definition *d);
 
 #endif
