@@ -122,6 +122,10 @@ TEST_F(Linkify, PlainTextBetweenLinksIsWrittenInOnePiece)
   EXPECT_EQ(lastPieces, (std::vector<std::string>{"const unsigned"}));
   run(nullptr, nullptr, "");
   EXPECT_TRUE(lastPieces.empty());
+  // keepSpaces reaches every piece of plain text
+  RecordingSink sink(w);
+  linkifyText(sink, nullptr, w.file(), nullptr, "a  Bar  b", false, true, true);
+  EXPECT_EQ(sink.pieces, (std::vector<std::string>{"keep:a  ", "[Bar|Bar]", "keep:  b"}));
 }
 
 TEST_F(Linkify, ProjectOnlyLinksLeaveTagFileSymbolsPlain)
