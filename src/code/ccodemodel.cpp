@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "arguments.h"
+#include "groupdef.h"
+#include "outputgen.h"
 #include "classdef.h"
 #include "classresolve.h"
 #include "collections.h"
@@ -11,6 +13,7 @@
 #include "membername.h"
 #include "namespacedef.h"
 #include "quorvex.h"
+#include "textescape.h"
 #include "util.h"
 
 namespace
@@ -348,4 +351,300 @@ void CCodeModel::definitionLineStarted(Definition *d)
   s.parmType.resize(0);
   s.parmName.resize(0);
   s.bodyCurlyCount = 0;
+}
+
+// ---------------------------------------------------------------------------
+// Symbol links
+
+namespace
+{
+/** Where a member is documented: its group, the file holding the body of a global, else its
+ *  outer scope. */
+Definition *memberScope(MemberDef *md)
+{
+  if (GroupDef *gd = md->getGroupDef()) return gd;
+  Definition *d = md->getOuterScope();
+  if (d == nullptr || d == Quorvex::globalScope) return md->getBodyDef();
+  return d;
+}
+
+/** \a s without the stretch from its first "<" to its last ">". */
+QCString stripTemplateStretch(const QCString &s)
+{
+  int ts = s.find('<');
+  int te = s.findRev('>');
+  if (ts != -1 && te != -1 && te > ts) return s.left((uint)ts) + s.right(s.length() - (uint)te - 1);
+  return s;
+}
+} // namespace
+
+void CCodeModel::writeLink(CodeOutputInterface &ol, Definition *d, const char *text)
+{
+  s.lines.writeMultiLineCodeLink(ol, d->getReference(), d->getOutputFileBase(), d->anchor(), text,
+                                 d->briefDescriptionAsTooltip());
+  s.lines.addToSearchIndex(text);
+}
+
+void CCodeModel::writePlain(const char *text)
+{
+  s.lines.codifyLines(text);
+  s.lines.addToSearchIndex(text);
+}
+
+void CCodeModel::writeExampleAnchor(CodeOutputInterface &ol, MemberDef *md)
+{
+  if (!s.exampleBlock) return;
+  QCString anchor;
+  anchor.sprintf("a%d", s.anchorCount);
+  if (md->addExample(anchor, s.exampleName, s.exampleFile))
+  {
+    ol.writeCodeAnchor(anchor);
+    s.anchorCount++;
+  }
+}
+
+bool CCodeModel::getLinkInScope(const QCString &c, const QCString &m, const char *memberText,
+                                CodeOutputInterface &ol, const char *text, bool varOnly)
+{
+  MemberDef *md = nullptr;
+  ClassDef *cd = nullptr;
+  FileDef *fd = nullptr;
+  NamespaceDef *nd = nullptr;
+  GroupDef *gd = nullptr;
+  if (!getDefs(c, m, "()", md, cd, fd, nd, gd, false, s.lines.sourceFileDef, false,
+               s.forceTagReference) ||
+      !md->isLinkable() || (varOnly && !md->isVariable()))
+    return false;
+  writeExampleAnchor(ol, md);
+  Definition *d = memberScope(md);
+  if (d == nullptr || !d->isLinkable()) return false;
+  s.callContext.setClass(stripClassName(md->typeString(), md->getOuterScope()));
+  const CodeLines &l = s.lines;
+  if (l.currentDefinition && l.currentMemberDef && md != l.currentMemberDef && s.insideBody)
+    addDocCrossReference(l.currentMemberDef, md);
+  writeLink(ol, md, text ? text : memberText);
+  return true;
+}
+
+bool CCodeModel::getLink(const char *className, const char *memberName, CodeOutputInterface &ol,
+                         const char *text, bool varOnly)
+{
+  QCString m = removeRedundantWhiteSpace(memberName);
+  QCString c = className;
+  if (getLinkInScope(c, m, memberName, ol, text, varOnly)) return true;
+  if (s.curClassName.isEmpty()) return false;
+  // the class whose head is being read may hold the member
+  c = c.isEmpty() ? s.curClassName : s.curClassName + "::" + c;
+  return getLinkInScope(c, m, memberName, ol, text, varOnly);
+}
+
+void CCodeModel::generateClassOrGlobalLink(CodeOutputInterface &ol, const char *clName,
+                                           bool typeOnly, bool varOnly)
+{
+  QCString className = clName;
+  if (className.isEmpty()) return;
+  if (className.at(0) == '~')
+  {
+    // a complement, not a destructor: the rest is the name
+    ol.codify("~");
+    className = className.mid(1);
+    if (className.isEmpty()) return;
+  }
+  QCString lookupName = className;
+  if (s.insideProtocolList) lookupName += "-p";
+  lookupName = substitute(lookupName, "\\", "::");
+
+  ClassDef *cd = nullptr;
+  MemberDef *md = nullptr;
+  bool isLocal = false;
+  CodeLines &l = s.lines;
+  if (ClassDef *lcd = s.varContext.findVariable(lookupName))
+  {
+    if (lcd != VariableContext::dummyContext) s.callContext.setClass(lcd);
+    isLocal = true;
+  }
+  else
+  {
+    cd = getResolvedClass(l.currentDefinition, l.sourceFileDef, lookupName, &md);
+    if (cd == nullptr && md == nullptr)
+    {
+      int i = lookupName.find('<');
+      if (i != -1)
+      {
+        QCString bareName = lookupName.left((uint)i);
+        if (bareName != lookupName)
+          cd = getResolvedClass(l.currentDefinition, l.sourceFileDef, bareName, &md);
+      }
+    }
+    if (cd == nullptr && md == nullptr && getLink(s.classScope, className, ol, className, varOnly))
+      return;
+  }
+
+  if (cd && cd->isLinkable())
+  {
+    if (s.exampleBlock)
+    {
+      QCString anchor;
+      anchor.sprintf("_a%d", s.anchorCount);
+      if (cd->addExample(anchor, s.exampleName, s.exampleFile))
+      {
+        ol.writeCodeAnchor(anchor);
+        s.anchorCount++;
+      }
+    }
+    l.writeMultiLineCodeLink(ol, cd->getReference(), cd->getOutputFileBase(), cd->anchor(),
+                             className, cd->briefDescriptionAsTooltip());
+    l.addToSearchIndex(lookupName);
+    s.callContext.setClass(cd);
+    if (md)
+    {
+      Definition *d = memberScope(md);
+      if (d && d->isLinkable() && md->isLinkable() && l.currentMemberDef)
+        addDocCrossReference(l.currentMemberDef, md);
+    }
+    return;
+  }
+
+  if (!isLocal && (md || (cd == nullptr && !typeOnly)))
+  {
+    if (md == nullptr)
+    {
+      md = setCallContextForVar(lookupName);
+      if (md && l.currentDefinition &&
+          isAccessibleFrom(l.currentDefinition, l.sourceFileDef, md) == -1)
+        md = nullptr;
+    }
+    if (md)
+    {
+      if (varOnly && !md->isVariable())
+      {
+        writePlain(className);
+        return;
+      }
+      if (md->isLinkable())
+      {
+        QCString text = className;
+        if (!s.forceTagReference.isEmpty())
+        {
+          // the member's own names stay: renaming it here would change later pages
+          text = s.forceTagReference;
+          if (text.length() > 4 && text.right(4) == ".tag") text = text.left(text.length() - 4);
+          text += getLanguageSpecificSeparator(md->getLanguage());
+          text += className;
+        }
+        l.writeMultiLineCodeLink(ol, md->getReference(), md->getOutputFileBase(), md->anchor(),
+                                 text, md->briefDescriptionAsTooltip());
+        l.addToSearchIndex(className);
+        if (l.currentMemberDef) addDocCrossReference(l.currentMemberDef, md);
+        return;
+      }
+    }
+  }
+  writePlain(className);
+}
+
+bool CCodeModel::generateClassMemberLink(CodeOutputInterface &ol, MemberDef *xmd,
+                                         const char *memName)
+{
+  if (xmd == nullptr) return false;
+  writeExampleAnchor(ol, xmd);
+  s.callContext.setClass(
+      stripClassName(removeAnonymousScopes(xmd->typeString()), xmd->getOuterScope()));
+  Definition *xd = memberScope(xmd);
+  if (xd == nullptr || !xd->isLinkable()) return false;
+  if (MemberDef *tmd = xmd->templateMaster())
+  {
+    xmd = tmd;
+    if (!xmd->isLinkable()) return false;
+  }
+  const CodeLines &l = s.lines;
+  if (l.currentDefinition && l.currentMemberDef && s.insideBody)
+    addDocCrossReference(l.currentMemberDef, xmd);
+  writeLink(ol, xmd, memName);
+  return true;
+}
+
+bool CCodeModel::generateClassMemberLink(CodeOutputInterface &ol, ClassDef *mcd,
+                                         const char *memName)
+{
+  if (mcd == nullptr) return false;
+  MemberDef *xmd = mcd->getMemberByName(memName);
+  return xmd && generateClassMemberLink(ol, xmd, memName);
+}
+
+void CCodeModel::generatePHPVariableLink(CodeOutputInterface &ol, const char *varName)
+{
+  // "$this->name": the member is looked up as "$name"
+  QCString v = varName;
+  if (v.length() > 7)
+  {
+    QCString name = "$" + v.mid(7);
+    if (getLink(s.classScope, name, ol, varName)) return;
+  }
+  s.lines.codifyLines(varName);
+}
+
+void CCodeModel::generateFunctionLink(CodeOutputInterface &ol, const char *funcName)
+{
+  QCString locScope = s.classScope;
+  QCString locFunc = removeRedundantWhiteSpace(funcName);
+  QCString funcScope;
+  QCString funcWithScope = locFunc;
+  QCString fullScope = locScope;
+  MemberDef *cmd = s.lines.currentMemberDef;
+  auto done = [this] { s.forceTagReference.resize(0); };
+
+  // a function name on the line that defines it is that very member, whatever its overloads
+  if (cmd && cmd->getClassDef() && cmd->localName() == QCString(funcName) &&
+      cmd->getDefLine() == s.lines.yyLineNr && generateClassMemberLink(ol, cmd, funcName))
+  {
+    done();
+    return;
+  }
+
+  int len = 2;
+  int i = locFunc.findRev("::");
+  if (i == -1)
+  {
+    i = locFunc.findRev(".");
+    len = 1;
+  }
+  if (i == -1)
+  {
+    i = locFunc.findRev("\\");
+    len = 1;
+  }
+  if (i > 0)
+  {
+    funcScope = locFunc.left((uint)i);
+    locFunc = locFunc.right(locFunc.length() - (uint)i - (uint)len).stripWhiteSpace();
+    locScope = stripTemplateStretch(locScope);
+    funcScope = stripTemplateStretch(funcScope);
+    if (!funcScope.isEmpty())
+    {
+      funcWithScope = funcScope + "::" + locFunc;
+      if (!locScope.isEmpty()) fullScope = locScope + "::" + funcScope;
+    }
+  }
+
+  auto viaBases = [&](const QCString &scope, const QCString &member)
+  {
+    ClassDef *ccd = codeClass(scope);
+    if (ccd == nullptr || ccd->baseClasses() == nullptr) return false;
+    for (BaseClassDef *bcd : *ccd->baseClasses())
+      if (bcd->classDef && getLink(bcd->classDef->name(), member, ol, funcName)) return true;
+    return false;
+  };
+  if (!fullScope.isEmpty() && viaBases(fullScope, locFunc))
+  {
+    done();
+    return;
+  }
+  if (!locScope.isEmpty() && fullScope != locScope && viaBases(locScope, funcWithScope))
+  {
+    done();
+    return;
+  }
+  if (!getLink(locScope, funcWithScope, ol, funcName)) generateClassOrGlobalLink(ol, funcName);
+  done();
 }

@@ -168,8 +168,25 @@ public:
   MemberDef *setCallContextForVar(const QCString &name);
   void updateCallContextForSmartPointer();
 
+  // ---- symbol links: each writes the name, linked when it denotes a documented symbol ----
+  bool getLinkInScope(const QCString &c, const QCString &m, const char *memberText,
+                      CodeOutputInterface &ol, const char *text, bool varOnly = false);
+  bool getLink(const char *className, const char *memberName, CodeOutputInterface &ol,
+               const char *text = nullptr, bool varOnly = false);
+  void generateClassOrGlobalLink(CodeOutputInterface &ol, const char *clName, bool typeOnly = false,
+                                 bool varOnly = false);
+  bool generateClassMemberLink(CodeOutputInterface &ol, MemberDef *xmd, const char *memName);
+  bool generateClassMemberLink(CodeOutputInterface &ol, ClassDef *mcd, const char *memName);
+  void generatePHPVariableLink(CodeOutputInterface &ol, const char *varName);
+  void generateFunctionLink(CodeOutputInterface &ol, const char *funcName);
+
   // ---- CodeLineListener ----
   void definitionLineStarted(Definition *d) override;
+
+private:
+  void writeLink(CodeOutputInterface &ol, Definition *d, const char *text);
+  void writePlain(const char *text);
+  void writeExampleAnchor(CodeOutputInterface &ol, MemberDef *md);
 };
 
 #endif
