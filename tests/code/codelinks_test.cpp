@@ -131,6 +131,33 @@ TEST_F(CodeLinksTest, AFunctionOnItsDefinitionLineLinksToThatOverload)
   m.s.lines.yyLineNr = bar1->getDefLine();
   m.generateFunctionLink(*sink, "bar");
   EXPECT_EQ(out(), "link{bar -> Foo::bar(int n)}");
+  sink->clear();
+  m.s.lines.yyLineNr++; // on any other line the name is looked up as written
+  m.generateFunctionLink(*sink, "bar");
+  EXPECT_EQ(out(), "link{bar -> Foo::bar()}");
+}
+
+TEST_F(CodeLinksTest, FunctionsAreFoundThroughScopesAndTheBasesOfCodeLocalClasses)
+{
+  ClassDef *local = m.addCodeClass("Local");
+  local->insertBaseClass(foo, "Foo", Public, Normal, nullptr);
+  struct Case
+  {
+    const char *classScope, *name, *expected;
+  } cases[] = {
+      {"", "Foo::bar", "link{Foo::bar -> Foo::bar()}"},
+      {"Local", "bar", "link{bar -> Foo::bar()}"}, // inherited by a class of the text itself
+      {"", "nothing", "\"nothing\""},
+  };
+  for (const auto &c : cases)
+  {
+    startRun();
+    m.s.classScope = c.classScope;
+    m.s.forceTagReference = "x.tag";
+    m.generateFunctionLink(*sink, c.name);
+    EXPECT_EQ(out(), c.expected) << c.name;
+    EXPECT_TRUE(m.s.forceTagReference.isEmpty()) << c.name; // spent by every function link
+  }
 }
 
 TEST_F(CodeLinksTest, CrossReferencesAreRecordedOnlyInsideABody)
