@@ -27,7 +27,7 @@ protected:
     N = w.ns("N");
     nf = w.member(N, MemberType_Variable, "Foo", "nf");
     make = w.member(nullptr, MemberType_Function, "Foo", "make", "()");
-    other = w.file("b.cpp");
+    other = w.otherFile("b.cpp");
     w.member(nullptr, MemberType_Function, "Bar", "helper", "()", true, other);
     w.member(nullptr, MemberType_Function, "Bar", "dup", "()", true, other);
     dupHere = w.member(nullptr, MemberType_Function, "Foo", "dup", "()", true);
@@ -37,9 +37,9 @@ protected:
   std::string var(const char *name) const
   {
     ClassDef *cd = m.s.varContext.findVariable(name);
-    return cd == VariableContext::dummyContext ? "dummy" : w.labelOf(cd);
+    return cd == VariableContext::dummyContext ? "dummy" : w.nameOf(cd);
   }
-  std::string callClass() const { return w.labelOf(m.s.callContext.getClass()); }
+  std::string callClass() const { return w.nameOf(m.s.callContext.getClass()); }
 
   HandModel model;
   CodeWorld w{model};
@@ -120,7 +120,7 @@ TEST_F(CCodeModelTest, VariablesAreRecordedWithTheClassOfTheirType)
   }
   m.s.varContext.addVariable("vector<Foo>", "f");
   ClassDef *inst = m.s.varContext.findVariable("f");
-  EXPECT_EQ(w.labelOf(inst->templateMaster()), "vector");
+  EXPECT_EQ(w.nameOf(inst->templateMaster()), "vector");
 }
 
 TEST_F(CCodeModelTest, InnerBlocksHideOuterVariablesUntilTheyClose)
@@ -223,7 +223,7 @@ TEST_F(CCodeModelTest, WhatANameEvaluatesTo)
     m.s.scopeStack.clear();
     if (c.inClassBody) m.pushBlock(BlockMarker::ClassBody);
     MemberDef *md = m.setCallContextForVar(c.name);
-    EXPECT_EQ(w.labelOf(md), c.member) << c.name;
+    EXPECT_EQ(w.nameOf(md), c.member) << c.name;
     EXPECT_EQ(callClass(), c.cls) << c.name;
   }
 }

@@ -49,7 +49,7 @@ protected:
     sink->clear();
   }
   std::string out() const { return sink->text(); }
-  std::string callClass() const { return w.labelOf(m.s.callContext.getClass()); }
+  std::string callClass() const { return w.nameOf(m.s.callContext.getClass()); }
 
   HandModel model;
   CodeWorld w{model};
@@ -180,7 +180,7 @@ TEST_F(CodeLinksTest, AForcedTagReferenceNamesTheTagInTheLinkText)
   f->setReference("lib.tag");
   m.s.forceTagReference = "lib.tag";
   m.generateClassOrGlobalLink(*sink, "f");
-  EXPECT_EQ(out(), "link{lib::f -> lib.tag:N::f()}");
+  EXPECT_EQ(out(), "link{lib::f -> N::f()@lib.tag}");
   EXPECT_EQ(str(f->name()), "f"); // the member keeps its names
   EXPECT_EQ(str(f->localName()), "f");
 }

@@ -11,41 +11,32 @@
 #include <vector>
 
 #include "defargs.h"
-#include "resolve/modelfixture.h"
+#include "resolve/refworld.h"
 
-class CodeWorld
+/** The documented world of the reference tests, with what the highlighter reads besides:
+ *  template classes, members inserted into their scopes, static members with bodies in other
+ *  files. */
+class CodeWorld : public RefWorld
 {
 public:
-  explicit CodeWorld(HandModel &m) : m_model(m) { m_file = file("a.cpp"); }
+  explicit CodeWorld(HandModel &m) : RefWorld(m) {}
 
-  HandModel &model() const { return m_model; }
   /** The file the highlighted text belongs to. */
-  FileDef *source() const { return m_file; }
+  FileDef *source() const { return file(); }
 
-  FileDef *file(const char *name)
+  /** Another documented file. */
+  FileDef *otherFile(const char *name)
   {
-    FileDef *fd = m_model.file("/src/", name);
+    FileDef *fd = model().file("/src/", name);
     fd->setDocumentation("A file.", name, 1);
     return fd;
   }
 
-  ClassDef *cls(const char *name, ClassDef::CompoundType ct = ClassDef::Class)
-  {
-    ClassDef *cd = m_model.cls(name, ct);
-    cd->setDocumentation("A class.", "a.cpp", 1);
-    return label(cd, name);
-  }
   ClassDef *templ(const char *name, const char *param)
   {
     ClassDef *cd = cls(name);
     cd->setTemplateArguments(typeParams(param).get());
     return cd;
-  }
-  NamespaceDef *ns(const char *name)
-  {
-    NamespaceDef *nd = m_model.ns(name);
-    nd->setDocumentation("A namespace.", "a.cpp", 1);
-    return label(nd, name);
   }
 
   /** A documented member \a name of type \a type in \a scope (a class, a namespace, or null
@@ -53,7 +44,7 @@ public:
   MemberDef *member(Definition *scope, MemberType mt, const char *type, const char *name,
                     const char *args = "", bool isStatic = false, FileDef *body = nullptr)
   {
-    body = body ? body : m_file;
+    body = body ? body : file();
     auto *md = new MemberDef("a.cpp", 1, 1, type, name, args, nullptr, Public, Normal, isStatic,
                              Member, mt, nullptr, nullptr);
     MemberNameSDict *dict = Quorvex::functionNameSDict;
@@ -67,7 +58,7 @@ public:
     {
       md->setNamespace(static_cast<NamespaceDef *>(scope));
     }
-    md->setOuterScope(scope ? scope : m_model.global());
+    md->setOuterScope(scope ? scope : model().global());
     MemberName *mn = dict->find(name);
     if (mn == nullptr)
     {
@@ -95,34 +86,12 @@ public:
     return label(md, (l + name + args).c_str());
   }
 
-  /** The label of the definition a link goes to, "?" when the link fits none. */
-  std::string target(const char *ref, const char *file, const char *anchor) const
+  /** The label of \a d; a definition without one (a template instance) by its name. */
+  std::string nameOf(const Definition *d) const
   {
-    std::string r = ref && *ref ? std::string(ref) + ":" : "";
-    for (const auto &[d, l] : m_labels)
-      if (d->getOutputFileBase() == QCString(file) && str(d->anchor()) == (anchor ? anchor : "") &&
-          str(d->getReference()) == (ref ? ref : ""))
-        return r + l;
-    return r + "?" + (file ? file : "") + "#" + (anchor ? anchor : "");
+    std::string l = labelOf(d);
+    return l == "?" ? str(d->name()) : l;
   }
-  std::string labelOf(const Definition *d) const
-  {
-    if (d == nullptr) return "null";
-    for (const auto &[ld, l] : m_labels)
-      if (ld == d) return l;
-    return d->name().data() ? d->name().data() : "?";
-  }
-
-  template <class D> D *label(D *d, const char *l)
-  {
-    m_labels.emplace_back(d, l);
-    return d;
-  }
-
-private:
-  HandModel &m_model;
-  FileDef *m_file;
-  std::vector<std::pair<const Definition *, std::string>> m_labels;
 };
 
 #endif
