@@ -251,7 +251,11 @@ ClassDef *CCodeModel::codeClass(const QCString &name) const
 
 ClassDef *CCodeModel::addCodeClass(const QCString &name)
 {
-  if (!s.codeClassSDict) reset();
+  if (!s.codeClassSDict)
+  {
+    s.codeClassSDict = std::make_unique<ClassSDict>(17);
+    s.codeClassSDict->setAutoDelete(true);
+  }
   auto *cd = new ClassDef("<code>", 1, 1, name, ClassDef::Class, nullptr, nullptr, false, false);
   s.codeClassSDict->append(name, cd);
   return cd;
