@@ -239,6 +239,18 @@ TEST_F(CCodeModelTest, AnArrowThroughASmartPointerReachesThePointee)
   EXPECT_EQ(callClass(), "Foo");
 }
 
+TEST_F(CCodeModelTest, AUsingDirectiveIsRecordedOnTheSourceFileOnce)
+{
+  m.addUsingDirective("N");
+  m.addUsingDirective("N");
+  m.addUsingDirective("Unknown");
+  m.addUsingDirective(nullptr);
+  ASSERT_NE(w.source()->getUsedNamespaces(), nullptr);
+  EXPECT_EQ(w.source()->getUsedNamespaces()->count(), 1u);
+  m.s.lines.sourceFileDef = nullptr; // no file: nothing to record it on
+  m.addUsingDirective("N");
+}
+
 TEST_F(CCodeModelTest, TheResetForgetsVariablesAndCodeClasses)
 {
   m.addCodeClass("Local");

@@ -87,6 +87,38 @@ TEST_F(CodeLinksTest, NamesAreLinkedToTheSymbolTheyDenote)
   }
 }
 
+TEST_F(CodeLinksTest, HowTheRulesContextChangesTheLookup)
+{
+  w.cls("P-p", ClassDef::Protocol);
+  w.ns("NS");
+  w.cls("NS::K");
+  // a function where only variables may stand
+  m.generateClassOrGlobalLink(*sink, "g", false, true);
+  EXPECT_EQ(out(), "\"g\"");
+  // inside a protocol list the name is a protocol's
+  startRun();
+  m.s.insideProtocolList = true;
+  m.generateClassOrGlobalLink(*sink, "P");
+  EXPECT_EQ(out(), "link{P -> P-p}");
+  m.s.insideProtocolList = false;
+  // namespace separators of the PHP form
+  startRun();
+  m.generateClassOrGlobalLink(*sink, "NS\\K");
+  EXPECT_EQ(out(), "link{NS\\K -> NS::K}");
+  // a member of the class whose head is being read
+  startRun();
+  EXPECT_FALSE(m.getLink("", "val", *sink));
+  m.s.curClassName = "Foo";
+  EXPECT_TRUE(m.getLink("", "val", *sink));
+  EXPECT_EQ(out(), "link{val -> Foo::val}");
+  // a member looked up in a class
+  startRun();
+  EXPECT_TRUE(m.generateClassMemberLink(*sink, foo, "val"));
+  EXPECT_FALSE(m.generateClassMemberLink(*sink, foo, "none"));
+  EXPECT_FALSE(m.generateClassMemberLink(*sink, static_cast<ClassDef *>(nullptr), "val"));
+  EXPECT_EQ(out(), "link{val -> Foo::val}");
+}
+
 TEST_F(CodeLinksTest, ALocalVariableHidesAGlobalOfItsName)
 {
   m.s.varContext.pushScope();
