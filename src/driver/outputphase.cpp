@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "classbuild.h"
 #include "classdef.h"
 #include "config.h"
 #include "debug.h"
@@ -75,6 +76,8 @@ void writeFontFiles(bool html, bool latex, bool rtf)
   if (rtf) writeQvxFont(Config_getString("RTF_OUTPUT"));
 }
 
+} // namespace
+
 void openTagFile()
 {
   const QCString &name = Config_getString("GENERATE_TAGFILE");
@@ -100,6 +103,9 @@ void closeTagFile()
   Quorvex::tagFile.unsetDevice();
   g_tagFileDevice.reset(); // closes the file
 }
+
+namespace
+{
 
 void writeSearchIndices()
 {
@@ -166,6 +172,7 @@ void reportLookupCache()
 void tearDown()
 {
   cleanUpQuorvex();
+  releaseImportedMembers(); // they leave the symbol map as they go
   finializeSearchIndexer();
   if (Quorvex::symbolStorage) Quorvex::symbolStorage->close();
   if (!Quorvex::objDBFileName.isEmpty())
