@@ -145,5 +145,6 @@ static void startFuncPtr(yyscan_t yyscanner, const char *text);
 static void startConstraints(yyscan_t yyscanner);
 static void addConstraintType(CScannerState &s, const char *text);
 static void endConstraints(yyscan_t yyscanner, char c);
+static void headDocComment(yyscan_t yyscanner, DocOpener kind);
 
 #endif
