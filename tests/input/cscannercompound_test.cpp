@@ -486,3 +486,15 @@ TEST_F(CScannerCompoundTest, SpecialCommentsInAClassHead)
   ASSERT_NE(find(*root, "y"), nullptr);
   EXPECT_NE(find(*root, "y")->parent(), a);
 }
+
+TEST_F(CScannerCompoundTest, AnchorsOfACommentAfterABody)
+{
+  // the entry that reads the declarators after a body does not own the anchors its comment
+  // makes; the section dictionary does (the sanitizers see a second free otherwise)
+  for (const char *text : {"struct S { int a; } /** \\anchor an1 */ s;\n",
+                           "struct S { int a; } /** \\anchor an2 */;\n"})
+  {
+    auto root = parse("a.c", text);
+    EXPECT_NE(find(*root, "S"), nullptr) << text;
+  }
+}
