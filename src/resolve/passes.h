@@ -43,20 +43,14 @@ inline void findEnums(EntryNav *rootNav)
 {
   (void)rootNav;
 }
-// not built yet: creates the typedef members
-inline void buildTypedefList(EntryNav *rootNav)
-{
-  (void)rootNav;
-}
+/** Makes the typedef members, or merges typedefs into existing ones. */
+void buildTypedefList(EntryNav *rootNav);
 /** Copies into a class the members that a using declaration inside it brings in. */
 void findUsingDeclImports(EntryNav *rootNav);
 /** Records each using declaration outside a class on the namespace or file. */
 void findUsingDeclarations(EntryNav *rootNav);
-// not built yet: creates the variable members
-inline void buildVarList(EntryNav *rootNav)
-{
-  (void)rootNav;
-}
+/** Makes the variable and function-pointer members, or merges them into existing ones. */
+void buildVarList(EntryNav *rootNav);
 // not built yet: adds interface and service members to their services
 inline void buildInterfaceAndServiceList(EntryNav *rootNav)
 {
