@@ -26,11 +26,8 @@ void buildClassDocList(EntryNav *rootNav);
 void buildListOfUsingDecls(EntryNav *rootNav);
 /** Makes one example page per example name. */
 void buildExampleList(EntryNav *rootNav);
-// not built yet: creates the enumeration members and adds them to their scope
-inline void findEnums(EntryNav *rootNav)
-{
-  (void)rootNav;
-}
+/** Makes the enumeration members and adds them to their scope. */
+void findEnums(EntryNav *rootNav);
 /** Makes the typedef members, or merges typedefs into existing ones. */
 void buildTypedefList(EntryNav *rootNav);
 /** Copies into a class the members that a using declaration inside it brings in. */
@@ -56,16 +53,10 @@ inline void findClassEntries(EntryNav *rootNav)
 {
   (void)rootNav;
 }
-// not built yet: attaches enumerator members to their enumerations
-inline void addEnumValuesToEnums(EntryNav *rootNav)
-{
-  (void)rootNav;
-}
-// not built yet: attaches documentation-only enumeration entries
-inline void findEnumDocumentation(EntryNav *rootNav)
-{
-  (void)rootNav;
-}
+/** Links or makes the values of each enumeration. */
+void addEnumValuesToEnums(EntryNav *rootNav);
+/** Gives enumerations the documentation blocks written apart from them. */
+void findEnumDocumentation(EntryNav *rootNav);
 // not built yet: matches method implementations with their declarations
 inline void findObjCMethodDefinitions(EntryNav *rootNav)
 {
@@ -115,8 +106,8 @@ inline void transferRelatedFunctionDocumentation() {}
 inline void transferFunctionDocumentation() {}
 /** Ends the run when a page is, directly or through others, its own sub page. */
 void checkPageRelations();
-// not built yet: finds documented enumerator values
-inline void findDocumentedEnumValues() {}
+/** Marks the enumerations that have a documented value. */
+void findDocumentedEnumValues();
 // not built yet: merges categories into their base classes
 inline void mergeCategories() {}
 // not built yet: links reimplemented and reimplementing members
