@@ -41,11 +41,8 @@ inline void buildInterfaceAndServiceList(EntryNav *rootNav)
 {
   (void)rootNav;
 }
-// not built yet: creates the function members and merges declarations with definitions
-inline void buildFunctionList(EntryNav *rootNav)
-{
-  (void)rootNav;
-}
+/** Makes the class methods and global functions, merging repeated global functions. */
+void buildFunctionList(EntryNav *rootNav);
 /** Gives the macros the documentation of their \def blocks and documented definitions. */
 void findDefineDocumentation(EntryNav *rootNav);
 // not built yet: collects the class entries for the inheritance passes
