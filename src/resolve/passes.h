@@ -79,8 +79,8 @@ void addSTLClasses(EntryNav *rootNav);
 void resolveClassNestingRelations();
 /** Makes each file see the using directives of the files it includes. */
 void findIncludedUsingDirectives();
-// not built yet: pairs friend declarations with the matching function definitions
-inline void findFriends() {}
+/** Lets friend and related class members share what the matching global functions know. */
+void findFriends();
 // not built yet: creates the template instances base-class lists refer to
 inline void findInheritedTemplateInstances() {}
 // not built yet: creates the template instances used in member types
@@ -97,10 +97,10 @@ inline void computeTemplateClassRelations() {}
 inline void flushUnresolvedRelations() {}
 // not built yet: computes base-class and usage relations for every class
 inline void computeClassRelations() {}
-// not built yet: pairs related functions with matching members
-inline void transferRelatedFunctionDocumentation() {}
-// not built yet: merges matching function declarations and definitions
-inline void transferFunctionDocumentation() {}
+/** Makes global functions related to the classes their matching related members name. */
+void transferRelatedFunctionDocumentation();
+/** Combines each function or external-variable declaration with its definition. */
+void transferFunctionDocumentation();
 /** Ends the run when a page is, directly or through others, its own sub page. */
 void checkPageRelations();
 /** Marks the enumerations that have a documented value. */
@@ -133,8 +133,8 @@ inline void countDataStructures() {}
 inline void resolveUserReferences() {}
 // not built yet: collects section and anchor labels from the documentation
 inline void findSectionsInDocumentation() {}
-// not built yet: copies reference relations between declarations and definitions
-inline void transferFunctionReferences() {}
+/** Lets a declaration and its definition share their cross-references. */
+void transferFunctionReferences();
 // not built yet: merges the using-directive relations of namespaces transitively
 inline void combineUsingRelations() {}
 // not built yet: adds the members of classes, namespaces and files to the member indices
