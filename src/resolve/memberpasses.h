@@ -10,6 +10,12 @@ class ClassDef;
 class EntryNav;
 class MemberDef;
 
+/** The text of \a s for a trace; an empty string for a null one. */
+inline const char *traceText(const QCString &s)
+{
+  return s.isEmpty() ? "" : s.data();
+}
+
 /** Position of the function-pointer declarator "(*...)" in \a type (its length in \a pLength),
  *  or -1 when the type declares no function pointer. */
 int findFunctionPtr(const QCString &type, int lang, int *pLength = nullptr);

@@ -16,6 +16,7 @@
 #include "groupdef.h"
 #include "memberdef.h"
 #include "membername.h"
+#include "memberpasses.h"
 #include "message.h"
 #include "namehelpers.h"
 #include "namespacedef.h"
@@ -134,8 +135,8 @@ void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bo
                "  Func Member:\n"
                "    `%s' `%s'::`%s' `%s' proto=%d\n"
                "    def=`%s'\n",
-               root->type.data(), qualScope.data(), rname.data(), root->args.data(), root->proto,
-               def.data());
+               traceText(root->type), traceText(qualScope), traceText(rname), traceText(root->args),
+               root->proto, traceText(def));
 
   addToName(Quorvex::memberNameSDict, name, md);
   cd->insertMember(md);
@@ -186,7 +187,7 @@ MemberDef *findSameFunction(EntryNav *rootNav, const QCString &rname, const QCSt
   MemberName *mn = Quorvex::functionNameSDict->find(rname);
   if (mn == nullptr) return nullptr;
   Entry *root = rootNav->entry();
-  Debug::print(Debug::Functions, 0, "  --> function %s already found!\n", rname.data());
+  Debug::print(Debug::Functions, 0, "  --> function %s already found!\n", traceText(rname));
   FileDef *rfd = rootNav->fileDef();
   QCString parentName = rootNav->parent() ? rootNav->parent()->name() : QCString();
   QCString fullScope = scope;
@@ -228,7 +229,7 @@ void addGlobalFunction(EntryNav *rootNav, const QCString &rname, const QCString 
 {
   Entry *root = rootNav->entry();
   FileDef *fd = rootNav->fileDef();
-  Debug::print(Debug::Functions, 0, "  --> new function %s found!\n", rname.data());
+  Debug::print(Debug::Functions, 0, "  --> new function %s found!\n", traceText(rname));
   QCString name = removeRedundantWhiteSpace(rname);
   const ArgumentList *tal =
       root->tArgLists && !root->tArgLists->empty() ? root->tArgLists->back().get() : nullptr;
@@ -268,8 +269,8 @@ void addGlobalFunction(EntryNav *rootNav, const QCString &rname, const QCString 
                "  Global Function:\n"
                "    `%s' `%s'::`%s' `%s' proto=%d\n"
                "    def=`%s'\n",
-               root->type.data(), parent ? parent->name().data() : "", rname.data(),
-               root->args.data(), root->proto, def.data());
+               traceText(root->type), parent ? traceText(parent->name()) : "", traceText(rname),
+               traceText(root->args), root->proto, traceText(def));
   md->setDefinition(def);
   md->enableCallGraph(root->callGraph);
   md->enableCallerGraph(root->callerGraph);
@@ -300,10 +301,11 @@ void addFunction(EntryNav *rootNav)
                "FUNCTION_SEC:\n"
                "  `%s' `%s'::`%s' `%s' relates=`%s' relatesType=`%d' file=`%s' line=`%d' "
                "bodyLine=`%d' #tArgLists=%d mGrpId=%d spec=%llx proto=%d docFile=%s\n",
-               root->type.data(), parentName.data(), root->name.data(), root->args.data(),
-               root->relates.data(), root->relatesType, root->fileName.data(), root->startLine,
-               root->bodyLine, root->tArgLists ? (int)root->tArgLists->size() : -1, root->mGrpId,
-               (unsigned long long)root->spec, root->proto, root->docFile.data());
+               traceText(root->type), traceText(parentName), traceText(root->name),
+               traceText(root->args), traceText(root->relates), root->relatesType,
+               traceText(root->fileName), root->startLine, root->bodyLine,
+               root->tArgLists ? (int)root->tArgLists->size() : -1, root->mGrpId,
+               (unsigned long long)root->spec, root->proto, traceText(root->docFile));
 
   bool isFriend = root->type.find("friend ") != -1;
   QCString rname = removeRedundantWhiteSpace(root->name);
@@ -343,8 +345,8 @@ void addFunction(EntryNav *rootNav)
        root->args.find(")[") != -1 || root->type.find(")(") != -1 ||
        root->type.find("operator") != -1 || cd->getLanguage() != SrcLangExt_Cpp))
   {
-    Debug::print(Debug::Functions, 0, "  --> member %s of class %s!\n", rname.data(),
-                 cd->name().data());
+    Debug::print(Debug::Functions, 0, "  --> member %s of class %s!\n", traceText(rname),
+                 traceText(cd->name()));
     addMethodToClass(rootNav, cd, rname, isFriend);
     return;
   }
@@ -353,7 +355,7 @@ void addFunction(EntryNav *rootNav)
       (!root->relates.isEmpty() && root->relatesType != Duplicate) ||
       root->type.left(7) == "extern " || root->type.left(8) == "typedef ")
   {
-    Debug::print(Debug::Functions, 0, "  --> %s not processed!\n", rname.data());
+    Debug::print(Debug::Functions, 0, "  --> %s not processed!\n", traceText(rname));
     return;
   }
 

@@ -133,8 +133,8 @@ void addVariable(EntryNav *rootNav, int isFuncPtr)
   Debug::print(Debug::Variables, 0,
                "VARIABLE_SEC: \n"
                "  type=`%s' name=`%s' args=`%s' bodyLine=`%d' mGrpId=%d relates=`%s'\n",
-               root->type.data(), root->name.data(), root->args.data(), root->bodyLine,
-               root->mGrpId, root->relates.data());
+               traceText(root->type), traceText(root->name), traceText(root->args), root->bodyLine,
+               root->mGrpId, traceText(root->relates));
 
   if (root->type.isEmpty() && root->name.find("operator") == -1 &&
       (root->name.find('*') != -1 || root->name.find('&') != -1))
@@ -297,8 +297,9 @@ MemberDef *addVariableToClass(EntryNav *rootNav, ClassDef *cd, MemberType mtype,
   Debug::print(Debug::Variables, 0,
                "  class variable:\n"
                "    `%s' `%s'::`%s' `%s' prot=`%d ann=%d init=`%s'\n",
-               root->type.data(), qualScope.data(), name.data(), root->args.data(),
-               root->protection, fromAnnScope, root->initializer.data());
+               traceText(root->type), traceText(qualScope), traceText(name), traceText(root->args),
+               root->protection, fromAnnScope,
+               root->initializer.data() ? root->initializer.data() : "");
 
   const bool hideScopeNames = Config_getBool("HIDE_SCOPE_NAMES");
   bool isAlias = (root->spec & Entry::Alias) != 0;
@@ -378,8 +379,8 @@ MemberDef *addVariableToFile(EntryNav *rootNav, MemberType mtype, const QCString
   Debug::print(Debug::Variables, 0,
                "  global variable:\n"
                "    type=`%s' scope=`%s' name=`%s' args=`%s' prot=`%d mtype=%d lang=%d\n",
-               root->type.data(), scope.data(), name.data(), root->args.data(), root->protection,
-               mtype, root->lang);
+               traceText(root->type), traceText(scope), traceText(name), traceText(root->args),
+               root->protection, mtype, root->lang);
   FileDef *fd = rootNav->fileDef();
 
   if (mtype == MemberType_Typedef && Config_getBool("TYPEDEF_HIDES_STRUCT"))
@@ -457,7 +458,7 @@ MemberDef *addVariableToFile(EntryNav *rootNav, MemberType mtype, const QCString
       {
         Definition *outer = md->getOuterScope();
         Debug::print(Debug::Variables, 0, "    variable already found: scope=%s\n",
-                     outer ? outer->name().data() : "");
+                     outer ? traceText(outer->name()) : "");
         addMemberDocs(rootNav, md, def, nullptr, false);
         md->setRefItems(root->sli.get());
         return md;
@@ -466,7 +467,7 @@ MemberDef *addVariableToFile(EntryNav *rootNav, MemberType mtype, const QCString
   }
 
   Debug::print(Debug::Variables, 0, "    new variable, nd=%s!\n",
-               nd ? nd->name().data() : "<global>");
+               nd ? traceText(nd->name()) : "<global>");
   auto *md = new MemberDef(root->fileName, root->startLine, root->startColumn, root->type, name,
                            root->args, nullptr, Public, Normal, root->stat, Member, mtype,
                            lastTemplateList(root), nullptr);
