@@ -9,12 +9,16 @@
 class ClassDef;
 class EntryNav;
 class MemberDef;
+class MemberNameSDict;
 
 /** The text of \a s for a trace; an empty string for a null one. */
 inline const char *traceText(const QCString &s)
 {
   return s.isEmpty() ? "" : s.data();
 }
+
+/** Appends \a md to the list of \a name in \a dict, making the list when there is none. */
+void addToMemberName(MemberNameSDict *dict, const QCString &name, MemberDef *md);
 
 /** Position of the function-pointer declarator "(*...)" in \a type (its length in \a pLength),
  *  or -1 when the type declares no function pointer. */

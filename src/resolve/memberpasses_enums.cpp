@@ -13,6 +13,7 @@
 #include "memberdef.h"
 #include "memberlist.h"
 #include "membername.h"
+#include "memberpasses.h"
 #include "message.h"
 #include "namespacedef.h"
 #include "passes.h"
@@ -91,17 +92,6 @@ EnumPlace placeOfEnum(EntryNav *rootNav)
   return p;
 }
 
-void addToName(MemberNameSDict *dict, const QCString &name, MemberDef *md)
-{
-  MemberName *mn = dict->find(name);
-  if (mn == nullptr)
-  {
-    mn = new MemberName(name);
-    dict->append(name, mn);
-  }
-  mn->append(md);
-}
-
 void addEnum(EntryNav *rootNav)
 {
   Entry *root = rootNav->entry();
@@ -161,7 +151,7 @@ void addEnum(EntryNav *rootNav)
   md->setDocsForDefinition(!root->proto);
   md->setBriefDescription(root->brief, root->briefFile, root->briefLine);
   md->setInbodyDocumentation(root->inbodyDocs, root->inbodyFile, root->inbodyLine);
-  addToName(p.dict, p.name, md);
+  addToMemberName(p.dict, p.name, md);
   addMemberToGroups(root, md);
 }
 
@@ -194,7 +184,7 @@ void addScopedValue(MemberDef *md, EntryNav *valueNav, MemberNameSDict *dict)
   fmd->setAnchor();
   md->insertEnumField(fmd);
   fmd->setEnumScope(md, true);
-  addToName(dict, e->name, fmd);
+  addToMemberName(dict, e->name, fmd);
 }
 
 /** Links the values the variable passes made in the enumeration's scope to the enumeration. */

@@ -47,17 +47,6 @@ int pointerPrefixOutsideTemplate(const QCString &type, int *len)
   return i;
 }
 
-void addToName(MemberNameSDict *dict, const QCString &name, MemberDef *md)
-{
-  MemberName *mn = dict->find(name);
-  if (mn == nullptr)
-  {
-    mn = new MemberName(name);
-    dict->append(name, mn);
-  }
-  mn->append(md);
-}
-
 void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bool isFriend)
 {
   Entry *root = rootNav->entry();
@@ -138,7 +127,7 @@ void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bo
                traceText(root->type), traceText(qualScope), traceText(rname), traceText(root->args),
                root->proto, traceText(def));
 
-  addToName(Quorvex::memberNameSDict, name, md);
+  addToMemberName(Quorvex::memberNameSDict, name, md);
   cd->insertMember(md);
   cd->insertUsedFile(root->fileName);
   addMemberToGroups(root, md);
@@ -286,7 +275,7 @@ void addGlobalFunction(EntryNav *rootNav, const QCString &rname, const QCString 
     md->setFileDef(fd);
     fd->insertMember(md);
   }
-  addToName(Quorvex::functionNameSDict, name, md);
+  addToMemberName(Quorvex::functionNameSDict, name, md);
   addMemberToGroups(root, md);
   if (root->relatesType == Simple) rootNav->changeSection(Entry::EMPTY_SEC);
 }

@@ -270,7 +270,7 @@ static const ArgumentList *lastTemplateList(const Entry *root)
   return root->tArgLists->back().get();
 }
 
-static void appendToName(MemberNameSDict *dict, const QCString &name, MemberDef *md)
+void addToMemberName(MemberNameSDict *dict, const QCString &name, MemberDef *md)
 {
   MemberName *mn = dict->find(name);
   if (mn == nullptr)
@@ -364,7 +364,7 @@ MemberDef *addVariableToClass(EntryNav *rootNav, ClassDef *cd, MemberType mtype,
   addMemberToGroups(root, md);
   md->setBodyDef(rootNav->fileDef());
 
-  appendToName(Quorvex::memberNameSDict, name, md);
+  addToMemberName(Quorvex::memberNameSDict, name, md);
   cd->insertMember(md);
   md->setRefItems(root->sli.get());
   cd->insertUsedFile(root->fileName);
@@ -506,7 +506,7 @@ MemberDef *addVariableToFile(EntryNav *rootNav, MemberType mtype, const QCString
     md->setFileDef(fd);
     fd->insertMember(md);
   }
-  appendToName(Quorvex::functionNameSDict, name, md);
+  addToMemberName(Quorvex::functionNameSDict, name, md);
   rootNav->changeSection(Entry::EMPTY_SEC);
   return md;
 }
