@@ -93,6 +93,15 @@ TEST_F(FuncPasses, MethodsOfTheEnclosingClass)
   EXPECT_EQ(eq->memberType(), MemberType_Friend);
   EXPECT_EQ(str(eq->definition()), "bool operator==(A,A)");
 
+  // PHP: the namespace keeps its own separator, the member follows "::"
+  model.ns("Ns");
+  model.cls("Ns::P")->setLanguage(SrcLangExt_PHP);
+  func(scopeNode(Entry::CLASS_SEC, "Ns::P", SrcLangExt_PHP), "void", "m", h, {}, nullptr,
+       SrcLangExt_PHP);
+  buildFunctionList(tree.root());
+  ASSERT_EQ(named(Quorvex::memberNameSDict, "m").size(), 1u);
+  EXPECT_EQ(str(named(Quorvex::memberNameSDict, "m")[0]->definition()), "void Ns\\P::m()");
+
   Config_getBool("HIDE_SCOPE_NAMES") = true;
   func(an, "void", "h", h);
   buildFunctionList(tree.root());

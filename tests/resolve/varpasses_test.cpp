@@ -147,6 +147,27 @@ TEST_F(VarPasses, VariablesConstructedWithArguments)
                          });
     EXPECT_EQ(isVarWithConstructor(nav), k.want) << k.what;
   }
+
+  // through the pass: the constructed one is a variable, the prototype is left alone
+  EntryTree t;
+  auto oneArg = [](const char *type)
+  {
+    return [type](Entry &e)
+    {
+      e.type = "std::string";
+      e.fileName = "/p/a.cpp";
+      auto a = std::make_unique<Argument>();
+      a->type = type;
+      e.argList->append(std::move(a));
+    };
+  };
+  t.add(nullptr, Entry::FUNCTION_SEC, "s", SrcLangExt_Cpp, cpp, oneArg("\"abc\""));
+  t.add(nullptr, Entry::FUNCTION_SEC, "f", SrcLangExt_Cpp, cpp, oneArg("int"));
+  buildVarList(t.root());
+  ASSERT_EQ(globals("s").size(), 1u);
+  EXPECT_TRUE(globals("s")[0]->isVariable());
+  EXPECT_TRUE(globals("f").empty());
+  EXPECT_EQ(t.root()->children()[1]->section(), Entry::FUNCTION_SEC);
 }
 
 TEST_F(VarPasses, DeclaratorRepairsAndPlacement)
