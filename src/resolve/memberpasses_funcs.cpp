@@ -201,14 +201,16 @@ MemberDef *findSameFunction(EntryNav *rootNav, const QCString &rname, const QCSt
     bool staticsInDifferentFiles =
         root->stat && md->isStatic() && root->fileName != md->getDefFileName();
     if (!sameNumTemplateArgs || !matchingReturnTypes || staticsInDifferentFiles) continue;
-    if (!matchArguments2(md->getOuterScope(), mfd, md->argumentList(),
-                         rnd ? static_cast<Definition *>(rnd) : Quorvex::globalScope, rfd,
-                         root->argList.get(), false))
-      continue;
-    bool found = (mnd && rnd && nsName == rnsName) ||
-                 (mnd == nullptr && rnd == nullptr && mfd && mfd->absFilePath() == root->fileName);
-    // a member of the same group counts wherever it was written
-    if (!found && gd && gd == md->getGroupDef() && nsName == rnsName) found = true;
+    // the place decides before the (costly) argument comparison; a member of the same group
+    // counts wherever it was written
+    bool samePlace =
+        (mnd && rnd && nsName == rnsName) ||
+        (mnd == nullptr && rnd == nullptr && mfd && mfd->absFilePath() == root->fileName) ||
+        (gd && gd == md->getGroupDef() && nsName == rnsName);
+    if (!samePlace) continue;
+    bool found = matchArguments2(md->getOuterScope(), mfd, md->argumentList(),
+                                 rnd ? static_cast<Definition *>(rnd) : Quorvex::globalScope, rfd,
+                                 root->argList.get(), false);
     if (found) return md;
   }
   return nullptr;
