@@ -5,6 +5,7 @@
 
 #include "config.h"
 #include "debug.h"
+#include "groupdef.h"
 #include "language.h"
 #include "message.h"
 #include "passes.h"
@@ -192,6 +193,32 @@ TEST_F(FuncPasses, GlobalFunctionsMergeOnlyWhereTheyMay)
   for (const auto &child : tree.root()->children())
     if (child->section() == Entry::FUNCTION_SEC) functionNodes++;
   EXPECT_EQ(functionNodes, 4); // N::q, dup, ext, and g that merged into its prototype
+}
+
+TEST_F(FuncPasses, AGroupedFunctionMergesAcrossFiles)
+{
+  GroupSDict groups(17);
+  groups.setAutoDelete(true);
+  auto *gd = new GroupDef("g.doc", 1, "grp", "The group");
+  groups.append("grp", gd);
+  Quorvex::groupSDict = &groups;
+  FileDef *h = model.file("/p/", "a.h");
+  FileDef *c = model.file("/p/", "a.c");
+  auto grouped = [](Entry &e)
+  {
+    e.proto = true;
+    e.groups.emplace_back("grp", Grouping::GROUPING_INGROUP);
+  };
+  func(nullptr, "void", "f", h, {"int"}, grouped);
+  func(nullptr, "void", "f", c, {"int"},
+       [](Entry &e) { e.groups.emplace_back("grp", Grouping::GROUPING_INGROUP); });
+  func(nullptr, "void", "u", h, {"int"}, grouped);
+  func(nullptr, "void", "u", c, {"int"}); // no group: two members
+  buildFunctionList(tree.root());
+  EXPECT_EQ(named(Quorvex::functionNameSDict, "f").size(), 1u);
+  EXPECT_EQ(named(Quorvex::functionNameSDict, "u").size(), 2u);
+  EXPECT_EQ(named(Quorvex::functionNameSDict, "f")[0]->getGroupDef(), gd);
+  Quorvex::groupSDict = nullptr;
 }
 
 TEST_F(FuncPasses, TracesAndIllegalNames)
