@@ -108,6 +108,12 @@ TEST_F(PyCodeTest, SuitesFollowTheIndentationOfDefinitions)
   EXPECT_EQ(model.indents, std::vector<unsigned>{2});
   EXPECT_EQ(model.lines.currentDefinition, circle);
 
+  // a comment-only line at column 0 closes nothing; the code line after it closes the suite
+  run("def f():\n  pass\n# c\n");
+  EXPECT_EQ(model.indents, std::vector<unsigned>{2});
+  run("def f():\n  pass\n# c\ny\n");
+  EXPECT_TRUE(model.indents.empty());
+
   // one-line definitions open no suite; nested suites close together
   run("def f(): pass\ny\n");
   EXPECT_TRUE(model.indents.empty());
@@ -159,6 +165,85 @@ TEST_F(PyCodeTest, LinesAreNumberedAndSearchWordsGoToTheIndex)
             "n1 L( link{helper -> helper()} \"(\" \")\" ) n2 L( \"x\" )");
   EXPECT_EQ(search.text, " doc(generated#l00001,src) w:helper");
   EXPECT_EQ(run("", false), "");
+}
+
+/** Checks that lines and font classes open and close in pairs, and that nothing is written
+ *  outside a line. */
+class FrameSink : public CodeSink
+{
+public:
+  void startCodeLine(bool n) override
+  {
+    if (inLine) faults++;
+    inLine = true;
+    lines++;
+    CodeSink::startCodeLine(n);
+  }
+  void endCodeLine() override
+  {
+    if (!inLine || inFont) faults++;
+    inLine = false;
+    CodeSink::endCodeLine();
+  }
+  void startFontClass(const char *c) override
+  {
+    if (!inLine || inFont) faults++;
+    inFont = true;
+    CodeSink::startFontClass(c);
+  }
+  void endFontClass() override
+  {
+    if (!inFont) faults++;
+    inFont = false;
+    CodeSink::endFontClass();
+  }
+  void codify(const char *t) override
+  {
+    if (!inLine && t && *t) faults++;
+    CodeSink::codify(t);
+  }
+  bool inLine = false, inFont = false;
+  int lines = 0, faults = 0;
+};
+
+TEST_F(PyCodeTest, OddTextsKeepTheirLinesWhole)
+{
+  struct Case
+  {
+    const char *text;
+    int lines;
+  } cases[] = {
+      {"\\", 1},
+      {"'", 1},
+      {"'''", 1},
+      {"u\"\"\"a\nb", 2},
+      {"def", 1},
+      {"def f(", 1},
+      {"class ", 1},
+      {"class A(B.c,\n", 1},
+      {"    \n\n  x", 3},
+      {"\t\tpass\n", 1},
+      {"if(\n", 1},
+      {"#", 1},
+      {"\x01\xff\xfe\n", 1},
+      {"self.", 1},
+      {"self.x.y(", 1},
+      {"'a\\\nb'\n", 2},
+      {"def f():\n  '''x\n\n", 3},
+      {"class A:\n\tdef g(self):\n\t\tpass\n#\nz", 5},
+  };
+  for (const auto &c : cases)
+  {
+    for (bool withFile : {true, false})
+    {
+      FrameSink sink;
+      parsePythonCode(model, sink, c.text, nullptr, withFile ? w.source() : nullptr, -1, -1,
+                      nullptr);
+      EXPECT_EQ(sink.faults, 0) << c.text << "\n" << sink.text();
+      EXPECT_FALSE(sink.inLine) << c.text;
+      EXPECT_EQ(sink.lines, c.lines) << c.text << "\n" << sink.text();
+    }
+  }
 }
 
 } // namespace
