@@ -27,19 +27,9 @@ CodeLinePolicy pythonLinePolicy()
 
 namespace
 {
-/** Where a member is documented: its group, the file holding the body of a global, else its
- *  outer scope. */
-Definition *documentingScope(MemberDef *md)
-{
-  if (GroupDef *gd = md->getGroupDef()) return gd;
-  Definition *d = md->getOuterScope();
-  if (d == nullptr || d == Quorvex::globalScope) return md->getBodyDef();
-  return d;
-}
-
 bool scopeLinkable(MemberDef *md)
 {
-  Definition *d = documentingScope(md);
+  Definition *d = memberScope(md);
   return d != nullptr && d->isLinkable();
 }
 } // namespace
