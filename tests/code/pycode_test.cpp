@@ -36,6 +36,7 @@ protected:
     colour = w.member(other, MemberType_Variable, "", "colour");
     w.member(nullptr, MemberType_Function, "", "helper", "()");
     pkg = w.ns("pkg");
+    w.ns("pkg::sub");
     w.member(pkg, MemberType_Function, "", "tool", "()");
     Quorvex::searchIndex = &search;
   }
@@ -67,7 +68,10 @@ TEST_F(PyCodeTest, TokensGetTheirFontClassesAndNamesTheirLinks)
     const char *expected;
   } cases[] = {
       {"x = None\n", "n1 L( \"x\" \" \" \"=\" \" \" keywordtype{ \"None\" } )"},
-      {"import pkg.sub\n", "n1 L( keyword{ \"import\" } \" \" \"pkg.sub\" )"},
+      // a dotted module name links to its package's namespace; a plain one stays plain
+      {"import pkg.sub\n", "n1 L( keyword{ \"import\" } \" \" link{pkg.sub -> pkg::sub} )"},
+      {"from os import path\n",
+       "n1 L( keyword{ \"from\" } \" \" \"os\" \" \" keyword{ \"import\" } \" \" \"path\" )"},
       {"pkg.tool()\n", "n1 L( link{pkg.tool -> pkg::tool()} \"(\" \")\" )"},
       {"pkg.tool\n", "n1 L( \"pkg.tool\" )"}, // a dotted name alone must be a type
       {"helper(1)\n", "n1 L( link{helper -> helper()} \"(\" \"1\" \")\" )"},
