@@ -498,3 +498,9 @@ TEST_F(CScannerCompoundTest, AnchorsOfACommentAfterABody)
     EXPECT_NE(find(*root, "S"), nullptr) << text;
   }
 }
+
+TEST_F(CScannerCompoundTest, PhpOpeningTagIsNoTemplateArgument)
+{
+  auto root = parse("a.php", "<?php\nclass A { function f() {} }\n");
+  EXPECT_NE(find(*root, "A"), nullptr);
+}
