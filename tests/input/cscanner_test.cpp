@@ -9,13 +9,6 @@
 
 namespace
 {
-struct DumpCase
-{
-  const char *fileName;
-  const char *text;
-  const char *expected;
-};
-
 bool has(const QCString &text, const char *part)
 {
   return !text.isEmpty() && std::string(text.data()).find(part) != std::string::npos;
