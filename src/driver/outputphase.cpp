@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "classbuild.h"
 #include "classdef.h"
 #include "config.h"
 #include "debug.h"
@@ -166,6 +167,7 @@ void reportLookupCache()
 void tearDown()
 {
   cleanUpQuorvex();
+  releaseImportedMembers(); // they leave the symbol map as they go
   finializeSearchIndexer();
   if (Quorvex::symbolStorage) Quorvex::symbolStorage->close();
   if (!Quorvex::objDBFileName.isEmpty())

@@ -20,31 +20,16 @@ inline void findDirDocumentation(EntryNav *rootNav)
 {
   (void)rootNav;
 }
-// not built yet: creates or extends the namespace compounds
-inline void buildNamespaceList(EntryNav *rootNav)
-{
-  (void)rootNav;
-}
-// not built yet: records using-namespace directives on the using file or namespace
-inline void findUsingDirectives(EntryNav *rootNav)
-{
-  (void)rootNav;
-}
-// not built yet: attaches file documentation to the matching input file
-inline void buildFileList(EntryNav *rootNav)
-{
-  (void)rootNav;
-}
-// not built yet: creates the class compounds for the class entries
-inline void buildClassList(EntryNav *rootNav)
-{
-  (void)rootNav;
-}
-// not built yet: attaches documentation-only class entries to their classes
-inline void buildClassDocList(EntryNav *rootNav)
-{
-  (void)rootNav;
-}
+/** Creates or extends the namespaces of the namespace entries and nests each in its scope. */
+void buildNamespaceList(EntryNav *rootNav);
+/** Records each using directive on the namespace or file it was written in. */
+void findUsingDirectives(EntryNav *rootNav);
+/** Attaches the documentation of file documentation entries to their input files. */
+void buildFileList(EntryNav *rootNav);
+/** Creates or extends the classes of the class entries. */
+void buildClassList(EntryNav *rootNav);
+/** Creates or extends the classes of the documentation-only class entries. */
+void buildClassDocList(EntryNav *rootNav);
 /** Records the names of the using declarations outside classes, for the scope lookups of the
  *  class nesting pass. */
 void buildListOfUsingDecls(EntryNav *rootNav);
@@ -63,16 +48,10 @@ inline void buildTypedefList(EntryNav *rootNav)
 {
   (void)rootNav;
 }
-// not built yet: copies members imported through a using-declaration into the class
-inline void findUsingDeclImports(EntryNav *rootNav)
-{
-  (void)rootNav;
-}
-// not built yet: records using-declarations of classes on the using scope
-inline void findUsingDeclarations(EntryNav *rootNav)
-{
-  (void)rootNav;
-}
+/** Copies into a class the members that a using declaration inside it brings in. */
+void findUsingDeclImports(EntryNav *rootNav);
+/** Records each using declaration outside a class on the namespace or file. */
+void findUsingDeclarations(EntryNav *rootNav);
 // not built yet: creates the variable members
 inline void buildVarList(EntryNav *rootNav)
 {
@@ -138,16 +117,13 @@ inline void findGroupScope(EntryNav *rootNav)
 {
   (void)rootNav;
 }
-// not built yet: creates the built-in standard-library classes
-inline void addSTLClasses(EntryNav *rootNav)
-{
-  (void)rootNav;
-}
+/** Adds entries for the common standard-library classes to the tree. */
+void addSTLClasses(EntryNav *rootNav);
 
-// not built yet: puts every class into its enclosing class or namespace
-inline void resolveClassNestingRelations() {}
-// not built yet: propagates using-directives from included files
-inline void findIncludedUsingDirectives() {}
+/** Puts every class into its enclosing class or namespace. */
+void resolveClassNestingRelations();
+/** Makes each file see the using directives of the files it includes. */
+void findIncludedUsingDirectives();
 // not built yet: pairs friend declarations with the matching function definitions
 inline void findFriends() {}
 // not built yet: creates the template instances base-class lists refer to

@@ -1,0 +1,201 @@
+// Making classes of the class entries and documentation blocks, and nesting every class in its
+// enclosing scope.
+
+#include "classbuild.h"
+
+#include "arguments.h"
+#include "classlist.h"
+#include "collections.h"
+#include "debug.h"
+#include "entry.h"
+#include "entrywalk.h"
+#include "filedef.h"
+#include "groupdef.h"
+#include "message.h"
+#include "namespacedef.h"
+#include "passes.h"
+#include "quorvex.h"
+#include "util.h"
+
+ClassDef::CompoundType convertToCompoundType(int section, uint64_t specifier)
+{
+  switch (section)
+  {
+  case Entry::STRUCTDOC_SEC:
+    return ClassDef::Struct;
+  case Entry::UNIONDOC_SEC:
+    return ClassDef::Union;
+  case Entry::INTERFACEDOC_SEC:
+    return ClassDef::Interface;
+  case Entry::PROTOCOLDOC_SEC:
+    return ClassDef::Protocol;
+  case Entry::CATEGORYDOC_SEC:
+    return ClassDef::Category;
+  case Entry::EXCEPTIONDOC_SEC:
+    return ClassDef::Exception;
+  case Entry::SERVICEDOC_SEC:
+    return ClassDef::Service;
+  case Entry::SINGLETONDOC_SEC:
+    return ClassDef::Singleton;
+  default:
+    break;
+  }
+  static const struct
+  {
+    uint64_t bit;
+    ClassDef::CompoundType type;
+  } kinds[] = {{Entry::Struct, ClassDef::Struct},     {Entry::Union, ClassDef::Union},
+               {Entry::Category, ClassDef::Category}, {Entry::Interface, ClassDef::Interface},
+               {Entry::Protocol, ClassDef::Protocol}, {Entry::Exception, ClassDef::Exception},
+               {Entry::Service, ClassDef::Service},   {Entry::Singleton, ClassDef::Singleton}};
+  for (const auto &k : kinds)
+    if (specifier & k.bit) return k.type;
+  return ClassDef::Class;
+}
+
+static void setDocs(Definition *d, const Entry *root)
+{
+  d->setDocumentation(root->doc, root->docFile, root->docLine);
+  d->setBriefDescription(root->brief, root->briefFile, root->briefLine);
+}
+
+/** Creates the class of the loaded entry of \a nav, or adds the entry to the class met before. */
+static void addClassToContext(EntryNav *nav)
+{
+  Entry *root = nav->entry();
+  FileDef *fd = nav->fileDef();
+  QCString scName;
+  if (nav->parent() && (nav->parent()->section() & Entry::SCOPE_MASK))
+    scName = nav->parent()->name();
+  // the enclosing scopes' specialisations go; the class's own stays
+  QCString fullName = stripTemplateSpecifiersFromScope(root->name, true);
+  QCString qualifiedName = fullName;
+  if (!scName.isEmpty() && !leftScopeMatch(fullName, scName))
+    qualifiedName = scName + "::" + fullName;
+
+  ClassDef *cd = getClass(qualifiedName);
+  Debug::print(Debug::Classes, 0, "  Found class with name %s (qualifiedName=%s -> cd=%p)\n",
+               cd ? cd->name().data() : root->name.data(), qualifiedName.data(),
+               static_cast<void *>(cd));
+  if (cd)
+  {
+    fullName = cd->name();
+    Debug::print(Debug::Classes, 0, "  Existing class %s!\n", fullName.data());
+    setDocs(cd, root);
+    if (root->bodyLine != -1 && cd->getStartBodyLine() == -1)
+    {
+      cd->setBodySegment(root->bodyLine, root->endBodyLine);
+      cd->setBodyDef(fd);
+    }
+    if (cd->templateArguments() == nullptr)
+      cd->setTemplateArguments(getTemplateArgumentsFromName(cd->name(), root->tArgLists.get()));
+    cd->setCompoundType(convertToCompoundType(root->section, root->spec));
+  }
+  else
+  {
+    ClassDef::CompoundType sec = convertToCompoundType(root->section, root->spec);
+    const TagInfo *tag = nav->tagInfo();
+    QCString tagName = tag ? tag->tagName : QCString();
+    QCString refFileName = tag ? tag->fileName : QCString();
+    cd = new ClassDef(root->fileName, root->startLine, root->startColumn, fullName, sec, tagName,
+                      refFileName, true, (root->spec & Entry::Enum) != 0);
+    Debug::print(Debug::Classes, 0, "  New class `%s' (sec=0x%08x)! #tArgLists=%d\n",
+                 fullName.data(), static_cast<unsigned>(root->section),
+                 root->tArgLists ? static_cast<int>(root->tArgLists->size()) : -1);
+    setDocs(cd, root);
+    cd->setLanguage(root->lang);
+    cd->setId(root->id);
+    cd->setHidden(root->hidden);
+    cd->setArtificial(root->artificial);
+    cd->setClassSpecifier(root->spec);
+    cd->setTypeConstraints(root->typeConstr.get());
+    cd->setTemplateArguments(getTemplateArgumentsFromName(fullName, root->tArgLists.get()));
+    cd->setProtection(root->protection);
+    cd->setIsStatic(root->stat);
+    cd->setBodySegment(root->bodyLine, root->endBodyLine);
+    cd->setBodyDef(fd);
+    cd->insertUsedFile(root->fileName);
+    Quorvex::classSDict->append(fullName, cd);
+    if (cd->isGeneric() && Quorvex::genericsDict) Quorvex::genericsDict->insert(fullName, cd);
+  }
+
+  cd->addSectionsToDefinition(root->anchors.get());
+  if (!root->subGrouping) cd->setSubGrouping(false);
+  if (cd->hasDocumentation()) addIncludeFile(cd, fd, root);
+  if (fd && (root->section & Entry::CLASS_SEC))
+  {
+    cd->setFileDef(fd);
+    fd->insertClass(cd);
+  }
+  addClassToGroups(root, cd);
+  cd->setRefItems(root->sli.get());
+}
+
+void buildClassList(EntryNav *rootNav)
+{
+  EntryWalk walk;
+  walk.wants = [](const EntryNav *nav)
+  {
+    return ((nav->section() & Entry::CLASS_SEC) || nav->section() == Entry::OBJCIMPL_SEC) &&
+           !nav->name().isEmpty();
+  };
+  walk.handle = addClassToContext;
+  walkEntryTree(rootNav, walk);
+}
+
+void buildClassDocList(EntryNav *rootNav)
+{
+  EntryWalk walk;
+  walk.wants = [](const EntryNav *nav)
+  { return (nav->section() & Entry::COMPOUNDDOC_MASK) && !nav->name().isEmpty(); };
+  walk.handle = addClassToContext;
+  walkEntryTree(rootNav, walk);
+}
+
+void resolveClassNestingRelations()
+{
+  if (Quorvex::classSDict == nullptr) return;
+  std::vector<ClassDef *> todo;
+  for (ClassDef *cd : *Quorvex::classSDict)
+  {
+    cd->visited = false;
+    todo.push_back(cd);
+  }
+  // a class becomes findable once its outer class is nested, so sweep until nothing moves;
+  // each sweep tries only the classes still waiting
+  bool done = false;
+  while (!done && !todo.empty())
+  {
+    done = true;
+    std::vector<ClassDef *> waiting;
+    for (ClassDef *cd : todo)
+    {
+      QCString name = stripAnonymousNamespaceScope(cd->name());
+      Definition *d = findScopeFromQualifiedName(Quorvex::globalScope, name, cd->getFileDef());
+      if (d)
+      {
+        d->addInnerCompound(cd);
+        cd->setOuterScope(d);
+        cd->visited = true;
+        done = false;
+      }
+      else
+      {
+        waiting.push_back(cd);
+      }
+    }
+    todo.swap(waiting);
+  }
+  for (ClassDef *cd : todo)
+  {
+    QCString name = stripAnonymousNamespaceScope(cd->name());
+    Definition *d = buildScopeFromQualifiedName(name, name.contains("::"), cd->getLanguage());
+    if (d != cd && !cd->getDefFileName().isEmpty())
+    {
+      d->addInnerCompound(cd);
+      cd->setOuterScope(d);
+      warn(cd->getDefFileName(), cd->getDefLine(),
+           "Internal inconsistency: scope for class %s not found!", name.data());
+    }
+  }
+}
