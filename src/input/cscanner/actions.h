@@ -92,4 +92,20 @@ static void copyGroupQuote(yyscan_t yyscanner, QGString *target, char quote);
 static void copyRawText(yyscan_t yyscanner);
 static bool rawStringEnds(yyscan_t yyscanner);
 
+// defines.inc: macro definitions
+static void endMacroDefinition(yyscan_t yyscanner);
+
+// using.inc: using-declarations, namespace aliases and imports
+static void usingName(yyscan_t yyscanner);
+static void attachUsing(yyscan_t yyscanner, const QCString &name, int section);
+static QCString phpName(const char *text);
+static QCString dotsToScope(const QCString &name);
+
+// proto.inc: prototypes written after a documentation command
+static void protoArgList(yyscan_t yyscanner);
+static void prototypeParameterDocs(yyscan_t yyscanner);
+static void recordNamespaceAlias(const char *alias, const QCString &target);
+/** The scan in progress; a prototype read from a comment fills its current entry. */
+static CScannerState *g_activeRun = nullptr;
+
 #endif

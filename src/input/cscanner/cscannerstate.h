@@ -143,6 +143,12 @@ struct CScannerState
   // --- other flags
   bool insideTryBlock = false;
   bool insideCppQuote = false;
+
+  // --- macro definitions, using statements and prototypes
+  int lastDefineContext = 0;
+  QCString aliasName;              ///< the alias or PHP use name being read
+  bool insidePrototype = false;    ///< this run reads a prototype for an outer run
+  Entry *prototypeEntry = nullptr; ///< filled by a prototype during the current comment
 };
 
 #endif

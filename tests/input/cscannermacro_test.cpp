@@ -1,0 +1,135 @@
+// Macro definitions, using statements and imports as the C-family scanner reads them, seen
+// through the entries that snippets give.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cscannerfixture.h"
+#include "quorvex.h"
+
+namespace
+{
+struct DumpCase
+{
+  const char *fileName;
+  const char *text;
+  const char *expected; // the dump without the file entry
+};
+
+/** The dump of every entry below the root except the file entry. */
+std::string declDump(const Entry &root)
+{
+  std::string s;
+  for (const auto &c : root.children())
+  {
+    if (c->section & Entry::FILE_MASK) continue;
+    s += dumpEntry(*c, 0) + "\n";
+    s += dumpEntries(*c, 1);
+  }
+  return s;
+}
+} // namespace
+
+class CScannerMacroTest : public CScannerTest
+{
+protected:
+  void expectDumps(const DumpCase *cases, size_t n)
+  {
+    for (size_t i = 0; i < n; i++)
+    {
+      const DumpCase &c = cases[i];
+      EXPECT_EQ(declDump(*parse(c.fileName, c.text)), c.expected) << c.fileName << ": " << c.text;
+    }
+  }
+};
+
+TEST_F(CScannerMacroTest, MacroDefinitions)
+{
+  const DumpCase cases[] = {
+      // the entry starts at its "#define"; the replacement text is dropped
+      {"a.h", "int a;\n#define MAX(a,b) ((a)>(b)?(a):(b)) /**< maximum */\nint x;\n",
+       "VARIABLE_SEC name='a' type='int' body=1\n"
+       "DEFINE_SEC name='MAX' args='(a, b)' line=2 body=2 doc(a.h:2)='maximum'\n"
+       "VARIABLE_SEC name='x' type='int' line=3 body=3\n"},
+      {"a.h", "#define LONG(a) \\\n  (a + 1); int no;\nint x;\n",
+       "DEFINE_SEC name='LONG' args='(a)' body=1\n"
+       "VARIABLE_SEC name='x' type='int' line=3 body=3\n"},
+      {"a.h", "#define VERSION \"1.0 /**< not doc */\" /**< the version */\n",
+       "DEFINE_SEC name='VERSION' body=1 doc(a.h:1)='the version'\n"},
+      {"a.h", "#  define X\n#cmakedefine Y 1\n",
+       "DEFINE_SEC name='X' body=1\nDEFINE_SEC name='Y' line=2 body=2\n"},
+      // the name may stand on the next line
+      {"a.h", "#define\nLATE 1\nint y;\n",
+       "DEFINE_SEC name='LATE' line=2 body=2\nVARIABLE_SEC name='y' type='int' line=3 body=3\n"},
+      {"a.h", "#define N 10 /**< the size */\n#define Q 1 ///< q\n#define R /* plain */ 2\n",
+       "DEFINE_SEC name='N' body=1 doc(a.h:1)='the size'\n"
+       "DEFINE_SEC name='Q' line=2 body=2 brief(a.h:2)='q'\n"
+       "DEFINE_SEC name='R' line=3 body=3\n"},
+      // a last definition without a line end is kept
+      {"a.h", "#define E 1", "DEFINE_SEC name='E' body=1\n"},
+      // other directives are no macros
+      {"a.h", "#include <x.h>\n#ifdef X\n#pragma once\n#defined_not\n", ""},
+      // in PHP "#" starts a comment
+      {"a.php", "<?php\n# int note; foo\n  # int more;\n#define Z 1\n", ""},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+TEST_F(CScannerMacroTest, MacroParameterCommentsStayInTheList)
+{
+  auto root = parse("a.h", "#define M(a /**< doc */ ,b) a\n");
+  const Entry *m = find(*root, "M");
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->args, "(a, b)");
+  ASSERT_EQ(m->argList->size(), 2u);
+  EXPECT_EQ(m->argList->at(0)->type, "a");
+  EXPECT_EQ(m->argList->at(0)->docs.stripWhiteSpace(), "doc");
+  EXPECT_EQ(m->argList->at(1)->type, "b");
+  EXPECT_TRUE(m->doc.isEmpty());
+
+  root = parse("a.h", "#define MAX(a,b) ((a)>(b)?(a):(b)) /**< maximum */\n");
+  m = find(*root, "MAX");
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->argList->size(), 2u);
+  EXPECT_EQ(m->startLine, 1);
+  EXPECT_EQ(m->startColumn, 1);
+}
+
+TEST_F(CScannerMacroTest, UsingStatementsAndImports)
+{
+  const DumpCase cases[] = {
+      {"a.cpp", "using std::string;\nusing namespace std;\nusing Vec = std::vector<int>;\nint x;\n",
+       "USINGDECL_SEC name='std::string'\n"
+       "USINGDIR_SEC name='std' line=2\n"
+       "VARIABLE_SEC name='Vec' type='typedef std::vector<int>' spec=Alias line=3 body=3\n"
+       "VARIABLE_SEC name='x' type='int' line=4 body=4\n"},
+      {"a.cpp", "namespace fs = std::filesystem;\nint x;\n",
+       "VARIABLE_SEC name='x' type='int' line=2 body=2\n"},
+      {"a.cs", "using System.Text;\n",
+       "USINGDECL_SEC name='System.Text'\nUSINGDIR_SEC name='System.Text'\n"},
+      {"a.php", "<?php\nuse A\\B, C\\D as E;\n",
+       "USINGDECL_SEC name='A::B'\nUSINGDIR_SEC name='A::B'\n"},
+      {"a.java", "import java.util.*;\nimport java.util.List;\n",
+       "USINGDIR_SEC name='java::util::' prot=Package\n"
+       "USINGDECL_SEC name='java::util::List' prot=Package\n"},
+      {"a.d", "import std.stdio;\n", "USINGDIR_SEC name='std::stdio'\n"},
+      // "import" and "use" are ordinary names in C++
+      {"a.cpp", "int import;\nint use;\n",
+       "VARIABLE_SEC name='import' type='int' body=1\n"
+       "VARIABLE_SEC name='use' type='int' line=2 body=2\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+
+  // aliases go to the dictionary, the newest first, an earlier one kept
+  Quorvex::namespaceAliasDict.clear();
+  parse("a.cpp", "namespace fs = std::filesystem;\nnamespace fs = ::boost :: fs;\n");
+  parse("a.php", "<?php\nuse A\\B, C\\D as E;\n");
+  ASSERT_NE(Quorvex::namespaceAliasDict.find("fs"), nullptr);
+  EXPECT_EQ(*Quorvex::namespaceAliasDict.find("fs"), "::boost::fs");
+  ASSERT_NE(Quorvex::namespaceAliasDict.find("E"), nullptr);
+  EXPECT_EQ(*Quorvex::namespaceAliasDict.find("E"), "C::D");
+  Quorvex::namespaceAliasDict.remove("fs");
+  ASSERT_NE(Quorvex::namespaceAliasDict.find("fs"), nullptr);
+  EXPECT_EQ(*Quorvex::namespaceAliasDict.find("fs"), "std::filesystem");
+  Quorvex::namespaceAliasDict.clear();
+}
