@@ -183,6 +183,19 @@ public:
   bool isEmpty() const { return m_len == 0; }
   uint length() const { return m_len; }
   uint capacity() const { return m_memSize; }
+  /** Exchanges the texts of two strings without copying either. */
+  void swap(QGString &o) noexcept
+  {
+    char *d = m_data;
+    m_data = o.m_data;
+    o.m_data = d;
+    uint l = m_len;
+    m_len = o.m_len;
+    o.m_len = l;
+    uint m = m_memSize;
+    m_memSize = o.m_memSize;
+    o.m_memSize = m;
+  }
   char *data() const { return m_data; }
   operator const char *() const { return m_data; }
   char &at(uint i) const { return m_data[i]; }

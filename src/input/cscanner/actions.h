@@ -92,6 +92,51 @@ static void copyGroupQuote(yyscan_t yyscanner, QGString *target, char quote);
 static void copyRawText(yyscan_t yyscanner);
 static bool rawStringEnds(yyscan_t yyscanner);
 
+// compound.inc: compound keywords and heads, bodies, enumerators, access sections, braces
+enum class KwPos
+{
+  Before,       // the position is recorded before the keyword's lines are counted
+  After,        // after them
+  AfterNoColumn // after them, without a start column
+};
+static void accessSection(yyscan_t yyscanner, Protection prot, MethodTypes mt);
+static void rejectWord(yyscan_t yyscanner, int n);
+static void wordAsName(yyscan_t yyscanner);
+static void startCliProperty(yyscan_t yyscanner, MethodTypes mt);
+static void recordPosition(CScannerState &s, bool column);
+static void compoundKeyword(yyscan_t yyscanner, int section, uint64_t keep, uint64_t add,
+                            const char *typeWord, KwPos pos);
+static void objcMode(yyscan_t yyscanner, bool on);
+static void dropDeclaration(CScannerState *s);
+static void forwardDeclaration(yyscan_t yyscanner);
+static void compoundBodyStart(yyscan_t yyscanner);
+static void startBody(yyscan_t yyscanner, int state);
+static void compoundHeadWord(yyscan_t yyscanner);
+static void baseListStart(yyscan_t yyscanner);
+static void baseNameText(yyscan_t yyscanner);
+static void baseSeparator(yyscan_t yyscanner);
+static void baseListBodyStart(yyscan_t yyscanner);
+static void baseListSemicolon(yyscan_t yyscanner);
+static void objcBodyWithoutBrace(yyscan_t yyscanner);
+static void endObjCInterface(yyscan_t yyscanner);
+static void endCompoundBody(yyscan_t yyscanner);
+static void qualifyCompoundName(CScannerState &s);
+static void unclosedBody(yyscan_t yyscanner);
+static void startBodyComment(yyscan_t yyscanner, bool doc);
+static void bodyCommentSection(yyscan_t yyscanner, const QCString &name, int fence);
+static void bodyCommentSectionEnd(yyscan_t yyscanner, const char *name);
+static void typedefTailName(yyscan_t yyscanner);
+static void typedefTailAnonymous(yyscan_t yyscanner);
+static void trailingDeclarator(yyscan_t yyscanner);
+static void endTrailingDeclarator(yyscan_t yyscanner, char c);
+static void endEnumerator(yyscan_t yyscanner, bool javaEnd);
+static void mainStateBrace(yyscan_t yyscanner);
+static void enumWithoutName(yyscan_t yyscanner);
+static void classKeyword(yyscan_t yyscanner);
+static void structKeyword(yyscan_t yyscanner);
+static void unionKeyword(yyscan_t yyscanner);
+static void enumKeyword(yyscan_t yyscanner);
+
 // defines.inc: macro definitions
 static void endMacroDefinition(yyscan_t yyscanner);
 

@@ -144,6 +144,22 @@ struct CScannerState
   bool insideTryBlock = false;
   bool insideCppQuote = false;
 
+  // --- compound heads, bodies and the declarators after them
+  bool externC = false; ///< an extern "C" prefix waits for its brace
+  bool needsSemi = false;
+  bool insideProtocolList = false; ///< the bases being read come from a protocol list
+  QCString *specName = nullptr;    ///< receives the template arguments of a class head
+  QCString msName;                 ///< name of the declarator after a body
+  QCString msType;                 ///< its pointer part
+  QCString msArgs;                 ///< its array part
+  int lastClassTemplSpecContext = 0;
+  int lastSkipSharpContext = 0;
+  int lastCSConstraint = 0;
+  int lastAlignAsContext = 0;
+  bool bodyCommentIsDoc = false; ///< the comment copied with a body is a special one
+  QCString bodyCommentSection;   ///< the verbatim-like section open in that comment
+  int bodyCommentFence = 0;      ///< the length of the fence that opened it
+
   // --- macro definitions, using statements and prototypes
   int lastDefineContext = 0;
   QCString aliasName;              ///< the alias or PHP use name being read
