@@ -212,7 +212,7 @@ TEST_F(CScannerTest, DirectiveLinesAndLineMarkers)
   EXPECT_EQ(a->startLine, 43);
 
   // in PHP "#" is no directive
-  root = parse("a.php", "# 7 \"x.h\"\n/** \\class A */\n");
+  root = parse("a.php", "<?php # 7 \"x.h\"\n/** \\class A */\n");
   EXPECT_EQ(find(*root, "A")->fileName, "a.php");
   EXPECT_EQ(find(*root, "A")->startLine, 2);
 }

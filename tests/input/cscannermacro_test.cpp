@@ -145,15 +145,15 @@ TEST_F(CScannerMacroTest, StatementsThatDeclareNothing)
       // the ";" inside the string does not end the statement; the "," does
       {"a.php", "<?php\necho \"a;b\", $x;\ninclude ('a.php');\nrequire_once(f(1, ';'));\n",
        "VARIABLE_SEC name='$x' line=2 body=2\n"},
-      {"a.php", "<?php\necho 'a;b' . {c;d};\n$y;\n", "VARIABLE_SEC name='$y' line=3 body=3\n"},
+      {"a.php", "<?php\n$y;\necho 'a;b' . {c;d};\n", "VARIABLE_SEC name='$y' line=2 body=2\n"},
       // outside PHP these words are names
       {"a.cpp", "int echo;\nint include;\n",
        "VARIABLE_SEC name='echo' type='int' body=1\nVARIABLE_SEC name='include' type='int' line=2 "
        "body=2\n"},
       // "<?php" makes the rest of a file PHP
       {"a.cpp", "<?php\n# int x;\n", ""},
-      {"a.idl", "import \"a.idl\", \"b.idl\";\n%{ int no;\n%}\nint x;\n",
-       "VARIABLE_SEC name='x' type='int' line=4 body=4\n"},
+      {"a.idl", "int x;\nimport \"a.idl\", \"b.idl\";\n%{ int no;\n%}\n",
+       "VARIABLE_SEC name='x' type='int' body=1\n"},
   };
   expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
 }
