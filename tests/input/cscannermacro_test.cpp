@@ -157,3 +157,63 @@ TEST_F(CScannerMacroTest, StatementsThatDeclareNothing)
   };
   expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
 }
+
+TEST_F(CScannerMacroTest, PhpConstantsAndQtProperties)
+{
+  auto root = parse("a.php", "<?php\ndefine('DEBUG', true);\ndefine( \"X\" , 1 );\n"
+                             "define(\"A\", f(1, 2));\n");
+  const struct
+  {
+    const char *name;
+    const char *initializer;
+    int line;
+  } constants[] = {{"DEBUG", "true", 2}, {"X", "1 ", 3}, {"A", "f(1, 2)", 4}};
+  for (const auto &c : constants)
+  {
+    const Entry *e = find(*root, c.name);
+    ASSERT_NE(e, nullptr) << c.name;
+    EXPECT_EQ(e->section, Entry::VARIABLE_SEC) << c.name;
+    EXPECT_EQ(e->type, "const") << c.name;
+    EXPECT_STREQ(e->initializer.data(), c.initializer) << c.name;
+    EXPECT_EQ(e->startLine, c.line) << c.name;
+  }
+  EXPECT_NE(find(*parse("a.cpp", "int define(int);\n"), "define"), nullptr);
+
+  root = parse("a.h",
+               "class A {\n  Q_OBJECT\n"
+               "  Q_PROPERTY(QString title READ title WRITE setTitle)\n"
+               "  Q_PROPERTY(const QString name READ name)\n"
+               "  Q_PROPERTY(bool ok READ isOk RESET resetOk DESIGNABLE true NOTIFY okChanged)\n"
+               "  int after;\n};\n");
+  const struct
+  {
+    const char *name;
+    const char *type;
+    const char *read;
+    const char *write;
+    uint64_t spec;
+    int line;
+  } props[] = {
+      {"title", "QString", "title", "setTitle", Entry::Readable | Entry::Writable, 3},
+      {"name", "const QString", "name", "", Entry::Readable, 4},
+      {"ok", "bool", "isOk", "", Entry::Readable, 5},
+  };
+  for (const auto &p : props)
+  {
+    const Entry *e = find(*root, p.name);
+    ASSERT_NE(e, nullptr) << p.name;
+    EXPECT_EQ(e->section, Entry::VARIABLE_SEC) << p.name;
+    EXPECT_EQ(e->type, p.type) << p.name;
+    EXPECT_EQ(std::string(e->read.data() ? e->read.data() : ""), p.read) << p.name;
+    EXPECT_EQ(std::string(e->write.data() ? e->write.data() : ""), p.write) << p.name;
+    EXPECT_EQ(e->spec, p.spec) << p.name;
+    EXPECT_EQ(e->mtype, Property) << p.name;
+    EXPECT_EQ(e->protection, Public) << p.name;
+    EXPECT_EQ(e->startLine, p.line) << p.name;
+  }
+  // the kind and access stay for the members that follow
+  const Entry *after = find(*root, "after");
+  ASSERT_NE(after, nullptr);
+  EXPECT_EQ(after->mtype, Property);
+  EXPECT_EQ(after->protection, Public);
+}

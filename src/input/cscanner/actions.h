@@ -148,6 +148,7 @@ static QCString dotsToScope(const QCString &name);
 
 // proto.inc: prototypes written after a documentation command
 static void protoArgList(yyscan_t yyscanner);
+static void endPhpConstant(yyscan_t yyscanner);
 static void prototypeParameterDocs(yyscan_t yyscanner);
 static void recordNamespaceAlias(const char *alias, const QCString &target);
 /** The scan in progress; a prototype read from a comment fills its current entry. */
