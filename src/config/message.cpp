@@ -85,6 +85,9 @@ static void format_warn(const char *file, int line, const char *text)
   QCString lineSubst;
   lineSubst.setNum(line);
   QCString textSubst = text;
+  // the line end is ours: a message written with its own ends the line once, not twice
+  if (textSubst.length() > 0 && textSubst.at(textSubst.length() - 1) == '\n')
+    textSubst.truncate(textSubst.length() - 1);
   QCString versionSubst;
   if (file && g_versionLookup) versionSubst = g_versionLookup(file);
   QCString msgText = substitute(

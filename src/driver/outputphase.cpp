@@ -76,6 +76,8 @@ void writeFontFiles(bool html, bool latex, bool rtf)
   if (rtf) writeQvxFont(Config_getString("RTF_OUTPUT"));
 }
 
+} // namespace
+
 void openTagFile()
 {
   const QCString &name = Config_getString("GENERATE_TAGFILE");
@@ -101,6 +103,9 @@ void closeTagFile()
   Quorvex::tagFile.unsetDevice();
   g_tagFileDevice.reset(); // closes the file
 }
+
+namespace
+{
 
 void writeSearchIndices()
 {

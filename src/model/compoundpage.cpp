@@ -13,7 +13,7 @@
 #include "translator.h"
 #include "util.h"
 
-void writeBriefParagraph(OutputList &ol, Definition *d, bool singleLine)
+void writeBriefParagraph(OutputList &ol, Definition *d, bool singleLine, bool synopsis)
 {
   static const bool briefMemberDesc = Config_getBool("BRIEF_MEMBER_DESC");
   static const bool repeatBrief = Config_getBool("REPEAT_BRIEF");
@@ -41,7 +41,7 @@ void writeBriefParagraph(OutputList &ol, Definition *d, bool singleLine)
       ol.endParagraph();
     }
   }
-  ol.writeSynopsis();
+  if (synopsis) ol.writeSynopsis();
 }
 
 void writeDetailsHeading(OutputList &ol, const QCString &title)

@@ -17,9 +17,10 @@ class NamespaceDef;
 class OutputList;
 
 /** The brief description of \a d as the page's first paragraph, with a link to the details
- *  in HTML when there are any; then, in every case, the synopsis heading. The brief text is
- *  parsed as one line unless \a singleLine is false. */
-void writeBriefParagraph(OutputList &ol, Definition *d, bool singleLine = true);
+ *  in HTML when there are any; then, in every case unless \a synopsis is false, the synopsis
+ *  heading. The brief text is parsed as one line unless \a singleLine is false. */
+void writeBriefParagraph(OutputList &ol, Definition *d, bool singleLine = true,
+                         bool synopsis = true);
 /** The heading of the detailed description: a ruler except in HTML, the "details" anchor in
  *  HTML, and \a title. */
 void writeDetailsHeading(OutputList &ol, const QCString &title);

@@ -167,6 +167,8 @@ void FileDef::writeDocumentation(OutputList &ol)
   {
     writeDocAnchorsToTagFile();
     tag << "  </compound>" << endl;
+    // the sections of classes shown inline follow as blocks of their own
+    writeEmbeddedClassTagSections();
   }
   ol.endContents();
   endFileWithNavPath(this, ol);

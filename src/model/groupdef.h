@@ -104,13 +104,31 @@ public:
   void sortMemberLists();
   void sortSubGroups();
 
-  // not built yet: writes the group's page
-  void writeDocumentation(OutputList &ol) { (void)ol; }
+  // ---- the group's page ----
+  /** Writes the page, its section of the tag file and, with SEPARATE_MEMBER_PAGES, the
+   *  member pages. */
+  void writeDocumentation(OutputList &ol);
+  void writeSummaryLinks(OutputList &ol) override;
+  void writeQuickMemberLinks(OutputList &ol, MemberDef *currentMd) const override;
 
   /** Mark of walks over the group tree. */
   bool visited = false;
 
 private:
+  void writeBriefDescription(OutputList &ol);
+  void writeDetailedDescription(OutputList &ol, const QCString &title);
+  void writeGroupGraph(OutputList &ol);
+  void writeFiles(OutputList &ol, const QCString &title);
+  void writeNestedGroups(OutputList &ol, const QCString &title);
+  void writeDirs(OutputList &ol, const QCString &title);
+  void writePageDocumentation(OutputList &ol);
+  void writeMemberGroups(OutputList &ol);
+  void writeMemberDeclarations(OutputList &ol, MemberListType lt, const QCString &title);
+  void writeMemberDocumentation(OutputList &ol, MemberListType lt, const QCString &title);
+  /** One row of the file, nested-group and directory lists, with its tag-file line. */
+  void writeListRow(OutputList &ol, Definition *d, const QCString &typeWord, bool parsed,
+                    const QCString &linkText, const QCString &tagLine);
+
   void updateLanguage(const Definition *d);
   MemberList *createMemberList(MemberListType lt);
   void addMemberToList(MemberListType lt, MemberDef *md);

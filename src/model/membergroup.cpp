@@ -65,7 +65,9 @@ void MemberGroup::writeDeclarations(OutputList &ol, ClassDef *cd, NamespaceDef *
     QCString anc = anchor();
     ldoc.prepend("<a name=\"" + anc + "\" id=\"" + anc + "\"></a>");
   }
-  memberList->writeDeclarations(ol, cd, nd, fd, gd, grpHeader, ldoc, DefinitionIntf::TypeGroup,
+  // a group without a header gets no heading: "[NOHEADER]" only marks it
+  const char *title = grpHeader == "[NOHEADER]" ? nullptr : grpHeader.data();
+  memberList->writeDeclarations(ol, cd, nd, fd, gd, title, ldoc, DefinitionIntf::TypeGroup,
                                 false, showInline, nullptr);
 }
 

@@ -405,6 +405,8 @@ void NamespaceDef::writeDocumentation(OutputList &ol)
   {
     writeDocAnchorsToTagFile();
     tag << "  </compound>" << endl;
+    // the sections of classes shown inline follow as blocks of their own
+    writeEmbeddedClassTagSections();
   }
 
   if (separateMemberPages)

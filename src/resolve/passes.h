@@ -5,21 +5,12 @@
 
 class EntryNav;
 
-// not built yet: creates the group compounds for the group entries of the tree
-inline void buildGroupList(EntryNav *rootNav)
-{
-  (void)rootNav;
-}
-// not built yet: nests groups inside the groups that their entries name
-inline void organizeSubGroups(EntryNav *rootNav)
-{
-  (void)rootNav;
-}
-// not built yet: attaches directory documentation to the matching directory
-inline void findDirDocumentation(EntryNav *rootNav)
-{
-  (void)rootNav;
-}
+/** Creates the groups of the group entries, merging titles and texts of repeated ones. */
+void buildGroupList(EntryNav *rootNav);
+/** Puts every group into the groups that its entries name. */
+void organizeSubGroups(EntryNav *rootNav);
+/** Attaches each \dir block to the directory whose path ends with the name it gives. */
+void findDirDocumentation(EntryNav *rootNav);
 /** Creates or extends the namespaces of the namespace entries and nests each in its scope. */
 void buildNamespaceList(EntryNav *rootNav);
 /** Records each using directive on the namespace or file it was written in. */
@@ -33,11 +24,8 @@ void buildClassDocList(EntryNav *rootNav);
 /** Records the names of the using declarations outside classes, for the scope lookups of the
  *  class nesting pass. */
 void buildListOfUsingDecls(EntryNav *rootNav);
-// not built yet: creates the example pages
-inline void buildExampleList(EntryNav *rootNav)
-{
-  (void)rootNav;
-}
+/** Makes one example page per example name. */
+void buildExampleList(EntryNav *rootNav);
 // not built yet: creates the enumeration members and adds them to their scope
 inline void findEnums(EntryNav *rootNav)
 {
@@ -67,11 +55,8 @@ inline void buildFunctionList(EntryNav *rootNav)
 {
   (void)rootNav;
 }
-// not built yet: attaches documentation of macro definitions to the macros
-inline void findDefineDocumentation(EntryNav *rootNav)
-{
-  (void)rootNav;
-}
+/** Gives the macros the documentation of their \def blocks and documented definitions. */
+void findDefineDocumentation(EntryNav *rootNav);
 // not built yet: collects the class entries for the inheritance passes
 inline void findClassEntries(EntryNav *rootNav)
 {
@@ -97,26 +82,14 @@ inline void findMemberDocumentation(EntryNav *rootNav)
 {
   (void)rootNav;
 }
-// not built yet: creates the page objects for page entries
-inline void buildPageList(EntryNav *rootNav)
-{
-  (void)rootNav;
-}
-// not built yet: creates the main page from the main-page entry
-inline void findMainPage(EntryNav *rootNav)
-{
-  (void)rootNav;
-}
-// not built yet: records the sub-page relations between pages
-inline void computePageRelations(EntryNav *rootNav)
-{
-  (void)rootNav;
-}
-// not built yet: sets the scope of groups defined inside a scope
-inline void findGroupScope(EntryNav *rootNav)
-{
-  (void)rootNav;
-}
+/** Makes the related pages, and files the main page's cross-reference items. */
+void buildPageList(EntryNav *rootNav);
+/** Makes the main page from the first main-page entry. */
+void findMainPage(EntryNav *rootNav);
+/** Nests each page's sub pages below it. */
+void computePageRelations(EntryNav *rootNav);
+/** Gives a group defined inside a namespace or class that scope. */
+void findGroupScope(EntryNav *rootNav);
 /** Adds entries for the common standard-library classes to the tree. */
 void addSTLClasses(EntryNav *rootNav);
 
@@ -146,8 +119,8 @@ inline void computeClassRelations() {}
 inline void transferRelatedFunctionDocumentation() {}
 // not built yet: merges matching function declarations and definitions
 inline void transferFunctionDocumentation() {}
-// not built yet: reports a page that is its own ancestor
-inline void checkPageRelations() {}
+/** Ends the run when a page is, directly or through others, its own sub page. */
+void checkPageRelations();
 // not built yet: finds documented enumerator values
 inline void findDocumentedEnumValues() {}
 // not built yet: merges categories into their base classes

@@ -6,27 +6,6 @@
 #include "outputgen.h"
 #include "translator.h"
 
-PageDef *addRelatedPage(const char *, const QCString &, const QCString &, const SectionInfoList *,
-                        const char *, int, const std::vector<ListItemInfo> *, GroupDef *, TagInfo *,
-                        SrcLangExt)
-{
-  // not built yet: creates or extends the related page of that name with the text
-  return nullptr;
-}
-
-void linkifyText(const TextGeneratorIntf &out, Definition *, FileDef *, Definition *,
-                 const char *text, bool, bool, bool keepSpaces, int)
-{
-  // not built yet: looks up each word and writes the ones that name documented symbols as
-  // links, breaking long texts; until then the text is written as it stands
-  out.writeString(text, keepSpaces);
-}
-
-void writeExample(OutputList &, ExampleSDict *)
-{
-  // not built yet: the translated list sentence with a link to each example's page
-}
-
 QCString getOverloadDocs()
 {
   return theTranslator->trOverloadText();

@@ -18,15 +18,8 @@ class MemberDef;
 class NamespaceDef;
 class GroupDef;
 
-// not built yet: finds the member that a name and argument list denote, seen from a scope
-inline bool getDefs(const QCString &, const QCString &, const char *, MemberDef *&md, ClassDef *&cd,
-                    FileDef *&fd, NamespaceDef *&nd, GroupDef *&gd,
-                    bool /*forceEmptyScope*/ = false, FileDef * /*currentFile*/ = nullptr,
-                    bool /*checkCV*/ = false)
-{
-  md = nullptr, cd = nullptr, fd = nullptr, nd = nullptr, gd = nullptr;
-  return false;
-}
+// getDefs, resolveRef, resolveLink, linkToText and their helpers
+#include "refresolve.h"
 
 /** The text with the spacing of a type or declaration normalised. */
 QCString removeRedundantWhiteSpace(const QCString &s);
@@ -96,11 +89,13 @@ struct ListItemInfo;
 /** The position of the last "::" that lies before the first "<" of \a name, or -1. */
 int computeQualifiedIndex(const QCString &name);
 
-/** Creates (or extends) the related page \a name with the documentation text \a doc. */
+/** The related page \a name (without ".tex" or the HTML extension), made with the title and
+ *  text when new, else with \a doc added to it; a page of a tag file (\a tagInfo) is always
+ *  new. A titled new page's name becomes a section label. */
 PageDef *addRelatedPage(const char *name, const QCString &ptitle, const QCString &doc,
                         const SectionInfoList *anchors, const char *fileName, int startLine,
                         const std::vector<ListItemInfo> *sli, GroupDef *gd = nullptr,
-                        TagInfo *tagInfo = nullptr, SrcLangExt lang = SrcLangExt_Unknown);
+                        const TagInfo *tagInfo = nullptr, SrcLangExt lang = SrcLangExt_Unknown);
 
 /** The class of that full name, or null. */
 ClassDef *getClass(const char *key);
@@ -121,47 +116,15 @@ void linkifyText(const TextGeneratorIntf &out, Definition *scope, FileDef *fileS
 /** Writes the list sentence naming the examples in \a ed, each linked to its page. */
 void writeExample(OutputList &ol, ExampleSDict *ed);
 
-// not built yet: enters the items of \a sli into their cross-reference lists
-inline void addRefItem(const std::vector<ListItemInfo> *sli, const char *key, const char *prefix,
-                       const char *name, const char *title, const char *args, Definition *scope)
-{
-  (void)sli, (void)key, (void)prefix, (void)name, (void)title, (void)args, (void)scope;
-}
+/** Records that the body of \a src refers to \a dst, in the lists of both (and of their
+ *  declarations and definitions) that the reference relations and call graphs show. */
+void addDocCrossReference(MemberDef *src, MemberDef *dst);
 
-// not built yet: looks \a lr up as a page, section, example, group, file, class, namespace,
-// directory or member seen from \a scName; fills \a resContext and \a resAnchor when found
-inline bool resolveLink(const char *scName, const char *lr, bool inSeeBlock,
-                        Definition **resContext, QCString &resAnchor)
-{
-  (void)scName, (void)lr, (void)inSeeBlock, (void)resAnchor;
-  *resContext = nullptr;
-  return false;
-}
-
-// ---- reference resolution used by the markup parser ----
-class MemberDef;
-
-// not built yet: true when \a name names a documented entity seen from scope \a scName;
-// gives the definition in \a resContext and, for a member, the member in \a resMember
-inline bool resolveRef(const char *scName, const char *name, bool inSeeBlock,
-                       Definition **resContext, MemberDef **resMember,
-                       bool lookForSpecialization = true, FileDef *currentFile = nullptr,
-                       bool checkScope = false)
-{
-  (void)scName, (void)name, (void)inSeeBlock, (void)lookForSpecialization, (void)currentFile,
-      (void)checkScope;
-  *resContext = nullptr;
-  *resMember = nullptr;
-  return false;
-}
-
-// not built yet: the display text of link target \a link, with the scope separators of
-// language \a lang
-inline QCString linkToText(SrcLangExt lang, const char *link, bool isFileName)
-{
-  (void)lang, (void)isFileName;
-  return QCString(link);
-}
+/** Files the items of \a sli into their cross-reference lists under \a key, linking to
+ *  \a name with the text \a title; nothing for an anonymous key (starting with "@") or a
+ *  built-in list that is switched off. \a scope is not used. */
+void addRefItem(const std::vector<ListItemInfo> *sli, const char *key, const char *prefix,
+                const char *name, const char *title, const char *args, Definition *scope);
 
 // ---- class model helpers ----
 class MemberList;
@@ -171,11 +134,8 @@ class MemberGroupSDict;
  *  unrelated, -1 (with a warning) on a cycle or a chain deeper than 256. */
 int minClassDistance(const ClassDef *cd, const ClassDef *bcd, int level = 0);
 
-// not built yet: gives every member of \a ml that is not from a tag file its anchor
-inline void setAnchors(MemberList *ml)
-{
-  (void)ml;
-}
+/** Gives every member of \a ml that is not from a tag file its anchor. */
+void setAnchors(MemberList *ml);
 
 // not built yet: moves the members of \a ml that carry a member-group id into the member
 // groups of \a context, creating the dictionary and the groups as needed
@@ -197,10 +157,7 @@ void extractNamespaceName(const QCString &scopeName, QCString &className, QCStri
 /** The standard text of an overloaded member's documentation, in the output language. */
 QCString getOverloadDocs();
 
-// not built yet: writes the groups \a d belongs to after the page title
-inline void addGroupListToTitle(OutputList &ol, Definition *d)
-{
-  (void)ol, (void)d;
-}
+/** Writes the links to the groups \a d belongs to under a page title (HTML only). */
+void addGroupListToTitle(OutputList &ol, Definition *d);
 
 #endif

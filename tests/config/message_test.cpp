@@ -38,6 +38,7 @@ TEST(Messages, WarningFormatAndGates)
         warn("a.h", 12, "bad %s", "thing");
         warn(nullptr, 3, "no file");
         warn("b.h", 7, "mentions $line here");
+        warn("d.h", 2, "ends its own line\n"); // one line end, not two
         warn_simple("c.h", 1, "ready text %s");
         warn_uncond("plain %d", 1);
         err("broken %d\n", 2);
@@ -48,6 +49,7 @@ TEST(Messages, WarningFormatAndGates)
   EXPECT_EQ(errText, "a.h:12: Warning: bad thing\n"
                      "<unknown>:3: Warning: no file\n"
                      "b.h:7: Warning: mentions 7 here\n"
+                     "d.h:2: Warning: ends its own line\n"
                      "c.h:1: Warning: ready text %s\n"
                      "Warning: plain 1Error: broken 2\n");
 
@@ -63,7 +65,7 @@ TEST(Messages, WarningFormatAndGates)
         warn("a.h", 1, "gated");
         warn_simple("a.h", 1, "gated");
         warn_doc_error("a.h", 1, "gated");
-        warn_undoc("u.h", 4, "undocumented %s", "x");
+        warn_undoc("u.h", 4, "undocumented %s\n", "x"); // the format places the line end
         msg("silenced\n");
         err("still\n");
       },

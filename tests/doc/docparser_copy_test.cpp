@@ -48,7 +48,7 @@ TEST(DocCopy, CopiesFromPages)
            "test.h:1: Warning: target nothing of \\copydoc command not found\n"},
           // the page's own copy finds the page on the copy stack: its text comes once
           {"\\copydoc self", root(".<para>\n..Me \n.</para>\n"),
-           "test.h:2: Warning: recursive call chain of \\copydoc commands detected at 2\n\n"},
+           "test.h:2: Warning: recursive call chain of \\copydoc commands detected at 2\n"},
       },
       makePages);
 }

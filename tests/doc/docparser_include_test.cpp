@@ -107,9 +107,9 @@ TEST(DocIncludes, SnippetMarkerCount)
           warnings, setup, [](DocNode *) { return std::string(); });
   // the marker is read with its line end, so the line is the next one
   EXPECT_EQ(warnings, "test.h:2: Warning: block marked with [a] for \\snippet should appear twice "
-                      "in file once.cpp, found it 1 times\n\n"
+                      "in file once.cpp, found it 1 times\n"
                       "test.h:6: Warning: block marked with [a] for \\snippet should appear twice "
-                      "in file thrice.cpp, found it 3 times\n\n");
+                      "in file thrice.cpp, found it 3 times\n");
 }
 
 TEST(DocIncludes, OperatorsWalkThroughTheText)

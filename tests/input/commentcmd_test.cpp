@@ -267,7 +267,7 @@ TEST_F(CommentCommands, FlagsProtectionAndText)
        .input = "\\code\nx /* y */ */\n",
        .doc = "@code \nx /* y */ */",
        .warnings = "test.h:2: Warning: found */ without matching /* while inside a \\code "
-                   "block! Perhaps a missing \\endcode?\n\n"
+                   "block! Perhaps a missing \\endcode?\n"
                    "test.h:3: Warning: reached end of comment while inside a @code block; "
                    "check for missing @endcode tag!\n"},
       {.name = "hidden internal text keeps its line ends",

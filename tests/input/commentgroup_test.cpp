@@ -209,8 +209,8 @@ TEST_F(CommentGroups, GroupsAndMemberGroups)
        "g'G' m[g:2]",
        "#A''",
        // these two messages end in an empty line
-       "test.h:1: Warning: try to put compound Inner inside a member group\n\n"
-       "test.h:9: Warning: end of file while inside a group\n\n"},
+       "test.h:1: Warning: try to put compound Inner inside a member group\n"
+       "test.h:9: Warning: end of file while inside a group\n"},
   };
   for (const GroupCase &c : cases)
   {

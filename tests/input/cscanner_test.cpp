@@ -9,13 +9,6 @@
 
 namespace
 {
-struct DumpCase
-{
-  const char *fileName;
-  const char *text;
-  const char *expected;
-};
-
 bool has(const QCString &text, const char *part)
 {
   return !text.isEmpty() && std::string(text.data()).find(part) != std::string::npos;
@@ -236,7 +229,6 @@ TEST_F(CScannerTest, EndOfFileInsideComments)
       {"int x;\n/** \\class A\n \\code\n x\n",
        "a.h:5: Warning: reached end of file while inside a code block!\n"
        "The command that should end the block seems to be missing!\n"
-       "\n"
        "a.h:2: Warning: the file ends inside a documentation comment that begins here\n",
        "x"},
       {"\n/** \\class A\n Doc.",
@@ -267,7 +259,7 @@ TEST_F(CScannerTest, GroupLeftOpenAtTheEndOfTheFile)
       [&] { got = dump("a.h", "/** \\defgroup g G\n Group.\n @{ */\n/** \\class A */\n"); });
   EXPECT_EQ(got, "HEADER_SEC name='a.h'\nGROUPDOC_SEC name='g' type='G' doc(a.h:2)='Group.'\n"
                  "CLASSDOC_SEC name='A' groups=g line=4\n");
-  EXPECT_EQ(err, "a.h:5: Warning: end of file while inside a group\n\n");
+  EXPECT_EQ(err, "a.h:5: Warning: end of file while inside a group\n");
 }
 
 TEST_F(CScannerTest, NeedsPreprocessing)

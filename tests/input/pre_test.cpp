@@ -132,10 +132,10 @@ TEST_F(PreTest, DirectivesAndConditionalCompilation)
       {"text after #endif is not written but its comment is", "#if 1\n#endif foo /* c */\nx\n",
        "\n/* c */\nx\n"},
       {"a stray #endif", "a\n#endif\n", "a\n\n",
-       "/src/t.c:2: Warning: More #endif's than #if's found.\n\n"},
+       "/src/t.c:2: Warning: More #endif's than #if's found.\n"},
       {"a stray #else skips up to its #endif", "#else\nx\n#endif\ny\n", "\n\n\ny\n",
-       "/src/t.c:1: Warning: Found an #else without a preceding #if.\n\n"
-       "/src/t.c:3: Warning: More #endif's than #if's found.\n\n"},
+       "/src/t.c:1: Warning: Found an #else without a preceding #if.\n"
+       "/src/t.c:3: Warning: More #endif's than #if's found.\n"},
       {"a bare #ifdef skips its block", "#ifdef \nx\n#else\ny\n#endif\n", "\n\n\ny\n\n"},
       {"#elsewhere is no #else", "#if 0\n#elsewhere\nx\n#endif\ny\n", "\n\n\n\ny\n"},
       {"continuation lines", "int a = 1 + \\\n 2;\n#if 1 && \\\n 0\nx\n#endif\n",

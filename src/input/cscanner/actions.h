@@ -136,6 +136,15 @@ static void classKeyword(yyscan_t yyscanner);
 static void structKeyword(yyscan_t yyscanner);
 static void unionKeyword(yyscan_t yyscanner);
 static void enumKeyword(yyscan_t yyscanner);
+static void baseTemplateClose(yyscan_t yyscanner);
+static void startBareTrailingDoc(yyscan_t yyscanner);
+static void openMemberGroup(yyscan_t yyscanner);
+static void closeMemberGroup(yyscan_t yyscanner);
+static void ordinaryParen(yyscan_t yyscanner);
+static void startFuncPtr(yyscan_t yyscanner, const char *text);
+static void startConstraints(yyscan_t yyscanner);
+static void addConstraintType(CScannerState &s, const char *text);
+static void endConstraints(yyscan_t yyscanner, char c);
 
 // defines.inc: macro definitions
 static void endMacroDefinition(yyscan_t yyscanner);

@@ -147,11 +147,13 @@ struct CScannerState
   // --- compound heads, bodies and the declarators after them
   bool externC = false; ///< an extern "C" prefix waits for its brace
   bool needsSemi = false;
-  bool insideProtocolList = false; ///< the bases being read come from a protocol list
-  QCString *specName = nullptr;    ///< receives the template arguments of a class head
-  QCString msName;                 ///< name of the declarator after a body
-  QCString msType;                 ///< its pointer part
-  QCString msArgs;                 ///< its array part
+  bool insideProtocolList = false;
+  QCString funcPtrType; ///< the pointer part of a declarator in parentheses ///< the bases being
+                        ///< read come from a protocol list
+  QCString *specName = nullptr; ///< receives the template arguments of a class head
+  QCString msName;              ///< name of the declarator after a body
+  QCString msType;              ///< its pointer part
+  QCString msArgs;              ///< its array part
   int lastClassTemplSpecContext = 0;
   int lastSkipSharpContext = 0;
   int lastCSConstraint = 0;

@@ -1,0 +1,192 @@
+#ifndef CCODEMODEL_H
+#define CCODEMODEL_H
+
+// The light model that the C-family highlighter keeps of the code it reads: the class scope,
+// the open blocks, the visible local variables and their classes, the class a chain of member
+// accesses refers to, and the classes the highlighted text defines itself. The scanner's rules
+// drive it; the link routines read it to decide what a name denotes.
+
+#include <memory>
+#include <vector>
+
+#include "codeline.h"
+#include "qcstring.h"
+#include "sortdict.h"
+
+class ClassDef;
+class ClassSDict;
+class CodeOutputInterface;
+class Definition;
+class FileDef;
+class MemberDef;
+struct CCodeState;
+
+/** What an open brace that the rules track stands for. */
+enum class BlockMarker
+{
+  ClassBody,  ///< a class, struct, union, namespace or protocol body, or a using-namespace scope
+  NamedScope, ///< a function body whose scope was switched to the class owning the function
+  PlainBlock  ///< any other block
+};
+
+/** The local variables visible at the current point, each with the class of its type. */
+class VariableContext
+{
+public:
+  /** Stands for a variable whose type is no known class; such a name hides global symbols of
+   *  the same name. Never dereferenced. */
+  static ClassDef *const dummyContext;
+
+  explicit VariableContext(const CCodeState &state);
+  VariableContext(const VariableContext &) = delete;
+  VariableContext &operator=(const VariableContext &) = delete;
+
+  void pushScope();
+  /** Closes the innermost local block; nothing when none is open. */
+  void popScope();
+  /** Removes every local block and empties the global scope. */
+  void clear();
+  void addVariable(const QCString &type, const QCString &name);
+  /** The class of the visible variable \a name, the sentinel, or null. */
+  ClassDef *findVariable(const QCString &name) const;
+  int localBlockCount() const { return (int)m_scopes.size(); }
+
+private:
+  using Scope = SDict<ClassDef>; // does not own the classes
+
+  const CCodeState &m_state;
+  Scope m_globalScope{17};
+  std::vector<std::unique_ptr<Scope>> m_scopes; // innermost last
+};
+
+/** The class each open bracket level of an expression evaluates to. Never empty. */
+class CallContext
+{
+public:
+  struct Ctx
+  {
+    QCString name;
+    QCString type;
+    ClassDef *cd = nullptr;
+  };
+
+  /** Records save and restore the declaration texts \a name and \a type. */
+  CallContext(QCString &name, QCString &type);
+  void pushScope();
+  /** Restores the texts from the top record and drops it, unless it is the last one. */
+  void popScope();
+  void setClass(ClassDef *cd) { m_stack.back().cd = cd; }
+  ClassDef *getClass() const { return m_stack.back().cd; }
+  void clear();
+  int depth() const { return (int)m_stack.size(); }
+
+private:
+  QCString &m_name;
+  QCString &m_type;
+  std::vector<Ctx> m_stack;
+};
+
+/** The whole state of the C-family highlighter outside the scanner itself. */
+struct CCodeState
+{
+  CCodeState();
+  ~CCodeState();
+  CCodeState(const CCodeState &) = delete;
+  CCodeState &operator=(const CCodeState &) = delete;
+
+  // ---- reset by every run ----
+  CodeLines lines; ///< sink, text, line numbers, font class, current definition
+  bool exampleBlock = false;
+  QCString exampleName;
+  QCString exampleFile;
+  QCString classScope;
+  std::vector<BlockMarker> scopeStack;
+  QCString type, name, parmType, parmName; ///< the declaration being read
+  QCString saveType, saveName;             ///< copies taken where a message or index may start
+  QCString curClassName;                   ///< the class whose head is being read
+  QCString realScope;                      ///< the definition whose body starts on this line
+  bool insideBody = false;
+  bool searchingForBody = false;
+  int bodyCurlyCount = 0;
+  int bracketCount = 0;
+  int sharpCount = 0;
+  bool insideTemplate = false;
+  bool inFunctionTryBlock = false;
+  bool insideObjC = false;
+  bool insideProtocolList = false;
+  CallContext callContext{name, type};
+
+  // ---- kept until the reset ----
+  std::vector<int> classScopeLengthStack;
+  VariableContext varContext{*this};
+  std::unique_ptr<ClassSDict> codeClassSDict; ///< classes the highlighted text defines (owning)
+  std::vector<QCString> curClassBases;        ///< base names of the class head, kept sorted
+  QCString forceTagReference;
+  int anchorCount = 0;
+};
+
+/** The operations over the state that the rules call. */
+class CCodeModel : public CodeLineListener
+{
+public:
+  CCodeModel();
+  CCodeState s;
+
+  /** Empties what lives from one reset to the next: variables, scope lengths, code-local
+   *  classes (deleted and made anew), base names, the forced tag and the anchor counter. */
+  void reset();
+
+  // ---- class scope and blocks ----
+  void pushScope(const char *s);
+  void popScope();
+  void setClassScope(const QCString &name);
+  void pushBlock(BlockMarker m) { s.scopeStack.push_back(m); }
+  /** Closes the innermost tracked brace; a class body or named scope also drops one scope
+   *  component. Nothing when no brace is open. */
+  void popBlock();
+  bool insideClassBody() const
+  {
+    return !s.scopeStack.empty() && s.scopeStack.back() == BlockMarker::ClassBody;
+  }
+  /** Inserts a base name of the class head in sorted position. */
+  void addClassBase(const QCString &name);
+
+  // ---- declarations ----
+  void addType();
+  void addParmType();
+  void addUsingDirective(const char *name);
+  void setParameterList(MemberDef *md);
+  /** The code-local class of that name, or null. */
+  ClassDef *codeClass(const QCString &name) const;
+  /** Adds a class the highlighted text defines; the model owns it until the reset. */
+  ClassDef *addCodeClass(const QCString &name);
+
+  /** The first class named in \a type, seen from \a d and the source file, or null. */
+  ClassDef *stripClassName(const char *type, Definition *d);
+
+  // ---- call contexts ----
+  MemberDef *setCallContextForVar(const QCString &name);
+  void updateCallContextForSmartPointer();
+
+  // ---- symbol links: each writes the name, linked when it denotes a documented symbol ----
+  bool getLinkInScope(const QCString &c, const QCString &m, const char *memberText,
+                      CodeOutputInterface &ol, const char *text, bool varOnly = false);
+  bool getLink(const char *className, const char *memberName, CodeOutputInterface &ol,
+               const char *text = nullptr, bool varOnly = false);
+  void generateClassOrGlobalLink(CodeOutputInterface &ol, const char *clName, bool typeOnly = false,
+                                 bool varOnly = false);
+  bool generateClassMemberLink(CodeOutputInterface &ol, MemberDef *xmd, const char *memName);
+  bool generateClassMemberLink(CodeOutputInterface &ol, ClassDef *mcd, const char *memName);
+  void generatePHPVariableLink(CodeOutputInterface &ol, const char *varName);
+  void generateFunctionLink(CodeOutputInterface &ol, const char *funcName);
+
+  // ---- CodeLineListener ----
+  void definitionLineStarted(Definition *d) override;
+
+private:
+  void writeLink(CodeOutputInterface &ol, Definition *d, const char *text);
+  void writePlain(const char *text);
+  void writeExampleAnchor(CodeOutputInterface &ol, MemberDef *md);
+};
+
+#endif

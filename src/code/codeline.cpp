@@ -1,0 +1,201 @@
+#include "codeline.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "definition.h"
+#include "filedef.h"
+#include "memberdef.h"
+#include "outputgen.h"
+#include "quorvex.h"
+#include "searchindex.h"
+
+QCString lineAnchor(int n)
+{
+  char buf[32];
+  snprintf(buf, sizeof(buf), "l%05d", n);
+  return QCString(buf);
+}
+
+void CodeLines::beginRun(CodeOutputInterface &od, const char *text, int startLine, int endLine,
+                         Definition *ctx)
+{
+  code = &od;
+  inputString = text ? text : "";
+  inputPosition = 0;
+  currentFontClass = nullptr;
+  needsTermination = false;
+  searchCtx = ctx;
+  m_lineOpen = false;
+  yyLineNr = startLine == -1 ? 1 : startLine;
+  // Without an end line the limit counts the text's lines from the first line, so that a text
+  // given with a start line has every one of its lines opened.
+  inputLines = endLine != -1 ? endLine + 1 : yyLineNr - 1 + countLines();
+}
+
+void CodeLines::endRun()
+{
+  if (m_lineOpen) endCodeLine();
+}
+
+void CodeLines::startCodeLine()
+{
+  bool numbered = sourceFileDef && (lineNumbers || !m_policy.lineNumberSwitch);
+  if (numbered)
+  {
+    Definition *d = sourceFileDef->getSourceDefinition(yyLineNr);
+    if (includeCodeFragment || d == nullptr ||
+        (m_policy.projectLinkableOnly && !d->isLinkableInProject()))
+    {
+      code->writeLineNumber(nullptr, nullptr, nullptr, yyLineNr);
+    }
+    else
+    {
+      currentDefinition = d;
+      currentMemberDef = sourceFileDef->getSourceMember(yyLineNr);
+      if (listener) listener->definitionLineStarted(d);
+      QCString anchor = lineAnchor(yyLineNr);
+      if (currentMemberDef)
+      {
+        code->writeLineNumber(currentMemberDef->getReference(),
+                              currentMemberDef->getOutputFileBase(), currentMemberDef->anchor(),
+                              yyLineNr);
+        setCurrentDoc(anchor);
+      }
+      else if (d->isLinkableInProject())
+      {
+        code->writeLineNumber(d->getReference(), d->getOutputFileBase(), nullptr, yyLineNr);
+        setCurrentDoc(anchor);
+      }
+      else
+      {
+        // The HTML sink opens a numbered line in writeLineNumber: leaving the number out
+        // would leave the line's closing tag without its opening one.
+        code->writeLineNumber(nullptr, nullptr, nullptr, yyLineNr);
+      }
+    }
+  }
+  code->startCodeLine(numbered);
+  m_lineOpen = true;
+  if (currentFontClass) code->startFontClass(currentFontClass);
+}
+
+void CodeLines::endCodeLine()
+{
+  endFontClass();
+  if (!m_lineOpen) return; // a line beyond the limit was never opened
+  code->endCodeLine();
+  m_lineOpen = false;
+}
+
+void CodeLines::nextCodeLine()
+{
+  const char *fc = currentFontClass;
+  endCodeLine();
+  if (yyLineNr < inputLines)
+  {
+    currentFontClass = fc;
+    startCodeLine();
+  }
+}
+
+void CodeLines::codifyLines(const char *text)
+{
+  if (text == nullptr) return;
+  const char *p = text;
+  while (const char *nl = strchr(p, '\n'))
+  {
+    std::string piece(p, (size_t)(nl - p)); // a copy: the caller's text stays as it is
+    yyLineNr++;
+    code->codify(piece.c_str());
+    nextCodeLine();
+    p = nl + 1;
+  }
+  code->codify(p);
+}
+
+void CodeLines::writeMultiLineCodeLink(CodeOutputInterface &ol, const char *ref, const char *file,
+                                       const char *anchor, const char *text, const char *tooltip)
+{
+  if (!m_policy.linkTooltips) tooltip = nullptr;
+  const char *p = text ? text : "";
+  while (const char *nl = strchr(p, '\n'))
+  {
+    std::string piece(p, (size_t)(nl - p)); // a copy: the caller's text stays as it is
+    yyLineNr++;
+    ol.writeCodeLink(ref, file, anchor, piece.c_str(), tooltip);
+    nextCodeLine();
+    p = nl + 1;
+  }
+  ol.writeCodeLink(ref, file, anchor, p, tooltip);
+}
+
+void CodeLines::startFontClass(const char *s)
+{
+  endFontClass();
+  code->startFontClass(s);
+  currentFontClass = s;
+}
+
+void CodeLines::endFontClass()
+{
+  if (currentFontClass)
+  {
+    code->endFontClass();
+    currentFontClass = nullptr;
+  }
+}
+
+void CodeLines::setCurrentDoc(const QCString &anchor)
+{
+  if (Quorvex::searchIndex == nullptr) return;
+  Definition *ctx = searchCtx ? searchCtx : sourceFileDef;
+  QCString anc = searchCtx ? searchCtx->anchor() : anchor;
+  bool isSourceFile = searchCtx == nullptr;
+  if (m_policy.searchThroughSink)
+    code->setCurrentDoc(ctx, anc, isSourceFile);
+  else
+    Quorvex::searchIndex->setCurrentDoc(ctx, anc, isSourceFile);
+}
+
+void CodeLines::addToSearchIndex(const char *text)
+{
+  if (Quorvex::searchIndex == nullptr) return;
+  if (m_policy.searchThroughSink)
+    code->addWord(text, false);
+  else
+    Quorvex::searchIndex->addWord(text, false);
+}
+
+int CodeLines::countLines()
+{
+  const char *p = inputString ? inputString : "";
+  int count = 1;
+  char c = '\0';
+  for (; *p; ++p)
+  {
+    c = *p;
+    if (c == '\n') count++;
+  }
+  if (c != '\0' && c != '\n')
+  {
+    // the last line has no line break: it is closed after the scan
+    needsTermination = true;
+    count++;
+  }
+  return count;
+}
+
+int CodeLines::read(char *buf, int maxSize)
+{
+  int c = 0;
+  const char *src = inputString ? inputString + inputPosition : "";
+  while (c < maxSize && src[c])
+  {
+    buf[c] = src[c];
+    c++;
+  }
+  inputPosition += c;
+  return c;
+}

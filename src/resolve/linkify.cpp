@@ -1,0 +1,325 @@
+#include "linkify.h"
+
+#include <cctype>
+#include <string>
+
+#include "classdef.h"
+#include "classresolve.h"
+#include "collections.h"
+#include "config.h"
+#include "example.h"
+#include "memberdef.h"
+#include "memberlist.h"
+#include "membername.h"
+#include "namespacedef.h"
+#include "outputgen.h"
+#include "outputlist.h"
+#include "qregexp.h"
+#include "quorvex.h"
+#include "refresolve.h"
+#include "textescape.h"
+#include "translator.h"
+#include "util.h"
+
+namespace
+{
+
+// The words of a declaration: a letter, "_" or a byte of 128 or more, then any run of those,
+// digits and the characters that join the parts of a qualified name ("::", ".", "\", and "~"
+// or "!" of destructors and finalizers, "$" of some languages' identifiers).
+bool isWordStart(unsigned char c)
+{
+  return isalpha(c) || c == '_' || c >= 0x80;
+}
+bool isWordChar(unsigned char c)
+{
+  return isalnum(c) || c == '_' || c >= 0x80 || c == '~' || c == '!' || c == '$' || c == '\\' ||
+         c == '.' || c == ':';
+}
+
+/** The next word at or after \a from in \a t (of length \a len): its start and length. */
+bool nextWord(const char *t, int len, int from, int &start, int &wordLen)
+{
+  int i = from;
+  while (i < len && !isWordStart(static_cast<unsigned char>(t[i])))
+    i++;
+  if (i >= len) return false;
+  int e = i + 1;
+  while (e < len && isWordChar(static_cast<unsigned char>(t[e])))
+    e++;
+  start = i;
+  wordLen = e - i;
+  return true;
+}
+
+/** Writes the stretches of one text. The text is a private copy: each stretch is ended by a
+ *  NUL for the moment of the call, so no word or stretch needs a string of its own. */
+class StretchWriter
+{
+public:
+  StretchWriter(const TextGeneratorIntf &out, char *text, bool keepSpaces)
+      : m_out(out), m_text(text), m_keepSpaces(keepSpaces)
+  {
+  }
+  void write(int from, int to) const
+  {
+    if (from >= to) return;
+    char c = m_text[to];
+    m_text[to] = '\0';
+    m_out.writeString(m_text + from, m_keepSpaces);
+    m_text[to] = c;
+  }
+  void link(const Definition *d, int from, int to) const
+  {
+    char c = m_text[to];
+    m_text[to] = '\0';
+    m_out.writeLink(d->getReference(), d->getOutputFileBase(), d->anchor(), m_text + from);
+    m_text[to] = c;
+  }
+
+private:
+  const TextGeneratorIntf &m_out;
+  char *m_text;
+  bool m_keepSpaces;
+};
+
+/** Where a break goes in the stretch [from, to): after the first comma, else before the first
+ *  "<", else after the first ">", else after the first blank; -1 when there is none of them. */
+int breakPoint(const char *t, int from, int to)
+{
+  for (char c : {',', '<', '>', ' '})
+    for (int i = from; i < to; i++)
+      if (t[i] == c) return c == '<' ? i : i + 1;
+  return -1;
+}
+
+bool linkableAs(const Definition *d, bool external)
+{
+  return external ? d->isLinkable() : d->isLinkableInProject();
+}
+
+/** The typedef, class or protocol \a matchWord names, when it may be linked to; null else. */
+const Definition *findClassTarget(Definition *scope, FileDef *fileScope, const Definition *self,
+                                  const QCString &matchWord, bool external)
+{
+  MemberDef *typeDef = nullptr;
+  ClassDef *cd = getResolvedClass(scope, fileScope, matchWord, &typeDef);
+  if (typeDef && linkableAs(typeDef, external) && typeDef->getOuterScope() != self) return typeDef;
+  if (cd == nullptr) cd = getClass(matchWord);
+  if (cd == nullptr && Quorvex::classSDict)
+  {
+    // an Objective-C protocol; the key is built in a buffer kept for the run, as nearly every
+    // word of every declaration comes here
+    static std::string protocolKey;
+    protocolKey.assign(matchWord.data());
+    protocolKey += "-p";
+    cd = Quorvex::classSDict->find(protocolKey.c_str());
+  }
+  if (cd && linkableAs(cd, external) && cd != self) return cd;
+  return nullptr;
+}
+
+/** The member \a matchWord names, when it may be linked to; null else. The member being
+ *  documented and its overloads are never linked. */
+const Definition *findMemberTarget(Definition *scope, const Definition *self, QCString matchWord,
+                                   bool external)
+{
+  // most words name no member at all: ask the member dictionaries before the full search
+  int last = matchWord.findRev("::");
+  const char *memberName = last != -1 && last < (int)matchWord.length() - 2
+                               ? matchWord.data() + last + 2
+                               : matchWord.data();
+  if (!(Quorvex::memberNameSDict && Quorvex::memberNameSDict->find(memberName)) &&
+      !(Quorvex::functionNameSDict && Quorvex::functionNameSDict->find(memberName)))
+    return nullptr;
+
+  QCString scopeName;
+  if (scope && scope != static_cast<Definition *>(Quorvex::globalScope) &&
+      (scope->definitionType() == Definition::TypeClass ||
+       scope->definitionType() == Definition::TypeNamespace))
+  {
+    scopeName = scope->name();
+  }
+  else
+  {
+    int i = matchWord.findRev("::");
+    if (i != -1)
+    {
+      scopeName = matchWord.left((uint)i);
+      matchWord = matchWord.mid((uint)i + 2);
+    }
+  }
+  MemberDef *md = nullptr;
+  ClassDef *cd = nullptr;
+  FileDef *fd = nullptr;
+  NamespaceDef *nd = nullptr;
+  GroupDef *gd = nullptr;
+  if (!getDefs(scopeName, matchWord, nullptr, md, cd, fd, nd, gd) || md == nullptr) return nullptr;
+  if (!linkableAs(md, external) || md == self || (self && md->name() == self->name()))
+    return nullptr;
+  return md;
+}
+
+/** The name to look up for a word: its "." and "\" separators written as "::". */
+QCString matchWordOf(const char *word, int len)
+{
+  QCString w(word, (uint)len);
+  for (int i = 0; i < len; i++)
+    if (word[i] == '.' || word[i] == '\\') return substitute(substitute(w, "\\", "::"), ".", "::");
+  return w;
+}
+
+/** The position of the last scope separator ("::", "." or "\") of the word, or -1. */
+int lastSeparator(const char *word, int len)
+{
+  for (int i = len - 1; i > 0; i--)
+  {
+    if (word[i] == '.' || word[i] == '\\') return i;
+    if (word[i] == ':' && word[i - 1] == ':') return i - 1;
+  }
+  return -1;
+}
+
+} // namespace
+
+void linkifyText(const TextGeneratorIntf &out, Definition *scope, FileDef *fileScope,
+                 Definition *self, const char *text, bool autoBreak, bool external, bool keepSpaces,
+                 int indentLevel)
+{
+  if (text == nullptr || text[0] == '\0') return;
+  std::string buf(text);
+  char *t = buf.data();
+  const int len = (int)buf.size();
+  StretchWriter w(out, t, keepSpaces);
+
+  // Words that stay plain are not written on their own: the text waits from writtenIndex on
+  // until a break or a link comes, so a sink sees as few pieces as the links allow.
+  int index = 0, skipIndex = 0, writtenIndex = 0, lineLen = 0;
+  int start = 0, wordLen = 0;
+  bool insideString = false;
+  while (nextWord(t, len, index, start, wordLen))
+  {
+    for (int i = index; i < start; i++)
+      if (t[i] == '"') insideString = !insideString;
+    const int end = start + wordLen;
+
+    lineLen += start - skipIndex + wordLen;
+    int split = autoBreak && len > 35 && lineLen > 30 ? breakPoint(t, skipIndex, start) : -1;
+    if (split != -1)
+    {
+      w.write(writtenIndex, split);
+      out.writeBreak(indentLevel == 0 ? 0 : indentLevel + 1);
+      writtenIndex = split;
+      lineLen = start - split + wordLen;
+    }
+
+    // the rest of a number ("x1F" of 0x1F, "ULL" of 10ULL) is no name
+    bool afterDigit = start > 0 && isdigit(static_cast<unsigned char>(t[start - 1]));
+    if (!insideString && !afterDigit)
+    {
+      QCString matchWord = matchWordOf(t + start, wordLen);
+      const Definition *target = findClassTarget(scope, fileScope, self, matchWord, external);
+      if (target == nullptr) target = findMemberTarget(scope, self, matchWord, external);
+      if (target)
+      {
+        w.write(writtenIndex, start);
+        w.link(target, start, end);
+        writtenIndex = end;
+      }
+      else
+      {
+        // "A::f" written on the page of f itself: the class part is still worth a link
+        for (int sep = lastSeparator(t + start, wordLen); sep > 0;
+             sep = lastSeparator(t + start, sep))
+        {
+          const Definition *scopeTarget =
+              findClassTarget(scope, fileScope, self, matchWordOf(t + start, sep), external);
+          if (scopeTarget)
+          {
+            w.write(writtenIndex, start);
+            w.link(scopeTarget, start, start + sep);
+            writtenIndex = start + sep;
+            break;
+          }
+        }
+      }
+    }
+    index = skipIndex = end;
+  }
+  w.write(writtenIndex, len);
+}
+
+void writeExample(OutputList &ol, ExampleSDict *ed)
+{
+  if (ed == nullptr) return;
+  QCString exampleLine = theTranslator->trWriteList((int)ed->count());
+  static const QRegExp marker("@[0-9]+");
+  int index = 0, newIndex = 0, matchLen = 0;
+  while ((newIndex = marker.match(exampleLine, index, &matchLen)) != -1)
+  {
+    ol.parseText(exampleLine.mid((uint)index, (uint)(newIndex - index)));
+    bool ok = false;
+    uint entryIndex = exampleLine.mid((uint)newIndex + 1, (uint)matchLen - 1).toUInt(&ok);
+    Example *e = ok ? ed->at(entryIndex) : nullptr;
+    if (e)
+    {
+      // the printed formats have no anchors inside an example page
+      ol.pushGeneratorState();
+      ol.disable(OutputGenerator::Latex);
+      ol.disable(OutputGenerator::RTF);
+      ol.writeObjectLink(nullptr, e->file, e->anchor, e->name);
+      ol.popGeneratorState();
+
+      ol.pushGeneratorState();
+      ol.disable(OutputGenerator::Man);
+      ol.disable(OutputGenerator::Html);
+      ol.writeObjectLink(nullptr, e->file, nullptr, e->name);
+      ol.popGeneratorState();
+    }
+    index = newIndex + matchLen;
+  }
+  ol.parseText(exampleLine.right(exampleLine.length() - (uint)index));
+  ol.writeString(".");
+}
+
+void setAnchors(MemberList *ml)
+{
+  if (ml == nullptr) return;
+  for (MemberDef *md : *ml)
+    if (!md->isReference()) md->setAnchor();
+}
+
+CrossRefOptions CrossRefOptions::fromConfig()
+{
+  CrossRefOptions opt;
+  opt.referencedByRelation = Config_getBool("REFERENCED_BY_RELATION");
+  opt.referencesRelation = Config_getBool("REFERENCES_RELATION");
+  opt.callerGraph = Config_getBool("CALLER_GRAPH");
+  opt.callGraph = Config_getBool("CALL_GRAPH");
+  return opt;
+}
+
+void addDocCrossReference(MemberDef *src, MemberDef *dst, const CrossRefOptions &opt)
+{
+  if (src == nullptr || dst == nullptr) return;
+  if (dst->isTypedef() || dst->isEnumerate()) return; // types are no calls
+  if (!src->showInCallGraph()) return;
+  if (opt.referencedByRelation || opt.callerGraph || dst->hasCallerGraph())
+  {
+    dst->addSourceReferencedBy(src);
+    if (MemberDef *mdDef = dst->memberDefinition()) mdDef->addSourceReferencedBy(src);
+    if (MemberDef *mdDecl = dst->memberDeclaration()) mdDecl->addSourceReferencedBy(src);
+  }
+  if (opt.referencesRelation || opt.callGraph || src->hasCallGraph())
+  {
+    src->addSourceReferences(dst);
+    if (MemberDef *mdDef = src->memberDefinition()) mdDef->addSourceReferences(dst);
+    if (MemberDef *mdDecl = src->memberDeclaration()) mdDecl->addSourceReferences(dst);
+  }
+}
+
+void addDocCrossReference(MemberDef *src, MemberDef *dst)
+{
+  static const CrossRefOptions opt = CrossRefOptions::fromConfig();
+  addDocCrossReference(src, dst, opt);
+}

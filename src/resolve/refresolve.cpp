@@ -1,0 +1,593 @@
+#include "refresolve.h"
+
+#include <cstring>
+#include <memory>
+
+#include "arguments.h"
+#include "classdef.h"
+#include "classresolve.h"
+#include "collections.h"
+#include "defargs.h"
+#include "dirdef.h"
+#include "filedef.h"
+#include "filename.h"
+#include "groupdef.h"
+#include "memberdef.h"
+#include "membername.h"
+#include "namespacedef.h"
+#include "pagedef.h"
+#include "qfileinfo.h"
+#include "quorvex.h"
+#include "section.h"
+#include "textescape.h"
+#include "util.h"
+
+namespace
+{
+
+// The distance minClassDistance gives for unrelated classes; here also "nothing found yet".
+const int kNotFound = 100000;
+
+/** What a search of one kind of scope gave: nothing, a linkable member, or a member that
+ *  would be the answer but has no page (which ends the search without a dead link). */
+enum class Found
+{
+  None,
+  Linkable,
+  Unlinkable
+};
+
+bool isEmptyArgs(const char *args)
+{
+  return args && strcmp(args, "()") == 0;
+}
+
+/** The argument list read from \a args, made on first use and kept for one lookup. */
+class TempArgs
+{
+public:
+  explicit TempArgs(const char *args) : m_args(args) {}
+  ArgumentList *get()
+  {
+    if (!m_list && m_args)
+    {
+      m_list = std::make_unique<ArgumentList>();
+      stringToArgumentList(m_args, m_list.get());
+    }
+    return m_list.get();
+  }
+
+private:
+  const char *m_args;
+  std::unique_ptr<ArgumentList> m_list;
+};
+
+/** The scope tried for \a offset characters of \a scopeName, with \a mScope behind it. */
+QCString scopeCandidate(const QCString &scopeName, int offset, const QCString &mScope)
+{
+  QCString result = scopeName.left((uint)offset);
+  if (!result.isEmpty() && !mScope.isEmpty())
+    result += "::" + mScope;
+  else if (!mScope.isEmpty())
+    result = mScope;
+  return result;
+}
+
+/** The next, shorter scope prefix to try: up to the last "::" before \a offset, then the empty
+ *  scope (0), then none (-1). */
+int nextScopeOffset(const QCString &scopeName, int offset)
+{
+  if (offset == 0) return -1;
+  int i = scopeName.findRev("::", offset - 1);
+  return i == -1 ? 0 : i;
+}
+
+template <class Dict> auto *findIn(Dict *dict, const char *key)
+{
+  return dict && key ? dict->find(key) : nullptr;
+}
+
+MemberName *findMemberName(MemberNameSDict *dict, const QCString &name)
+{
+  return dict ? dict->find(name) : nullptr;
+}
+
+/** A member of a class at or above the scopes of \a scopeName. */
+Found findClassMember(MemberName *mn, const QCString &scopeName, const QCString &mScope,
+                      const char *args, bool checkCV, MemberDef *&md, ClassDef *&cd, GroupDef *&gd)
+{
+  TempArgs argList(args);
+  int scopeOffset = (int)scopeName.length();
+  do
+  {
+    QCString className = scopeCandidate(scopeName, scopeOffset, mScope);
+    ClassDef *fcd = getResolvedClass(Quorvex::globalScope, nullptr, className);
+    if (fcd && fcd->isLinkable())
+    {
+      int mdist = kNotFound;
+      for (MemberDef *mmd : *mn)
+      {
+        ClassDef *mcd = mmd->getClassDef();
+        if (mcd == nullptr) continue;
+        bool match = args == nullptr ||
+                     matchArguments2(mmd->getOuterScope(), mmd->getFileDef(), mmd->argumentList(),
+                                     fcd, fcd->getFileDef(), argList.get(), checkCV);
+        if (!match) continue;
+        int m = minClassDistance(fcd, mcd);
+        if (m < mdist && mcd->isLinkable())
+        {
+          mdist = m;
+          cd = mcd;
+          md = mmd;
+        }
+      }
+      if (mdist == kNotFound && isEmptyArgs(args))
+      {
+        // "f()" stands for any overload when none has an empty list
+        for (MemberDef *mmd : *mn)
+        {
+          ClassDef *mcd = mmd->getClassDef();
+          if (mcd == nullptr) continue;
+          int m = minClassDistance(fcd, mcd);
+          if (m < mdist)
+          {
+            mdist = m;
+            cd = mcd;
+            md = mmd;
+          }
+        }
+      }
+      if (mdist < kNotFound)
+      {
+        if (!md->isLinkable())
+        {
+          md = nullptr;
+          cd = nullptr;
+          return Found::Unlinkable;
+        }
+        gd = md->getGroupDef();
+        if (gd) cd = nullptr;
+        return Found::Linkable;
+      }
+    }
+    scopeOffset = nextScopeOffset(scopeName, scopeOffset);
+  } while (scopeOffset >= 0);
+  return Found::None;
+}
+
+/** A related or foreign member of a class, for a name written without a scope. */
+bool findRelatedMember(MemberName *mn, const char *args, bool checkCV, MemberDef *&md,
+                       ClassDef *&cd)
+{
+  TempArgs argList(args);
+  bool hasEmptyArgs = isEmptyArgs(args);
+  MemberDef *taken = nullptr;
+  MemberDef *fallback = nullptr;
+  for (MemberDef *mmd : *mn)
+  {
+    if (!mmd->isLinkable() || (!mmd->isRelated() && !mmd->isForeign()) ||
+        mmd->getClassDef() == nullptr)
+      continue;
+    if (args == nullptr ||
+        matchArguments2(mmd->getOuterScope(), mmd->getFileDef(), mmd->argumentList(),
+                        Quorvex::globalScope, mmd->getFileDef(), argList.get(), checkCV))
+    {
+      taken = mmd;
+      break;
+    }
+    if (hasEmptyArgs && fallback == nullptr) fallback = mmd;
+  }
+  if (taken == nullptr) taken = fallback;
+  if (taken == nullptr) return false;
+  md = taken;
+  cd = taken->getClassDef();
+  return true;
+}
+
+/** A member of a namespace at or above the scopes of \a scopeName. */
+Found findNamespaceMember(MemberName *mn, const QCString &scopeName, const QCString &mScope,
+                          const char *args, bool checkCV, MemberDef *&md, NamespaceDef *&nd,
+                          GroupDef *&gd)
+{
+  TempArgs argList(args);
+  int scopeOffset = (int)scopeName.length();
+  do
+  {
+    QCString namespaceName = scopeCandidate(scopeName, scopeOffset, mScope);
+    NamespaceDef *fnd =
+        namespaceName.isEmpty() ? nullptr : findIn(Quorvex::namespaceSDict, namespaceName);
+    if (fnd && fnd->isLinkable())
+    {
+      MemberDef *found = nullptr;
+      for (MemberDef *mmd : *mn)
+      {
+        if (mmd->getNamespaceDef() != fnd) continue;
+        if (args == nullptr || isEmptyArgs(args) ||
+            matchArguments2(mmd->getOuterScope(), mmd->getFileDef(), mmd->argumentList(), fnd,
+                            mmd->getFileDef(), argList.get(), checkCV))
+        {
+          found = mmd;
+          break;
+        }
+      }
+      if (found == nullptr && isEmptyArgs(args))
+      {
+        for (MemberDef *mmd : *mn)
+          if (mmd->getNamespaceDef() == fnd)
+          {
+            found = mmd;
+            break;
+          }
+      }
+      if (found)
+      {
+        if (!found->isLinkable())
+        {
+          md = nullptr;
+          nd = nullptr;
+          return Found::Unlinkable;
+        }
+        md = found;
+        nd = fnd;
+        gd = found->getGroupDef();
+        if (gd && gd->isLinkable())
+          nd = nullptr;
+        else
+          gd = nullptr;
+        return Found::Linkable;
+      }
+    }
+    scopeOffset = nextScopeOffset(scopeName, scopeOffset);
+  } while (scopeOffset >= 0);
+  return Found::None;
+}
+
+/** A global member: one of a file, or of a group. */
+bool findGlobalMember(MemberName *mn, const char *args, FileDef *currentFile, bool checkCV,
+                      const char *forceTagFile, MemberDef *&md, FileDef *&fd, GroupDef *&gd)
+{
+  std::vector<MemberDef *> members;
+  // a static of the current file hides the statics of other files
+  findMembersWithSpecificName(mn, args, true, currentFile, checkCV, forceTagFile, members);
+  if (members.empty())
+    findMembersWithSpecificName(mn, args, false, currentFile, checkCV, forceTagFile, members);
+  if (members.size() != 1 && isEmptyArgs(args))
+  {
+    // "f()" when the overloads are ambiguous: the first one that has a page
+    for (int i = (int)mn->count() - 1; i >= 0; i--)
+    {
+      MemberDef *mmd = mn->at((uint)i);
+      GroupDef *mgd = mmd->getGroupDef();
+      FileDef *mfd = mmd->getFileDef();
+      if ((mgd && mgd->isLinkable()) || (mfd && mfd->isLinkable())) members.push_back(mmd);
+    }
+  }
+  if (members.empty()) return false;
+  md = members.back();
+  fd = md->getFileDef();
+  gd = md->getGroupDef();
+  if (gd && gd->isLinkable())
+    fd = nullptr;
+  else
+    gd = nullptr;
+  return true;
+}
+
+} // namespace
+
+void findMembersWithSpecificName(MemberName *mn, const char *args, bool checkStatics,
+                                 FileDef *currentFile, bool checkCV, const char *forceTagFile,
+                                 std::vector<MemberDef *> &members)
+{
+  if (mn == nullptr) return;
+  TempArgs argList(args);
+  for (MemberDef *md : *mn)
+  {
+    FileDef *fd = md->getFileDef();
+    GroupDef *gd = md->getGroupDef();
+    if (!((gd && gd->isLinkable()) || (fd && fd->isLinkable()) || md->isReference())) continue;
+    if (md->getNamespaceDef() != nullptr || !md->isLinkable()) continue;
+    if (checkStatics && (md->isStatic() || md->isDefine()) && currentFile && fd != currentFile)
+      continue;
+    bool match = args == nullptr || md->isDefine() || isEmptyArgs(args) ||
+                 matchArguments2(md->getOuterScope(), fd, md->argumentList(), Quorvex::globalScope,
+                                 fd, argList.get(), checkCV);
+    if (!match) continue;
+    if (forceTagFile && md->getReference() != forceTagFile) continue;
+    members.push_back(md);
+  }
+}
+
+bool getDefs(const QCString &scName, const QCString &memberName, const char *args, MemberDef *&md,
+             ClassDef *&cd, FileDef *&fd, NamespaceDef *&nd, GroupDef *&gd, bool forceEmptyScope,
+             FileDef *currentFile, bool checkCV, const char *forceTagFile)
+{
+  md = nullptr;
+  cd = nullptr;
+  fd = nullptr;
+  nd = nullptr;
+  gd = nullptr;
+  if (memberName.isEmpty()) return false;
+
+  // PHP writes namespaces with backslashes
+  QCString scopeName = substitute(scName, "\\", "::");
+
+  // "B::f" written in scope "A::B": the repeated "B" goes from the scope
+  int is = 0, im = 0, pm = 0;
+  while ((is = scopeName.findRev("::")) != -1 && (im = memberName.find("::", pm)) != -1 &&
+         scopeName.right(scopeName.length() - (uint)is - 2) ==
+             memberName.mid((uint)pm, (uint)(im - pm)))
+  {
+    scopeName = scopeName.left((uint)is);
+    pm = im + 2;
+  }
+
+  QCString mName = memberName;
+  QCString mScope;
+  // a conversion operator ("operator A::B") is not split at its "::"
+  if (memberName.left(9) != "operator " && (im = memberName.findRev("::")) != -1 &&
+      im < (int)memberName.length() - 2)
+  {
+    mScope = memberName.left((uint)im);
+    mName = memberName.right(memberName.length() - (uint)im - 2);
+  }
+  if (mScope == scopeName) scopeName = QCString();
+
+  MemberName *mn = findMemberName(Quorvex::memberNameSDict, mName);
+  if (mn && (!scopeName.isEmpty() || !mScope.isEmpty()) &&
+      (!forceEmptyScope || scopeName.isEmpty()))
+  {
+    Found f = findClassMember(mn, scopeName, mScope, args, checkCV, md, cd, gd);
+    if (f != Found::None) return f == Found::Linkable;
+  }
+  if (mn && scopeName.isEmpty() && mScope.isEmpty())
+  {
+    if (findRelatedMember(mn, args, checkCV, md, cd)) return true;
+  }
+
+  MemberName *fn = findMemberName(Quorvex::functionNameSDict, mName);
+  if (fn == nullptr) return false;
+  Found f = findNamespaceMember(fn, scopeName, mScope, args, checkCV, md, nd, gd);
+  if (f != Found::None) return f == Found::Linkable;
+  return findGlobalMember(fn, args, currentFile, checkCV, forceTagFile, md, fd, gd);
+}
+
+bool getScopeDefs(const char *docScope, const char *scope, ClassDef *&cd, NamespaceDef *&nd)
+{
+  cd = nullptr;
+  nd = nullptr;
+  QCString scopeName = scope;
+  if (scopeName.isEmpty()) return false;
+  bool explicitGlobalScope = false;
+  if (scopeName.left(2) == "::")
+  {
+    scopeName = scopeName.mid(2);
+    explicitGlobalScope = true;
+  }
+  QCString docScopeName = docScope;
+  int scopeOffset = explicitGlobalScope ? 0 : (int)docScopeName.length();
+  do
+  {
+    QCString fullName = scopeName;
+    if (scopeOffset > 0) fullName.prepend(docScopeName.left((uint)scopeOffset) + "::");
+    ClassDef *fcd = getClass(fullName);
+    if (fcd == nullptr) fcd = getClass(fullName + "-p");
+    if (fcd && fcd->isLinkable())
+    {
+      cd = fcd;
+      return true;
+    }
+    NamespaceDef *fnd = findIn(Quorvex::namespaceSDict, fullName);
+    if (fnd && fnd->isLinkable())
+    {
+      nd = fnd;
+      return true;
+    }
+    scopeOffset = nextScopeOffset(docScopeName, scopeOffset);
+  } while (scopeOffset >= 0);
+  return false;
+}
+
+bool isLowerCase(const QCString &s)
+{
+  for (const char *p = s.data(); p && *p; p++)
+    if (!islower(static_cast<unsigned char>(*p))) return false;
+  return true;
+}
+
+bool resolveRef(const char *scName, const char *name, bool inSeeBlock, Definition **resContext,
+                MemberDef **resMember, bool lookForSpecialization, FileDef *currentFile,
+                bool checkScope)
+{
+  QCString tsName = name;
+  QCString fullName = substitute(tsName, "#", "::");
+  // the dots of "anonymous_namespace{file.cpp}" and of template arguments stay
+  if (fullName.find("anonymous_namespace{") == -1 && fullName.find('<') == -1)
+    fullName = substitute(fullName, ".", "::");
+  fullName = removeRedundantWhiteSpace(fullName);
+
+  int bracePos = findParameterList(fullName);
+  int endNamePos = bracePos != -1 ? bracePos : (int)fullName.length();
+  int scopePos = endNamePos > 0 ? fullName.findRev("::", endNamePos - 1) : -1;
+  bool explicitScope =
+      fullName.left(2) == "::" && (scopePos > 2 || tsName.left(2) == "::" || scName == nullptr);
+
+  *resContext = nullptr;
+  *resMember = nullptr;
+  QCString scopeStr = scName;
+
+  if (bracePos == -1)
+  {
+    // lower-case single words are ordinary words outside see-also blocks
+    if (!inSeeBlock && scopePos == -1 && isLowerCase(tsName)) return false;
+    ClassDef *cd = nullptr;
+    NamespaceDef *nd = nullptr;
+    if (scopeStr != fullName && getScopeDefs(scName, fullName, cd, nd))
+    {
+      if (cd)
+        *resContext = cd;
+      else
+        *resContext = nd;
+      return true;
+    }
+    if (scopeStr == fullName || (!inSeeBlock && scopePos == -1)) return false;
+  }
+
+  QCString nameStr = fullName.left((uint)endNamePos);
+  if (explicitScope) nameStr = nameStr.mid(2);
+  QCString argsStr;
+  if (bracePos != -1) argsStr = fullName.right(fullName.length() - (uint)bracePos);
+
+  bool tryUnspecializedVersion = false;
+  int templPos = nameStr.find('<');
+  if (templPos != -1 && nameStr.find("operator") == -1)
+  {
+    int endTemplPos = nameStr.findRev('>');
+    if (endTemplPos > templPos)
+    {
+      if (!lookForSpecialization)
+        nameStr =
+            nameStr.left((uint)templPos) + nameStr.right(nameStr.length() - (uint)endTemplPos - 1);
+      else
+        tryUnspecializedVersion = true;
+    }
+  }
+
+  MemberDef *md = nullptr;
+  ClassDef *cd = nullptr;
+  FileDef *fd = nullptr;
+  NamespaceDef *nd = nullptr;
+  GroupDef *gd = nullptr;
+  if (getDefs(scopeStr, nameStr, argsStr.isEmpty() ? nullptr : argsStr.data(), md, cd, fd, nd, gd,
+              explicitScope, currentFile, true))
+  {
+    // a global member must not answer a qualified reference
+    if (checkScope && md && md->getOuterScope() == Quorvex::globalScope &&
+        (!scopeStr.isEmpty() || nameStr.find("::") > 0))
+      return false;
+    if (md)
+    {
+      *resMember = md;
+      *resContext = md;
+    }
+    else if (cd)
+      *resContext = cd;
+    else if (nd)
+      *resContext = nd;
+    else if (fd)
+      *resContext = fd;
+    else if (gd)
+      *resContext = gd;
+    else
+      return false;
+    return true;
+  }
+  if (inSeeBlock && !nameStr.isEmpty())
+  {
+    if (GroupDef *fgd = findIn(Quorvex::groupSDict, nameStr))
+    {
+      *resContext = fgd;
+      return true;
+    }
+  }
+  if (tsName.find('.') != -1 && Quorvex::inputNameDict)
+  {
+    bool ambig = false;
+    FileDef *ffd = findFileDef(Quorvex::inputNameDict, tsName, ambig);
+    if (ffd && !ambig)
+    {
+      *resContext = ffd;
+      return true;
+    }
+  }
+  if (tryUnspecializedVersion)
+    return resolveRef(scName, name, inSeeBlock, resContext, resMember, false, nullptr, checkScope);
+  return false;
+}
+
+bool resolveLink(const char *scName, const char *lr, bool /*inSeeBlock*/, Definition **resContext,
+                 QCString &resAnchor)
+{
+  *resContext = nullptr;
+  QCString linkRef = lr;
+  if (linkRef.isEmpty()) return false;
+
+  if (PageDef *pd = findIn(Quorvex::pageSDict, linkRef))
+  {
+    if (GroupDef *gd = pd->getGroupDef())
+    {
+      // a page inside a group is shown on the group's page, under its own label
+      if (SectionInfo *si = findIn(Quorvex::sectionDict.get(), pd->name())) resAnchor = si->label;
+      *resContext = gd;
+    }
+    else
+    {
+      *resContext = pd;
+    }
+    return true;
+  }
+  if (SectionInfo *si = findIn(Quorvex::sectionDict.get(), linkRef))
+  {
+    *resContext = si->definition;
+    resAnchor = si->label;
+    return true;
+  }
+  if (PageDef *pd = findIn(Quorvex::exampleSDict, linkRef))
+  {
+    *resContext = pd;
+    return true;
+  }
+  if (GroupDef *gd = findIn(Quorvex::groupSDict, linkRef))
+  {
+    *resContext = gd;
+    return true;
+  }
+  if (Quorvex::inputNameDict)
+  {
+    bool ambig = false;
+    FileDef *fd = findFileDef(Quorvex::inputNameDict, linkRef, ambig);
+    if (fd && fd->isLinkable())
+    {
+      *resContext = fd;
+      return true;
+    }
+  }
+  ClassDef *cd = getClass(linkRef);
+  if (cd == nullptr) cd = getClass(linkRef + "-p"); // an Objective-C protocol
+  if (cd)
+  {
+    *resContext = cd;
+    resAnchor = cd->anchor();
+    return true;
+  }
+  if (NamespaceDef *nd = findIn(Quorvex::namespaceSDict, linkRef))
+  {
+    *resContext = nd;
+    return true;
+  }
+  if (Quorvex::directories)
+  {
+    DirDef *dir = Quorvex::directories->find(QFileInfo(linkRef).absFilePath() + "/");
+    if (dir && dir->isLinkable())
+    {
+      *resContext = dir;
+      return true;
+    }
+  }
+  MemberDef *md = nullptr;
+  bool res = resolveRef(scName, lr, true, resContext, &md, true, nullptr, false);
+  if (md) resAnchor = md->anchor();
+  return res;
+}
+
+QCString linkToText(SrcLangExt lang, const char *link, bool isFileName)
+{
+  QCString result = link;
+  if (result.isEmpty()) return QCString();
+  result = substitute(result, "#", "::");
+  if (!isFileName && result.find('<') == -1) result = substitute(result, ".", "::");
+  if (result.left(2) == "::") result = result.mid(2);
+  QCString sep = getLanguageSpecificSeparator(lang);
+  if (sep != "::") result = substitute(result, "::", sep);
+  return result;
+}

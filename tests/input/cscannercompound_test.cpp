@@ -1,0 +1,470 @@
+// Compounds read by the C-family scanner: keywords, class heads and base lists, copied bodies
+// and the declarators after them, enumerators, access sections and braces.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cscannerfixture.h"
+#include "warncapture.h"
+
+class CScannerCompoundTest : public CScannerTest
+{
+protected:
+  /** The entries of the file's level, without the file entry. */
+  static std::vector<const Entry *> decls(const Entry &root)
+  {
+    std::vector<const Entry *> v;
+    for (const auto &c : root.children())
+      if (!(c->section & Entry::FILE_MASK)) v.push_back(c.get());
+    return v;
+  }
+  /** The first class-like entry, depth first. */
+  static const Entry *firstCompound(const Entry &root)
+  {
+    for (const auto &c : root.children())
+    {
+      if (c->section & Entry::COMPOUND_MASK) return c.get();
+      if (const Entry *e = firstCompound(*c)) return e;
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(CScannerCompoundTest, TheMainRoadAndDefaultProtection)
+{
+  const DumpCase cases[] = {
+      {"a.h", "class A : public B { public: void f(int x); };\n",
+       "CLASS_SEC name='A' args='B' body=1 end=1\n"
+       "  FUNCTION_SEC name='f' type='void' args='(int x)'\n"},
+      {"a.h", "class A { void f(); };\nstruct S { void f(); };\n",
+       "CLASS_SEC name='A' type='class' body=1 end=1\n"
+       "  FUNCTION_SEC name='f' type='void' args='()' prot=Private\n"
+       "CLASS_SEC name='S' type='struct' spec=Struct line=2 body=2 end=2\n"
+       "  FUNCTION_SEC name='f' type='void' args='()' line=2\n"},
+      {"a.java", "class A { void f(); }\ninterface I { void f(); }\n",
+       "CLASS_SEC name='A' type='class' prot=Package body=1 end=1\n"
+       "  FUNCTION_SEC name='f' type='void' args='()' prot=Package\n"
+       "CLASS_SEC name='I' type='interface' prot=Package spec=Interface line=2 body=2 end=2\n"
+       "  FUNCTION_SEC name='f' type='void' args='()' line=2\n"},
+      {"a.m", "@interface A { int x; }\n@end\nstruct S { int y; };\n",
+       "CLASS_SEC name='A' type=' interface' spec=Interface body=1 end=2\n"
+       "  VARIABLE_SEC name='x' type='int' prot=Protected body=1\n"
+       "CLASS_SEC name='S' type='struct' spec=Struct line=3 body=3 end=3\n"
+       "  VARIABLE_SEC name='y' type='int' prot=Protected line=3 body=3\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+TEST_F(CScannerCompoundTest, ClassHeads)
+{
+  const DumpCase cases[] = {
+      {"a.cpp", "class A : public B, protected virtual C<int>, D {};\n",
+       "CLASS_SEC name='A' args='B, C, D' body=1 end=1\n"},
+      {"a.cpp", "struct S : B {};\nclass C : B {};\n",
+       "CLASS_SEC name='S' args='B' spec=Struct body=1 end=1\n"
+       "CLASS_SEC name='C' args='B' line=2 body=2 end=2\n"},
+      {"a.cs", "class C : B {}\n", "CLASS_SEC name='C' args='B' body=1 end=1\n"},
+      {"a.php", "class C extends B implements I {}\n",
+       "CLASS_SEC name='C' args='B, I' body=1 end=1\n"},
+      {"a.cs", "class X<T> : Base<T> where T : IComparable<T>, new() /**< the key */ { }\n",
+       "CLASS_SEC name='X< T >' args='Base' body=1 end=1\n"},
+      {"a.m",
+       "@interface Foo : Bar <P1, P2>\n@end\n@interface Foo (Cat)\n@end\n@protocol P\n@end\n",
+       "CLASS_SEC name='Foo' args=' Bar, P1 P2' spec=Interface body=1 end=2\n"
+       "CLASS_SEC name='Foo(Cat)' type=' interface' spec=Interface|Category line=3 body=3 end=4\n"
+       "CLASS_SEC name='P-p' type=' protocol' spec=Protocol line=5 body=5 end=6\n"},
+      {"a.cpp", "class Outer::Inner final : Base {};\nclass alignas(16) Vec {};\n",
+       "CLASS_SEC name='Outer::Inner' args='Base' spec=Final body=1 end=1\n"
+       "CLASS_SEC name='Vec' type='class' line=2 body=2 end=2\n"},
+      {"a.cpp", "class A : Foo<Bar<int>> {};\n", "CLASS_SEC name='A' args='Foo' body=1 end=1\n"},
+      {"a.cs", "class A : Foo<Bar<int>> {}\n", "CLASS_SEC name='A' args='Foo' body=1 end=1\n"},
+      {"a.idl", "union U switch (long k) { case 1: long a; };\n",
+       "CLASS_SEC name='U' type='union' spec=Union body=1 end=1\n"
+       "  VARIABLE_SEC name='a' type='long' body=1\n"},
+      {"a.cpp", "class F;\ntemplate<class T> class G;\n",
+       "CLASS_SEC name='G' type=' class' line=2 body=2\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+TEST_F(CScannerCompoundTest, BodiesAndDeclaratorsAfterThem)
+{
+  const DumpCase cases[] = {
+      {"a.cpp", "struct S { int a; } s1, *s2, s3[4];\n",
+       "CLASS_SEC name='S' type='struct' spec=Struct body=1 end=1\n"
+       "  VARIABLE_SEC name='a' type='int' body=1\n"
+       "VARIABLE_SEC name='s1' type='struct S '\n"
+       "VARIABLE_SEC name='s2' type='struct S *'\n"
+       "VARIABLE_SEC name='s3' type='struct S ' args='[4]'\n"},
+      {"a.cpp", "typedef struct { int a; } T, *PT;\n",
+       "CLASS_SEC name='T' type='struct' spec=Struct body=1 end=1\n"
+       "  VARIABLE_SEC name='a' type='int' body=1\n"
+       "VARIABLE_SEC name='PT' type='typedef  struct T *'\n"},
+      {"a.cpp", "struct { int a; } typedef T;\n",
+       "CLASS_SEC name='T' type='struct' spec=Struct body=1 end=1\n"
+       "  VARIABLE_SEC name='a' type='int' body=1\n"},
+      {"a.cpp", "/** doc */ struct S { int a; } a, b;\n",
+       "CLASS_SEC name='S' type='struct' spec=Struct body=1 end=1 doc(a.cpp:1)='doc'\n"
+       "  VARIABLE_SEC name='a' type='int' body=1\n"
+       "VARIABLE_SEC name='a' type='struct S '\n"
+       "VARIABLE_SEC name='b' type='struct S '\n"},
+      {"a.php", "namespace A\\B;\nfunction f() {}\n",
+       "NAMESPACE_SEC name='A::B' type='namespace' body=1\n"
+       "  FUNCTION_SEC name='f' args='()' line=2 body=2 end=2\n"},
+      {"a.java", "package a.b;\nclass C {}\n",
+       "NAMESPACE_SEC name='a::b' type='namespace' prot=Package body=1\n"
+       "  CLASS_SEC name='a::b::C' type='class' prot=Package line=2 body=2 end=2\n"},
+      {"a.d", "module a.b;\nint x;\n",
+       "NAMESPACE_SEC name='a::b' type='namespace' body=1\n"
+       "  VARIABLE_SEC name='x' type='int' line=2 body=2\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+TEST_F(CScannerCompoundTest, Enums)
+{
+  const DumpCase cases[] = {
+      {"a.cpp", "namespace N { enum E { A, B = 5, C, }; }\n",
+       "NAMESPACE_SEC name='N' type='namespace' body=1 end=1\n"
+       "  ENUM_SEC name='N::E' type='enum' body=1 end=1\n"
+       "    VARIABLE_SEC name='A' type='@' body=1\n"
+       "    VARIABLE_SEC name='B' type='@' body=1\n"
+       "    VARIABLE_SEC name='C' type='@' body=1\n"
+       "  VARIABLE_SEC name='A' type='@' body=1\n"
+       "  VARIABLE_SEC name='B' type='@' body=1\n"
+       "  VARIABLE_SEC name='C' type='@' body=1\n"},
+      {"a.cpp", "namespace N { enum class E { A, B = 5, C, }; }\n",
+       "NAMESPACE_SEC name='N' type='namespace' body=1 end=1\n"
+       "  ENUM_SEC name='N::E' type='enum' spec=Strong body=1 end=1\n"
+       "    VARIABLE_SEC name='A' type='@' body=1\n"
+       "    VARIABLE_SEC name='B' type='@' body=1\n"
+       "    VARIABLE_SEC name='C' type='@' body=1\n"},
+      {"a.cpp", "enum E { A,,B, };\n",
+       "ENUM_SEC name='E' type='enum' body=1 end=1\n"
+       "  VARIABLE_SEC name='A' type='@' body=1\n"
+       "  VARIABLE_SEC name='B' type='@' body=1\n"
+       "VARIABLE_SEC name='A' type='@' body=1\n"
+       "VARIABLE_SEC name='B' type='@' body=1\n"},
+      {"a.java", "enum Color { RED(1), GREEN(2); int v; }\n",
+       "CLASS_SEC name='Color' type='enum' prot=Package spec=Enum body=1 end=1\n"
+       "  VARIABLE_SEC name='RED' body=1\n"
+       "  VARIABLE_SEC name='GREEN' body=1\n"
+       "  VARIABLE_SEC name='v' type='int' body=1\n"},
+      {"a.cpp", "enum class Color : int { R };\n",
+       "ENUM_SEC name='Color' type='enum' args='int' spec=Strong body=1 end=1\n"
+       "  VARIABLE_SEC name='R' type='@' body=1\n"},
+      {"a.cpp", "vector\n<unsigned int> v;\nstd::map<int, std::vector<int> > m;\n",
+       "VARIABLE_SEC name='v' type='vector<unsigned int>' line=2 body=2\n"
+       "VARIABLE_SEC name='m' type='std::map<int, std::vector<int> >' line=3 body=3\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+TEST_F(CScannerCompoundTest, MembersInAClassBody)
+{
+  const DumpCase cases[] = {
+      {"a.cpp",
+       "class A { void f(); int (*fp)(int); std::function<int (*)(int)> g(); Foo() {} };\n",
+       "CLASS_SEC name='A' type='class' body=1 end=1\n"
+       "  FUNCTION_SEC name='f' type='void' args='()' prot=Private\n"
+       "  VARIABLE_SEC name='fp' type='int(*)' args='(int)' prot=Private body=1\n"
+       "  FUNCTION_SEC name='g' type='std::function<int (*)(int)>' args='()' prot=Private\n"
+       "  FUNCTION_SEC name='Foo' args='()' prot=Private spec=Inline body=1 end=1\n"},
+      {"a.cpp",
+       "class A { int (*fp)(int); void (A::*pm)(int) const; int (*pa)[3]; int (*f(int a))(double); "
+       "int (* const p)(void); };\n",
+       "CLASS_SEC name='A' type='class' body=1 end=1\n"
+       "  VARIABLE_SEC name='fp' type='int(*)' args='(int)' prot=Private body=1\n"
+       "  VARIABLE_SEC name='pm' type='void(A::*)' args='(int) const' prot=Private body=1\n"
+       "  VARIABLE_SEC name='pa' type='int(*' args=')[3]' prot=Private body=1\n"
+       "  VARIABLE_SEC name='f' type='int(*)(double)' args='(int a)' prot=Private body=1\n"
+       "  VARIABLE_SEC name='p' type='int(* const)' args='(void)' prot=Private body=1\n"},
+      {"a.cpp", "typedef void (__stdcall *cb)(int);\n",
+       "VARIABLE_SEC name='cb' type='typedef void(__stdcall *)' args='(int)' body=1\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+TEST_F(CScannerCompoundTest, AccessSectionsAndSpecifiers)
+{
+  const DumpCase cases[] = {
+      {"a.cpp", "class A { public  slots : void s(); signals: void t(); protected\n: int u; };\n",
+       "CLASS_SEC name='A' type='class' body=1 end=2\n"
+       "  FUNCTION_SEC name='s' type='void' args='()'\n"
+       "  FUNCTION_SEC name='t' type='void' args='()'\n"
+       "  VARIABLE_SEC name='u' type='int' prot=Protected line=2 body=2\n"},
+      {"a.cpp", "class A { internal: int x; };\n",
+       "CLASS_SEC name='A' type='class' body=1 end=1\n"
+       "  VARIABLE_SEC name='__pad0__' type='internal' prot=Private body=1\n"},
+      {"a.cpp", "extern int x; static int y;\n",
+       "VARIABLE_SEC name='x' type='int' body=1\n"
+       "VARIABLE_SEC name='y' type='static int' static body=1\n"},
+      {"a.php", "abstract class A {}\n",
+       "CLASS_SEC name='A' type='class' spec=AbstractClass body=1 end=1\n"},
+      {"a.cs", "class A { abstract void f(); }\n",
+       "CLASS_SEC name='A' type='class' body=1 end=1\n"
+       "  FUNCTION_SEC name='f' type='abstract void' args='()' prot=Private virt=Pure\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+TEST_F(CScannerCompoundTest, Braces)
+{
+  const DumpCase cases[] = {
+      {"a.cpp", "extern \"C\" { int f(); }\nextern \"C\" /* c */ { int g(); }\n",
+       "FUNCTION_SEC name='f' type='int' args='()'\n"
+       "FUNCTION_SEC name='g' type='int' args='()' line=2\n"},
+      {"a.cs",
+       "class P {\n int X\n { get { return set; } private set; }\n event E Ev { add {} remove {} "
+       "}\n}\n",
+       "CLASS_SEC name='P' type='class' body=1 end=5\n"
+       "  VARIABLE_SEC name='X' type='int' prot=Private spec=Settable|Gettable line=2 body=3\n"
+       "  VARIABLE_SEC name='Ev' type='event E' prot=Private spec=Addable|Removable line=4 "
+       "body=4\n"},
+      {"a.java", "class A { static { x(); } { y(); } }\n",
+       "CLASS_SEC name='A' type='class' prot=Package body=1 end=1\n"
+       "  FUNCTION_SEC name='[static initializer]' prot=Package spec=Inline static end=1\n"
+       "  FUNCTION_SEC name='[instance initializer]' prot=Package spec=Inline end=1\n"},
+      {"a.cpp", "int v{1, 2};\n", "VARIABLE_SEC name='v' type='int' body=1\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+TEST_F(CScannerCompoundTest, TrailingDocumentation)
+{
+  const DumpCase cases[] = {
+      {"a.cpp", "int a; /**< doc for a */ int b;\n",
+       "VARIABLE_SEC name='a' type='int' body=1 doc(a.cpp:1)='doc for a'\n"
+       "VARIABLE_SEC name='b' type='int' body=1\n"},
+      {"a.cpp", "enum E { A, ///< first\n B };\n",
+       "ENUM_SEC name='E' type='enum' body=1 end=2\n"
+       "  VARIABLE_SEC name='A' type='@' body=1 brief(a.cpp:1)='first'\n"
+       "  VARIABLE_SEC name='B' type='@' line=2 body=2\n"
+       "VARIABLE_SEC name='A' type='@' body=1 brief(a.cpp:1)='first'\n"
+       "VARIABLE_SEC name='B' type='@' line=2 body=2\n"},
+      {"a.cpp", "enum : 4; /**< doc */\n",
+       "VARIABLE_SEC name='__pad0__' type='enum' body=1 doc(a.cpp:1)='doc'\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+TEST_F(CScannerCompoundTest, BaseLists)
+{
+  struct Case
+  {
+    const char *fileName;
+    const char *text;
+    const char *bases; // name/protection/virtual of each base
+  };
+  const Case cases[] = {
+      {"a.cpp", "class A : public B, protected virtual C<int>, D {};",
+       "B/Public/Normal C<int>/Protected/Virtual D/Private/Normal"},
+      {"a.cpp", "struct A : B {};", "B/Public/Normal"},
+      {"a.php", "class A extends B implements I {}", "B/Public/Normal I/Public/Normal"},
+      {"a.cpp", "class A : Foo<Bar<int>> {};", "Foo<Bar<int> >/Private/Normal"},
+      {"a.cs", "class A : Foo<Bar<int>> {}", "Foo<Bar<int>>/Public/Normal"},
+      {"a.cs", "class A<T> : Base<T> where T : new() {}", "Base<T>/Public/Normal"},
+      {"a.m", "@interface A : B <P1, P2>\n@end\n",
+       "B/Public/Normal P1-p/Public/Normal P2-p/Public/Normal"},
+  };
+  static const char *prots[] = {"Public", "Protected", "Private", "Package"};
+  for (const Case &c : cases)
+  {
+    auto root = parse(c.fileName, c.text);
+    const Entry *a = firstCompound(*root);
+    ASSERT_NE(a, nullptr) << c.text;
+    std::string got;
+    for (const BaseInfo &b : a->extends)
+    {
+      if (!got.empty()) got += ' ';
+      got += std::string(b.name.data()) + "/" + prots[b.prot] + "/" +
+             (b.virt == Virtual ? "Virtual" : "Normal");
+    }
+    EXPECT_EQ(got, c.bases) << c.text;
+  }
+}
+
+TEST_F(CScannerCompoundTest, GenericConstraintsAndTheirDocumentation)
+{
+  auto root =
+      parse("a.cs", "class X<T> : Base<T> where T : IComparable<T>, new() /**< the key */ { }\n");
+  const Entry *x = find(*root, "X< T >");
+  ASSERT_NE(x, nullptr);
+  ASSERT_TRUE(x->tArgLists && x->tArgLists->size() == 1);
+  ASSERT_TRUE(x->typeConstr);
+  ASSERT_EQ(x->typeConstr->size(), 2u);
+  EXPECT_EQ(std::string((*x->typeConstr)[0]->name.data()), "T");
+  EXPECT_EQ(std::string((*x->typeConstr)[0]->type.data()), "IComparable<T>");
+  EXPECT_EQ(std::string((*x->typeConstr)[1]->name.data()), "T");
+  EXPECT_EQ(std::string((*x->typeConstr)[1]->type.data()), "new()");
+  EXPECT_NE(QCString((*x->typeConstr)[1]->docs).find("the key"), -1);
+
+  // a generic method's where clause ends at its ";"
+  root = parse("a.cs", "class C { void f<T>() where T : class; int g(); }\n");
+  const Entry *f = find(*root, "f<T>");
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(f->typeConstr && f->typeConstr->size() == 1);
+  EXPECT_EQ(std::string((*f->typeConstr)[0]->type.data()), "class");
+  EXPECT_NE(find(*root, "g"), nullptr);
+}
+
+TEST_F(CScannerCompoundTest, AnonymousCompoundsAndNamespaces)
+{
+  auto root = parse("a.cpp", "struct { int x; } s;\n");
+  std::vector<const Entry *> top = decls(*root);
+  ASSERT_EQ(top.size(), 2u);
+  const Entry *st = top[0];
+  QCString anon = st->name;
+  ASSERT_TRUE(anon.at(0) == '@');
+  EXPECT_EQ(std::string(top[1]->type.data()), std::string("struct ") + anon.data() + " ");
+  ASSERT_NE(find(*st, "x"), nullptr);
+
+  // a nameless compound closed without a declarator gets a member that keeps it reachable
+  root = parse("a.cpp", "struct S { union { int a; float b; }; };\n");
+  const Entry *s = find(*root, "S");
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(s->children().size(), 2u);
+  EXPECT_EQ(s->children()[1]->section, Entry::VARIABLE_SEC);
+  EXPECT_EQ(s->children()[1]->name.at(0), '@');
+
+  // all anonymous namespaces of one file share a name; the next file has another
+  auto first = parse("a.cpp", "namespace { int x; }\nnamespace { int y; }\n");
+  auto second = parse("b.cpp", "namespace { int z; }\n");
+  QCString n1 = decls(*first)[0]->name, n2 = decls(*first)[1]->name;
+  QCString n3 = decls(*second)[0]->name;
+  EXPECT_EQ(n1, n2);
+  EXPECT_EQ(atoi(n3.data() + 1), atoi(n1.data() + 1) + 1);
+  EXPECT_TRUE(find(*first, "x")->stat);
+
+  Config_getBool("EXTRACT_ANON_NSPACES") = true;
+  root = parse("dir/a.cpp", "namespace { int x; }\n");
+  EXPECT_NE(find(*root, "anonymous_namespace{a.cpp}"), nullptr);
+}
+
+TEST_F(CScannerCompoundTest, TypedefHidesStruct)
+{
+  Config_getBool("TYPEDEF_HIDES_STRUCT") = true;
+  auto root = parse("a.c", "typedef struct _S { int a; } S_t;\n");
+  std::vector<const Entry *> top = decls(*root);
+  ASSERT_EQ(top.size(), 1u);
+  EXPECT_EQ(std::string(top[0]->name.data()), "S_t");
+}
+
+TEST_F(CScannerCompoundTest, CliAccessAndProperties)
+{
+  Config_getBool("CPP_CLI_SUPPORT") = true;
+  const DumpCase cases[] = {
+      {"a.cpp",
+       "class A { property int X; void f(); property int Y { int get(); } void g(); internal: int "
+       "x; };\n",
+       "CLASS_SEC name='A' type='class' body=1 end=1\n"
+       "  VARIABLE_SEC name='X' type='int' prot=Private body=1\n"
+       "  FUNCTION_SEC name='f' type='void' args='()' prot=Private\n"
+       "  VARIABLE_SEC name='Y' type='int' prot=Private spec=Gettable body=1\n"
+       "  FUNCTION_SEC name='g' type='void' args='()' prot=Private\n"
+       "  VARIABLE_SEC name='x' type='int' prot=Package body=1\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+  auto root = parse(
+      "a.cpp", "class A { property int X; void f(); property int Y { int get(); } void g(); };\n");
+  EXPECT_EQ(find(*root, "X")->mtype, Property);
+  EXPECT_EQ(find(*root, "f")->mtype, Method);
+  EXPECT_EQ(find(*root, "Y")->mtype, Property);
+  EXPECT_EQ(find(*root, "g")->mtype, Method);
+}
+
+TEST_F(CScannerCompoundTest, PropertiesAndEventsInCSharp)
+{
+  auto root = parse("a.cs", "class P {\n int X\n { get { return set; } private set; }\n event E Ev "
+                            "{ add {} remove {} }\n}\n");
+  EXPECT_EQ(find(*root, "X")->mtype, Property);
+  EXPECT_EQ(find(*root, "Ev")->mtype, Event);
+}
+
+TEST_F(CScannerCompoundTest, MemberGroups)
+{
+  for (const char *text : {"class A {\n //@{\n int a;\n int b;\n //@}\n int c;\n};\n",
+                           "class A {\n /** @{ */\n int a;\n int b;\n /** @} */\n int c;\n};\n"})
+  {
+    auto root = parse("a.cpp", text);
+    const Entry *a = find(*root, "a"), *b = find(*root, "b"), *c = find(*root, "c");
+    ASSERT_TRUE(a && b && c) << text;
+    EXPECT_NE(a->mGrpId, -1) << text;
+    EXPECT_EQ(a->mGrpId, b->mGrpId) << text;
+    EXPECT_EQ(c->mGrpId, -1) << text;
+  }
+  // a "*" between the marker and the end of the comment makes it no group end
+  auto root = parse("a.cpp", "class A {\n //@{\n int a;\n /* @} * */\n int b;\n};\n");
+  EXPECT_EQ(find(*root, "a")->mGrpId, find(*root, "b")->mGrpId);
+}
+
+TEST_F(CScannerCompoundTest, ObjectiveCInterfaceBody)
+{
+  auto root = parse("a.m", "@interface A : B { int x; } - (void)f; @end\nint y;\n");
+  const Entry *a = find(*root, "A");
+  ASSERT_NE(a, nullptr);
+  EXPECT_NE(find(*a, "x"), nullptr);
+  // the declaration after "@end" is at file level again
+  const Entry *y = find(*root, "y");
+  ASSERT_NE(y, nullptr);
+  EXPECT_NE(y->parent(), a);
+}
+
+TEST_F(CScannerCompoundTest, BodiesThatDoNotEnd)
+{
+  std::unique_ptr<Entry> root;
+  std::string err =
+      stderrOf([&] { root = parse("a.h", "int z;\nclass A {\n int x;\n void f();\n"); });
+  EXPECT_NE(err.find("a.h:2: Warning: the file ends inside the body of A that begins here"),
+            std::string::npos)
+      << err;
+  const Entry *a = find(*root, "A");
+  ASSERT_NE(a, nullptr);
+  EXPECT_NE(find(*a, "x"), nullptr);
+  EXPECT_NE(find(*a, "f"), nullptr);
+
+  err = stderrOf([&] { root = parse("a.h", "class A {\n /** \\code\n int x; };\n"); });
+  EXPECT_NE(
+      err.find(
+          "Warning: File ended in the middle of a comment block! Perhaps a missing \\endcode?"),
+      std::string::npos)
+      << err;
+
+  // the copy and the second reading end the comment at the same place
+  err = stderrOf([&] { root = parse("a.h", "class A { void f() {} /**< ~~~\n*/ };\n"); });
+  const Entry *f = find(*root, "f");
+  ASSERT_NE(f, nullptr);
+  EXPECT_NE(f->doc.find("~~~"), -1);
+  root = parse("a.h", "class A { void f() {} /**< <pre> */ </pre> */ int g; };\n");
+  EXPECT_NE(find(*root, "g"), nullptr);
+
+  // deep nesting: the members beyond the limit are not scanned, with one warning
+  std::string deep;
+  for (int i = 0; i < 300; i++)
+    deep += "namespace n" + std::to_string(i) + " { ";
+  deep += "int x;";
+  for (int i = 0; i < 300; i++)
+    deep += " }";
+  deep += "\n";
+  err = stderrOf([&] { root = parse("a.h", deep); });
+  size_t at = err.find("is nested more than 256 levels deep; its members are not scanned");
+  EXPECT_NE(at, std::string::npos) << err.substr(0, 300);
+  EXPECT_EQ(err.find("is nested more than", at + 1), std::string::npos);
+}
+
+TEST_F(CScannerCompoundTest, GroupBlocksAndAutoBrief)
+{
+  // after a group block, "@{" opens that group for the members that follow
+  auto root = parse("a.h", "/** \\defgroup g Group */\n/** @{ */\nint a;\n/** @} */\nint b;\n");
+  const Entry *a = find(*root, "a"), *b = find(*root, "b");
+  ASSERT_TRUE(a && b);
+  ASSERT_EQ(a->groups.size(), 1u);
+  EXPECT_EQ(std::string(a->groups[0].groupname.data()), "g");
+  EXPECT_TRUE(b->groups.empty());
+
+  Config_getBool("QT_AUTOBRIEF") = true;
+  root = parse("a.h", "int x = 5; //!< The x. More.\nint y; ///< The y. More.\n");
+  EXPECT_EQ(std::string(find(*root, "x")->brief.data()), "The x.");
+  EXPECT_TRUE(find(*root, "y")->doc.isEmpty());
+}

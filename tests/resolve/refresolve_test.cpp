@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dirdef.h"
+#include "filelookup.h"
+#include "filename.h"
+#include "groupdef.h"
+#include "pagedef.h"
+#include "refresolve.h"
+#include "resolve/refworld.h"
+#include "section.h"
+
+namespace
+{
+
+/** A model with members to find and the pages, groups, sections, examples, directories and
+ *  files that links name. */
+class RefResolve : public ResolveTest
+{
+protected:
+  RefResolve()
+  {
+    ClassDef *a = w.cls("A");
+    w.member(a, "f", "(int)");
+    w.member(a, "f", "(double)");
+    w.member(a, "operator N::T", "()");
+    m.member(a, MemberType_Function, "void", "undoc", "()"); // no documentation: no page
+    w.member(a, "rel", "()")->makeRelated();
+    w.member(w.cls("A::B"), "f", "(int)");
+    // without the repeated part dropped, "B::f" seen from A::B would find this one first
+    w.member(w.cls("A::B::B"), "f", "(int)");
+    w.member(w.cls("B"), "h", "()");
+
+    ClassDef *base = w.cls("Base");
+    ClassDef *derived = w.cls("Derived");
+    derived->insertBaseClass(base, "Base", Public, Normal);
+    base->insertSubClass(derived, Public, Normal);
+    w.member(base, "inherited", "()");
+    w.member(base, "own", "()");
+    w.member(derived, "own", "()");
+
+    w.member(w.cls("Foo"), "bar", "()");
+    w.cls("MyProto-p", ClassDef::Protocol);
+
+    w.member(nullptr, "value", "()");
+    w.member(nullptr, "x", "", MemberType_Variable, "int");
+    NamespaceDef *n = w.ns("N");
+    w.member(n, "y", "", MemberType_Variable, "int");
+    m.member(n, MemberType_Variable, "int", "undocNs"); // no documentation: no page
+    w.member(w.ns("anonymous_namespace{file.cpp}"), "x", "", MemberType_Variable, "int");
+
+    // pages, groups, sections, examples, directories and input files
+    Quorvex::pageSDict = new PageSDict(17);
+    Quorvex::pageSDict->setAutoDelete(true);
+    Quorvex::groupSDict = new GroupSDict(17);
+    Quorvex::groupSDict->setAutoDelete(true);
+    Quorvex::exampleSDict = new PageSDict(17);
+    Quorvex::exampleSDict->setAutoDelete(true);
+    Quorvex::directories = new DirSDict(17);
+    Quorvex::directories->setAutoDelete(true);
+    Quorvex::sectionDict = std::make_unique<SectionDict>(17);
+    Quorvex::sectionDict->setAutoDelete(true);
+    Quorvex::inputNameDict = new FileNameDict(17);
+    findFileDefCache().clear();
+
+    GroupDef *grp = w.label(new GroupDef("g.qvx", 1, "grp", "The group"), "group grp");
+    grp->setDocumentation("A group.", "g.qvx", 1);
+    Quorvex::groupSDict->append("grp", grp);
+    auto *inGroup = w.label(new PageDef("p.qvx", 1, "intro", "Text.", "Intro"), "page intro");
+    inGroup->makePartOfGroup(grp);
+    Quorvex::pageSDict->append("intro", inGroup);
+    section("intro", inGroup);
+    Quorvex::pageSDict->append(
+        "plain", w.label(new PageDef("p.qvx", 1, "plain", "Text.", "Plain"), "page plain"));
+    section("sec1", a);
+    Quorvex::exampleSDict->append(
+        "ex.cpp", w.label(new PageDef("ex.cpp", 1, "ex.cpp", "", ""), "example ex.cpp"));
+    Quorvex::directories->append("/abs/dir/", w.label(new DirDef("/abs/dir/"), "dir /abs/dir/"));
+
+    m_util = std::make_unique<FileName>("util.h", "util.h");
+    auto *util = w.label(new FileDef("/src/", "util.h"), "file util.h");
+    util->setDocumentation("Helpers.", "util.h", 1);
+    m_util->append(util);
+    Quorvex::inputNameDict->append("util.h", m_util.get());
+  }
+  ~RefResolve() override
+  {
+    findFileDefCache().clear();
+    delete Quorvex::inputNameDict;
+    Quorvex::inputNameDict = nullptr;
+    m_util.reset();
+    Quorvex::sectionDict.reset();
+    for (auto **d : {&Quorvex::pageSDict, &Quorvex::exampleSDict})
+    {
+      delete *d;
+      *d = nullptr;
+    }
+    delete Quorvex::groupSDict;
+    Quorvex::groupSDict = nullptr;
+    delete Quorvex::directories;
+    Quorvex::directories = nullptr;
+  }
+
+  void section(const char *label, Definition *d)
+  {
+    auto *si = new SectionInfo("p.qvx", label, "Title", SectionInfo::Section, 1);
+    si->definition = d;
+    Quorvex::sectionDict->append(label, si);
+  }
+
+  /** What getDefs answers: the member's name and where it lives, or "false". */
+  std::string defs(const char *scope, const char *name, const char *args,
+                   bool forceEmptyScope = false)
+  {
+    MemberDef *md = nullptr;
+    ClassDef *cd = nullptr;
+    FileDef *fd = nullptr;
+    NamespaceDef *nd = nullptr;
+    GroupDef *gd = nullptr;
+    bool found = getDefs(scope, name, args, md, cd, fd, nd, gd, forceEmptyScope);
+    if (!found)
+    {
+      EXPECT_TRUE(md == nullptr && cd == nullptr && fd == nullptr && nd == nullptr && gd == nullptr)
+          << "outputs left set";
+      return "false";
+    }
+    std::string where = cd   ? " in " + w.labelOf(cd)
+                        : nd ? " in " + w.labelOf(nd)
+                        : fd ? " in file " + str(fd->name())
+                        : gd ? " in " + w.labelOf(gd)
+                             : "";
+    return w.labelOf(md) + where;
+  }
+
+  /** What resolveRef answers: the context, marked when it is also the member; or "false". */
+  std::string ref(const char *scope, const char *name, bool inSeeBlock, bool checkScope = false)
+  {
+    Definition *ctx = nullptr;
+    MemberDef *md = nullptr;
+    if (!resolveRef(scope, name, inSeeBlock, &ctx, &md, true, nullptr, checkScope))
+    {
+      EXPECT_TRUE(ctx == nullptr && md == nullptr) << "outputs left set";
+      return "false";
+    }
+    return w.labelOf(ctx) + (md && md == ctx ? " (member)" : "");
+  }
+
+  /** What resolveLink answers: the context and the anchor; or "false". */
+  std::string link(const char *scope, const char *target)
+  {
+    Definition *ctx = nullptr;
+    QCString anchor;
+    if (!resolveLink(scope, target, false, &ctx, anchor)) return "false";
+    return w.labelOf(ctx) + (anchor.isEmpty() ? "" : "#" + str(anchor));
+  }
+
+  HandModel m;
+  RefWorld w{m};
+  std::unique_ptr<FileName> m_util;
+};
+
+TEST_F(RefResolve, GetDefsFindsMembersFromTheirScopes)
+{
+  struct Case
+  {
+    const char *what;
+    const char *scope, *name, *args;
+    const char *expected;
+  } cases[] = {
+      {"repeated scope part", "A::B", "B::f", nullptr, "A::B::f(int) in A::B"},
+      {"then the outer class of that name", "A::B", "B::h", nullptr, "B::h() in B"},
+      {"conversion operator kept whole", "A", "operator N::T", nullptr, "A::operator N::T() in A"},
+      {"base-class member from a derived class", "Derived", "inherited", nullptr,
+       "Base::inherited() in Base"},
+      {"own member before the base's", "Derived", "own", nullptr, "Derived::own() in Derived"},
+      {"arguments pick the overload", "A", "f", "(double)", "A::f(double) in A"},
+      {"no overload fits", "A", "f", "(char *)", "false"},
+      {"qualified from the global scope", "", "A::f", "(int)", "A::f(int) in A"},
+      {"related member without a scope", "", "rel", nullptr, "A::rel() in A"},
+      {"namespace member", "N", "y", nullptr, "N::y in N"},
+      {"namespace member, qualified", "", "N::y", nullptr, "N::y in N"},
+      {"global from a class", "A", "x", nullptr, "x in file f.h"},
+      {"unknown", "A", "nothing", nullptr, "false"},
+      {"empty name", "A", "", nullptr, "false"},
+      {"an undocumented class member", "A", "undoc", nullptr, "false"},
+      {"an undocumented namespace member", "N", "undocNs", nullptr, "false"},
+      {"backslash scopes", "N\\M", "y", nullptr, "N::y in N"},
+  };
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(defs(c.scope, c.name, c.args), c.expected);
+  }
+  // a forced empty scope skips the class members of the scope
+  EXPECT_EQ(defs("A", "f", "(int)", true), "false");
+}
+
+TEST_F(RefResolve, ResolveRefTurnsReferencesIntoDefinitions)
+{
+  struct Case
+  {
+    const char *what;
+    const char *scope, *name;
+    bool inSeeBlock, checkScope;
+    const char *expected;
+  } cases[] = {
+      {"lower-case word outside a see-also block", "", "value", false, false, "false"},
+      {"lower-case word inside one", "", "value", true, false, "value() (member)"},
+      {"hash as scope separator", "", "A#f", false, false, "A::f(int) (member)"},
+      {"dot as scope separator", "", "A.f", false, false, "A::f(int) (member)"},
+      {"global hash reference", nullptr, "#value", false, false, "value() (member)"},
+      {"anonymous namespace keeps its dots", "", "anonymous_namespace{file.cpp}::x", false, false,
+       "anonymous_namespace{file.cpp}::x (member)"},
+      {"argument list picks the overload", "A", "f(double)", false, false, "A::f(double) (member)"},
+      {"empty list takes any overload", "A", "f()", false, false, "A::f(int) (member)"},
+      {"specialisation falls back to the template", "", "Foo<int>::bar", false, false,
+       "Foo::bar() (member)"},
+      {"qualified name without a global", "", "N::x", false, true, "false"},
+      {"global answers when scopes are not checked", "", "N::x", false, false, "x (member)"},
+      {"the nearest class of that name", "A::B", "B", false, false, "A::B::B"},
+      {"a class of an outer scope", "A::B::B", "A::B", false, false, "A::B"},
+      {"a namespace", "A", "N", false, false, "N"},
+      {"a protocol", "", "MyProto", false, false, "MyProto-p"},
+      {"the scope itself", "A", "A", false, false, "false"},
+      {"a group in a see-also block", "", "grp", true, false, "group grp"},
+      {"a group elsewhere", "", "grp", false, false, "false"},
+      {"a file name", "", "util.h", false, false, "file util.h"},
+      {"an undocumented member", "A", "undoc()", false, false, "false"},
+      {"unknown", "A", "Nowhere::thing", false, false, "false"},
+  };
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ref(c.scope, c.name, c.inSeeBlock, c.checkScope), c.expected);
+  }
+}
+
+TEST_F(RefResolve, ResolveLinkTriesEachKindOfTarget)
+{
+  struct Case
+  {
+    const char *what;
+    const char *target;
+    const char *expected;
+  } cases[] = {
+      {"page in a group gives the group", "intro", "group grp#intro"},
+      {"page of its own", "plain", "page plain"},
+      {"section label with its anchor", "sec1", "A#sec1"},
+      {"example", "ex.cpp", "example ex.cpp"},
+      {"group", "grp", "group grp"},
+      {"file name with a dot", "util.h", "file util.h"},
+      {"class", "Foo", "Foo"},
+      {"protocol", "MyProto", "MyProto-p"},
+      {"namespace", "N", "N"},
+      {"directory by absolute path", "/abs/dir", "dir /abs/dir/"},
+      {"member through a reference", "A::f(double)", "A::f(double)#"},
+      {"unknown", "nowhere", "false"},
+      {"empty", "", "false"},
+  };
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    std::string expected = c.expected;
+    if (!expected.empty() && expected.back() == '#')
+    {
+      // a member link carries the member's anchor
+      MemberDef *md = nullptr;
+      ClassDef *cd = nullptr;
+      FileDef *fd = nullptr;
+      NamespaceDef *nd = nullptr;
+      GroupDef *gd = nullptr;
+      ASSERT_TRUE(getDefs("A", "f", "(double)", md, cd, fd, nd, gd));
+      expected += str(md->anchor());
+    }
+    EXPECT_EQ(link("", c.target), expected);
+  }
+}
+
+TEST(RefResolveText, LowerCaseWords)
+{
+  struct Case
+  {
+    const char *text;
+    bool lower;
+  } cases[] = {{"value", true},   {"", true},          {"Value", false},
+               {"value2", false}, {"my_value", false}, {"vAlue", false}};
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(isLowerCase(QCString(c.text)), c.lower);
+  }
+  EXPECT_TRUE(isLowerCase(QCString()));
+}
+
+} // namespace
