@@ -7,41 +7,7 @@
 #include "cscannerfixture.h"
 #include "quorvex.h"
 
-namespace
-{
-struct DumpCase
-{
-  const char *fileName;
-  const char *text;
-  const char *expected; // the dump without the file entry
-};
-
-/** The dump of every entry below the root except the file entry. */
-std::string declDump(const Entry &root)
-{
-  std::string s;
-  for (const auto &c : root.children())
-  {
-    if (c->section & Entry::FILE_MASK) continue;
-    s += dumpEntry(*c, 0) + "\n";
-    s += dumpEntries(*c, 1);
-  }
-  return s;
-}
-} // namespace
-
-class CScannerMacroTest : public CScannerTest
-{
-protected:
-  void expectDumps(const DumpCase *cases, size_t n)
-  {
-    for (size_t i = 0; i < n; i++)
-    {
-      const DumpCase &c = cases[i];
-      EXPECT_EQ(declDump(*parse(c.fileName, c.text)), c.expected) << c.fileName << ": " << c.text;
-    }
-  }
-};
+using CScannerMacroTest = CScannerTest;
 
 TEST_F(CScannerMacroTest, MacroDefinitions)
 {
