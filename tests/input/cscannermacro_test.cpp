@@ -183,3 +183,34 @@ TEST_F(CScannerMacroTest, PhpConstantsAndQtProperties)
   EXPECT_EQ(after->mtype, Property);
   EXPECT_EQ(after->protection, Public);
 }
+
+TEST_F(CScannerMacroTest, IdlAttributeListsAndPropertyMethods)
+{
+  const char *text = "interface I {\n"
+                     " [propget, helpstring(\"x\")] HRESULT Name([out, retval] BSTR *pVal);\n"
+                     " [propput] HRESULT Item([in] long index, [in] VARIANT value);\n"
+                     " [attribute, readonly, bound] long Size;\n"
+                     " void f();\n};\n";
+  Config_getBool("IDL_PROPERTY_SUPPORT") = true;
+  auto root = parse("a.idl", text);
+  EXPECT_EQ(
+      dumpEntries(*find(*root, "I"), 0),
+      "VARIABLE_SEC name='Name' type='BSTR' spec=Gettable line=2\n"
+      "VARIABLE_SEC name='Item' type='VARIANT' args='([in] long index)' spec=Settable line=3\n"
+      "VARIABLE_SEC name='Size' type='long' spec=Attribute|Readonly|Bound line=4 body=4\n"
+      "FUNCTION_SEC name='f' type='void' args='()' line=5\n");
+  const Entry *e = find(*root, "Name");
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->mtype, Property);
+  // without the option the accessors stay methods and keep only their bits
+  Config_getBool("IDL_PROPERTY_SUPPORT") = false;
+  root = parse("a.idl", text);
+  EXPECT_EQ(dumpEntries(*find(*root, "I"), 0),
+            "FUNCTION_SEC name='Name' type='HRESULT' args='([out, retval] BSTR *pVal)' "
+            "spec=Gettable line=2\n"
+            "FUNCTION_SEC name='Item' type='HRESULT' args='([in] long index,[in] VARIANT value)' "
+            "spec=Settable line=3\n"
+            "VARIABLE_SEC name='Size' type='long' spec=Attribute|Readonly|Bound line=4 body=4\n"
+            "FUNCTION_SEC name='f' type='void' args='()' line=5\n");
+  EXPECT_EQ(find(*root, "Name")->mtype, Method);
+}

@@ -158,6 +158,8 @@ static QCString dotsToScope(const QCString &name);
 // proto.inc: prototypes written after a documentation command
 static void protoArgList(yyscan_t yyscanner);
 static void endPhpConstant(yyscan_t yyscanner);
+static void idlAttribute(yyscan_t yyscanner, uint64_t bit, bool property);
+static void endIdlProperty(yyscan_t yyscanner);
 static void prototypeParameterDocs(yyscan_t yyscanner);
 static void recordNamespaceAlias(const char *alias, const QCString &target);
 /** The scan in progress; a prototype read from a comment fills its current entry. */
