@@ -214,3 +214,26 @@ TEST_F(CScannerMacroTest, IdlAttributeListsAndPropertyMethods)
             "FUNCTION_SEC name='f' type='void' args='()' line=5\n");
   EXPECT_EQ(find(*root, "Name")->mtype, Method);
 }
+
+TEST_F(CScannerMacroTest, HeredocsArePassedOverWhole)
+{
+  const DumpCase cases[] = {
+      // in a skipped function body: the "}" and "(" inside do not count
+      {"a.php", "<?php\nfunction f() {\n  $s = <<<EOT\n } ( EOTX\nEOT;\n}\n$after;\n",
+       "FUNCTION_SEC name='f' args='()' line=2 body=2 end=6\n"
+       "VARIABLE_SEC name='$after' line=7 body=7\n"},
+      {"a.php", "<?php\nfunction f() {\n  $s = <<<'EOT'\n } {\nEOT;\n}\n$after;\n",
+       "FUNCTION_SEC name='f' args='()' line=2 body=2 end=6\n"
+       "VARIABLE_SEC name='$after' line=7 body=7\n"},
+      // in a class body: copied with it, read again, lines kept
+      {"a.php", "<?php\nclass C {\n  const A = <<<EOT\n } ;\nEOT;\n  $b;\n}\n",
+       "CLASS_SEC name='C' type='class' line=2 body=2 end=7\n"
+       "  VARIABLE_SEC name='A' type='const' line=3 body=3\n"
+       "  VARIABLE_SEC name='$b' line=6 body=6\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+  auto root = parse(cases[2].fileName, cases[2].text);
+  const Entry *a = find(*root, "A");
+  ASSERT_NE(a, nullptr);
+  EXPECT_STREQ(a->initializer.data(), "= <<<EOT\n } ;\nEOT");
+}

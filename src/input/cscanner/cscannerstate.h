@@ -167,6 +167,8 @@ struct CScannerState
   QCString aliasName;              ///< the alias or PHP use name being read
   bool insidePrototype = false;    ///< this run reads a prototype for an outer run
   Entry *prototypeEntry = nullptr; ///< filled by a prototype during the current comment
+  int lastHereDocContext = 0;
+  QGString *pCopyHereDocGString = nullptr; ///< receives a copied heredoc
 };
 
 #endif
