@@ -468,3 +468,33 @@ TEST_F(CScannerCompoundTest, GroupBlocksAndAutoBrief)
   EXPECT_EQ(std::string(find(*root, "x")->brief.data()), "The x.");
   EXPECT_TRUE(find(*root, "y")->doc.isEmpty());
 }
+
+TEST_F(CScannerCompoundTest, SpecialCommentsInAClassHead)
+{
+  // it documents the compound, or in Objective-C starts the body that has no brace
+  auto root = parse("a.h", "class A : public B /** the A */ { int x; };\n");
+  ASSERT_NE(find(*root, "A"), nullptr);
+  EXPECT_NE(find(*root, "A")->doc.find("the A"), -1);
+  EXPECT_NE(find(*root, "x"), nullptr);
+  root = parse("a.m", "@interface A : B\n/** doc of f */\n- (void)f;\n@end\nint y;\n");
+  ASSERT_NE(find(*root, "A"), nullptr);
+  const Entry *a = find(*root, "A");
+  bool documented = false;
+  for (const auto &c : a->children())
+    documented = documented || c->doc.find("doc of f") != -1 || c->brief.find("doc of f") != -1;
+  EXPECT_TRUE(documented) << dumpEntries(*a, 0);
+  ASSERT_NE(find(*root, "y"), nullptr);
+  EXPECT_NE(find(*root, "y")->parent(), a);
+}
+
+TEST_F(CScannerCompoundTest, AnchorsOfACommentAfterABody)
+{
+  // the entry that reads the declarators after a body does not own the anchors its comment
+  // makes; the section dictionary does (the sanitizers see a second free otherwise)
+  for (const char *text : {"struct S { int a; } /** \\anchor an1 */ s;\n",
+                           "struct S { int a; } /** \\anchor an2 */;\n"})
+  {
+    auto root = parse("a.c", text);
+    EXPECT_NE(find(*root, "S"), nullptr) << text;
+  }
+}

@@ -145,6 +145,7 @@ static void startFuncPtr(yyscan_t yyscanner, const char *text);
 static void startConstraints(yyscan_t yyscanner);
 static void addConstraintType(CScannerState &s, const char *text);
 static void endConstraints(yyscan_t yyscanner, char c);
+static void headDocComment(yyscan_t yyscanner, DocOpener kind);
 
 // defines.inc: macro definitions
 static void endMacroDefinition(yyscan_t yyscanner);
