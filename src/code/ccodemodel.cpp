@@ -362,16 +362,6 @@ void CCodeModel::definitionLineStarted(Definition *d)
 
 namespace
 {
-/** Where a member is documented: its group, the file holding the body of a global, else its
- *  outer scope. */
-Definition *memberScope(MemberDef *md)
-{
-  if (GroupDef *gd = md->getGroupDef()) return gd;
-  Definition *d = md->getOuterScope();
-  if (d == nullptr || d == Quorvex::globalScope) return md->getBodyDef();
-  return d;
-}
-
 /** \a s without the stretch from its first "<" to its last ">". */
 QCString stripTemplateStretch(const QCString &s)
 {

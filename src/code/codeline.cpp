@@ -6,7 +6,9 @@
 
 #include "definition.h"
 #include "filedef.h"
+#include "groupdef.h"
 #include "memberdef.h"
+#include "namespacedef.h"
 #include "outputgen.h"
 #include "quorvex.h"
 #include "searchindex.h"
@@ -198,4 +200,12 @@ int CodeLines::read(char *buf, int maxSize)
   }
   inputPosition += c;
   return c;
+}
+
+Definition *memberScope(MemberDef *md)
+{
+  if (GroupDef *gd = md->getGroupDef()) return gd;
+  Definition *d = md->getOuterScope();
+  if (d == nullptr || d == Quorvex::globalScope) return md->getBodyDef();
+  return d;
 }

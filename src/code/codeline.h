@@ -95,4 +95,8 @@ private:
 /** The line anchor of line \a n: "l" and the number padded with zeros to five digits. */
 QCString lineAnchor(int n);
 
+/** Where a member is documented: its group, the file holding the body of a global, else its
+ *  outer scope. */
+Definition *memberScope(MemberDef *md);
+
 #endif

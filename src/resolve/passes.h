@@ -26,35 +26,23 @@ void buildClassDocList(EntryNav *rootNav);
 void buildListOfUsingDecls(EntryNav *rootNav);
 /** Makes one example page per example name. */
 void buildExampleList(EntryNav *rootNav);
-// not built yet: creates the enumeration members and adds them to their scope
-inline void findEnums(EntryNav *rootNav)
-{
-  (void)rootNav;
-}
-// not built yet: creates the typedef members
-inline void buildTypedefList(EntryNav *rootNav)
-{
-  (void)rootNav;
-}
+/** Makes the enumeration members and adds them to their scope. */
+void findEnums(EntryNav *rootNav);
+/** Makes the typedef members, or merges typedefs into existing ones. */
+void buildTypedefList(EntryNav *rootNav);
 /** Copies into a class the members that a using declaration inside it brings in. */
 void findUsingDeclImports(EntryNav *rootNav);
 /** Records each using declaration outside a class on the namespace or file. */
 void findUsingDeclarations(EntryNav *rootNav);
-// not built yet: creates the variable members
-inline void buildVarList(EntryNav *rootNav)
-{
-  (void)rootNav;
-}
+/** Makes the variable and function-pointer members, or merges them into existing ones. */
+void buildVarList(EntryNav *rootNav);
 // not built yet: adds interface and service members to their services
 inline void buildInterfaceAndServiceList(EntryNav *rootNav)
 {
   (void)rootNav;
 }
-// not built yet: creates the function members and merges declarations with definitions
-inline void buildFunctionList(EntryNav *rootNav)
-{
-  (void)rootNav;
-}
+/** Makes the class methods and global functions, merging repeated global functions. */
+void buildFunctionList(EntryNav *rootNav);
 /** Gives the macros the documentation of their \def blocks and documented definitions. */
 void findDefineDocumentation(EntryNav *rootNav);
 // not built yet: collects the class entries for the inheritance passes
@@ -62,16 +50,10 @@ inline void findClassEntries(EntryNav *rootNav)
 {
   (void)rootNav;
 }
-// not built yet: attaches enumerator members to their enumerations
-inline void addEnumValuesToEnums(EntryNav *rootNav)
-{
-  (void)rootNav;
-}
-// not built yet: attaches documentation-only enumeration entries
-inline void findEnumDocumentation(EntryNav *rootNav)
-{
-  (void)rootNav;
-}
+/** Links or makes the values of each enumeration. */
+void addEnumValuesToEnums(EntryNav *rootNav);
+/** Gives enumerations the documentation blocks written apart from them. */
+void findEnumDocumentation(EntryNav *rootNav);
 // not built yet: matches method implementations with their declarations
 inline void findObjCMethodDefinitions(EntryNav *rootNav)
 {
@@ -97,8 +79,8 @@ void addSTLClasses(EntryNav *rootNav);
 void resolveClassNestingRelations();
 /** Makes each file see the using directives of the files it includes. */
 void findIncludedUsingDirectives();
-// not built yet: pairs friend declarations with the matching function definitions
-inline void findFriends() {}
+/** Lets friend and related class members share what the matching global functions know. */
+void findFriends();
 // not built yet: creates the template instances base-class lists refer to
 inline void findInheritedTemplateInstances() {}
 // not built yet: creates the template instances used in member types
@@ -115,14 +97,14 @@ inline void computeTemplateClassRelations() {}
 inline void flushUnresolvedRelations() {}
 // not built yet: computes base-class and usage relations for every class
 inline void computeClassRelations() {}
-// not built yet: pairs related functions with matching members
-inline void transferRelatedFunctionDocumentation() {}
-// not built yet: merges matching function declarations and definitions
-inline void transferFunctionDocumentation() {}
+/** Makes global functions related to the classes their matching related members name. */
+void transferRelatedFunctionDocumentation();
+/** Combines each function or external-variable declaration with its definition. */
+void transferFunctionDocumentation();
 /** Ends the run when a page is, directly or through others, its own sub page. */
 void checkPageRelations();
-// not built yet: finds documented enumerator values
-inline void findDocumentedEnumValues() {}
+/** Marks the enumerations that have a documented value. */
+void findDocumentedEnumValues();
 // not built yet: merges categories into their base classes
 inline void mergeCategories() {}
 // not built yet: links reimplemented and reimplementing members
@@ -151,8 +133,8 @@ inline void countDataStructures() {}
 inline void resolveUserReferences() {}
 // not built yet: collects section and anchor labels from the documentation
 inline void findSectionsInDocumentation() {}
-// not built yet: copies reference relations between declarations and definitions
-inline void transferFunctionReferences() {}
+/** Lets a declaration and its definition share their cross-references. */
+void transferFunctionReferences();
 // not built yet: merges the using-directive relations of namespaces transitively
 inline void combineUsingRelations() {}
 // not built yet: adds the members of classes, namespaces and files to the member indices

@@ -1,0 +1,47 @@
+#ifndef MEMBERPASSES_H
+#define MEMBERPASSES_H
+
+// Services of the passes that turn variable, typedef, enum and function entries into members.
+
+#include "qcstring.h"
+#include "types.h"
+
+class ClassDef;
+class EntryNav;
+class MemberDef;
+class MemberNameSDict;
+
+/** The text of \a s for a trace; an empty string for a null one. */
+inline const char *traceText(const QCString &s)
+{
+  return s.isEmpty() ? "" : s.data();
+}
+
+/** Appends \a md to the list of \a name in \a dict, making the list when there is none. */
+void addToMemberName(MemberNameSDict *dict, const QCString &name, MemberDef *md);
+
+/** Position of the function-pointer declarator "(*...)" in \a type (its length in \a pLength),
+ *  or -1 when the type declares no function pointer. */
+int findFunctionPtr(const QCString &type, int lang, int *pLength = nullptr);
+
+/** True when the function entry of \a rootNav is really a variable constructed with arguments,
+ *  as in "std::string s("abc");". */
+bool isVarWithConstructor(EntryNav *rootNav);
+
+/** Places one variable, typedef, friend, property or event entry; \a isFuncPtr is the position
+ *  of a function-pointer declarator in its type, -1 when none or not yet known. */
+void addVariable(EntryNav *rootNav, int isFuncPtr = -1);
+
+/** Makes the entry of \a rootNav a member of \a cd, or merges it into the member of the same
+ *  name and type there. */
+MemberDef *addVariableToClass(EntryNav *rootNav, ClassDef *cd, MemberType mtype,
+                              const QCString &name, bool fromAnnScope, MemberDef *fromAnnMemb,
+                              Protection prot, Relationship related);
+
+/** Makes the entry of \a rootNav a member of the namespace \a scope (if any) and of its file, or
+ *  merges it into the same member there; null when it renamed a struct or lies in an
+ *  anonymous scope. */
+MemberDef *addVariableToFile(EntryNav *rootNav, MemberType mtype, const QCString &scope,
+                             const QCString &name, bool fromAnnScope, MemberDef *fromAnnMemb);
+
+#endif

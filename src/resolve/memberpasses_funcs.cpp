@@ -1,0 +1,370 @@
+// Functions and methods: making class methods and global functions from function entries, and
+// merging a global function with an earlier declaration or definition of it.
+
+#include "argmatch.h"
+#include "arguments.h"
+#include "classbuild.h"
+#include "classdef.h"
+#include "classresolve.h"
+#include "collections.h"
+#include "config.h"
+#include "debug.h"
+#include "defargs.h"
+#include "entry.h"
+#include "entrywalk.h"
+#include "filedef.h"
+#include "groupdef.h"
+#include "memberdef.h"
+#include "membername.h"
+#include "memberpasses.h"
+#include "message.h"
+#include "namehelpers.h"
+#include "namespacedef.h"
+#include "passes.h"
+#include "qregexp.h"
+#include "quorvex.h"
+#include "textescape.h"
+#include "util.h"
+
+namespace
+{
+
+/** A parenthesised pointer or reference prefix in a type, such as "int (*" or "void (C::*". */
+const QRegExp &pointerPrefix()
+{
+  static const QRegExp re("([a-z_A-Z0-9: ]*[ &*]+[ ]*");
+  return re;
+}
+
+/** Start of the pointer prefix in \a type (its length in \a len), -1 when there is none or it
+ *  lies inside a template argument list. */
+int pointerPrefixOutsideTemplate(const QCString &type, int *len)
+{
+  int ts = type.find('<');
+  int te = type.findRev('>');
+  int i = pointerPrefix().match(type, 0, len);
+  if (i != -1 && ts != -1 && ts < te && ts < i && i < te) return -1;
+  return i;
+}
+
+void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bool isFriend)
+{
+  Entry *root = rootNav->entry();
+  FileDef *fd = rootNav->fileDef();
+  int l = 0;
+  int i = root->type.isEmpty() ? -1 : pointerPrefixOutsideTemplate(root->type, &l);
+  if (cd->getLanguage() == SrcLangExt_Cpp && !root->type.isEmpty() &&
+      (root->spec & Entry::Alias) == 0 && i != -1)
+  {
+    // a function variable keeps its pointer prefix in the type; the rest is argument text
+    root->args += root->type.right(root->type.length() - (uint)(i + l));
+    root->type = root->type.left((uint)(i + l));
+  }
+
+  QCString name = removeRedundantWhiteSpace(rname);
+  name.stripPrefix("::");
+
+  MemberType mtype;
+  if (isFriend)
+    mtype = MemberType_Friend;
+  else if (root->mtype == Signal)
+    mtype = MemberType_Signal;
+  else if (root->mtype == Slot)
+    mtype = MemberType_Slot;
+  else if (root->mtype == DCOP)
+    mtype = MemberType_DCOP;
+  else
+    mtype = MemberType_Function;
+
+  if ((fd == nullptr || fd->getLanguage() == SrcLangExt_Cpp) && name.left(9) != "operator " &&
+      name.find('<') != -1 && name.find('>') != -1)
+    name = name.left((uint)name.find('<')); // a constructor written with its template specifier
+
+  const ArgumentList *tal =
+      root->tArgLists && !root->tArgLists->empty() ? root->tArgLists->back().get() : nullptr;
+  Relationship rel = root->relates.isEmpty()         ? Member
+                     : root->relatesType == MemberOf ? Foreign
+                                                     : Related;
+  auto *md = new MemberDef(root->fileName, root->startLine, root->startColumn, root->type, name,
+                           root->args, root->exception, root->protection, root->virt,
+                           root->stat && root->relatesType != MemberOf, rel, mtype, tal,
+                           root->argList.get());
+  md->setTagInfo(rootNav->tagInfo());
+  md->setMemberClass(cd);
+  md->setDocumentation(root->doc, root->docFile, root->docLine);
+  md->setDocsForDefinition(!root->proto);
+  md->setBriefDescription(root->brief, root->briefFile, root->briefLine);
+  md->setInbodyDocumentation(root->inbodyDocs, root->inbodyFile, root->inbodyLine);
+  md->setBodySegment(root->bodyLine, root->endBodyLine);
+  md->setMemberSpecifiers(root->spec);
+  md->setMemberGroupId(root->mGrpId);
+  md->setTypeConstraints(root->typeConstr.get());
+  md->setLanguage(root->lang);
+  md->setId(root->id);
+  md->setBodyDef(fd);
+  md->setFileDef(fd);
+  md->addSectionsToDefinition(root->anchors.get());
+
+  QCString qualScope = cd->qualifiedNameWithTemplateParameters();
+  QCString sep = getLanguageSpecificSeparator(cd->getLanguage(), true);
+  if (sep != "::") qualScope = substitute(qualScope, "::", sep);
+  if (cd->getLanguage() == SrcLangExt_PHP) sep = "::"; // members are written Class::method
+
+  QCString def;
+  if (!root->relates.isEmpty() || isFriend || Config_getBool("HIDE_SCOPE_NAMES"))
+    def = root->type.isEmpty() ? name : root->type + " " + name;
+  else
+    def = root->type.isEmpty() ? qualScope + sep + name : root->type + " " + qualScope + sep + name;
+  if (root->argList->empty()) def += root->args;
+  def.stripPrefix("friend ");
+  md->setDefinition(def);
+  md->enableCallGraph(root->callGraph);
+  md->enableCallerGraph(root->callerGraph);
+  Debug::print(Debug::Functions, 0,
+               "  Func Member:\n"
+               "    `%s' `%s'::`%s' `%s' proto=%d\n"
+               "    def=`%s'\n",
+               traceText(root->type), traceText(qualScope), traceText(rname), traceText(root->args),
+               root->proto, traceText(def));
+
+  addToMemberName(Quorvex::memberNameSDict, name, md);
+  cd->insertMember(md);
+  cd->insertUsedFile(root->fileName);
+  addMemberToGroups(root, md);
+  rootNav->changeSection(Entry::EMPTY_SEC);
+  md->setRefItems(root->sli.get());
+}
+
+/** Merges the entry into the matching global function \a md. */
+void mergeIntoFunction(EntryNav *rootNav, MemberDef *md)
+{
+  Entry *root = rootNav->entry();
+  FileDef *rfd = rootNav->fileDef();
+  mergeArguments(md->argumentList(), root->argList.get(), !root->doc.isEmpty());
+  if (md->documentation().isEmpty() && !root->doc.isEmpty())
+  {
+    auto argList = std::make_unique<ArgumentList>();
+    stringToArgumentList(root->args, argList.get());
+    if (root->proto)
+      md->setDeclArgumentList(std::move(argList));
+    else
+      md->setArgumentList(std::move(argList));
+  }
+  md->setDocumentation(root->doc, root->docFile, root->docLine);
+  md->setInbodyDocumentation(root->inbodyDocs, root->inbodyFile, root->inbodyLine);
+  md->setDocsForDefinition(!root->proto);
+  if (md->getStartBodyLine() == -1)
+  {
+    md->setBodySegment(root->bodyLine, root->endBodyLine);
+    md->setBodyDef(rfd);
+  }
+  if (md->briefDescription().isEmpty() && !root->brief.isEmpty()) md->setArgsString(root->args);
+  md->setBriefDescription(root->brief, root->briefFile, root->briefLine);
+  md->addSectionsToDefinition(root->anchors.get());
+  md->enableCallGraph(md->hasCallGraph() || root->callGraph);
+  md->enableCallerGraph(md->hasCallerGraph() || root->callerGraph);
+  if (md->getGroupDef() == nullptr && !root->groups.empty())
+    addMemberToGroups(root, md);
+  else if (md->getGroupDef() && root->groups.empty())
+    root->groups.emplace_back(md->getGroupDef()->name(), md->getGroupPri());
+  if (md->isPrototype() && !root->proto) md->setPrototype(false);
+}
+
+/** The global function of the entry's name that it declares or defines again, or null. */
+MemberDef *findSameFunction(EntryNav *rootNav, const QCString &rname, const QCString &scope)
+{
+  MemberName *mn = Quorvex::functionNameSDict->find(rname);
+  if (mn == nullptr) return nullptr;
+  Entry *root = rootNav->entry();
+  Debug::print(Debug::Functions, 0, "  --> function %s already found!\n", traceText(rname));
+  FileDef *rfd = rootNav->fileDef();
+  QCString parentName = rootNav->parent() ? rootNav->parent()->name() : QCString();
+  QCString fullScope = scope;
+  if (!parentName.isEmpty() && !leftScopeMatch(parentName, scope))
+    fullScope = scope.isEmpty() ? parentName : parentName + "::" + scope;
+  NamespaceDef *rnd = getResolvedNamespace(fullScope);
+  QCString rnsName = rnd ? rnd->name() : QCString();
+  const ArgumentLists *tls = root->tArgLists.get();
+  GroupDef *gd = root->groups.empty() ? nullptr : existingGroup(root->groups.front());
+  for (MemberDef *md : *mn)
+  {
+    NamespaceDef *mnd = md->getNamespaceDef();
+    FileDef *mfd = md->getFileDef();
+    QCString nsName = mnd ? mnd->name() : QCString();
+    bool sameNumTemplateArgs = true;
+    bool matchingReturnTypes = true;
+    if (md->templateArguments() && tls && !tls->empty())
+    {
+      if (md->templateArguments()->count() != tls->back()->count()) sameNumTemplateArgs = false;
+      if (md->typeString() != removeRedundantWhiteSpace(root->type)) matchingReturnTypes = false;
+    }
+    bool staticsInDifferentFiles =
+        root->stat && md->isStatic() && root->fileName != md->getDefFileName();
+    if (!sameNumTemplateArgs || !matchingReturnTypes || staticsInDifferentFiles) continue;
+    // the place decides before the (costly) argument comparison; a member of the same group
+    // counts wherever it was written
+    bool samePlace =
+        (mnd && rnd && nsName == rnsName) ||
+        (mnd == nullptr && rnd == nullptr && mfd && mfd->absFilePath() == root->fileName) ||
+        (gd && gd == md->getGroupDef() && nsName == rnsName);
+    if (!samePlace) continue;
+    bool found = matchArguments2(md->getOuterScope(), mfd, md->argumentList(),
+                                 rnd ? static_cast<Definition *>(rnd) : Quorvex::globalScope, rfd,
+                                 root->argList.get(), false);
+    if (found) return md;
+  }
+  return nullptr;
+}
+
+void addGlobalFunction(EntryNav *rootNav, const QCString &rname, const QCString &scope)
+{
+  Entry *root = rootNav->entry();
+  FileDef *fd = rootNav->fileDef();
+  Debug::print(Debug::Functions, 0, "  --> new function %s found!\n", traceText(rname));
+  QCString name = removeRedundantWhiteSpace(rname);
+  const ArgumentList *tal =
+      root->tArgLists && !root->tArgLists->empty() ? root->tArgLists->back().get() : nullptr;
+  auto *md = new MemberDef(root->fileName, root->startLine, root->startColumn, root->type, name,
+                           root->args, root->exception, root->protection, root->virt, root->stat,
+                           Member, MemberType_Function, tal, root->argList.get());
+  md->setTagInfo(rootNav->tagInfo());
+  md->setLanguage(root->lang);
+  md->setId(root->id);
+  md->setDocumentation(root->doc, root->docFile, root->docLine);
+  md->setBriefDescription(root->brief, root->briefFile, root->briefLine);
+  md->setInbodyDocumentation(root->inbodyDocs, root->inbodyFile, root->inbodyLine);
+  md->setPrototype(root->proto);
+  md->setDocsForDefinition(!root->proto);
+  md->setTypeConstraints(root->typeConstr.get());
+  md->setBodySegment(root->bodyLine, root->endBodyLine);
+  md->setBodyDef(fd);
+  md->addSectionsToDefinition(root->anchors.get());
+  md->setMemberSpecifiers(root->spec);
+  md->setMemberGroupId(root->mGrpId);
+
+  EntryNav *parent = rootNav->parent();
+  NamespaceDef *nd = nullptr;
+  if (parent && parent->section() == Entry::NAMESPACE_SEC && !parent->name().isEmpty())
+    nd = getResolvedNamespace(parent->name());
+
+  QCString qscope = scope;
+  if (!qscope.isEmpty())
+  {
+    QCString sep = getLanguageSpecificSeparator(root->lang);
+    if (sep != "::") qscope = substitute(qscope, "::", sep);
+    qscope += sep;
+  }
+  QCString def = root->type.isEmpty() ? qscope + name : root->type + " " + qscope + name;
+  if (root->argList->empty()) def += root->args;
+  Debug::print(Debug::Functions, 0,
+               "  Global Function:\n"
+               "    `%s' `%s'::`%s' `%s' proto=%d\n"
+               "    def=`%s'\n",
+               traceText(root->type), parent ? traceText(parent->name()) : "", traceText(rname),
+               traceText(root->args), root->proto, traceText(def));
+  md->setDefinition(def);
+  md->enableCallGraph(root->callGraph);
+  md->enableCallerGraph(root->callerGraph);
+  md->setRefItems(root->sli.get());
+
+  if (nd && !nd->name().isEmpty() && nd->name().at(0) != '@')
+  {
+    md->setNamespace(nd);
+    nd->insertMember(md);
+  }
+  if (fd)
+  {
+    md->setFileDef(fd);
+    fd->insertMember(md);
+  }
+  addToMemberName(Quorvex::functionNameSDict, name, md);
+  addMemberToGroups(root, md);
+  if (root->relatesType == Simple) rootNav->changeSection(Entry::EMPTY_SEC);
+}
+
+void addFunction(EntryNav *rootNav)
+{
+  Entry *root = rootNav->entry();
+  EntryNav *parent = rootNav->parent();
+  QCString parentName = parent ? parent->name() : QCString();
+  int parentSection = parent ? parent->section() : 0;
+  Debug::print(Debug::Functions, 0,
+               "FUNCTION_SEC:\n"
+               "  `%s' `%s'::`%s' `%s' relates=`%s' relatesType=`%d' file=`%s' line=`%d' "
+               "bodyLine=`%d' #tArgLists=%d mGrpId=%d spec=%llx proto=%d docFile=%s\n",
+               traceText(root->type), traceText(parentName), traceText(root->name),
+               traceText(root->args), traceText(root->relates), root->relatesType,
+               traceText(root->fileName), root->startLine, root->bodyLine,
+               root->tArgLists ? (int)root->tArgLists->size() : -1, root->mGrpId,
+               (unsigned long long)root->spec, root->proto, traceText(root->docFile));
+
+  bool isFriend = root->type.find("friend ") != -1;
+  QCString rname = removeRedundantWhiteSpace(root->name);
+  QCString scope = parentName;
+  if (rname.isEmpty())
+  {
+    warn(root->fileName, root->startLine, "Illegal member name found.");
+    return;
+  }
+  if (scope.find('@') != -1) return; // an anonymous scope
+
+  scope = stripTemplateSpecifiersFromScope(scope, false);
+  int memIndex = rname.findRev("::");
+  ClassDef *cd = getClass(scope);
+  // a method written with its own class as qualifier ("A::f" inside A, or A<int>::f inside
+  // A<int>): the qualifier tested is the one cut
+  if (cd && rname.left(scope.length() + 2) == scope + "::")
+    rname = rname.right(rname.length() - scope.length() - 2);
+
+  bool isMember = false;
+  if (memIndex != -1)
+  {
+    int ts = rname.find('<');
+    int te = rname.find('>');
+    if (memIndex > 0 && (ts == -1 || te == -1))
+      isMember = true;
+    else
+      isMember = memIndex < ts || memIndex > te;
+  }
+
+  int ts = root->type.find('<');
+  int te = root->type.findRev('>');
+  int l = 0;
+  int ti = root->type.isEmpty() ? -1 : pointerPrefix().match(root->type, 0, &l);
+  if (!parentName.isEmpty() && (parentSection & Entry::COMPOUND_MASK) && cd &&
+      (root->type.isEmpty() || ti == -1 || (ts != -1 && ts < te && ts < ti && ti < te) ||
+       root->args.find(")[") != -1 || root->type.find(")(") != -1 ||
+       root->type.find("operator") != -1 || cd->getLanguage() != SrcLangExt_Cpp))
+  {
+    Debug::print(Debug::Functions, 0, "  --> member %s of class %s!\n", traceText(rname),
+                 traceText(cd->name()));
+    addMethodToClass(rootNav, cd, rname, isFriend);
+    return;
+  }
+
+  if ((parentSection & Entry::COMPOUND_MASK) || parentSection == Entry::OBJCIMPL_SEC || isMember ||
+      (!root->relates.isEmpty() && root->relatesType != Duplicate) ||
+      root->type.left(7) == "extern " || root->type.left(8) == "typedef ")
+  {
+    Debug::print(Debug::Functions, 0, "  --> %s not processed!\n", traceText(rname));
+    return;
+  }
+
+  if (MemberDef *md = findSameFunction(rootNav, rname, scope))
+  {
+    mergeIntoFunction(rootNav, md);
+    if (FileDef *rfd = rootNav->fileDef()) rfd->insertMember(md);
+    return;
+  }
+  addGlobalFunction(rootNav, rname, scope);
+}
+
+} // namespace
+
+void buildFunctionList(EntryNav *rootNav)
+{
+  EntryWalk walk;
+  walk.wants = [](const EntryNav *nav) { return nav->section() == Entry::FUNCTION_SEC; };
+  walk.handle = addFunction;
+  walkEntryTree(rootNav, walk);
+}

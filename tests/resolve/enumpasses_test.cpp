@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "config.h"
+#include "driverstate.h"
+#include "language.h"
+#include "memberlist.h"
+#include "message.h"
+#include "passes.h"
+#include "resolve/entrytree.h"
+#include "resolve/modelfixture.h"
+
+namespace
+{
+
+class EnumPasses : public ResolveTest
+{
+protected:
+  void SetUp() override
+  {
+    setTranslator("English");
+    initWarningFormat();
+  }
+
+  EntryNav *node(EntryNav *parent, int section, const char *type, const char *name,
+                 const std::function<void(Entry &)> &fill = nullptr)
+  {
+    return tree.add(parent, section, name, SrcLangExt_Cpp, fd,
+                    [&](Entry &e)
+                    {
+                      e.type = type;
+                      e.fileName = fd->absFilePath();
+                      e.startLine = 9;
+                      if (fill) fill(e);
+                    });
+  }
+  /** An enumeration with its values as children, and (for a classic one) the same values
+   *  beside it, as the scanner writes them. */
+  EntryNav *enumeration(EntryNav *parent, const char *name, std::vector<const char *> values,
+                        const std::function<void(Entry &)> &fill = nullptr, bool classic = true)
+  {
+    EntryNav *en = node(parent, Entry::ENUM_SEC, "", name, fill);
+    for (const char *v : values)
+    {
+      node(en, Entry::VARIABLE_SEC, "@", v);
+      if (classic) node(parent, Entry::VARIABLE_SEC, "@", v);
+    }
+    return en;
+  }
+  void runPasses()
+  {
+    findEnums(tree.root());
+    buildVarList(tree.root());
+    addEnumValuesToEnums(tree.root());
+    findEnumDocumentation(tree.root());
+    findDocumentedEnumValues();
+  }
+  static MemberDef *first(MemberNameSDict *dict, const char *name, int skip = 0)
+  {
+    MemberName *mn = dict->find(name);
+    if (mn == nullptr) return nullptr;
+    for (MemberDef *md : *mn)
+      if (skip-- == 0) return md;
+    return nullptr;
+  }
+  static std::vector<std::string> fields(MemberDef *md)
+  {
+    std::vector<std::string> v;
+    if (md && md->enumFieldList())
+      for (MemberDef *f : *md->enumFieldList())
+        v.push_back(str(f->getOuterScope()->name()) + "/" + str(f->name()));
+    return v;
+  }
+
+  HandModel model;
+  EntryTree tree;
+  FileDef *fd = model.file("/p/", "a.h");
+};
+
+TEST_F(EnumPasses, StronglyTypedValuesLiveInTheEnumeration)
+{
+  NamespaceDef *n = model.ns("N");
+  EntryNav *nn = node(nullptr, Entry::NAMESPACE_SEC, "", "N");
+  enumeration(
+      nn, "N::Color", {"Red", "Green"},
+      [](Entry &e)
+      {
+        e.args = "int";
+        e.spec |= Entry::Strong;
+      },
+      false);
+  runPasses();
+  MemberDef *color = first(Quorvex::functionNameSDict, "Color");
+  ASSERT_NE(color, nullptr);
+  EXPECT_EQ(str(color->definition()), "N::Color : int");
+  EXPECT_EQ(color->getNamespaceDef(), n);
+  EXPECT_EQ(fields(color), (std::vector<std::string>{"N/Red", "N/Green"}));
+  MemberDef *red = first(Quorvex::functionNameSDict, "Red");
+  ASSERT_NE(red, nullptr);
+  EXPECT_EQ(red->getEnumScope(), color);
+  EXPECT_TRUE(red->livesInsideEnum());
+
+  Config_getBool("HIDE_SCOPE_NAMES") = true;
+  enumeration(nn, "N::Plain", {}, [](Entry &e) { e.args = "char"; });
+  findEnums(tree.root());
+  Config_getBool("HIDE_SCOPE_NAMES") = false;
+  EXPECT_EQ(str(first(Quorvex::functionNameSDict, "Plain")->definition()), "Plain : char");
+}
+
+TEST_F(EnumPasses, ClassicValuesAreLinkedFromTheirOwnScope)
+{
+  ClassDef *c = model.cls("C");
+  model.cls("D");
+  ClassDef *rc = model.cls("R");
+  EntryNav *cn = node(nullptr, Entry::CLASS_SEC, "", "C");
+  EntryNav *dn = node(nullptr, Entry::CLASS_SEC, "", "D");
+  enumeration(cn, "E", {"A", "B"});
+  node(dn, Entry::VARIABLE_SEC, "@", "A"); // a value of the same name elsewhere
+  enumeration(nullptr, "Rel", {"RV"}, [](Entry &e) { e.relates = "R"; });
+  runPasses();
+  MemberDef *e = first(Quorvex::memberNameSDict, "E");
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->getClassDef(), c);
+  EXPECT_EQ(str(e->definition()), "C::E");
+  EXPECT_EQ(fields(e), (std::vector<std::string>{"C/A", "C/B"}));
+  EXPECT_EQ(first(Quorvex::memberNameSDict, "A", 1)->getEnumScope(), nullptr); // D's A
+
+  MemberDef *rel = first(Quorvex::memberNameSDict, "Rel");
+  ASSERT_NE(rel, nullptr);
+  EXPECT_EQ(str(rel->definition()), "Rel");
+  MemberDef *rv = first(Quorvex::functionNameSDict, "RV");
+  ASSERT_NE(rv, nullptr);
+  EXPECT_EQ(rv->getEnumScope(), rel);
+  EXPECT_EQ(rv->getOuterScope(), rc);
+  EXPECT_TRUE(rv->isRelated());
+}
+
+TEST_F(EnumPasses, DocumentationBlocksAndDocumentedValues)
+{
+  EntryNav *m = node(nullptr, Entry::NAMESPACE_SEC, "", "M");
+  model.ns("M");
+  enumeration(nullptr, "E", {"X", "Y"});
+  enumeration(nullptr, "Quiet", {"Q"});
+  fd->setBriefDescription("A file.", "a.h", 1); // values of an undocumented file link nowhere
+  // "N::E" inside M: no class M::N, so the global E takes the block
+  node(m, Entry::ENUMDOC_SEC, "", "N::E", [](Entry &e) { e.brief = "An E."; });
+  EntryNav *missing = node(nullptr, Entry::ENUMDOC_SEC, "", "Missing");
+  (void)missing;
+  testing::internal::CaptureStderr();
+  findEnums(tree.root());
+  buildVarList(tree.root());
+  first(Quorvex::functionNameSDict, "X")->setBriefDescription("Documented.", "a.h", 3);
+  addEnumValuesToEnums(tree.root());
+  findEnumDocumentation(tree.root());
+  findDocumentedEnumValues();
+  std::string w = testing::internal::GetCapturedStderr();
+  MemberDef *e = first(Quorvex::functionNameSDict, "E");
+  EXPECT_EQ(str(e->briefDescription()), "An E.");
+  EXPECT_NE(w.find("/p/a.h:9: Warning: Documentation for undefined enum `Missing' found."),
+            std::string::npos)
+      << w;
+  EXPECT_TRUE(e->hasDocumentedEnumValues());
+  EXPECT_FALSE(first(Quorvex::functionNameSDict, "Quiet")->hasDocumentedEnumValues());
+}
+
+} // namespace

@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "config.h"
+#include "debug.h"
+#include "groupdef.h"
+#include "language.h"
+#include "message.h"
+#include "passes.h"
+#include "resolve/entrytree.h"
+#include "resolve/modelfixture.h"
+
+namespace
+{
+
+class FuncPasses : public ResolveTest
+{
+protected:
+  void SetUp() override
+  {
+    setTranslator("English");
+    initWarningFormat();
+  }
+
+  /** A function entry; \a args is the argument text, parsed into one argument per type. */
+  EntryNav *func(EntryNav *parent, const char *type, const char *name, FileDef *fd,
+                 std::vector<const char *> argTypes = {},
+                 const std::function<void(Entry &)> &fill = nullptr,
+                 SrcLangExt lang = SrcLangExt_Cpp)
+  {
+    return tree.add(parent, Entry::FUNCTION_SEC, name, lang, fd,
+                    [&](Entry &e)
+                    {
+                      e.type = type;
+                      e.fileName = fd ? fd->absFilePath() : QCString();
+                      e.startLine = 4;
+                      std::string args = "(";
+                      for (const char *t : argTypes)
+                      {
+                        auto a = std::make_unique<Argument>();
+                        a->type = t;
+                        e.argList->append(std::move(a));
+                        args += std::string(args.size() > 1 ? "," : "") + t;
+                      }
+                      e.args = (args + ")").c_str();
+                      if (fill) fill(e);
+                    });
+  }
+  EntryNav *scopeNode(int section, const char *name, SrcLangExt lang = SrcLangExt_Cpp)
+  {
+    return tree.add(nullptr, section, name, lang);
+  }
+  static std::vector<MemberDef *> named(MemberNameSDict *dict, const char *name)
+  {
+    std::vector<MemberDef *> v;
+    if (MemberName *mn = dict->find(name))
+      for (MemberDef *md : *mn)
+        v.push_back(md);
+    return v;
+  }
+
+  HandModel model;
+  EntryTree tree;
+};
+
+TEST_F(FuncPasses, MethodsOfTheEnclosingClass)
+{
+  FileDef *h = model.file("/p/", "a.h");
+  ClassDef *a = model.cls("A");
+  a->setLanguage(SrcLangExt_Cpp);
+  ClassDef *j = model.cls("J");
+  j->setLanguage(SrcLangExt_Java);
+  EntryNav *an = scopeNode(Entry::CLASS_SEC, "A");
+  EntryNav *jn = scopeNode(Entry::CLASS_SEC, "J", SrcLangExt_Java);
+  func(an, "void", "A::f", h, {"int"});
+  func(an, "int (*", "fp", h, {"int"}); // a function variable in C++: no method here
+  func(jn, "int (*", "jp", h, {"int"}, nullptr, SrcLangExt_Java);
+  func(an, "friend bool", "operator==", h, {"A", "A"}, [](Entry &e) { e.argList->clear(); });
+  EntryNav *fpNode = an->children()[1].get();
+  buildFunctionList(tree.root());
+
+  ASSERT_EQ(named(Quorvex::memberNameSDict, "f").size(), 1u);
+  MemberDef *f = named(Quorvex::memberNameSDict, "f")[0];
+  EXPECT_EQ(f->getClassDef(), a);
+  EXPECT_EQ(str(f->definition()), "void A::f");
+  EXPECT_TRUE(named(Quorvex::memberNameSDict, "fp").empty());
+  EXPECT_EQ(fpNode->section(), Entry::FUNCTION_SEC);
+  EXPECT_TRUE(named(Quorvex::functionNameSDict, "fp").empty());
+  ASSERT_EQ(named(Quorvex::memberNameSDict, "jp").size(), 1u);
+  ASSERT_EQ(named(Quorvex::memberNameSDict, "operator==").size(), 1u);
+  MemberDef *eq = named(Quorvex::memberNameSDict, "operator==")[0];
+  EXPECT_EQ(eq->memberType(), MemberType_Friend);
+  EXPECT_EQ(str(eq->definition()), "bool operator==(A,A)");
+
+  // PHP: the namespace keeps its own separator, the member follows "::"
+  model.ns("Ns");
+  model.cls("Ns::P")->setLanguage(SrcLangExt_PHP);
+  func(scopeNode(Entry::CLASS_SEC, "Ns::P", SrcLangExt_PHP), "void", "m", h, {}, nullptr,
+       SrcLangExt_PHP);
+  buildFunctionList(tree.root());
+  ASSERT_EQ(named(Quorvex::memberNameSDict, "m").size(), 1u);
+  EXPECT_EQ(str(named(Quorvex::memberNameSDict, "m")[0]->definition()), "void Ns\\P::m()");
+
+  Config_getBool("HIDE_SCOPE_NAMES") = true;
+  func(an, "void", "h", h);
+  buildFunctionList(tree.root());
+  Config_getBool("HIDE_SCOPE_NAMES") = false;
+  EXPECT_EQ(str(named(Quorvex::memberNameSDict, "h")[0]->definition()), "void h()");
+}
+
+TEST_F(FuncPasses, QualifierOfATemplateParentIsCutWhole)
+{
+  FileDef *h = model.file("/p/", "a.h");
+  ClassDef *a = model.cls("A");
+  EntryNav *an = scopeNode(Entry::CLASS_SEC, "A<int>");
+  func(an, "void", "A::f", h);
+  buildFunctionList(tree.root());
+  ASSERT_EQ(named(Quorvex::memberNameSDict, "f").size(), 1u);
+  EXPECT_EQ(named(Quorvex::memberNameSDict, "f")[0]->getClassDef(), a);
+}
+
+TEST_F(FuncPasses, GlobalFunctionsMergeOnlyWhereTheyMay)
+{
+  FileDef *h = model.file("/p/", "a.h");
+  FileDef *c = model.file("/p/", "a.c");
+  FileDef *b = model.file("/p/", "b.c");
+  model.ns("N");
+  EntryNav *nh = scopeNode(Entry::NAMESPACE_SEC, "N");
+  EntryNav *nc = scopeNode(Entry::NAMESPACE_SEC, "N");
+  auto proto = [](Entry &e)
+  {
+    e.proto = true;
+    e.doc = "Does f.";
+  };
+  auto stat = [](Entry &e) { e.stat = true; };
+  auto templ = [](int n)
+  {
+    return [n](Entry &e)
+    {
+      e.tArgLists = std::make_unique<ArgumentLists>();
+      auto l = std::make_unique<ArgumentList>();
+      for (int i = 0; i < n; i++)
+      {
+        auto p = std::make_unique<Argument>();
+        p->type = "class";
+        p->name = i ? "U" : "T";
+        l->append(std::move(p));
+      }
+      e.tArgLists->push_back(std::move(l));
+    };
+  };
+  func(nullptr, "void", "f", h, {"int"}, proto); // header prototype
+  func(nullptr, "void", "f", c, {"int"});        // source definition: a second member
+  func(nullptr, "void", "g", c, {"int"}, proto); // same file: one member
+  func(nullptr, "void", "g", c, {"int"});        //
+  func(nh, "void", "n", h, {"int"}, proto);      // one namespace, two files: one member
+  func(nc, "void", "n", c, {"int"});             //
+  func(nullptr, "void", "s", c, {}, stat);       // statics of two files: two
+  func(nullptr, "void", "s", b, {}, stat);       //
+  func(nullptr, "void", "t", c, {}, templ(1));   // template parameter counts differ: two
+  func(nullptr, "void", "t", c, {}, templ(2));   //
+  func(nullptr, "void", "N::q", c);              // qualified: left for documentation matching
+  func(nullptr, "void", "f<a::b>", c);           // "::" inside template arguments
+  func(nullptr, "void", "dup", c, {},
+       [](Entry &e)
+       {
+         e.relates = "X";
+         e.relatesType = Duplicate;
+       });
+  func(nullptr, "extern void", "ext", c);
+  buildFunctionList(tree.root());
+
+  EXPECT_EQ(named(Quorvex::functionNameSDict, "f").size(), 2u);
+  ASSERT_EQ(named(Quorvex::functionNameSDict, "g").size(), 1u);
+  EXPECT_FALSE(named(Quorvex::functionNameSDict, "g")[0]->isPrototype());
+  ASSERT_EQ(named(Quorvex::functionNameSDict, "n").size(), 1u);
+  MemberDef *n = named(Quorvex::functionNameSDict, "n")[0];
+  EXPECT_EQ(str(n->definition()), "void N::n");
+  EXPECT_EQ(str(n->documentation()), "Does f.");
+  EXPECT_FALSE(n->isPrototype());
+  EXPECT_EQ(n->getFileDef(), h);
+  EXPECT_EQ(named(Quorvex::functionNameSDict, "s").size(), 2u);
+  EXPECT_EQ(named(Quorvex::functionNameSDict, "t").size(), 2u);
+  EXPECT_TRUE(named(Quorvex::functionNameSDict, "N::q").empty());
+  EXPECT_TRUE(named(Quorvex::functionNameSDict, "q").empty());
+  EXPECT_EQ(named(Quorvex::functionNameSDict, "f< a::b >").size(), 1u);
+  EXPECT_EQ(named(Quorvex::functionNameSDict, "dup").size(), 1u);
+  EXPECT_TRUE(named(Quorvex::functionNameSDict, "ext").empty());
+  // a duplicate stays visible to the documentation matching; the others are done
+  int functionNodes = 0;
+  for (const auto &child : tree.root()->children())
+    if (child->section() == Entry::FUNCTION_SEC) functionNodes++;
+  EXPECT_EQ(functionNodes, 4); // N::q, dup, ext, and g that merged into its prototype
+}
+
+TEST_F(FuncPasses, AGroupedFunctionMergesAcrossFiles)
+{
+  GroupSDict groups(17);
+  groups.setAutoDelete(true);
+  auto *gd = new GroupDef("g.doc", 1, "grp", "The group");
+  groups.append("grp", gd);
+  Quorvex::groupSDict = &groups;
+  FileDef *h = model.file("/p/", "a.h");
+  FileDef *c = model.file("/p/", "a.c");
+  auto grouped = [](Entry &e)
+  {
+    e.proto = true;
+    e.groups.emplace_back("grp", Grouping::GROUPING_INGROUP);
+  };
+  func(nullptr, "void", "f", h, {"int"}, grouped);
+  func(nullptr, "void", "f", c, {"int"},
+       [](Entry &e) { e.groups.emplace_back("grp", Grouping::GROUPING_INGROUP); });
+  func(nullptr, "void", "u", h, {"int"}, grouped);
+  func(nullptr, "void", "u", c, {"int"}); // no group: two members
+  buildFunctionList(tree.root());
+  EXPECT_EQ(named(Quorvex::functionNameSDict, "f").size(), 1u);
+  EXPECT_EQ(named(Quorvex::functionNameSDict, "u").size(), 2u);
+  EXPECT_EQ(named(Quorvex::functionNameSDict, "f")[0]->getGroupDef(), gd);
+  Quorvex::groupSDict = nullptr;
+}
+
+TEST_F(FuncPasses, TracesAndIllegalNames)
+{
+  FileDef *c = model.file("/p/", "a.c");
+  model.cls("A");
+  EntryNav *an = scopeNode(Entry::CLASS_SEC, "A");
+  func(nullptr, "void", "f", c, {"int"});
+  func(an, "void", "g", c);
+  func(nullptr, "void", "", c);
+  Debug::setFlag("functions");
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  buildFunctionList(tree.root());
+  std::string err = testing::internal::GetCapturedStderr();
+  std::string out = testing::internal::GetCapturedStdout();
+  Debug::clearFlag("functions");
+  EXPECT_NE(out.find("  --> new function f found!\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("  --> member g of class A!\n"), std::string::npos) << out;
+  EXPECT_NE(err.find("/p/a.c:4: Warning: Illegal member name found."), std::string::npos) << err;
+}
+
+} // namespace
