@@ -37,6 +37,8 @@ TEST_F(CScannerMacroTest, MacroDefinitions)
       {"a.h", "#include <x.h>\n#ifdef X\n#pragma once\n#defined_not\n", ""},
       // in PHP "#" starts a comment
       {"a.php", "<?php\n# int note; foo\n  # int more;\n#define Z 1\n", ""},
+      {"a.php", "<?php\nclass C { # int note; foo\n}\n",
+       "CLASS_SEC name='C' type='class' line=2 body=2 end=3\n"},
   };
   expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
 }
