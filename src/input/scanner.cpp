@@ -26,12 +26,6 @@ void CLanguageScanner::resetCodeParserState()
   resetCCodeParserState();
 }
 
-void CLanguageScanner::parsePrototype(const char *)
-{
-  // not built yet: reads a prototype written after a documentation command into the entry
-  // the comment documents.
-}
-
 ClangParser *ClangParser::instance()
 {
   static ClangParser *theInstance = new ClangParser; // lives to the end of the process

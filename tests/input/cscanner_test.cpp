@@ -191,7 +191,7 @@ TEST_F(CScannerTest, TabsExpandToTheConfiguredWidth)
 TEST_F(CScannerTest, DirectiveLinesAndLineMarkers)
 {
   // a directive is skipped with its continuation line, comments in it included
-  auto root = parse("a.h", "#define X \\\n /** \\class N */ 1\n/** \\class A */\n");
+  auto root = parse("a.h", "#if X \\\n /** \\class N */ 1\n/** \\class A */\n");
   EXPECT_EQ(names(*root), std::vector<std::string>{"A"});
   EXPECT_EQ(find(*root, "A")->startLine, 3);
 
@@ -205,7 +205,7 @@ TEST_F(CScannerTest, DirectiveLinesAndLineMarkers)
   EXPECT_EQ(a->startLine, 43);
 
   // in PHP "#" is no directive
-  root = parse("a.php", "# 7 \"x.h\"\n/** \\class A */\n");
+  root = parse("a.php", "<?php # 7 \"x.h\"\n/** \\class A */\n");
   EXPECT_EQ(find(*root, "A")->fileName, "a.php");
   EXPECT_EQ(find(*root, "A")->startLine, 2);
 }

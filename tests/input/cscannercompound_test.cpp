@@ -65,7 +65,7 @@ TEST_F(CScannerCompoundTest, ClassHeads)
        "CLASS_SEC name='S' args='B' spec=Struct body=1 end=1\n"
        "CLASS_SEC name='C' args='B' line=2 body=2 end=2\n"},
       {"a.cs", "class C : B {}\n", "CLASS_SEC name='C' args='B' body=1 end=1\n"},
-      {"a.php", "class C extends B implements I {}\n",
+      {"a.php", "<?php class C extends B implements I {}\n",
        "CLASS_SEC name='C' args='B, I' body=1 end=1\n"},
       {"a.cs", "class X<T> : Base<T> where T : IComparable<T>, new() /**< the key */ { }\n",
        "CLASS_SEC name='X< T >' args='Base' body=1 end=1\n"},
@@ -109,7 +109,7 @@ TEST_F(CScannerCompoundTest, BodiesAndDeclaratorsAfterThem)
        "  VARIABLE_SEC name='a' type='int' body=1\n"
        "VARIABLE_SEC name='a' type='struct S '\n"
        "VARIABLE_SEC name='b' type='struct S '\n"},
-      {"a.php", "namespace A\\B;\nfunction f() {}\n",
+      {"a.php", "<?php namespace A\\B;\nfunction f() {}\n",
        "NAMESPACE_SEC name='A::B' type='namespace' body=1\n"
        "  FUNCTION_SEC name='f' args='()' line=2 body=2 end=2\n"},
       {"a.java", "package a.b;\nclass C {}\n",
@@ -200,7 +200,7 @@ TEST_F(CScannerCompoundTest, AccessSectionsAndSpecifiers)
       {"a.cpp", "extern int x; static int y;\n",
        "VARIABLE_SEC name='x' type='int' body=1\n"
        "VARIABLE_SEC name='y' type='static int' static body=1\n"},
-      {"a.php", "abstract class A {}\n",
+      {"a.php", "<?php abstract class A {}\n",
        "CLASS_SEC name='A' type='class' spec=AbstractClass body=1 end=1\n"},
       {"a.cs", "class A { abstract void f(); }\n",
        "CLASS_SEC name='A' type='class' body=1 end=1\n"
@@ -261,7 +261,7 @@ TEST_F(CScannerCompoundTest, BaseLists)
       {"a.cpp", "class A : public B, protected virtual C<int>, D {};",
        "B/Public/Normal C<int>/Protected/Virtual D/Private/Normal"},
       {"a.cpp", "struct A : B {};", "B/Public/Normal"},
-      {"a.php", "class A extends B implements I {}", "B/Public/Normal I/Public/Normal"},
+      {"a.php", "<?php class A extends B implements I {}", "B/Public/Normal I/Public/Normal"},
       {"a.cpp", "class A : Foo<Bar<int>> {};", "Foo<Bar<int> >/Private/Normal"},
       {"a.cs", "class A : Foo<Bar<int>> {}", "Foo<Bar<int>>/Public/Normal"},
       {"a.cs", "class A<T> : Base<T> where T : new() {}", "Base<T>/Public/Normal"},

@@ -147,4 +147,23 @@ static void addConstraintType(CScannerState &s, const char *text);
 static void endConstraints(yyscan_t yyscanner, char c);
 static void headDocComment(yyscan_t yyscanner, DocOpener kind);
 
+// defines.inc: macro definitions
+static void endMacroDefinition(yyscan_t yyscanner);
+
+// using.inc: using-declarations, namespace aliases and imports
+static void usingName(yyscan_t yyscanner);
+static void attachUsing(yyscan_t yyscanner, const QCString &name, int section);
+static QCString phpName(const char *text);
+static QCString dotsToScope(const QCString &name);
+
+// proto.inc: prototypes written after a documentation command
+static void protoArgList(yyscan_t yyscanner);
+static void endPhpConstant(yyscan_t yyscanner);
+static void idlAttribute(yyscan_t yyscanner, uint64_t bit, bool property);
+static void endIdlProperty(yyscan_t yyscanner);
+static void prototypeParameterDocs(yyscan_t yyscanner);
+static void recordNamespaceAlias(const char *alias, const QCString &target);
+/** The scan in progress; a prototype read from a comment fills its current entry. */
+static CScannerState *g_activeRun = nullptr;
+
 #endif

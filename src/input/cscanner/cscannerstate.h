@@ -161,6 +161,14 @@ struct CScannerState
   bool bodyCommentIsDoc = false; ///< the comment copied with a body is a special one
   QCString bodyCommentSection;   ///< the verbatim-like section open in that comment
   int bodyCommentFence = 0;      ///< the length of the fence that opened it
+
+  // --- macro definitions, using statements and prototypes
+  int lastDefineContext = 0;
+  QCString aliasName;              ///< the alias or PHP use name being read
+  bool insidePrototype = false;    ///< this run reads a prototype for an outer run
+  Entry *prototypeEntry = nullptr; ///< filled by a prototype during the current comment
+  int lastHereDocContext = 0;
+  QGString *pCopyHereDocGString = nullptr; ///< receives a copied heredoc
 };
 
 #endif

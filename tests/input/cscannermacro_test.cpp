@@ -1,0 +1,241 @@
+// Macro definitions, using statements and imports as the C-family scanner reads them, seen
+// through the entries that snippets give.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cscannerfixture.h"
+#include "quorvex.h"
+
+using CScannerMacroTest = CScannerTest;
+
+TEST_F(CScannerMacroTest, MacroDefinitions)
+{
+  const DumpCase cases[] = {
+      // the entry starts at its "#define"; the replacement text is dropped
+      {"a.h", "int a;\n#define MAX(a,b) ((a)>(b)?(a):(b)) /**< maximum */\nint x;\n",
+       "VARIABLE_SEC name='a' type='int' body=1\n"
+       "DEFINE_SEC name='MAX' args='(a, b)' line=2 body=2 doc(a.h:2)='maximum'\n"
+       "VARIABLE_SEC name='x' type='int' line=3 body=3\n"},
+      {"a.h", "#define LONG(a) \\\n  (a + 1); int no;\nint x;\n",
+       "DEFINE_SEC name='LONG' args='(a)' body=1\n"
+       "VARIABLE_SEC name='x' type='int' line=3 body=3\n"},
+      {"a.h", "#define VERSION \"1.0 /**< not doc */\" /**< the version */\n",
+       "DEFINE_SEC name='VERSION' body=1 doc(a.h:1)='the version'\n"},
+      {"a.h", "#  define X\n#cmakedefine Y 1\n",
+       "DEFINE_SEC name='X' body=1\nDEFINE_SEC name='Y' line=2 body=2\n"},
+      // the name may stand on the next line
+      {"a.h", "#define\nLATE 1\nint y;\n",
+       "DEFINE_SEC name='LATE' line=2 body=2\nVARIABLE_SEC name='y' type='int' line=3 body=3\n"},
+      {"a.h", "#define N 10 /**< the size */\n#define Q 1 ///< q\n#define R /* plain */ 2\n",
+       "DEFINE_SEC name='N' body=1 doc(a.h:1)='the size'\n"
+       "DEFINE_SEC name='Q' line=2 body=2 brief(a.h:2)='q'\n"
+       "DEFINE_SEC name='R' line=3 body=3\n"},
+      // a last definition without a line end is kept
+      {"a.h", "#define E 1", "DEFINE_SEC name='E' body=1\n"},
+      // other directives are no macros
+      {"a.h", "#include <x.h>\n#ifdef X\n#pragma once\n#defined_not\n", ""},
+      // in PHP "#" starts a comment
+      {"a.php", "<?php\n# int note; foo\n  # int more;\n#define Z 1\n", ""},
+      {"a.php", "<?php\nclass C { # int note; foo\n}\n",
+       "CLASS_SEC name='C' type='class' line=2 body=2 end=3\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+TEST_F(CScannerMacroTest, MacroParameterCommentsStayInTheList)
+{
+  auto root = parse("a.h", "#define M(a /**< doc */ ,b) a\n");
+  const Entry *m = find(*root, "M");
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->args, "(a, b)");
+  ASSERT_EQ(m->argList->size(), 2u);
+  EXPECT_EQ(m->argList->at(0)->type, "a");
+  EXPECT_EQ(m->argList->at(0)->docs.stripWhiteSpace(), "doc");
+  EXPECT_EQ(m->argList->at(1)->type, "b");
+  EXPECT_TRUE(m->doc.isEmpty());
+
+  root = parse("a.h", "#define MAX(a,b) ((a)>(b)?(a):(b)) /**< maximum */\n");
+  m = find(*root, "MAX");
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->argList->size(), 2u);
+  EXPECT_EQ(m->startLine, 1);
+  EXPECT_EQ(m->startColumn, 1);
+}
+
+TEST_F(CScannerMacroTest, UsingStatementsAndImports)
+{
+  const DumpCase cases[] = {
+      {"a.cpp", "using std::string;\nusing namespace std;\nusing Vec = std::vector<int>;\nint x;\n",
+       "USINGDECL_SEC name='std::string'\n"
+       "USINGDIR_SEC name='std' line=2\n"
+       "VARIABLE_SEC name='Vec' type='typedef std::vector<int>' spec=Alias line=3 body=3\n"
+       "VARIABLE_SEC name='x' type='int' line=4 body=4\n"},
+      {"a.cpp", "namespace fs = std::filesystem;\nint x;\n",
+       "VARIABLE_SEC name='x' type='int' line=2 body=2\n"},
+      {"a.cs", "using System.Text;\n",
+       "USINGDECL_SEC name='System.Text'\nUSINGDIR_SEC name='System.Text'\n"},
+      {"a.php", "<?php\nuse A\\B, C\\D as E;\n",
+       "USINGDECL_SEC name='A::B'\nUSINGDIR_SEC name='A::B'\n"},
+      {"a.java", "import java.util.*;\nimport java.util.List;\n",
+       "USINGDIR_SEC name='java::util::' prot=Package\n"
+       "USINGDECL_SEC name='java::util::List' prot=Package\n"},
+      {"a.d", "import std.stdio;\n", "USINGDIR_SEC name='std::stdio'\n"},
+      // "import" and "use" are ordinary names in C++
+      {"a.cpp", "int import;\nint use;\n",
+       "VARIABLE_SEC name='import' type='int' body=1\n"
+       "VARIABLE_SEC name='use' type='int' line=2 body=2\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+
+  // aliases go to the dictionary, the newest first, an earlier one kept
+  Quorvex::namespaceAliasDict.clear();
+  parse("a.cpp", "namespace fs = std::filesystem;\nnamespace fs = ::boost :: fs;\n");
+  parse("a.php", "<?php\nuse A\\B, C\\D as E;\n");
+  ASSERT_NE(Quorvex::namespaceAliasDict.find("fs"), nullptr);
+  EXPECT_EQ(*Quorvex::namespaceAliasDict.find("fs"), "::boost::fs");
+  ASSERT_NE(Quorvex::namespaceAliasDict.find("E"), nullptr);
+  EXPECT_EQ(*Quorvex::namespaceAliasDict.find("E"), "C::D");
+  Quorvex::namespaceAliasDict.remove("fs");
+  ASSERT_NE(Quorvex::namespaceAliasDict.find("fs"), nullptr);
+  EXPECT_EQ(*Quorvex::namespaceAliasDict.find("fs"), "std::filesystem");
+  Quorvex::namespaceAliasDict.clear();
+}
+
+TEST_F(CScannerMacroTest, StatementsThatDeclareNothing)
+{
+  const DumpCase cases[] = {
+      // markup outside the code tags declares nothing
+      {"a.php", "int a;\n<?php\n$b;\n?>\nint c;\n<?php $d;\n",
+       "VARIABLE_SEC name='$b' line=3 body=3\nVARIABLE_SEC name='$d' line=6 body=6\n"},
+      {"a.php", "int a;\n", ""},
+      {"a.php", "<script language = \"php\">\n$b;\n", "VARIABLE_SEC name='$b' line=2 body=2\n"},
+      // the ";" inside the string does not end the statement; the "," does
+      {"a.php", "<?php\necho \"a;b\", $x;\ninclude ('a.php');\nrequire_once(f(1, ';'));\n",
+       "VARIABLE_SEC name='$x' line=2 body=2\n"},
+      {"a.php", "<?php\n$y;\necho 'a;b' . {c;d};\n", "VARIABLE_SEC name='$y' line=2 body=2\n"},
+      // outside PHP these words are names
+      {"a.cpp", "int echo;\nint include;\n",
+       "VARIABLE_SEC name='echo' type='int' body=1\nVARIABLE_SEC name='include' type='int' line=2 "
+       "body=2\n"},
+      // "<?php" makes the rest of a file PHP
+      {"a.cpp", "<?php\n# int x;\n", ""},
+      {"a.idl", "int x;\nimport \"a.idl\", \"b.idl\";\n%{ int no;\n%}\n",
+       "VARIABLE_SEC name='x' type='int' body=1\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+TEST_F(CScannerMacroTest, PhpConstantsAndQtProperties)
+{
+  auto root = parse("a.php", "<?php\ndefine('DEBUG', true);\ndefine( \"X\" , 1 );\n"
+                             "define(\"A\", f(1, 2));\n");
+  const struct
+  {
+    const char *name;
+    const char *initializer;
+    int line;
+  } constants[] = {{"DEBUG", "true", 2}, {"X", "1 ", 3}, {"A", "f(1, 2)", 4}};
+  for (const auto &c : constants)
+  {
+    const Entry *e = find(*root, c.name);
+    ASSERT_NE(e, nullptr) << c.name;
+    EXPECT_EQ(e->section, Entry::VARIABLE_SEC) << c.name;
+    EXPECT_EQ(e->type, "const") << c.name;
+    EXPECT_STREQ(e->initializer.data(), c.initializer) << c.name;
+    EXPECT_EQ(e->startLine, c.line) << c.name;
+  }
+  EXPECT_NE(find(*parse("a.cpp", "int define(int);\n"), "define"), nullptr);
+
+  root = parse("a.h",
+               "class A {\n  Q_OBJECT\n"
+               "  Q_PROPERTY(QString title READ title WRITE setTitle)\n"
+               "  Q_PROPERTY(const QString name READ name)\n"
+               "  Q_PROPERTY(bool ok READ isOk RESET resetOk DESIGNABLE true NOTIFY okChanged)\n"
+               "  int after;\n};\n");
+  const struct
+  {
+    const char *name;
+    const char *type;
+    const char *read;
+    const char *write;
+    uint64_t spec;
+    int line;
+  } props[] = {
+      {"title", "QString", "title", "setTitle", Entry::Readable | Entry::Writable, 3},
+      {"name", "const QString", "name", "", Entry::Readable, 4},
+      {"ok", "bool", "isOk", "", Entry::Readable, 5},
+  };
+  for (const auto &p : props)
+  {
+    const Entry *e = find(*root, p.name);
+    ASSERT_NE(e, nullptr) << p.name;
+    EXPECT_EQ(e->section, Entry::VARIABLE_SEC) << p.name;
+    EXPECT_EQ(e->type, p.type) << p.name;
+    EXPECT_EQ(std::string(e->read.data() ? e->read.data() : ""), p.read) << p.name;
+    EXPECT_EQ(std::string(e->write.data() ? e->write.data() : ""), p.write) << p.name;
+    EXPECT_EQ(e->spec, p.spec) << p.name;
+    EXPECT_EQ(e->mtype, Property) << p.name;
+    EXPECT_EQ(e->protection, Public) << p.name;
+    EXPECT_EQ(e->startLine, p.line) << p.name;
+  }
+  // the kind and access stay for the members that follow
+  const Entry *after = find(*root, "after");
+  ASSERT_NE(after, nullptr);
+  EXPECT_EQ(after->mtype, Property);
+  EXPECT_EQ(after->protection, Public);
+}
+
+TEST_F(CScannerMacroTest, IdlAttributeListsAndPropertyMethods)
+{
+  const char *text = "interface I {\n"
+                     " [propget, helpstring(\"x\")] HRESULT Name([out, retval] BSTR *pVal);\n"
+                     " [propput] HRESULT Item([in] long index, [in] VARIANT value);\n"
+                     " [attribute, readonly, bound] long Size;\n"
+                     " void f();\n};\n";
+  Config_getBool("IDL_PROPERTY_SUPPORT") = true;
+  auto root = parse("a.idl", text);
+  EXPECT_EQ(
+      dumpEntries(*find(*root, "I"), 0),
+      "VARIABLE_SEC name='Name' type='BSTR' spec=Gettable line=2\n"
+      "VARIABLE_SEC name='Item' type='VARIANT' args='([in] long index)' spec=Settable line=3\n"
+      "VARIABLE_SEC name='Size' type='long' spec=Attribute|Readonly|Bound line=4 body=4\n"
+      "FUNCTION_SEC name='f' type='void' args='()' line=5\n");
+  const Entry *e = find(*root, "Name");
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->mtype, Property);
+  // without the option the accessors stay methods and keep only their bits
+  Config_getBool("IDL_PROPERTY_SUPPORT") = false;
+  root = parse("a.idl", text);
+  EXPECT_EQ(dumpEntries(*find(*root, "I"), 0),
+            "FUNCTION_SEC name='Name' type='HRESULT' args='([out, retval] BSTR *pVal)' "
+            "spec=Gettable line=2\n"
+            "FUNCTION_SEC name='Item' type='HRESULT' args='([in] long index,[in] VARIANT value)' "
+            "spec=Settable line=3\n"
+            "VARIABLE_SEC name='Size' type='long' spec=Attribute|Readonly|Bound line=4 body=4\n"
+            "FUNCTION_SEC name='f' type='void' args='()' line=5\n");
+  EXPECT_EQ(find(*root, "Name")->mtype, Method);
+}
+
+TEST_F(CScannerMacroTest, HeredocsArePassedOverWhole)
+{
+  const DumpCase cases[] = {
+      // in a skipped function body: the "}" and "(" inside do not count
+      {"a.php", "<?php\nfunction f() {\n  $s = <<<EOT\n } ( EOTX\nEOT;\n}\n$after;\n",
+       "FUNCTION_SEC name='f' args='()' line=2 body=2 end=6\n"
+       "VARIABLE_SEC name='$after' line=7 body=7\n"},
+      {"a.php", "<?php\nfunction f() {\n  $s = <<<'EOT'\n } {\nEOT;\n}\n$after;\n",
+       "FUNCTION_SEC name='f' args='()' line=2 body=2 end=6\n"
+       "VARIABLE_SEC name='$after' line=7 body=7\n"},
+      // in a class body: copied with it, read again, lines kept
+      {"a.php", "<?php\nclass C {\n  const A = <<<EOT\n } ;\nEOT;\n  $b;\n}\n",
+       "CLASS_SEC name='C' type='class' line=2 body=2 end=7\n"
+       "  VARIABLE_SEC name='A' type='const' line=3 body=3\n"
+       "  VARIABLE_SEC name='$b' line=6 body=6\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+  auto root = parse(cases[2].fileName, cases[2].text);
+  const Entry *a = find(*root, "A");
+  ASSERT_NE(a, nullptr);
+  EXPECT_STREQ(a->initializer.data(), "= <<<EOT\n } ;\nEOT");
+}

@@ -1,0 +1,114 @@
+// Prototypes written after documentation commands, read by the C-family scanner while it
+// hands a file's comments to the comment front end.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cscannerfixture.h"
+#include "warncapture.h"
+
+namespace
+{
+struct ProtoCase
+{
+  const char *comment; // the text after "/** " up to " */"
+  const char *section;
+  const char *name;
+  const char *type;
+  const char *args;
+};
+
+std::string text(const QCString &s)
+{
+  return s.data() ? s.data() : "";
+}
+} // namespace
+
+class CScannerProtoTest : public CScannerTest
+{
+protected:
+  /** The first entry that the file with \a text gives, the file entry aside. */
+  static const Entry *firstEntry(const Entry &root)
+  {
+    for (const auto &c : root.children())
+      if (!(c->section & Entry::FILE_MASK)) return c.get();
+    return nullptr;
+  }
+};
+
+TEST_F(CScannerProtoTest, PrototypesFillTheDocumentedEntry)
+{
+  const ProtoCase cases[] = {
+      {"\\fn int Foo::bar(int x) const", "MEMBERDOC_SEC", "int Foo::bar", "", "(int x) const"},
+      {"\\fn void (*handler)(int)", "MEMBERDOC_SEC", "handler", "void (*)", "(int)"},
+      {"\\fn virtual void f() = 0", "MEMBERDOC_SEC", "virtual void f", "", "() = 0"},
+      {"\\fn void f() throw (A, B)", "MEMBERDOC_SEC", "void f", "", "()"},
+      {"\\fn bool operator()(int) const", "MEMBERDOC_SEC", "bool operator()", "", "(int) const"},
+      {"\\fn void g() { return; }", "MEMBERDOC_SEC", "void g", "", "()"},
+      {"\\var int x", "VARIABLEDOC_SEC", "int x", "", ""},
+  };
+  for (const ProtoCase &c : cases)
+  {
+    auto root = parse("a.cpp", std::string("/** ") + c.comment + " */\n");
+    const Entry *e = firstEntry(*root);
+    ASSERT_NE(e, nullptr) << c.comment;
+    EXPECT_EQ(entrySectionName(e->section), c.section) << c.comment;
+    EXPECT_EQ(e->name, c.name) << c.comment;
+    EXPECT_EQ(text(e->type), c.type) << c.comment;
+    EXPECT_EQ(text(e->args.stripWhiteSpace()), c.args) << c.comment;
+  }
+
+  auto root = parse("a.cpp", "/** \\fn int Foo::bar(int x) const volatile */\n");
+  const Entry *e = firstEntry(*root);
+  ASSERT_NE(e, nullptr);
+  EXPECT_TRUE(e->argList->constSpecifier);
+  EXPECT_TRUE(e->argList->volatileSpecifier);
+  EXPECT_NE(e->args.find(" const "), -1) << e->args;
+  ASSERT_EQ(e->argList->size(), 1u);
+  EXPECT_EQ(e->argList->at(0)->name, "x");
+
+  root = parse("a.cpp", "/** \\fn virtual void f() = 0 */\n");
+  e = firstEntry(*root);
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->virt, Pure);
+  EXPECT_TRUE(e->argList->pureSpecifier);
+
+  root = parse("a.cpp", "/** \\fn void f() throw (A, B) */\n");
+  e = firstEntry(*root);
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->exception, "throw(A, B)");
+}
+
+TEST_F(CScannerProtoTest, EmptyPrototypeIsReported)
+{
+  Config_getString("WARN_FORMAT") = "$file:$line: $text";
+  initWarningFormat();
+  std::string err = stderrOf([&] { parse("a.cpp", "int a;\n/** \\fn */\nint b;\n"); });
+  EXPECT_NE(err.find("a.cpp:2:"), std::string::npos) << err;
+  EXPECT_NE(err.find("Empty prototype found!"), std::string::npos) << err;
+}
+
+TEST_F(CScannerProtoTest, ParameterCommentsOfAPrototypeAndTheDeclarationsAfterIt)
+{
+  // the comment front end does not run inside itself: the parameter comment is processed
+  // once the comment holding the prototype is done, and the scan goes on where it was
+  auto root = parse("a.cpp", "/// \\fn void f(int a /**< x */)\n"
+                             "/// Does f.\n"
+                             "\n"
+                             "/** Doc of g. */\n"
+                             "void g();\n"
+                             "int h;\n");
+  const Entry *f = find(*root, "void f");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(f->argList->size(), 1u);
+  EXPECT_EQ(f->argList->at(0)->docs.stripWhiteSpace(), "x");
+  EXPECT_EQ(f->brief.stripWhiteSpace(), "Does f.");
+  const Entry *g = find(*root, "g");
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->doc.stripWhiteSpace(), "Doc of g.");
+  EXPECT_EQ(g->startLine, 5);
+  EXPECT_EQ(g->docLine, 4);
+  const Entry *h = find(*root, "h");
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(h->startLine, 6);
+}
