@@ -35,11 +35,11 @@ protected:
 
   /** Highlights \a text in \a fd (the source file when null) without line numbers. */
   std::string run(const char *text, FileDef *fd = nullptr, bool numbers = false,
-                  MemberDef *md = nullptr)
+                  MemberDef *md = nullptr, const char *className = nullptr)
   {
     CodeSink sink([this](const char *r, const char *f, const char *a)
                   { return w.target(r, f, a); });
-    parseCCode(sink, nullptr, text, false, nullptr, fd ? fd : w.source(), -1, -1, false, md,
+    parseCCode(sink, className, text, false, nullptr, fd ? fd : w.source(), -1, -1, false, md,
                numbers, nullptr);
     return sink.text();
   }
@@ -105,6 +105,28 @@ TEST_F(CodeTest, NamesCallsAndMemberChains)
        "keyword{ \"const\" } \";\" )"},
       {"using namespace N;", "( keyword{ \"using namespace \" } \"N\" \";\" )"},
       {"$this->x;", "( \"$this->x\" \";\" )"},
+  };
+  check(cases, std::size(cases));
+}
+
+TEST_F(CodeTest, ClassHeadsAndBodies)
+{
+  const Case cases[] = {
+      // the class the text defines inherits its base's members
+      {"class B : public Foo {\n void f() { bar(); }\n};",
+       "( keyword{ \"class\" } \" \" \"B\" \" \" \":\" \" \" keyword{ \"public\" } \" \" "
+       "link{Foo -> Foo} \" \" \"{\" ) ( \" \" keywordtype{ \"void\" } \" \" \"f\" \"(\" \")\" "
+       "\" \" \"{\" \" \" link{bar -> Foo::bar()} \"(\" \")\" \";\" \" \" \"}\" ) ( \"}\" \";\" )"},
+      // a member's body is read in its class's scope
+      {"void Foo::bar() const {\n  val;\n}",
+       "( keywordtype{ \"void\" } \" \" link{Foo::bar -> Foo::bar()} \"(\" \")\" "
+       "keyword{ \" const \" } \"{\" ) ( \" \" \" \" link{val -> Foo::val} \";\" ) ( \"}\" )"},
+      {"struct S;", "( keyword{ \"struct\" } \" \" \"S\" \";\" )"},
+      {"class Foo *p;", "( keyword{ \"class\" } \" \" link{Foo -> Foo} \" \" \"*\" \"p\" \";\" )"},
+      {"class T<int> : Foo<3> {}",
+       "( keyword{ \"class\" } \" \" \"T\" \"<\" \"int\" "
+       "\">\" \" \" \":\" \" \" link{Foo -> Foo} \"<\" \"3\" \">\" \" \" "
+       "\"{\" \"}\" )"},
   };
   check(cases, std::size(cases));
 }
@@ -214,6 +236,12 @@ TEST_F(CodeTest, RunState)
   EXPECT_EQ(run("v.val"), "( \"v\" \".\" link{val -> Foo::val} )");
   resetCCodeParserState();
   EXPECT_EQ(run("v.val"), "( \"v\" \".\" \"val\" )");
+  // so are the classes a text defines
+  run("class B : public Foo {};");
+  EXPECT_EQ(run("bar();", nullptr, false, nullptr, "B"),
+            "( link{bar -> Foo::bar()} \"(\" \")\" \";\" )");
+  resetCCodeParserState();
+  EXPECT_EQ(run("bar();", nullptr, false, nullptr, "B"), "( \"bar\" \"(\" \")\" \";\" )");
 }
 
 TEST_F(CodeTest, EveryRunEndsWithItsLinesAndClassesClosed)
