@@ -121,6 +121,12 @@ TEST_F(CodeTest, ClassHeadsAndBodies)
       {"void Foo::bar() const {\n  val;\n}",
        "( keywordtype{ \"void\" } \" \" link{Foo::bar -> Foo::bar()} \"(\" \")\" "
        "keyword{ \" const \" } \"{\" ) ( \" \" \" \" link{val -> Foo::val} \";\" ) ( \"}\" )"},
+      // an initializer list, and parameters declared between ")" and the body
+      {"Foo::Foo() : val(1) { }",
+       "( \"Foo::Foo\" \"(\" \")\" \" \" \":\" \" \" \"val\" \"(\" \"1\" "
+       "\")\" \" \" \"{\" \" \" \"}\" )"},
+      {"int f(a)\nint a;\n{ }", "( keywordtype{ \"int\" } \" \" \"f\" \"(\" \"a\" \")\" ) "
+                                "( \"int\" \" \" \"a\" \";\" ) ( \"{\" \" \" \"}\" )"},
       {"struct S;", "( keyword{ \"struct\" } \" \" \"S\" \";\" )"},
       {"class Foo *p;", "( keyword{ \"class\" } \" \" link{Foo -> Foo} \" \" \"*\" \"p\" \";\" )"},
       {"class T<int> : Foo<3> {}",
@@ -129,6 +135,20 @@ TEST_F(CodeTest, ClassHeadsAndBodies)
        "\"{\" \"}\" )"},
   };
   check(cases, std::size(cases));
+}
+
+TEST_F(CodeTest, ANameAfterACallInABodyIsReadAgainAsCode)
+{
+  // in an example the first brace opens the body
+  CodeSink sink([this](const char *r, const char *f, const char *a) { return w.target(r, f, a); });
+  parseCCode(sink, nullptr, "{ f(x) g; }", true, nullptr, w.source(), -1, -1, false, nullptr, false,
+             nullptr);
+  EXPECT_EQ(sink.text(),
+            "( \"{\" \" \" \"f\" \"(\" \"x\" \")\" \" \" @a0 link{g -> g()} \";\" \" \" "
+            "\"}\" )");
+  // outside a body it starts the declarations of old-style parameters, where words are names
+  EXPECT_EQ(run("f(x) g; return"),
+            "( \"f\" \"(\" \"x\" \")\" \" \" link{g -> g()} \";\" \" \" \"return\" )");
 }
 
 TEST_F(CodeTest, Literals)
