@@ -26,6 +26,7 @@ protected:
     w.member(foo, MemberType_Function, "void", "bar", "()");
     w.member(foo, MemberType_Variable, "int", "val");
     w.member(nullptr, MemberType_Function, "Foo", "g", "()");
+    w.templ("vector", "T");
   }
   void TearDown() override
   {
@@ -105,6 +106,9 @@ TEST_F(CodeTest, NamesCallsAndMemberChains)
        "keyword{ \"const\" } \";\" )"},
       {"using namespace N;", "( keyword{ \"using namespace \" } \"N\" \";\" )"},
       {"$this->x;", "( \"$this->x\" \";\" )"},
+      {"vector<int> v;", "( link{vector<int> -> vector} \" \" \"v\" \";\" )"},
+      {"bool operator==(int a);", "( keywordtype{ \"bool\" } \" \" \"operator==\" \"(\" "
+                                  "keywordtype{ \"int\" } \" \" \"a\" \")\" \";\" )"},
   };
   check(cases, std::size(cases));
 }
@@ -231,6 +235,8 @@ TEST_F(CodeTest, PreprocessorLines)
 TEST_F(CodeTest, DecliningRulesFallBack)
 {
   const Case cases[] = {
+      // a name with template arguments ending in "_cast" is no cast unless it is a cast keyword
+      {"my_cast<int>(x)", "( \"my_cast\" \"<\" keywordtype{ \"int\" } \">\" \"(\" \"x\" \")\" )"},
       // "in" outside a foreach header is an ordinary name
       {"f(in x)", "( \"f\" \"(\" \"in\" \" \" \"x\" \")\" )"},
       // "///" inside a block comment or a string starts no comment of its own
