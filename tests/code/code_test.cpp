@@ -155,6 +155,27 @@ TEST_F(CodeTest, ANameAfterACallInABodyIsReadAgainAsCode)
             "( \"f\" \"(\" \"x\" \")\" \" \" link{g -> g()} \";\" \" \" \"return\" )");
 }
 
+TEST_F(CodeTest, HeadsOfOtherLanguages)
+{
+  const Case cases[] = {
+      {"package a.b;\nx", "( keyword{ \"package\" } \" \" \"a.b\" \";\" ) ( \"x\" )"},
+      {"enum class E { A };",
+       "( keyword{ \"enum class\" } \" \" \"E\" \" \" \"{\" \" \" \"A\" \" \" "
+       "\"}\" \";\" )"},
+      {"property int p;",
+       "( keyword{ \"property\" } \" \" keywordtype{ \"int\" } \" \" \"p\" \";\" )"},
+      // after a template word the managed head and the property word decline
+      {"template\nenum class", "( keyword{ \"template\" } ) ( keyword{ \"enum\" } \" \" "
+                               "keyword{ \"class\" } )"},
+      {"template\nproperty", "( keyword{ \"template\" } ) ( \"property\" )"},
+      // an Objective-C head ends at its line break; elsewhere the head goes on
+      {"@interface Foo\n@end", "( keyword{ \"@interface \" } link{Foo -> Foo} ) "
+                               "( keyword{ \"@end\" } )"},
+      {"class Foo\nx;", "( keyword{ \"class\" } \" \" link{Foo -> Foo} ) ( \"x\" \";\" )"},
+  };
+  check(cases, std::size(cases));
+}
+
 TEST_F(CodeTest, Literals)
 {
   const Case cases[] = {
