@@ -106,7 +106,8 @@ TEST_F(CodeTest, NamesCallsAndMemberChains)
        "keyword{ \"const\" } \";\" )"},
       {"using namespace N;", "( keyword{ \"using namespace \" } \"N\" \";\" )"},
       {"$this->x;", "( \"$this->x\" \";\" )"},
-      {"vector<int> v;", "( link{vector<int> -> vector} \" \" \"v\" \";\" )"},
+      // a function-pointer declarator is read whole
+      {"(*fp)();", "( \"(*fp)\" \"(\" \")\" \";\" )"},
       {"bool operator==(int a);", "( keywordtype{ \"bool\" } \" \" \"operator==\" \"(\" "
                                   "keywordtype{ \"int\" } \" \" \"a\" \")\" \";\" )"},
   };
