@@ -1,6 +1,9 @@
 #ifndef CODE_H
 #define CODE_H
 
+// The C-family highlighter: writes C, C++, Objective-C, Java, C#, IDL, PHP, D and JavaScript
+// code highlighted and cross-linked to a code sink.
+
 #include "qcstring.h"
 
 class CodeOutputInterface;
@@ -8,16 +11,17 @@ class Definition;
 class FileDef;
 class MemberDef;
 
-// not built yet: frees the C-family highlighter's buffers.
-inline void codeFreeScanner() {}
+/** Releases the scanner's buffers; once, at the end of the program. */
+void codeFreeScanner();
 
-// not built yet: resets the C-family highlighter to its starting state.
-inline void resetCCodeParserState() {}
+/** Forgets what runs keep from one to the next: variables, code-local classes, base names,
+ *  the forced tag file and the example anchor counter. */
+void resetCCodeParserState();
 
-// not built yet: writes C-family code highlighted and cross-linked to the output.
-inline void parseCCode(CodeOutputInterface &, const char *, const QCString &, bool, const char *,
-                       FileDef *, int, int, bool, MemberDef *, bool, Definition *)
-{
-}
+/** Writes \a s highlighted to \a od. \a startLine and \a endLine are -1 when not given;
+ *  \a exName, \a fd, \a memberDef and \a searchCtx may be null. */
+void parseCCode(CodeOutputInterface &od, const char *className, const QCString &s, bool exBlock,
+                const char *exName, FileDef *fd, int startLine, int endLine, bool inlineFragment,
+                MemberDef *memberDef, bool showLineNumbers, Definition *searchCtx);
 
 #endif

@@ -1,0 +1,333 @@
+// The C-family highlighter end to end over small texts: what each rule family writes, how it
+// recovers from text it cannot finish, and what one run leaves for the next.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "code.h"
+#include "code/codesink.h"
+#include "code/codeworld.h"
+#include "config.h"
+#include "filelookup.h"
+#include "filename.h"
+
+namespace
+{
+
+class CodeTest : public ResolveTest
+{
+protected:
+  void SetUp() override
+  {
+    resetCCodeParserState();
+    Config_getBool("STRIP_CODE_COMMENTS") = false;
+    foo = w.cls("Foo");
+    w.member(foo, MemberType_Function, "void", "bar", "()");
+    w.member(foo, MemberType_Variable, "int", "val");
+    w.member(nullptr, MemberType_Function, "Foo", "g", "()");
+    w.templ("vector", "T");
+  }
+  void TearDown() override
+  {
+    Config_getBool("STRIP_CODE_COMMENTS") = true;
+    resetCCodeParserState();
+  }
+
+  /** Highlights \a text in \a fd (the source file when null) without line numbers. */
+  std::string run(const char *text, FileDef *fd = nullptr, bool numbers = false,
+                  MemberDef *md = nullptr, const char *className = nullptr)
+  {
+    CodeSink sink([this](const char *r, const char *f, const char *a)
+                  { return w.target(r, f, a); });
+    parseCCode(sink, className, text, false, nullptr, fd ? fd : w.source(), -1, -1, false, md,
+               numbers, nullptr);
+    return sink.text();
+  }
+
+  struct Case
+  {
+    const char *text;
+    const char *expected;
+  };
+  void check(const Case *cases, size_t n)
+  {
+    for (size_t i = 0; i < n; i++)
+      EXPECT_EQ(run(cases[i].text), cases[i].expected) << cases[i].text;
+  }
+
+  HandModel model;
+  CodeWorld w{model};
+  ClassDef *foo = nullptr;
+};
+
+TEST_F(CodeTest, KeywordsTypesAndFlowWords)
+{
+  const Case cases[] = {
+      {"int x = 5;", "( keywordtype{ \"int\" } \" \" \"x\" \" \" \"=\" \" \" \"5\" \";\" )"},
+      {"static Foo *p;",
+       "( keyword{ \"static\" } \" \" link{Foo -> Foo} \" \" \"*\" \"p\" \";\" )"},
+      // the two-word loop, and "in" only inside a foreach header
+      {"for each (x in v) {}", "( keywordflow{ \"for each\" } \" \" \"(\" \"x\" \" \" "
+                               "keywordflow{ \"in\" } \" \" \"v\" \")\" \" \" \"{\" \"}\" )"},
+      {"for (x in v) {}",
+       "( keywordflow{ \"for\" } \" \" \"(\" \"x\" \" \" \"in\" \" \" \"v\" \")\" \" \" \"{\" "
+       "\"}\" )"},
+      {"return x;", "( keywordflow{ \"return\" } \" \" \"x\" \";\" )"},
+      // a flow word before "(", before ";" and at the very end of the text
+      {"if (x) return; else",
+       "( keywordflow{ \"if\" } \" \" \"(\" \"x\" \")\" \" \" keywordflow{ \"return\" } \";\" "
+       "\" \" keywordflow{ \"else\" } )"},
+      {"nullptr;", "( keyword{ \"nullptr\" } \";\" )"}, // the keyword table wins
+      {"1.5 0x1F", "( \"1\" \".\" \"5\" \" \" \"0x1F\" )"},
+      {"template<class T> x",
+       "( keyword{ \"template\" } \"<\" keyword{ \"class\" } \" \" \"T\" \">\" \" \" \"x\" )"},
+      {"template\nx", "( keyword{ \"template\" } ) ( \"x\" )"},
+      {"static_cast<const Foo*>(p)",
+       "( keyword{ \"static_cast<\" } keyword{ \"const\" } \" \" link{Foo -> Foo} \"*\" "
+       "keyword{ \">\" } \"(\" \"p\" \")\" )"},
+  };
+  check(cases, std::size(cases));
+}
+
+TEST_F(CodeTest, NamesCallsAndMemberChains)
+{
+  const Case cases[] = {
+      {"g();", "( link{g -> g()} \"(\" \")\" \";\" )"},
+      // a variable's class is what its member names are looked up in
+      {"Foo f; f.bar(); f.val;",
+       "( link{Foo -> Foo} \" \" \"f\" \";\" \" \" \"f\" \".\" link{bar -> Foo::bar()} \"(\" "
+       "\")\" \";\" \" \" \"f\" \".\" link{val -> Foo::val} \";\" )"},
+      {"g()->bar();", "( link{g -> g()} \"(\" \")\" \"->\" link{bar -> Foo::bar()} \"(\" \")\" "
+                      "\";\" )"},
+      {"a.b->c();", "( \"a\" \".\" \"b\" \"->\" \"c\" \"(\" \")\" \";\" )"},
+      {"void Foo::bar() const;",
+       "( keywordtype{ \"void\" } \" \" link{Foo::bar -> Foo::bar()} \"(\" \")\" \" \" "
+       "keyword{ \"const\" } \";\" )"},
+      {"using namespace N;", "( keyword{ \"using namespace \" } \"N\" \";\" )"},
+      {"$this->x;", "( \"$this->x\" \";\" )"},
+      // a function-pointer declarator is read whole
+      {"(*fp)();", "( \"(*fp)\" \"(\" \")\" \";\" )"},
+      {"bool operator==(int a);", "( keywordtype{ \"bool\" } \" \" \"operator==\" \"(\" "
+                                  "keywordtype{ \"int\" } \" \" \"a\" \")\" \";\" )"},
+  };
+  check(cases, std::size(cases));
+}
+
+TEST_F(CodeTest, ClassHeadsAndBodies)
+{
+  const Case cases[] = {
+      // the class the text defines inherits its base's members
+      {"class B : public Foo {\n void f() { bar(); }\n};",
+       "( keyword{ \"class\" } \" \" \"B\" \" \" \":\" \" \" keyword{ \"public\" } \" \" "
+       "link{Foo -> Foo} \" \" \"{\" ) ( \" \" keywordtype{ \"void\" } \" \" \"f\" \"(\" \")\" "
+       "\" \" \"{\" \" \" link{bar -> Foo::bar()} \"(\" \")\" \";\" \" \" \"}\" ) ( \"}\" \";\" )"},
+      // a member's body is read in its class's scope
+      {"void Foo::bar() const {\n  val;\n}",
+       "( keywordtype{ \"void\" } \" \" link{Foo::bar -> Foo::bar()} \"(\" \")\" "
+       "keyword{ \" const \" } \"{\" ) ( \" \" \" \" link{val -> Foo::val} \";\" ) ( \"}\" )"},
+      // an initializer list, and parameters declared between ")" and the body
+      {"Foo::Foo() : val(1) { }",
+       "( \"Foo::Foo\" \"(\" \")\" \" \" \":\" \" \" \"val\" \"(\" \"1\" "
+       "\")\" \" \" \"{\" \" \" \"}\" )"},
+      {"int f(a)\nint a;\n{ }", "( keywordtype{ \"int\" } \" \" \"f\" \"(\" \"a\" \")\" ) "
+                                "( \"int\" \" \" \"a\" \";\" ) ( \"{\" \" \" \"}\" )"},
+      {"struct S;", "( keyword{ \"struct\" } \" \" \"S\" \";\" )"},
+      {"class Foo *p;", "( keyword{ \"class\" } \" \" link{Foo -> Foo} \" \" \"*\" \"p\" \";\" )"},
+      {"class T<int> : Foo<3> {}",
+       "( keyword{ \"class\" } \" \" \"T\" \"<\" \"int\" "
+       "\">\" \" \" \":\" \" \" link{Foo -> Foo} \"<\" \"3\" \">\" \" \" "
+       "\"{\" \"}\" )"},
+  };
+  check(cases, std::size(cases));
+}
+
+TEST_F(CodeTest, ANameAfterACallInABodyIsReadAgainAsCode)
+{
+  // in an example the first brace opens the body
+  CodeSink sink([this](const char *r, const char *f, const char *a) { return w.target(r, f, a); });
+  parseCCode(sink, nullptr, "{ f(x) g; }", true, nullptr, w.source(), -1, -1, false, nullptr, false,
+             nullptr);
+  EXPECT_EQ(sink.text(),
+            "( \"{\" \" \" \"f\" \"(\" \"x\" \")\" \" \" @a0 link{g -> g()} \";\" \" \" "
+            "\"}\" )");
+  // outside a body it starts the declarations of old-style parameters, where words are names
+  EXPECT_EQ(run("f(x) g; return"),
+            "( \"f\" \"(\" \"x\" \")\" \" \" link{g -> g()} \";\" \" \" \"return\" )");
+}
+
+TEST_F(CodeTest, HeadsOfOtherLanguages)
+{
+  const Case cases[] = {
+      {"package a.b;\nx", "( keyword{ \"package\" } \" \" \"a.b\" \";\" ) ( \"x\" )"},
+      {"enum class E { A };",
+       "( keyword{ \"enum class\" } \" \" \"E\" \" \" \"{\" \" \" \"A\" \" \" "
+       "\"}\" \";\" )"},
+      {"property int p;",
+       "( keyword{ \"property\" } \" \" keywordtype{ \"int\" } \" \" \"p\" \";\" )"},
+      // after a template word the managed head and the property word decline
+      {"template\nenum class", "( keyword{ \"template\" } ) ( keyword{ \"enum\" } \" \" "
+                               "keyword{ \"class\" } )"},
+      {"template\nproperty", "( keyword{ \"template\" } ) ( \"property\" )"},
+      // an Objective-C head ends at its line break; elsewhere the head goes on
+      {"@interface Foo\n@end", "( keyword{ \"@interface \" } link{Foo -> Foo} ) "
+                               "( keyword{ \"@end\" } )"},
+      {"class Foo\nx;", "( keyword{ \"class\" } \" \" link{Foo -> Foo} ) ( \"x\" \";\" )"},
+  };
+  check(cases, std::size(cases));
+}
+
+TEST_F(CodeTest, Literals)
+{
+  const Case cases[] = {
+      // no comment starts inside a string; escapes stay in it
+      {"s = \"a/*b\\\"\";", "( \"s\" \" \" \"=\" \" \" stringliteral{ \"\"\" \"a/*b\" \"\\\"\" "
+                            "\"\"\" } \";\" )"},
+      {"c = 'x' + '\\n';", "( \"c\" \" \" \"=\" \" \" charliteral{ \"'x'\" } \" \" \"+\" \" \" "
+                           "charliteral{ \"'\\n'\" } \";\" )"},
+      {"'ab'", "( stringliteral{ \"'\" \"ab\" \"'\" } )"},
+      // a raw string over two lines: the wrong delimiter keeps it open, the right one ends it
+      {"R\"ab(x)\"\n)ab\";", "( \"R\" stringliteral{ \"\"ab(\" \"x\" \")\"\" } ) "
+                             "( stringliteral{ \")ab\"\" } \";\" )"},
+      {"u8R\"(x)\"", "( \"u8R\" stringliteral{ \"\"(\" \"x\" \")\"\" } )"},
+      {"@\"a\"\"b\" x", "( stringliteral{ \"@\"\" \"a\" \"\"\"\" \"b\" \"\"\" } \" \" \"x\" )"},
+  };
+  check(cases, std::size(cases));
+}
+
+TEST_F(CodeTest, CommentsKeptAndStripped)
+{
+  const Case kept[] = {
+      {"a; /* c */ b // d\nx", "( \"a\" \";\" \" \" comment{ \"/*\" \" c \" \"*/\" } \" \" \"b\" "
+                               "\" \" comment{ \"//\" \" d\" } ) ( \"x\" )"},
+      {"x /**/ y", "( \"x\" \" \" comment{ \"/**/\" } \" \" \"y\" )"},
+      {"x; /// doc\ny", "( \"x\" \";\" \" \" comment{ \"/// doc\" } ) ( \"y\" )"},
+      {"/** a\n b */ x", "( comment{ \"/**\" \" a\" } ) ( comment{ \" b \" \"*/\" } \" \" \"x\" )"},
+      {"// a \\\n b\nc", "( comment{ \"//\" \" a \\\" } ) ( comment{ \" b\" } ) ( \"c\" )"},
+      // the tag-forcing comment is not written
+      {"/*[tag:qt]*/ g();", "( \" \" link{g -> g()} \"(\" \")\" \";\" )"},
+  };
+  check(kept, std::size(kept));
+
+  Config_getBool("STRIP_CODE_COMMENTS") = true;
+  const Case stripped[] = {
+      {"x /**/ y", "( \"x\" \" \" \" \" \"y\" )"},
+      {"x; /// doc\ny", "( \"x\" \";\" \" \" ) ( \"y\" )"},
+      {"x; /* plain */", "( \"x\" \";\" \" \" comment{ \"/*\" \" plain \" \"*/\" } )"},
+  };
+  check(stripped, std::size(stripped));
+  // the lines of a removed comment vanish and the next code line keeps its own number
+  EXPECT_EQ(run("int a;\n/** one\n  two\n*/\nint b;\n", nullptr, true),
+            "n1 L( keywordtype{ \"int\" } \" \" \"a\" \";\" ) n5 L( keywordtype{ \"int\" } \" \" "
+            "\"b\" \";\" )");
+  EXPECT_EQ(run("int a;\n/// one\n/// two\nint b;\n", nullptr, true),
+            "n1 L( keywordtype{ \"int\" } \" \" \"a\" \";\" ) n4 L( keywordtype{ \"int\" } \" \" "
+            "\"b\" \";\" )");
+}
+
+TEST_F(CodeTest, PreprocessorLines)
+{
+  FileName fn("a.h", "a.h"); // owns the file
+  auto *inc = w.label(new FileDef("/src/", "a.h"), "a.h");
+  inc->setDocumentation("A header.", "a.h", 1);
+  fn.append(inc);
+  FileNameDict inputs(17);
+  inputs.append("a.h", &fn);
+  Quorvex::inputNameDict = &inputs;
+  findFileDefCache().clear();
+  const Case cases[] = {
+      // the file name is linked; the delimiters stay in the directive's class
+      {"#include \"a.h\"\n#include <b.h>\n",
+       "( preprocessor{ \"#include \"\" link{a.h -> a.h} \"\"\" } ) "
+       "( preprocessor{ \"#include <\" \"b.h\" \">\" } )"},
+      {"#define A /* c */ B\nx\n", "( preprocessor{ \"#\" \"define A \" } comment{ \"/*\" \" c \" "
+                                   "\"*/\" } preprocessor{ \" B\" } ) ( \"x\" )"},
+      {"#define A \\\n B\nx\n", "( preprocessor{ \"#\" \"define A \" \"\\\" } ) "
+                                "( preprocessor{ \" B\" } ) ( \"x\" )"},
+      {"  #if X // y\nz\n", "( preprocessor{ \"  #\" \"if X \" \"//\" \" y\" } ) ( \"z\" )"},
+      // a directive's line break followed by one-line special comments ends the directive
+      {"#if X\n/// d\nz\n",
+       "( preprocessor{ \"#\" \"if X\" } ) ( comment{ \"/// d\" } ) ( \"z\" )"},
+  };
+  check(cases, std::size(cases));
+  Quorvex::inputNameDict = nullptr;
+  findFileDefCache().clear();
+}
+
+TEST_F(CodeTest, DecliningRulesFallBack)
+{
+  const Case cases[] = {
+      // a name with template arguments ending in "_cast" is no cast unless it is a cast keyword
+      {"my_cast<int>(x)", "( \"my_cast\" \"<\" keywordtype{ \"int\" } \">\" \"(\" \"x\" \")\" )"},
+      // "in" outside a foreach header is an ordinary name
+      {"f(in x)", "( \"f\" \"(\" \"in\" \" \" \"x\" \")\" )"},
+      // "///" inside a block comment or a string starts no comment of its own
+      {"/* a /// b\n*/", "( comment{ \"/*\" \" a \" \"//\" \"/\" \" b\" } ) ( comment{ \"*/\" } )"},
+      {"\"///x\n\"", "( stringliteral{ \"\"\" \"//\" \"/x\" } ) ( stringliteral{ \"\"\" } )"},
+      // "/**" and "/**/" inside a string
+      {"\"/**/\"", "( stringliteral{ \"\"\" \"/**/\" \"\"\" } )"},
+      {"\"/**\"", "( stringliteral{ \"\"\" \"/**\" \"\"\" } )"},
+  };
+  check(cases, std::size(cases));
+}
+
+TEST_F(CodeTest, RunState)
+{
+  // an empty text writes nothing, not even a line
+  EXPECT_EQ(run(""), "");
+  // a member's parameters are known from the first line
+  MemberDef *md = w.member(nullptr, MemberType_Function, "void", "use", "(Foo f)");
+  EXPECT_EQ(run("f.bar();", nullptr, false, md),
+            "( \"f\" \".\" link{bar -> Foo::bar()} \"(\" \")\" \";\" )");
+  // variables of one run are seen by the next until the reset
+  run("Foo v;");
+  EXPECT_EQ(run("v.val"), "( \"v\" \".\" link{val -> Foo::val} )");
+  resetCCodeParserState();
+  EXPECT_EQ(run("v.val"), "( \"v\" \".\" \"val\" )");
+  // so are the classes a text defines
+  run("class B : public Foo {};");
+  EXPECT_EQ(run("bar();", nullptr, false, nullptr, "B"),
+            "( link{bar -> Foo::bar()} \"(\" \")\" \";\" )");
+  resetCCodeParserState();
+  EXPECT_EQ(run("bar();", nullptr, false, nullptr, "B"), "( \"bar\" \"(\" \")\" \";\" )");
+}
+
+TEST_F(CodeTest, EveryRunEndsWithItsLinesAndClassesClosed)
+{
+  std::string longLine(1 << 20, 'a');
+  longLine += " = f(x);";
+  std::string nested(10000, '{');
+  nested += std::string(10000, '(') + std::string(10000, ')') + std::string(10000, '}');
+  const std::string texts[] = {
+      longLine,           nested,         ")))]]]}}}>>>",
+      "x = \"open",       "/* open\n",    "R\"d(open\n",
+      "#define X \\\n",   "a;\r\nb;\r\n", "\xc3\xa9t\xc3\xa9 = caf\xc3\xa9(x);",
+      "#include <a.h\nx",
+  };
+  for (const std::string &t : texts)
+  {
+    std::string out = run(t.c_str(), nullptr, true);
+    int lines = 0, open = 0, depth = 0;
+    for (size_t i = 0; i + 1 < out.size(); i++)
+      if (out.compare(i, 2, "L(") == 0) lines++, open++;
+    for (size_t i = 0; i < out.size(); i++)
+    {
+      if (out[i] == '"') // skip codified text
+      {
+        i = out.find("\" ", i + 1);
+        if (i == std::string::npos) break;
+        continue;
+      }
+      if (out[i] == '{') depth++;
+      if (out[i] == '}') depth--;
+      if (out[i] == ')') open--;
+    }
+    EXPECT_GT(lines, 0) << t.substr(0, 40);
+    EXPECT_EQ(open, 0) << t.substr(0, 40);
+    EXPECT_EQ(depth, 0) << t.substr(0, 40);
+  }
+  EXPECT_EQ(run("a;\r\nb;\r\n"), "( \"a\" \";\" ) ( \"b\" \";\" )");
+  EXPECT_EQ(run("\xc3\xa9t\xc3\xa9;"), "( \"\xc3\xa9t\xc3\xa9\" \";\" )");
+}
+
+} // namespace
