@@ -54,6 +54,8 @@ TEST_F(CScannerDeclTest, NamesTemplatesAndOperators)
        "FUNCTION_SEC name='a' type='int' args='(3)'\n"
        "FUNCTION_SEC name='b' type='int *' args='(4)'\n"
        "VARIABLE_SEC name='F' type='typedef int' args='(int)' line=2 body=2\n"},
+      {"a.cpp", "typedef int (*cb)(int);\n",
+       "VARIABLE_SEC name='cb' type='typedef int(*)' args='(int)' body=1\n"},
       {"a.cpp", "int flags : 3;\nint : 4;\nunsigned int : 4;\nchar buf[N][M];\n",
        "VARIABLE_SEC name='flags' type='int' body=1\n"
        "VARIABLE_SEC name='__pad0__' type='int' line=2 body=2\n"
