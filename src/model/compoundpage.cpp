@@ -144,3 +144,48 @@ void addCompoundMembersToMemberGroups(const MemberLists &lists,
     groups.reset(dict);
   }
 }
+
+void writeCompoundSummaryLinks(OutputList &ol, Definition *d, LayoutDocManager::LayoutPart part,
+                               const MemberLists &lists,
+                               const std::function<QCString(LayoutDocEntry::Kind)> &sectionLabel)
+{
+  ol.pushGeneratorState();
+  ol.disableAllBut(OutputGenerator::Html);
+  bool first = true;
+  SrcLangExt lang = d->getLanguage();
+  for (const auto &lde : LayoutDocManager::instance().docEntries(part))
+  {
+    QCString anchor, title;
+    if (lde->kind() == LayoutDocEntry::MemberDecl)
+    {
+      auto *lmd = static_cast<LayoutDocEntryMemberDecl *>(lde.get());
+      MemberList *ml = lists.find(lmd->type);
+      if (ml == nullptr || !ml->declVisible()) continue;
+      anchor = ml->listTypeAsString();
+      title = lmd->title(lang);
+    }
+    else
+    {
+      anchor = sectionLabel(lde->kind());
+      if (anchor.isEmpty()) continue;
+      auto *ls = dynamic_cast<const LayoutDocEntrySection *>(lde.get());
+      title = ls ? ls->title(lang) : QCString();
+    }
+    ol.writeSummaryLink(nullptr, anchor, title, first);
+    first = false;
+  }
+  if (!first) ol.writeString("  </div>\n");
+  ol.popGeneratorState();
+}
+
+void writeQuickMemberLinkTable(OutputList &ol, const MemberList *all, const MemberDef *currentMd,
+                               const std::function<bool(const MemberDef *)> &shown)
+{
+  ol.writeString("      <div class=\"navtab\">\n");
+  ol.writeString("        <table>\n");
+  if (all)
+    for (MemberDef *md : *all)
+      if (shown(md)) writeQuickMemberLinkRow(ol, md, currentMd, md->localName());
+  ol.writeString("        </table>\n");
+  ol.writeString("      </div>\n");
+}

@@ -3,8 +3,10 @@
 
 // Pieces that the namespace, file and group compounds and their pages share.
 
+#include <functional>
 #include <memory>
 
+#include "layout.h"
 #include "qcstring.h"
 
 class Definition;
@@ -47,5 +49,16 @@ void findSectionsInCompound(Definition *d, MemberGroupSDict *groups, const Membe
  *  member groups of \a groups, which is made when there is none and a group is needed. */
 void addCompoundMembersToMemberGroups(const MemberLists &lists,
                                       std::unique_ptr<MemberGroupSDict> &groups, Definition *d);
+
+/** The summary links at the top of a file, namespace or group page (HTML only): one per
+ *  visible declaration list of \a lists and one per section of \a part for which
+ *  \a sectionLabel gives an anchor (empty: that section gets no link). */
+void writeCompoundSummaryLinks(OutputList &ol, Definition *d, LayoutDocManager::LayoutPart part,
+                               const MemberLists &lists,
+                               const std::function<QCString(LayoutDocEntry::Kind)> &sectionLabel);
+/** The navigation table of a member page: a row for every member of \a all that \a shown
+ *  accepts, the current member \a currentMd highlighted. */
+void writeQuickMemberLinkTable(OutputList &ol, const MemberList *all, const MemberDef *currentMd,
+                               const std::function<bool(const MemberDef *)> &shown);
 
 #endif

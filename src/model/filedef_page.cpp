@@ -316,46 +316,24 @@ void FileDef::writeMemberPages(OutputList &ol)
 
 void FileDef::writeSummaryLinks(OutputList &ol)
 {
-  ol.pushGeneratorState();
-  ol.disableAllBut(OutputGenerator::Html);
-  bool first = true;
-  SrcLangExt lang = getLanguage();
-  for (const auto &lde : LayoutDocManager::instance().docEntries(LayoutDocManager::File))
-  {
-    auto *ls = dynamic_cast<const LayoutDocEntrySection *>(lde.get());
-    QCString anchor, title;
-    if (lde->kind() == LayoutDocEntry::FileClasses && m_classSDict && m_classSDict->declVisible())
-      anchor = "nested-classes";
-    else if (lde->kind() == LayoutDocEntry::FileNamespaces && m_namespaceSDict &&
-             m_namespaceSDict->declVisible())
-      anchor = "namespaces";
-    if (!anchor.isEmpty())
-      title = ls ? ls->title(lang) : QCString();
-    else if (lde->kind() == LayoutDocEntry::MemberDecl)
-    {
-      auto *lmd = static_cast<LayoutDocEntryMemberDecl *>(lde.get());
-      MemberList *ml = getMemberList(lmd->type);
-      if (ml == nullptr || !ml->declVisible()) continue;
-      anchor = ml->listTypeAsString();
-      title = lmd->title(lang);
-    }
-    else
-      continue;
-    ol.writeSummaryLink(nullptr, anchor, title, first);
-    first = false;
-  }
-  if (!first) ol.writeString("  </div>\n");
-  ol.popGeneratorState();
+  writeCompoundSummaryLinks(ol, this, LayoutDocManager::File, *m_memberLists,
+                            [this](LayoutDocEntry::Kind kind)
+                            {
+                              if (kind == LayoutDocEntry::FileClasses && m_classSDict &&
+                                  m_classSDict->declVisible())
+                                return QCString("nested-classes");
+                              if (kind == LayoutDocEntry::FileNamespaces && m_namespaceSDict &&
+                                  m_namespaceSDict->declVisible())
+                                return QCString("namespaces");
+                              return QCString();
+                            });
 }
 
 void FileDef::writeQuickMemberLinks(OutputList &ol, MemberDef *currentMd) const
 {
-  ol.writeString("      <div class=\"navtab\">\n");
-  ol.writeString("        <table>\n");
-  if (MemberList *all = getMemberList(MemberListType_allMembersList))
-    for (MemberDef *md : *all)
-      if (md->getFileDef() == this && md->getNamespaceDef() == nullptr && md->isLinkable())
-        writeQuickMemberLinkRow(ol, md, currentMd, md->localName());
-  ol.writeString("        </table>\n");
-  ol.writeString("      </div>\n");
+  writeQuickMemberLinkTable(ol, getMemberList(MemberListType_allMembersList), currentMd,
+                            [this](const MemberDef *md) {
+                              return md->getFileDef() == this && md->getNamespaceDef() == nullptr &&
+                                     md->isLinkable();
+                            });
 }

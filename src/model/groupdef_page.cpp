@@ -341,54 +341,26 @@ void GroupDef::writeMemberDocumentation(OutputList &ol, MemberListType lt, const
 
 void GroupDef::writeSummaryLinks(OutputList &ol)
 {
-  ol.pushGeneratorState();
-  ol.disableAllBut(OutputGenerator::Html);
-  bool first = true;
-  SrcLangExt lang = getLanguage();
-  for (const auto &lde : LayoutDocManager::instance().docEntries(LayoutDocManager::Group))
-  {
-    QCString label, title;
-    LayoutDocEntry::Kind kind = lde->kind();
-    if (kind == LayoutDocEntry::MemberDecl)
-    {
-      auto *lmd = static_cast<LayoutDocEntryMemberDecl *>(lde.get());
-      MemberList *ml = getMemberList(lmd->type);
-      if (ml == nullptr || !ml->declVisible()) continue;
-      label = ml->listTypeAsString();
-      title = lmd->title(lang);
-    }
-    else
-    {
-      // the nested groups count whether they are visible or not
-      if (kind == LayoutDocEntry::GroupClasses && getClasses()->declVisible())
-        label = "nested-classes";
-      else if (kind == LayoutDocEntry::GroupNamespaces && m_namespaceSDict->declVisible())
-        label = "namespaces";
-      else if (kind == LayoutDocEntry::GroupFiles && !m_fileList->isEmpty())
-        label = "files";
-      else if (kind == LayoutDocEntry::GroupNestedGroups && !m_groupList->isEmpty())
-        label = "groups";
-      else if (kind == LayoutDocEntry::GroupDirs && !m_dirList->isEmpty())
-        label = "dirs";
-      else
-        continue;
-      auto *ls = dynamic_cast<const LayoutDocEntrySection *>(lde.get());
-      title = ls ? ls->title(lang) : QCString();
-    }
-    ol.writeSummaryLink(nullptr, label, title, first);
-    first = false;
-  }
-  if (!first) ol.writeString("  </div>\n");
-  ol.popGeneratorState();
+  writeCompoundSummaryLinks(
+      ol, this, LayoutDocManager::Group, *m_memberLists,
+      [this](LayoutDocEntry::Kind kind)
+      {
+        // the nested groups count whether they are visible or not
+        if (kind == LayoutDocEntry::GroupClasses && getClasses()->declVisible())
+          return QCString("nested-classes");
+        if (kind == LayoutDocEntry::GroupNamespaces && m_namespaceSDict->declVisible())
+          return QCString("namespaces");
+        if (kind == LayoutDocEntry::GroupFiles && !m_fileList->isEmpty()) return QCString("files");
+        if (kind == LayoutDocEntry::GroupNestedGroups && !m_groupList->isEmpty())
+          return QCString("groups");
+        if (kind == LayoutDocEntry::GroupDirs && !m_dirList->isEmpty()) return QCString("dirs");
+        return QCString();
+      });
 }
 
 void GroupDef::writeQuickMemberLinks(OutputList &ol, MemberDef *currentMd) const
 {
-  ol.writeString("      <div class=\"navtab\">\n");
-  ol.writeString("        <table>\n");
-  for (MemberDef *md : *m_allMemberList)
-    if (md->getGroupDef() == this && md->isLinkable())
-      writeQuickMemberLinkRow(ol, md, currentMd, md->localName());
-  ol.writeString("        </table>\n");
-  ol.writeString("      </div>\n");
+  writeQuickMemberLinkTable(ol, m_allMemberList.get(), currentMd,
+                            [this](const MemberDef *md)
+                            { return md->getGroupDef() == this && md->isLinkable(); });
 }

@@ -510,47 +510,22 @@ void NamespaceDef::writeMemberPages(OutputList &ol)
 
 void NamespaceDef::writeSummaryLinks(OutputList &ol)
 {
-  ol.pushGeneratorState();
-  ol.disableAllBut(OutputGenerator::Html);
-  bool first = true;
-  SrcLangExt lang = getLanguage();
-  for (const auto &lde : LayoutDocManager::instance().docEntries(LayoutDocManager::Namespace))
-  {
-    QCString anchor, title;
-    if ((lde->kind() == LayoutDocEntry::NamespaceClasses && m_classSDict->count() > 0 &&
-         m_classSDict->declVisible()) ||
-        (lde->kind() == LayoutDocEntry::NamespaceNestedNamespaces &&
-         m_namespaceSDict->count() > 0 && m_namespaceSDict->declVisible()))
-    {
-      anchor = lde->kind() == LayoutDocEntry::NamespaceClasses ? "nested-classes" : "namespaces";
-      auto *ls = dynamic_cast<const LayoutDocEntrySection *>(lde.get());
-      title = ls ? ls->title(lang) : QCString();
-    }
-    else if (lde->kind() == LayoutDocEntry::MemberDecl)
-    {
-      auto *lmd = static_cast<LayoutDocEntryMemberDecl *>(lde.get());
-      MemberList *ml = getMemberList(lmd->type);
-      if (ml == nullptr || !ml->declVisible()) continue;
-      anchor = ml->listTypeAsString();
-      title = lmd->title(lang);
-    }
-    else
-      continue;
-    ol.writeSummaryLink(nullptr, anchor, title, first);
-    first = false;
-  }
-  if (!first) ol.writeString("  </div>\n");
-  ol.popGeneratorState();
+  writeCompoundSummaryLinks(ol, this, LayoutDocManager::Namespace, *m_memberLists,
+                            [this](LayoutDocEntry::Kind kind)
+                            {
+                              if (kind == LayoutDocEntry::NamespaceClasses &&
+                                  m_classSDict->count() > 0 && m_classSDict->declVisible())
+                                return QCString("nested-classes");
+                              if (kind == LayoutDocEntry::NamespaceNestedNamespaces &&
+                                  m_namespaceSDict->count() > 0 && m_namespaceSDict->declVisible())
+                                return QCString("namespaces");
+                              return QCString();
+                            });
 }
 
 void NamespaceDef::writeQuickMemberLinks(OutputList &ol, MemberDef *currentMd) const
 {
-  ol.writeString("      <div class=\"navtab\">\n");
-  ol.writeString("        <table>\n");
-  if (MemberList *all = getMemberList(MemberListType_allMembersList))
-    for (MemberDef *md : *all)
-      if (md->getNamespaceDef() == this && md->isLinkable())
-        writeQuickMemberLinkRow(ol, md, currentMd, md->localName());
-  ol.writeString("        </table>\n");
-  ol.writeString("      </div>\n");
+  writeQuickMemberLinkTable(ol, getMemberList(MemberListType_allMembersList), currentMd,
+                            [this](const MemberDef *md)
+                            { return md->getNamespaceDef() == this && md->isLinkable(); });
 }
