@@ -202,7 +202,7 @@ TEST(IndexPages, AlphabeticalTableShapes)
     // two beta classes share B, the later one first
     std::string page = TempDir::read(dir / "html/classes.html");
     std::vector<std::string> order =
-        allMatches(page, "(letter_[^\"]*\"></a>|href=\"class[^\"]*\.html)");
+        allMatches(page, "(letter_[^\"]*\"></a>|href=\"class[^\"]*\\.html)");
     std::erase(order, "href=\"classes.html"); // the tab of the page
     std::vector<std::string> expected = {"letter_B\"></a>",
                                          "href=\"classBeta.html",

@@ -181,8 +181,8 @@ TEST(FileIndex, DirectoryTreeListsWhatHoldsFilesAndStopsAtCycles)
         EXPECT_EQ(lines(trace), "");
         std::string contents = lines(rc.trace);
         EXPECT_EQ(contents.substr(contents.find("p dir")),
-                  "p dir " + str(p->getOutputFileBase()) + " sep nav\ninc\n" +
-                      "src dir " + str(src->getOutputFileBase()) + " sep nav\ninc\n" +
+                  "p dir " + str(p->getOutputFileBase()) + " sep nav\ninc\n" + "src dir " +
+                      str(src->getOutputFileBase()) + " sep nav\ninc\n" +
                       "a.h leaf a_8h nav def\ndec\ndec\n");
         std::string tree;
         outline(ftv.topNodes(), 0, tree);
