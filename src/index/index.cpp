@@ -1,7 +1,9 @@
 #include "index.h"
 
+#include "classindex.h"
 #include "config.h"
 #include "definition.h"
+#include "fileindex.h"
 #include "outputlist.h"
 #include "textescape.h"
 
@@ -146,4 +148,12 @@ void startIndexHierarchy(OutputList &ol, int level)
 void endIndexHierarchy(OutputList &ol, int level)
 {
   indexHierarchyLevel(ol, level, false);
+}
+
+void writeIndexHierarchy(OutputList &ol)
+{
+  writeFileIndex(ol);
+  writeNamespaceIndex(ol);
+  writeAnnotatedIndex(ol);
+  writeAlphabeticalIndex(ol);
 }
