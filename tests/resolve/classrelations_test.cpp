@@ -85,6 +85,8 @@ TEST(ClassRelationHelpers, TemplateSubstitutionAndSpecializationShape)
   EXPECT_EQ(str(def->at(0)->name), "U");
   EXPECT_EQ(str(def->at(0)->type), "class");
   EXPECT_EQ(str(substituteTemplatesInString(src, dst, "TT<T,T2>::T*")), "TT<U,T2>::U*");
+  // bytes above 0x7f belong to the identifier
+  EXPECT_EQ(str(substituteTemplatesInString(src, dst, "Tü<T>")), "Tü<U>");
 
   ArgumentList from, to;
   auto t = std::make_unique<Argument>();
