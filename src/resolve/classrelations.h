@@ -23,7 +23,7 @@ enum FindBaseClassRelation_Mode
   Undocumented = 2       ///< link, making placeholder classes where none exists
 };
 
-/** The name of a template parameter; one written in one piece ("class T") carries it in its
+/** The name of a template parameter; one written as a whole ("class T") carries it in its
  *  type until a substitution splits it. */
 QCString templateParamName(const Argument *arg);
 

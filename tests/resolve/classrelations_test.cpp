@@ -78,7 +78,7 @@ TEST(ClassRelationHelpers, TemplateSubstitutionAndSpecializationShape)
   auto decl = typeParams("T");
   auto def = std::make_unique<ArgumentList>();
   auto a = std::make_unique<Argument>();
-  a->type = "class U"; // written in one piece: split when it is first used
+  a->type = "class U"; // written as a whole: split when it is first used
   def->append(std::move(a));
   std::vector<ArgumentList *> src{decl.get()}, dst{def.get()};
   EXPECT_EQ(str(substituteTemplatesInString(src, dst, "const T &")), "const U &");
