@@ -298,4 +298,20 @@ TEST_F(FindMembers, TemplateMembersAndPartialSpecialisations)
   EXPECT_EQ(gs[1]->protection(), Protected); // taken over from the declaration
 }
 
+TEST_F(FindMembers, ClassesOfOneNameInOtherScopesMakeTheWarningName)
+{
+  model.ns("X");
+  model.ns("Y");
+  for (const char *cls : {"X::A", "A", "Y::A"})
+    member(model.cls(cls), nullptr, MemberType_Function, "void", "g", {"int"});
+  member(model.cls("B"), nullptr, MemberType_Function, "void", "g", {"int"});
+  entry(nullptr, Entry::MEMBERDOC_SEC, "void", "A::g", "()");
+  EXPECT_EQ(run(), "/p/a.cpp:9: Warning: no uniquely matching class member found for \n"
+                   "  void A::g()\n"
+                   "Possible candidates:\n"
+                   "  void X::A::g(int)' at line 2 of file /p/a.h\n"
+                   "  void A::g(int)' at line 2 of file /p/a.h\n"
+                   "  void Y::A::g(int)' at line 2 of file /p/a.h\n");
+}
+
 } // namespace
