@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "memberindex.h"
 #include "memberlist.h"
 #include "passes.h"
 #include "resolve/modelfixture.h"
@@ -19,6 +20,30 @@ std::unique_ptr<ArgumentList> argTypes(std::initializer_list<const char *> types
     al->append(std::move(a));
   }
   return al;
+}
+
+TEST(CheapArgumentTest, OnlyTheLengthsAreCompared)
+{
+  auto none = argTypes({});
+  auto voidOnly = argTypes({" void "});
+  auto one = argTypes({"int"});
+  auto otherOne = argTypes({"char"});
+  auto two = argTypes({"int", "int"});
+  struct Case
+  {
+    const ArgumentList *a;
+    const ArgumentList *b;
+    bool may;
+  } cases[] = {
+      {nullptr, nullptr, true},           {nullptr, none.get(), false},
+      {none.get(), nullptr, false},       {none.get(), none.get(), true},
+      {none.get(), voidOnly.get(), true}, {voidOnly.get(), none.get(), true},
+      {one.get(), otherOne.get(), true},  {one.get(), none.get(), false},
+      {one.get(), two.get(), false},      {voidOnly.get(), two.get(), false},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(mayMatchArguments(c.a, c.b), c.may)
+        << (c.a ? (int)c.a->count() : -1) << " " << (c.b ? (int)c.b->count() : -1);
 }
 
 class TransferPasses : public ResolveTest
@@ -127,6 +152,42 @@ TEST_F(TransferPasses, DeclarationsAndDefinitions)
   EXPECT_EQ(names(dec->getReferencedByMembers()), "caller ");
   EXPECT_EQ(names(sdec->getReferencesMembers()), ""); // a static definition keeps its own
   EXPECT_EQ(str(vdef->briefDescription()), "A counter.");
+}
+
+TEST_F(TransferPasses, OverloadsPairByTheirArguments)
+{
+  struct Overload
+  {
+    std::initializer_list<const char *> types;
+    const char *doc;
+  };
+  std::vector<MemberDef *> decs;
+  for (const Overload &o :
+       {Overload{{"int"}, "I."}, Overload{{"char"}, "C."}, Overload{{"int", "int"}, "II."}})
+  {
+    decs.push_back(add(nullptr, h, MemberType_Function, "f", o.types));
+    decs.back()->setPrototype(true);
+    decs.back()->setDocumentation(o.doc, "a.h", 2);
+  }
+  MemberDef *defII = add(nullptr, c, MemberType_Function, "f", {"int", "int"});
+  MemberDef *defC = add(nullptr, c, MemberType_Function, "f", {"char"});
+  MemberDef *defI = add(nullptr, c, MemberType_Function, "f", {"int"});
+  transferFunctionDocumentation();
+  EXPECT_EQ(str(defI->documentation()), "I.");
+  EXPECT_EQ(str(defC->documentation()), "C.");
+  EXPECT_EQ(str(defII->documentation()), "II.");
+  EXPECT_EQ(defI->memberDeclaration(), decs[0]);
+  EXPECT_EQ(decs[2]->memberDefinition(), defII);
+
+  // a friend "g()" is the global "g(void)"; one of another length is not
+  ClassDef *a = model.cls("A");
+  MemberDef *fr = add(a, h, MemberType_Friend, "g", {});
+  MemberDef *fr2 = add(a, h, MemberType_Friend, "g", {"int", "int"});
+  MemberDef *g = add(nullptr, c, MemberType_Function, "g", {"void"});
+  g->setDocumentation("V.", "a.c", 2);
+  findFriends();
+  EXPECT_EQ(str(fr->documentation()), "V.");
+  EXPECT_EQ(str(fr2->documentation()), "");
 }
 
 } // namespace
