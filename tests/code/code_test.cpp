@@ -92,6 +92,7 @@ TEST_F(CodeTest, KeywordsTypesAndFlowWords)
 
 TEST_F(CodeTest, NamesCallsAndMemberChains)
 {
+  w.member(w.cls("Ptr"), MemberType_Function, "Foo *", "operator->", "()");
   const Case cases[] = {
       {"g();", "( link{g -> g()} \"(\" \")\" \";\" )"},
       // a variable's class is what its member names are looked up in
@@ -108,6 +109,15 @@ TEST_F(CodeTest, NamesCallsAndMemberChains)
       {"$this->x;", "( \"$this->x\" \";\" )"},
       // a function-pointer declarator is read whole
       {"(*fp)();", "( \"(*fp)\" \"(\" \")\" \";\" )"},
+      // arguments, and member chains inside them, also through a dereferenced pointer
+      {"g(1, x);", "( link{g -> g()} \"(\" \"1\" \",\" \" \" \"x\" \")\" \";\" )"},
+      {"Foo v; g(v.bar(), v.val, (*q).x);",
+       "( link{Foo -> Foo} \" \" \"v\" \";\" \" \" link{g -> g()} \"(\" \"v\" \".\" "
+       "link{bar -> Foo::bar()} \"(\" \")\" \",\" \" \" \"v\" \".\" link{val -> Foo::val} \",\" "
+       "\" \" \"(*q)\" \".\" \"x\" \")\" \";\" )"},
+      // the arrow of a smart pointer goes to the class its operator-> returns
+      {"Ptr p; p->bar();", "( link{Ptr -> Ptr} \" \" \"p\" \";\" \" \" \"p\" \"->\" "
+                           "link{bar -> Foo::bar()} \"(\" \")\" \";\" )"},
       {"bool operator==(int a);", "( keywordtype{ \"bool\" } \" \" \"operator==\" \"(\" "
                                   "keywordtype{ \"int\" } \" \" \"a\" \")\" \";\" )"},
   };
@@ -134,6 +144,19 @@ TEST_F(CodeTest, ClassHeadsAndBodies)
                                 "( \"int\" \" \" \"a\" \";\" ) ( \"{\" \" \" \"}\" )"},
       {"struct S;", "( keyword{ \"struct\" } \" \" \"S\" \";\" )"},
       {"class Foo *p;", "( keyword{ \"class\" } \" \" link{Foo -> Foo} \" \" \"*\" \"p\" \";\" )"},
+      // head words between the class word and the name, and after the name
+      {"struct alignas(16\n) S { };",
+       "( keyword{ \"struct\" } \" \" keyword{ \"alignas\" } \"(\" \"1\" \"6\" ) ( \")\" \" \" \"S\" "
+       "\" \" \"{\" \" \" \"}\" \";\" )"},
+      {"class __declspec(dllexport) S {};", "( keyword{ \"class\" } \" \" "
+                                            "keyword{ \"__declspec(dllexport)\" } \" \" \"S\" \" \" "
+                                            "\"{\" \"}\" \";\" )"},
+      {"ref class R abstract : Foo {};",
+       "( keyword{ \"ref class\" } \" \" \"R\" \" \" keyword{ \"abstract\" } \" \" \":\" \" \" "
+       "link{Foo -> Foo} \" \" \"{\" \"}\" \";\" )"},
+      {"class S sealed {};", "( keyword{ \"class\" } \" \" \"S\" \" \" keyword{ \"sealed\" } \" \" "
+                             "\"{\" \"}\" \";\" )"},
+      {"class A\\B\\C {}", "( keyword{ \"class\" } \" \" \"A\\B\\C\" \" \" \"{\" \"}\" )"},
       {"class T<int> : Foo<3> {}",
        "( keyword{ \"class\" } \" \" \"T\" \"<\" \"int\" "
        "\">\" \" \" \":\" \" \" link{Foo -> Foo} \"<\" \"3\" \">\" \" \" "
@@ -172,6 +195,14 @@ TEST_F(CodeTest, HeadsOfOtherLanguages)
       // an Objective-C head ends at its line break; elsewhere the head goes on
       {"@interface Foo\n@end", "( keyword{ \"@interface \" } link{Foo -> Foo} ) "
                                "( keyword{ \"@end\" } )"},
+      // a category; an "@" word at the start of a line ends a base list without a body
+      {"@interface Foo (Cat)\n- (void)f;\n@end",
+       "( keyword{ \"@interface \" } \"Foo (Cat)\" ) ( \"-\" \" \" \"(\" keywordtype{ \"void\" } \")\" "
+       "\"f\" \";\" ) ( keyword{ \"@end\" } )"},
+      {"@interface Foo : Base\n@property int x;\n@end",
+       "( keyword{ \"@interface \" } link{Foo -> Foo} \" \" \":\" \" \" \"Base\" ) "
+       "( keyword{ \"@property\" } \" \" keywordtype{ \"int\" } \" \" \"x\" \";\" ) "
+       "( keyword{ \"@end\" } )"},
       {"class Foo\nx;", "( keyword{ \"class\" } \" \" link{Foo -> Foo} ) ( \"x\" \";\" )"},
   };
   check(cases, std::size(cases));
@@ -206,6 +237,11 @@ TEST_F(CodeTest, CommentsKeptAndStripped)
       {"// a \\\n b\nc", "( comment{ \"//\" \" a \\\" } ) ( comment{ \" b\" } ) ( \"c\" )"},
       // the tag-forcing comment is not written
       {"/*[tag:qt]*/ g();", "( \" \" link{g -> g()} \"(\" \")\" \";\" )"},
+      // member-group markers, on lines of their own or after a line break
+      {"//@{\nint a;\n  //@}\n/*@{*/\n",
+       "( comment{ \"//@{\" } ) ( keywordtype{ \"int\" } \" \" \"a\" \";\" ) ( comment{ \"  //@}\" } ) "
+       "( comment{ \"/*@{\" \"*/\" } )"},
+      {"x;\n/** d */", "( \"x\" \";\" ) ( comment{ \"/**\" \" d \" \"*/\" } )"},
   };
   check(kept, std::size(kept));
 
@@ -220,6 +256,9 @@ TEST_F(CodeTest, CommentsKeptAndStripped)
   EXPECT_EQ(run("int a;\n/** one\n  two\n*/\nint b;\n", nullptr, true),
             "n1 L( keywordtype{ \"int\" } \" \" \"a\" \";\" ) n5 L( keywordtype{ \"int\" } \" \" "
             "\"b\" \";\" )");
+  EXPECT_EQ(run("int a;\n  //@{\nint b;\n/*@{*/\nint c;\n", nullptr, true),
+            "n1 L( keywordtype{ \"int\" } \" \" \"a\" \";\" ) n3 L( keywordtype{ \"int\" } \" \" "
+            "\"b\" \";\" ) n5 L( keywordtype{ \"int\" } \" \" \"c\" \";\" )");
   EXPECT_EQ(run("int a;\n/// one\n/// two\nint b;\n", nullptr, true),
             "n1 L( keywordtype{ \"int\" } \" \" \"a\" \";\" ) n4 L( keywordtype{ \"int\" } \" \" "
             "\"b\" \";\" )");
