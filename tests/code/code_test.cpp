@@ -329,7 +329,63 @@ TEST_F(CodeTest, RunState)
             "( link{bar -> Foo::bar()} \"(\" \")\" \";\" )");
   resetCCodeParserState();
   EXPECT_EQ(run("bar();", nullptr, false, nullptr, "B"), "( \"bar\" \"(\" \")\" \";\" )");
+  // a text that ends inside a foreach header leaves "in" a name for the next one
+  run("for each (x");
+  EXPECT_EQ(run("f(in x)"), "( \"f\" \"(\" \"in\" \" \" \"x\" \")\" )");
 }
+
+/** A sink that checks the order of what it is told: a font class only inside a line, no line
+ *  closed with a class still open, nothing opened twice. */
+class BalanceSink : public CodeSink
+{
+public:
+  void startCodeLine(bool numbers) override
+  {
+    if (line) fault("a line opened inside a line");
+    line = true;
+    lines++;
+    CodeSink::startCodeLine(numbers);
+  }
+  void endCodeLine() override
+  {
+    if (!line) fault("a line closed that was not open");
+    if (font) fault("a line closed with a font class open");
+    line = false;
+    CodeSink::endCodeLine();
+  }
+  void startFontClass(const char *c) override
+  {
+    if (!line) fault("a font class outside a line");
+    if (font) fault("a font class inside a font class");
+    font = true;
+    CodeSink::startFontClass(c);
+  }
+  void endFontClass() override
+  {
+    if (!font) fault("a font class closed that was not open");
+    font = false;
+    CodeSink::endFontClass();
+  }
+  void codify(const char *s) override
+  {
+    if (s && *s && !line) fault("text outside a line");
+    CodeSink::codify(s);
+  }
+  void writeCodeLink(const char *ref, const char *file, const char *anchor, const char *name,
+                     const char *tooltip) override
+  {
+    if (!line) fault("a link outside a line");
+    CodeSink::writeCodeLink(ref, file, anchor, name, tooltip);
+  }
+  void fault(const char *what)
+  {
+    if (faults.empty()) faults = what;
+  }
+
+  bool line = false, font = false;
+  int lines = 0;
+  std::string faults;
+};
 
 TEST_F(CodeTest, EveryRunEndsWithItsLinesAndClassesClosed)
 {
@@ -337,33 +393,28 @@ TEST_F(CodeTest, EveryRunEndsWithItsLinesAndClassesClosed)
   longLine += " = f(x);";
   std::string nested(10000, '{');
   nested += std::string(10000, '(') + std::string(10000, ')') + std::string(10000, '}');
+  std::string unopened = std::string(10000, ')') + std::string(10000, '}');
+  std::string messages = std::string(10000, '[') + "a b" + std::string(10000, ']');
   const std::string texts[] = {
-      longLine,           nested,         ")))]]]}}}>>>",
-      "x = \"open",       "/* open\n",    "R\"d(open\n",
-      "#define X \\\n",   "a;\r\nb;\r\n", "\xc3\xa9t\xc3\xa9 = caf\xc3\xa9(x);",
-      "#include <a.h\nx",
+      longLine,           nested,         unopened,        ")))]]]}}}>>>",
+      "x = \"open",       "/* open\n",    "R\"d(open\n",   "#define X \\\n",
+      "#if X",            "a;\r\nb;\r\n", "\xc3\xa9t\xc3\xa9 = caf\xc3\xa9(x);",
+      "#include <a.h\nx", "'x",            "@\"open\n",     "// open \\",
+      "template<class T",   "class A : B<",   "f(a.b->",       "using namespace",
+      messages,           messages.substr(0, 10003),
   };
   for (const std::string &t : texts)
   {
-    std::string out = run(t.c_str(), nullptr, true);
-    int lines = 0, open = 0, depth = 0;
-    for (size_t i = 0; i + 1 < out.size(); i++)
-      if (out.compare(i, 2, "L(") == 0) lines++, open++;
-    for (size_t i = 0; i < out.size(); i++)
+    for (bool objc : {false, true})
     {
-      if (out[i] == '"') // skip codified text
-      {
-        i = out.find("\" ", i + 1);
-        if (i == std::string::npos) break;
-        continue;
-      }
-      if (out[i] == '{') depth++;
-      if (out[i] == '}') depth--;
-      if (out[i] == ')') open--;
+      BalanceSink sink;
+      parseCCode(sink, nullptr, t.c_str(), false, nullptr, objc ? w.otherFile("a.m") : w.source(),
+                 -1, -1, false, nullptr, true, nullptr);
+      EXPECT_GT(sink.lines, 0) << t.substr(0, 40);
+      EXPECT_EQ(sink.faults, "") << t.substr(0, 40);
+      EXPECT_FALSE(sink.line || sink.font) << t.substr(0, 40);
+      resetCCodeParserState();
     }
-    EXPECT_GT(lines, 0) << t.substr(0, 40);
-    EXPECT_EQ(open, 0) << t.substr(0, 40);
-    EXPECT_EQ(depth, 0) << t.substr(0, 40);
   }
   EXPECT_EQ(run("a;\r\nb;\r\n"), "( \"a\" \";\" ) ( \"b\" \";\" )");
   EXPECT_EQ(run("\xc3\xa9t\xc3\xa9;"), "( \"\xc3\xa9t\xc3\xa9\" \";\" )");

@@ -178,6 +178,13 @@ TEST_F(ObjCCodeTest, CommentsAndUnfinishedMessagesKeepTheirPlace)
             "n1 L( \"[\" \"s\" \" \" ) n2 L( \" \" \"area\" \"]\" \";\" )");
 }
 
+TEST_F(ObjCCodeTest, ATextEndingInAProtocolListLeavesTheNextRunAsItWas)
+{
+  // the names of the next run are not taken for protocols
+  run("@interface A : Base <Drawing");
+  EXPECT_EQ(run("Shape *s;"), "( link{Shape -> Shape} \" \" \"*\" \"s\" \";\" )");
+}
+
 TEST_F(ObjCCodeTest, AnExampleNamedLikeAnObjectiveCFileIsReadAsOne)
 {
   MemberDef *g = w.member(nullptr, MemberType_Function, "void", "g", "()");
