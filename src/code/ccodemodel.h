@@ -145,6 +145,7 @@ struct CCodeState
   bool searchingForBody = false;
   int bodyCurlyCount = 0;
   int bracketCount = 0;
+  int argScopeBase = 0; ///< the local scopes open before the current list's first bracket
   int sharpCount = 0;
   bool insideTemplate = false;
   bool inFunctionTryBlock = false;

@@ -118,6 +118,16 @@ TEST_F(CodeTest, NamesCallsAndMemberChains)
       // the arrow of a smart pointer goes to the class its operator-> returns
       {"Ptr p; p->bar();", "( link{Ptr -> Ptr} \" \" \"p\" \";\" \" \" \"p\" \"->\" "
                            "link{bar -> Foo::bar()} \"(\" \")\" \";\" )"},
+      // a condition's brackets, and a loop header's, close their scope with them: the
+      // block's variable ends with the block
+      {"{ Foo u; if (c) d; } Ptr q; u.val",
+       "( \"{\" \" \" link{Foo -> Foo} \" \" \"u\" \";\" \" \" keywordflow{ \"if\" } \" \" \"(\" \"c\" "
+       "\")\" \" \" \"d\" \";\" \" \" \"}\" \" \" link{Ptr -> Ptr} \" \" \"q\" \";\" \" \" \"u\" \".\" "
+       "\"val\" )"},
+      {"{ Foo t; for (;;) e; } Ptr q; t.val",
+       "( \"{\" \" \" link{Foo -> Foo} \" \" \"t\" \";\" \" \" keywordflow{ \"for\" } \" \" \"(\" \";\" "
+       "\";\" \")\" \" \" \"e\" \";\" \" \" \"}\" \" \" link{Ptr -> Ptr} \" \" \"q\" \";\" \" \" \"t\" "
+       "\".\" \"val\" )"},
       {"bool operator==(int a);", "( keywordtype{ \"bool\" } \" \" \"operator==\" \"(\" "
                                   "keywordtype{ \"int\" } \" \" \"a\" \")\" \";\" )"},
   };
