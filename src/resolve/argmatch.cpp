@@ -9,6 +9,8 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "arguments.h"
 #include "classdef.h"
@@ -417,11 +419,19 @@ public:
     {
       m_longest.clear();
       m_shortest.clear();
+      m_ancestors.clear();
       m_generation = gen;
     }
     if (cd == bcd) return level;
     int remaining = kMaxInheritanceDepth - level;
     if (remaining < 0) return kUnrelated; // a caller past the limit: nothing to walk
+    if (!isAncestor(cd, bcd))
+    {
+      // Most pairs a lookup asks about are unrelated (every class with a member of the
+      // name); for them the walk avoids nothing, so one figure per class answers them all
+      // and no pair needs to be kept.
+      if (longestAvoiding(cd, nullptr) < remaining) return kUnrelated;
+    }
     if (longestAvoiding(cd, bcd) >= remaining)
     {
       // the first path in walk order that hits the limit names the class of the warning
@@ -437,6 +447,30 @@ private:
   using Key = std::pair<const ClassDef *, const ClassDef *>;
 
   static ClassDef *bcdFor(BaseClassDef *link) { return link->classDef; }
+
+  /** Whether \a bcd is reached from \a cd through its base classes. */
+  bool isAncestor(ClassDef *cd, ClassDef *bcd)
+  {
+    auto it = m_ancestors.find(cd);
+    if (it == m_ancestors.end())
+    {
+      std::unordered_set<const ClassDef *> seen;
+      std::vector<ClassDef *> todo{cd};
+      while (!todo.empty())
+      {
+        ClassDef *c = todo.back();
+        todo.pop_back();
+        if (BaseClassList *bcl = c->baseClasses())
+          for (BaseClassDef *link : *bcl)
+          {
+            ClassDef *base = bcdFor(link);
+            if (base && seen.insert(base).second) todo.push_back(base);
+          }
+      }
+      it = m_ancestors.emplace(cd, std::move(seen)).first;
+    }
+    return it->second.count(bcd) != 0;
+  }
 
   /** Length of the longest base path from \a cd whose classes are all not \a bcd;
    *  kUnbounded when such a path can loop. */
@@ -533,6 +567,7 @@ private:
   uint64_t m_generation = ~0ULL;
   std::map<Key, int> m_longest;
   std::map<Key, int> m_shortest;
+  std::unordered_map<const ClassDef *, std::unordered_set<const ClassDef *>> m_ancestors;
 };
 
 } // namespace
