@@ -419,18 +419,20 @@ public:
     {
       m_longest.clear();
       m_shortest.clear();
-      m_ancestors.clear();
+      m_lineage.clear();
       m_generation = gen;
     }
     if (cd == bcd) return level;
     int remaining = kMaxInheritanceDepth - level;
     if (remaining < 0) return kUnrelated; // a caller past the limit: nothing to walk
-    if (!isAncestor(cd, bcd))
+    Lineage &lin = lineage(cd);
+    if (lin.ancestors.count(bcd) == 0)
     {
       // Most pairs a lookup asks about are unrelated (every class with a member of the
       // name); for them the walk avoids nothing, so one figure per class answers them all
       // and no pair needs to be kept.
-      if (longestAvoiding(cd, nullptr) < remaining) return kUnrelated;
+      if (lin.longest == kUnknown) lin.longest = longestAvoiding(cd, nullptr);
+      if (lin.longest < remaining) return kUnrelated;
     }
     if (longestAvoiding(cd, bcd) >= remaining)
     {
@@ -448,11 +450,19 @@ private:
 
   static ClassDef *bcdFor(BaseClassDef *link) { return link->classDef; }
 
-  /** Whether \a bcd is reached from \a cd through its base classes. */
-  bool isAncestor(ClassDef *cd, ClassDef *bcd)
+  static constexpr int kUnknown = -2;
+  /** The classes reached from a class through its base classes, and the longest base path
+   *  from it (kUnknown until asked for). */
+  struct Lineage
   {
-    auto it = m_ancestors.find(cd);
-    if (it == m_ancestors.end())
+    std::unordered_set<const ClassDef *> ancestors;
+    int longest = kUnknown;
+  };
+
+  Lineage &lineage(ClassDef *cd)
+  {
+    auto it = m_lineage.find(cd);
+    if (it == m_lineage.end())
     {
       std::unordered_set<const ClassDef *> seen;
       std::vector<ClassDef *> todo{cd};
@@ -467,9 +477,9 @@ private:
             if (base && seen.insert(base).second) todo.push_back(base);
           }
       }
-      it = m_ancestors.emplace(cd, std::move(seen)).first;
+      it = m_lineage.emplace(cd, Lineage{std::move(seen), kUnknown}).first;
     }
-    return it->second.count(bcd) != 0;
+    return it->second;
   }
 
   /** Length of the longest base path from \a cd whose classes are all not \a bcd;
@@ -567,7 +577,7 @@ private:
   uint64_t m_generation = ~0ULL;
   std::map<Key, int> m_longest;
   std::map<Key, int> m_shortest;
-  std::unordered_map<const ClassDef *, std::unordered_set<const ClassDef *>> m_ancestors;
+  std::unordered_map<const ClassDef *, Lineage> m_lineage;
 };
 
 } // namespace
