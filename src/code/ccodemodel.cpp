@@ -13,6 +13,7 @@
 #include "membername.h"
 #include "namespacedef.h"
 #include "quorvex.h"
+#include "qvxassert.h"
 #include "textescape.h"
 #include "util.h"
 
@@ -641,4 +642,326 @@ void CCodeModel::generateFunctionLink(CodeOutputInterface &ol, const char *funcN
   }
   if (!getLink(locScope, funcWithScope, ol, funcName)) generateClassOrGlobalLink(ol, funcName);
   done();
+}
+
+// ---------------------------------------------------------------------------
+// Objective-C messages
+
+void ObjCMessage::clear()
+{
+  contexts.clear();
+  names.clear();
+  objects.clear();
+  words.clear();
+  comments.clear();
+  contextStack.clear();
+  current = nullptr;
+  braceCount = 0;
+}
+
+void CCodeModel::startObjCMessage()
+{
+  s.objc.clear();
+}
+
+namespace
+{
+QCString escape(char kind, std::vector<QCString> &store, const char *name)
+{
+  QCString e;
+  e.sprintf("$%c%d", kind, (int)store.size());
+  store.emplace_back(name);
+  return e;
+}
+
+int lineBreakCount(const QCString &text)
+{
+  int n = 0;
+  for (uint i = 0; i < text.length(); i++)
+    if (text.at(i) == '\n') n++;
+  return n;
+}
+} // namespace
+
+QCString CCodeModel::escapeName(const char *name)
+{
+  return escape('n', s.objc.names, name);
+}
+
+QCString CCodeModel::escapeObject(const char *name)
+{
+  return escape('o', s.objc.objects, name);
+}
+
+QCString CCodeModel::escapeWord(const char *name)
+{
+  return escape('w', s.objc.words, name);
+}
+
+QCString CCodeModel::escapeComment(const char *text, bool stripped)
+{
+  QCString e;
+  e.sprintf("$k%d", (int)s.objc.comments.size());
+  QCString t = text;
+  s.objc.comments.push_back(ObjCComment{substitute(t, "\r", ""), stripped});
+  return e;
+}
+
+void CCodeModel::appendObjC(const char *text)
+{
+  ObjCCallCtx *ctx = s.objc.current;
+  if (ctx == nullptr || text == nullptr) return;
+  for (const char *p = text; *p; p++)
+    if (*p != '\r') ctx->format += *p;
+}
+
+void CCodeModel::saveObjCContext(int state, bool atReceiver)
+{
+  ObjCMessage &m = s.objc;
+  int id = (int)m.contexts.size();
+  if (ObjCCallCtx *outer = m.current)
+  {
+    QCString e;
+    e.sprintf("$c%d", id);
+    outer->format += e;
+    // a nested message read where the receiver goes is the receiver
+    if (m.braceCount == 0 && atReceiver) outer->objectTypeOrName = e;
+    m.contextStack.push_back(outer);
+  }
+  auto ctx = std::make_unique<ObjCCallCtx>();
+  ctx->id = id;
+  ctx->lexState = state;
+  ctx->braceCount = m.braceCount;
+  m.current = ctx.get();
+  m.contexts.push_back(std::move(ctx));
+  m.braceCount = 0;
+}
+
+int CCodeModel::restoreObjCContext()
+{
+  ObjCMessage &m = s.objc;
+  if (m.current == nullptr) return 0;
+  int state = m.current->lexState;
+  m.braceCount = m.current->braceCount;
+  if (m.contextStack.empty())
+  {
+    m.current = nullptr;
+  }
+  else
+  {
+    m.current = m.contextStack.back();
+    m.contextStack.pop_back();
+  }
+  return state;
+}
+
+void CCodeModel::flushObjCMessage()
+{
+  ObjCMessage &m = s.objc;
+  if (m.current == nullptr) return;
+  m.current = nullptr;
+  m.contextStack.clear();
+  if (!m.contexts.empty()) writeObjCMethodCall(m.contexts.front().get());
+}
+
+void CCodeModel::writeObjCMethodCall(ObjCCallCtx *ctx)
+{
+  if (ctx == nullptr) return;
+  CodeLines &l = s.lines;
+  CodeOutputInterface &ol = *l.code;
+  Definition *cdef = l.currentDefinition;
+  ClassDef *curClass = cdef && cdef->definitionType() == DefinitionIntf::TypeClass
+                           ? static_cast<ClassDef *>(cdef)
+                           : nullptr;
+  auto memberOf = [ctx](ClassDef *cd)
+  { return cd ? cd->getMemberByName(ctx->methodName) : nullptr; };
+
+  // the receiver's class and the method, as far as the names tell
+  const QCString &recv = ctx->objectTypeOrName;
+  if (!ctx->methodName.isEmpty() && !recv.isEmpty() && recv.at(0) != '$')
+  {
+    if (ClassDef *vcd = s.varContext.findVariable(recv))
+    {
+      if (vcd != VariableContext::dummyContext) ctx->method = memberOf(vcd);
+    }
+    else if (recv == "self")
+    {
+      if (curClass) ctx->objectType = curClass;
+    }
+    else
+    {
+      ctx->objectType = getResolvedClass(cdef, l.sourceFileDef, recv, &ctx->method);
+    }
+    if (ctx->objectType)
+    {
+      ctx->method = memberOf(ctx->objectType);
+    }
+    else if (ctx->method == nullptr && curClass)
+    {
+      // a member variable of the class whose method this is
+      ctx->objectVar = curClass->getMemberByName(recv);
+      if (ctx->objectVar)
+      {
+        ctx->objectType = stripClassName(ctx->objectVar->typeString(), curClass);
+        ctx->method = memberOf(ctx->objectType);
+      }
+    }
+  }
+
+  auto link = [&](Definition *d, const QCString &text)
+  {
+    l.writeMultiLineCodeLink(ol, d->getReference(), d->getOutputFileBase(), d->anchor(), text,
+                             d->briefDescriptionAsTooltip());
+  };
+  auto keyword = [&](const QCString &text)
+  {
+    l.startFontClass("keyword");
+    l.codifyLines(text);
+    l.endFontClass();
+  };
+  auto stored = [](const auto &v, int i) -> const QCString *
+  { return i >= 0 && i < (int)v.size() ? &v[(size_t)i] : nullptr; };
+
+  const QCString &f = ctx->format;
+  const char *p = f.data() ? f.data() : "";
+  std::string plain; // ordinary text is written in runs
+  auto flush = [&]
+  {
+    if (!plain.empty()) l.codifyLines(plain.c_str());
+    plain.clear();
+  };
+  while (*p)
+  {
+    if (*p != '$')
+    {
+      plain += *p++;
+      continue;
+    }
+    char kind = p[1];
+    if (kind == '$')
+    {
+      plain += '$';
+      p += 2;
+      continue;
+    }
+    if (kind == '\0') break;
+    p += 2;
+    int id = 0;
+    while (*p >= '0' && *p <= '9')
+      id = id * 10 + (*p++ - '0');
+    flush();
+    switch (kind)
+    {
+    case 'n':
+      if (const QCString *name = stored(s.objc.names, id))
+      {
+        if (ctx->method && ctx->method->isLinkable())
+        {
+          link(ctx->method, *name);
+          if (l.currentMemberDef) addDocCrossReference(l.currentMemberDef, ctx->method);
+        }
+        else
+        {
+          l.codifyLines(*name);
+        }
+      }
+      break;
+    case 'o':
+      if (const QCString *name = stored(s.objc.objects, id))
+      {
+        if (*name == "self" || *name == "super")
+        {
+          ClassDef *cd = curClass && curClass->categoryOf() ? curClass->categoryOf() : curClass;
+          if (cd && *name == "self")
+          {
+            ctx->objectType = cd;
+            ctx->method = memberOf(cd);
+          }
+          else if (cd && cd->baseClasses())
+          {
+            for (BaseClassDef *bcd : *cd->baseClasses())
+            {
+              if (bcd->classDef && bcd->classDef->compoundType() != ClassDef::Protocol)
+              {
+                ctx->objectType = bcd->classDef;
+                ctx->method = memberOf(bcd->classDef);
+              }
+            }
+          }
+          keyword(*name);
+        }
+        else if (ctx->objectVar && ctx->objectVar->isLinkable())
+        {
+          link(ctx->objectVar, *name);
+          if (l.currentMemberDef) addDocCrossReference(l.currentMemberDef, ctx->objectVar);
+        }
+        else if (ctx->objectType && ctx->objectType != VariableContext::dummyContext &&
+                 ctx->objectType->isLinkable())
+        {
+          link(ctx->objectType, *name);
+        }
+        else
+        {
+          ClassDef *cd = getResolvedClass(cdef, l.sourceFileDef, *name);
+          if (cd && cd->isLinkable())
+          {
+            if (ctx->objectType == nullptr) ctx->objectType = cd;
+            link(cd, *name);
+          }
+          else
+          {
+            l.codifyLines(*name);
+          }
+        }
+      }
+      break;
+    case 'c':
+      if (id >= 0 && id < (int)s.objc.contexts.size())
+      {
+        ObjCCallCtx *inner = s.objc.contexts[(size_t)id].get();
+        writeObjCMethodCall(inner);
+        if (inner->method)
+        {
+          // the outer message goes to what the inner one returns
+          QCString type = inner->method->typeString();
+          if (type == "id")
+          {
+            MemberName *mn = Quorvex::memberNameSDict
+                                 ? Quorvex::memberNameSDict->find(ctx->methodName)
+                                 : nullptr;
+            if (mn && mn->count() == 1) ctx->method = mn->first();
+          }
+          else
+          {
+            ctx->objectType = stripClassName(type, cdef);
+            if (ctx->objectType) ctx->method = memberOf(ctx->objectType);
+          }
+        }
+      }
+      break;
+    case 'w':
+      if (const QCString *word = stored(s.objc.words, id)) l.codifyLines(*word);
+      break;
+    case 'k':
+      if (id >= 0 && id < (int)s.objc.comments.size())
+      {
+        const ObjCComment &c = s.objc.comments[(size_t)id];
+        if (c.stripped)
+        {
+          l.yyLineNr += lineBreakCount(c.text); // as a removed comment outside a message
+        }
+        else
+        {
+          l.startFontClass("comment");
+          l.codifyLines(c.text);
+          l.endFontClass();
+        }
+      }
+      break;
+    default:
+      ASSERT(!"invalid escape sequence");
+      break;
+    }
+  }
+  flush();
 }

@@ -86,6 +86,42 @@ private:
   std::vector<Ctx> m_stack;
 };
 
+/** One Objective-C message expression while it is collected: its text with every name replaced
+ *  by a numbered escape, and what the writer finds out about its receiver and method. */
+struct ObjCCallCtx
+{
+  int id = 0;
+  QCString methodName;       ///< a single name, or the keyword parts each followed by ":"
+  QCString objectTypeOrName; ///< the receiver as written, or the escape of a nested message
+  ClassDef *objectType = nullptr;
+  MemberDef *objectVar = nullptr;
+  MemberDef *method = nullptr;
+  QCString format; ///< the text; "$n", "$o", "$w", "$c", "$k" and a number are escapes, "$$" a "$"
+  int lexState = 0;
+  int braceCount = 0; ///< parenthesis depth of the enclosing message when this one opened
+};
+
+/** A comment met inside a message, written at its place when the message is written. */
+struct ObjCComment
+{
+  QCString text;
+  bool stripped = false; ///< a special comment that STRIP_CODE_COMMENTS removes
+};
+
+/** The outermost message being collected and the messages nested in it. Nothing of it is
+ *  written before the message ends (or the text does). */
+struct ObjCMessage
+{
+  std::vector<std::unique_ptr<ObjCCallCtx>> contexts; ///< by id
+  std::vector<QCString> names, objects, words;        ///< the texts of the escapes, by number
+  std::vector<ObjCComment> comments;
+  std::vector<ObjCCallCtx *> contextStack; ///< the enclosing messages of the current one
+  ObjCCallCtx *current = nullptr;
+  int braceCount = 0; ///< parenthesis depth inside the current message
+
+  void clear();
+};
+
 /** The whole state of the C-family highlighter outside the scanner itself. */
 struct CCodeState
 {
@@ -109,12 +145,14 @@ struct CCodeState
   bool searchingForBody = false;
   int bodyCurlyCount = 0;
   int bracketCount = 0;
+  int argScopeBase = 0; ///< the local scopes open before the current list's first bracket
   int sharpCount = 0;
   bool insideTemplate = false;
   bool inFunctionTryBlock = false;
   bool insideObjC = false;
   bool insideProtocolList = false;
   CallContext callContext{name, type};
+  ObjCMessage objc;
 
   // ---- kept until the reset ----
   std::vector<int> classScopeLengthStack;
@@ -179,6 +217,28 @@ public:
   bool generateClassMemberLink(CodeOutputInterface &ol, ClassDef *mcd, const char *memName);
   void generatePHPVariableLink(CodeOutputInterface &ol, const char *varName);
   void generateFunctionLink(CodeOutputInterface &ol, const char *funcName);
+
+  // ---- Objective-C messages ----
+  /** Starts collecting an outermost message. */
+  void startObjCMessage();
+  QCString escapeName(const char *name);
+  QCString escapeObject(const char *name);
+  QCString escapeWord(const char *name);
+  /** Stores a comment met inside the message; \a stripped ones leave only their line breaks. */
+  QCString escapeComment(const char *text, bool stripped);
+  /** Appends \a text to the message being read; carriage returns are dropped. */
+  void appendObjC(const char *text);
+  /** Opens a (possibly nested) message; \a state is the scanner state at its "[", and
+   *  \a atReceiver tells that the "[" stands where the enclosing message's receiver goes. */
+  void saveObjCContext(int state, bool atReceiver);
+  /** Closes the current message; returns the scanner state it was opened in. */
+  int restoreObjCContext();
+  /** True while a message is collected. */
+  bool insideObjCMessage() const { return s.objc.current != nullptr; }
+  /** Resolves the receivers and methods of \a ctx and its nested messages and writes them. */
+  void writeObjCMethodCall(ObjCCallCtx *ctx);
+  /** Writes a message that is still open when the text ends, as far as it was read. */
+  void flushObjCMessage();
 
   // ---- CodeLineListener ----
   void definitionLineStarted(Definition *d) override;

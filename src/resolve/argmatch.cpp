@@ -9,6 +9,8 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "arguments.h"
 #include "classdef.h"
@@ -417,11 +419,21 @@ public:
     {
       m_longest.clear();
       m_shortest.clear();
+      m_lineage.clear();
       m_generation = gen;
     }
     if (cd == bcd) return level;
     int remaining = kMaxInheritanceDepth - level;
     if (remaining < 0) return kUnrelated; // a caller past the limit: nothing to walk
+    Lineage &lin = lineage(cd);
+    if (lin.ancestors.count(bcd) == 0)
+    {
+      // Most pairs a lookup asks about are unrelated (every class with a member of the
+      // name); for them the walk avoids nothing, so one figure per class answers them all
+      // and no pair needs to be kept.
+      if (lin.longest == kUnknown) lin.longest = longestAvoiding(cd, nullptr);
+      if (lin.longest < remaining) return kUnrelated;
+    }
     if (longestAvoiding(cd, bcd) >= remaining)
     {
       // the first path in walk order that hits the limit names the class of the warning
@@ -437,6 +449,38 @@ private:
   using Key = std::pair<const ClassDef *, const ClassDef *>;
 
   static ClassDef *bcdFor(BaseClassDef *link) { return link->classDef; }
+
+  static constexpr int kUnknown = -2;
+  /** The classes reached from a class through its base classes, and the longest base path
+   *  from it (kUnknown until asked for). */
+  struct Lineage
+  {
+    std::unordered_set<const ClassDef *> ancestors;
+    int longest = kUnknown;
+  };
+
+  Lineage &lineage(ClassDef *cd)
+  {
+    auto it = m_lineage.find(cd);
+    if (it == m_lineage.end())
+    {
+      std::unordered_set<const ClassDef *> seen;
+      std::vector<ClassDef *> todo{cd};
+      while (!todo.empty())
+      {
+        ClassDef *c = todo.back();
+        todo.pop_back();
+        if (BaseClassList *bcl = c->baseClasses())
+          for (BaseClassDef *link : *bcl)
+          {
+            ClassDef *base = bcdFor(link);
+            if (base && seen.insert(base).second) todo.push_back(base);
+          }
+      }
+      it = m_lineage.emplace(cd, Lineage{std::move(seen), kUnknown}).first;
+    }
+    return it->second;
+  }
 
   /** Length of the longest base path from \a cd whose classes are all not \a bcd;
    *  kUnbounded when such a path can loop. */
@@ -533,6 +577,7 @@ private:
   uint64_t m_generation = ~0ULL;
   std::map<Key, int> m_longest;
   std::map<Key, int> m_shortest;
+  std::unordered_map<const ClassDef *, Lineage> m_lineage;
 };
 
 } // namespace

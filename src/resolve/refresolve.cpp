@@ -109,12 +109,15 @@ Found findClassMember(MemberName *mn, const QCString &scopeName, const QCString 
       {
         ClassDef *mcd = mmd->getClassDef();
         if (mcd == nullptr) continue;
+        // the distance first: it is cheap, and a member that cannot come nearer than the one
+        // found (every member of an unrelated class) needs no argument match
+        int m = minClassDistance(fcd, mcd);
+        if (m >= mdist) continue;
         bool match = args == nullptr ||
                      matchArguments2(mmd->getOuterScope(), mmd->getFileDef(), mmd->argumentList(),
                                      fcd, fcd->getFileDef(), argList.get(), checkCV);
         if (!match) continue;
-        int m = minClassDistance(fcd, mcd);
-        if (m < mdist && mcd->isLinkable())
+        if (mcd->isLinkable())
         {
           mdist = m;
           cd = mcd;

@@ -92,6 +92,7 @@ TEST_F(CodeTest, KeywordsTypesAndFlowWords)
 
 TEST_F(CodeTest, NamesCallsAndMemberChains)
 {
+  w.member(w.cls("Ptr"), MemberType_Function, "Foo *", "operator->", "()");
   const Case cases[] = {
       {"g();", "( link{g -> g()} \"(\" \")\" \";\" )"},
       // a variable's class is what its member names are looked up in
@@ -108,6 +109,25 @@ TEST_F(CodeTest, NamesCallsAndMemberChains)
       {"$this->x;", "( \"$this->x\" \";\" )"},
       // a function-pointer declarator is read whole
       {"(*fp)();", "( \"(*fp)\" \"(\" \")\" \";\" )"},
+      // arguments, and member chains inside them, also through a dereferenced pointer
+      {"g(1, x);", "( link{g -> g()} \"(\" \"1\" \",\" \" \" \"x\" \")\" \";\" )"},
+      {"Foo v; g(v.bar(), v.val, (*q).x);",
+       "( link{Foo -> Foo} \" \" \"v\" \";\" \" \" link{g -> g()} \"(\" \"v\" \".\" "
+       "link{bar -> Foo::bar()} \"(\" \")\" \",\" \" \" \"v\" \".\" link{val -> Foo::val} \",\" "
+       "\" \" \"(*q)\" \".\" \"x\" \")\" \";\" )"},
+      // the arrow of a smart pointer goes to the class its operator-> returns
+      {"Ptr p; p->bar();", "( link{Ptr -> Ptr} \" \" \"p\" \";\" \" \" \"p\" \"->\" "
+                           "link{bar -> Foo::bar()} \"(\" \")\" \";\" )"},
+      // a condition's brackets, and a loop header's, close their scope with them: the
+      // block's variable ends with the block
+      {"{ Foo u; if (c) d; } Ptr q; u.val",
+       "( \"{\" \" \" link{Foo -> Foo} \" \" \"u\" \";\" \" \" keywordflow{ \"if\" } \" \" \"(\" \"c\" "
+       "\")\" \" \" \"d\" \";\" \" \" \"}\" \" \" link{Ptr -> Ptr} \" \" \"q\" \";\" \" \" \"u\" \".\" "
+       "\"val\" )"},
+      {"{ Foo t; for (;;) e; } Ptr q; t.val",
+       "( \"{\" \" \" link{Foo -> Foo} \" \" \"t\" \";\" \" \" keywordflow{ \"for\" } \" \" \"(\" \";\" "
+       "\";\" \")\" \" \" \"e\" \";\" \" \" \"}\" \" \" link{Ptr -> Ptr} \" \" \"q\" \";\" \" \" \"t\" "
+       "\".\" \"val\" )"},
       {"bool operator==(int a);", "( keywordtype{ \"bool\" } \" \" \"operator==\" \"(\" "
                                   "keywordtype{ \"int\" } \" \" \"a\" \")\" \";\" )"},
   };
@@ -134,6 +154,19 @@ TEST_F(CodeTest, ClassHeadsAndBodies)
                                 "( \"int\" \" \" \"a\" \";\" ) ( \"{\" \" \" \"}\" )"},
       {"struct S;", "( keyword{ \"struct\" } \" \" \"S\" \";\" )"},
       {"class Foo *p;", "( keyword{ \"class\" } \" \" link{Foo -> Foo} \" \" \"*\" \"p\" \";\" )"},
+      // head words between the class word and the name, and after the name
+      {"struct alignas(16\n) S { };",
+       "( keyword{ \"struct\" } \" \" keyword{ \"alignas\" } \"(\" \"1\" \"6\" ) ( \")\" \" \" \"S\" "
+       "\" \" \"{\" \" \" \"}\" \";\" )"},
+      {"class __declspec(dllexport) S {};", "( keyword{ \"class\" } \" \" "
+                                            "keyword{ \"__declspec(dllexport)\" } \" \" \"S\" \" \" "
+                                            "\"{\" \"}\" \";\" )"},
+      {"ref class R abstract : Foo {};",
+       "( keyword{ \"ref class\" } \" \" \"R\" \" \" keyword{ \"abstract\" } \" \" \":\" \" \" "
+       "link{Foo -> Foo} \" \" \"{\" \"}\" \";\" )"},
+      {"class S sealed {};", "( keyword{ \"class\" } \" \" \"S\" \" \" keyword{ \"sealed\" } \" \" "
+                             "\"{\" \"}\" \";\" )"},
+      {"class A\\B\\C {}", "( keyword{ \"class\" } \" \" \"A\\B\\C\" \" \" \"{\" \"}\" )"},
       {"class T<int> : Foo<3> {}",
        "( keyword{ \"class\" } \" \" \"T\" \"<\" \"int\" "
        "\">\" \" \" \":\" \" \" link{Foo -> Foo} \"<\" \"3\" \">\" \" \" "
@@ -172,6 +205,14 @@ TEST_F(CodeTest, HeadsOfOtherLanguages)
       // an Objective-C head ends at its line break; elsewhere the head goes on
       {"@interface Foo\n@end", "( keyword{ \"@interface \" } link{Foo -> Foo} ) "
                                "( keyword{ \"@end\" } )"},
+      // a category; an "@" word at the start of a line ends a base list without a body
+      {"@interface Foo (Cat)\n- (void)f;\n@end",
+       "( keyword{ \"@interface \" } \"Foo (Cat)\" ) ( \"-\" \" \" \"(\" keywordtype{ \"void\" } \")\" "
+       "\"f\" \";\" ) ( keyword{ \"@end\" } )"},
+      {"@interface Foo : Base\n@property int x;\n@end",
+       "( keyword{ \"@interface \" } link{Foo -> Foo} \" \" \":\" \" \" \"Base\" ) "
+       "( keyword{ \"@property\" } \" \" keywordtype{ \"int\" } \" \" \"x\" \";\" ) "
+       "( keyword{ \"@end\" } )"},
       {"class Foo\nx;", "( keyword{ \"class\" } \" \" link{Foo -> Foo} ) ( \"x\" \";\" )"},
   };
   check(cases, std::size(cases));
@@ -206,6 +247,11 @@ TEST_F(CodeTest, CommentsKeptAndStripped)
       {"// a \\\n b\nc", "( comment{ \"//\" \" a \\\" } ) ( comment{ \" b\" } ) ( \"c\" )"},
       // the tag-forcing comment is not written
       {"/*[tag:qt]*/ g();", "( \" \" link{g -> g()} \"(\" \")\" \";\" )"},
+      // member-group markers, on lines of their own or after a line break
+      {"//@{\nint a;\n  //@}\n/*@{*/\n",
+       "( comment{ \"//@{\" } ) ( keywordtype{ \"int\" } \" \" \"a\" \";\" ) ( comment{ \"  //@}\" } ) "
+       "( comment{ \"/*@{\" \"*/\" } )"},
+      {"x;\n/** d */", "( \"x\" \";\" ) ( comment{ \"/**\" \" d \" \"*/\" } )"},
   };
   check(kept, std::size(kept));
 
@@ -220,6 +266,9 @@ TEST_F(CodeTest, CommentsKeptAndStripped)
   EXPECT_EQ(run("int a;\n/** one\n  two\n*/\nint b;\n", nullptr, true),
             "n1 L( keywordtype{ \"int\" } \" \" \"a\" \";\" ) n5 L( keywordtype{ \"int\" } \" \" "
             "\"b\" \";\" )");
+  EXPECT_EQ(run("int a;\n  //@{\nint b;\n/*@{*/\nint c;\n", nullptr, true),
+            "n1 L( keywordtype{ \"int\" } \" \" \"a\" \";\" ) n3 L( keywordtype{ \"int\" } \" \" "
+            "\"b\" \";\" ) n5 L( keywordtype{ \"int\" } \" \" \"c\" \";\" )");
   EXPECT_EQ(run("int a;\n/// one\n/// two\nint b;\n", nullptr, true),
             "n1 L( keywordtype{ \"int\" } \" \" \"a\" \";\" ) n4 L( keywordtype{ \"int\" } \" \" "
             "\"b\" \";\" )");
@@ -290,7 +339,63 @@ TEST_F(CodeTest, RunState)
             "( link{bar -> Foo::bar()} \"(\" \")\" \";\" )");
   resetCCodeParserState();
   EXPECT_EQ(run("bar();", nullptr, false, nullptr, "B"), "( \"bar\" \"(\" \")\" \";\" )");
+  // a text that ends inside a foreach header leaves "in" a name for the next one
+  run("for each (x");
+  EXPECT_EQ(run("f(in x)"), "( \"f\" \"(\" \"in\" \" \" \"x\" \")\" )");
 }
+
+/** A sink that checks the order of what it is told: a font class only inside a line, no line
+ *  closed with a class still open, nothing opened twice. */
+class BalanceSink : public CodeSink
+{
+public:
+  void startCodeLine(bool numbers) override
+  {
+    if (line) fault("a line opened inside a line");
+    line = true;
+    lines++;
+    CodeSink::startCodeLine(numbers);
+  }
+  void endCodeLine() override
+  {
+    if (!line) fault("a line closed that was not open");
+    if (font) fault("a line closed with a font class open");
+    line = false;
+    CodeSink::endCodeLine();
+  }
+  void startFontClass(const char *c) override
+  {
+    if (!line) fault("a font class outside a line");
+    if (font) fault("a font class inside a font class");
+    font = true;
+    CodeSink::startFontClass(c);
+  }
+  void endFontClass() override
+  {
+    if (!font) fault("a font class closed that was not open");
+    font = false;
+    CodeSink::endFontClass();
+  }
+  void codify(const char *s) override
+  {
+    if (s && *s && !line) fault("text outside a line");
+    CodeSink::codify(s);
+  }
+  void writeCodeLink(const char *ref, const char *file, const char *anchor, const char *name,
+                     const char *tooltip) override
+  {
+    if (!line) fault("a link outside a line");
+    CodeSink::writeCodeLink(ref, file, anchor, name, tooltip);
+  }
+  void fault(const char *what)
+  {
+    if (faults.empty()) faults = what;
+  }
+
+  bool line = false, font = false;
+  int lines = 0;
+  std::string faults;
+};
 
 TEST_F(CodeTest, EveryRunEndsWithItsLinesAndClassesClosed)
 {
@@ -298,33 +403,28 @@ TEST_F(CodeTest, EveryRunEndsWithItsLinesAndClassesClosed)
   longLine += " = f(x);";
   std::string nested(10000, '{');
   nested += std::string(10000, '(') + std::string(10000, ')') + std::string(10000, '}');
+  std::string unopened = std::string(10000, ')') + std::string(10000, '}');
+  std::string messages = std::string(10000, '[') + "a b" + std::string(10000, ']');
   const std::string texts[] = {
-      longLine,           nested,         ")))]]]}}}>>>",
-      "x = \"open",       "/* open\n",    "R\"d(open\n",
-      "#define X \\\n",   "a;\r\nb;\r\n", "\xc3\xa9t\xc3\xa9 = caf\xc3\xa9(x);",
-      "#include <a.h\nx",
+      longLine,           nested,         unopened,        ")))]]]}}}>>>",
+      "x = \"open",       "/* open\n",    "R\"d(open\n",   "#define X \\\n",
+      "#if X",            "a;\r\nb;\r\n", "\xc3\xa9t\xc3\xa9 = caf\xc3\xa9(x);",
+      "#include <a.h\nx", "'x",            "@\"open\n",     "// open \\",
+      "template<class T",   "class A : B<",   "f(a.b->",       "using namespace",
+      messages,           messages.substr(0, 10003),
   };
   for (const std::string &t : texts)
   {
-    std::string out = run(t.c_str(), nullptr, true);
-    int lines = 0, open = 0, depth = 0;
-    for (size_t i = 0; i + 1 < out.size(); i++)
-      if (out.compare(i, 2, "L(") == 0) lines++, open++;
-    for (size_t i = 0; i < out.size(); i++)
+    for (bool objc : {false, true})
     {
-      if (out[i] == '"') // skip codified text
-      {
-        i = out.find("\" ", i + 1);
-        if (i == std::string::npos) break;
-        continue;
-      }
-      if (out[i] == '{') depth++;
-      if (out[i] == '}') depth--;
-      if (out[i] == ')') open--;
+      BalanceSink sink;
+      parseCCode(sink, nullptr, t.c_str(), false, nullptr, objc ? w.otherFile("a.m") : w.source(),
+                 -1, -1, false, nullptr, true, nullptr);
+      EXPECT_GT(sink.lines, 0) << t.substr(0, 40);
+      EXPECT_EQ(sink.faults, "") << t.substr(0, 40);
+      EXPECT_FALSE(sink.line || sink.font) << t.substr(0, 40);
+      resetCCodeParserState();
     }
-    EXPECT_GT(lines, 0) << t.substr(0, 40);
-    EXPECT_EQ(open, 0) << t.substr(0, 40);
-    EXPECT_EQ(depth, 0) << t.substr(0, 40);
   }
   EXPECT_EQ(run("a;\r\nb;\r\n"), "( \"a\" \";\" ) ( \"b\" \";\" )");
   EXPECT_EQ(run("\xc3\xa9t\xc3\xa9;"), "( \"\xc3\xa9t\xc3\xa9\" \";\" )");
