@@ -2,6 +2,9 @@
 
 #include "config.h"
 #include "definition.h"
+#include "hierarchyindex.h"
+#include "memberindex.h"
+#include "message.h"
 #include "outputlist.h"
 #include "textescape.h"
 
@@ -146,4 +149,21 @@ void startIndexHierarchy(OutputList &ol, int level)
 void endIndexHierarchy(OutputList &ol, int level)
 {
   indexHierarchyLevel(ol, level, false);
+}
+
+void writeIndexHierarchy(OutputList &ol)
+{
+  msg("Generating namespace member index...\n");
+  writeNamespaceMemberIndex(ol);
+  msg("Generating hierarchical class index...\n");
+  writeHierarchicalIndex(ol);
+  if (Config_getBool("HAVE_DOT") && Config_getBool("GRAPHICAL_HIERARCHY"))
+  {
+    msg("Generating graphical class hierarchy...\n");
+    writeGraphicalClassHierarchy(ol);
+  }
+  msg("Generating member index...\n");
+  writeClassMemberIndex(ol);
+  msg("Generating file member index...\n");
+  writeFileMemberIndex(ol);
 }
