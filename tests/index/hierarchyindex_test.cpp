@@ -93,6 +93,10 @@ void buildModel()
     if (prev) derive(l, prev);
     prev = l;
   }
+  // an external base is shown for the sake of its sub-class in the project
+  auto *ext = new ClassDef("ext.h", 1, 1, "Ext", ClassDef::Class, "ext.tag", "classExt");
+  Quorvex::classSDict->append("Ext", ext);
+  derive(addClass("ns::Y", "On an external base."), ext);
   hierarchyClasses = countClassHierarchy();
 }
 
@@ -159,19 +163,22 @@ int indexListDepth(const Trace &t)
   return depth == 0 ? deepest : -1;
 }
 
-/** The pages of the printed form's entries in order, each indented by its item depth. */
+/** The pages of the printed form's entries in order, each indented by its item depth, with
+ *  the tag file of an external one. */
 std::string printedTree(const Trace &t)
 {
   std::string out;
   int depth = 0;
-  const std::string item = "startIndexItem(null,\"";
+  std::regex item("startIndexItem\\((null|\"([^\"]*)\"),\"([^\"]*)\"\\)");
+  std::smatch m;
   for (const std::string &s : t)
   {
     if (s == "startIndexListItem()") depth++;
     if (s == "endIndexListItem()") depth--;
-    if (s.rfind(item, 0) == 0)
-      out += std::string((depth - 1) * 2, ' ') + s.substr(item.size(), s.size() - item.size() - 2) +
-             "\n";
+    if (std::regex_match(s, m, item))
+      out += std::string((depth - 1) * 2, ' ') + m[3].str() +
+             (m[2].length() ? " @" + m[2].str() : "") + "\n";
+    if (s == "docify(\" [external]\")") out += std::string((depth - 1) * 2, ' ') + "[external]\n";
   }
   return out;
 }
@@ -192,7 +199,9 @@ const char *const kContents = "Class Hierarchy/ [hierarchy]\n"
                               "          L4/\n"
                               "            L5/\n"
                               "              L6/\n"
-                              "                L7\n";
+                              "                L7\n"
+                              "  Ext/\n"
+                              "    Y\n";
 } // namespace
 
 TEST(HierarchyIndex, PrintedFormAndContentsTree)
@@ -218,7 +227,10 @@ TEST(HierarchyIndex, PrintedFormAndContentsTree)
                                                                "        classns_1_1L4\n"
                                                                "          classns_1_1L5\n"
                                                                "            classns_1_1L6\n"
-                                                               "              classns_1_1L7\n");
+                                                               "              classns_1_1L7\n"
+                                                               "classExt @ext.tag\n"
+                                                               "[external]\n"
+                                                               "  classns_1_1Y\n");
                          EXPECT_EQ(r.of("latex"), r.of("rtf"));
                          // eight levels of classes, but lists only up to level 5
                          EXPECT_EQ(indexListDepth(r.of("latex")), 6);
@@ -317,7 +329,8 @@ TEST(HierarchyIndex, HtmlPages)
                   "3_0_0_0_0_ classns_1_1L4.html\n"
                   "3_0_0_0_0_0_ classns_1_1L5.html\n"
                   "3_0_0_0_0_0_0_ classns_1_1L6.html\n"
-                  "3_0_0_0_0_0_0_0_ classns_1_1L7.html\n")
+                  "3_0_0_0_0_0_0_0_ classns_1_1L7.html\n"
+                  "4_0_ classns_1_1Y.html\n")
       << page;
   EXPECT_NE(page.find("href=\"inherits.html\""), std::string::npos) << page;
   std::string inherits = readFile(out + "/inherits.html");
