@@ -61,8 +61,8 @@ function toggleFolder(id)
     return cid && cid.length > prefix.length && cid.indexOf(prefix) == 0 &&
            /^[0-9]+_$/.test(cid.substring(prefix.length));
   });
-  var img = $('#img' + id);
-  var arr = $('#arr' + id);
+  var img = $('#img_' + id);
+  var arr = $('#arr_' + id);
   if (children.length > 0 && children.first().is(':visible')) {
     $('tr').filter(function() {
       var cid = $(this).attr('id');

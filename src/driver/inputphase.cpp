@@ -13,6 +13,7 @@
 #include "filecollect.h"
 #include "filedef.h"
 #include "filename.h"
+#include "index.h"
 #include "ftextstream.h"
 #include "layout.h"
 #include "lookupinfo.h"

@@ -1,7 +1,9 @@
 #include "index.h"
 
+#include "classindex.h"
 #include "config.h"
 #include "definition.h"
+#include "fileindex.h"
 #include "hierarchyindex.h"
 #include "memberindex.h"
 #include "message.h"
@@ -153,8 +155,15 @@ void endIndexHierarchy(OutputList &ol, int level)
 
 void writeIndexHierarchy(OutputList &ol)
 {
+  // the index pages in the order of the built-in tabs
+  msg("Generating namespace index...\n");
+  writeNamespaceIndex(ol);
   msg("Generating namespace member index...\n");
   writeNamespaceMemberIndex(ol);
+  msg("Generating annotated compound index...\n");
+  writeAnnotatedIndex(ol);
+  msg("Generating alphabetical compound index...\n");
+  writeAlphabeticalIndex(ol);
   msg("Generating hierarchical class index...\n");
   writeHierarchicalIndex(ol);
   if (Config_getBool("HAVE_DOT") && Config_getBool("GRAPHICAL_HIERARCHY"))
@@ -164,6 +173,8 @@ void writeIndexHierarchy(OutputList &ol)
   }
   msg("Generating member index...\n");
   writeClassMemberIndex(ol);
+  msg("Generating file index...\n");
+  writeFileIndex(ol);
   msg("Generating file member index...\n");
   writeFileMemberIndex(ol);
 }

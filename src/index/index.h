@@ -21,21 +21,31 @@ void addFileMemberNameToIndex(MemberDef *md);
 /** Files \a md, a member of a documented namespace, in the namespace member index. */
 void addNamespaceMemberNameToIndex(MemberDef *md);
 
-// not built yet: the number of files with a documentation page, counted before the output phase
-inline int documentedHtmlFiles = 0;
-// not built yet: the number of related pages with a page, counted before the output phase
-inline int documentedPages = 0;
-// not built yet: the number of related pages listed in the page index, counted before the
-// output phase
-inline int indexedPages = 0;
-// not built yet: the number of documented groups, counted before the output phase
-inline int documentedGroups = 0;
-// not built yet: the number of documented namespaces, counted before the output phase
-inline int documentedNamespaces = 0;
-// not built yet: the number of classes in the class list, counted before the output phase
+// The index counters: set once by countDataStructures at the end of the input phase and only
+// read afterwards; they decide which index pages and tabs exist.
+/** Linkable classes of this project that are not template instances. */
 inline int annotatedClasses = 0;
-// not built yet: the number of classes in the class hierarchy, counted before the output phase
+/** Of those, the classes not embedded in an outer scope (they appear in the printed lists). */
+inline int annotatedClassesPrinted = 0;
+/** Roots of the class hierarchy that have sub-classes. */
 inline int hierarchyClasses = 0;
+/** Input files listed in the file index or given a source page. */
+inline int documentedHtmlFiles = 0;
+/** Input files listed in the file index. */
+inline int documentedFiles = 0;
+/** Related pages that are documented pages. */
+inline int documentedPages = 0;
+/** Related pages listed in the page index. */
+inline int indexedPages = 0;
+/** Groups that are not references to an external tag file. */
+inline int documentedGroups = 0;
+/** Namespaces linkable in this project. */
+inline int documentedNamespaces = 0;
+/** Directories linkable in this project. */
+inline int documentedDirs = 0;
+
+/** Counts the documented classes, files, pages, groups, namespaces and directories. */
+void countDataStructures();
 
 /** The filters of the class member index. */
 enum ClassMemberHighlight
@@ -112,7 +122,8 @@ void startIndexHierarchy(OutputList &ol, int level);
 void endIndexHierarchy(OutputList &ol, int level);
 
 // not built yet: walks the tabs of the layout and writes every index page in tab order with
-// the tabs' own contents entries; until then it writes the index pages built so far
+// the main page and the tabs' own contents entries; until then it writes the index pages built
+// so far in the order of the built-in tabs
 void writeIndexHierarchy(OutputList &ol);
 // not built yet: writes the page that explains the graphs
 inline void writeGraphInfo(OutputList &ol)

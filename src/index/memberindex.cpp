@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "classdef.h"
+#include "classindex.h"
 #include "config.h"
 #include "filedef.h"
 #include "filenames.h"
@@ -21,9 +22,6 @@
 // kMaxItemsBeforeMultiPage each used letter gets a page of its own.
 static const int kMaxItemsBeforeQuickIndex = 30;
 static const int kMaxItemsBeforeMultiPage = 200;
-
-// MERGE-TODO: comes with the alphabetical class index
-QCString letterToLabel(char startLetter);
 
 static MemberIndexList g_memberIndexLetterUsed[CMHL_Total][kMemberIndexLetters];
 static MemberIndexList g_fileIndexLetterUsed[FMHL_Total][kMemberIndexLetters];

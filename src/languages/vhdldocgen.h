@@ -13,6 +13,7 @@ class GroupDef;
 class ClassDef;
 class FileDef;
 class NamespaceDef;
+class LayoutNavEntry;
 
 /** VHDL-specific documentation output. */
 class VhdlDocGen
@@ -28,6 +29,8 @@ public:
   static void computeVhdlComponentRelations() {}
   // not built yet: writes the VHDL design overview page
   static void writeOverview() {}
+  // not built yet: adds the design overview and constraint-file tabs below the class list tab
+  static void findConstraintFile(LayoutNavEntry *lne) { (void)lne; }
   // not built yet: writes a VHDL declaration section in place of the plain one
   static void writeVhdlDeclarations(MemberList *ml, OutputList &ol, GroupDef *gd, ClassDef *cd,
                                     FileDef *fd, NamespaceDef *nd)

@@ -119,6 +119,9 @@ public:
 
   void writeDocumentation(OutputList &ol);
 
+  /** Mark of walks over the directory tree. */
+  bool visited = false;
+
 private:
   void writeBriefDescription(OutputList &ol);
   void writeDetailedDescription(OutputList &ol, const QCString &title);

@@ -127,8 +127,6 @@ inline void addListReferences() {}
 inline void generateXRefPages() {}
 // not built yet: sorts the member lists of all compounds
 inline void sortMemberLists() {}
-// not built yet: counts the documented structures for the indices
-inline void countDataStructures() {}
 // not built yet: settles the output file of every section and anchor label
 inline void resolveUserReferences() {}
 // not built yet: collects section and anchor labels from the documentation

@@ -38,9 +38,10 @@ TEST(GroupPage, PageAndTagFileSectionOfARun)
   RunResult r = runQuorvex(dir, "Revororu");
   ASSERT_EQ(r.status, 0) << r.err;
 
-  // the group's section, whole, with its elements in the order of the page's layout
+  // the group's section, whole, with its elements in the order of the page's layout (after
+  // the section of the documented file, whose page comes first)
   std::string tag = TempDir::read(dir / "project.tag");
-  EXPECT_TRUE(contains(tag, "<tagfile>\n"
+  EXPECT_TRUE(contains(tag, "  </compound>\n"
                             "  <compound kind=\"group\">\n"
                             "    <name>tools</name>\n"
                             "    <title>Tools &amp; Helpers</title>\n"

@@ -14,9 +14,9 @@ import sys
 import tempfile
 import urllib.parse
 
-CHROMIUM = "/usr/bin/chromium"
-CHROMEDRIVER = "/usr/bin/chromedriver"
-SKIP = 77
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from harness import (SKIP, Checks, browser_arguments, console_errors,  # noqa: E402
+                     start_browser)
 
 
 def write_pages(test_binary, pages_dir):
@@ -31,45 +31,6 @@ def write_pages(test_binary, pages_dir):
         sys.exit("the page harness failed:\n" + run.stdout)
     with open(listing) as f:
         return [line.strip() for line in f if line.strip()]
-
-
-def start_browser(profile_dir):
-    from selenium import webdriver
-    from selenium.webdriver.chrome.service import Service
-
-    options = webdriver.ChromeOptions()
-    options.binary_location = CHROMIUM
-    for arg in ("--headless=new", "--disable-gpu", "--disable-dev-shm-usage",
-                "--disable-background-networking", "--disable-component-update",
-                "--disable-sync", "--disable-default-apps", "--disable-extensions",
-                "--no-first-run", "--no-default-browser-check", "--window-size=1024,768",
-                "--user-data-dir=" + profile_dir):
-        options.add_argument(arg)
-    options.add_argument("--disable-features=AutofillServerCommunication,OptimizationHints,"
-                         "MediaRouter,Translate")
-    if os.geteuid() == 0:
-        options.add_argument("--no-sandbox")  # the sandbox cannot start as root
-    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-    driver = webdriver.Chrome(service=Service(executable_path=CHROMEDRIVER), options=options)
-    driver.set_page_load_timeout(30)
-    return driver
-
-
-class Checks:
-    def __init__(self):
-        self.passed = 0
-        self.failed = 0
-
-    def check(self, ok, what):
-        if ok:
-            self.passed += 1
-        else:
-            self.failed += 1
-            print("FAILED: " + what)
-
-
-def console_errors(driver):
-    return [e["message"] for e in driver.get_log("browser") if e.get("level") == "SEVERE"]
 
 
 def file_url(path):
@@ -87,25 +48,6 @@ def local_targets(driver):
         if parts.scheme == "file":
             files.append(urllib.parse.unquote(parts.path))
     return files
-
-
-def browser_arguments(usage):
-    """The test binary and the work directory of the command line, or None (with the reason
-    printed) when the browser set-up is not installed."""
-    if len(sys.argv) != 3:
-        sys.exit(usage)
-    missing = None
-    if not (os.access(CHROMIUM, os.X_OK) and os.access(CHROMEDRIVER, os.X_OK)):
-        missing = "chromium and chromium-driver are not installed (scripts/deps.sh)"
-    else:
-        try:
-            import selenium  # noqa: F401
-        except ImportError:
-            missing = "python3-selenium is not installed (scripts/deps.sh)"
-    if missing:
-        print("skipped: " + missing)
-        return None
-    return sys.argv[1], sys.argv[2]
 
 
 def main():

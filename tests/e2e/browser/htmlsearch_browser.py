@@ -19,8 +19,8 @@ import threading
 import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from htmlbrowser import (SKIP, Checks, console_errors, browser_arguments,  # noqa: E402
-                         start_browser)
+from harness import (SKIP, Checks, console_errors, browser_arguments,  # noqa: E402
+                     start_browser)
 
 PAGES = 12
 

@@ -1,0 +1,4 @@
+/** \file
+ *  The top header. */
+/** Top level. */
+class Top {};
