@@ -46,21 +46,10 @@ std::map<std::string, std::string> treeRows(const std::string &page)
   return rows;
 }
 
-bool modelPassesBuilt()
-{
-  std::string passes = TempDir::read(QUORVEX_SOURCE_DIR "/src/resolve/passes.h");
-  return !contains(passes, "not built yet: computes base-class and usage relations") &&
-         !contains(passes, "not built yet: counts the documented structures for the indices");
-}
-
 } // namespace
 
 TEST(ClassHierarchy, PageAndGraphicalLink)
 {
-  // The inheritance relations and the index counters come from passes that land separately.
-  if (!modelPassesBuilt())
-    GTEST_SKIP() << "the class relations or index counters are not built yet";
-
   for (bool graphical : {true, false})
   {
     SCOPED_TRACE(graphical ? "graphical hierarchy" : "dot alone");

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "memberindex.h"
+#include "index/memberindex.h"
 #include "output/recordinggenerator.h"
 #include "outputlist.h"
 
