@@ -2,9 +2,25 @@
 # Runs the whole input phase over a large real tree, by default the C++ library headers of the
 # installed g++, and prints the figures: files and bytes, the seconds of "Parsing files", of each
 # pass (slowest first) and of the whole input phase, the peak memory and the lookup-cache line.
-# A benchmark, not a test. Usage: bench/cpp_headers.sh [tree] [quorvex binary]
+# A benchmark, not a test.
+# Usage: bench/cpp_headers.sh [tree] [quorvex binary]
+#        bench/cpp_headers.sh --synthetic N [quorvex binary]
+# The second form generates a tree that stresses the passes meeting many members of one name:
+# one namespace with N overloads of one function (declared in a header, defined in a source
+# file) and N classes that each declare size() and define it out of line. Run it at two sizes
+# (say 1000 and 5000) to see how the member passes grow.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
+SYNTHETIC=
+if [ "${1:-}" = "--synthetic" ]; then
+  SYNTHETIC=${2:-}
+  if ! [[ "$SYNTHETIC" =~ ^[1-9][0-9]*$ ]]; then
+    echo "cpp_headers.sh: --synthetic needs a positive count, e.g. --synthetic 1000"
+    exit 2
+  fi
+  shift 2
+  set -- "" "$@"
+fi
 GXX_MAJOR=$(g++ -dumpversion 2>/dev/null | cut -d. -f1 || true)
 TREE=${1:-/usr/include/c++/${GXX_MAJOR:-12}}
 BIN=${2:-}
@@ -13,7 +29,7 @@ if [ -z "$BIN" ]; then
     if [ -x "$b" ]; then BIN=$b; break; fi
   done
 fi
-if [ ! -d "$TREE" ]; then
+if [ -z "$SYNTHETIC" ] && [ ! -d "$TREE" ]; then
   echo "cpp_headers.sh: $TREE does not exist; nothing measured"
   exit 0
 fi
@@ -28,6 +44,23 @@ fi
 
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
+if [ -n "$SYNTHETIC" ]; then
+  TREE=$WORK/tree
+  mkdir -p "$TREE"
+  awk -v n="$SYNTHETIC" -v dir="$TREE" 'BEGIN {
+    h = dir "/overloads.h"; c = dir "/overloads.cpp"
+    print "namespace N {" > h
+    for (i = 0; i < n; i++) print "struct A" i " { int v; };" > h
+    for (i = 0; i < n; i++) print "void f(A" i " &a);" > h
+    print "}" > h
+    print "#include \"overloads.h\"" > c
+    for (i = 0; i < n; i++) print "void N::f(A" i " &a) { a.v = " i "; }" > c
+    h = dir "/classes.h"; c = dir "/classes.cpp"
+    for (i = 0; i < n; i++) print "class C" i " { public: int size() const; int m; };" > h
+    print "#include \"classes.h\"" > c
+    for (i = 0; i < n; i++) print "int C" i "::size() const { return m; }" > c
+  }'
+fi
 cat > "$WORK/Revororu" <<CFG
 INPUT             = $TREE
 RECURSIVE         = YES

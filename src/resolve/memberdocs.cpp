@@ -13,6 +13,7 @@
 #include "filedef.h"
 #include "groupdef.h"
 #include "memberdef.h"
+#include "memberindex.h"
 #include "membername.h"
 #include "message.h"
 #include "namespacedef.h"
@@ -111,6 +112,39 @@ static NamespaceDef *namespaceNamed(const QCString &name)
   return Quorvex::namespaceSDict->find(name);
 }
 
+namespace
+{
+/** File and namespace members by the name of their namespace, while a lookup scope is open. */
+MemberIndex<std::string> *g_globalMemberIndex = nullptr;
+} // namespace
+
+GlobalMemberLookupScope::GlobalMemberLookupScope()
+{
+  if (g_globalMemberIndex == nullptr)
+  {
+    m_index = std::make_unique<MemberIndex<std::string>>(memberNamespaceKey);
+    g_globalMemberIndex = m_index.get();
+  }
+}
+
+GlobalMemberLookupScope::~GlobalMemberLookupScope()
+{
+  if (m_index) g_globalMemberIndex = nullptr;
+}
+
+/** The members of \a mn that may lie in the namespace \a namespaceName or in one the file
+ *  \a fd uses, in list order; the whole list when no lookup scope is open. */
+static std::vector<MemberDef *> globalCandidates(MemberName *mn, const QCString &namespaceName,
+                                                 FileDef *fd)
+{
+  if (g_globalMemberIndex == nullptr) return allMembers(mn);
+  std::vector<std::string> keys{namespaceName.isEmpty() ? std::string() : namespaceName.data()};
+  if (NamespaceSDict *nl = fd ? fd->getUsedNamespaces() : nullptr)
+    for (NamespaceDef *und : *nl)
+      if (!und->name().isEmpty()) keys.emplace_back(und->name().data());
+  return g_globalMemberIndex->findAny(mn, keys);
+}
+
 /** True when the file's using directives include the namespace \a nd. */
 static bool usedByFile(FileDef *fd, NamespaceDef *nd)
 {
@@ -139,7 +173,7 @@ bool findGlobalMember(EntryNav *rootNav, const QCString &namespaceName, const ch
     ArgumentLists *tArgLists = root->tArgLists.get();
     bool hasTempLists = tArgLists && !tArgLists->empty();
     bool found = false;
-    for (MemberDef *md : *mn)
+    for (MemberDef *md : globalCandidates(mn, namespaceName, rfd))
     {
       if (found) break;
       NamespaceDef *nd = md->getNamespaceDef();

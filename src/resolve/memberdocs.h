@@ -3,7 +3,12 @@
 
 // Merging what an entry says about a member into that member.
 
+#include <memory>
+#include <string>
+
 #include "qcstring.h"
+
+template <class Key, class Hash> class MemberIndex;
 
 class ArgumentList;
 class EntryNav;
@@ -21,5 +26,21 @@ void addMemberDocs(EntryNav *rootNav, MemberDef *md, const char *funcDecl, Argum
  *  documents, warning when there is none. False only when \a name is empty or qualified. */
 bool findGlobalMember(EntryNav *rootNav, const QCString &namespaceName, const char *type,
                       const char *name, const char *tempArg, const char *unused, const char *decl);
+
+/** While one is alive, findGlobalMember meets only the members of the namespaces that can hold
+ *  the documented one, through an index of each name's members by namespace. Open one around a
+ *  pass that calls it for many entries; inner ones share the outer index. A member must not
+ *  change namespace while it is open. */
+class GlobalMemberLookupScope
+{
+public:
+  GlobalMemberLookupScope();
+  ~GlobalMemberLookupScope();
+  GlobalMemberLookupScope(const GlobalMemberLookupScope &) = delete;
+  GlobalMemberLookupScope &operator=(const GlobalMemberLookupScope &) = delete;
+
+private:
+  std::unique_ptr<MemberIndex<std::string, std::hash<std::string>>> m_index;
+};
 
 #endif

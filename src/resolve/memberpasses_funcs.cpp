@@ -15,6 +15,7 @@
 #include "filedef.h"
 #include "groupdef.h"
 #include "memberdef.h"
+#include "memberindex.h"
 #include "membername.h"
 #include "memberpasses.h"
 #include "message.h"
@@ -170,8 +171,17 @@ void mergeIntoFunction(EntryNav *rootNav, MemberDef *md)
   if (md->isPrototype() && !root->proto) md->setPrototype(false);
 }
 
+/** The global functions of each name by place, so that an entry meets only the functions it
+ *  can merge with; kept for one run of the pass. */
+struct FunctionIndex
+{
+  MemberIndex<std::string> byPlace{memberPlaceKey};
+  MemberIndex<std::string> byNamespace{memberNamespaceKey};
+};
+
 /** The global function of the entry's name that it declares or defines again, or null. */
-MemberDef *findSameFunction(EntryNav *rootNav, const QCString &rname, const QCString &scope)
+MemberDef *findSameFunction(EntryNav *rootNav, const QCString &rname, const QCString &scope,
+                            FunctionIndex &index)
 {
   MemberName *mn = Quorvex::functionNameSDict->find(rname);
   if (mn == nullptr) return nullptr;
@@ -186,7 +196,14 @@ MemberDef *findSameFunction(EntryNav *rootNav, const QCString &rname, const QCSt
   QCString rnsName = rnd ? rnd->name() : QCString();
   const ArgumentLists *tls = root->tArgLists.get();
   GroupDef *gd = root->groups.empty() ? nullptr : existingGroup(root->groups.front());
-  for (MemberDef *md : *mn)
+  // only a function of the same namespace, or outside namespaces of the entry's file, can
+  // match; a member of the entry's group counts from any file, so then every function outside
+  // namespaces is a candidate
+  std::vector<MemberDef *> candidates =
+      !rnsName.isEmpty() ? index.byPlace.find(mn, placeKey(rnsName, QCString()))
+      : gd || rnd        ? index.byNamespace.find(mn, std::string())
+                         : index.byPlace.find(mn, placeKey(QCString(), root->fileName));
+  for (MemberDef *md : candidates)
   {
     NamespaceDef *mnd = md->getNamespaceDef();
     FileDef *mfd = md->getFileDef();
@@ -207,7 +224,7 @@ MemberDef *findSameFunction(EntryNav *rootNav, const QCString &rname, const QCSt
         (mnd && rnd && nsName == rnsName) ||
         (mnd == nullptr && rnd == nullptr && mfd && mfd->absFilePath() == root->fileName) ||
         (gd && gd == md->getGroupDef() && nsName == rnsName);
-    if (!samePlace) continue;
+    if (!samePlace || !mayMatchArguments(md->argumentList(), root->argList.get())) continue;
     bool found = matchArguments2(md->getOuterScope(), mfd, md->argumentList(),
                                  rnd ? static_cast<Definition *>(rnd) : Quorvex::globalScope, rfd,
                                  root->argList.get(), false);
@@ -282,7 +299,7 @@ void addGlobalFunction(EntryNav *rootNav, const QCString &rname, const QCString 
   if (root->relatesType == Simple) rootNav->changeSection(Entry::EMPTY_SEC);
 }
 
-void addFunction(EntryNav *rootNav)
+void addFunction(EntryNav *rootNav, FunctionIndex &index)
 {
   Entry *root = rootNav->entry();
   EntryNav *parent = rootNav->parent();
@@ -350,7 +367,7 @@ void addFunction(EntryNav *rootNav)
     return;
   }
 
-  if (MemberDef *md = findSameFunction(rootNav, rname, scope))
+  if (MemberDef *md = findSameFunction(rootNav, rname, scope, index))
   {
     mergeIntoFunction(rootNav, md);
     if (FileDef *rfd = rootNav->fileDef()) rfd->insertMember(md);
@@ -365,6 +382,7 @@ void buildFunctionList(EntryNav *rootNav)
 {
   EntryWalk walk;
   walk.wants = [](const EntryNav *nav) { return nav->section() == Entry::FUNCTION_SEC; };
-  walk.handle = addFunction;
+  FunctionIndex index;
+  walk.handle = [&index](EntryNav *nav) { addFunction(nav, index); };
   walkEntryTree(rootNav, walk);
 }

@@ -7,6 +7,7 @@
 #include "classdef.h"
 #include "collections.h"
 #include "memberdef.h"
+#include "memberindex.h"
 #include "memberlist.h"
 #include "membername.h"
 #include "passes.h"
@@ -18,6 +19,7 @@ namespace
 
 bool sameArguments(MemberDef *a, MemberDef *b)
 {
+  if (!mayMatchArguments(a->argumentList(), b->argumentList())) return false;
   return matchArguments2(a->getOuterScope(), a->getFileDef(), a->argumentList(), b->getOuterScope(),
                          b->getFileDef(), b->argumentList(), true);
 }
@@ -61,6 +63,23 @@ bool isDeclaration(const MemberDef *md)
   return md->isPrototype() || (md->isVariable() && md->isExternal());
 }
 
+/** The members of \a mn that pass \a test, in list order. */
+template <class Test> std::vector<MemberDef *> membersWhere(const MemberName *mn, Test test)
+{
+  std::vector<MemberDef *> result;
+  for (MemberDef *md : *mn)
+    if (test(md)) result.push_back(md);
+  return result;
+}
+
+/** The members a declaration can be combined with: functions with a body and defined
+ *  variables, neither static. */
+bool isDefinition(const MemberDef *md)
+{
+  return (md->isFunction() && !md->isStatic() && !md->isPrototype()) ||
+         (md->isVariable() && !md->isExternal() && !md->isStatic());
+}
+
 } // namespace
 
 void findFriends()
@@ -69,10 +88,14 @@ void findFriends()
   {
     MemberName *mn = Quorvex::memberNameSDict->find(fn->memberName());
     if (mn == nullptr) continue;
+    // only friends and related functions pair with a global function
+    std::vector<MemberDef *> partners =
+        membersWhere(mn, [](const MemberDef *mmd)
+                     { return mmd->isFriend() || (mmd->isRelated() && mmd->isFunction()); });
+    if (partners.empty()) continue;
     for (MemberDef *fmd : *fn)
-      for (MemberDef *mmd : *mn)
-        if ((mmd->isFriend() || (mmd->isRelated() && mmd->isFunction())) && sameArguments(mmd, fmd))
-          shareWithFriend(mmd, fmd);
+      for (MemberDef *mmd : partners)
+        if (sameArguments(mmd, fmd)) shareWithFriend(mmd, fmd);
   }
 }
 
@@ -82,11 +105,14 @@ void transferRelatedFunctionDocumentation()
   {
     MemberName *mn = Quorvex::memberNameSDict->find(fn->memberName());
     if (mn == nullptr) continue;
+    std::vector<MemberDef *> related =
+        membersWhere(mn, [](const MemberDef *rmd) { return rmd->isRelated() || rmd->isForeign(); });
+    if (related.empty()) continue;
     for (MemberDef *md : *fn)
     {
-      for (MemberDef *rmd : *mn)
+      for (MemberDef *rmd : related)
       {
-        if (!(rmd->isRelated() || rmd->isForeign()) || !sameArguments(md, rmd)) continue;
+        if (!sameArguments(md, rmd)) continue;
         if (rmd->relatedAlso())
           md->setRelatedAlso(rmd->relatedAlso());
         else if (rmd->isForeign())
@@ -101,10 +127,17 @@ void transferRelatedFunctionDocumentation()
 void transferFunctionDocumentation()
 {
   for (MemberName *mn : *Quorvex::functionNameSDict)
+  {
+    // a pair whose second member is no definition, or whose argument counts differ, is left
+    // alone anyway; testing that first keeps a name with many overloads cheap
+    std::vector<MemberDef *> definitions = membersWhere(mn, isDefinition);
+    if (definitions.empty()) continue;
     for (MemberDef *mdec : *mn)
       if (isDeclaration(mdec))
-        for (MemberDef *mdef : *mn)
-          combineDeclarationAndDefinition(mdec, mdef);
+        for (MemberDef *mdef : definitions)
+          if (mayMatchArguments(mdef->argumentList(), mdec->argumentList()))
+            combineDeclarationAndDefinition(mdec, mdef);
+  }
 }
 
 void transferFunctionReferences()
@@ -117,8 +150,7 @@ void transferFunctionReferences()
     {
       if (isDeclaration(md))
         mdec = md;
-      else if ((md->isFunction() && !md->isStatic() && !md->isPrototype()) ||
-               (md->isVariable() && !md->isExternal() && !md->isStatic()))
+      else if (isDefinition(md))
         mdef = md;
     }
     if (mdec == nullptr || mdef == nullptr || !sameArguments(mdef, mdec)) continue;

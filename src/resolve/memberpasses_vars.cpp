@@ -14,6 +14,7 @@
 #include "groupdef.h"
 #include "memberdef.h"
 #include "memberdocs.h"
+#include "memberindex.h"
 #include "membername.h"
 #include "memberpasses.h"
 #include "namehelpers.h"
@@ -24,8 +25,45 @@
 #include "quorvex.h"
 #include "util.h"
 
+#include <memory>
+
 // identifiers include every byte from 0x80 on, so names written in UTF-8 stay whole
 static const char *const kIdentifier = "[a-z_A-Z\\x80-\\xFF][a-z_A-Z0-9\\x80-\\xFF]*";
+
+namespace
+{
+
+/** Class members by class and file members by place, while a variable pass runs; outside one
+ *  the whole list of the name is searched. */
+struct VariableIndex
+{
+  MemberIndex<const ClassDef *> byClass{[](const MemberDef *md)
+                                        { return (const ClassDef *)md->getClassDef(); }};
+  MemberIndex<std::string> byPlace{memberPlaceKey};
+};
+
+std::unique_ptr<VariableIndex> g_variableIndex;
+
+/** Makes the variable lookups of one pass go through one index. */
+class VariablePassScope
+{
+public:
+  VariablePassScope() : m_owner(g_variableIndex == nullptr)
+  {
+    if (m_owner) g_variableIndex = std::make_unique<VariableIndex>();
+  }
+  ~VariablePassScope()
+  {
+    if (m_owner) g_variableIndex.reset();
+  }
+  VariablePassScope(const VariablePassScope &) = delete;
+  VariablePassScope &operator=(const VariablePassScope &) = delete;
+
+private:
+  bool m_owner;
+};
+
+} // namespace
 
 int findFunctionPtr(const QCString &type, int lang, int *pLength)
 {
@@ -320,7 +358,7 @@ MemberDef *addVariableToClass(EntryNav *rootNav, ClassDef *cd, MemberType mtype,
   if (MemberName *mn = Quorvex::memberNameSDict->find(name))
   {
     QCString type = removeRedundantWhiteSpace(root->type);
-    for (MemberDef *md : *mn)
+    for (MemberDef *md : g_variableIndex ? g_variableIndex->byClass.find(mn, cd) : allMembers(mn))
     {
       if (md->getClassDef() != cd || type != md->typeString()) continue;
       if (root->lang == SrcLangExt_ObjC && root->mtype == Property &&
@@ -442,7 +480,11 @@ MemberDef *addVariableToFile(EntryNav *rootNav, MemberType mtype, const QCString
 
   if (MemberName *mn = Quorvex::functionNameSDict->find(name))
   {
-    for (MemberDef *md : *mn)
+    std::vector<MemberDef *> candidates =
+        !g_variableIndex || (nd && nd->name().isEmpty()) ? allMembers(mn)
+        : nd ? g_variableIndex->byPlace.find(mn, placeKey(nd->name(), QCString()))
+             : g_variableIndex->byPlace.find(mn, placeKey(QCString(), root->fileName));
+    for (MemberDef *md : candidates)
     {
       // a function-like macro may share the name; so may a C# enum and its value
       if (md->isDefine() || md->isEnumerate()) continue;
@@ -521,6 +563,7 @@ void buildTypedefList(EntryNav *rootNav)
            nav->type().find("typedef ") != -1;
   };
   walk.handle = [](EntryNav *nav) { addVariable(nav, -1); };
+  VariablePassScope scope;
   walkEntryTree(rootNav, walk);
 }
 
@@ -548,5 +591,6 @@ void buildVarList(EntryNav *rootNav)
     else if (isVarWithConstructor(nav))
       addVariable(nav, -1);
   };
+  VariablePassScope scope;
   walkEntryTree(rootNav, walk);
 }

@@ -11,11 +11,12 @@ namespace
 
 void writeProject(const TempDir &dir)
 {
-  dir.write("a.h", "/** Does f. */\n"        // 1
-                   "void f(int x);\n"        // 2
-                   "int x;\n"                // 3
-                   "int größe;\n"            // 4
-                   "/** \\enum Missing */\n" // 5
+  dir.write("a.h", "/** Does f. */\n"         // 1
+                   "void f(int x);\n"         // 2
+                   "int x;\n"                 // 3
+                   "int größe;\n"             // 4
+                   "/** \\enum Missing */\n"  // 5
+                   "class A { void g(); };\n" // 6
   );
   dir.write("a.cpp", "void f(int x) { }\n");
   dir.write("Revororu", "INPUT = a.h a.cpp\nGENERATE_LATEX = NO\nQUIET = YES\n");
@@ -49,6 +50,7 @@ TEST(MemberPasses, FunctionAndVariableTraces)
   size_t first = r.out.find(fn);
   ASSERT_NE(first, std::string::npos) << r.out;
   EXPECT_NE(r.out.find(fn, first + 1), std::string::npos) << r.out; // one for each file
+  EXPECT_TRUE(contains(r.out, "  --> member g of class A!\n")) << r.out;
   EXPECT_TRUE(contains(r.out, "VARIABLE_SEC: ")) << r.out;
   EXPECT_TRUE(contains(r.out, "    new variable, nd=<global>!\n")) << r.out;
 }

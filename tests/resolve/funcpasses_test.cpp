@@ -195,6 +195,40 @@ TEST_F(FuncPasses, GlobalFunctionsMergeOnlyWhereTheyMay)
   EXPECT_EQ(functionNodes, 4); // N::q, dup, ext, and g that merged into its prototype
 }
 
+TEST_F(FuncPasses, ManyPlacesOfOneName)
+{
+  // overloads and same-named functions of other places come before each entry's own member
+  FileDef *a = model.file("/p/", "a.c");
+  FileDef *b = model.file("/p/", "b.c");
+  model.ns("N");
+  EntryNav *na = scopeNode(Entry::NAMESPACE_SEC, "N");
+  EntryNav *nb = scopeNode(Entry::NAMESPACE_SEC, "N");
+  struct Case
+  {
+    EntryNav *parent;
+    FileDef *fd;
+    const char *arg;
+    const char *doc;
+  } cases[] = {
+      {na, a, "int", "N1."},         {nullptr, a, "int", "a1."},  {nullptr, b, "int", "b1."},
+      {na, a, "char", "Nc."},        {nullptr, a, "char", "ac."}, {nb, b, "int", "N2."},
+      {nullptr, b, "int", "b2."},    {nullptr, a, "int", "a2."},  {nullptr, a, "void", "a0."},
+      {nullptr, a, nullptr, "a0'."},
+  };
+  for (const Case &c : cases)
+    func(c.parent, "void", "f", c.fd,
+         c.arg ? std::vector<const char *>{c.arg} : std::vector<const char *>{},
+         [&](Entry &e) { e.doc = c.doc; });
+  buildFunctionList(tree.root());
+  std::vector<MemberDef *> f = named(Quorvex::functionNameSDict, "f");
+  std::vector<std::string> docs;
+  for (MemberDef *md : f)
+    docs.push_back(str(md->documentation()));
+  // "f()" is "f(void)"
+  EXPECT_EQ(docs, (std::vector<std::string>{"N1.\n\nN2.", "Nc.", "a1.\n\na2.", "b1.\n\nb2.", "ac.",
+                                            "a0.\n\na0'."}));
+}
+
 TEST_F(FuncPasses, AGroupedFunctionMergesAcrossFiles)
 {
   GroupSDict groups(17);

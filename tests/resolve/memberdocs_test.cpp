@@ -202,6 +202,54 @@ TEST_F(MemberDocs, GlobalMemberSearch)
   EXPECT_EQ(w, "");
 }
 
+TEST_F(MemberDocs, GlobalMemberOfTheNamedOrAUsedNamespace)
+{
+  FileDef *a = model.file("/p/", "a.h");
+  FileDef *b = model.file("/p/", "b.c");
+  NamespaceDef *m = model.ns("M");
+  NamespaceDef *n = model.ns("N");
+  b->addUsingDirective(n);
+  // the same lookups with and without the index of one lookup scope
+  for (bool indexed : {false, true})
+  {
+    std::unique_ptr<GlobalMemberLookupScope> scope;
+    if (indexed) scope = std::make_unique<GlobalMemberLookupScope>();
+    MemberDef *hm = fn("h", a, args({"int"}));
+    hm->setNamespace(m);
+    MemberDef *hn = fn("h", a, args({"int"}));
+    hn->setNamespace(n);
+    MemberDef *hg = fn("h", a, args({"int"}));
+    // from b.c, outside namespaces: N is used there and comes before the global one
+    findGlobalMember(entry("h", b,
+                           [](Entry &e)
+                           {
+                             e.doc = "Used.";
+                             e.argList = args({"int"});
+                           }),
+                     "", "void", "h", "", "", "void h");
+    // in M: M's own member comes first
+    findGlobalMember(entry("h", b,
+                           [](Entry &e)
+                           {
+                             e.doc = "In M.";
+                             e.argList = args({"int"});
+                           }),
+                     "M", "void", "h", "", "", "void h");
+    // from a.h nothing is used: the global one
+    findGlobalMember(entry("h", a,
+                           [](Entry &e)
+                           {
+                             e.doc = "Global.";
+                             e.argList = args({"int"});
+                           }),
+                     "", "void", "h", "", "", "void h");
+    EXPECT_EQ(str(hm->documentation()), "In M.") << indexed;
+    EXPECT_EQ(str(hn->documentation()), "Used.") << indexed;
+    EXPECT_EQ(str(hg->documentation()), "Global.") << indexed;
+    Quorvex::functionNameSDict->remove("h");
+  }
+}
+
 TEST_F(MemberDocs, TemplateParameterCountsMustAgree)
 {
   FileDef *a = model.file("/p/", "a.h");

@@ -129,4 +129,40 @@ TEST_F(TransferPasses, DeclarationsAndDefinitions)
   EXPECT_EQ(str(vdef->briefDescription()), "A counter.");
 }
 
+TEST_F(TransferPasses, OverloadsPairByTheirArguments)
+{
+  struct Overload
+  {
+    std::initializer_list<const char *> types;
+    const char *doc;
+  };
+  std::vector<MemberDef *> decs;
+  for (const Overload &o :
+       {Overload{{"int"}, "I."}, Overload{{"char"}, "C."}, Overload{{"int", "int"}, "II."}})
+  {
+    decs.push_back(add(nullptr, h, MemberType_Function, "f", o.types));
+    decs.back()->setPrototype(true);
+    decs.back()->setDocumentation(o.doc, "a.h", 2);
+  }
+  MemberDef *defII = add(nullptr, c, MemberType_Function, "f", {"int", "int"});
+  MemberDef *defC = add(nullptr, c, MemberType_Function, "f", {"char"});
+  MemberDef *defI = add(nullptr, c, MemberType_Function, "f", {"int"});
+  transferFunctionDocumentation();
+  EXPECT_EQ(str(defI->documentation()), "I.");
+  EXPECT_EQ(str(defC->documentation()), "C.");
+  EXPECT_EQ(str(defII->documentation()), "II.");
+  EXPECT_EQ(defI->memberDeclaration(), decs[0]);
+  EXPECT_EQ(decs[2]->memberDefinition(), defII);
+
+  // a friend "g()" is the global "g(void)"; one of another length is not
+  ClassDef *a = model.cls("A");
+  MemberDef *fr = add(a, h, MemberType_Friend, "g", {});
+  MemberDef *fr2 = add(a, h, MemberType_Friend, "g", {"int", "int"});
+  MemberDef *g = add(nullptr, c, MemberType_Function, "g", {"void"});
+  g->setDocumentation("V.", "a.c", 2);
+  findFriends();
+  EXPECT_EQ(str(fr->documentation()), "V.");
+  EXPECT_EQ(str(fr2->documentation()), "");
+}
+
 } // namespace

@@ -327,6 +327,67 @@ TEST_F(VarPasses, TypedefHidingAStructAndObjCProperty)
   EXPECT_EQ(classMembers("val")[0]->getClassDef(), oc);
 }
 
+TEST_F(VarPasses, PhpArrayElementsStayApart)
+{
+  FileDef *fd = model.file("/p/", "a.php");
+  struct Case
+  {
+    const char *args;
+    const char *doc;
+  } cases[] = {{"[0]", "Zero."}, {"[1]", "One."}, {"[0]", "Zero again."}, {"", "Plain."}};
+  for (const Case &c : cases)
+    decl(
+        nullptr, Entry::VARIABLE_SEC, "", "a", fd,
+        [&](Entry &e)
+        {
+          e.args = c.args;
+          e.doc = c.doc;
+        },
+        SrcLangExt_PHP);
+  buildVarList(tree.root());
+  // another element of the array is a variable of its own; the same element, or a text
+  // without "[", merges
+  std::vector<MemberDef *> a = globals("a");
+  ASSERT_EQ(a.size(), 2u);
+  EXPECT_EQ(str(a[0]->argsString()), "[0]");
+  EXPECT_EQ(str(a[0]->documentation()), "Zero.\n\nZero again.\n\nPlain.");
+  EXPECT_EQ(str(a[1]->argsString()), "[1]");
+}
+
+TEST_F(VarPasses, ManyPlacesOfOneName)
+{
+  // entries of one name spread over classes, a namespace and files each merge into the member
+  // of their own place, whichever members of that name came before
+  FileDef *ah = model.file("/p/", "a.h");
+  FileDef *bh = model.file("/p/", "b.h");
+  model.ns("N");
+  model.cls("A");
+  model.cls("B");
+  EntryNav *a = scopeNode(Entry::CLASS_SEC, "A");
+  EntryNav *b = scopeNode(Entry::CLASS_SEC, "B");
+  EntryNav *n = scopeNode(Entry::NAMESPACE_SEC, "N");
+  struct Case
+  {
+    EntryNav *parent;
+    FileDef *fd;
+    const char *doc;
+  } cases[] = {{a, ah, "A1."},       {b, ah, "B1."},      {n, ah, "N1."}, {nullptr, ah, "a1."},
+               {nullptr, bh, "b1."}, {a, bh, "A2."},      {n, bh, "N2."}, {nullptr, ah, "a2."},
+               {b, bh, "B2."},       {nullptr, bh, "b2."}};
+  for (const Case &c : cases)
+    decl(c.parent, Entry::VARIABLE_SEC, "int", "m", c.fd, [&](Entry &e) { e.doc = c.doc; });
+  buildVarList(tree.root());
+  std::vector<MemberDef *> cm = classMembers("m");
+  ASSERT_EQ(cm.size(), 2u);
+  EXPECT_EQ(str(cm[0]->documentation()), "A1.\n\nA2.");
+  EXPECT_EQ(str(cm[1]->documentation()), "B1.\n\nB2.");
+  std::vector<MemberDef *> gm = globals("m");
+  ASSERT_EQ(gm.size(), 3u);
+  EXPECT_EQ(str(gm[0]->documentation()), "N1.\n\nN2.");
+  EXPECT_EQ(str(gm[1]->documentation()), "a1.\n\na2.");
+  EXPECT_EQ(str(gm[2]->documentation()), "b1.\n\nb2.");
+}
+
 TEST_F(VarPasses, Traces)
 {
   FileDef *fd = model.file("/p/", "a.h");
