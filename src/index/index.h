@@ -13,6 +13,14 @@ inline void initNamespaceMemberIndices() {}
 // not built yet: resets the file member index tables.
 inline void initFileMemberIndices() {}
 
+class MemberDef;
+// not built yet: lists a class member in the class member index when it belongs there
+inline void addClassMemberNameToIndex(MemberDef *md) { (void)md; }
+// not built yet: lists a namespace member in the namespace member index when it belongs there
+inline void addNamespaceMemberNameToIndex(MemberDef *md) { (void)md; }
+// not built yet: lists a file member in the file member index when it belongs there
+inline void addFileMemberNameToIndex(MemberDef *md) { (void)md; }
+
 // not built yet: the number of files with a documentation page, counted before the output phase
 inline int documentedHtmlFiles = 0;
 // not built yet: the number of related pages with a page, counted before the output phase

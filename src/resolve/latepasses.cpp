@@ -1,6 +1,7 @@
 // The passes that finish the member model once every member exists and the classes know
 // their bases: categories, reimplementation links, complete member lists, inherited
-// documentation, source-line records, sorting and the closure of using relations.
+// documentation, source-line records, sorting, the closure of using relations and the member
+// indices.
 
 #include <algorithm>
 #include <deque>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "compoundwalk.h"
+#include "index.h"
 #include "memberdef.h"
 #include "membername.h"
 #include "passes.h"
@@ -255,4 +257,21 @@ void combineUsingRelations()
     for (NamespaceDef *nd : *Quorvex::namespaceSDict)
       nd->combineUsingRelations();
   }
+}
+
+void addMembersToIndex()
+{
+  if (Quorvex::memberNameSDict)
+    for (MemberName *mn : *Quorvex::memberNameSDict)
+      for (MemberDef *md : *mn)
+        addClassMemberNameToIndex(md);
+  if (Quorvex::functionNameSDict)
+    for (MemberName *mn : *Quorvex::functionNameSDict)
+      for (MemberDef *md : *mn)
+      {
+        if (md->getNamespaceDef())
+          addNamespaceMemberNameToIndex(md);
+        else
+          addFileMemberNameToIndex(md);
+      }
 }

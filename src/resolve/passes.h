@@ -139,7 +139,7 @@ void findSectionsInDocumentation();
 void transferFunctionReferences();
 /** Makes the namespaces used by a used namespace used as well, for files and namespaces. */
 void combineUsingRelations();
-// not built yet: adds the members of classes, namespaces and files to the member indices
-inline void addMembersToIndex() {}
+/** Offers every member to the class, namespace or file member index it may belong to. */
+void addMembersToIndex();
 
 #endif
