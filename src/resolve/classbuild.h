@@ -4,11 +4,13 @@
 // Helpers of the class-building passes that other passes and the tests reach.
 
 #include <cstdint>
+#include <memory>
 
 #include "classdef.h"
 
 class Entry;
 class GroupDef;
+class MemberDef;
 struct Grouping;
 class FileDef;
 class NamespaceDef;
@@ -31,5 +33,9 @@ GroupDef *existingGroup(const Grouping &g);
 /** Frees the members that using declarations copied into classes; the run's end calls it
  *  before the symbol map goes. */
 void releaseImportedMembers();
+
+/** Keeps a member that a class lists but no global member dictionary owns (copies made for
+ *  using declarations and tag-less structures) until releaseImportedMembers. */
+void keepDetachedMember(std::unique_ptr<MemberDef> md);
 
 #endif

@@ -28,6 +28,10 @@ int findFunctionPtr(const QCString &type, int lang, int *pLength = nullptr);
  *  as in "std::string s("abc");". */
 bool isVarWithConstructor(EntryNav *rootNav);
 
+/** Makes the function entry of \a rootNav the member \a rname of \a cd (a friend with
+ *  \a isFriend). */
+void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bool isFriend);
+
 /** Places one variable, typedef, friend, property or event entry; \a isFuncPtr is the position
  *  of a function-pointer declarator in its type, -1 when none or not yet known. */
 void addVariable(EntryNav *rootNav, int isFuncPtr = -1);

@@ -48,6 +48,8 @@ int pointerPrefixOutsideTemplate(const QCString &type, int *len)
   return i;
 }
 
+} // namespace
+
 void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bool isFriend)
 {
   Entry *root = rootNav->entry();
@@ -135,6 +137,9 @@ void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bo
   rootNav->changeSection(Entry::EMPTY_SEC);
   md->setRefItems(root->sli.get());
 }
+
+namespace
+{
 
 /** Merges the entry into the matching global function \a md. */
 void mergeIntoFunction(EntryNav *rootNav, MemberDef *md)

@@ -232,6 +232,11 @@ void releaseImportedMembers()
   importedMembers().clear();
 }
 
+void keepDetachedMember(std::unique_ptr<MemberDef> md)
+{
+  importedMembers().push_back(std::move(md));
+}
+
 void findUsingDeclImports(EntryNav *rootNav)
 {
   EntryWalk walk;

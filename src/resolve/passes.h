@@ -36,20 +36,15 @@ void findUsingDeclImports(EntryNav *rootNav);
 void findUsingDeclarations(EntryNav *rootNav);
 /** Makes the variable and function-pointer members, or merges them into existing ones. */
 void buildVarList(EntryNav *rootNav);
-// not built yet: adds interface and service members to their services
-inline void buildInterfaceAndServiceList(EntryNav *rootNav)
-{
-  (void)rootNav;
-}
+/** Makes the exported interfaces and included services members and bases of their IDL
+ *  service, singleton or interface. */
+void buildInterfaceAndServiceList(EntryNav *rootNav);
 /** Makes the class methods and global functions, merging repeated global functions. */
 void buildFunctionList(EntryNav *rootNav);
 /** Gives the macros the documentation of their \def blocks and documented definitions. */
 void findDefineDocumentation(EntryNav *rootNav);
-// not built yet: collects the class entries for the inheritance passes
-inline void findClassEntries(EntryNav *rootNav)
-{
-  (void)rootNav;
-}
+/** Registers the class entries by name for the inheritance passes. */
+void findClassEntries(EntryNav *rootNav);
 /** Links or makes the values of each enumeration. */
 void addEnumValuesToEnums(EntryNav *rootNav);
 /** Gives enumerations the documentation blocks written apart from them. */
@@ -59,11 +54,8 @@ inline void findObjCMethodDefinitions(EntryNav *rootNav)
 {
   (void)rootNav;
 }
-// not built yet: matches documentation blocks and definitions to declarations
-inline void findMemberDocumentation(EntryNav *rootNav)
-{
-  (void)rootNav;
-}
+/** Joins documentation blocks and definitions written apart to the members they describe. */
+void findMemberDocumentation(EntryNav *rootNav);
 /** Makes the related pages, and files the main page's cross-reference items. */
 void buildPageList(EntryNav *rootNav);
 /** Makes the main page from the first main-page entry. */
@@ -81,22 +73,22 @@ void resolveClassNestingRelations();
 void findIncludedUsingDirectives();
 /** Lets friend and related class members share what the matching global functions know. */
 void findFriends();
-// not built yet: creates the template instances base-class lists refer to
-inline void findInheritedTemplateInstances() {}
-// not built yet: creates the template instances used in member types
-inline void findUsedTemplateInstances() {}
-// not built yet: processes structures declared without a tag name
-inline void findTagLessClasses() {}
-// not built yet: drops cached resolutions that pointed to template classes
-inline void flushCachedTemplateRelations() {}
-// not built yet: copies template members into each template instance
-inline void createTemplateInstanceMembers() {}
-// not built yet: computes the base classes of template instances
-inline void computeTemplateClassRelations() {}
-// not built yet: drops cached unresolved lookups
-inline void flushUnresolvedRelations() {}
-// not built yet: computes base-class and usage relations for every class
-inline void computeClassRelations() {}
+/** Makes the template instances that base lists name. */
+void findInheritedTemplateInstances();
+/** Makes the template instances that member types name, and records the used classes. */
+void findUsedTemplateInstances();
+/** Gives each field of a tag-less structure type a class of its own named after the field. */
+void findTagLessClasses();
+/** Drops cached resolutions that found a class: an instance may now answer better. */
+void flushCachedTemplateRelations();
+/** Copies the members of each template into its instances. */
+void createTemplateInstanceMembers();
+/** Links the template instances with the bases their templates name. */
+void computeTemplateClassRelations();
+/** Drops cached failed resolutions and cached canonical argument types. */
+void flushUnresolvedRelations();
+/** Links every class with its bases and warns about undocumented classes. */
+void computeClassRelations();
 /** Makes global functions related to the classes their matching related members name. */
 void transferRelatedFunctionDocumentation();
 /** Combines each function or external-variable declaration with its definition. */
