@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "arguments.h"
 #include "memberdef.h"
 #include "memberindex.h"
 #include "membername.h"
@@ -67,41 +66,6 @@ TEST_F(MemberIndexTest, PartsKeepListOrderAndFollowTheList)
   mn.prepend(a0);
   EXPECT_EQ(index.find(&mn, placeKey("", "/p/a.h")), (V{a0, a2, a3}));
   EXPECT_EQ(index.find(nullptr, placeKey("", "/p/a.h")), V{});
-}
-
-TEST(MemberIndexArguments, OnlyTheLengthsAreCompared)
-{
-  auto list = [](std::initializer_list<const char *> types)
-  {
-    auto al = std::make_unique<ArgumentList>();
-    for (const char *t : types)
-    {
-      auto a = std::make_unique<Argument>();
-      a->type = t;
-      al->append(std::move(a));
-    }
-    return al;
-  };
-  auto none = list({});
-  auto voidOnly = list({" void "});
-  auto one = list({"int"});
-  auto otherOne = list({"char"});
-  auto two = list({"int", "int"});
-  struct Case
-  {
-    const ArgumentList *a;
-    const ArgumentList *b;
-    bool may;
-  } cases[] = {
-      {nullptr, nullptr, true},           {nullptr, none.get(), false},
-      {none.get(), nullptr, false},       {none.get(), none.get(), true},
-      {none.get(), voidOnly.get(), true}, {voidOnly.get(), none.get(), true},
-      {one.get(), otherOne.get(), true},  {one.get(), none.get(), false},
-      {one.get(), two.get(), false},      {voidOnly.get(), two.get(), false},
-  };
-  for (const Case &c : cases)
-    EXPECT_EQ(mayMatchArguments(c.a, c.b), c.may)
-        << (c.a ? (int)c.a->count() : -1) << " " << (c.b ? (int)c.b->count() : -1);
 }
 
 } // namespace

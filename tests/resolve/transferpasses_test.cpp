@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "memberindex.h"
 #include "memberlist.h"
 #include "passes.h"
 #include "resolve/modelfixture.h"
@@ -19,6 +20,30 @@ std::unique_ptr<ArgumentList> argTypes(std::initializer_list<const char *> types
     al->append(std::move(a));
   }
   return al;
+}
+
+TEST(CheapArgumentTest, OnlyTheLengthsAreCompared)
+{
+  auto none = argTypes({});
+  auto voidOnly = argTypes({" void "});
+  auto one = argTypes({"int"});
+  auto otherOne = argTypes({"char"});
+  auto two = argTypes({"int", "int"});
+  struct Case
+  {
+    const ArgumentList *a;
+    const ArgumentList *b;
+    bool may;
+  } cases[] = {
+      {nullptr, nullptr, true},           {nullptr, none.get(), false},
+      {none.get(), nullptr, false},       {none.get(), none.get(), true},
+      {none.get(), voidOnly.get(), true}, {voidOnly.get(), none.get(), true},
+      {one.get(), otherOne.get(), true},  {one.get(), none.get(), false},
+      {one.get(), two.get(), false},      {voidOnly.get(), two.get(), false},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(mayMatchArguments(c.a, c.b), c.may)
+        << (c.a ? (int)c.a->count() : -1) << " " << (c.b ? (int)c.b->count() : -1);
 }
 
 class TransferPasses : public ResolveTest
