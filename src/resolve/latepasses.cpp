@@ -1,5 +1,5 @@
 // The passes that finish the member model once every member exists and the classes know
-// their bases: categories, reimplementation links, complete member lists, inherited
+// their bases: method implementations, categories, reimplementation links, complete member lists, inherited
 // documentation, source-line records, sorting, the closure of using relations and the member
 // indices.
 
@@ -10,11 +10,34 @@
 #include <vector>
 
 #include "compoundwalk.h"
+#include "driverstate.h"
+#include "entry.h"
+#include "findmembers.h"
 #include "index.h"
 #include "memberdef.h"
 #include "membername.h"
 #include "passes.h"
+#include "store.h"
 #include "util.h"
+
+void findObjCMethodDefinitions(EntryNav *rootNav)
+{
+  for (const auto &impl : rootNav->children())
+  {
+    if (impl->section() != Entry::OBJCIMPL_SEC) continue;
+    for (const auto &child : impl->children())
+    {
+      EntryNav *e = child.get();
+      if (e->section() != Entry::FUNCTION_SEC) continue;
+      if (!e->loadEntry(g_storage.get())) corruptTempStore();
+      const Entry *method = e->entry();
+      // the implementation's name is the class's: the method is looked up as a member of it
+      findMember(e, method->type + " " + impl->name() + "::" + method->name + " " + method->args,
+                 false, true);
+      e->releaseEntry();
+    }
+  }
+}
 
 void mergeCategories()
 {

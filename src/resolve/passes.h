@@ -49,11 +49,8 @@ void findClassEntries(EntryNav *rootNav);
 void addEnumValuesToEnums(EntryNav *rootNav);
 /** Gives enumerations the documentation blocks written apart from them. */
 void findEnumDocumentation(EntryNav *rootNav);
-// not built yet: matches method implementations with their declarations
-inline void findObjCMethodDefinitions(EntryNav *rootNav)
-{
-  (void)rootNav;
-}
+/** Joins each method of an implementation block to its declaration in the class interface. */
+void findObjCMethodDefinitions(EntryNav *rootNav);
 /** Joins documentation blocks and definitions written apart to the members they describe. */
 void findMemberDocumentation(EntryNav *rootNav);
 /** Makes the related pages, and files the main page's cross-reference items. */

@@ -127,14 +127,40 @@ TEST(WholeInput, TheBundledExample)
         "m_width|shape.h|49", "m_height|shape.h|50"})
     EXPECT_TRUE(s.has(row)) << row;
 
+  // every definition in shape.cpp is matched to its declaration in shape.h
+  RunResult d = runQuorvex(dir, "-d findmembers -m Revororu");
+  ASSERT_EQ(d.status, 0) << d.err;
+  for (const char *trace : {"4. class definition geo::Circle found\n",
+                            "4. class definition geo::Rectangle found\n",
+                            "6. match results of matchArguments2 = 1\n"})
+    EXPECT_TRUE(contains(d.out, trace)) << trace << "\n" << d.out;
+  size_t matched = 0;
+  for (size_t p = 0; (p = d.out.find("matchArguments2 = 1\n", p)) != std::string::npos; p++)
+    matched++;
+  EXPECT_EQ(matched, 6u) << d.out; // both constructors, and area and perimeter of both
+  EXPECT_FALSE(contains(d.out, "matchArguments2 = 0")) << d.out;
+
   RunResult r = runQuorvex(dir, "Revororu");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(warningsWithoutPlace(dir, r.err).empty()) << r.err;
+  // the overrides take the documentation of what they override: what is left undocumented
+  // is the destructor alone
+  {
+    std::istringstream in(r.err);
+    for (std::string line; std::getline(in, line);)
+      if (contains(line, "Warning")) EXPECT_TRUE(contains(line, "~Shape")) << line;
+  }
   const std::string tagPath = dir / "shapes.tag";
   EXPECT_EQ(xmllint(tagPath), "");
   const std::string tag = TempDir::read(tagPath);
+  const std::string within = "(?:(?!</compound>)[\\s\\S])*?"; // inside one compound
   for (const char *compound : {"geo::Circle", "geo::Rectangle"})
-    EXPECT_TRUE(contains(tag, std::string("<name>") + compound + "</name>")) << tag;
+  {
+    const std::regex entry(std::string("<compound kind=\"class\">\\s*<name>") + compound +
+                           "</name>\\s*<filename>[^<]+</filename>\\s*<base>geo::Shape</base>" +
+                           within + "<name>area</name>" + within + "<name>perimeter</name>");
+    EXPECT_TRUE(std::regex_search(tag, entry)) << compound << "\n" << tag;
+  }
   // each member in the tag file has an anchor, and its class page carries that anchor
   const std::regex member("<anchorfile>([^<]+)</anchorfile>\\s*<anchor>([^<]*)</anchor>");
   int members = 0;
@@ -146,7 +172,7 @@ TEST(WholeInput, TheBundledExample)
     const std::string page = TempDir::read(dir / ("out/html/" + std::string((*it)[1])));
     EXPECT_TRUE(contains(page, "id=\"" + anchor + "\"")) << (*it)[1] << " " << anchor;
   }
-  EXPECT_GE(members, 4) << tag;
+  EXPECT_GE(members, 8) << tag; // the constructors, and area and perimeter of all three
   for (const char *page : {"classgeo_1_1Shape.html", "classgeo_1_1Circle.html",
                            "classgeo_1_1Rectangle.html"})
     EXPECT_FALSE(contains(TempDir::read(dir / ("out/html/" + std::string(page))), "id=\"\""))
@@ -271,7 +297,7 @@ TEST(WholeInput, EachProjectGivesItsSymbols)
                 "- (void)setX:(int)x y:(int)y;\n"         // 4
                 "@end\n"}},
        "",
-       {"P|P.m|"}},
+       {"P|P.m|", "setX:y:|P.m|4"}},
       {"C#",
        {{"K.cs", "/** A K. */\n"                                  // 1
                  "public class K {\n"                             // 2
@@ -305,6 +331,34 @@ TEST(WholeInput, EachProjectGivesItsSymbols)
     for (const std::string &row : c.rows)
       EXPECT_TRUE(s.has(row)) << row << "\n" << TempDir::read(dir / "symbols.sql");
   }
+}
+
+TEST(WholeInput, AMethodImplementationDocumentsItsDeclaration)
+{
+  TempDir dir;
+  writeProject(dir,
+               {{"P.h", "/** A point. */\n"                 // 1
+                        "@interface P : NSObject\n"         // 2
+                        "- (void)setX:(int)x y:(int)y;\n"   // 3
+                        "@end\n"},
+                {"P.m", "#import \"P.h\"\n"
+                        "@implementation P\n"
+                        "/** Sets both. */\n"
+                        "- (void)setX:(int)x y:(int)y { }\n"
+                        "@end\n"}},
+               "FILE_PATTERNS = *.h *.m\nEXTENSION_MAPPING = h=objective-c\n"
+               "GENERATE_TAGFILE = t.tag\n");
+  RunResult d = runQuorvex(dir, "-d findmembers -m Revororu");
+  ASSERT_EQ(d.status, 0) << d.err;
+  // the implementation block's method is looked up as a member of the class it implements
+  EXPECT_TRUE(contains(d.out, "funcDecl=`void P::setX:y: (int x,[y] int y)'")) << d.out;
+  Symbols s = loadSymbols(dir);
+  EXPECT_TRUE(s.has("setX:y:|P.h|3"));
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(contains(r.err, "setX")) << r.err;
+  // documented now, so listed although only documented members are extracted
+  EXPECT_TRUE(contains(TempDir::read(dir / "t.tag"), "<name>setX:y:</name>"));
 }
 
 TEST(WholeInput, APageThatIsItsOwnSubPageEndsTheRun)
