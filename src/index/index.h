@@ -15,11 +15,20 @@ inline void initFileMemberIndices() {}
 
 class MemberDef;
 // not built yet: lists a class member in the class member index when it belongs there
-inline void addClassMemberNameToIndex(MemberDef *md) { (void)md; }
+inline void addClassMemberNameToIndex(MemberDef *md)
+{
+  (void)md;
+}
 // not built yet: lists a namespace member in the namespace member index when it belongs there
-inline void addNamespaceMemberNameToIndex(MemberDef *md) { (void)md; }
+inline void addNamespaceMemberNameToIndex(MemberDef *md)
+{
+  (void)md;
+}
 // not built yet: lists a file member in the file member index when it belongs there
-inline void addFileMemberNameToIndex(MemberDef *md) { (void)md; }
+inline void addFileMemberNameToIndex(MemberDef *md)
+{
+  (void)md;
+}
 
 // not built yet: the number of files with a documentation page, counted before the output phase
 inline int documentedHtmlFiles = 0;

@@ -1,7 +1,7 @@
 // The passes that finish the member model once every member exists and the classes know
-// their bases: method implementations, categories, reimplementation links, complete member lists, inherited
-// documentation, source-line records, sorting, the closure of using relations and the member
-// indices.
+// their bases: method implementations, categories, reimplementation links, complete member lists,
+// inherited documentation, source-line records, sorting, the closure of using relations and the
+// member indices.
 
 #include <algorithm>
 #include <deque>

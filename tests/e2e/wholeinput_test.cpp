@@ -48,8 +48,8 @@ std::string shell(const std::string &cmd, int *status)
 
 struct Symbols
 {
-  int status = -1;              //!< exit status of sqlite3 loading the file
-  std::set<std::string> rows;   //!< "name|file|line", the file relative to src/
+  int status = -1;            //!< exit status of sqlite3 loading the file
+  std::set<std::string> rows; //!< "name|file|line", the file relative to src/
 
   /** True when \a row is there; a row ending in "|" stands for any line. */
   bool has(const std::string &row) const
@@ -58,8 +58,8 @@ struct Symbols
     auto it = rows.lower_bound(row);
     return it != rows.end() && it->compare(0, row.size(), row) == 0;
   }
-  size_t statements = 0;        //!< lines of symbols.sql
-  size_t distinct = 0;          //!< rows left once each symbol id is kept once
+  size_t statements = 0; //!< lines of symbols.sql
+  size_t distinct = 0;   //!< rows left once each symbol id is kept once
 };
 
 /** symbols.sql of \a dir loaded into an empty sqlite3 table, as a user would do. */
@@ -116,23 +116,22 @@ TEST(WholeInput, TheBundledExample)
   RunResult m = runQuorvex(dir, "-m Revororu");
   ASSERT_EQ(m.status, 0) << m.err;
   Symbols s = loadSymbols(dir);
-  ASSERT_EQ(s.status, 0) << *s.rows.begin();
+  ASSERT_EQ(s.status, 0) << (s.rows.empty() ? "" : *s.rows.begin());
   // every member has an anchor of its own, so no row replaces another
   EXPECT_EQ(s.distinct, s.statements);
   for (const char *row :
        {"geo|", "geo::Shape|shape.h|", "geo::Circle|shape.h|", "geo::Rectangle|shape.h|",
-        "area|shape.h|19", "perimeter|shape.h|21",
-        "Circle|shape.h|31", "area|shape.h|32", "perimeter|shape.h|33", "m_radius|shape.h|36",
-        "Rectangle|shape.h|44", "area|shape.h|45", "perimeter|shape.h|46",
-        "m_width|shape.h|49", "m_height|shape.h|50"})
+        "area|shape.h|19", "perimeter|shape.h|21", "Circle|shape.h|31", "area|shape.h|32",
+        "perimeter|shape.h|33", "m_radius|shape.h|36", "Rectangle|shape.h|44", "area|shape.h|45",
+        "perimeter|shape.h|46", "m_width|shape.h|49", "m_height|shape.h|50"})
     EXPECT_TRUE(s.has(row)) << row;
 
   // every definition in shape.cpp is matched to its declaration in shape.h
   RunResult d = runQuorvex(dir, "-d findmembers -m Revororu");
   ASSERT_EQ(d.status, 0) << d.err;
-  for (const char *trace : {"4. class definition geo::Circle found\n",
-                            "4. class definition geo::Rectangle found\n",
-                            "6. match results of matchArguments2 = 1\n"})
+  for (const char *trace :
+       {"4. class definition geo::Circle found\n", "4. class definition geo::Rectangle found\n",
+        "6. match results of matchArguments2 = 1\n"})
     EXPECT_TRUE(contains(d.out, trace)) << trace << "\n" << d.out;
   size_t matched = 0;
   for (size_t p = 0; (p = d.out.find("matchArguments2 = 1\n", p)) != std::string::npos; p++)
@@ -173,8 +172,8 @@ TEST(WholeInput, TheBundledExample)
     EXPECT_TRUE(contains(page, "id=\"" + anchor + "\"")) << (*it)[1] << " " << anchor;
   }
   EXPECT_GE(members, 8) << tag; // the constructors, and area and perimeter of all three
-  for (const char *page : {"classgeo_1_1Shape.html", "classgeo_1_1Circle.html",
-                           "classgeo_1_1Rectangle.html"})
+  for (const char *page :
+       {"classgeo_1_1Shape.html", "classgeo_1_1Circle.html", "classgeo_1_1Rectangle.html"})
     EXPECT_FALSE(contains(TempDir::read(dir / ("out/html/" + std::string(page))), "id=\"\""))
         << page;
 }
@@ -191,80 +190,80 @@ TEST(WholeInput, EachProjectGivesItsSymbols)
 {
   const std::vector<ProjectCase> cases = {
       {"main road",
-       {{"a.h", "/** \\file */\n"                       // 1
-                "/** The base. */\n"                    // 2
-                "class B { };\n"                        // 3
-                "/** A class. */\n"                     // 4
-                "class A : public B {\n"                // 5
-                "public:\n"                             // 6
-                "  /** Does f. */\n"                    // 7
-                "  void f(int x);\n"                    // 8
+       {{"a.h", "/** \\file */\n"        // 1
+                "/** The base. */\n"     // 2
+                "class B { };\n"         // 3
+                "/** A class. */\n"      // 4
+                "class A : public B {\n" // 5
+                "public:\n"              // 6
+                "  /** Does f. */\n"     // 7
+                "  void f(int x);\n"     // 8
                 "};\n"},
         {"a.cpp", "#include \"a.h\"\nvoid A::f(int x) { }\n"}},
        "",
        {"B|a.h|3", "A|a.h|5", "f|a.h|8"}},
       {"overloads",
-       {{"a.h", "/** \\file */\n"                 // 1
-                "/** Prints an int. */\n"         // 2
-                "void print(int v);\n"            // 3
-                "/** Prints a double. */\n"       // 4
-                "void print(double v);\n"},       // 5
+       {{"a.h", "/** \\file */\n"           // 1
+                "/** Prints an int. */\n"   // 2
+                "void print(int v);\n"      // 3
+                "/** Prints a double. */\n" // 4
+                "void print(double v);\n"}, // 5
         {"a.cpp", "#include \"a.h\"\nvoid print(int v) { }\nvoid print(double v) { }\n"}},
        "",
        {"print|a.h|3", "print|a.h|5", "print|a.cpp|2", "print|a.cpp|3"}},
       {"scopes with using and a namespace alias",
-       {{"a.h", "/** \\file */\n"                                            // 1
-                "/** Outer. */\n"                                            // 2
-                "namespace outer {\n"                                        // 3
-                "/** A widget. */\n"                                         // 4
-                "class Widget { public: /** Draws. */ void draw(); };\n"     // 5
-                "}\n"                                                        // 6
-                "namespace alias = outer;\n"                                 // 7
-                "using outer::Widget;\n"                                     // 8
-                "/** Uses one. */\n"                                         // 9
-                "void use(alias::Widget w);\n"}},                            // 10
+       {{"a.h", "/** \\file */\n"                                        // 1
+                "/** Outer. */\n"                                        // 2
+                "namespace outer {\n"                                    // 3
+                "/** A widget. */\n"                                     // 4
+                "class Widget { public: /** Draws. */ void draw(); };\n" // 5
+                "}\n"                                                    // 6
+                "namespace alias = outer;\n"                             // 7
+                "using outer::Widget;\n"                                 // 8
+                "/** Uses one. */\n"                                     // 9
+                "void use(alias::Widget w);\n"}},                        // 10
        "",
        {"outer|a.h|3", "outer::Widget|a.h|5", "draw|a.h|5", "use|a.h|10"}},
       {"templates with using and typedefs",
-       {{"a.h", "/** \\file */\n"                                                 // 1
-                "#include <cstddef>\n"                                            // 2
-                "/** A box. */\n"                                                 // 3
-                "template <class T> class Box {\n"                                // 4
-                "public:\n"                                                       // 5
-                "  /** The kind of value. */\n"                                   // 6
-                "  typedef T value_type;\n"                                       // 7
-                "  /** Gets it. */\n"                                             // 8
-                "  T get() const;\n"                                              // 9
-                "};\n"                                                            // 10
-                "/** Boxes of int. */\n"                                          // 11
-                "typedef Box<int> IntBox;\n"                                      // 12
-                "using Size = std::size_t;\n"                                     // 13
-                "/** Holds a box. */\n"                                           // 14
+       {{"a.h", "/** \\file */\n"                  // 1
+                "#include <cstddef>\n"             // 2
+                "/** A box. */\n"                  // 3
+                "template <class T> class Box {\n" // 4
+                "public:\n"                        // 5
+                "  /** The kind of value. */\n"    // 6
+                "  typedef T value_type;\n"        // 7
+                "  /** Gets it. */\n"              // 8
+                "  T get() const;\n"               // 9
+                "};\n"                             // 10
+                "/** Boxes of int. */\n"           // 11
+                "typedef Box<int> IntBox;\n"       // 12
+                "using Size = std::size_t;\n"      // 13
+                "/** Holds a box. */\n"            // 14
                 "class Holder : public IntBox { public: /** Opens. */ Size open(); };\n"}},
        "",
        {"Box|a.h|4", "value_type|a.h|7", "get|a.h|9", "IntBox|a.h|12", "Size|a.h|13",
         "Holder|a.h|15", "open|a.h|15"}},
       {"enums",
-       {{"a.h", "/** \\file */\n"                                // 1
-                "namespace N {\n"                                // 2
-                "/** Colours. */\n"                              // 3
-                "enum class Color : int { Red, Green };\n"       // 4
-                "}\n"                                            // 5
-                "/** A class. */\n"                              // 6
-                "class C {\n"                                    // 7
-                "public:\n"                                      // 8
-                "  /** E. */\n"                                  // 9
-                "  enum E { A, B };\n"                           // 10
+       {{"a.h", "/** \\file */\n"                          // 1
+                "namespace N {\n"                          // 2
+                "/** Colours. */\n"                        // 3
+                "enum class Color : int { Red, Green };\n" // 4
+                "}\n"                                      // 5
+                "/** A class. */\n"                        // 6
+                "class C {\n"                              // 7
+                "public:\n"                                // 8
+                "  /** E. */\n"                            // 9
+                "  enum E { A, B };\n"                     // 10
                 "};\n"}},
        "",
        {"N|a.h|2", "Color|a.h|4", "Red|a.h|4", "Green|a.h|4", "C|a.h|7", "E|a.h|10", "A|a.h|10",
         "B|a.h|10"}},
       {"C typedef forms",
-       {{"a.h", "/** \\file */\n"                                          // 1
-                "/** T doc. */\n"                                          // 2
-                "typedef struct { int a; /**< field a */ } T, *PT;\n"      // 3
-                "/** S doc. */\n"                                          // 4
-                "typedef struct S_ { int b; } S;\n"}},                     // 5
+       {{"a.h", "/** \\file */\n"                                     // 1
+                "/** T doc. */\n"                                     // 2
+                "typedef struct { int a; /**< field a */ } T, *PT;\n" // 3
+                "/** S doc. */\n"                                     // 4
+                "typedef struct S_ { int b; } S;\n"}},                // 5
        "",
        {"T|a.h|3", "a|a.h|3", "PT|a.h|3", "S_|a.h|5", "S|a.h|5", "b|a.h|5"}},
       {"C typedef forms hiding the structure",
@@ -282,37 +281,37 @@ TEST(WholeInput, EachProjectGivesItsSymbols)
        "",
        {"MAX|a.h|3"}},
       {"Java",
-       {{"X.java", "package p.q;\n"                     // 1
-                   "/** An X. */\n"                     // 2
-                   "public class X {\n"                 // 3
-                   "  /** Runs. */\n"                   // 4
-                   "  public void run() {}\n"           // 5
+       {{"X.java", "package p.q;\n"           // 1
+                   "/** An X. */\n"           // 2
+                   "public class X {\n"       // 3
+                   "  /** Runs. */\n"         // 4
+                   "  public void run() {}\n" // 5
                    "}\n"}},
        "",
        {"p::q|X.java|1", "p::q::X|X.java|3", "run|X.java|5"}},
       {"Objective-C",
-       {{"P.m", "/** A point. */\n"                       // 1
-                "@interface P : NSObject\n"               // 2
-                "/** Sets both. */\n"                     // 3
-                "- (void)setX:(int)x y:(int)y;\n"         // 4
+       {{"P.m", "/** A point. */\n"               // 1
+                "@interface P : NSObject\n"       // 2
+                "/** Sets both. */\n"             // 3
+                "- (void)setX:(int)x y:(int)y;\n" // 4
                 "@end\n"}},
        "",
        {"P|P.m|", "setX:y:|P.m|4"}},
       {"C#",
-       {{"K.cs", "/** A K. */\n"                                  // 1
-                 "public class K {\n"                             // 2
-                 "  /** The value. */\n"                          // 3
-                 "  public int V { get; private set; }\n"         // 4
+       {{"K.cs", "/** A K. */\n"                          // 1
+                 "public class K {\n"                     // 2
+                 "  /** The value. */\n"                  // 3
+                 "  public int V { get; private set; }\n" // 4
                  "}\n"}},
        "",
        {"K|K.cs|2", "V|K.cs|4"}},
       {"PHP",
-       {{"k.php", "<?php\n"                           // 1
-                  "namespace A\\B;\n"                 // 2
-                  "/** A K. */\n"                     // 3
-                  "class K {\n"                       // 4
-                  "  /** Runs. */\n"                  // 5
-                  "  public function run() {}\n"      // 6
+       {{"k.php", "<?php\n"                      // 1
+                  "namespace A\\B;\n"            // 2
+                  "/** A K. */\n"                // 3
+                  "class K {\n"                  // 4
+                  "  /** Runs. */\n"             // 5
+                  "  public function run() {}\n" // 6
                   "}\n"}},
        "",
        {"A::B|k.php|2", "A::B::K|k.php|4", "run|k.php|6"}},
@@ -337,9 +336,9 @@ TEST(WholeInput, AMethodImplementationDocumentsItsDeclaration)
 {
   TempDir dir;
   writeProject(dir,
-               {{"P.h", "/** A point. */\n"                 // 1
-                        "@interface P : NSObject\n"         // 2
-                        "- (void)setX:(int)x y:(int)y;\n"   // 3
+               {{"P.h", "/** A point. */\n"               // 1
+                        "@interface P : NSObject\n"       // 2
+                        "- (void)setX:(int)x y:(int)y;\n" // 3
                         "@end\n"},
                 {"P.m", "#import \"P.h\"\n"
                         "@implementation P\n"
@@ -365,10 +364,10 @@ TEST(WholeInput, APageThatIsItsOwnSubPageEndsTheRun)
 {
   TempDir dir;
   writeProject(dir, {{"p.h", "/** \\page one First\n"  // 1
-                             " *  \\subpage two\n"      // 2
-                             " */\n"                    // 3
-                             "/** \\page two Second\n"  // 4
-                             " *  \\subpage one\n"      // 5
+                             " *  \\subpage two\n"     // 2
+                             " */\n"                   // 3
+                             "/** \\page two Second\n" // 4
+                             " *  \\subpage one\n"     // 5
                              " */\n"}});
   RunResult r = runQuorvex(dir, "Revororu");
   EXPECT_EQ(r.status, 1);
@@ -402,10 +401,12 @@ TEST(WholeInput, TheLookupCacheSizeChangesNothingWritten)
   for (const char *size : {"0", "9"})
   {
     TempDir dir;
-    writeProject(dir, files, std::string("LOOKUP_CACHE_SIZE = ") + size +
-                                 "\nGENERATE_HTML = NO\nGENERATE_TAGFILE = t.tag\n");
+    writeProject(dir, files,
+                 std::string("LOOKUP_CACHE_SIZE = ") + size +
+                     "\nGENERATE_HTML = NO\nGENERATE_TAGFILE = t.tag\n");
     // the runs happen in different directories: compare what is written, not where
-    auto relative = [&](std::string text) {
+    auto relative = [&](std::string text)
+    {
       for (size_t p; (p = text.find(dir.path())) != std::string::npos;)
         text.replace(p, dir.path().size(), "@");
       return text;
@@ -456,8 +457,8 @@ TEST(WholeInput, HostileFilesGiveWarningsAtTheirPlaceOnly)
   RunResult r = runQuorvex(dir, "-m Revororu");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(warningsWithoutPlace(dir, r.err).empty()) << r.err;
-  for (const char *place : {"/src/comment.h:1: ", "/src/string.h:1: ", "/src/params.h:1: ",
-                            "/src/body.h:1: "})
+  for (const char *place :
+       {"/src/comment.h:1: ", "/src/string.h:1: ", "/src/params.h:1: ", "/src/body.h:1: "})
     EXPECT_TRUE(contains(r.err, dir.path() + place)) << place << "\n" << r.err;
   Symbols s = loadSymbols(dir);
   ASSERT_EQ(s.status, 0);
