@@ -37,6 +37,8 @@ if [ -z "$BIN" ] || [ ! -x "$BIN" ]; then
   echo "cpp_headers.sh: no quorvex binary found (build build/release first); nothing measured"
   exit 0
 fi
+# the run happens in a scratch directory, so a binary given relative to here must stay found
+BIN=$(cd "$(dirname "$BIN")" && pwd)/$(basename "$BIN")
 if [ ! -x /usr/bin/time ]; then
   echo "cpp_headers.sh: /usr/bin/time missing (Debian package time); nothing measured"
   exit 0
@@ -91,9 +93,11 @@ cd "$WORK"
   tail -20 "$WORK/err.txt"
   exit 1
 }
-# "Spent N seconds in <step>" lines of the summary; the input phase ends where output begins
-awk '/^Spent [0-9.]+ seconds in / {
-       n = $2; $1 = $2 = $3 = $4 = ""; sub(/^ +/, ""); print n "\t" $0 }' "$WORK/out.txt" \
+# "Spent N seconds in <step>" lines of the summary; the summary goes on with the output steps,
+# and the input phase ends with its step that adds the members to the index pages
+awk '/^Spent [0-9.]+ seconds in / && !done {
+       n = $2; $1 = $2 = $3 = $4 = ""; sub(/^ +/, ""); print n "\t" $0
+       if ($0 ~ /^Adding members to index pages/) done = 1 }' "$WORK/out.txt" \
   > "$WORK/steps.txt"
 parse=$(awk -F'\t' '$2 ~ /^Parsing files/ {print $1}' "$WORK/steps.txt")
 total=$(awk -F'\t' '{s += $1} END {printf "%.3f", s}' "$WORK/steps.txt")

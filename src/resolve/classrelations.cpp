@@ -36,7 +36,6 @@ bool isIdentStart(char c)
   return isIdChar(c) && !(c >= '0' && c <= '9');
 }
 
-
 const char *protectionWord(Protection p)
 {
   return p == Private ? "private" : p == Protected ? "protected" : "public";
@@ -85,8 +84,7 @@ void findClassEntries(EntryNav *rootNav)
     findClassEntries(child.get());
 }
 
-SDict<int> *getTemplateArgumentsInName(const ArgumentList *templateArguments,
-                                       const QCString &name)
+SDict<int> *getTemplateArgumentsInName(const ArgumentList *templateArguments, const QCString &name)
 {
   auto *templateNames = new SDict<int>(17);
   templateNames->setAutoDelete(true);
@@ -207,9 +205,9 @@ bool findClassRelation(EntryNav *rootNav, Definition *context, ClassDef *cd, Bas
   EntryNav *parentNode = rootNav->parent();
   QCString scopeName = parentNode ? parentNode->name() : QCString();
   int scopeOffset = explicitGlobalScope ? 0 : (int)scopeName.length();
-  bool isIdlMember = rootNav->lang() == SrcLangExt_IDL &&
-                     (rootNav->section() == Entry::EXPORTED_INTERFACE_SEC ||
-                      rootNav->section() == Entry::INCLUDED_SERVICE_SEC);
+  bool isIdlMember =
+      rootNav->lang() == SrcLangExt_IDL && (rootNav->section() == Entry::EXPORTED_INTERFACE_SEC ||
+                                            rootNav->section() == Entry::INCLUDED_SERVICE_SEC);
   Definition *lookupScope =
       explicitGlobalScope ? static_cast<Definition *>(Quorvex::globalScope) : context;
   FileDef *fd = cd->getFileDef();
@@ -259,8 +257,8 @@ bool findClassRelation(EntryNav *rootNav, Definition *context, ClassDef *cd, Bas
             templSpec = removeRedundantWhiteSpace(baseClassName.mid((uint)i, (uint)(e - i)));
             baseClassName =
                 baseClassName.left((uint)i) + baseClassName.right(baseClassName.length() - e);
-            baseClass = getResolvedClass(lookupScope, fd, baseClassName, &baseClassTypeDef,
-                                         nullptr, mode == Undocumented, true);
+            baseClass = getResolvedClass(lookupScope, fd, baseClassName, &baseClassTypeDef, nullptr,
+                                         mode == Undocumented, true);
           }
         }
       }
@@ -365,8 +363,8 @@ bool findClassRelation(EntryNav *rootNav, Definition *context, ClassDef *cd, Bas
             if (sep != -1)
             {
               // a qualified name whose scope nobody declared stays out of the lists
-              Definition *sd = findScopeFromQualifiedName(
-                  Quorvex::globalScope, baseClassName.left((uint)sep), nullptr);
+              Definition *sd = findScopeFromQualifiedName(Quorvex::globalScope,
+                                                          baseClassName.left((uint)sep), nullptr);
               if (sd == nullptr || sd == Quorvex::globalScope) baseClass->setArtificial(true);
             }
           }
@@ -394,8 +392,7 @@ bool findClassRelation(EntryNav *rootNav, Definition *context, ClassDef *cd, Bas
 
 void findBaseClassesForClass(EntryNav *rootNav, Definition *context, ClassDef *masterCd,
                              ClassDef *instanceCd, FindBaseClassRelation_Mode mode,
-                             bool isArtificial, ArgumentList *actualArgs,
-                             SDict<int> *templateNames)
+                             bool isArtificial, ArgumentList *actualArgs, SDict<int> *templateNames)
 {
   static const bool hideUndocRelations = Config_getBool("HIDE_UNDOC_RELATIONS");
   Entry *root = rootNav->entry();
@@ -423,8 +420,7 @@ void findBaseClassesForClass(EntryNav *rootNav, Definition *context, ClassDef *m
     }
     else if (mode == TemplateInstances)
     {
-      findClassRelation(rootNav, context, instanceCd, &tbi, names, TemplateInstances,
-                        isArtificial);
+      findClassRelation(rootNav, context, instanceCd, &tbi, names, TemplateInstances, isArtificial);
     }
   }
 }
@@ -455,11 +451,11 @@ void findUsedClassesForClass(EntryNav *rootNav, Definition *context, ClassDef *m
     int pos = 0;
     QCString usedClassName, templSpec;
     bool found = false;
-    while (!found && extractClassNameFromType(type, pos, usedClassName, templSpec,
-                                              rootNav->lang()) != -1)
+    while (!found &&
+           extractClassNameFromType(type, pos, usedClassName, templSpec, rootNav->lang()) != -1)
     {
-      ClassDef *typeCd = getResolvedClass(masterCd, masterCd->getFileDef(), usedClassName,
-                                          nullptr, nullptr, false, true);
+      ClassDef *typeCd = getResolvedClass(masterCd, masterCd->getFileDef(), usedClassName, nullptr,
+                                          nullptr, false, true);
       if (typeCd) usedClassName = typeCd->name();
       int sp = usedClassName.find('<');
       if (sp == -1) sp = 0;
@@ -475,8 +471,7 @@ void findUsedClassesForClass(EntryNav *rootNav, Definition *context, ClassDef *m
         names = ownNames.get();
       }
       BaseInfo bi(usedName, Public, Normal);
-      findClassRelation(rootNav, context, instanceCd, &bi, names, TemplateInstances,
-                        isArtificial);
+      findClassRelation(rootNav, context, instanceCd, &bi, names, TemplateInstances, isArtificial);
 
       if (formalArgs)
       {
@@ -544,8 +539,7 @@ bool findTemplateInstanceRelation(Entry *root, Definition *context, ClassDef *te
   Debug::print(Debug::Classes, 0, "    derived from template %s with parameters %s\n",
                traceText(templateClass->name()), traceText(templSpec));
   // the template's own parameters name the template itself
-  if (templSpec == tempArgListToString(templateClass->templateArguments(), root->lang))
-    return true;
+  if (templSpec == tempArgListToString(templateClass->templateArguments(), root->lang)) return true;
 
   bool freshInstance = false;
   ClassDef *instanceClass = templateClass->insertTemplateInstance(
@@ -584,8 +578,8 @@ bool findTemplateInstanceRelation(Entry *root, Definition *context, ClassDef *te
   ArgumentList templArgs;
   stringToArgumentList(templSpec, &templArgs);
   g_instanceDepth++;
-  findBaseClassesForClass(templateRootNav, context, templateClass, instanceClass,
-                          TemplateInstances, isArtificial, &templArgs, templateNames);
+  findBaseClassesForClass(templateRootNav, context, templateClass, instanceClass, TemplateInstances,
+                          isArtificial, &templArgs, templateNames);
   findUsedClassesForClass(templateRootNav, context, templateClass, instanceClass, isArtificial,
                           &templArgs, templateNames);
   g_instanceDepth--;

@@ -23,7 +23,7 @@ enum FindBaseClassRelation_Mode
   Undocumented = 2       ///< link, making placeholder classes where none exists
 };
 
-/** The name of a template parameter; one written in one piece ("class T") carries it in its
+/** The name of a template parameter; one written as a whole ("class T") carries it in its
  *  type until a substitution splits it. */
 QCString templateParamName(const Argument *arg);
 
@@ -33,8 +33,7 @@ bool isClassSection(EntryNav *rootNav);
 
 /** The formal parameters of \a templateArguments named in \a name, by their position; a new
  *  dictionary owned by the caller (empty without a list). */
-SDict<int> *getTemplateArgumentsInName(const ArgumentList *templateArguments,
-                                       const QCString &name);
+SDict<int> *getTemplateArgumentsInName(const ArgumentList *templateArguments, const QCString &name);
 
 /** The class \a name denotes near \a cd: from \a context, from \a cd, by its full name, or as
  *  a C# generic. */

@@ -44,7 +44,6 @@ bool isIdentStart(char c)
   return isIdChar(c) && !(c >= '0' && c <= '9');
 }
 
-
 /** The local name of a class without template arguments: the key of the member index. */
 std::string classKey(const QCString &name)
 {
@@ -109,10 +108,14 @@ MemberType memberTypeOf(MethodTypes mtype)
 {
   switch (mtype)
   {
-  case Signal: return MemberType_Signal;
-  case Slot: return MemberType_Slot;
-  case DCOP: return MemberType_DCOP;
-  default: return MemberType_Function;
+  case Signal:
+    return MemberType_Signal;
+  case Slot:
+    return MemberType_Slot;
+  case DCOP:
+    return MemberType_DCOP;
+  default:
+    return MemberType_Function;
   }
 }
 
@@ -123,8 +126,7 @@ struct Decl
   Entry *root = nullptr;
   QCString funcDecl, scopeName, className, namespaceName, funcType, funcName, funcArgs,
       funcTempList, exceptions, funcSpec;
-  bool isRelated = false, isMemberOf = false, isFriend = false, isFunc = false,
-       overloaded = false;
+  bool isRelated = false, isMemberOf = false, isFriend = false, isFunc = false, overloaded = false;
 
   /** The declaration as warnings show it. */
   QCString fullDecl() const
@@ -145,7 +147,8 @@ void localObjCMethod(Decl &d)
   Entry *root = d.root;
   ClassDef *cd = extractLocalMethods ? getClass(d.scopeName) : nullptr;
   if (cd == nullptr) return;
-  Debug::print(Debug::FindMembers, 0, "4. Local objective C method %s\n  scopeName=%s className=%s\n",
+  Debug::print(Debug::FindMembers, 0,
+               "4. Local objective C method %s\n  scopeName=%s className=%s\n",
                traceText(root->name), traceText(d.scopeName), traceText(d.className));
   auto *md = new MemberDef(root->fileName, root->startLine, root->startColumn, d.funcType,
                            d.funcName, d.funcArgs, d.exceptions, root->protection, root->virt,
@@ -218,8 +221,8 @@ QCString unmatchedMemberText(const Decl &d, MemberName *mn, const std::vector<ui
       if (!qScope.isEmpty()) warnMsg += qScope + "::" + md->name();
       warnMsg += md->argsString();
       if (noMatchCount > 1)
-        warnMsg += "' at line " + QCString().setNum(md->getDefLine()) + " of file " +
-                   md->getDefFileName();
+        warnMsg +=
+            "' at line " + QCString().setNum(md->getDefLine()) + " of file " + md->getDefFileName();
       warnMsg += "\n";
     }
   }
@@ -403,9 +406,8 @@ void addMemberSpecialization(Decl &d, MemberName *mn)
   ArgumentList noTemplateArgs;
   auto *md = new MemberDef(root->fileName, root->startLine, root->startColumn, d.funcType,
                            d.funcName, d.funcArgs, d.exceptions,
-                           declMd ? declMd->protection() : root->protection, root->virt,
-                           root->stat, Member, MemberType_Function, &noTemplateArgs,
-                           root->argList.get());
+                           declMd ? declMd->protection() : root->protection, root->virt, root->stat,
+                           Member, MemberType_Function, &noTemplateArgs, root->argList.get());
   md->setTagInfo(d.nav->tagInfo());
   md->setLanguage(root->lang);
   md->setId(root->id);
@@ -455,10 +457,10 @@ void addOverload(Decl &d, MemberName *mn)
   if (cd == nullptr) return;
   ArgumentList *tArgList =
       getTemplateArgumentsFromName(cd->name() + "::" + d.funcName, root->tArgLists.get());
-  auto *md = new MemberDef(root->fileName, root->startLine, root->startColumn, d.funcType,
-                           d.funcName, d.funcArgs, d.exceptions, root->protection, root->virt,
-                           root->stat, Related, memberTypeOf(root->mtype), tArgList,
-                           root->argList.get());
+  auto *md =
+      new MemberDef(root->fileName, root->startLine, root->startColumn, d.funcType, d.funcName,
+                    d.funcArgs, d.exceptions, root->protection, root->virt, root->stat, Related,
+                    memberTypeOf(root->mtype), tArgList, root->argList.get());
   md->setTagInfo(d.nav->tagInfo());
   md->setLanguage(root->lang);
   md->setId(root->id);
@@ -608,8 +610,8 @@ void addRelatedFunction(Decl &d)
   }
 
   if (root->relatesType == Duplicate &&
-      !findGlobalMember(d.nav, d.namespaceName, d.funcType, d.funcName, d.funcTempList,
-                        d.funcArgs, d.funcDecl))
+      !findGlobalMember(d.nav, d.namespaceName, d.funcType, d.funcName, d.funcTempList, d.funcArgs,
+                        d.funcDecl))
     warn(root->fileName, root->startLine,
          "Cannot determine file/namespace for relatedalso function\n%s", d.fullDecl().data());
 }
@@ -846,8 +848,8 @@ void findMember(EntryNav *rootNav, QCString funcDecl, bool overloaded, bool isFu
     {
       std::vector<ArgumentList *> lists = listsOf(root->tArgLists.get());
       uint index = 0;
-      tempScopeName = cd->qualifiedNameWithTemplateParameters(root->tArgLists ? &lists : nullptr,
-                                                               &index);
+      tempScopeName =
+          cd->qualifiedNameWithTemplateParameters(root->tArgLists ? &lists : nullptr, &index);
     }
     else
     {
@@ -942,8 +944,7 @@ void filterMemberDocumentation(EntryNav *rootNav)
                "findMemberDocumentation(): root->type=`%s' root->inside=`%s' root->name=`%s' "
                "root->args=`%s' section=%x root->spec=%lld root->mGrpId=%d\n",
                traceText(root->type), traceText(root->inside), traceText(root->name),
-               traceText(root->args), (unsigned)root->section, (long long)root->spec,
-               root->mGrpId);
+               traceText(root->args), (unsigned)root->section, (long long)root->spec, root->mGrpId);
   bool isFunc = true;
 
   if (root->relatesType == Duplicate && !root->relates.isEmpty())
@@ -988,11 +989,10 @@ void filterMemberDocumentation(EntryNav *rootNav)
       findMember(rootNav, root->type + " " + root->name, false, false);
     else if (!root->type.isEmpty())
       findMember(rootNav,
-                 root->type + " " + root->inside + root->name + root->args + root->exception,
-                 false, isFunc);
-    else
-      findMember(rootNav, root->inside + root->name + root->args + root->exception, false,
+                 root->type + " " + root->inside + root->name + root->args + root->exception, false,
                  isFunc);
+    else
+      findMember(rootNav, root->inside + root->name + root->args + root->exception, false, isFunc);
   }
   else if (section == Entry::DEFINE_SEC && !root->relates.isEmpty())
   {
@@ -1025,8 +1025,10 @@ void findMemberDocumentation(EntryNav *rootNav)
     case Entry::VARIABLEDOC_SEC:
     case Entry::DEFINE_SEC:
     case Entry::INCLUDED_SERVICE_SEC:
-    case Entry::EXPORTED_INTERFACE_SEC: return true;
-    default: return false;
+    case Entry::EXPORTED_INTERFACE_SEC:
+      return true;
+    default:
+      return false;
     }
   };
   walk.handle = filterMemberDocumentation;

@@ -25,10 +25,10 @@ void addInterfaceOrServiceToServiceOrSingleton(EntryNav *rootNav, ClassDef *cd,
   Entry *root = rootNav->entry();
   FileDef *fd = rootNav->fileDef();
   MemberType type = rootNav->section() == Entry::EXPORTED_INTERFACE_SEC ? MemberType_Interface
-                                                                         : MemberType_Service;
+                                                                        : MemberType_Service;
   auto *md = new MemberDef(root->fileName, root->startLine, root->startColumn, root->type, rname,
-                           "", "", root->protection, root->virt, root->stat, Member, type,
-                           nullptr, root->argList.get());
+                           "", "", root->protection, root->virt, root->stat, Member, type, nullptr,
+                           root->argList.get());
   md->setTagInfo(rootNav->tagInfo());
   md->setMemberClass(cd);
   md->setDocumentation(root->doc, root->docFile, root->docLine);

@@ -59,10 +59,10 @@ ClassDef *createTagLessInstance(ClassDef *rootCd, ClassDef *templ, const QCStrin
   {
     for (MemberDef *md : *ml)
     {
-      auto imd = std::make_unique<MemberDef>(md->getDefFileName(), md->getDefLine(), md->getDefColumn(),
-                                md->typeString(), md->name(), md->argsString(),
-                                md->excpString(), md->protection(), md->virtualness(),
-                                md->isStatic(), Member, md->memberType(), nullptr, nullptr);
+      auto imd = std::make_unique<MemberDef>(
+          md->getDefFileName(), md->getDefLine(), md->getDefColumn(), md->typeString(), md->name(),
+          md->argsString(), md->excpString(), md->protection(), md->virtualness(), md->isStatic(),
+          Member, md->memberType(), nullptr, nullptr);
       imd->setMemberClass(cd);
       imd->setDocumentation(md->documentation(), md->docFile(), md->docLine());
       imd->setBriefDescription(md->briefDescription(), md->briefFile(), md->briefLine());

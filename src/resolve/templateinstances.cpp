@@ -114,48 +114,49 @@ void computeTemplateClassRelations()
   forEachClassEntry(
       [](EntryNav *rootNav)
       {
-        withEntry(
-            rootNav,
-            [&](Entry *root)
-            {
-              QCString bName = baseName(root->name);
-              ClassDef *cd = getClass(bName);
-              SDict<ClassDef> *instances = cd ? cd->getTemplateInstances() : nullptr;
-              if (instances == nullptr) return;
-              Debug::print(Debug::Classes, 0, "  Template class %s : \n", traceText(cd->name()));
-              SDict<ClassDef>::Iterator tdi(*instances);
-              for (ClassDef *tcd = tdi.toFirst(); tcd; tcd = ++tdi)
-              {
-                QCString templSpec = tdi.currentKey();
-                Debug::print(Debug::Classes, 0, "    Template instance %s : \n",
-                             traceText(tcd->name()));
-                ArgumentList templArgs;
-                stringToArgumentList(templSpec, &templArgs);
-                ArgumentList *tl = cd->templateArguments();
-                if (tl == nullptr) continue;
-                SDict<int> *baseNames = tcd->getTemplateBaseClassNames();
-                for (const BaseInfo &bi : root->extends)
-                {
-                  std::unique_ptr<SDict<int>> templateNames(getTemplateArgumentsInName(tl, bi.name));
-                  SDict<int> actualTemplateNames(17);
-                  actualTemplateNames.setAutoDelete(true);
-                  SDict<int>::Iterator qdi(*templateNames);
-                  for (int *templIndex = qdi.toFirst(); templIndex; templIndex = ++qdi)
+        withEntry(rootNav,
+                  [&](Entry *root)
                   {
-                    Argument *actArg = templArgs.at((uint)*templIndex);
-                    if (actArg && baseNames && baseNames->find(actArg->type) &&
-                        !actualTemplateNames.find(actArg->type))
-                      actualTemplateNames.append(actArg->type, new int(*templIndex));
-                  }
-                  BaseInfo tbi = bi;
-                  tbi.name = substituteTemplateArgumentsInString(bi.name, tl, &templArgs);
-                  if (!findClassRelation(rootNav, cd, tcd, &tbi, &actualTemplateNames,
-                                         DocumentedOnly, false))
-                    findClassRelation(rootNav, cd, tcd, &tbi, &actualTemplateNames, Undocumented,
-                                      true);
-                }
-              }
-            });
+                    QCString bName = baseName(root->name);
+                    ClassDef *cd = getClass(bName);
+                    SDict<ClassDef> *instances = cd ? cd->getTemplateInstances() : nullptr;
+                    if (instances == nullptr) return;
+                    Debug::print(Debug::Classes, 0, "  Template class %s : \n",
+                                 traceText(cd->name()));
+                    SDict<ClassDef>::Iterator tdi(*instances);
+                    for (ClassDef *tcd = tdi.toFirst(); tcd; tcd = ++tdi)
+                    {
+                      QCString templSpec = tdi.currentKey();
+                      Debug::print(Debug::Classes, 0, "    Template instance %s : \n",
+                                   traceText(tcd->name()));
+                      ArgumentList templArgs;
+                      stringToArgumentList(templSpec, &templArgs);
+                      ArgumentList *tl = cd->templateArguments();
+                      if (tl == nullptr) continue;
+                      SDict<int> *baseNames = tcd->getTemplateBaseClassNames();
+                      for (const BaseInfo &bi : root->extends)
+                      {
+                        std::unique_ptr<SDict<int>> templateNames(
+                            getTemplateArgumentsInName(tl, bi.name));
+                        SDict<int> actualTemplateNames(17);
+                        actualTemplateNames.setAutoDelete(true);
+                        SDict<int>::Iterator qdi(*templateNames);
+                        for (int *templIndex = qdi.toFirst(); templIndex; templIndex = ++qdi)
+                        {
+                          Argument *actArg = templArgs.at((uint)*templIndex);
+                          if (actArg && baseNames && baseNames->find(actArg->type) &&
+                              !actualTemplateNames.find(actArg->type))
+                            actualTemplateNames.append(actArg->type, new int(*templIndex));
+                        }
+                        BaseInfo tbi = bi;
+                        tbi.name = substituteTemplateArgumentsInString(bi.name, tl, &templArgs);
+                        if (!findClassRelation(rootNav, cd, tcd, &tbi, &actualTemplateNames,
+                                               DocumentedOnly, false))
+                          findClassRelation(rootNav, cd, tcd, &tbi, &actualTemplateNames,
+                                            Undocumented, true);
+                      }
+                    }
+                  });
       });
 }
 

@@ -34,7 +34,8 @@ int symbolRows(const std::string &sql, const std::string &name)
 {
   int n = 0;
   std::string key = "','" + name + "','";
-  for (size_t p = sql.find(key); p != std::string::npos; p = sql.find(key, p + 1)) n++;
+  for (size_t p = sql.find(key); p != std::string::npos; p = sql.find(key, p + 1))
+    n++;
   return n;
 }
 
@@ -48,7 +49,7 @@ std::string compoundOf(const std::string &tag, const std::string &name)
   return tag.substr(start, end - start);
 }
 
-TEST(ClassRelations, OutOfLineDefinitionFindsItsDeclaration)
+TEST(ClassRelationRuns, OutOfLineDefinitionFindsItsDeclaration)
 {
   TempDir dir;
   dir.write("a.h", "/** The A. */\nclass A : public B { public: void f(int x); };\n");
@@ -70,7 +71,7 @@ TEST(ClassRelations, OutOfLineDefinitionFindsItsDeclaration)
   EXPECT_TRUE(contains(a, "<arglist>(int x)</arglist>")) << a;
 }
 
-TEST(ClassRelations, OverloadsAndStrictPrototypes)
+TEST(ClassRelationRuns, OverloadsAndStrictPrototypes)
 {
   TempDir dir;
   dir.write("a.h", "/** The A. */\n"
@@ -106,7 +107,7 @@ TEST(ClassRelations, OverloadsAndStrictPrototypes)
       << r.err;
 }
 
-TEST(ClassRelations, BasesAreResolvedInTheirScopes)
+TEST(ClassRelationRuns, BasesAreResolvedInTheirScopes)
 {
   TempDir dir;
   dir.write("a.h", "namespace N { class B {}; }\n"
@@ -132,7 +133,7 @@ TEST(ClassRelations, BasesAreResolvedInTheirScopes)
       << r.err;
 }
 
-TEST(ClassRelations, TemplateInstances)
+TEST(ClassRelationRuns, TemplateInstances)
 {
   TempDir dir;
   dir.write("a.h", "/** V. */\n"
@@ -167,7 +168,7 @@ TEST(ClassRelations, TemplateInstances)
   EXPECT_FALSE(contains(compoundOf(tag, "P"), "<base>")) << tag;
 }
 
-TEST(ClassRelations, IdlServiceExportsInterfaces)
+TEST(ClassRelationRuns, IdlServiceExportsInterfaces)
 {
   TempDir dir;
   dir.write("s.idl", "/** Foo. */\n"
@@ -189,7 +190,7 @@ TEST(ClassRelations, IdlServiceExportsInterfaces)
       << svc;
 }
 
-TEST(ClassRelations, TagLessFieldTypesOnlyWithTheOption)
+TEST(ClassRelationRuns, TagLessFieldTypesOnlyWithTheOption)
 {
   TempDir dir;
   dir.write("a.h", "/** Outer. */\nstruct Outer { struct { int a; } inner; };\n");
@@ -208,7 +209,7 @@ TEST(ClassRelations, TagLessFieldTypesOnlyWithTheOption)
   EXPECT_TRUE(contains(with, "'structOuter_8inner.html','a','")) << with;
 }
 
-TEST(ClassRelations, TagLessFieldsShareNestAndGoUnnamed)
+TEST(ClassRelationRuns, TagLessFieldsShareNestAndGoUnnamed)
 {
   TempDir dir;
   dir.write("a.h", "/** Outer. */\n"
@@ -228,7 +229,7 @@ TEST(ClassRelations, TagLessFieldsShareNestAndGoUnnamed)
   EXPECT_EQ(symbolRows(sql, "d"), 2) << sql;    // the field and its copy in Outer.mid.deep
 }
 
-TEST(ClassRelations, WarningsAtTheirPlaces)
+TEST(ClassRelationRuns, WarningsAtTheirPlaces)
 {
   TempDir dir;
   dir.write("a.h", "class U { public: void m(); };\n"
@@ -236,7 +237,7 @@ TEST(ClassRelations, WarningsAtTheirPlaces)
                    " *  No such g. */\n"
                    "/** \\relates Other\n"
                    " *  Related f. */\n"
-                   "void f();\n" // 6
+                   "void f();\n"           // 6
                    "/** \\fn void A::()\n" // 7
                    " *  No name. */\n");
   dir.write("b.cpp", "class L { public: void m(); };\n");

@@ -7,10 +7,12 @@
 #include <string>
 
 #include "classrelations.h"
+#include "classbuild.h"
 #include "classlist.h"
 #include "config.h"
 #include "driverstate.h"
 #include "findmembers.h"
+#include "memberlist.h"
 #include "membername.h"
 #include "message.h"
 #include "passes.h"
@@ -29,16 +31,15 @@ TEST(ClassRelationHelpers, EndOfTemplateArgumentList)
     int start;
     int want;
   } cases[] = {
-      {"A<int>", 2, 6},
-      {"Base<std::map<int,int> >", 5, 24},
-      {"A<B<C<int>>>", 2, -1},       // ">>" is skipped as one operator: the list never closes
-      {"A<(1>2)>", 2, 8},            // inside parentheses '>' does not count
-      {"A<'>'>", 2, 6},              // nor inside a character literal
-      {"A<\">\\\">\">", 2, 9},       // nor inside a string with an escaped quote
-      {"A<x<<1>", 2, 7},             // a shift, not a nested list
-      {"A<int", 2, -1},              // unclosed
-      {"A<", 2, -1},                 // start at the end
-      {"A<int>", 9, -1},             // start beyond the end
+      {"A<int>", 2, 6},        {"Base<std::map<int,int> >", 5, 24},
+      {"A<B<C<int>>>", 2, -1}, // ">>" is skipped as one operator: the list never closes
+      {"A<(1>2)>", 2, 8},      // inside parentheses '>' does not count
+      {"A<'>'>", 2, 6},        // nor inside a character literal
+      {"A<\">\\\">\">", 2, 9}, // nor inside a string with an escaped quote
+      {"A<x<<1>", 2, 7},       // a shift, not a nested list
+      {"A<int", 2, -1},        // unclosed
+      {"A<", 2, -1},           // start at the end
+      {"A<int>", 9, -1},       // start beyond the end
   };
   for (const Case &c : cases)
     EXPECT_EQ(findEndOfTemplate(c.s, c.start), c.want) << c.s << " from " << c.start;
@@ -77,13 +78,15 @@ TEST(ClassRelationHelpers, TemplateSubstitutionAndSpecializationShape)
   auto decl = typeParams("T");
   auto def = std::make_unique<ArgumentList>();
   auto a = std::make_unique<Argument>();
-  a->type = "class U"; // written in one piece: split when it is first used
+  a->type = "class U"; // written as a whole: split when it is first used
   def->append(std::move(a));
   std::vector<ArgumentList *> src{decl.get()}, dst{def.get()};
   EXPECT_EQ(str(substituteTemplatesInString(src, dst, "const T &")), "const U &");
   EXPECT_EQ(str(def->at(0)->name), "U");
   EXPECT_EQ(str(def->at(0)->type), "class");
   EXPECT_EQ(str(substituteTemplatesInString(src, dst, "TT<T,T2>::T*")), "TT<U,T2>::U*");
+  // bytes above 0x7f belong to the identifier
+  EXPECT_EQ(str(substituteTemplatesInString(src, dst, "Tü<T>")), "Tü<U>");
 
   ArgumentList from, to;
   auto t = std::make_unique<Argument>();
@@ -103,8 +106,8 @@ TEST(ClassRelationHelpers, TemplateSubstitutionAndSpecializationShape)
   two->append(std::make_unique<Argument>());
   two->append(std::make_unique<Argument>());
   EXPECT_FALSE(isSpecialization(src, dst));
-  EXPECT_TRUE(isSpecialization(src, {two.get()}));                // a list of another length
-  EXPECT_TRUE(isSpecialization({decl.get(), decl.get()}, dst));   // a list missing
+  EXPECT_TRUE(isSpecialization(src, {two.get()}));              // a list of another length
+  EXPECT_TRUE(isSpecialization({decl.get(), decl.get()}, dst)); // a list missing
   EXPECT_FALSE(isSpecialization({}, dst));
 }
 
@@ -311,8 +314,7 @@ TEST_F(ClassRelations, IdlServiceMembersAndBases)
   line(sn, Entry::INCLUDED_SERVICE_SEC, "service", "Other", SrcLangExt_IDL, true);
   line(sn, Entry::EXPORTED_INTERFACE_SEC, "interface", " ", SrcLangExt_IDL);
   // such lines in a C++ file are never looked at
-  line(classNode(nullptr, "C"), Entry::EXPORTED_INTERFACE_SEC, "interface", "XFoo",
-       SrcLangExt_Cpp);
+  line(classNode(nullptr, "C"), Entry::EXPORTED_INTERFACE_SEC, "interface", "XFoo", SrcLangExt_Cpp);
   std::string err = stderrOf([&] { buildInterfaceAndServiceList(tree.root()); });
   EXPECT_EQ(err, "/p/s.idl:7: Warning: Illegal member name found.\n");
 
@@ -340,6 +342,135 @@ TEST_F(ClassRelations, IdlServiceMembersAndBases)
     }
   }
   EXPECT_EQ(c->baseClasses() ? c->baseClasses()->count() : 0u, 0u);
+}
+
+TEST_F(ClassRelations, FlushesKeepWhatNewInstancesCannotChange)
+{
+  ClassDef *a = model.cls("A");
+  ClassDef *v = model.cls("V");
+  v->setTemplateArguments(typeParams("T").get());
+  MemberDef *td = model.typedefOf(model.global(), "V<int>", "VI");
+  MemberDef *plain = model.typedefOf(model.global(), "A", "AT");
+  td->cacheTypedefVal(v, "<int>", "V<int>");
+  plain->cacheTypedefVal(a, "", "A");
+  QCache<LookupInfo> &cache = model.cache();
+  cache.insert("found", std::make_unique<LookupInfo>(a, nullptr, "", ""));
+  cache.insert("typedef", std::make_unique<LookupInfo>(nullptr, plain, "", ""));
+  cache.insert("failed", std::make_unique<LookupInfo>());
+
+  flushCachedTemplateRelations();
+  EXPECT_EQ(cache.find("found"), nullptr);
+  EXPECT_NE(cache.find("typedef"), nullptr);
+  EXPECT_NE(cache.find("failed"), nullptr);
+  EXPECT_FALSE(td->isTypedefValCached()); // it named a template
+  EXPECT_TRUE(plain->isTypedefValCached());
+
+  flushUnresolvedRelations();
+  EXPECT_NE(cache.find("typedef"), nullptr);
+  EXPECT_EQ(cache.find("failed"), nullptr);
+}
+
+/** A variable \a name of type \a type in \a cd. */
+MemberDef *variable(ClassDef *cd, const char *type, const char *name)
+{
+  auto *md = new MemberDef("/p/a.h", 3, 1, type, name, "", nullptr, Public, Normal, false, Member,
+                           MemberType_Variable, nullptr, nullptr);
+  md->setMemberClass(cd);
+  cd->insertMember(md);
+  MemberName *mn = Quorvex::memberNameSDict->find(name);
+  if (mn == nullptr)
+  {
+    mn = new MemberName(name);
+    Quorvex::memberNameSDict->append(name, mn);
+  }
+  mn->append(md);
+  return md;
+}
+
+TEST_F(ClassRelations, UsedClassesOfVariables)
+{
+  ClassDef *list = model.cls("List");
+  list->setTemplateArguments(typeParams("E").get());
+  ClassDef *item = model.cls("Item");
+  ClassDef *c = model.cls("C");
+  ClassDef *box = model.cls("Box");
+  box->setTemplateArguments(typeParams("T").get());
+  variable(c, "List<Item>", "items");
+  variable(c, "Unknown *", "u");
+  variable(box, "T", "value");
+  classNode(nullptr, "List");
+  EntryNav *cn = classNode(nullptr, "C");
+  EntryNav *bn = classNode(nullptr, "Box");
+  findClassEntries(tree.root());
+  findUsedClassesForClass(cn, c, c, c, true);
+  findUsedClassesForClass(bn, box, box, box, true);
+
+  ClassDef *inst = Quorvex::classSDict->find("List< Item >");
+  ASSERT_NE(inst, nullptr);
+  UsesClassDict *used = c->usedImplementationClasses();
+  ASSERT_NE(used, nullptr);
+  EXPECT_NE(used->find(inst->name()), nullptr);
+  EXPECT_EQ(used->find(item->name()), nullptr); // the scan stops at the first class
+  // HIDE_UNDOC_RELATIONS (on by default): no placeholder for the unknown type
+  EXPECT_EQ(Quorvex::hiddenClasses->find("Unknown *"), nullptr);
+  EXPECT_EQ(used->count(), 1u);
+
+  ClassDef *t = Quorvex::hiddenClasses->find("T");
+  ASSERT_NE(t, nullptr);
+  EXPECT_TRUE(t->isTemplateArgument());
+  EXPECT_TRUE(t->isUsedOnly());
+  ASSERT_NE(box->usedImplementationClasses(), nullptr);
+  EXPECT_NE(box->usedImplementationClasses()->find("T"), nullptr);
+}
+
+TEST_F(ClassRelations, UnknownUsedTypesBecomeHiddenPlaceholders)
+{
+  Config_getBool("HIDE_UNDOC_RELATIONS") = false;
+  ClassDef *c = model.cls("C");
+  variable(c, "Unknown", "u");
+  EntryNav *cn = classNode(nullptr, "C");
+  findUsedClassesForClass(cn, c, c, c, false);
+  ClassDef *u = Quorvex::hiddenClasses->find("Unknown");
+  ASSERT_NE(u, nullptr);
+  EXPECT_TRUE(u->isUsedOnly());
+  EXPECT_FALSE(u->isArtificial());
+  EXPECT_EQ(Quorvex::classSDict->find("Unknown"), nullptr);
+  ASSERT_NE(c->usedImplementationClasses(), nullptr);
+  EXPECT_NE(c->usedImplementationClasses()->find("Unknown"), nullptr);
+  Config_getBool("HIDE_UNDOC_RELATIONS") = true;
+}
+
+TEST_F(ClassRelations, TagLessFieldsPointToTheirOwnInstances)
+{
+  // struct Outer { struct { struct { int d; } deep; } mid; };
+  ClassDef *outer = model.cls("Outer", ClassDef::Struct);
+  ClassDef *anon = model.cls("Outer::@0", ClassDef::Struct);
+  ClassDef *inner = model.cls("Outer::@0::@1", ClassDef::Struct);
+  anon->setDocumentation("The middle.", "/p/a.h", 3);
+  variable(outer, "struct Outer::@0", "mid");
+  variable(anon, "struct Outer::@0::@1", "deep");
+  variable(inner, "int", "d");
+  findTagLessClasses();
+
+  ClassDef *mid = Quorvex::classSDict->find("Outer.mid");
+  ClassDef *deep = Quorvex::classSDict->find("Outer.mid.deep");
+  ASSERT_NE(mid, nullptr);
+  ASSERT_NE(deep, nullptr);
+  EXPECT_EQ(str(mid->documentation()), "The middle.");
+  EXPECT_EQ(mid->getOuterScope(), Quorvex::globalScope);
+  MemberDef *outerMid = outer->getMemberList(MemberListType_pubAttribs)->at(0);
+  EXPECT_EQ(outerMid->accessorClass(), mid);
+  EXPECT_STREQ(outerMid->getAccessorType(), "struct Outer.mid");
+  // the copy of "deep" in Outer.mid shows Outer.mid.deep, not the anonymous class
+  ASSERT_NE(mid->getMemberList(MemberListType_pubAttribs), nullptr);
+  MemberDef *midDeep = mid->getMemberList(MemberListType_pubAttribs)->at(0);
+  EXPECT_EQ(str(midDeep->name()), "deep");
+  EXPECT_EQ(midDeep->accessorClass(), deep);
+  ASSERT_NE(deep->getMemberList(MemberListType_pubAttribs), nullptr);
+  EXPECT_EQ(str(deep->getMemberList(MemberListType_pubAttribs)->at(0)->name()), "d");
+  ASSERT_NE(outer->getTaggedInnerClasses(), nullptr);
+  EXPECT_EQ(outer->getTaggedInnerClasses()->count(), 1u);
+  releaseImportedMembers();
 }
 
 } // namespace

@@ -120,8 +120,9 @@ TEST_F(FindMembers, ObjectiveCInstanceVariableTakesItsVarBlock)
   EXPECT_EQ(str(count->documentation()), "Docs.");
 
   // a method implementation is never matched to the variable of that name
-  entry(nullptr, Entry::FUNCTION_SEC, "int", "Foo::count", "()", {},
-        [](Entry &e) { e.doc = "Method."; }, SrcLangExt_ObjC);
+  entry(
+      nullptr, Entry::FUNCTION_SEC, "int", "Foo::count", "()", {},
+      [](Entry &e) { e.doc = "Method."; }, SrcLangExt_ObjC);
   std::string err = run();
   EXPECT_NE(err.find("no matching class member found for"), std::string::npos) << err;
   EXPECT_EQ(str(count->documentation()), "Docs.");
@@ -238,6 +239,79 @@ TEST_F(FindMembers, LocalObjectiveCMethodWithTheOption)
   EXPECT_EQ(rs[0]->getClassDef(), foo);
   EXPECT_EQ(str(rs[0]->documentation()), "Docs.");
   Config_getBool("EXTRACT_LOCAL_METHODS") = false;
+}
+
+/** Template parameter lists for an entry, one list per group of names. */
+std::unique_ptr<ArgumentLists> templateLists(std::vector<std::vector<const char *>> lists)
+{
+  auto all = std::make_unique<ArgumentLists>();
+  for (const auto &names : lists)
+  {
+    auto al = std::make_unique<ArgumentList>();
+    for (const char *n : names)
+    {
+      auto a = std::make_unique<Argument>();
+      a->type = "class";
+      a->name = n;
+      al->append(std::move(a));
+    }
+    all->push_back(std::move(al));
+  }
+  return all;
+}
+
+TEST_F(FindMembers, TemplateMembersAndPartialSpecialisations)
+{
+  ClassDef *a = model.cls("A");
+  a->setTemplateArguments(typeParams("T").get());
+  MemberDef *f = member(a, nullptr, MemberType_Function, "void", "f", {"T"});
+  auto u = typeParams("U");
+  ArgumentList gArgs;
+  auto ga = std::make_unique<Argument>();
+  ga->type = "U";
+  gArgs.append(std::move(ga));
+  auto *g = new MemberDef("/p/a.h", 2, 1, "void", "g", "(U u)", nullptr, Protected, Normal, false,
+                          Member, MemberType_Function, u.get(), &gArgs);
+  g->setMemberClass(a);
+  a->insertMember(g);
+  MemberName *gmn = new MemberName("g");
+  Quorvex::memberNameSDict->append("g", gmn);
+  gmn->append(g);
+
+  // the class's T and the definition's V compare equal; the member takes the definition's lists
+  entry(nullptr, Entry::FUNCTION_SEC, "void", "A<V>::f", "(V v)", {"V"},
+        [](Entry &e) { e.tArgLists = templateLists({{"V"}}); });
+  // g specialised for int*: a list of another shape, so a member of its own
+  entry(nullptr, Entry::FUNCTION_SEC, "void", "A<T>::g<int*>", "(int *p)", {"int *"},
+        [](Entry &e) {
+          e.tArgLists = templateLists({{"T"}, {}});
+        });
+  EXPECT_EQ(run(), "");
+  EXPECT_EQ(str(f->documentation()), "Docs.");
+  ASSERT_NE(f->definitionTemplateParameterLists(), nullptr);
+  EXPECT_EQ(str(f->argumentList()->at(0)->type), "V");
+  EXPECT_EQ(str(g->documentation()), "");
+  std::vector<MemberDef *> gs = named(Quorvex::memberNameSDict, "g");
+  ASSERT_EQ(gs.size(), 2u);
+  EXPECT_EQ(gs[1]->getClassDef(), a);
+  EXPECT_EQ(str(gs[1]->documentation()), "Docs.");
+  EXPECT_EQ(gs[1]->protection(), Protected); // taken over from the declaration
+}
+
+TEST_F(FindMembers, ClassesOfOneNameInOtherScopesMakeTheWarningName)
+{
+  model.ns("X");
+  model.ns("Y");
+  for (const char *cls : {"X::A", "A", "Y::A"})
+    member(model.cls(cls), nullptr, MemberType_Function, "void", "g", {"int"});
+  member(model.cls("B"), nullptr, MemberType_Function, "void", "g", {"int"});
+  entry(nullptr, Entry::MEMBERDOC_SEC, "void", "A::g", "()");
+  EXPECT_EQ(run(), "/p/a.cpp:9: Warning: no uniquely matching class member found for \n"
+                   "  void A::g()\n"
+                   "Possible candidates:\n"
+                   "  void X::A::g(int)' at line 2 of file /p/a.h\n"
+                   "  void A::g(int)' at line 2 of file /p/a.h\n"
+                   "  void Y::A::g(int)' at line 2 of file /p/a.h\n");
 }
 
 } // namespace
