@@ -35,6 +35,9 @@ TEST_F(CScannerMacroTest, MacroDefinitions)
       {"a.h", "#define E 1", "DEFINE_SEC name='E' body=1\n"},
       // other directives are no macros
       {"a.h", "#include <x.h>\n#ifdef X\n#pragma once\n#defined_not\n", ""},
+      // a backslash at the end of a skipped directive takes the next line with it
+      {"a.h", "#if A \\\n  && B; int no;\nint y;\n",
+       "VARIABLE_SEC name='y' type='int' line=3 body=3\n"},
       // in PHP "#" starts a comment
       {"a.php", "<?php\n# int note; foo\n  # int more;\n#define Z 1\n", ""},
       {"a.php", "<?php\nclass C { # int note; foo\n}\n",
