@@ -35,6 +35,9 @@ TEST_F(CScannerMacroTest, MacroDefinitions)
       {"a.h", "#define E 1", "DEFINE_SEC name='E' body=1\n"},
       // other directives are no macros
       {"a.h", "#include <x.h>\n#ifdef X\n#pragma once\n#defined_not\n", ""},
+      // a backslash at the end of a skipped directive takes the next line with it
+      {"a.h", "#if A \\\n  && B; int no;\nint y;\n",
+       "VARIABLE_SEC name='y' type='int' line=3 body=3\n"},
       // in PHP "#" starts a comment
       {"a.php", "<?php\n# int note; foo\n  # int more;\n#define Z 1\n", ""},
       {"a.php", "<?php\nclass C { # int note; foo\n}\n",
@@ -128,6 +131,8 @@ TEST_F(CScannerMacroTest, StatementsThatDeclareNothing)
       {"a.cpp", "<?php\n# int x;\n", ""},
       {"a.idl", "int x;\nimport \"a.idl\", \"b.idl\";\n%{ int no;\n%}\n",
        "VARIABLE_SEC name='x' type='int' body=1\n"},
+      // outside IDL the text is read as code: a nameless group, then y on its own line
+      {"a.cpp", "%{ int x;\n%}\nint y;\n", "VARIABLE_SEC name='y' type='int' line=3 body=3\n"},
       // a closing tag ends the statement it stands in, and "</script>" closes like "?>"
       {"a.php", "<?php $x = 5 ?> text <?php $y = f(6) ?>\n$no;\n<?php $z = 1;\n",
        "VARIABLE_SEC name='$x' body=1\nVARIABLE_SEC name='$y' body=1\n"
@@ -147,6 +152,16 @@ TEST_F(CScannerMacroTest, StatementsThatDeclareNothing)
     const Entry *e = find(*root, c.name);
     ASSERT_NE(e, nullptr) << c.name;
     EXPECT_STREQ(e->initializer.data(), c.initializer) << c.name;
+  }
+
+  // a nameless statement leaves neither its initializer nor its line to the next declaration
+  for (const char *code : {"%{ int x;\n%}\nint y;\n", "= 5;\nint y;\n", "{ a; }\nint y;\n"})
+  {
+    auto tree = parse("a.cpp", code);
+    const Entry *y = find(*tree, "y");
+    ASSERT_NE(y, nullptr) << code;
+    EXPECT_TRUE(y->initializer.isEmpty()) << code << y->initializer;
+    EXPECT_EQ(y->bodyLine, y->startLine) << code;
   }
 }
 
@@ -272,6 +287,12 @@ TEST_F(CScannerMacroTest, UnoRaisesBlocksCppQuoteAndUnionLabels)
        "CLASS_SEC name='S' type='struct' spec=Struct body=1 end=1\n"
        "  VARIABLE_SEC name='no' type='int' body=1\n"
        "VARIABLE_SEC name='a' type='int' line=2 body=2\n"},
+      // the list does not read strings: the "]" in the quote ends it, and the rest of the
+      // quote declares nothing
+      {"a.idl", "interface I {\n [helpstring(\"a[1]\")] void f();\n long g;\n};\n",
+       "CLASS_SEC name='I' type='interface' spec=Interface body=1 end=4\n"
+       "  FUNCTION_SEC name='f' type='void' args='()' line=2\n"
+       "  VARIABLE_SEC name='g' type='long' line=3 body=3\n"},
       // every label is skipped, the default one too, and each member keeps its own type
       {"a.idl",
        "union U switch (long k) {\n case 1: case M::two: long a;\n default: short b;\n};\nint c;\n",
@@ -295,6 +316,10 @@ TEST_F(CScannerMacroTest, HeredocsArePassedOverWhole)
        "VARIABLE_SEC name='$after' line=7 body=7\n"},
       // in a class body: copied with it, read again, lines kept
       {"a.php", "<?php\nclass C {\n  const A = <<<EOT\n } ;\nEOT;\n  $b;\n}\n",
+       "CLASS_SEC name='C' type='class' line=2 body=2 end=7\n"
+       "  VARIABLE_SEC name='A' type='const' line=3 body=3\n"
+       "  VARIABLE_SEC name='$b' line=6 body=6\n"},
+      {"a.php", "<?php\nclass C {\n  const A = <<<'EOT'\n } ;\nEOT;\n  $b;\n}\n",
        "CLASS_SEC name='C' type='class' line=2 body=2 end=7\n"
        "  VARIABLE_SEC name='A' type='const' line=3 body=3\n"
        "  VARIABLE_SEC name='$b' line=6 body=6\n"},

@@ -50,6 +50,18 @@ TEST_F(CScannerObjcTest, MethodHeadsGiveMethods)
       {"a.m", "- (void)f;\nint after;\n",
        "FUNCTION_SEC name='f' type='void' args='()' virt=Virtual\n"
        "VARIABLE_SEC name='after' type='int' line=2 body=2\n"},
+      // after the instance variables, and in a protocol with its optional part
+      {"a.m",
+       "@interface A : NSObject {\n  int ivar;\n}\n- (void)f:(int)a;\n@property int p;\n@end\n",
+       "CLASS_SEC name='A' args=' NSObject' spec=Interface body=1 end=6\n"
+       "  VARIABLE_SEC name='ivar' type='int' prot=Protected line=2 body=2\n"
+       "  FUNCTION_SEC name='f:' type='void' args='(int a)' virt=Virtual line=4\n"
+       "  VARIABLE_SEC name='p' type='int' spec=Readable|Writable line=5 body=5\n"},
+      {"a.m", "@protocol P\n- (void)req;\n@optional\n+ (id)opt:(id)x;\n@end\n",
+       "CLASS_SEC name='P-p' type=' protocol' spec=Protocol body=1 end=5\n"
+       "  FUNCTION_SEC name='req' type='void' args='()' virt=Virtual line=2\n"
+       "  FUNCTION_SEC name='opt:' type='id' args='(id x)' virt=Virtual spec=Optional static "
+       "line=4\n"},
       // elsewhere "-" and "+" start no method
       {"a.cpp", "int a; - int b; + int c;\n",
        "VARIABLE_SEC name='a' type='int' body=1\n"

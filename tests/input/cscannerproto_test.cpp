@@ -157,6 +157,19 @@ TEST_F(CScannerProtoTest, MacroPrototypeNamesTheMacro)
   EXPECT_TRUE(after->doc.isEmpty());
   EXPECT_EQ(after->startLine, 4);
 
+  // a prototype in a parameter's comment would be read into the very list whose comments are
+  // being processed; it is passed over, and the list and the scan go on as they were
+  root = parse("a.h", "void f(int a /**< first \\fn void g(int p, int q, int r, int s) */,\n"
+                      "       int b /**< second \\def M(x, y, z) m */);\nint z;\n");
+  const Entry *f = find(*root, "f");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(f->argList->size(), 2u);
+  EXPECT_EQ(f->argList->at(0)->name, "a");
+  EXPECT_EQ(f->argList->at(1)->name, "b");
+  EXPECT_EQ(find(*root, "g"), nullptr);
+  ASSERT_NE(find(*root, "z"), nullptr);
+  EXPECT_EQ(find(*root, "z")->startLine, 3);
+
   // a prototype written in a parameter's comment leaves nothing behind for later comments
   root =
       parse("a.h", "/// \\fn void f(int a /**< \\def M m */)\nint x;\n/** Doc of y. */ int y;\n");

@@ -163,7 +163,7 @@ static void endPhpConstant(yyscan_t yyscanner);
 static void idlAttribute(yyscan_t yyscanner, uint64_t bit, bool property);
 static void endIdlProperty(yyscan_t yyscanner);
 static void prototypeParameterDocs(yyscan_t yyscanner);
-static void applyMacroDocTexts(CScannerState &s, size_t from);
+static void applyMacroDocTexts(CScannerState &s);
 static void recordNamespaceAlias(const char *alias, const QCString &target);
 /** The scan in progress; a prototype read from a comment fills its current entry. */
 static CScannerState *g_activeRun = nullptr;

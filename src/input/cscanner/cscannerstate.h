@@ -169,6 +169,7 @@ struct CScannerState
   QCString aliasName;              ///< the alias or PHP use name being read
   bool insidePrototype = false;    ///< this run reads a prototype for an outer run
   Entry *prototypeEntry = nullptr; ///< filled by a prototype during the current comment
+  bool inParameterDocs = false;    ///< the comments of a parameter list are being processed
   /// the words after a macro's name in a \def line, documentation of that macro
   struct MacroDocText
   {
