@@ -49,11 +49,8 @@ void findClassEntries(EntryNav *rootNav);
 void addEnumValuesToEnums(EntryNav *rootNav);
 /** Gives enumerations the documentation blocks written apart from them. */
 void findEnumDocumentation(EntryNav *rootNav);
-// not built yet: matches method implementations with their declarations
-inline void findObjCMethodDefinitions(EntryNav *rootNav)
-{
-  (void)rootNav;
-}
+/** Joins each method of an implementation block to its declaration in the class interface. */
+void findObjCMethodDefinitions(EntryNav *rootNav);
 /** Joins documentation blocks and definitions written apart to the members they describe. */
 void findMemberDocumentation(EntryNav *rootNav);
 /** Makes the related pages, and files the main page's cross-reference items. */
@@ -97,37 +94,39 @@ void transferFunctionDocumentation();
 void checkPageRelations();
 /** Marks the enumerations that have a documented value. */
 void findDocumentedEnumValues();
-// not built yet: merges categories into their base classes
-inline void mergeCategories() {}
-// not built yet: links reimplemented and reimplementing members
-inline void computeMemberRelations() {}
-// not built yet: merges the members of base classes into each class
-inline void buildCompleteMemberLists() {}
-// not built yet: puts members into their member groups
-inline void addMembersToMemberGroup() {}
-// not built yet: gives undocumented group members the group's documentation
-inline void distributeMemberGroupDocumentation() {}
-// not built yet: computes the member anchors of every compound
-inline void computeMemberReferences() {}
-// not built yet: copies documentation of reimplemented members to reimplementations
-inline void inheritDocumentation() {}
-// not built yet: records source-code line anchors
-inline void addSourceReferences() {}
-// not built yet: adds every definition with cross-reference items to its lists
-inline void addListReferences() {}
-// not built yet: makes each cross-reference list a related page
-inline void generateXRefPages() {}
-// not built yet: sorts the member lists of all compounds
-inline void sortMemberLists() {}
-// not built yet: settles the output file of every section and anchor label
-inline void resolveUserReferences() {}
-// not built yet: collects section and anchor labels from the documentation
-inline void findSectionsInDocumentation() {}
+/** Merges each category into the class it extends, when that class exists. */
+void mergeCategories();
+/** Links each class method to the nearest base-class member it reimplements, and each
+ *  reimplemented member to all that reimplement it. */
+void computeMemberRelations();
+/** Gives every class the complete list of its own and inherited members. */
+void buildCompleteMemberLists();
+/** Moves the grouped members of every compound into its member groups. */
+void addMembersToMemberGroup();
+/** Gives undocumented members of a member group the group's documentation. */
+void distributeMemberGroupDocumentation();
+/** Gives every member of every compound its anchor. */
+void computeMemberReferences();
+/** Lets an undocumented member take the documentation of the nearest documented member it
+ *  reimplements. */
+void inheritDocumentation();
+/** Records classes, namespaces and members at their line of their source file. */
+void addSourceReferences();
+/** Files every definition and page with cross-reference items into its lists. */
+void addListReferences();
+/** Makes each cross-reference list a related page. */
+void generateXRefPages();
+/** Sorts the member lists of all compounds. */
+void sortMemberLists();
+/** Settles the output file that a link to each section or anchor label points to. */
+void resolveUserReferences();
+/** Registers the section and anchor labels of all documentation, the main page's too. */
+void findSectionsInDocumentation();
 /** Lets a declaration and its definition share their cross-references. */
 void transferFunctionReferences();
-// not built yet: merges the using-directive relations of namespaces transitively
-inline void combineUsingRelations() {}
-// not built yet: adds the members of classes, namespaces and files to the member indices
-inline void addMembersToIndex() {}
+/** Makes the namespaces used by a used namespace used as well, for files and namespaces. */
+void combineUsingRelations();
+/** Offers every member to the class, namespace or file member index it may belong to. */
+void addMembersToIndex();
 
 #endif

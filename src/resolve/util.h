@@ -137,13 +137,11 @@ int minClassDistance(const ClassDef *cd, const ClassDef *bcd, int level = 0);
 /** Gives every member of \a ml that is not from a tag file its anchor. */
 void setAnchors(MemberList *ml);
 
-// not built yet: moves the members of \a ml that carry a member-group id into the member
-// groups of \a context, creating the dictionary and the groups as needed
-inline void addMembersToMemberGroup(MemberList *ml, MemberGroupSDict **ppMemberGroupSDict,
-                                    Definition *context)
-{
-  (void)ml, (void)ppMemberGroupSDict, (void)context;
-}
+/** Moves the members of \a ml that carry a known member-group id into the member groups of
+ *  \a context, making the dictionary \a *ppMemberGroupSDict and the groups on first need.
+ *  Grouped enum values join their group and stay in their enumeration. */
+void addMembersToMemberGroup(MemberList *ml, MemberGroupSDict **ppMemberGroupSDict,
+                             Definition *context);
 
 /** \a scope with the template specifier \a templ placed after the class that takes it. */
 QCString insertTemplateSpecifierInScope(const QCString &scope, const QCString &templ);

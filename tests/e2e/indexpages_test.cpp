@@ -150,6 +150,9 @@ TEST(IndexPages, PagesOfTheFixtureProject)
 
   std::string script = dir.write("navtree.cjs", kNavTreeScript);
   std::string tree = capture("node '" + script + "' '" + (dir / "html") + "' 2>&1");
+  // member entries link to their anchors; the shape of the tree is what is checked here
+  EXPECT_TRUE(contains(tree, "add util_8h.html#a")) << tree;
+  tree = std::regex_replace(tree, std::regex("#a[0-9a-f]+\n"), "\n");
   // directories, the files in them (the source-only one pointing at its source page) and the
   // file outside them; a header's enumeration with its values one level down
   EXPECT_TRUE(contains(tree, "  File List files.html +\n"
@@ -162,7 +165,14 @@ TEST(IndexPages, PagesOfTheFixtureProject)
                              "        add util_8h.html\n"
                              "        sub util_8h.html\n"
                              "    lib dir_97aefd0d527b934f1d99a682da8fe6a9.html +\n"
-                             "      ns.h ns_8h.html\n"))
+                             "      ns.h ns_8h.html\n"
+                             "        Widget classns_1_1Widget.html +\n"
+                             "          Part classns_1_1Widget_1_1Part.html +\n"
+                             "            run classns_1_1Widget_1_1Part.html\n"
+                             "          draw classns_1_1Widget.html\n"
+                             "        Part classns_1_1Widget_1_1Part.html +\n"
+                             "          run classns_1_1Widget_1_1Part.html\n"
+                             "        Gadget classns_1_1Gadget.html\n"))
       << tree;
   EXPECT_TRUE(contains(tree, "    top.h top_8h.html\n"
                              "      Top classTop.html\n"))

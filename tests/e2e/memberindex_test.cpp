@@ -5,6 +5,7 @@
 
 #include <dirent.h>
 
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -207,12 +208,6 @@ std::string runCommand(const std::string &cmd, int &status)
 
 TEST(MemberIndex, PagesPerCountAndOption)
 {
-  // The model-building pass that offers every member to these indices lands separately.
-  if (contains(TempDir::read(QUORVEX_SOURCE_DIR "/src/resolve/passes.h"),
-               "not built yet: adds the members of classes, namespaces and files to the member "
-               "indices"))
-    GTEST_SKIP() << "the pass that fills the member indices is not built yet";
-
   for (const Row &row : kRows)
   {
     SCOPED_TRACE(row.name);
@@ -232,10 +227,15 @@ TEST(MemberIndex, PagesPerCountAndOption)
       EXPECT_TRUE(exists(html + "/" + f)) << f;
     for (const std::string &f : row.absent)
       EXPECT_FALSE(exists(html + "/" + f)) << f;
-    for (const auto &[page, text] : row.present)
-      EXPECT_TRUE(contains(TempDir::read(html + "/" + page), text)) << page << ": " << text;
-    for (const auto &[page, text] : row.missing)
-      EXPECT_FALSE(contains(TempDir::read(html + "/" + page), text)) << page << ": " << text;
+    // the rows name the pages a member links to; its anchor on that page is left out of them
+    auto page = [&](const std::string &name) {
+      return std::regex_replace(TempDir::read(html + "/" + name),
+                                std::regex("(href=\"[^\"#]+)#a[0-9a-f]{32}\""), "$1\"");
+    };
+    for (const auto &[name, text] : row.present)
+      EXPECT_TRUE(contains(page(name), text)) << name << ": " << text;
+    for (const auto &[name, text] : row.missing)
+      EXPECT_FALSE(contains(page(name), text)) << name << ": " << text;
     std::vector<std::string> pages = indexPages(html);
     EXPECT_FALSE(pages.empty());
     for (const std::string &page : pages)

@@ -145,31 +145,35 @@ TEST(PagesAndGroups, PageThatIsItsOwnSubPageStopsTheRun)
 }
 
 // Macro documentation needs the preprocessor's macros: a \def block naming no macro is
-// reported, and without preprocessing every such block is.
+// reported, and without preprocessing every such block is. The words after the name on the
+// \def line are no part of the name.
 TEST(PagesAndGroups, MacroDocumentationThroughTheRun)
 {
-  for (bool preprocessing : {true, false})
-  {
-    TempDir dir;
-    dir.write("a.h", "/** \\def MISSING\n *  Not defined anywhere.\n */\n"
-                     "/** The size. */\n"
-                     "#define SIZE 10\n");
-    dir.write("Revororu", std::string("INPUT = a.h\nGENERATE_LATEX = NO\nENABLE_PREPROCESSING = ") +
-                              (preprocessing ? "YES" : "NO") + "\n");
-    RunResult r = runQuorvex(dir, "Revororu");
-    ASSERT_EQ(r.status, 0) << r.err;
-    const std::string at = dir.path() + "/a.h:1: Warning: ";
-    if (preprocessing)
+  for (const char *block : {"/** \\def MISSING\n *  Not defined anywhere.\n */\n",
+                            "/** \\def MISSING Not defined anywhere. */\n"})
+    for (bool preprocessing : {true, false})
     {
-      EXPECT_TRUE(contains(r.err, at + "documentation for unknown define MISSING found.\n"))
-          << r.err;
-      EXPECT_FALSE(contains(r.err, "ignoring it because ENABLE_PREPROCESSING")) << r.err;
+      SCOPED_TRACE(block);
+      TempDir dir;
+      dir.write("a.h", std::string(block) + "/** The size. */\n"
+                                            "#define SIZE 10\n");
+      dir.write("Revororu",
+                std::string("INPUT = a.h\nGENERATE_LATEX = NO\nENABLE_PREPROCESSING = ") +
+                    (preprocessing ? "YES" : "NO") + "\n");
+      RunResult r = runQuorvex(dir, "Revororu");
+      ASSERT_EQ(r.status, 0) << r.err;
+      const std::string at = dir.path() + "/a.h:1: Warning: ";
+      if (preprocessing)
+      {
+        EXPECT_TRUE(contains(r.err, at + "documentation for unknown define MISSING found.\n"))
+            << r.err;
+        EXPECT_FALSE(contains(r.err, "ignoring it because ENABLE_PREPROCESSING")) << r.err;
+      }
+      else
+      {
+        EXPECT_TRUE(contains(r.err, at + "found documented #define but ignoring it because "
+                                         "ENABLE_PREPROCESSING is NO.\n"))
+            << r.err;
+      }
     }
-    else
-    {
-      EXPECT_TRUE(contains(r.err, at + "found documented #define but ignoring it because "
-                                       "ENABLE_PREPROCESSING is NO.\n"))
-          << r.err;
-    }
-  }
 }

@@ -35,6 +35,9 @@ TEST_F(CScannerMacroTest, MacroDefinitions)
       {"a.h", "#define E 1", "DEFINE_SEC name='E' body=1\n"},
       // other directives are no macros
       {"a.h", "#include <x.h>\n#ifdef X\n#pragma once\n#defined_not\n", ""},
+      // a backslash at the end of a skipped directive takes the next line with it
+      {"a.h", "#if A \\\n  && B; int no;\nint y;\n",
+       "VARIABLE_SEC name='y' type='int' line=3 body=3\n"},
       // in PHP "#" starts a comment
       {"a.php", "<?php\n# int note; foo\n  # int more;\n#define Z 1\n", ""},
       {"a.php", "<?php\nclass C { # int note; foo\n}\n",
@@ -114,6 +117,12 @@ TEST_F(CScannerMacroTest, StatementsThatDeclareNothing)
       {"a.php", "<?php\necho \"a;b\", $x;\ninclude ('a.php');\nrequire_once(f(1, ';'));\n",
        "VARIABLE_SEC name='$x' line=2 body=2\n"},
       {"a.php", "<?php\n$y;\necho 'a;b' . {c;d};\n", "VARIABLE_SEC name='$y' line=2 body=2\n"},
+      // the ";" that ends a skipped statement gives the next declaration no line of its own
+      {"a.php", "<?php\necho 'a';\n\n$y;\n", "VARIABLE_SEC name='$y' line=4 body=4\n"},
+      {"a.idl", "import \"a.idl\";\n\nint x;\n",
+       "VARIABLE_SEC name='x' type='int' line=3 body=3\n"},
+      {"a.cpp", "int a;;\n\nint b;\n",
+       "VARIABLE_SEC name='a' type='int' body=1\nVARIABLE_SEC name='b' type='int' line=3 body=3\n"},
       // outside PHP these words are names
       {"a.cpp", "int echo;\nint include;\n",
        "VARIABLE_SEC name='echo' type='int' body=1\nVARIABLE_SEC name='include' type='int' line=2 "
@@ -122,8 +131,38 @@ TEST_F(CScannerMacroTest, StatementsThatDeclareNothing)
       {"a.cpp", "<?php\n# int x;\n", ""},
       {"a.idl", "int x;\nimport \"a.idl\", \"b.idl\";\n%{ int no;\n%}\n",
        "VARIABLE_SEC name='x' type='int' body=1\n"},
+      // outside IDL the text is read as code: a nameless group, then y on its own line
+      {"a.cpp", "%{ int x;\n%}\nint y;\n", "VARIABLE_SEC name='y' type='int' line=3 body=3\n"},
+      // a closing tag ends the statement it stands in, and "</script>" closes like "?>"
+      {"a.php", "<?php $x = 5 ?> text <?php $y = f(6) ?>\n$no;\n<?php $z = 1;\n",
+       "VARIABLE_SEC name='$x' body=1\nVARIABLE_SEC name='$y' body=1\n"
+       "VARIABLE_SEC name='$z' line=3 body=3\n"},
+      {"a.php", "<script language=\"php\">$a; </script> $no; <?php $b;\n",
+       "VARIABLE_SEC name='$a' body=1\nVARIABLE_SEC name='$b' body=1\n"},
   };
   expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+
+  auto root = parse("a.php", "<?php $x = 5 ?><?php $y = array(1, 2) ?>\n");
+  const struct
+  {
+    const char *name, *initializer;
+  } inits[] = {{"$x", "= 5 "}, {"$y", "= array(1, 2) "}};
+  for (const auto &c : inits)
+  {
+    const Entry *e = find(*root, c.name);
+    ASSERT_NE(e, nullptr) << c.name;
+    EXPECT_STREQ(e->initializer.data(), c.initializer) << c.name;
+  }
+
+  // a nameless statement leaves neither its initializer nor its line to the next declaration
+  for (const char *code : {"%{ int x;\n%}\nint y;\n", "= 5;\nint y;\n", "{ a; }\nint y;\n"})
+  {
+    auto tree = parse("a.cpp", code);
+    const Entry *y = find(*tree, "y");
+    ASSERT_NE(y, nullptr) << code;
+    EXPECT_TRUE(y->initializer.isEmpty()) << code << y->initializer;
+    EXPECT_EQ(y->bodyLine, y->startLine) << code;
+  }
 }
 
 TEST_F(CScannerMacroTest, PhpConstantsAndQtProperties)
@@ -217,6 +256,54 @@ TEST_F(CScannerMacroTest, IdlAttributeListsAndPropertyMethods)
   EXPECT_EQ(find(*root, "Name")->mtype, Method);
 }
 
+TEST_F(CScannerMacroTest, UnoRaisesBlocksCppQuoteAndUnionLabels)
+{
+  auto root = parse("a.idl", "interface X {\n"
+                             "  [attribute] long Value {\n    get raises (E1, E2);\n"
+                             "    set raises ( ::m::E3 ) ;\n  };\n"
+                             "  [attribute, readonly] string S { get raises (E4); };\n"
+                             "  long after;\n};\n");
+  EXPECT_EQ(declDump(*root),
+            "CLASS_SEC name='X' type='interface' spec=Interface body=1 end=8\n"
+            "  VARIABLE_SEC name='Value' type='long' spec=Attribute line=2 body=5\n"
+            "  VARIABLE_SEC name='S' type='string' spec=Attribute|Readonly line=6 body=6\n"
+            "  VARIABLE_SEC name='after' type='long' line=7 body=7\n");
+  const struct
+  {
+    const char *name, *exception;
+  } raises[] = {{"Value", " { get raises(E1, E2); set raises(::m::E3); }"},
+                {"S", " { get raises(E4); }"}};
+  for (const auto &r : raises)
+  {
+    const Entry *e = find(*root, r.name);
+    ASSERT_NE(e, nullptr) << r.name;
+    EXPECT_STREQ(e->exception.data(), r.exception) << r.name;
+  }
+  EXPECT_TRUE(find(*root, "after")->exception.isEmpty());
+
+  const DumpCase cases[] = {
+      // the quoted text is read as source; what follows the quote is read as before
+      {"a.idl", "cpp_quote(\"struct S { int no; };\")\nint a;\n",
+       "CLASS_SEC name='S' type='struct' spec=Struct body=1 end=1\n"
+       "  VARIABLE_SEC name='no' type='int' body=1\n"
+       "VARIABLE_SEC name='a' type='int' line=2 body=2\n"},
+      // the list does not read strings: the "]" in the quote ends it, and the rest of the
+      // quote declares nothing
+      {"a.idl", "interface I {\n [helpstring(\"a[1]\")] void f();\n long g;\n};\n",
+       "CLASS_SEC name='I' type='interface' spec=Interface body=1 end=4\n"
+       "  FUNCTION_SEC name='f' type='void' args='()' line=2\n"
+       "  VARIABLE_SEC name='g' type='long' line=3 body=3\n"},
+      // every label is skipped, the default one too, and each member keeps its own type
+      {"a.idl",
+       "union U switch (long k) {\n case 1: case M::two: long a;\n default: short b;\n};\nint c;\n",
+       "CLASS_SEC name='U' type='union' spec=Union body=1 end=4\n"
+       "  VARIABLE_SEC name='a' type='long' line=2 body=2\n"
+       "  VARIABLE_SEC name='b' type='short' line=3 body=3\n"
+       "VARIABLE_SEC name='c' type='int' line=5 body=5\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
 TEST_F(CScannerMacroTest, HeredocsArePassedOverWhole)
 {
   const DumpCase cases[] = {
@@ -229,6 +316,10 @@ TEST_F(CScannerMacroTest, HeredocsArePassedOverWhole)
        "VARIABLE_SEC name='$after' line=7 body=7\n"},
       // in a class body: copied with it, read again, lines kept
       {"a.php", "<?php\nclass C {\n  const A = <<<EOT\n } ;\nEOT;\n  $b;\n}\n",
+       "CLASS_SEC name='C' type='class' line=2 body=2 end=7\n"
+       "  VARIABLE_SEC name='A' type='const' line=3 body=3\n"
+       "  VARIABLE_SEC name='$b' line=6 body=6\n"},
+      {"a.php", "<?php\nclass C {\n  const A = <<<'EOT'\n } ;\nEOT;\n  $b;\n}\n",
        "CLASS_SEC name='C' type='class' line=2 body=2 end=7\n"
        "  VARIABLE_SEC name='A' type='const' line=3 body=3\n"
        "  VARIABLE_SEC name='$b' line=6 body=6\n"},

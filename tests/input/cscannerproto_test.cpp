@@ -112,3 +112,69 @@ TEST_F(CScannerProtoTest, ParameterCommentsOfAPrototypeAndTheDeclarationsAfterIt
   ASSERT_NE(h, nullptr);
   EXPECT_EQ(h->startLine, 6);
 }
+
+TEST_F(CScannerProtoTest, MacroPrototypeNamesTheMacro)
+{
+  // a macro's prototype is its name and parameter list; the words after them on the line
+  // describe it and come before the rest of the comment
+  const struct
+  {
+    const char *text;
+    const char *name, *args, *doc;
+    int docLine;
+  } cases[] = {
+      {"/** \\def MISSING x */\n", "MISSING", "", "x", 1},
+      {"\n/** \\def MAX(a,b) the larger\n *  of two */\n", "MAX", "(a,b)", "the larger\nof two", 2},
+      {"/** \\def MIN (a, b) */\n", "MIN", "(a, b)", "", -1},
+      {"/** \\def VERSION \"1.0\"\n *  The version.\n */\n", "VERSION", "", "\"1.0\"\nThe version.",
+       1},
+      {"/** \\def SIZE\n *  The size.\n */\n", "SIZE", "", "The size.", 2},
+      {"/// \\def F(x) (f(x) + (1))\n", "F", "(x)", "(f(x) + (1))", 1},
+  };
+  for (const auto &c : cases)
+  {
+    auto root = parse("a.h", c.text);
+    const Entry *e = firstEntry(*root);
+    ASSERT_NE(e, nullptr) << c.text;
+    EXPECT_EQ(entrySectionName(e->section), "DEFINEDOC_SEC") << c.text;
+    EXPECT_EQ(text(e->name), c.name) << c.text;
+    EXPECT_EQ(text(e->args.stripWhiteSpace()), c.args) << c.text;
+    EXPECT_EQ(text(e->doc.stripWhiteSpace()), c.doc) << c.text;
+    if (c.docLine != -1) EXPECT_EQ(e->docLine, c.docLine) << c.text;
+  }
+
+  // two macros in one comment each keep their own words
+  auto root = parse("a.h", "/** \\def A one\n *  \\def B two\n */\nint after;\n");
+  const Entry *a = find(*root, "A");
+  const Entry *b = find(*root, "B");
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(a->doc.stripWhiteSpace(), "one");
+  EXPECT_EQ(b->doc.stripWhiteSpace(), "two");
+  EXPECT_EQ(b->docLine, 2);
+  const Entry *after = find(*root, "after");
+  ASSERT_NE(after, nullptr);
+  EXPECT_TRUE(after->doc.isEmpty());
+  EXPECT_EQ(after->startLine, 4);
+
+  // a prototype in a parameter's comment would be read into the very list whose comments are
+  // being processed; it is passed over, and the list and the scan go on as they were
+  root = parse("a.h", "void f(int a /**< first \\fn void g(int p, int q, int r, int s) */,\n"
+                      "       int b /**< second \\def M(x, y, z) m */);\nint z;\n");
+  const Entry *f = find(*root, "f");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(f->argList->size(), 2u);
+  EXPECT_EQ(f->argList->at(0)->name, "a");
+  EXPECT_EQ(f->argList->at(1)->name, "b");
+  EXPECT_EQ(find(*root, "g"), nullptr);
+  ASSERT_NE(find(*root, "z"), nullptr);
+  EXPECT_EQ(find(*root, "z")->startLine, 3);
+
+  // a prototype written in a parameter's comment leaves nothing behind for later comments
+  root =
+      parse("a.h", "/// \\fn void f(int a /**< \\def M m */)\nint x;\n/** Doc of y. */ int y;\n");
+  const Entry *y = find(*root, "y");
+  ASSERT_NE(y, nullptr);
+  EXPECT_EQ(y->doc.stripWhiteSpace(), "Doc of y.");
+  EXPECT_EQ(y->startLine, 3);
+}

@@ -50,6 +50,7 @@ static bool nameIsOperator(const QCString &name);
 static QCString normalizeOperatorName(const QCString &name);
 static void startTemplateParamList(yyscan_t yyscanner);
 static void memberName(yyscan_t yyscanner);
+static void typeTemplateArgsOpen(yyscan_t yyscanner);
 static void nameBeforeTemplateArgs(yyscan_t yyscanner);
 static void templateArgsBeforeParen(yyscan_t yyscanner);
 
@@ -162,8 +163,17 @@ static void endPhpConstant(yyscan_t yyscanner);
 static void idlAttribute(yyscan_t yyscanner, uint64_t bit, bool property);
 static void endIdlProperty(yyscan_t yyscanner);
 static void prototypeParameterDocs(yyscan_t yyscanner);
+static void applyMacroDocTexts(CScannerState &s);
 static void recordNamespaceAlias(const char *alias, const QCString &target);
 /** The scan in progress; a prototype read from a comment fills its current entry. */
 static CScannerState *g_activeRun = nullptr;
+
+// objc.inc: Objective-C methods and properties, and the "@" words of Java annotations
+static void objcMethodHead(yyscan_t yyscanner);
+static void objcSelectorName(yyscan_t yyscanner);
+static void objcKeyword(yyscan_t yyscanner);
+static void objcMethodEnd(yyscan_t yyscanner, bool body);
+static void objcPropertyStorage(yyscan_t yyscanner, uint64_t bit);
+static void objcAtWord(yyscan_t yyscanner, bool withArgs);
 
 #endif

@@ -1,6 +1,8 @@
 #ifndef CSCANNERSTATE_H
 #define CSCANNERSTATE_H
 
+#include <vector>
+
 #include "entry.h"
 #include "qcstring.h"
 #include "srclangext.h"
@@ -167,6 +169,15 @@ struct CScannerState
   QCString aliasName;              ///< the alias or PHP use name being read
   bool insidePrototype = false;    ///< this run reads a prototype for an outer run
   Entry *prototypeEntry = nullptr; ///< filled by a prototype during the current comment
+  bool inParameterDocs = false;    ///< the comments of a parameter list are being processed
+  /// the words after a macro's name in a \def line, documentation of that macro
+  struct MacroDocText
+  {
+    Entry *macro;
+    QCString text;
+    int line; ///< the line of the \def
+  };
+  std::vector<MacroDocText> macroDocTexts;
   int lastHereDocContext = 0;
   QGString *pCopyHereDocGString = nullptr; ///< receives a copied heredoc
 };

@@ -1,0 +1,300 @@
+// The passes that finish the member model once every member exists and the classes know
+// their bases: method implementations, categories, reimplementation links, complete member lists,
+// inherited documentation, source-line records, sorting, the closure of using relations and the
+// member indices.
+
+#include <algorithm>
+#include <deque>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "compoundwalk.h"
+#include "driverstate.h"
+#include "entry.h"
+#include "findmembers.h"
+#include "index.h"
+#include "memberdef.h"
+#include "membername.h"
+#include "passes.h"
+#include "store.h"
+#include "util.h"
+
+void findObjCMethodDefinitions(EntryNav *rootNav)
+{
+  for (const auto &impl : rootNav->children())
+  {
+    if (impl->section() != Entry::OBJCIMPL_SEC) continue;
+    for (const auto &child : impl->children())
+    {
+      EntryNav *e = child.get();
+      if (e->section() != Entry::FUNCTION_SEC) continue;
+      if (!e->loadEntry(g_storage.get())) corruptTempStore();
+      const Entry *method = e->entry();
+      // the implementation's name is the class's: the method is looked up as a member of it
+      findMember(e, method->type + " " + impl->name() + "::" + method->name + " " + method->args,
+                 false, true);
+      e->releaseEntry();
+    }
+  }
+}
+
+void mergeCategories()
+{
+  if (Quorvex::classSDict == nullptr) return;
+  // merging may not change the dictionary under the walk: collect the pairs first
+  std::vector<std::pair<ClassDef *, ClassDef *>> merges;
+  for (ClassDef *cd : *Quorvex::classSDict)
+  {
+    int i = cd->name().find('(');
+    if (i == -1) continue;
+    if (ClassDef *baseClass = Quorvex::classSDict->find(cd->name().left((uint)i)))
+      merges.emplace_back(baseClass, cd);
+  }
+  for (auto &[baseClass, category] : merges)
+    baseClass->mergeCategory(category);
+}
+
+namespace
+{
+
+/** Every class that \a cd derives from, directly or further up (template instances followed,
+ *  as ClassDef::isBaseClass does), computed once per class and pass. */
+class BaseClassSets
+{
+public:
+  const std::unordered_set<const ClassDef *> &of(const ClassDef *cd)
+  {
+    auto it = m_sets.find(cd);
+    if (it != m_sets.end()) return it->second;
+    std::unordered_set<const ClassDef *> &bases = m_sets[cd];
+    // breadth first, so each class is met at its smallest depth; the depth limit is the one
+    // of the hierarchy walks, and a cyclic hierarchy ends at the classes already met
+    std::deque<std::pair<const ClassDef *, int>> todo{{cd, 0}};
+    while (!todo.empty())
+    {
+      auto [c, depth] = todo.front();
+      todo.pop_front();
+      if (depth > 256 || c->baseClasses() == nullptr) continue;
+      for (BaseClassDef *link : *c->baseClasses())
+        if (link->classDef && bases.insert(link->classDef).second)
+          todo.emplace_back(link->classDef, depth + 1);
+    }
+    return bases;
+  }
+
+private:
+  std::unordered_map<const ClassDef *, std::unordered_set<const ClassDef *>> m_sets;
+};
+
+bool hasBaseClasses(const ClassDef *cd)
+{
+  return cd->baseClasses() && !cd->baseClasses()->isEmpty();
+}
+
+bool hasSubClasses(const ClassDef *cd)
+{
+  return cd->subClasses() && !cd->subClasses()->isEmpty();
+}
+
+/** Links the members of one name that reimplement one another. Each member is compared only
+ *  with the members whose class is one of its bases, in list order, so that the first of the
+ *  nearest bases wins. */
+void computeRelationsOfName(const MemberName &mn, BaseClassSets &baseSets)
+{
+  std::vector<MemberDef *> members;
+  members.reserve(mn.count());
+  for (MemberDef *md : mn)
+    members.push_back(md);
+  // the positions of the members of each class, in list order
+  std::unordered_map<const ClassDef *, std::vector<size_t>> byClass;
+  for (size_t i = 0; i < members.size(); i++)
+    if (ClassDef *cd = members[i]->getClassDef()) byClass[cd].push_back(i);
+  if (byClass.size() < 2) return; // nothing to reimplement within one class
+
+  std::vector<size_t> candidates;
+  for (MemberDef *md : members)
+  {
+    ClassDef *mcd = md->getClassDef();
+    if (mcd == nullptr || !hasBaseClasses(mcd)) continue;
+    if (!md->isFunction() || !mcd->isLinkable()) continue;
+    const auto &bases = baseSets.of(mcd);
+    candidates.clear();
+    if (bases.size() < byClass.size())
+    {
+      for (const ClassDef *bcd : bases)
+      {
+        auto it = byClass.find(bcd);
+        if (it != byClass.end())
+          candidates.insert(candidates.end(), it->second.begin(), it->second.end());
+      }
+    }
+    else
+    {
+      for (const auto &[bcd, positions] : byClass)
+        if (bases.count(bcd))
+          candidates.insert(candidates.end(), positions.begin(), positions.end());
+    }
+    std::sort(candidates.begin(), candidates.end());
+    for (size_t i : candidates)
+    {
+      MemberDef *bmd = members[i];
+      ClassDef *bmcd = bmd->getClassDef();
+      if (bmd == md || bmcd == mcd) continue;
+      if (bmd->virtualness() == Normal && bmcd->compoundType() != ClassDef::Interface &&
+          bmcd->compoundType() != ClassDef::Protocol)
+        continue;
+      if (!bmcd->isLinkable()) continue;
+      if (!matchArguments2(bmd->getOuterScope(), bmd->getFileDef(), bmd->argumentList(),
+                           md->getOuterScope(), md->getFileDef(), md->argumentList(), true))
+        continue;
+      MemberDef *rmd = md->reimplements();
+      if (rmd == nullptr || minClassDistance(mcd, bmcd) < minClassDistance(mcd, rmd->getClassDef()))
+        md->setReimplements(bmd);
+      bmd->insertReimplementedBy(md);
+    }
+  }
+}
+
+} // namespace
+
+void computeMemberRelations()
+{
+  if (Quorvex::memberNameSDict == nullptr) return;
+  BaseClassSets baseSets;
+  for (MemberName *mn : *Quorvex::memberNameSDict)
+    computeRelationsOfName(*mn, baseSets);
+}
+
+void buildCompleteMemberLists()
+{
+  if (Quorvex::classSDict == nullptr) return;
+  // merging from the leaves works its way up through every base
+  for (ClassDef *cd : *Quorvex::classSDict)
+    if (hasBaseClasses(cd) && !hasSubClasses(cd)) cd->mergeMembers();
+  for (ClassDef *cd : *Quorvex::classSDict)
+    if (cd->memberNameInfoSDict()) cd->memberNameInfoSDict()->sort();
+}
+
+namespace
+{
+
+bool hasDocs(const MemberDef *md)
+{
+  return !md->documentation().isEmpty() || !md->briefDescription().isEmpty();
+}
+
+/** The nearest member up the reimplements chain of \a md that has documentation; null when
+ *  there is none. The chain may be cyclic (relations read from tag files): the walk stops at
+ *  a member it has passed. */
+MemberDef *documentedAncestor(MemberDef *md)
+{
+  std::vector<const MemberDef *> passed{md};
+  for (MemberDef *bmd = md->reimplements(); bmd; bmd = bmd->reimplements())
+  {
+    if (std::find(passed.begin(), passed.end(), bmd) != passed.end()) return nullptr;
+    if (hasDocs(bmd)) return bmd;
+    passed.push_back(bmd);
+  }
+  return nullptr;
+}
+
+} // namespace
+
+void inheritDocumentation()
+{
+  if (Quorvex::memberNameSDict == nullptr) return;
+  for (MemberName *mn : *Quorvex::memberNameSDict)
+    for (MemberDef *md : *mn)
+    {
+      if (hasDocs(md)) continue;
+      MemberDef *bmd = documentedAncestor(md);
+      if (bmd == nullptr) continue;
+      md->setInheritsDocsFrom(bmd);
+      md->setDocumentation(bmd->documentation(), bmd->docFile(), bmd->docLine());
+      md->setDocsForDefinition(bmd->isDocsForDefinition());
+      md->setBriefDescription(bmd->briefDescription(), bmd->briefFile(), bmd->briefLine());
+      md->copyArgumentNames(bmd);
+      md->setInbodyDocumentation(bmd->inbodyDocumentation(), bmd->inbodyFile(), bmd->inbodyLine());
+    }
+}
+
+namespace
+{
+
+/** Records the scope \a d at its start line in its body file. */
+void addScopeSourceRef(Definition *d)
+{
+  FileDef *fd = d->getBodyDef();
+  if (fd && d->isLinkableInProject() && d->getStartBodyLine() != -1)
+    fd->addSourceRef(d->getStartBodyLine(), d, nullptr);
+}
+
+void addMemberSourceRefs(MemberNameSDict *dict)
+{
+  if (dict == nullptr) return;
+  for (MemberName *mn : *dict)
+    for (MemberDef *md : *mn)
+    {
+      FileDef *fd = md->getBodyDef();
+      if (fd && md->getStartBodyLine() != -1 && md->isLinkableInProject() &&
+          (fd->generateSourceFile() || Quorvex::parseSourcesNeeded))
+        fd->addSourceRef(md->getStartBodyLine(), md->getOuterScope(), md);
+    }
+}
+
+} // namespace
+
+void addSourceReferences()
+{
+  if (Quorvex::classSDict)
+    for (ClassDef *cd : *Quorvex::classSDict)
+      addScopeSourceRef(cd);
+  if (Quorvex::namespaceSDict)
+    for (NamespaceDef *nd : *Quorvex::namespaceSDict)
+      addScopeSourceRef(nd);
+  addMemberSourceRefs(Quorvex::memberNameSDict);
+  addMemberSourceRefs(Quorvex::functionNameSDict);
+}
+
+void sortMemberLists()
+{
+  forEachCompound([](auto *d) { d->sortMemberLists(); });
+}
+
+void combineUsingRelations()
+{
+  if (Quorvex::inputNameList)
+  {
+    for (FileName *fn : *Quorvex::inputNameList)
+      for (FileDef *fd : *fn)
+        fd->visited = false;
+    for (FileName *fn : *Quorvex::inputNameList)
+      for (FileDef *fd : *fn)
+        fd->combineUsingRelations();
+  }
+  if (Quorvex::namespaceSDict)
+  {
+    for (NamespaceDef *nd : *Quorvex::namespaceSDict)
+      nd->visited = false;
+    for (NamespaceDef *nd : *Quorvex::namespaceSDict)
+      nd->combineUsingRelations();
+  }
+}
+
+void addMembersToIndex()
+{
+  if (Quorvex::memberNameSDict)
+    for (MemberName *mn : *Quorvex::memberNameSDict)
+      for (MemberDef *md : *mn)
+        addClassMemberNameToIndex(md);
+  if (Quorvex::functionNameSDict)
+    for (MemberName *mn : *Quorvex::functionNameSDict)
+      for (MemberDef *md : *mn)
+      {
+        if (md->getNamespaceDef())
+          addNamespaceMemberNameToIndex(md);
+        else
+          addFileMemberNameToIndex(md);
+      }
+}

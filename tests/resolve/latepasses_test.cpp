@@ -1,0 +1,298 @@
+// The passes that finish the member model: reimplementation links, inherited documentation,
+// categories, source-line records and member groups.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "membergroup.h"
+#include "memberlist.h"
+#include "passes.h"
+#include "resolve/modelfixture.h"
+#include "util.h"
+
+namespace
+{
+
+class LatePasses : public ResolveTest
+{
+protected:
+  /** A method \a name of \a cd taking one argument of each of \a types. */
+  MemberDef *method(ClassDef *cd, const char *name, std::initializer_list<const char *> types,
+                    Specifier virt = Normal)
+  {
+    ArgumentList al;
+    for (const char *t : types)
+    {
+      auto a = std::make_unique<Argument>();
+      a->type = t;
+      a->name = "x";
+      al.append(std::move(a));
+    }
+    auto *md = new MemberDef("f.h", 1, 1, "void", name, "", nullptr, Public, virt, false, Member,
+                             MemberType_Function, nullptr, &al);
+    md->setMemberClass(cd);
+    MemberName *mn = Quorvex::memberNameSDict->find(name);
+    if (mn == nullptr)
+    {
+      mn = new MemberName(name);
+      Quorvex::memberNameSDict->append(name, mn);
+    }
+    mn->append(md);
+    return md;
+  }
+  static std::vector<MemberDef *> sorted(std::vector<MemberDef *> v)
+  {
+    std::sort(v.begin(), v.end());
+    return v;
+  }
+  static void derive(ClassDef *derived, ClassDef *base)
+  {
+    derived->insertBaseClass(base, base->name(), Public, Normal);
+    base->insertSubClass(derived, Public, Normal);
+  }
+  /** The members that reimplement \a md, as a set. */
+  static std::vector<MemberDef *> reimplementers(const MemberDef *md)
+  {
+    std::vector<MemberDef *> v;
+    if (md->reimplementedBy())
+      for (MemberDef *r : *md->reimplementedBy())
+        v.push_back(r);
+    return sorted(v);
+  }
+
+  HandModel model;
+};
+
+using MemberDefs = std::vector<MemberDef *>;
+
+TEST_F(LatePasses, AMethodReimplementsTheNearestVirtualBase)
+{
+  // C : B : A, each with a virtual f(int); A's f comes first in the list, so the nearer B::f
+  // must take over; an overload and an unrelated class stay apart
+  ClassDef *a = model.cls("A"), *b = model.cls("B"), *c = model.cls("C"), *u = model.cls("U");
+  derive(b, a);
+  derive(c, b);
+  MemberDef *af = method(a, "f", {"int"}, Virtual);
+  MemberDef *cf = method(c, "f", {"int"});
+  MemberDef *cfd = method(c, "f", {"double"});
+  MemberDef *bf = method(b, "f", {"int"}, Virtual);
+  MemberDef *uf = method(u, "f", {"int"}, Virtual);
+  computeMemberRelations();
+  EXPECT_EQ(cf->reimplements(), bf);
+  EXPECT_EQ(bf->reimplements(), af);
+  EXPECT_EQ(af->reimplements(), nullptr);
+  EXPECT_EQ(cfd->reimplements(), nullptr);
+  EXPECT_EQ(uf->reimplements(), nullptr);
+  EXPECT_EQ(reimplementers(af), sorted({cf, bf}));
+  EXPECT_EQ(reimplementers(bf), (MemberDefs{cf}));
+  EXPECT_TRUE(reimplementers(uf).empty());
+}
+
+TEST_F(LatePasses, APlainBaseMemberIsReimplementedOnlyInAnInterfaceOrProtocol)
+{
+  struct Case
+  {
+    ClassDef::CompoundType baseKind;
+    Specifier virt;
+    bool reimplemented;
+  };
+  const std::vector<Case> cases = {
+      {ClassDef::Class, Normal, false},    {ClassDef::Struct, Normal, false},
+      {ClassDef::Interface, Normal, true}, {ClassDef::Protocol, Normal, true},
+      {ClassDef::Class, Pure, true},
+  };
+  int n = 0;
+  for (const Case &c : cases)
+  {
+    // each case with classes and a member name of its own
+    std::string tag = std::to_string(n++);
+    ClassDef *base = model.cls(("Base" + tag).c_str(), c.baseKind);
+    ClassDef *derived = model.cls(("Derived" + tag).c_str());
+    derive(derived, base);
+    std::string name = "g" + tag;
+    MemberDef *bmd = method(base, name.c_str(), {"int"}, c.virt);
+    MemberDef *md = method(derived, name.c_str(), {"int"});
+    computeMemberRelations();
+    EXPECT_EQ(md->reimplements() == bmd, c.reimplemented) << base->compoundTypeString();
+    EXPECT_EQ(reimplementers(bmd).size(), c.reimplemented ? 1u : 0u);
+  }
+}
+
+TEST_F(LatePasses, UndocumentedMembersInheritFromTheNearestDocumentedOne)
+{
+  ClassDef *a = model.cls("A"), *b = model.cls("B"), *c = model.cls("C"), *d = model.cls("D");
+  derive(b, a);
+  derive(c, b);
+  derive(d, c);
+  // C::f comes before B::f: it must pass the still undocumented B::f on its way up
+  MemberDef *af = method(a, "f", {"int"}, Virtual);
+  MemberDef *cf = method(c, "f", {"int"});
+  MemberDef *bf = method(b, "f", {"int"});
+  MemberDef *df = method(d, "f", {"int"});
+  af->setDocumentation("From A.", "a.h", 3);
+  af->setBriefDescription("Brief A.", "a.h", 2);
+  af->setInbodyDocumentation("Inside A.", "a.cpp", 9);
+  af->argumentList()->at(0)->name = "count";
+  df->setBriefDescription("Only a brief.", "d.h", 5);
+  computeMemberRelations();
+  inheritDocumentation();
+  for (MemberDef *md : {bf, cf})
+  {
+    EXPECT_EQ(md->inheritsDocsFrom(), af) << md->qualifiedName();
+    EXPECT_EQ(str(md->documentation()), "From A.");
+    EXPECT_EQ(str(md->docFile()), "a.h");
+    EXPECT_EQ(str(md->briefDescription()), "Brief A.");
+    EXPECT_EQ(str(md->inbodyDocumentation()), "Inside A.");
+    EXPECT_EQ(str(md->argumentList()->at(0)->name), "count");
+  }
+  // a member with only a brief description keeps what it has
+  EXPECT_EQ(df->inheritsDocsFrom(), nullptr);
+  EXPECT_EQ(str(df->documentation()), "");
+  EXPECT_EQ(str(df->briefDescription()), "Only a brief.");
+}
+
+TEST_F(LatePasses, ACyclicReimplementsChainEndsTheSearch)
+{
+  // relations read from tag files may form a cycle: nothing is found and the pass ends
+  ClassDef *a = model.cls("A"), *b = model.cls("B");
+  MemberDef *af = method(a, "f", {});
+  MemberDef *bf = method(b, "f", {});
+  af->setReimplements(bf);
+  bf->setReimplements(af);
+  inheritDocumentation();
+  EXPECT_EQ(af->inheritsDocsFrom(), nullptr);
+  EXPECT_EQ(bf->inheritsDocsFrom(), nullptr);
+}
+
+TEST_F(LatePasses, ACategoryIsMergedOnlyIntoAnExistingClass)
+{
+  ClassDef *foo = model.cls("Foo");
+  ClassDef *extras = model.cls("Foo(Extras)", ClassDef::Category);
+  ClassDef *orphan = model.cls("Bar(More)", ClassDef::Category);
+  mergeCategories();
+  EXPECT_EQ(extras->categoryOf(), foo);
+  EXPECT_EQ(orphan->categoryOf(), nullptr);
+}
+
+TEST_F(LatePasses, AGlobalFunctionWithoutSourcePageIsRecordedOnlyWhenSourcesAreParsed)
+{
+  FileDef *fd = model.file("/p/", "a.c"); // no source page: SOURCE_BROWSER is off
+  MemberDef *md = model.member(model.global(), MemberType_Function, "int", "run", "()");
+  md->setDocumentation("Runs.", "a.c", 4);
+  md->setBodyDef(fd);
+  md->setBodySegment(4, 6);
+  MemberDef *bodiless = model.member(model.global(), MemberType_Function, "int", "stop", "()");
+  bodiless->setDocumentation("Stops.", "a.c", 8);
+  bodiless->setBodyDef(fd);
+  for (bool parsed : {false, true})
+  {
+    Quorvex::parseSourcesNeeded = parsed;
+    addSourceReferences();
+    EXPECT_EQ(fd->getSourceMember(4), parsed ? md : nullptr);
+    EXPECT_EQ(fd->getSourceDefinition(4), parsed ? model.global() : nullptr);
+    EXPECT_EQ(fd->getSourceMember(-1), nullptr);
+  }
+  Quorvex::parseSourcesNeeded = false;
+}
+
+/** Member lists with members carrying member-group ids, and the recorded group information. */
+class MemberGroups : public LatePasses
+{
+protected:
+  MemberGroups()
+  {
+    Quorvex::memGrpInfoDict = new SIntDict<MemberGroupInfo>(17);
+    Quorvex::memGrpInfoDict->setAutoDelete(true);
+    for (int id : {1, 2})
+    {
+      auto *info = new MemberGroupInfo;
+      info->header = id == 1 ? "Accessors" : "Colours";
+      info->doc = "Group text.";
+      info->docFile = "f.h";
+      Quorvex::memGrpInfoDict->append(id, info);
+    }
+  }
+  ~MemberGroups() override
+  {
+    delete Quorvex::memGrpInfoDict;
+    Quorvex::memGrpInfoDict = nullptr;
+  }
+  MemberDef *grouped(MemberType mt, const char *name, int groupId)
+  {
+    MemberDef *md = model.member(cd, mt, "int", name);
+    md->setMemberGroupId(groupId);
+    ml.append(md);
+    return md;
+  }
+  static MemberDefs membersOf(const MemberList *list)
+  {
+    MemberDefs v;
+    if (list)
+      for (MemberDef *md : *list)
+        v.push_back(md);
+    return v;
+  }
+
+  ClassDef *cd = model.cls("K");
+  MemberList ml{MemberListType_pubMethods};
+  MemberGroupSDict *groups = nullptr;
+};
+
+TEST_F(MemberGroups, ConsecutiveGroupedMembersAllMove)
+{
+  MemberDef *get = grouped(MemberType_Function, "get", 1);
+  MemberDef *set = grouped(MemberType_Function, "set", 1);
+  MemberDef *plain = grouped(MemberType_Function, "plain", -1);
+  MemberDef *unknown = grouped(MemberType_Function, "unknown", 7); // no recorded information
+  MemberDef *reset = grouped(MemberType_Function, "reset", 1);
+  addMembersToMemberGroup(&ml, &groups, cd);
+  ASSERT_NE(groups, nullptr);
+  EXPECT_EQ(groups->count(), 1u);
+  MemberGroup *mg = groups->find(1);
+  ASSERT_NE(mg, nullptr);
+  EXPECT_EQ(str(mg->header()), "Accessors");
+  EXPECT_EQ(mg->parent(), cd);
+  EXPECT_EQ(membersOf(mg->members()), (MemberDefs{get, set, reset}));
+  EXPECT_EQ(membersOf(&ml), (MemberDefs{plain, unknown}));
+  for (MemberDef *md : {get, set, reset})
+    EXPECT_EQ(md->getMemberGroup(), mg);
+  EXPECT_EQ(plain->getMemberGroup(), nullptr);
+  delete groups;
+}
+
+TEST_F(MemberGroups, TheDictionaryIsMadeOnlyWhenNeeded)
+{
+  grouped(MemberType_Function, "plain", -1);
+  grouped(MemberType_Function, "unknown", 7);
+  addMembersToMemberGroup(&ml, &groups, cd);
+  EXPECT_EQ(groups, nullptr);
+  addMembersToMemberGroup(nullptr, &groups, cd);
+  EXPECT_EQ(groups, nullptr);
+  EXPECT_EQ(ml.count(), 2u);
+}
+
+TEST_F(MemberGroups, GroupedEnumValuesJoinTheGroupAndStayInTheEnum)
+{
+  MemberDef *e = grouped(MemberType_Enumeration, "Colour", -1);
+  MemberDef *red = model.member(cd, MemberType_EnumValue, "", "Red");
+  MemberDef *green = model.member(cd, MemberType_EnumValue, "", "Green");
+  red->setMemberGroupId(2);
+  e->insertEnumField(red);
+  e->insertEnumField(green);
+  MemberDef *grpEnum = grouped(MemberType_Enumeration, "Shade", 2);
+  addMembersToMemberGroup(&ml, &groups, cd);
+  ASSERT_NE(groups, nullptr);
+  MemberGroup *mg = groups->find(2);
+  ASSERT_NE(mg, nullptr);
+  EXPECT_EQ(membersOf(mg->members()), (MemberDefs{red, grpEnum}));
+  EXPECT_EQ(membersOf(e->enumFieldList()), (MemberDefs{red, green}));
+  EXPECT_EQ(red->getMemberGroup(), mg);
+  EXPECT_EQ(membersOf(&ml), (MemberDefs{e})); // only the grouped enum itself moved
+  delete groups;
+}
+
+} // namespace
