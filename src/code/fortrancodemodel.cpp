@@ -52,6 +52,11 @@ void FortranCodeModel::endScope()
                            [ue](const std::unique_ptr<UseEntry> &p) { return p.get() == ue; });
     if (it != useMembers.end()) useMembers.erase(it);
   }
+  for (const std::string &v : scopeStack.back().localVars)
+  {
+    auto it = m_localVarCount.find(v);
+    if (it != m_localVarCount.end() && --it->second == 0) m_localVarCount.erase(it);
+  }
   scopeStack.pop_back();
 }
 
@@ -68,16 +73,14 @@ UseEntry *FortranCodeModel::addUse(const QCString &moduleName)
 void FortranCodeModel::addLocalVar(const QCString &varName)
 {
   if (scopeStack.empty() || varName.isEmpty()) return;
-  scopeStack.back().localVars.insert(varName.lower().data());
+  if (scopeStack.back().localVars.insert(varName.lower().data()).second)
+    m_localVarCount[varName.lower().data()]++;
 }
 
 bool FortranCodeModel::isLocalVar(const QCString &name) const
 {
   if (name.isEmpty()) return false;
-  std::string key = name.lower().data();
-  for (auto it = scopeStack.rbegin(); it != scopeStack.rend(); ++it)
-    if (it->localVars.count(key)) return true;
-  return false;
+  return m_localVarCount.count(name.lower().data()) != 0;
 }
 
 // ---------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -78,6 +79,11 @@ public:
 
   // ---- CodeLineListener ----
   void definitionLineStarted(Definition *d) override;
+
+private:
+  /** How many open units declare each local name: old code ends its units with a plain END,
+   *  which closes none, so the stack can grow long. */
+  std::unordered_map<std::string, int> m_localVarCount;
 };
 
 /** True when \a contents reads as fixed-form Fortran: the first line that decides has a

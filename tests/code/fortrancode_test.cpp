@@ -263,6 +263,10 @@ TEST_F(FortranCodeTest, LinesWithoutAFileAreUnnumbered)
   CodeSink sink;
   parseFortranCode(model, sink, "x\n", true, "ex.f90", nullptr, -1, -1, false, nullptr);
   EXPECT_EQ(sink.text(), "n1 L( \"x\" )");
+  // with an end line given the last line is still closed
+  sink.clear();
+  parseFortranCode(model, sink, "x\ny", false, nullptr, w.source(), 4, 5, false, nullptr);
+  EXPECT_EQ(sink.text(), "n4 L( \"x\" ) n5 L( \"y\" )");
 }
 
 TEST_F(FortranCodeTest, OddTextsKeepTheirLinesWhole)

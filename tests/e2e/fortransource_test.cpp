@@ -13,14 +13,6 @@
 namespace
 {
 
-int countOf(const std::string &text, const std::string &part)
-{
-  int n = 0;
-  for (size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1))
-    n++;
-  return n;
-}
-
 TEST(FortranSource, SourcePagesHaveAnchoredLinesAndFontClasses)
 {
   TempDir dir;
