@@ -59,6 +59,7 @@ protected:
     w.cls("point");
     gfun = w.member(nullptr, MemberType_Function, "", "gfun", "()");
     Quorvex::searchIndex = &search;
+    Config_getBool("STRIP_CODE_COMMENTS") = false; // the configuration's default strips
   }
   void TearDown() override
   {
@@ -110,8 +111,9 @@ TEST_F(FortranCodeTest, FontClassesInFixedAndFreeForm)
       {"x\n     #b\n     'c'\n",
        "n1 L( \"x\" ) n2 L( \"     \" preprocessor{ \"#b\" } ) n3 L( \"     \" "
        "stringliteral{ \"'c'\" } )"},
-      // a "!" on the last line without a line break is no comment
-      {"x ! y", "n1 L( \"x\" \" \" \"!\" \" \" \"y\" )"},
+      // a "!" on the last line without a line break is no comment; a directive there is one
+      {"x ! y", "n1 L( \"x\" \" \" \"! y\" )"},
+      {"x\n#endif", "n1 L( \"x\" ) n2 L( preprocessor{ \"#endif\" } )"},
       // keywords in any case; a keyword followed by "=" is a name
       {"ElseIf (a) Then\n", "n1 L( keywordflow{ \"ElseIf\" } \" \" \"(\" \"a\" \")\" \" \" "
                             "keywordflow{ \"Then\" } )"},
@@ -122,6 +124,9 @@ TEST_F(FortranCodeTest, FontClassesInFixedAndFreeForm)
       {"real(8), intent(in out) :: x\n",
        "n1 L( keywordtype{ \"real(8)\" } \",\" \" \" keywordtype{ \"intent(in out)\" } \" \" "
        "\":\" \":\" \" \" \"x\" )"},
+      // a kind or length selector may hold one call
+      {" character(len=len(s)) t\n",
+       "n1 L( \" \" keywordtype{ \"character(len=len(s))\" } \" \" \"t\" )"},
       // an operator inside a literal stays in it, in order
       {"s = 'a .and. \"b'\n", "n1 L( \"s\" \" \" \"=\" \" \" stringliteral{ \"'a .and. \"b'\" } )"},
       {"a .and. b\n", "n1 L( \"a\" \" \" \".and.\" \" \" \"b\" )"},
@@ -232,6 +237,7 @@ TEST_F(FortranCodeTest, DocumentationComments)
   // on the last line without a line break the comment is still written
   EXPECT_EQ(run("x = 1\n!> last"),
             "n1 L( \"x\" \" \" \"=\" \" \" \"1\" ) n2 L( comment{ \"!> last\" } )");
+  EXPECT_EQ(run("!> only"), "n1 L( comment{ \"!> only\" } )");
   // stripped: the comment's lines are left out and the next line keeps its number
   Config_getBool("STRIP_CODE_COMMENTS") = true;
   EXPECT_EQ(run("x = 1\n!> a\n!< b\n!! c\ny = 2\n"),
@@ -241,13 +247,14 @@ TEST_F(FortranCodeTest, DocumentationComments)
 
 TEST_F(FortranCodeTest, EveryTextStartsInOrdinaryCode)
 {
-  // a text that ends inside a literal, a use statement or a type name does not carry the
-  // state into the next one
-  for (const char *open : {"x = 'abc", "use m, only: f", "type(", "x = \"a\n  b"})
+  // a text that ends inside a literal, a use statement, a type name or a documentation
+  // comment does not carry the state into the next one
+  for (const char *open : {"x = 'abc", "use m, only: f", "type(", "x = \"a\n  b", "x\n!> d"})
   {
     std::string first = run(open);
-    EXPECT_EQ(run("if (x) y\n"),
-              "n1 L( keywordflow{ \"if\" } \" \" \"(\" \"x\" \")\" \" \" \"y\" )")
+    EXPECT_EQ(run(" call gfun(x) ! y\n"),
+              "n1 L( \" \" \"call\" \" \" link{gfun -> gfun()} \"(\" \"x\" \")\" \" \" "
+              "comment{ \"! y\" } )")
         << open << "\n"
         << first;
   }
@@ -312,6 +319,54 @@ TEST_F(FortranCodeTest, OddTextsKeepTheirLinesWhole)
       EXPECT_FALSE(sink.inLine) << c.text;
       EXPECT_EQ(sink.lines, c.lines) << c.text << "\n" << sink.text();
     }
+  }
+}
+
+TEST_F(FortranCodeTest, LargeAndMalformedTextsEndWithEveryLineClosed)
+{
+  auto times = [](const char *piece, int n)
+  {
+    std::string t;
+    for (int i = 0; i < n; i++) t += piece;
+    return t;
+  };
+  const std::string mb(1 << 20, 'a');
+  struct Case
+  {
+    std::string text;
+    int lines;
+  } cases[] = {
+      // one line of a megabyte: a name, a comment, a literal, a documentation comment, a last
+      // line of "!" or "#" without a line break, and words that each start a longer rule
+      // (procedure prefixes, kind selectors) without completing it
+      {mb, 1},
+      {"x = " + mb + "(1)\n", 1},
+      {"! " + mb + "\n", 1},
+      {"s = '" + mb, 1},
+      {"!> " + mb + "\n!! " + mb, 2},
+      {"x\n" + std::string(1 << 20, '!'), 2},
+      {std::string(1 << 20, '#'), 1},
+      {times("pure ", 200000) + "\n", 1},
+      {"real " + times("recursive ", 100000) + "\n", 1},
+      {times("real(", 200000) + "\n", 1},
+      // a declaration continued 20,000 times, deep nesting, and closers without openers
+      {times("integer :: a, &\n", 20000), 20000},
+      {"x = " + times("(", 10000) + times(")", 10000) + "\n", 1},
+      {"call gfun" + times("(", 10000) + "\n", 1},
+      {times(")", 10000) + "\n" + times("end subroutine\n", 1000), 1001},
+      {times("module m\n", 5000) + times("end module\n", 6000), 11000},
+      // carriage returns and bytes above 0x7f in names
+      {"x = 1\r\nend subroutine s\r\n\r", 3},
+      {"caf\xc3\xa9 = \xff(1) ! \xfe\n\xc3\xa9\n", 2},
+  };
+  for (const auto &c : cases)
+  {
+    FrameSink sink;
+    parseFortranCode(model, sink, c.text.c_str(), false, nullptr, w.source(), -1, -1, false,
+                     nullptr);
+    EXPECT_EQ(sink.faults, 0) << c.text.substr(0, 40);
+    EXPECT_FALSE(sink.inLine) << c.text.substr(0, 40);
+    EXPECT_EQ(sink.lines, c.lines) << c.text.substr(0, 40);
   }
 }
 
