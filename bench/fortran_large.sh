@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Highlights two generated Fortran sources of 100,000 lines each (free form and fixed form)
-# through a whole run with SOURCE_BROWSER, and prints wall time, CPU time and peak memory of
-# each run. The sources mix modules, use statements with ONLY lists, derived types,
-# declarations, procedures, control flow, literals and comments. A benchmark, not a test.
+# through a whole run with SOURCE_BROWSER, at the full size and at half of it, and prints for
+# each run the time of the source-page step (from -d time), the wall time and the peak
+# memory, and per form how much longer the full size took than the half (about 2 when the
+# highlighting is linear). The sources mix modules, use statements with ONLY lists, derived
+# types, declarations, procedures, control flow, literals and comments. A benchmark, not a
+# test.
 # Usage: bench/fortran_large.sh [lines] [quorvex binary]
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -57,9 +60,10 @@ fortran_fixed_source() {
 
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
-fortran_free_source "$LINES" "$WORK/large.f90"
-fortran_fixed_source "$LINES" "$WORK/large.f"
-for src in large.f90 large.f; do
+
+# run SRC: one documentation run over $WORK/SRC; prints the source-page seconds.
+run() {
+  local src=$1
   mkdir -p "$WORK/$src.out"
   cat > "$WORK/$src.cfg" <<CFG
 INPUT            = $WORK/$src
@@ -68,9 +72,23 @@ OUTPUT_DIRECTORY = $WORK/$src.out
 GENERATE_LATEX   = NO
 SEARCHENGINE     = NO
 WARNINGS         = NO
-QUIET            = YES
 CFG
-  /usr/bin/time -f "%e %U %M" -o "$WORK/time" "$BIN" "$WORK/$src.cfg" > /dev/null 2>&1
-  read -r wall cpu mem < "$WORK/time"
-  echo "$src: $(wc -l < "$WORK/$src") lines, wall ${wall}s, cpu ${cpu}s, peak ${mem} KB"
+  /usr/bin/time -f "%e %M" -o "$WORK/time" "$BIN" -d time "$WORK/$src.cfg" > "$WORK/log" 2>&1
+  local step wall mem
+  step=$(sed -n 's/^Spent \([0-9.]*\) seconds in Generating file sources.*/\1/p' "$WORK/log")
+  read -r wall mem < "$WORK/time"
+  echo "$src: $(wc -l < "$WORK/$src") lines, source pages ${step:-?}s, wall ${wall}s, peak ${mem} KB" >&2
+  echo "${step:-0}"
+}
+
+HALF=$((LINES / 2))
+for form in free fixed; do
+  ext=f90
+  [ "$form" = fixed ] && ext=f
+  "fortran_${form}_source" "$LINES" "$WORK/full.$ext"
+  "fortran_${form}_source" "$HALF" "$WORK/half.$ext"
+  half=$(run "half.$ext")
+  full=$(run "full.$ext")
+  awk -v f="$full" -v h="$half" -v form="$form" \
+    'BEGIN { if (h > 0) printf "%s form: full size took %.2f times the half\n", form, f / h }' >&2
 done

@@ -327,7 +327,8 @@ TEST_F(FortranCodeTest, LargeAndMalformedTextsEndWithEveryLineClosed)
   auto times = [](const char *piece, int n)
   {
     std::string t;
-    for (int i = 0; i < n; i++) t += piece;
+    for (int i = 0; i < n; i++)
+      t += piece;
     return t;
   };
   const std::string mb(1 << 20, 'a');
