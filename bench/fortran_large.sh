@@ -43,17 +43,19 @@ fortran_free_source() {
   }' > "$2"
 }
 
-# fortran_fixed_source LINES FILE: a fixed-form source of about LINES lines.
+# fortran_fixed_source LINES FILE: a fixed-form source of about LINES lines. Its routines end
+# with a plain END, which closes no unit, so every use stays open to the end of the text.
 fortran_fixed_source() {
   awk -v n="$1" 'BEGIN {
     l = 0; u = 0
     while (l < n) {
       printf "C     Routine number %d\n      SUBROUTINE SUB%d(N, X)\n", u, u
+      printf "      USE MOD%d\n", u
       printf "      INTEGER N\n      DOUBLE PRECISION X(N)\n      DO 10 I = 1, N\n"
       printf "         IF (X(I) .GT. 0.0D0) THEN\n            X(I) = X(I) * 2.0D0\n"
       printf "     &         + 1.0D0\n         ENDIF\n   10 CONTINUE\n"
       printf "      WRITE(*,*) '"'"'DONE'"'"'\n      END\n"
-      l += 12; u++
+      l += 13; u++
     }
   }' > "$2"
 }

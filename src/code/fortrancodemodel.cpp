@@ -1,6 +1,7 @@
 #include "fortrancodemodel.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "classdef.h"
 #include "collections.h"
@@ -43,15 +44,73 @@ void FortranCodeModel::startScope()
   scopeStack.emplace_back();
 }
 
+namespace
+{
+/** Removes \a x from \a v, looking from the back: what goes is mostly what came last. */
+template <class T, class Pred> void eraseLast(std::vector<T> &v, Pred pred)
+{
+  for (auto it = v.rbegin(); it != v.rend(); ++it)
+  {
+    if (pred(*it))
+    {
+      v.erase(std::next(it).base());
+      return;
+    }
+  }
+}
+} // namespace
+
+bool FortranCodeModel::refreshClassScopes() const
+{
+  const ClassSDict *dict = Quorvex::classSDict;
+  unsigned count = dict ? dict->count() : 0;
+  if (dict == m_classScopesDict && count == m_classScopesCount) return false;
+  m_classScopesDict = dict;
+  m_classScopesCount = count;
+  m_classScopes.clear();
+  if (dict)
+  {
+    ClassSDict::Iterator it(*dict);
+    for (it.toFirst(); it.current(); ++it)
+    {
+      QCString key = it.currentKey();
+      int i = key.findRev("::");
+      if (i > 0) m_classScopes.insert(key.left((uint)i).lower().data());
+    }
+  }
+  return true;
+}
+
+void FortranCodeModel::rebuildTypeModules() const
+{
+  m_typeModules.clear();
+  for (const QCString &module : m_usedModules)
+    if (m_classScopes.count(module.lower().data())) m_typeModules.push_back(module);
+}
+
+void FortranCodeModel::forgetUse(UseEntry *ue)
+{
+  auto m = m_usesByModule.find(ue->module.data() ? ue->module.data() : "");
+  if (m != m_usesByModule.end())
+  {
+    eraseLast(m->second, [ue](UseEntry *p) { return p == ue; });
+    if (m->second.empty())
+    {
+      QCString module = ue->module;
+      m_usesByModule.erase(m);
+      eraseLast(m_usedModules, [&module](const QCString &n) { return n == module; });
+      eraseLast(m_typeModules, [&module](const QCString &n) { return n == module; });
+    }
+  }
+  eraseLast(useMembers, [ue](const std::unique_ptr<UseEntry> &p) { return p.get() == ue; });
+}
+
 void FortranCodeModel::endScope()
 {
   if (scopeStack.empty()) return; // an END without its unit
-  for (UseEntry *ue : scopeStack.back().uses)
-  {
-    auto it = std::find_if(useMembers.begin(), useMembers.end(),
-                           [ue](const std::unique_ptr<UseEntry> &p) { return p.get() == ue; });
-    if (it != useMembers.end()) useMembers.erase(it);
-  }
+  std::vector<UseEntry *> &uses = scopeStack.back().uses;
+  for (auto it = uses.rbegin(); it != uses.rend(); ++it)
+    forgetUse(*it);
   for (const std::string &v : scopeStack.back().localVars)
   {
     auto it = m_localVarCount.find(v);
@@ -65,6 +124,16 @@ UseEntry *FortranCodeModel::addUse(const QCString &moduleName)
   useMembers.push_back(std::make_unique<UseEntry>());
   UseEntry *ue = useMembers.back().get();
   ue->module = moduleName;
+  std::vector<UseEntry *> &same = m_usesByModule[moduleName.data() ? moduleName.data() : ""];
+  if (same.empty())
+  {
+    m_usedModules.push_back(moduleName);
+    if (refreshClassScopes())
+      rebuildTypeModules();
+    else if (m_classScopes.count(moduleName.lower().data()))
+      m_typeModules.push_back(moduleName);
+  }
+  same.push_back(ue);
   // A use outside any unit stays known for the texts that follow.
   if (!scopeStack.empty()) scopeStack.back().uses.push_back(ue);
   return ue;
@@ -93,8 +162,9 @@ bool FortranCodeModel::getFortranTypeDefs(const QCString &tname, const QCString 
   if ((cd = Quorvex::classSDict->find(tname))) return true;
   if (!moduleName.isNull() && (cd = Quorvex::classSDict->find(moduleName + "::" + tname)))
     return true;
-  for (const auto &ue : useMembers)
-    if ((cd = Quorvex::classSDict->find(ue->module + "::" + tname))) return true;
+  if (refreshClassScopes()) rebuildTypeModules();
+  for (const QCString &module : m_typeModules)
+    if ((cd = Quorvex::classSDict->find(module + "::" + tname))) return true;
   cd = nullptr;
   return false;
 }
@@ -118,13 +188,14 @@ bool FortranCodeModel::getFortranDefs(const QCString &memberName, const QCString
     bool visible = nd == nullptr || moduleName == nd->name();
     if (!visible)
     {
-      for (const auto &ue : useMembers)
+      auto uses = m_usesByModule.find(nd->name().data() ? nd->name().data() : "");
+      if (uses != m_usesByModule.end())
       {
-        if (ue->module != nd->name()) continue;
-        // ONLY names are kept lower-cased, like the word looked up: Fortran ignores case
+        // the first use of the module decides; ONLY names are kept lower-cased, like the word
+        // looked up: Fortran ignores case
+        const UseEntry *ue = uses->second.front();
         visible = ue->onlyNames.empty() || std::find(ue->onlyNames.begin(), ue->onlyNames.end(),
                                                      memberName) != ue->onlyNames.end();
-        break;
       }
     }
     if (visible)

@@ -81,9 +81,27 @@ public:
   void definitionLineStarted(Definition *d) override;
 
 private:
+  void forgetUse(UseEntry *ue);
+
   /** How many open units declare each local name: old code ends its units with a plain END,
    *  which closes none, so the stack can grow long. */
   std::unordered_map<std::string, int> m_localVarCount;
+  /** The same growth holds for uses, so lookups go through each used module once: its entries
+   *  in the order met (the first one decides) and the modules in the order of their first
+   *  entry. */
+  std::unordered_map<std::string, std::vector<UseEntry *>> m_usesByModule;
+  std::vector<QCString> m_usedModules;
+
+  /** True when the class dictionary changed since the scopes of its names were taken. */
+  bool refreshClassScopes() const;
+  void rebuildTypeModules() const;
+  /** The used modules that scope some class, in the same order: only these can give a type,
+   *  so a long list of open uses costs a type lookup nothing. */
+  mutable std::vector<QCString> m_typeModules;
+  /** What precedes the last "::" of every class name, lower-cased. */
+  mutable std::unordered_set<std::string> m_classScopes;
+  mutable const void *m_classScopesDict = nullptr;
+  mutable unsigned m_classScopesCount = 0;
 };
 
 /** True when \a contents reads as fixed-form Fortran: the first line that decides has a

@@ -176,6 +176,27 @@ TEST_F(FortranCodeTest, OnlyListsIgnoreCase)
             std::string::npos);
 }
 
+TEST_F(FortranCodeTest, AnEndForgetsOnlyTheUsesOfItsUnit)
+{
+  // m is used by the program with an ONLY list and again by a routine inside it; the first
+  // use decides what is visible, and each end forgets only what its own unit used
+  auto linked = [this](const char *text, const char *name)
+  { return run(text).find(std::string("link{") + name + " ->") != std::string::npos; };
+  run("program p\nuse m, only: g\nsubroutine s\nuse m\n");
+  EXPECT_EQ(model.useMembers.size(), 2u);
+  EXPECT_TRUE(linked("y = g()\n", "g"));
+  EXPECT_FALSE(linked("y = f()\n", "f"));
+  EXPECT_TRUE(linked("type(t) :: v\n", "t"));
+  run("end subroutine\n");
+  EXPECT_EQ(model.useMembers.size(), 1u);
+  EXPECT_TRUE(linked("y = g()\n", "g"));
+  EXPECT_TRUE(linked("type(t) :: v\n", "t"));
+  run("end program\n");
+  EXPECT_TRUE(model.useMembers.empty());
+  EXPECT_FALSE(linked("y = g()\n", "g"));
+  EXPECT_FALSE(linked("type(t) :: v\n", "t"));
+}
+
 TEST_F(FortranCodeTest, ModulesScopeTheirTypesAndProcedures)
 {
   // inside m its type and procedures are found through the module name
