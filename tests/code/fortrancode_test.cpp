@@ -345,11 +345,11 @@ TEST_F(FortranCodeTest, OddTextsKeepTheirLinesWhole)
 
 TEST_F(FortranCodeTest, LargeAndMalformedTextsEndWithEveryLineClosed)
 {
-  auto times = [](const char *piece, int n)
+  auto times = [](const char *chunk, int n)
   {
     std::string t;
     for (int i = 0; i < n; i++)
-      t += piece;
+      t += chunk;
     return t;
   };
   const std::string mb(1 << 20, 'a');
