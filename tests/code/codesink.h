@@ -97,4 +97,49 @@ public:
   std::string text;
 };
 
+/** A sink that checks that lines and font classes open and close in pairs, and that nothing
+ *  is written outside a line. */
+class FrameSink : public CodeSink
+{
+public:
+  void startCodeLine(bool n) override
+  {
+    if (inLine) faults++;
+    inLine = true;
+    lines++;
+    CodeSink::startCodeLine(n);
+  }
+  void endCodeLine() override
+  {
+    if (!inLine || inFont) faults++;
+    inLine = false;
+    CodeSink::endCodeLine();
+  }
+  void startFontClass(const char *c) override
+  {
+    if (!inLine || inFont) faults++;
+    inFont = true;
+    CodeSink::startFontClass(c);
+  }
+  void endFontClass() override
+  {
+    if (!inFont) faults++;
+    inFont = false;
+    CodeSink::endFontClass();
+  }
+  void codify(const char *t) override
+  {
+    if (!inLine && t && *t) faults++;
+    CodeSink::codify(t);
+  }
+  void writeCodeLink(const char *ref, const char *file, const char *anchor, const char *name,
+                     const char *tooltip) override
+  {
+    if (!inLine) faults++;
+    CodeSink::writeCodeLink(ref, file, anchor, name, tooltip);
+  }
+  bool inLine = false, inFont = false;
+  int lines = 0, faults = 0;
+};
+
 #endif

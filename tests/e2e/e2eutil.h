@@ -33,4 +33,13 @@ inline bool contains(const std::string &text, const std::string &part)
   return text.find(part) != std::string::npos;
 }
 
+/** How often \a part occurs in \a text, overlaps included. */
+inline int countOf(const std::string &text, const std::string &part)
+{
+  int n = 0;
+  for (size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1))
+    n++;
+  return n;
+}
+
 #endif

@@ -1,0 +1,97 @@
+// Fortran files in free and fixed form, next to a Python file, through a whole run with
+// SOURCE_BROWSER: every source page is well-formed HTML, every line carries its anchor, and
+// the tokens carry their font classes.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "e2eutil.h"
+
+namespace
+{
+
+TEST(FortranSource, SourcePagesHaveAnchoredLinesAndFontClasses)
+{
+  TempDir dir;
+  dir.write("shapes.f90", "!> A module.\n"
+                          "module shapes\n"
+                          "  use iso_c_binding, only: c_int\n"
+                          "  implicit none\n"
+                          "contains\n"
+                          "  real function dist(a)\n"
+                          "    real(8), intent(in) :: a\n"
+                          "    If (a > 0 .and. a < 1) Then\n"
+                          "      print *, 'a .and. b' ! say it\n"
+                          "    end if\n"
+                          "  end function dist\n"
+                          "#ifdef X\n"
+                          "endmodule");
+  dir.write("old.f", "C     A fixed-form routine\n"
+                     "      SUBROUTINE OLD(N)\n"
+                     "      INTEGER N\n"
+                     "     &, M\n"
+                     "      ENDIF\n"
+                     "      END\n");
+  dir.write("a.py", "def f(x):\n    return x  # done\n");
+  dir.write("Revororu", "INPUT = shapes.f90 old.f a.py\nSOURCE_BROWSER = YES\n"
+                        "GENERATE_LATEX = NO\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+
+  struct Page
+  {
+    const char *file;
+    int lines;
+    std::vector<std::string> parts;
+  } pages[] = {
+      {"shapes_8f90_source.html",
+       13,
+       {"<span class=\"comment\">!&gt; A module.</span>",
+        "<span class=\"keyword\">module</span> shapes",
+        "<span class=\"keywordtype\">use </span>iso_c_binding<span class=\"keywordtype\">, "
+        "only</span>: c_int",
+        "<span class=\"keywordtype\">implicit none</span>",
+        "<span class=\"keyword\">contains</span>",
+        "<span class=\"keyword\">real </span><span class=\"keyword\">function </span>dist(a)",
+        "<span class=\"keywordtype\">real(8)</span>, <span class=\"keywordtype\">intent(in)</span>",
+        "<span class=\"keywordflow\">If</span> (a &gt; 0 .and. a &lt; 1) "
+        "<span class=\"keywordflow\">Then</span>",
+        "<span class=\"stringliteral\">&#39;a .and. b&#39;</span> "
+        "<span class=\"comment\">! say it</span>",
+        "<span class=\"keywordflow\">end if</span>",
+        "<span class=\"keyword\">  end function </span>dist",
+        "<span class=\"preprocessor\">#ifdef X</span>",
+        "<span class=\"keyword\">endmodule</span>"}},
+      {"old_8f_source.html",
+       6,
+       {"<span class=\"comment\">C     A fixed-form routine</span>",
+        "<span class=\"keyword\">SUBROUTINE </span>OLD(N)",
+        "<span class=\"keywordtype\">INTEGER</span> N", "     &amp;, M",
+        "<span class=\"keywordflow\">ENDIF</span>", "<span class=\"keywordflow\">END</span>"}},
+      {"a_8py_source.html",
+       2,
+       {"<span class=\"keyword\">def </span>", "<span class=\"keywordflow\">return</span>",
+        "<span class=\"comment\"># done</span>"}},
+  };
+  for (const Page &p : pages)
+  {
+    std::string page = TempDir::read(dir / ("html/" + std::string(p.file)));
+    for (int n = 1; n <= p.lines; ++n)
+    {
+      char anchor[32];
+      snprintf(anchor, sizeof(anchor), "<a name=\"l%05d\"></a>", n);
+      EXPECT_EQ(countOf(page, anchor), 1) << p.file << " line " << n;
+    }
+    EXPECT_EQ(countOf(page, "<div class=\"line\">"), p.lines) << p.file;
+    for (const std::string &part : p.parts)
+      EXPECT_TRUE(contains(page, part)) << p.file << ": " << part << "\nin:\n" << page;
+    std::string check =
+        "xmllint --html --noout '" + (dir / ("html/" + std::string(p.file))) + "' 2>&1";
+    EXPECT_EQ(system(check.c_str()), 0) << p.file;
+  }
+}
+
+} // namespace
