@@ -117,6 +117,10 @@ TEST(IndexPages, PagesOfTheFixtureProject)
     EXPECT_EQ(capture(check), "") << page;
   }
 
+  // the pages the counters let through: a documented file and a documented namespace
+  for (const char *page : {"util_8h", "namespacens"})
+    EXPECT_TRUE(std::filesystem::exists(dir / ("html/" + std::string(page) + ".html"))) << page;
+
   std::string classes = TempDir::read(dir / "html/classes.html");
   // each letter link targets an anchor of the table, and each anchor has its link (twice:
   // above and below the table)
@@ -199,7 +203,7 @@ TEST(IndexPages, AlphabeticalTableShapes)
     // two beta classes share B, the later one first
     std::string page = TempDir::read(dir / "html/classes.html");
     std::vector<std::string> order =
-        allMatches(page, "(letter_[^\"]*\"></a>|href=\"class[^\"]*\.html)");
+        allMatches(page, "(letter_[^\"]*\"></a>|href=\"class[^\"]*\\.html)");
     std::erase(order, "href=\"classes.html"); // the tab of the page
     std::vector<std::string> expected = {"letter_B\"></a>",
                                          "href=\"classBeta.html",

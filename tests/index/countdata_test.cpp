@@ -20,7 +20,7 @@ TEST(CountDataStructures, EachCounterOnOneModel)
 
     // classes: a root with a sub-class, a lone class, an undocumented one, a template with an
     // instance, a class embedded in its group's page, and in the hidden classes a class from
-    // a tag file whose sub-class is documented here
+    // a tag file whose sub-class is documented here, and one without sub-classes
     ClassDef *a = w.cls("A", true);
     derive(w.cls("B", true), a);
     w.cls("Lone", true);
@@ -33,6 +33,8 @@ TEST(CountDataStructures, EachCounterOnOneModel)
     ClassDef *ext = w.cls("Ext", false, true);
     ext->setReference("other.tag");
     derive(w.cls("FromExt", true), ext);
+    ClassDef *extLone = w.cls("ExtLone", false, true);
+    extLone->setReference("other.tag");
 
     // files: documented, source only, documentation only, undocumented without source page
     w.file("/p/", "a.h", true);
@@ -77,7 +79,8 @@ TEST(CountDataStructures, EachCounterOnOneModel)
         // A, B, Lone, Tpl, Inline, FromExt; not Undoc nor the instance
         {"annotatedClasses", annotatedClasses, 6},
         {"annotatedClassesPrinted", annotatedClassesPrinted, 5},
-        // A, and Ext among the hidden classes; B and FromExt have a visible base
+        // A, and Ext among the hidden classes; B and FromExt have a visible base, Lone and
+        // ExtLone no sub-classes
         {"hierarchyClasses", hierarchyClasses, 2},
         {"documentedHtmlFiles", documentedHtmlFiles, 2},
         {"documentedFiles", documentedFiles, 1},

@@ -296,55 +296,65 @@ TEST(HierarchyIndex, NoHierarchyNoPage)
 
 TEST(HierarchyIndex, HtmlPages)
 {
-  TempDir dir;
-  std::string out = dir.path() + "/html";
-  EXPECT_TRUE(scenario({{"HAVE_DOT", true}},
-                       [&](ContentsSink &)
-                       {
-                         Config_getString("HTML_OUTPUT") = out.c_str();
-                         HtmlGenerator::init();
-                         OutputList ol;
-                         ol.add(new HtmlGenerator);
-                         writeHierarchicalIndex(ol);
-                         writeGraphicalClassHierarchy(ol);
-                       }));
-  std::string page = readFile(out + "/hierarchy.html");
-  // the rows of the inline tree: their ids give the nesting, the links the classes
-  std::regex row("<tr id=\"row_([0-9_]+)\"[^>]*>.*?<a class=\"el\" href=\"([^\"]+)\"");
-  std::string rows;
-  for (std::sregex_iterator it(page.begin(), page.end(), row), end; it != end; ++it)
-    rows += (*it)[1].str() + " " + (*it)[2].str() + "\n";
-  EXPECT_EQ(rows, "0_ classns_1_1A.html\n"
-                  "0_0_ classns_1_1B.html\n"
-                  "0_0_0_ classns_1_1D.html\n"
-                  "0_0_0_0_ classns_1_1E.html\n"
-                  "0_1_ classns_1_1C.html\n"
-                  "0_1_0_ classns_1_1D.html\n"
-                  "1_ classns_1_1Tpl.html\n"
-                  "2_ classns_1_1V.html\n"
-                  "3_ classns_1_1L0.html\n"
-                  "3_0_ classns_1_1L1.html\n"
-                  "3_0_0_ classns_1_1L2.html\n"
-                  "3_0_0_0_ classns_1_1L3.html\n"
-                  "3_0_0_0_0_ classns_1_1L4.html\n"
-                  "3_0_0_0_0_0_ classns_1_1L5.html\n"
-                  "3_0_0_0_0_0_0_ classns_1_1L6.html\n"
-                  "3_0_0_0_0_0_0_0_ classns_1_1L7.html\n"
-                  "4_0_ classns_1_1Y.html\n")
-      << page;
-  EXPECT_NE(page.find("href=\"inherits.html\""), std::string::npos) << page;
-  std::string inherits = readFile(out + "/inherits.html");
-  EXPECT_NE(inherits.find("href=\"hierarchy.html\""), std::string::npos) << inherits;
-  for (const char *f : {"hierarchy.html", "inherits.html"})
+  // through the walk over all index pages, which decides whether "inherits" is written
+  for (bool graphical : {true, false})
   {
-    std::string cmd = "xmllint --html --noout '" + out + "/" + f + "' 2>&1";
-    FILE *p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string report;
-    char buf[512];
-    while (fgets(buf, sizeof buf, p))
-      report += buf;
-    EXPECT_EQ(pclose(p), 0) << f << "\n" << report;
-    EXPECT_EQ(report, "") << f;
+    SCOPED_TRACE(graphical ? "dot and graphical hierarchy" : "dot alone");
+    TempDir dir;
+    std::string out = dir.path() + "/html";
+    EXPECT_TRUE(scenario({{"QUIET", true}, {"HAVE_DOT", true}, {"GRAPHICAL_HIERARCHY", graphical}},
+                         [&](ContentsSink &)
+                         {
+                           Config_getString("HTML_OUTPUT") = out.c_str();
+                           HtmlGenerator::init();
+                           OutputList ol;
+                           ol.add(new HtmlGenerator);
+                           writeIndexHierarchy(ol);
+                         }));
+    std::string page = readFile(out + "/hierarchy.html");
+    // the rows of the inline tree: their ids give the nesting, the links the classes
+    std::regex row("<tr id=\"row_([0-9_]+)\"[^>]*>.*?<a class=\"el\" href=\"([^\"]+)\"");
+    std::string rows;
+    for (std::sregex_iterator it(page.begin(), page.end(), row), end; it != end; ++it)
+      rows += (*it)[1].str() + " " + (*it)[2].str() + "\n";
+    EXPECT_EQ(rows, "0_ classns_1_1A.html\n"
+                    "0_0_ classns_1_1B.html\n"
+                    "0_0_0_ classns_1_1D.html\n"
+                    "0_0_0_0_ classns_1_1E.html\n"
+                    "0_1_ classns_1_1C.html\n"
+                    "0_1_0_ classns_1_1D.html\n"
+                    "1_ classns_1_1Tpl.html\n"
+                    "2_ classns_1_1V.html\n"
+                    "3_ classns_1_1L0.html\n"
+                    "3_0_ classns_1_1L1.html\n"
+                    "3_0_0_ classns_1_1L2.html\n"
+                    "3_0_0_0_ classns_1_1L3.html\n"
+                    "3_0_0_0_0_ classns_1_1L4.html\n"
+                    "3_0_0_0_0_0_ classns_1_1L5.html\n"
+                    "3_0_0_0_0_0_0_ classns_1_1L6.html\n"
+                    "3_0_0_0_0_0_0_0_ classns_1_1L7.html\n"
+                    "4_0_ classns_1_1Y.html\n")
+        << page;
+    EXPECT_EQ(page.find("href=\"inherits.html\"") != std::string::npos, graphical) << page;
+    EXPECT_EQ(exists(out + "/inherits.html"), graphical);
+    std::vector<const char *> pages = {"hierarchy.html"};
+    if (graphical)
+    {
+      std::string inherits = readFile(out + "/inherits.html");
+      EXPECT_NE(inherits.find("href=\"hierarchy.html\""), std::string::npos) << inherits;
+      pages.push_back("inherits.html");
+    }
+    for (const char *f : pages)
+    {
+      std::string cmd = "xmllint --html --noout '" + out + "/" + f + "' 2>&1";
+      FILE *p = popen(cmd.c_str(), "r");
+      ASSERT_NE(p, nullptr);
+      std::string report;
+      char buf[512];
+      while (fgets(buf, sizeof buf, p))
+        report += buf;
+      EXPECT_EQ(pclose(p), 0) << f << "\n" << report;
+      EXPECT_EQ(report, "") << f;
+    }
   }
 }

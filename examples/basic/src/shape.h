@@ -4,6 +4,7 @@
 #ifndef SHAPE_H
 #define SHAPE_H
 
+/** @brief Shapes of plane geometry and their measures. */
 namespace geo
 {
 
