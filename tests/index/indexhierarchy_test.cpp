@@ -450,3 +450,58 @@ TEST(UserGroupPage, OnlyGeneratedNamesAndEscapedLinks)
     return !::testing::Test::HasFailure();
   });
 }
+
+TEST(IndexWalk, TabEntriesAndTheLoneContainer)
+{
+  EXPECT_IN_CHILD({
+    setUpRun();
+    IndexWorld w;
+    MainPageGuard mg;
+    w.ns("tools", true);
+    documentedNamespaces = 1;
+    using K = LayoutNavEntry;
+    LayoutNavEntry *root = LayoutDocManager::instance().rootNavEntry();
+    root->clear();
+    new K(root, K::Namespaces, true, "namespaces", "Namespaces", ""); // no list tab
+    new K(root, K::User, true, "http://example.org/", "Home", "");
+    new K(root, K::User, true, "pages.html", "Relative", "");
+    auto *grp = new K(root, K::UserGroup, true, "usergroup0", "Group", "");
+    new K(grp, K::User, true, "files.html", "Child", "");
+    new K(root, K::UserGroup, true, "[none]", "Bare", "");
+    new K(root, K::UserGroup, false, "usergroup1", "Hidden group", "");
+    new K(root, K::Namespaces, true, "namespaces", "Again", ""); // its kind is written
+
+    Trace html;
+    OutputList ol;
+    ol.add(new RecordingGenerator<OutputGenerator::Html>(&html, "html"));
+    RecordedContents rc;
+    ::testing::internal::CaptureStdout();
+    writeIndexHierarchy(ol);
+    std::string out = ::testing::internal::GetCapturedStdout();
+    std::string contents = joined(rc.trace);
+    // the container's level holds the namespace list it writes itself, under its title
+    EXPECT_EQ(contents.substr(0, contents.find("Home")),
+              "Namespaces dir \ninc\nNamespaces dir namespaces sep nav\ninc\n"
+              "tools leaf namespacetools nav\ndec\ndec\n")
+        << contents;
+    // an absolute link marked "^" and kept out of the navigation index, a relative one
+    // marked "!"; a group without a link has a bare entry; a hidden group none
+    EXPECT_EQ(contents.substr(contents.find("Home")),
+              "Home dir ^http://example.org/\n"
+              "Relative dir !pages.html nav\n"
+              "Group dir !usergroup0.html nav\ninc\n"
+              "Child dir !files.html nav\n"
+              "dec\n"
+              "Bare dir \ninc\ndec\n")
+        << contents;
+    EXPECT_EQ(out, "Generating namespace index...\n");
+    // both generated groups get their page, the hidden one too; "[none]" none
+    std::string pages;
+    for (const std::string &l : html)
+      if (l.rfind("html:startFile(", 0) == 0) pages += l.substr(5) + "\n";
+    EXPECT_EQ(pages, "startFile(\"namespaces\",null,\"Namespaces\")\n"
+                     "startFile(\"usergroup0\",null,\"Group\")\n"
+                     "startFile(\"usergroup1\",null,\"Hidden group\")\n");
+    return !::testing::Test::HasFailure();
+  });
+}
