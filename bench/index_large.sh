@@ -9,6 +9,7 @@
 set -euo pipefail
 BIN=${1:-$(cd "$(dirname "$0")/.." && pwd)/build/release/quorvex}
 shift || true
+BIN=$(readlink -f "$BIN")
 COUNTS=("$@")
 [ ${#COUNTS[@]} -eq 0 ] && COUNTS=(10000 20000)
 WORK=$(mktemp -d)

@@ -144,8 +144,7 @@ void writeMainPageHtml(OutputList &ol, const QCString &projectName, const QCStri
   if (mp)
   {
     IndexList *il = indexList();
-    if (il && !projectName.isEmpty() && mainPageHasTitle() &&
-        qstricmp(title, projectName) != 0)
+    if (il && !projectName.isEmpty() && mainPageHasTitle() && qstricmp(title, projectName) != 0)
     {
       bool isDir = mp->hasSubPages();
       il->addContentsItem(isDir, title, nullptr, indexName, nullptr, isDir, true);
@@ -166,8 +165,8 @@ void writeMainPageHtml(OutputList &ol, const QCString &projectName, const QCStri
     {
       ol.startHeaderSection();
       ol.startTitleHead(nullptr);
-      ol.generateDoc(mp->docFile(), mp->docLine(), mp, nullptr, mp->title(), true, false,
-                     nullptr, true, false);
+      ol.generateDoc(mp->docFile(), mp->docLine(), mp, nullptr, mp->title(), true, false, nullptr,
+                     true, false);
       headerWritten = true;
     }
   }
@@ -222,8 +221,7 @@ void writeRefman(OutputList &ol, const QCString &projPrefix, bool fortranOpt, bo
   ol.enable(OutputGenerator::Latex);
   ol.lastIndexPage();
 
-  if (mp)
-    indexSection(ol, isMainPage, mainPageHasTitle() ? mp->title() : tr->trMainPage());
+  if (mp) indexSection(ol, isMainPage, mainPageHasTitle() ? mp->title() : tr->trMainPage());
   if (documentedPages > 0 && Quorvex::pageSDict)
   {
     bool first = mp == nullptr;

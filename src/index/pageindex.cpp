@@ -260,8 +260,8 @@ void writeGroupTreeNode(OutputList &ol, GroupDef *gd, int level, FTVHelp *ftv, b
   bool hasSubGroups = subGroups && !subGroups->isEmpty();
   bool hasSubPages = countOf(gd->getPages()) > 0;
   int numSubItems = countDocumentationMembers(gd) + countOf(gd->getNamespaces()) +
-                    countOf(gd->getClasses()) + countOf(gd->getFiles()) +
-                    countOf(gd->getDirs()) + countOf(gd->getPages());
+                    countOf(gd->getClasses()) + countOf(gd->getFiles()) + countOf(gd->getDirs()) +
+                    countOf(gd->getPages());
   bool isDir = hasSubGroups || hasSubPages || numSubItems > 0;
 
   if (toIndex)
@@ -308,8 +308,8 @@ void writeGroupTreeNode(OutputList &ol, GroupDef *gd, int level, FTVHelp *ftv, b
       if (toIndex && gd->getNamespaces())
         for (NamespaceDef *nd : *gd->getNamespaces())
           if (nd->isVisible())
-            il->addContentsItem(false, nd->localName(), nd->getReference(),
-                                nd->getOutputFileBase(), nullptr, false, false);
+            il->addContentsItem(false, nd->localName(), nd->getReference(), nd->getOutputFileBase(),
+                                nullptr, false, false);
       break;
     case LayoutDocEntry::GroupFiles:
       if (toIndex && gd->getFiles())
@@ -322,8 +322,8 @@ void writeGroupTreeNode(OutputList &ol, GroupDef *gd, int level, FTVHelp *ftv, b
       if (toIndex && gd->getDirs())
         for (DirDef *dd : *gd->getDirs())
           if (dd->isVisible())
-            il->addContentsItem(false, dd->shortName(), dd->getReference(),
-                                dd->getOutputFileBase(), nullptr, false, false);
+            il->addContentsItem(false, dd->shortName(), dd->getReference(), dd->getOutputFileBase(),
+                                nullptr, false, false);
       break;
     case LayoutDocEntry::GroupPageDocs:
       if (toIndex) addGroupPageDocs(gd);

@@ -74,15 +74,14 @@ TEST(IndexHierarchy, PagesInTabOrderOnceEachAndNothingOutside)
   std::string html = dir / "html";
 
   // the tabs of the layout in order; the lone namespaces tab writes the namespace list
-  EXPECT_EQ(indexSteps(r.out),
-            (std::vector<std::string>{
-                "Generating index page...", "Generating page index...",
-                "Generating module index...", "Generating namespace index...",
-                "Generating annotated compound index...",
-                "Generating alphabetical compound index...",
-                "Generating hierarchical class index...", "Generating member index...",
-                "Generating file index...", "Generating file member index...",
-                "Generating example index..."}))
+  EXPECT_EQ(
+      indexSteps(r.out),
+      (std::vector<std::string>{
+          "Generating index page...", "Generating page index...", "Generating module index...",
+          "Generating namespace index...", "Generating annotated compound index...",
+          "Generating alphabetical compound index...", "Generating hierarchical class index...",
+          "Generating member index...", "Generating file index...",
+          "Generating file member index...", "Generating example index..."}))
       << r.out;
   // (the writers without content, here the hierarchy and member indices, write no page)
   for (const char *page :
