@@ -63,6 +63,8 @@ GENERATE_LATEX    = NO
 GENERATE_TREEVIEW = YES
 SEARCHENGINE      = NO
 WARNINGS          = NO
+# the headers' source pages are not what this measures (and take longer than all the rest)
+VERBATIM_HEADERS  = NO
 CFG
   echo "== N = $n: $(find "$dir/src" -name '*.h' | wc -l) headers"
   (cd "$dir" && /usr/bin/time -f "peak memory %M KiB, elapsed %e s" "$BIN" -d time Revororu \
