@@ -152,29 +152,3 @@ void endIndexHierarchy(OutputList &ol, int level)
 {
   indexHierarchyLevel(ol, level, false);
 }
-
-void writeIndexHierarchy(OutputList &ol)
-{
-  // the index pages in the order of the built-in tabs
-  msg("Generating namespace index...\n");
-  writeNamespaceIndex(ol);
-  msg("Generating namespace member index...\n");
-  writeNamespaceMemberIndex(ol);
-  msg("Generating annotated compound index...\n");
-  writeAnnotatedIndex(ol);
-  msg("Generating alphabetical compound index...\n");
-  writeAlphabeticalIndex(ol);
-  msg("Generating hierarchical class index...\n");
-  writeHierarchicalIndex(ol);
-  if (Config_getBool("HAVE_DOT") && Config_getBool("GRAPHICAL_HIERARCHY"))
-  {
-    msg("Generating graphical class hierarchy...\n");
-    writeGraphicalClassHierarchy(ol);
-  }
-  msg("Generating member index...\n");
-  writeClassMemberIndex(ol);
-  msg("Generating file index...\n");
-  writeFileIndex(ol);
-  msg("Generating file member index...\n");
-  writeFileMemberIndex(ol);
-}

@@ -121,15 +121,11 @@ void startIndexHierarchy(OutputList &ol, int level);
 /** Closes what startIndexHierarchy opened at the same \a level. */
 void endIndexHierarchy(OutputList &ol, int level);
 
-// not built yet: walks the tabs of the layout and writes every index page in tab order with
-// the main page and the tabs' own contents entries; until then it writes the index pages built
-// so far in the order of the built-in tabs
+/** Walks the tabs of the layout and writes every index page once, in tab order, with the
+ *  main page and the tabs' own entries in the contents tree. */
 void writeIndexHierarchy(OutputList &ol);
-// not built yet: writes the page that explains the graphs
-inline void writeGraphInfo(OutputList &ol)
-{
-  (void)ol;
-}
+/** Writes the page that explains the graphs (with HAVE_DOT and GENERATE_HTML only). */
+void writeGraphInfo(OutputList &ol);
 // not built yet: writes the search index as scripts for the browser-side search
 inline void writeJavascriptSearchIndex() {}
 
