@@ -123,7 +123,7 @@ inline void writeGraphInfo(OutputList &ol)
 {
   (void)ol;
 }
-// not built yet: writes the search index as scripts for the browser-side search
-inline void writeJavascriptSearchIndex() {}
+/** Writes the data of the browser-side search (see searchdata.h). */
+void writeJavascriptSearchIndex();
 
 #endif
