@@ -2,7 +2,15 @@
 // the word index of the server-side search, and the data for an external indexer.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <string>
 
 #include "e2eutil.h"
@@ -29,6 +37,22 @@ std::string capture(const std::string &cmd, int *status = nullptr)
   int rc = pclose(p);
   if (status) *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
   return out;
+}
+
+/** A port of 127.0.0.1 that nothing listens on just now. */
+int freePort()
+{
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof addr;
+  int port = -1;
+  if (bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) == 0 &&
+      getsockname(fd, reinterpret_cast<sockaddr *>(&addr), &len) == 0)
+    port = ntohs(addr.sin_port);
+  close(fd);
+  return port;
 }
 
 /** The entry line of dump.js for \a base and \a id, or "" when there is none. */
@@ -115,6 +139,45 @@ TEST(SearchData, ServerIndexFindsTheClassWithItsMark)
   // Foo and foo are one word with a hit on each class's page
   EXPECT_TRUE(contains(hits, "foo\tclassFoo.html\tclass Foo\t2\thigh\n")) << hits;
   EXPECT_TRUE(contains(hits, "foo\tclassfoo.html\tclass foo\t2\thigh\n")) << hits;
+}
+
+TEST(SearchData, ServerSearchPageRanksTheClassFirst)
+{
+  if (system("php --version >/dev/null 2>&1") != 0 || system("curl --version >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "php-cli or curl is not installed (scripts/deps.sh)";
+  TempDir dir;
+  RunResult r = runFixture(dir, "SERVER_BASED_SEARCH = YES\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  int port = freePort();
+  ASSERT_GT(port, 0);
+  std::string html = dir / "out/html";
+  pid_t pid = fork();
+  if (pid == 0)
+  {
+    std::string where = "127.0.0.1:" + std::to_string(port);
+    freopen("/dev/null", "w", stdout);
+    freopen("/dev/null", "w", stderr);
+    execlp("php", "php", "-S", where.c_str(), "-t", html.c_str(), (char *)nullptr);
+    _exit(127);
+  }
+  std::string url = "http://127.0.0.1:" + std::to_string(port) + "/search.php?query=";
+  std::string page;
+  for (int i = 0; i < 50 && !contains(page, "</html>"); i++)
+  {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    page = capture("curl -s '" + url + "foo'");
+  }
+  std::string model = capture("curl -s '" + url + "model'");
+  kill(pid, SIGTERM);
+  waitpid(pid, nullptr, 0);
+  // the classes' high-priority hits rank above the source page's many plain ones
+  size_t first = page.find("<a class=\"el\" href=\"");
+  ASSERT_NE(first, std::string::npos) << page;
+  size_t text = page.find('>', first) + 1;
+  EXPECT_EQ(page.substr(text, 6), "class ") << page.substr(first, 80);
+  EXPECT_TRUE(contains(model, "<a class=\"el\" href=\"classApp_1_1Model.html\">class "
+                              "App\\Model</a>"))
+      << model;
 }
 
 TEST(SearchData, ExternalDataIsWellFormed)
