@@ -38,10 +38,10 @@ namespace
 
 const int kCategories = 15;
 
-const char *g_searchIndexName[kCategories] = {
-    "all",      "classes",    "namespaces", "files",   "functions",
-    "variables", "typedefs",  "enums",      "enumvalues", "properties",
-    "events",   "related",    "defines",    "groups",  "pages"};
+const char *g_searchIndexName[kCategories] = {"all",        "classes",    "namespaces", "files",
+                                              "functions",  "variables",  "typedefs",   "enums",
+                                              "enumvalues", "properties", "events",     "related",
+                                              "defines",    "groups",     "pages"};
 
 /** The symbols of one category and first byte, grouped by name regardless of case. */
 class SearchIndexList
@@ -62,9 +62,8 @@ public:
   void sort()
   {
     std::stable_sort(m_lists.begin(), m_lists.end(),
-                     [](const std::vector<Definition *> &a, const std::vector<Definition *> &b) {
-                       return qstricmp(a.front()->localName(), b.front()->localName()) < 0;
-                     });
+                     [](const std::vector<Definition *> &a, const std::vector<Definition *> &b)
+                     { return qstricmp(a.front()->localName(), b.front()->localName()) < 0; });
     m_byKey.clear(); // positions changed; nothing is appended after sorting
   }
   const std::vector<std::vector<Definition *>> &lists() const { return m_lists; }
@@ -130,11 +129,21 @@ QCString scriptEscape(const QCString &s)
   {
     switch (*p)
     {
-    case '\\': r += "\\\\"; break;
-    case '\'': r += "\\'"; break;
-    case '\n': r += "\\n"; break;
-    case '\r': r += "\\r"; break;
-    default: r += *p; break;
+    case '\\':
+      r += "\\\\";
+      break;
+    case '\'':
+      r += "\\'";
+      break;
+    case '\n':
+      r += "\\n";
+      break;
+    case '\r':
+      r += "\\r";
+      break;
+    default:
+      r += *p;
+      break;
     }
   }
   return r;
@@ -258,7 +267,8 @@ void collect()
   for (MemberNameSDict *names : {Quorvex::memberNameSDict, Quorvex::functionNameSDict})
     if (names)
       for (MemberName *mn : *names)
-        for (MemberDef *md : *mn) addMemberToSearchIndex(md);
+        for (MemberDef *md : *mn)
+          addMemberToSearchIndex(md);
   if (Quorvex::groupSDict)
     for (GroupDef *gd : *Quorvex::groupSDict)
     {
@@ -386,8 +396,8 @@ void writeEntry(FTextStream &t, const std::vector<Definition *> &l)
       if (i > 0) t << "],[";
       Definition *prev = i > 0 ? l[i - 1] : nullptr;
       Definition *next = i + 1 < l.size() ? l[i + 1] : nullptr;
-      t << "'" << urlOf(l[i]) << "'," << windowFlag(l[i]) << "'"
-        << resultName(l[i], prev, next) << "'";
+      t << "'" << urlOf(l[i]) << "'," << windowFlag(l[i]) << "'" << resultName(l[i], prev, next)
+        << "'";
     }
     t << "]]";
   }

@@ -74,7 +74,8 @@ QCString documentTitle(Definition *ctx)
   case Definition::TypeClass:
     return static_cast<ClassDef *>(ctx)->compoundTypeString() + " " + title;
   case Definition::TypeNamespace:
-    if (lang == SrcLangExt_Java || lang == SrcLangExt_CSharp) return theTranslator->trPackage(title);
+    if (lang == SrcLangExt_Java || lang == SrcLangExt_CSharp)
+      return theTranslator->trPackage(title);
     if (lang == SrcLangExt_Fortran) return theTranslator->trModule(true, true) + " " + title;
     return theTranslator->trNamespace(true, true) + " " + title;
   case Definition::TypeGroup:
@@ -213,7 +214,8 @@ void SearchIndex::write(const char *fileName)
   {
     if (m_index[(size_t)k].empty()) continue;
     slotOffset[(size_t)k] = size;
-    for (IndexWord *w : m_index[(size_t)k]) size += w->word().length() + 1 + 4;
+    for (IndexWord *w : m_index[(size_t)k])
+      size += w->word().length() + 1 + 4;
     size += 1; // the empty string that ends the slot's list
   }
   uint64_t padding = (4 - size % 4) % 4;
@@ -243,20 +245,21 @@ void SearchIndex::write(const char *fileName)
     return;
   }
 
+  std::vector<char> buffer(1 << 16); // outlives the file, which writes through it
   FILE *f = fopen(fileName, "wb");
   if (f == nullptr)
   {
     err("Failed to open file %s for writing!\n", fileName);
     return;
   }
-  static char buffer[1 << 16];
-  setvbuf(f, buffer, _IOFBF, sizeof(buffer));
+  setvbuf(f, buffer.data(), _IOFBF, buffer.size());
   IdxWriter out(f);
   out.putByte('Q');
   out.putByte('V');
   out.putByte('X');
   out.putByte('S');
-  for (uint64_t off : slotOffset) out.u32(off);
+  for (uint64_t off : slotOffset)
+    out.u32(off);
   for (const auto &slot : m_index)
   {
     if (slot.empty()) continue;
@@ -267,7 +270,8 @@ void SearchIndex::write(const char *fileName)
     }
     out.putByte(0);
   }
-  for (uint64_t i = 0; i < padding; i++) out.putByte(0);
+  for (uint64_t i = 0; i < padding; i++)
+    out.putByte(0);
   for (const auto &slot : m_index)
   {
     for (IndexWord *w : slot)
@@ -413,7 +417,8 @@ void SearchIndexExternal::write(const char *fileName)
     err("Failed to open file %s for writing!\n", fileName);
     return;
   }
-  auto field = [f](const char *name, const QCString &value) {
+  auto field = [f](const char *name, const QCString &value)
+  {
     fprintf(f, "    <field name=\"%s\">%s</field>\n", name,
             value.isEmpty() ? "" : convertToXML(value.data()).data());
   };

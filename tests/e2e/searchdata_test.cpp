@@ -33,7 +33,8 @@ std::string capture(const std::string &cmd, int *status = nullptr)
   if (!p) return out;
   char buf[4096];
   size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+    out.append(buf, n);
   int rc = pclose(p);
   if (status) *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
   return out;
@@ -134,8 +135,8 @@ TEST(SearchData, ServerIndexFindsTheClassWithItsMark)
                              idx + " \xc3\x89lan");
   EXPECT_TRUE(contains(hits, "\xc3\x89lan\tclass_xC3_x89lan.html\tclass \xc3\x89lan\t1\thigh\n"))
       << hits;
-  hits = capture("/usr/bin/python3 " QUORVEX_SOURCE_DIR "/tests/index/searchidx.py " + idx +
-                 " foo");
+  hits =
+      capture("/usr/bin/python3 " QUORVEX_SOURCE_DIR "/tests/index/searchidx.py " + idx + " foo");
   // Foo and foo are one word with a hit on each class's page
   EXPECT_TRUE(contains(hits, "foo\tclassFoo.html\tclass Foo\t2\thigh\n")) << hits;
   EXPECT_TRUE(contains(hits, "foo\tclassfoo.html\tclass foo\t2\thigh\n")) << hits;

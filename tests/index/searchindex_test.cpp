@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -11,12 +12,16 @@
 #include "config.h"
 #include "config/testutil.h"
 #include "filedef.h"
+#include "ftextstream.h"
 #include "groupdef.h"
+#include "indexworld.h"
 #include "language.h"
 #include "memberdef.h"
 #include "namespacedef.h"
 #include "pagedef.h"
 #include "quorvex.h"
+#include "qfile.h"
+#include "searchdata.h"
 #include "searchindex.h"
 
 namespace
@@ -134,8 +139,8 @@ TEST_F(SearchIndexTest, OneWordFileIsByteExact)
   si.addWord("q", true);
   std::string url = cd.getOutputFileBase().data() + std::string(".html#x");
   // "ab" goes to slot 0x61 * 256 + 0x62; its list ends 8 bytes on, already aligned
-  std::string expect = header({{24930, kLists}}) + "ab" + '\0' + be32(kLists + 8) + '\0' +
-                       be32(1) + be32(kLists + 20) + be32(7) + "class Foo" + '\0' + url + '\0';
+  std::string expect = header({{24930, kLists}}) + "ab" + '\0' + be32(kLists + 8) + '\0' + be32(1) +
+                       be32(kLists + 20) + be32(7) + "class Foo" + '\0' + url + '\0';
   EXPECT_EQ(written(si), expect);
 }
 
@@ -150,16 +155,17 @@ TEST_F(SearchIndexTest, WordListsArePaddedToAMultipleOfFour)
   // two words of 3 + 1 + 4 bytes and the list's end: 17 bytes, 3 of padding
   uint32_t hits = kLists + 20;
   std::string expect = header({{24930, kLists}}) + "abc" + '\0' + be32(hits) + "abd" + '\0' +
-                       be32(hits + 12) + '\0' + std::string(3, '\0') + be32(1) +
-                       be32(hits + 24) + be32(2) + be32(1) + be32(hits + 24) + be32(2) +
-                       "class Foo" + '\0' + url + '\0';
+                       be32(hits + 12) + '\0' + std::string(3, '\0') + be32(1) + be32(hits + 24) +
+                       be32(2) + be32(1) + be32(hits + 24) + be32(2) + "class Foo" + '\0' + url +
+                       '\0';
   EXPECT_EQ(written(si), expect);
 }
 
 std::vector<std::string> wordsOf(const Decoded &d)
 {
   std::vector<std::string> w;
-  for (const auto &e : d.words) w.push_back(e.first);
+  for (const auto &e : d.words)
+    w.push_back(e.first);
   return w;
 }
 
@@ -254,8 +260,8 @@ TEST_F(SearchIndexTest, TitlesNameTheKindWithTheLanguagesSeparator)
   PageDef titled("a.md", 1, "intro", "", "Getting started");
   PageDef untitled("a.md", 1, "notes", "", "");
   GroupDef titledGroup("a.h", 1, "grp", "Helpers");
-  auto *md = new MemberDef("a.h", 3, 1, "void", "run", "()", nullptr, Public, Normal, false,
-                           Member, MemberType_Function, nullptr, nullptr);
+  auto *md = new MemberDef("a.h", 3, 1, "void", "run", "()", nullptr, Public, Normal, false, Member,
+                           MemberType_Function, nullptr, nullptr);
   md->setMemberClass(&cppStruct);
   struct Case
   {
@@ -263,11 +269,9 @@ TEST_F(SearchIndexTest, TitlesNameTheKindWithTheLanguagesSeparator)
     const char *title;
   };
   const Case cases[] = {
-      {&javaCls, "class a.b.C"},     {&cppStruct, "struct n::S"},
-      {&javaPkg, "Package a.b"},     {&cppNs, "Namespace n"},
-      {&fortranMod, "Module mod"},   {&titled, "Page Getting started"},
-      {&untitled, "Page notes"},     {&titledGroup, "Group Helpers"},
-      {md, "Member n::S::run"},
+      {&javaCls, "class a.b.C"}, {&cppStruct, "struct n::S"},     {&javaPkg, "Package a.b"},
+      {&cppNs, "Namespace n"},   {&fortranMod, "Module mod"},     {&titled, "Page Getting started"},
+      {&untitled, "Page notes"}, {&titledGroup, "Group Helpers"}, {md, "Member n::S::run"},
   };
   for (const Case &c : cases)
   {
@@ -306,8 +310,8 @@ TEST_F(SearchIndexTest, IndependentReaderFindsWordsByPrefix)
                     (m_dir / "out.txt");
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   std::string url = cd.getOutputFileBase().data() + std::string(".html");
-  EXPECT_EQ(readFile(m_dir / "out.txt"),
-            "foo\t" + url + "\tclass Foo\t1\thigh\n" + "foobar\t" + url + "\tclass Foo\t2\tnormal\n");
+  EXPECT_EQ(readFile(m_dir / "out.txt"), "foo\t" + url + "\tclass Foo\t1\thigh\n" + "foobar\t" +
+                                             url + "\tclass Foo\t2\tnormal\n");
 }
 
 TEST_F(SearchIndexTest, ExternalDataKeepsOneRecordPerDocument)
@@ -346,7 +350,8 @@ TEST_F(SearchIndexTest, ExternalDataKeepsOneRecordPerDocument)
     std::string mem = std::string(cd.getOutputFileBase().data()) + ".html#";
     std::string src = fd.getSourceFileBase().data() + std::string(".html#");
     auto doc = [](const std::string &type, const std::string &name, const std::string &args,
-                  const std::string &url, const std::string &kw, const std::string &text) {
+                  const std::string &url, const std::string &kw, const std::string &text)
+    {
       return "  <doc>\n    <field name=\"type\">" + type + "</field>\n    <field name=\"name\">" +
              name + "</field>\n" +
              (args.empty() ? "" : "    <field name=\"args\">" + args + "</field>\n") +
@@ -357,8 +362,7 @@ TEST_F(SearchIndexTest, ExternalDataKeepsOneRecordPerDocument)
     std::string expect =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<add>\n" +
         doc("class", "n::Foo", "", cls, "Foo", "a&lt;b _more") +
-        doc("variable", "n::Foo::count", "", mem + "a1", "",
-            "\xc3\xa9t\xc3\xa9 x-y") +
+        doc("variable", "n::Foo::count", "", mem + "a1", "", "\xc3\xa9t\xc3\xa9 x-y") +
         doc("function", "n::Foo::run", "()", mem + "a2", "", "") +
         doc("source", "a.cpp", "", src + "l1", "", "") +
         doc("source", "a.cpp", "", src + "l2", "", "") + "</add>\n";
@@ -397,3 +401,38 @@ TEST_F(SearchIndexTest, SinkFollowsTheSearchOptions)
 }
 
 } // namespace
+
+TEST_F(SearchIndexTest, BrowserDataReportsFilesItCannotWrite)
+{
+  // a plain file where the search directory belongs: every file in it fails to open
+  std::string html = m_dir / "html";
+  std::filesystem::create_directory(html);
+  m_dir.write("html/search", "");
+  std::string log = m_dir / "err.txt";
+  EXPECT_IN_CHILD({
+    if (!freopen(log.c_str(), "w", stderr)) return false;
+    Config_getBool("GENERATE_HTML") = true;
+    Config_getString("HTML_OUTPUT") = html.c_str();
+    IndexWorld w;
+    w.cls("Foo", true);
+    writeJavascriptSearchIndex();
+    {
+      QFile f(QCString((m_dir / "menu.txt").c_str()));
+      if (!f.open(IO_WriteOnly)) return false;
+      FTextStream t(&f);
+      writeSearchCategories(t);
+    }
+    return true;
+  });
+  std::string out = readFile(log);
+  for (const char *f : {"classes_66.html' for writing...", "all_66.html' for writing...",
+                        "search/search.js for writing!", "search/nomatches.html for writing!"})
+    EXPECT_NE(out.find(f), std::string::npos) << f << "\n" << out;
+  // the menu still lists the two categories that hold symbols, numbered from 0
+  EXPECT_EQ(readFile(m_dir / "menu.txt"),
+            "<a class=\"SelectItem\" href=\"javascript:void(0)\" "
+            "onclick=\"searchBox.OnSelectItem(0)\"><span class=\"SelectionMark\">&#160;</span>"
+            "All</a><a class=\"SelectItem\" href=\"javascript:void(0)\" "
+            "onclick=\"searchBox.OnSelectItem(1)\"><span class=\"SelectionMark\">&#160;</span>"
+            "Classes</a>");
+}
