@@ -126,7 +126,7 @@ void endIndexHierarchy(OutputList &ol, int level);
 void writeIndexHierarchy(OutputList &ol);
 /** Writes the page that explains the graphs (with HAVE_DOT and GENERATE_HTML only). */
 void writeGraphInfo(OutputList &ol);
-// not built yet: writes the search index as scripts for the browser-side search
-inline void writeJavascriptSearchIndex() {}
+/** Writes the data of the browser-side search (see searchdata.h). */
+void writeJavascriptSearchIndex();
 
 #endif

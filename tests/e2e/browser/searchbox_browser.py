@@ -1,0 +1,249 @@
+"""Runs quorvex on the search fixture and works the search box of its pages in headless
+Chromium: the label, typing a name, the category menu, the keys of the results and the
+pop-up's closing.
+
+Usage: searchbox_browser.py QUORVEX_BINARY FIXTURE_DIR WORK_DIR
+
+The fixture is copied to WORK_DIR/searchbox and its HTML output served on 127.0.0.1. Any page
+or console error fails the run. Exit status 77 means the browser is not installed.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from harness import (SKIP, Checks, browser_arguments, console_errors,  # noqa: E402
+                     serve, start_browser)
+
+SHOWN_ROWS = ("return Array.from(document.querySelectorAll('div.SRResult'))"
+              ".filter(function(r) { return r.style.display == 'block'; })"
+              ".map(function(r) { return r.id; });")
+ALL_ROWS = ("return Array.from(document.querySelectorAll('div.SRResult'))"
+            ".map(function(r) { return r.id; });")
+
+
+def write_output(quorvex, fixture, work_dir):
+    project = os.path.join(work_dir, "searchbox")
+    if os.path.isdir(project):
+        shutil.rmtree(project)
+    shutil.copytree(fixture, project)
+    run = subprocess.run([quorvex, "Revororu"], cwd=project, stdout=subprocess.PIPE,
+                         stderr=subprocess.STDOUT, text=True)
+    html = os.path.join(project, "out", "html")
+    if run.returncode != 0 or not os.path.exists(os.path.join(html, "search", "search.js")):
+        sys.exit("quorvex failed on the fixture:\n" + run.stdout)
+    return html
+
+
+def wait_for(condition, timeout=5.0):
+    end = time.time() + timeout
+    while time.time() < end:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.1)
+    return condition()
+
+
+class Page:
+    def __init__(self, driver, base):
+        self.driver = driver
+        self.base = base
+
+    def field(self):
+        return self.driver.find_element("id", "MSearchField")
+
+    def frame_url(self):
+        return self.driver.execute_script(
+            "try { return window.frames.MSearchResults.location.href; } catch (e) { return ''; }")
+
+    def type(self, text):
+        """Types text into the emptied field and waits for its results page to settle."""
+        from selenium.webdriver.common.keys import Keys
+        field = self.field()
+        field.click()
+        field.send_keys(Keys.CONTROL, "a")
+        field.send_keys(Keys.DELETE)
+        before = self.frame_url()
+        field.send_keys(text)
+        wait_for(lambda: self.frame_url() != before and self.results_ready())
+
+    def results_ready(self):
+        return self.driver.execute_script(
+            "try { var d = window.frames.MSearchResults.document;"
+            " return d.readyState == 'complete' && !!d.getElementById('NoMatches'); }"
+            " catch (e) { return false; }")
+
+    def in_results(self, script):
+        self.driver.switch_to.frame("MSearchResults")
+        try:
+            return self.driver.execute_script(script)
+        finally:
+            self.driver.switch_to.default_content()
+
+    def active_in_results(self):
+        return self.in_results("return document.activeElement ? document.activeElement.id : '';")
+
+
+def main():
+    args = browser_arguments(__doc__, 3)
+    if args is None:
+        return SKIP
+    quorvex, fixture, work_dir = (os.path.abspath(a) for a in args)
+    os.makedirs(work_dir, exist_ok=True)
+    html = write_output(quorvex, fixture, work_dir)
+
+    checks = Checks()
+    server, base = serve(html)
+    profile_dir = tempfile.mkdtemp(prefix="qvxsearchbox.")
+    driver = None
+    try:
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.keys import Keys
+        driver = start_browser(profile_dir)
+        page = Page(driver, base)
+        driver.get(base + "classFoo.html")
+        errors = console_errors(driver)
+        checks.check(not errors, "classFoo.html: errors on load: " + "; ".join(errors))
+        box = driver.find_element("id", "MSearchBox")
+        checks.check(page.field().get_attribute("value") == "Search",
+                     "the field shows the label: %r" % page.field().get_attribute("value"))
+        checks.check(box.get_attribute("class") == "MSearchBoxInactive",
+                     "the box starts inactive: " + box.get_attribute("class"))
+
+        # a prefix loads the page of its first letter and shows exactly the rows it begins
+        page.type("fo")
+        checks.check(page.frame_url().split("?")[0].endswith("/search/all_66.html"),
+                     "fo loads all_66.html: " + page.frame_url())
+        checks.check(box.get_attribute("class") == "MSearchBoxActive", "the box is active")
+        shown = page.in_results(SHOWN_ROWS)
+        every = page.in_results(ALL_ROWS)
+        expected = [r for r in every if r.lower().startswith("sr_fo")]
+        checks.check(shown == expected and shown, "fo shows %s, expected %s" % (shown, expected))
+
+        page.type("qq")
+        checks.check(page.frame_url().endswith("/search/nomatches.html"),
+                     "a letter without a page: " + page.frame_url())
+        checks.check(page.in_results(
+            "return getComputedStyle(document.getElementById('NoMatches')).display != 'none'"
+            " && document.getElementById('NoMatches').textContent;") == "No Matches",
+            "No Matches is shown")
+
+        # the category menu: Shift+Down opens it, Up and Down stop at its ends, Enter chooses
+        page.type("fo")
+        page.field().send_keys(Keys.SHIFT, Keys.DOWN)
+        menu_shown = driver.execute_script(
+            "return document.getElementById('MSearchSelectWindow').style.display;")
+        checks.check(menu_shown == "block", "Shift+Down opens the menu: %r" % menu_shown)
+        count = driver.execute_script("return searchBox.SelectItemCount();")
+        names = driver.execute_script("return indexSectionNames;")
+        actions = ActionChains(driver)
+        actions.send_keys(Keys.UP).perform()
+        checks.check(driver.execute_script("return searchBox.searchIndex;") == 0,
+                     "Up on the first item stays there")
+        for _ in range(count + 2):
+            ActionChains(driver).send_keys(Keys.DOWN).perform()
+        checks.check(driver.execute_script("return searchBox.searchIndex;") == count - 1,
+                     "Down stops at the last item")
+        classes = [k for k, v in names.items() if v == "classes"][0]
+        for _ in range(count - 1 - int(classes)):
+            ActionChains(driver).send_keys(Keys.UP).perform()
+        before = page.frame_url()
+        ActionChains(driver).send_keys(Keys.ENTER).perform()
+        wait_for(lambda: page.frame_url() != before and page.results_ready())
+        checks.check(page.frame_url().split("?")[0].endswith("/search/classes_66.html"),
+                     "Enter reloads with the classes: " + page.frame_url())
+        checks.check(driver.execute_script(
+            "return document.getElementById('MSearchSelectWindow').style.display;") == "none",
+            "Enter closes the menu")
+        marks = driver.execute_script(
+            "return Array.from(document.querySelectorAll('#MSearchSelectWindow .SelectionMark'))"
+            ".map(function(m) { return m.textContent; });")
+        checks.check(marks[int(classes)] == "\u2022" and marks.count("\u2022") == 1,
+                     "one item is marked: %s" % marks)
+
+        # back to all: Down walks the shown results, Right and Left open and close children
+        driver.execute_script("searchBox.OnSelectItem(0);")
+        page.type("foo")
+        shown = page.in_results(SHOWN_ROWS)
+        page.field().send_keys(Keys.DOWN)
+        first = page.active_in_results()
+        checks.check(first == "Item0", "Down from the field focuses the first result: " + first)
+        with_children = page.in_results(
+            "var r = Array.from(document.querySelectorAll('div.SRResult'))"
+            ".filter(function(r) { return r.style.display == 'block' &&"
+            " r.querySelector('.SRChildren'); });"
+            "return r.length ? r[0].querySelector('a.SRSymbol').id : '';")
+        checks.check(with_children != "", "an entry of foo has several results: %s" % shown)
+        driver.switch_to.frame("MSearchResults")
+        try:
+            active = driver.switch_to.active_element
+            steps = 0
+            while active.get_attribute("id") != with_children and steps < 10:
+                active.send_keys(Keys.DOWN)
+                active = driver.switch_to.active_element
+                steps += 1
+            checks.check(active.get_attribute("id") == with_children,
+                         "Down reaches %s: %s" % (with_children, active.get_attribute("id")))
+            children = ("return getComputedStyle(document.getElementById('%s').parentNode"
+                        ".querySelector('.SRChildren')).display;" % with_children)
+            active.send_keys(Keys.RIGHT)
+            checks.check(driver.execute_script(children) == "block", "Right opens the children")
+            active.send_keys(Keys.DOWN)
+            child = driver.switch_to.active_element.get_attribute("id")
+            checks.check(child == with_children + "_c0", "Down enters the children: " + child)
+            driver.switch_to.active_element.send_keys(Keys.UP)
+            active = driver.switch_to.active_element
+            active.send_keys(Keys.LEFT)
+            checks.check(driver.execute_script(children) == "none", "Left closes the children")
+        finally:
+            driver.switch_to.default_content()
+
+        # Escape closes the pop-up and brings the label back
+        page.field().click()
+        page.field().send_keys(Keys.ESCAPE)
+        checks.check(driver.execute_script(
+            "return document.getElementById('MSearchResultsWindow').style.display;") == "none",
+            "Escape closes the pop-up")
+        checks.check(page.field().get_attribute("value") == "Search", "the label is back")
+
+        # names whose first character is no ASCII letter
+        for text, row in (("\u00c9lan", "SR__c3_89lan"), ("~Foo", "SR__7efoo"),
+                          ("operator<", "SR_operator_3c")):
+            page.type(text)
+            shown = page.in_results(SHOWN_ROWS)
+            checks.check(row in shown, "%s finds %s: %s (%s)" % (text, row, shown,
+                                                                 page.frame_url()))
+
+        # Enter on a result follows its link in the page itself
+        page.type("globalrun")
+        page.field().send_keys(Keys.DOWN)
+        driver.switch_to.frame("MSearchResults")
+        link = driver.switch_to.active_element
+        target = link.get_attribute("target")
+        link.send_keys(Keys.ENTER)
+        driver.switch_to.default_content()
+        checks.check(target == "_parent", "the result opens in the page: %r" % target)
+        wait_for(lambda: "classFoo.html" not in driver.current_url)
+        checks.check(driver.current_url.startswith(base + "foo_8h.html"),
+                     "Enter follows the link in the page: " + driver.current_url)
+
+        errors = console_errors(driver)
+        checks.check(not errors, "errors while searching: " + "; ".join(errors))
+    finally:
+        if driver is not None:
+            driver.quit()
+        server.shutdown()
+        server.server_close()
+        shutil.rmtree(profile_dir, ignore_errors=True)
+
+    print("%d passed, %d failed" % (checks.passed, checks.failed))
+    return 0 if checks.failed == 0 else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
