@@ -60,11 +60,9 @@ void MemberDef::_writeTagData(DefType compoundType)
   if (tagDataWritten() & typeMask) return;
 
   bool generateTag = tagFileWanted();
-  if (generateTag && isLinkableInProject())
-  {
-    writeMemberRecord(Quorvex::tagFile, this);
-    _addToSearchIndex();
-  }
+  if (generateTag && isLinkableInProject()) writeMemberRecord(Quorvex::tagFile, this);
+  // members are searchable whether or not a tag file is written
+  _addToSearchIndex();
 
   MemberList *fmdl = enumFieldList();
   if (fmdl)
@@ -74,10 +72,8 @@ void MemberDef::_writeTagData(DefType compoundType)
       if (fmd->isReference()) continue;
       // only a value that is documented somewhere may name an anchor in the tag file
       if (generateTag && (fmd->isLinkableInProject() || isLinkableInProject()))
-      {
         writeEnumValueRecord(Quorvex::tagFile, this, fmd);
-        fmd->_addToSearchIndex();
-      }
+      fmd->_addToSearchIndex();
       fmd->setTagDataWritten(fmd->tagDataWritten() | typeMask);
     }
   }

@@ -142,7 +142,7 @@ TEST(SearchData, ServerIndexFindsTheClassWithItsMark)
   EXPECT_TRUE(contains(hits, "foo\tclassfoo.html\tclass foo\t2\thigh\n")) << hits;
 }
 
-TEST(SearchData, ServerSearchPageRanksTheClassFirst)
+TEST(SearchData, ServerSearchPageRanksTheClassesFirst)
 {
   if (system("php --version >/dev/null 2>&1") != 0 || system("curl --version >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "php-cli or curl is not installed (scripts/deps.sh)";
@@ -171,11 +171,15 @@ TEST(SearchData, ServerSearchPageRanksTheClassFirst)
   std::string model = capture("curl -s '" + url + "model'");
   kill(pid, SIGTERM);
   waitpid(pid, nullptr, 0);
-  // the classes' high-priority hits rank above the source page's many plain ones
-  size_t first = page.find("<a class=\"el\" href=\"");
+  // the high-priority hits of a class and its members rank above the source page's many plain
+  // ones
+  const std::string link = "<a class=\"el\" href=\"";
+  size_t first = page.find(link);
   ASSERT_NE(first, std::string::npos) << page;
-  size_t text = page.find('>', first) + 1;
-  EXPECT_EQ(page.substr(text, 6), "class ") << page.substr(first, 80);
+  std::string target = page.substr(first + link.size(), 14);
+  EXPECT_TRUE(target == "classFoo.html\"" || target == "classFoo.html#" ||
+              target == "classfoo.html\"" || target == "classfoo.html#")
+      << page.substr(first, 80);
   EXPECT_TRUE(contains(model, "<a class=\"el\" href=\"classApp_1_1Model.html\">class "
                               "App\\Model</a>"))
       << model;
@@ -198,4 +202,6 @@ TEST(SearchData, ExternalDataIsWellFormed)
       << data;
   EXPECT_FALSE(contains(data, "-verbose")) << data;
   EXPECT_TRUE(contains(data, "raised")) << data;
+  // members are entered without a tag file too: the destructor with its argument list
+  EXPECT_TRUE(contains(data, "<field name=\"name\">Foo::~Foo</field>")) << data;
 }
