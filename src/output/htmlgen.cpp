@@ -309,7 +309,8 @@ static void startQuickIndexItem(FTextStream &t, const char *l, bool hl, const QC
   put(t, "      <li");
   if (hl) put(t, " class=\"current\"");
   put(t, ">");
-  if (l) t << "<a href=\"" << correctURL(l, relPath) << "\">";
+  // a link from the layout may hold "&" or quotes: written as an attribute value
+  if (l) t << "<a href=\"" << convertToHtml(correctURL(l, relPath), true) << "\">";
   put(t, "<span>");
 }
 
@@ -385,7 +386,8 @@ static void renderQuickLinksAsTree(FTextStream &t, const QCString &relPath,
   {
     if (!shown(*child)) continue;
     // a tab may lead to another site: only a relative link gets the way back to the root
-    t << "<li><a href=\"" << correctURL(child->url(), relPath) << "\"><span>" << tabTitle(*child)
+    t << "<li><a href=\"" << convertToHtml(correctURL(child->url(), relPath), true) << "\"><span>"
+      << tabTitle(*child)
       << "</span></a>\n";
     renderQuickLinksAsTree(t, relPath, *child);
     put(t, "</li>");

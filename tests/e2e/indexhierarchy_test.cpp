@@ -83,9 +83,11 @@ TEST(IndexHierarchy, PagesInTabOrderOnceEachAndNothingOutside)
           "Generating member index...", "Generating file index...",
           "Generating file member index...", "Generating example index..."}))
       << r.out;
-  // (the writers without content, here the hierarchy and member indices, write no page)
+  // every index with content writes its page and so comes under the check for valid HTML
+  // below; the file member index has nothing to list and writes none
   for (const char *page :
-       {"index", "pages", "modules", "namespaces", "annotated", "classes", "files", "examples"})
+       {"index", "pages", "modules", "namespaces", "annotated", "classes", "hierarchy",
+        "functions", "functions_func", "functions_vars", "files", "examples"})
     EXPECT_TRUE(exists(html + "/" + page + ".html")) << page;
 
   // the main page is titled "NoTitle": no heading at all
@@ -113,6 +115,8 @@ TEST(IndexHierarchy, PagesInTabOrderOnceEachAndNothingOutside)
   for (const std::string &f : entries(html))
     if (f.rfind("usergroup", 0) == 0) userGroupPages++;
   EXPECT_EQ(userGroupPages, 1);
+
+  EXPECT_FALSE(exists(html + "/globals.html"));
 
   // the legend belongs to the graphs
   EXPECT_FALSE(exists(html + "/graph_legend.html"));
@@ -142,4 +146,26 @@ TEST(IndexHierarchy, NoMainPageHeadingIsTheProjectName)
   std::string index = TempDir::read(dir / "html/index.html");
   EXPECT_TRUE(contains(index, "<div class=\"title\">Fixture Documentation</div>")) << index;
   EXPECT_EQ(lintAll(dir / "html"), "");
+}
+
+TEST(IndexHierarchy, TabLinksAreEscapedAttributes)
+{
+  // the tab row of every page, and the list of links a main page without an index shows
+  struct Case
+  {
+    const char *extra;
+    const char *expected;
+  };
+  for (const Case &c :
+       {Case{"", "<a href=\"http://example.org/find?a=1&amp;b=2\"><span>Search&#160;site"},
+        Case{"EXCLUDE = docs/mainpage.qvx\nDISABLE_INDEX = YES\n",
+             "<li><a href=\"http://example.org/find?a=1&amp;b=2\"><span>Search&#160;site"}})
+  {
+    TempDir dir;
+    RunResult r = runFixture(dir, c.extra);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::string index = TempDir::read(dir / "html/index.html");
+    EXPECT_TRUE(contains(index, c.expected)) << c.extra << index;
+    EXPECT_EQ(lintAll(dir / "html"), "") << c.extra;
+  }
 }
