@@ -1,3 +1,11 @@
+// The page header sizes the panels again once the page has loaded (images change the
+// header's height), before or after initResizable ran.
+var resizePanelHeights = null;
+function resizeHeight()
+{
+  if (resizePanelHeights) resizePanelHeights();
+}
+
 // Makes the side panel resizable; its width is kept in a cookie between pages.
 function initResizable()
 {
@@ -50,6 +58,7 @@ function initResizable()
     sidenav.css({height: windowHeight + 'px'});
   }
 
+  resizePanelHeights = resizeHeight;
   header = $('#top');
   sidenav = $('#side-nav');
   content = $('#doc-content');

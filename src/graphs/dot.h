@@ -183,6 +183,12 @@ inline void writeDotDirDepGraph(FTextStream &t, DirDef *dd)
   (void)t, (void)dd;
 }
 
+// not built yet: writes the legend graph of made-up classes into \a path and queues its picture
+inline void generateGraphLegend(const char *path)
+{
+  (void)path;
+}
+
 /** Writes the font the graph tool draws labels with as "FreeSans.ttf" into \a dir. */
 void writeQvxFont(const char *dir);
 /** Removes the font file of writeQvxFont from \a dir; a missing file is no error. */

@@ -4,6 +4,9 @@
 #include "config.h"
 #include "definition.h"
 #include "fileindex.h"
+#include "hierarchyindex.h"
+#include "memberindex.h"
+#include "message.h"
 #include "outputlist.h"
 #include "textescape.h"
 
@@ -148,12 +151,4 @@ void startIndexHierarchy(OutputList &ol, int level)
 void endIndexHierarchy(OutputList &ol, int level)
 {
   indexHierarchyLevel(ol, level, false);
-}
-
-void writeIndexHierarchy(OutputList &ol)
-{
-  writeFileIndex(ol);
-  writeNamespaceIndex(ol);
-  writeAnnotatedIndex(ol);
-  writeAlphabeticalIndex(ol);
 }

@@ -4,14 +4,22 @@
 #include "outputgen.h"
 
 class Definition;
+class MemberDef;
 class OutputList;
 
-// not built yet: resets the class member index tables.
-inline void initClassMemberIndices() {}
-// not built yet: resets the namespace member index tables.
-inline void initNamespaceMemberIndices() {}
-// not built yet: resets the file member index tables.
-inline void initFileMemberIndices() {}
+/** Empties the letter lists and counters of the class member index. */
+void initClassMemberIndices();
+/** Empties the letter lists and counters of the namespace member index. */
+void initNamespaceMemberIndices();
+/** Empties the letter lists and counters of the file member index. */
+void initFileMemberIndices();
+/** Files \a md, a member of a documented class, under its index letter in the class member
+ *  index: under all members and its category. */
+void addClassMemberNameToIndex(MemberDef *md);
+/** Files \a md, a member of a documented file, in the file member index. */
+void addFileMemberNameToIndex(MemberDef *md);
+/** Files \a md, a member of a documented namespace, in the namespace member index. */
+void addNamespaceMemberNameToIndex(MemberDef *md);
 
 // The index counters: set once by countDataStructures at the end of the input phase and only
 // read afterwards; they decide which index pages and tabs exist.
@@ -76,11 +84,9 @@ enum NamespaceMemberHighlight
   NMHL_EnumValues,
   NMHL_Total
 };
-// not built yet: the documented class members per filter, counted before the output phase
+// The members filed per filter of each member index; the tab bar reads them too.
 inline int documentedClassMembers[CMHL_Total] = {};
-// not built yet: the documented file members per filter, counted before the output phase
 inline int documentedFileMembers[FMHL_Total] = {};
-// not built yet: the documented namespace members per filter, counted before the output phase
 inline int documentedNamespaceMembers[NMHL_Total] = {};
 
 /** Opens a page on every generator: the file with its header, the tab bar with \a hli
@@ -115,14 +121,11 @@ void startIndexHierarchy(OutputList &ol, int level);
 /** Closes what startIndexHierarchy opened at the same \a level. */
 void endIndexHierarchy(OutputList &ol, int level);
 
-// not built yet: writes every index page in the order of the tabs, with the main page; for
-// now only the file, namespace and class lists and the alphabetical class index
+/** Walks the tabs of the layout and writes every index page once, in tab order, with the
+ *  main page and the tabs' own entries in the contents tree. */
 void writeIndexHierarchy(OutputList &ol);
-// not built yet: writes the page that explains the graphs
-inline void writeGraphInfo(OutputList &ol)
-{
-  (void)ol;
-}
+/** Writes the page that explains the graphs (with HAVE_DOT and GENERATE_HTML only). */
+void writeGraphInfo(OutputList &ol);
 // not built yet: writes the search index as scripts for the browser-side search
 inline void writeJavascriptSearchIndex() {}
 

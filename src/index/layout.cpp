@@ -111,11 +111,20 @@ LayoutNavEntry *LayoutNavEntry::find(Kind kind, const char *file) const
   return nullptr;
 }
 
+bool isGeneratedUserGroupFile(const QCString &baseFile)
+{
+  // a link the user gave may start with the same word and lead anywhere
+  if (baseFile.left(9) != "usergroup" || baseFile.length() == 9) return false;
+  for (uint i = 9; i < baseFile.length(); i++)
+    if (baseFile.at(i) < '0' || baseFile.at(i) > '9') return false;
+  return true;
+}
+
 QCString LayoutNavEntry::url() const
 {
   QCString url = m_baseFile.stripWhiteSpace();
   if ((m_kind != User && m_kind != UserGroup) ||
-      (m_kind == UserGroup && url.left(9) == "usergroup"))
+      (m_kind == UserGroup && isGeneratedUserGroupFile(url)))
   {
     url += Quorvex::htmlFileExtension;
   }

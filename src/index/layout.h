@@ -232,6 +232,10 @@ private:
   std::unique_ptr<Store> m_store;
 };
 
+/** True when \a baseFile is a page name the layout reader made up for a tab group without a
+ *  link of its own: "usergroup" and decimal digits, nothing else. */
+bool isGeneratedUserGroupFile(const QCString &baseFile);
+
 /** Writes the built-in layout to \a fileName as a template; false (reported) when the file
  *  cannot be created. */
 bool writeDefaultLayoutFile(const char *fileName);

@@ -24,7 +24,11 @@ void writeBriefParagraph(OutputList &ol, Definition *d, bool singleLine, bool sy
                                                          nullptr, singleLine, false));
     if (rootNode && !rootNode->isEmpty())
     {
+      // a brief of several lines brings its own paragraphs, which HTML cannot nest
+      ol.pushGeneratorState();
+      if (!singleLine) ol.disable(OutputGenerator::Html);
       ol.startParagraph();
+      ol.popGeneratorState();
       ol.writeDoc(rootNode.get(), d, nullptr);
       ol.pushGeneratorState();
       ol.disable(OutputGenerator::RTF);
@@ -38,7 +42,10 @@ void writeBriefParagraph(OutputList &ol, Definition *d, bool singleLine, bool sy
         ol.endTextLink();
       }
       ol.popGeneratorState();
+      ol.pushGeneratorState();
+      if (!singleLine) ol.disable(OutputGenerator::Html);
       ol.endParagraph();
+      ol.popGeneratorState();
     }
   }
   if (synopsis) ol.writeSynopsis();

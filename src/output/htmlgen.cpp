@@ -850,7 +850,9 @@ void HtmlGenerator::startQuorAnchor(const char *, const char *, const char *anch
 
 void HtmlGenerator::writeAnchor(const char *, const char *name)
 {
-  t << "<a name=\"" << name << "\" id=\"" << name << "\"></a>";
+  // the page's HTML reader takes an anchor's name for an id too: the same value twice would
+  // be a second definition of that id
+  t << "<a id=\"" << name << "\"></a>";
 }
 
 void HtmlGenerator::startSimpleSect(SectionTypes, const char *filename, const char *anchor,

@@ -152,39 +152,40 @@ TEST(IndexPages, PagesOfTheFixtureProject)
   std::string tree = capture("node '" + script + "' '" + (dir / "html") + "' 2>&1");
   // directories, the files in them (the source-only one pointing at its source page) and the
   // file outside them; a header's enumeration with its values one level down
-  EXPECT_TRUE(contains(tree, "  File List files.html +\n"
-                             "    app dir_d422163b96683743ed3963d4aac17747.html +\n"
-                             "      impl.cpp impl_8cpp_source.html\n"
-                             "      util.h util_8h.html +\n"
-                             "        Colour util_8h.html\n"
-                             "          Red util_8h.html\n"
-                             "          Green util_8h.html\n"
-                             "        add util_8h.html\n"
-                             "        sub util_8h.html\n"
-                             "    lib dir_97aefd0d527b934f1d99a682da8fe6a9.html +\n"
-                             "      ns.h ns_8h.html\n"))
+  EXPECT_TRUE(contains(tree, "    File List files.html +\n"
+                             "      app dir_d422163b96683743ed3963d4aac17747.html +\n"
+                             "        impl.cpp impl_8cpp_source.html\n"
+                             "        util.h util_8h.html +\n"
+                             "          Colour util_8h.html\n"
+                             "            Red util_8h.html\n"
+                             "            Green util_8h.html\n"
+                             "          add util_8h.html\n"
+                             "          sub util_8h.html\n"
+                             "      lib dir_97aefd0d527b934f1d99a682da8fe6a9.html +\n"
+                             "        ns.h ns_8h.html\n"))
       << tree;
-  EXPECT_TRUE(contains(tree, "    top.h top_8h.html\n"
-                             "      Top classTop.html\n"))
+  EXPECT_TRUE(contains(tree, "      top.h top_8h.html\n"
+                             "        Top classTop.html\n"))
       << tree;
-  // the namespace list holds no classes; the class list nests namespace, class and nested
-  // class, and the members below them
-  EXPECT_TRUE(contains(tree, "  Namespace List namespaces.html +\n"
-                             "    ns namespacens.html\n"
-                             "  Class List annotated.html +\n"
-                             "    ns namespacens.html +\n"
-                             "      Widget classns_1_1Widget.html +\n"
-                             "        Part classns_1_1Widget_1_1Part.html +\n"
-                             "          run classns_1_1Widget_1_1Part.html\n"
-                             "        draw classns_1_1Widget.html\n"
-                             "      Gadget classns_1_1Gadget.html\n"
-                             "    beta classbeta.html\n"
-                             "    Beta classBeta.html\n"
-                             "    Q classQ.html\n"
-                             "    QString classQString.html\n"
-                             "    Top classTop.html\n"
-                             "    \xc3\x84pfel class_xC3_x84pfel.html\n"
-                             "  Class Index classes.html\n"))
+  // each list below its tab's entry; the namespace list holds no classes; the class list
+  // nests namespace, class and nested class, and the members below them
+  EXPECT_TRUE(contains(tree, "    Namespace List namespaces.html +\n"
+                             "      ns namespacens.html\n"
+                             "  Classes null\n"
+                             "    Class List annotated.html +\n"
+                             "      ns namespacens.html +\n"
+                             "        Widget classns_1_1Widget.html +\n"
+                             "          Part classns_1_1Widget_1_1Part.html +\n"
+                             "            run classns_1_1Widget_1_1Part.html\n"
+                             "          draw classns_1_1Widget.html\n"
+                             "        Gadget classns_1_1Gadget.html\n"
+                             "      beta classbeta.html\n"
+                             "      Beta classBeta.html\n"
+                             "      Q classQ.html\n"
+                             "      QString classQString.html\n"
+                             "      Top classTop.html\n"
+                             "      \xc3\x84pfel class_xC3_x84pfel.html\n"
+                             "    Class Index classes.html\n"))
       << tree;
 }
 

@@ -194,7 +194,7 @@ TEST_F(HtmlGenText, TextAndBlocks)
          g.endQuorAnchor("f", "a1");
          g.writeAnchor("f", "x");
        },
-       "<a class=\"anchor\" id=\"a1\"></a><a name=\"x\" id=\"x\"></a>"},
+       "<a class=\"anchor\" id=\"a1\"></a><a id=\"x\"></a>"},
       {"index list and annotated items",
        [](G &g)
        {
