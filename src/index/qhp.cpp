@@ -1,6 +1,8 @@
 #include "qhp.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "config.h"
 #include "definition.h"
@@ -14,15 +16,21 @@
 #include "qvxassert.h"
 #include "textescape.h"
 
-/** A small indenting writer: every element on a line of its own, two blanks per level. */
+/** A small indenting writer: every element on a line of its own, two blanks per level. The
+ *  text is kept in a standard string, whose growth is amortised, since a large project's
+ *  keywords and files run to many megabytes. */
 class QhpXmlWriter
 {
 public:
-  explicit QhpXmlWriter(int indent) : m_out(&m_backend), m_indentLevel(indent) {}
+  explicit QhpXmlWriter(int indent) : m_indentLevel(indent) {}
 
   void declaration(const char *version, const char *encoding)
   {
-    m_out << "<?xml version=\"" << version << "\" encoding=\"" << encoding << "\"?>";
+    put("<?xml version=\"");
+    put(version);
+    put("\" encoding=\"");
+    put(encoding);
+    put("\"?>");
     newLine();
   }
   void open(const char *name, const char *const *attrs = nullptr)
@@ -41,52 +49,65 @@ public:
   void openCloseContent(const char *name, const char *content)
   {
     indent();
-    m_out << "<" << name << ">" << convertToXML(content) << "</" << name << ">";
+    put("<");
+    put(name);
+    put(">");
+    put(convertToXML(content));
+    put("</");
+    put(name);
+    put(">");
     newLine();
   }
   void close(const char *name)
   {
     m_indentLevel--;
     indent();
-    m_out << "</" << name << ">";
+    put("</");
+    put(name);
+    put(">");
     newLine();
   }
-  void insert(QhpXmlWriter &other)
-  {
-    other.m_out.unsetDevice();
-    m_out << other.text();
-  }
-  QCString text() const { return QCString(m_backend.data() ? m_backend.data() : ""); }
+  void insert(const QhpXmlWriter &other) { m_backend += other.m_backend; }
   void dumpTo(QFile &file)
   {
-    m_out.unsetDevice();
-    if (m_backend.length() > 0) file.writeBlock(m_backend.data(), m_backend.length());
+    if (!m_backend.empty()) file.writeBlock(m_backend.data(), static_cast<uint>(m_backend.size()));
   }
 
 private:
+  void put(const char *s)
+  {
+    if (s) m_backend += s;
+  }
+  void put(const QCString &s) { put(s.data()); }
   void indent()
   {
     if (m_curLineIndented) return;
-    for (int i = 0; i < m_indentLevel; i++)
-      m_out << "  ";
+    m_backend.append(static_cast<size_t>(2 * std::max(m_indentLevel, 0)), ' ');
     m_curLineIndented = true;
   }
   void newLine()
   {
-    m_out << "\n";
+    m_backend += '\n';
     m_curLineIndented = false;
   }
   void tag(const char *name, const char *const *attrs, bool empty)
   {
-    m_out << "<" << name;
+    put("<");
+    put(name);
     for (const char *const *a = attrs; a && a[0]; a += 2)
-      if (a[1]) m_out << " " << a[0] << "=\"" << convertToXML(a[1]) << "\"";
-    if (empty) m_out << " /";
-    m_out << ">";
+    {
+      if (!a[1]) continue;
+      put(" ");
+      put(a[0]);
+      put("=\"");
+      put(convertToXML(a[1]));
+      put("\"");
+    }
+    if (empty) put(" /");
+    put(">");
   }
 
-  QGString m_backend;
-  FTextStream m_out;
+  std::string m_backend;
   int m_indentLevel;
   bool m_curLineIndented = false;
 };
