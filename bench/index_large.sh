@@ -3,6 +3,8 @@
 # classes (ten documented members each) in N/10 headers, spread over namespaces and groups,
 # with related pages, for N = 10000 and N = 20000 (or the counts given). Prints the time of
 # each index step (from "-d time") and the peak memory, and the ratio of the two largest runs.
+# Each N is run twice: with the navigation tree, and with the four help projects (Eclipse
+# help, HTML Help, Qt Help, documentation set) in its place.
 # Goal: every step linear (twice N at most 2.2 times as long); the index hierarchy with the
 # navigation data under 30 s at N = 20000 with the release build.
 # Usage: bench/index_large.sh [quorvex binary] [N ...]
@@ -54,23 +56,29 @@ declare -A TOTAL
 for n in "${COUNTS[@]}"; do
   dir="$WORK/n$n"
   generate "$n" "$dir"
+  for variant in nav help; do
+  if [ "$variant" = nav ]; then
+    extra="GENERATE_TREEVIEW = YES"
+  else
+    extra=$'GENERATE_TREEVIEW = NO\nGENERATE_ECLIPSEHELP = YES\nGENERATE_HTMLHELP = YES\nGENERATE_QHP = YES\nQHP_NAMESPACE = org.large\nQHP_VIRTUAL_FOLDER = doc\nGENERATE_DOCSET = YES'
+  fi
   cat > "$dir/Revororu" <<CFG
 PROJECT_NAME      = Large
 INPUT             = src
 RECURSIVE         = YES
 OUTPUT_DIRECTORY  = out
 GENERATE_LATEX    = NO
-GENERATE_TREEVIEW = YES
+$extra
 SEARCHENGINE      = NO
 WARNINGS          = NO
 # the headers' source pages are not what this measures (and take longer than all the rest)
 VERBATIM_HEADERS  = NO
 CFG
-  echo "== N = $n: $(find "$dir/src" -name '*.h' | wc -l) headers"
+  echo "== N = $n ($variant): $(find "$dir/src" -name '*.h' | wc -l) headers"
   (cd "$dir" && /usr/bin/time -f "peak memory %M KiB, elapsed %e s" "$BIN" -d time Revororu \
      > run.log 2> time.log) || { cat "$dir/time.log"; exit 1; }
   # each step lasts until the next message; the index steps run from the main page to the
-  # end of the navigation data
+  # end of the index lists, where the help projects are written
   awk '
     /^[0-9.]+ sec: / { t = $1 + 0; sub(/^[0-9.]+ sec: /, "");
       if (prev != "" && idx) { printf "  %8.3f s  %s\n", t - pt, prev; sum += t - pt }
@@ -79,13 +87,16 @@ CFG
       prev = $0; pt = t }
     END { printf "TOTAL %.3f\n", sum }' "$dir/run.log" > "$dir/steps.txt"
   grep -v '^TOTAL' "$dir/steps.txt"
-  TOTAL[$n]=$(sed -n 's/^TOTAL //p' "$dir/steps.txt")
-  echo "  index hierarchy with navigation data: ${TOTAL[$n]} s"
+  TOTAL[$n-$variant]=$(sed -n 's/^TOTAL //p' "$dir/steps.txt")
+  echo "  index hierarchy with the $variant sinks: ${TOTAL[$n-$variant]} s"
   tail -1 "$dir/time.log"
   rm -rf "$dir/out"
+  done
 done
 if [ ${#COUNTS[@]} -ge 2 ]; then
   a=${COUNTS[-2]}; b=${COUNTS[-1]}
-  awk -v x="${TOTAL[$a]}" -v y="${TOTAL[$b]}" -v a="$a" -v b="$b" \
-    'BEGIN { if (x > 0) printf "ratio N=%s / N=%s: %.2f (goal: at most 2.2 for twice N)\n", b, a, y / x }'
+  for variant in nav help; do
+    awk -v x="${TOTAL[$a-$variant]}" -v y="${TOTAL[$b-$variant]}" -v a="$a" -v b="$b" -v v="$variant" \
+      'BEGIN { if (x > 0) printf "ratio N=%s / N=%s (%s): %.2f (goal: at most 2.2 for twice N)\n", b, a, v, y / x }'
+  done
 fi

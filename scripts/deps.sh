@@ -10,6 +10,8 @@ PACKAGES=(
   libre2-dev libexpat1-dev libmd-dev liblodepng-dev
   libgtest-dev googletest
   libxml2-utils sqlite3 python3
+  # reading the help projects back: the Qt help generator, an HTML Help compiler and lister
+  qhelpgenerator-qt5 fp-utils make tar
   graphviz fonts-freefont-ttf w3c-sgml-lib
   libjs-jquery libjs-jquery-ui libjs-jquery-scrollto nodejs
   php-cli # the server-based search scripts, served by PHP's built-in web server

@@ -149,6 +149,9 @@ void runInHtmlOutput(const QCString &program, const QCString &args, const char *
     return;
   }
   portable_sysTimerStart();
+  // the tool writes to the same output: what this run printed must come out first
+  fflush(stdout);
+  fflush(stderr);
   if (portable_system(program, args, false) != 0) err("%s", failure);
   portable_sysTimerStop();
   QDir::setCurrent(oldDir);
