@@ -103,6 +103,17 @@ TEST_F(CScannerMacroTest, UsingStatementsAndImports)
   ASSERT_NE(Quorvex::namespaceAliasDict.find("fs"), nullptr);
   EXPECT_EQ(*Quorvex::namespaceAliasDict.find("fs"), "std::filesystem");
   Quorvex::namespaceAliasDict.clear();
+
+  // the directive that PHP's "use" adds takes the in-body comment of the block after it (a
+  // file made PHP by its "<?php"); the comment's anchors belong to the section dictionary,
+  // and the entry only refers to them
+  auto root = parse("a.java", "<?phpuse n;{/**@bug<");
+  const Entry *dir = nullptr;
+  for (const auto &c : root->children())
+    if (c->section == Entry::USINGDIR_SEC) dir = c.get();
+  ASSERT_NE(dir, nullptr);
+  EXPECT_FALSE(dir->anchors->ownsItems());
+  EXPECT_EQ(dir->anchors->count(), 1u);
 }
 
 TEST_F(CScannerMacroTest, StatementsThatDeclareNothing)

@@ -165,6 +165,7 @@ static void endIdlProperty(yyscan_t yyscanner);
 static void prototypeParameterDocs(yyscan_t yyscanner);
 static void applyMacroDocTexts(CScannerState &s);
 static void recordNamespaceAlias(const char *alias, const QCString &target);
+static void shareAnchors(const Entry *orig, Entry *copy);
 /** The scan in progress; a prototype read from a comment fills its current entry. */
 static CScannerState *g_activeRun = nullptr;
 
