@@ -79,10 +79,12 @@ public:
   }
 
   /** Files \a md of \a mn again under the key it has now: call it after a pass changed what
-   *  the key is made of for a member it met. Nothing happens when \a md is not indexed yet. */
+   *  the key is made of for a member it met. Nothing happens while \a mn or \a md is not
+   *  indexed yet. */
   void refresh(const MemberName *mn, const MemberDef *md)
   {
-    if (mn == nullptr) return;
+    // a list not indexed yet gets every key from the state it has when it is
+    if (mn == nullptr || m_names.find(mn) == m_names.end()) return;
     Parts &parts = update(mn);
     auto at = parts.keyOfPos.find(md);
     if (at == parts.keyOfPos.end()) return;
