@@ -1033,6 +1033,10 @@ void findMemberDocumentation(EntryNav *rootNav)
   };
   walk.handle = filterMemberDocumentation;
   walk.skipEnumChildren = true;
-  walkEntryTree(rootNav, walk);
+  {
+    // many entries look up file and namespace members of one name: index them for the pass
+    GlobalMemberLookupScope lookup;
+    walkEntryTree(rootNav, walk);
+  }
   memberIndex().clear();
 }

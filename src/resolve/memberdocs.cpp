@@ -3,6 +3,9 @@
 
 #include "memberdocs.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "arguments.h"
 #include "argmatch.h"
 #include "classdef.h"
@@ -112,17 +115,36 @@ static NamespaceDef *namespaceNamed(const QCString &name)
   return Quorvex::namespaceSDict->find(name);
 }
 
+/** File and namespace members by the name of their namespace, and by that name and their
+ *  argument signature. */
+struct GlobalMemberLookupScope::Indexes
+{
+  MemberIndex<std::string> byNamespace{memberNamespaceKey};
+  MemberIndex<std::string> bySignature{
+      [](const MemberDef *md)
+      {
+        // a variable or typedef matches whatever the arguments: compared always
+        bool anyArgs = md->isVariable() || md->isTypedef();
+        return signatureKey(memberNamespaceKey(md),
+                            anyArgs ? std::string() : memberArgSignature(md->argumentList()));
+      }};
+};
+
 namespace
 {
-/** File and namespace members by the name of their namespace, while a lookup scope is open. */
-MemberIndex<std::string> *g_globalMemberIndex = nullptr;
+/** The indexes of the open lookup scope, or null. */
+GlobalMemberLookupScope::Indexes *g_globalMemberIndex = nullptr;
+
+// Below this many members of a name the signature costs more than it saves.
+constexpr uint kSignatureThreshold = 16;
+
 } // namespace
 
 GlobalMemberLookupScope::GlobalMemberLookupScope()
 {
   if (g_globalMemberIndex == nullptr)
   {
-    m_index = std::make_unique<MemberIndex<std::string>>(memberNamespaceKey);
+    m_index = std::make_unique<Indexes>();
     g_globalMemberIndex = m_index.get();
   }
 }
@@ -132,17 +154,32 @@ GlobalMemberLookupScope::~GlobalMemberLookupScope()
   if (m_index) g_globalMemberIndex = nullptr;
 }
 
-/** The members of \a mn that may lie in the namespace \a namespaceName or in one the file
- *  \a fd uses, in list order; the whole list when no lookup scope is open. */
-static std::vector<MemberDef *> globalCandidates(MemberName *mn, const QCString &namespaceName,
-                                                 FileDef *fd)
+/** The keys of the namespace \a namespaceName and of those the file \a fd uses. */
+static std::vector<std::string> namespaceKeys(const QCString &namespaceName, FileDef *fd)
 {
-  if (g_globalMemberIndex == nullptr) return allMembers(mn);
   std::vector<std::string> keys{namespaceName.isEmpty() ? std::string() : namespaceName.data()};
   if (NamespaceSDict *nl = fd ? fd->getUsedNamespaces() : nullptr)
     for (NamespaceDef *und : *nl)
       if (!und->name().isEmpty()) keys.emplace_back(und->name().data());
-  return g_globalMemberIndex->findAny(mn, keys);
+  return keys;
+}
+
+/** The members of \a mn that may lie in the namespace \a namespaceName or in one the file
+ *  \a fd uses, in list order; the whole list when no lookup scope is open. With a signature
+ *  \a sig, only those of that signature or of none. */
+static std::vector<MemberDef *> globalCandidates(MemberName *mn, const QCString &namespaceName,
+                                                 FileDef *fd, const std::string &sig)
+{
+  if (g_globalMemberIndex == nullptr) return allMembers(mn);
+  std::vector<std::string> keys = namespaceKeys(namespaceName, fd);
+  if (sig.empty()) return g_globalMemberIndex->byNamespace.findAny(mn, keys);
+  std::vector<std::string> sigKeys;
+  for (const std::string &key : keys)
+  {
+    sigKeys.push_back(signatureKey(key, sig));
+    sigKeys.push_back(signatureKey(key, std::string()));
+  }
+  return g_globalMemberIndex->bySignature.findAny(mn, sigKeys);
 }
 
 /** True when the file's using directives include the namespace \a nd. */
@@ -173,8 +210,20 @@ bool findGlobalMember(EntryNav *rootNav, const QCString &namespaceName, const ch
     ArgumentLists *tArgLists = root->tArgLists.get();
     bool hasTempLists = tArgLists && !tArgLists->empty();
     bool found = false;
-    for (MemberDef *md : globalCandidates(mn, namespaceName, rfd))
+    NamespaceDef *rnd = namespaceNamed(namespaceName);
+    Definition *dstScope = rnd ? static_cast<Definition *>(rnd) : Quorvex::globalScope;
+    // With many members, only those of the entry's signature can match, besides those whose
+    // signature is not settled (compared as always). The comparison may rewrite the entry's
+    // arguments against one of the latter; then the rest is compared in full.
+    std::string sig;
+    if (g_globalMemberIndex && mn->count() > kSignatureThreshold)
+      sig = entryArgSignature(root->argList.get(), dstScope, rfd);
+    std::vector<QCString> entryTexts;
+    if (!sig.empty()) entryTexts = argumentTexts(root->argList.get());
+    std::vector<MemberDef *> candidates = globalCandidates(mn, namespaceName, rfd, sig);
+    for (size_t ci = 0; ci < candidates.size(); ci++)
     {
+      MemberDef *md = candidates[ci];
       if (found) break;
       NamespaceDef *nd = md->getNamespaceDef();
       bool viaUsing = usedByFile(rfd, nd);
@@ -184,13 +233,12 @@ bool findGlobalMember(EntryNav *rootNav, const QCString &namespaceName, const ch
       Debug::print(Debug::FindMembers, 0, "4. Try to add member `%s' to scope `%s'\n",
                    md->name().data(), namespaceName.data());
 
-      NamespaceDef *rnd = namespaceNamed(namespaceName);
       ArgumentList *mdAl = md->argumentList();
+      bool compared = false;
       bool matching = (mdAl == nullptr && root->argList->empty()) || md->isVariable() ||
                       md->isTypedef() ||
-                      matchArguments2(md->getOuterScope(), md->getFileDef(), mdAl,
-                                      rnd ? static_cast<Definition *>(rnd) : Quorvex::globalScope,
-                                      rfd, root->argList.get(), false);
+                      (compared = true, matchArguments2(md->getOuterScope(), md->getFileDef(), mdAl,
+                                                        dstScope, rfd, root->argList.get(), false));
 
       ArgumentList *mdTal = md->templateArguments();
       if (hasTempLists && mdTal && tArgLists->back()->count() != mdTal->count()) matching = false;
@@ -210,6 +258,17 @@ bool findGlobalMember(EntryNav *rootNav, const QCString &namespaceName, const ch
         Debug::print(Debug::FindMembers, 0, "5. Match found\n");
         addMemberDocs(rootNav, md, decl, root->argList.get(), false);
         found = true;
+      }
+      if (g_globalMemberIndex && (compared || matching))
+        g_globalMemberIndex->bySignature.refresh(mn, md);
+      if (!found && compared && !sig.empty() && argumentTexts(root->argList.get()) != entryTexts)
+      {
+        // go on with the members after this one, all of them
+        std::vector<MemberDef *> all = globalCandidates(mn, namespaceName, rfd, std::string());
+        auto it = std::find(all.begin(), all.end(), md);
+        candidates.assign(it == all.end() ? all.end() : it + 1, all.end());
+        ci = (size_t)-1;
+        sig.clear();
       }
     }
     if (!found && root->relatesType != Duplicate && root->section == Entry::FUNCTION_SEC)

@@ -8,8 +8,6 @@
 
 #include "qcstring.h"
 
-template <class Key, class Hash> class MemberIndex;
-
 class ArgumentList;
 class EntryNav;
 class MemberDef;
@@ -28,7 +26,8 @@ bool findGlobalMember(EntryNav *rootNav, const QCString &namespaceName, const ch
                       const char *name, const char *tempArg, const char *unused, const char *decl);
 
 /** While one is alive, findGlobalMember meets only the members of the namespaces that can hold
- *  the documented one, through an index of each name's members by namespace. Open one around a
+ *  the documented one, through an index of each name's members by namespace, and among many
+ *  members of one namespace only those whose argument signature can match. Open one around a
  *  pass that calls it for many entries; inner ones share the outer index. A member must not
  *  change namespace while it is open. */
 class GlobalMemberLookupScope
@@ -39,8 +38,10 @@ public:
   GlobalMemberLookupScope(const GlobalMemberLookupScope &) = delete;
   GlobalMemberLookupScope &operator=(const GlobalMemberLookupScope &) = delete;
 
+  struct Indexes;
+
 private:
-  std::unique_ptr<MemberIndex<std::string, std::hash<std::string>>> m_index;
+  std::unique_ptr<Indexes> m_index;
 };
 
 #endif

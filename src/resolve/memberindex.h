@@ -14,6 +14,8 @@
 #include "membername.h"
 
 class ArgumentList;
+class Definition;
+class FileDef;
 
 /** Splits the list of each `MemberName` by the key \a keyOf gives a member; every part keeps
  *  list order, so the first member of a part that passes a test is the first of the whole list
@@ -44,6 +46,15 @@ public:
     return result;
   }
 
+  /** How many members of \a mn have the key \a key. */
+  size_t count(const MemberName *mn, const Key &key)
+  {
+    if (mn == nullptr) return 0;
+    const Parts &parts = update(mn);
+    auto it = parts.byKey.find(key);
+    return it == parts.byKey.end() ? 0 : it->second.size();
+  }
+
   /** The members of \a mn whose key is any of \a keys, in list order, each once. */
   std::vector<MemberDef *> findAny(const MemberName *mn, const std::vector<Key> &keys)
   {
@@ -67,6 +78,26 @@ public:
     return result;
   }
 
+  /** Files \a md of \a mn again under the key it has now: call it after a pass changed what
+   *  the key is made of for a member it met. Nothing happens while \a mn or \a md is not
+   *  indexed yet. */
+  void refresh(const MemberName *mn, const MemberDef *md)
+  {
+    // a list not indexed yet gets every key from the state it has when it is
+    if (mn == nullptr || m_names.find(mn) == m_names.end()) return;
+    Parts &parts = update(mn);
+    auto at = parts.keyOfPos.find(md);
+    if (at == parts.keyOfPos.end()) return;
+    Key key = m_keyOf(md);
+    if (key == at->second.second) return;
+    uint pos = at->second.first;
+    std::vector<uint> &from = parts.byKey[at->second.second];
+    from.erase(std::lower_bound(from.begin(), from.end(), pos));
+    std::vector<uint> &to = parts.byKey[key];
+    to.insert(std::lower_bound(to.begin(), to.end(), pos), pos);
+    at->second.second = std::move(key);
+  }
+
 private:
   struct Parts
   {
@@ -74,9 +105,11 @@ private:
     const MemberDef *first = nullptr;
     const MemberDef *last = nullptr;
     std::unordered_map<Key, std::vector<uint>, Hash> byKey;
+    // where each member sits and under which key, for refresh
+    std::unordered_map<const MemberDef *, std::pair<uint, Key>> keyOfPos;
   };
 
-  const Parts &update(const MemberName *mn)
+  Parts &update(const MemberName *mn)
   {
     Parts &parts = m_names[mn];
     // members were removed, inserted in front or reordered: index the list again
@@ -85,7 +118,12 @@ private:
          (mn->first() != parts.first || mn->at(parts.indexed - 1) != parts.last)))
       parts = Parts();
     for (uint pos = parts.indexed; pos < mn->count(); pos++)
-      parts.byKey[m_keyOf(mn->at(pos))].push_back(pos);
+    {
+      const MemberDef *md = mn->at(pos);
+      Key key = m_keyOf(md);
+      parts.byKey[key].push_back(pos);
+      parts.keyOfPos[md] = {pos, std::move(key)};
+    }
     parts.indexed = mn->count();
     parts.first = mn->first();
     parts.last = mn->last();
@@ -114,5 +152,23 @@ std::string memberNamespaceKey(const MemberDef *md);
  *  before it looks at (and settles the canonical types of) any argument: a cheap test to run
  *  before it. */
 bool mayMatchArguments(const ArgumentList *a, const ArgumentList *b);
+
+/** A text that two argument lists share whenever `matchArguments2` (without the const test)
+ *  would find them equal: the argument count and each argument's canonical type. Empty when no
+ *  such text can be given without running the comparison: a list with no arguments or only
+ *  "void", an argument whose canonical type is not settled yet, or one that the comparison may
+ *  rewrite against another list (an argument name that may be the last word of the other type).
+ *  A member with an empty signature must be compared with every entry. */
+std::string memberArgSignature(const ArgumentList *al);
+
+/** The same text for an entry's list as the comparison in the scope \a scope and file \a fs
+ *  would see it: a canonical type not settled yet is worked out here (and not kept). */
+std::string entryArgSignature(const ArgumentList *al, Definition *scope, FileDef *fs);
+
+/** The type and name of each argument of \a al, to notice that a comparison rewrote them. */
+std::vector<QCString> argumentTexts(const ArgumentList *al);
+
+/** A member key of place \a place and signature \a signature. */
+std::string signatureKey(const std::string &place, const std::string &signature);
 
 #endif

@@ -1,6 +1,9 @@
 // Functions and methods: making class methods and global functions from function entries, and
 // merging a global function with an earlier declaration or definition of it.
 
+#include <algorithm>
+#include <vector>
+
 #include "argmatch.h"
 #include "arguments.h"
 #include "classbuild.h"
@@ -177,12 +180,29 @@ void mergeIntoFunction(EntryNav *rootNav, MemberDef *md)
 }
 
 /** The global functions of each name by place, so that an entry meets only the functions it
- *  can merge with; kept for one run of the pass. */
+ *  can merge with; kept for one run of the pass. The signature indices split a place further
+ *  by argument signature, for names with many overloads in one place. */
 struct FunctionIndex
 {
   MemberIndex<std::string> byPlace{memberPlaceKey};
   MemberIndex<std::string> byNamespace{memberNamespaceKey};
+  MemberIndex<std::string> byPlaceSig{[](const MemberDef *md) {
+    return signatureKey(memberPlaceKey(md), memberArgSignature(md->argumentList()));
+  }};
+  MemberIndex<std::string> byNamespaceSig{[](const MemberDef *md) {
+    return signatureKey(memberNamespaceKey(md), memberArgSignature(md->argumentList()));
+  }};
+
+  /** After a comparison or a merge changed what \a md's signature is made of. */
+  void refresh(const MemberName *mn, const MemberDef *md)
+  {
+    byPlaceSig.refresh(mn, md);
+    byNamespaceSig.refresh(mn, md);
+  }
 };
+
+// Below this many functions in one place the signature costs more than it saves.
+constexpr size_t kSignatureThreshold = 16;
 
 /** The global function of the entry's name that it declares or defines again, or null. */
 MemberDef *findSameFunction(EntryNav *rootNav, const QCString &rname, const QCString &scope,
@@ -199,17 +219,33 @@ MemberDef *findSameFunction(EntryNav *rootNav, const QCString &rname, const QCSt
     fullScope = scope.isEmpty() ? parentName : parentName + "::" + scope;
   NamespaceDef *rnd = getResolvedNamespace(fullScope);
   QCString rnsName = rnd ? rnd->name() : QCString();
+  Definition *dstScope = rnd ? static_cast<Definition *>(rnd) : Quorvex::globalScope;
   const ArgumentLists *tls = root->tArgLists.get();
   GroupDef *gd = root->groups.empty() ? nullptr : existingGroup(root->groups.front());
   // only a function of the same namespace, or outside namespaces of the entry's file, can
   // match; a member of the entry's group counts from any file, so then every function outside
   // namespaces is a candidate
+  bool byNamespace = rnsName.isEmpty() && (gd || rnd);
+  std::string place = !rnsName.isEmpty() ? placeKey(rnsName, QCString())
+                      : byNamespace      ? std::string()
+                                         : placeKey(QCString(), root->fileName);
+  MemberIndex<std::string> &plain = byNamespace ? index.byNamespace : index.byPlace;
+  MemberIndex<std::string> &withSig = byNamespace ? index.byNamespaceSig : index.byPlaceSig;
+  // With many functions in the place, only those of the entry's signature can match, besides
+  // those whose signature is not settled (compared as always). The comparison may rewrite the
+  // entry's arguments against one of the latter; then the signature no longer holds and the
+  // rest of the place is compared in full.
+  std::string sig;
+  if (plain.count(mn, place) > kSignatureThreshold)
+    sig = entryArgSignature(root->argList.get(), dstScope, rfd);
   std::vector<MemberDef *> candidates =
-      !rnsName.isEmpty() ? index.byPlace.find(mn, placeKey(rnsName, QCString()))
-      : gd || rnd        ? index.byNamespace.find(mn, std::string())
-                         : index.byPlace.find(mn, placeKey(QCString(), root->fileName));
-  for (MemberDef *md : candidates)
+      sig.empty() ? plain.find(mn, place)
+                  : withSig.findAny(mn, {signatureKey(place, sig), signatureKey(place, "")});
+  std::vector<QCString> entryTexts;
+  if (!sig.empty()) entryTexts = argumentTexts(root->argList.get());
+  for (size_t ci = 0; ci < candidates.size(); ci++)
   {
+    MemberDef *md = candidates[ci];
     NamespaceDef *mnd = md->getNamespaceDef();
     FileDef *mfd = md->getFileDef();
     QCString nsName = mnd ? mnd->name() : QCString();
@@ -230,10 +266,19 @@ MemberDef *findSameFunction(EntryNav *rootNav, const QCString &rname, const QCSt
         (mnd == nullptr && rnd == nullptr && mfd && mfd->absFilePath() == root->fileName) ||
         (gd && gd == md->getGroupDef() && nsName == rnsName);
     if (!samePlace || !mayMatchArguments(md->argumentList(), root->argList.get())) continue;
-    bool found = matchArguments2(md->getOuterScope(), mfd, md->argumentList(),
-                                 rnd ? static_cast<Definition *>(rnd) : Quorvex::globalScope, rfd,
+    bool found = matchArguments2(md->getOuterScope(), mfd, md->argumentList(), dstScope, rfd,
                                  root->argList.get(), false);
+    index.refresh(mn, md);
     if (found) return md;
+    if (!sig.empty() && argumentTexts(root->argList.get()) != entryTexts)
+    {
+      // go on with the members after this one, all of them
+      std::vector<MemberDef *> all = plain.find(mn, place);
+      auto it = std::find(all.begin(), all.end(), md);
+      candidates.assign(it == all.end() ? all.end() : it + 1, all.end());
+      ci = (size_t)-1;
+      sig.clear();
+    }
   }
   return nullptr;
 }
@@ -375,6 +420,7 @@ void addFunction(EntryNav *rootNav, FunctionIndex &index)
   if (MemberDef *md = findSameFunction(rootNav, rname, scope, index))
   {
     mergeIntoFunction(rootNav, md);
+    index.refresh(Quorvex::functionNameSDict->find(rname), md);
     if (FileDef *rfd = rootNav->fileDef()) rfd->insertMember(md);
     return;
   }

@@ -195,6 +195,51 @@ TEST_F(FuncPasses, GlobalFunctionsMergeOnlyWhereTheyMay)
   EXPECT_EQ(functionNodes, 4); // N::q, dup, ext, and g that merged into its prototype
 }
 
+TEST_F(FuncPasses, ManyOverloadsOfOnePlaceMergeByTheirTypes)
+{
+  FileDef *h = model.file("/p/", "a.h");
+  FileDef *c = model.file("/p/", "a.cpp");
+  model.ns("N");
+  EntryNav *nh = scopeNode(Entry::NAMESPACE_SEC, "N");
+  EntryNav *nc = scopeNode(Entry::NAMESPACE_SEC, "N");
+  auto proto = [](Entry &e) { e.proto = true; };
+  auto defined = [](const char *doc, const char *name = nullptr)
+  {
+    return [doc, name](Entry &e)
+    {
+      e.doc = doc;
+      if (name) e.argList->at(0)->name = name;
+    };
+  };
+  // enough overloads of one argument count that the pass splits them by signature
+  std::vector<std::string> types;
+  for (int i = 0; i < 20; i++)
+    types.push_back("A" + std::to_string(i) + " &");
+  for (const std::string &t : types)
+    func(nh, "void", "f", h, {t.c_str()}, proto);
+  func(nh, "void", "f", h, {"unsigned int"}, proto);
+  func(nh, "void", "f", h, {"int"}, proto);
+  func(nc, "void", "f", c, {"A7 &"}, defined("Seven."));
+  func(nc, "void", "f", c, {"A19&"}, defined("Nineteen.")); // spelt differently
+  // "unsigned" with the name "int": the comparison moves the name into the type first
+  func(nc, "void", "f", c, {"unsigned"}, defined("Unsigned.", "int"));
+  func(nc, "void", "f", c, {"double"}, defined("New."));
+  buildFunctionList(tree.root());
+
+  std::vector<MemberDef *> fs = named(Quorvex::functionNameSDict, "f");
+  ASSERT_EQ(fs.size(), 23u);
+  for (MemberDef *md : fs)
+  {
+    std::string args = str(md->argsString());
+    std::string expected = args == "(A7 &)"           ? "Seven."
+                           : args == "(A19 &)"        ? "Nineteen."
+                           : args == "(unsigned int)" ? "Unsigned."
+                           : args == "(double)"       ? "New."
+                                                      : "";
+    EXPECT_EQ(str(md->documentation()), expected) << args;
+  }
+}
+
 TEST_F(FuncPasses, ManyPlacesOfOneName)
 {
   // overloads and same-named functions of other places come before each entry's own member

@@ -319,3 +319,64 @@ TEST_F(MemberDocs, UnmatchedAndUndeclaredWarnings)
 }
 
 } // namespace
+
+TEST_F(MemberDocs, ManyOverloadsOfOneNamespaceMatchByTheirTypes)
+{
+  FileDef *a = model.file("/p/", "a.h");
+  FileDef *b = model.file("/p/", "b.c");
+  NamespaceDef *n = model.ns("N");
+  // enough overloads of one count that the lookup splits them by signature; the same results
+  // with and without the index of a lookup scope
+  for (bool indexed : {false, true})
+  {
+    std::unique_ptr<GlobalMemberLookupScope> scope;
+    if (indexed) scope = std::make_unique<GlobalMemberLookupScope>();
+    std::vector<MemberDef *> byType;
+    for (int i = 0; i < 20; i++)
+    {
+      std::string t = "A" + std::to_string(i) + " &";
+      byType.push_back(fn("h", a, args({t.c_str()})));
+      byType.back()->setNamespace(n);
+    }
+    MemberDef *hu = fn("h", a, args({"unsigned int"}));
+    hu->setNamespace(n);
+    auto doc = [&](const char *text, std::function<void(Entry &)> argsOf)
+    {
+      std::string w = stderrOf(
+          [&]
+          {
+            findGlobalMember(entry("h", b,
+                                   [&](Entry &e)
+                                   {
+                                     e.doc = text;
+                                     argsOf(e);
+                                   }),
+                             "N", "void", "h", "", "", "void h");
+          });
+      return w;
+    };
+    // no match: the entry meets every member, which settles their signatures
+    EXPECT_NE(doc("None.", [](Entry &e) { e.argList = args({"A20 &"}); })
+                  .find("no matching file member found"),
+              std::string::npos);
+    EXPECT_EQ(doc("Seven.", [](Entry &e) { e.argList = args({"A7 &"}); }), "");
+    EXPECT_EQ(doc("Nineteen.", [](Entry &e) { e.argList = args({"A19&"}); }), "");
+    EXPECT_EQ(doc("Three.", [](Entry &e) { e.argList = args({"A3 &"}); }), "");
+    // "unsigned" with the name "int": the comparison moves the name into the type first
+    EXPECT_EQ(doc("Unsigned.",
+                  [](Entry &e)
+                  {
+                    e.argList = args({"unsigned"});
+                    e.argList->at(0)->name = "int";
+                  }),
+              "");
+    for (int i = 0; i < 20; i++)
+      EXPECT_EQ(str(byType[i]->documentation()), i == 3    ? "Three."
+                                                 : i == 7  ? "Seven."
+                                                 : i == 19 ? "Nineteen."
+                                                           : "")
+          << i << " " << indexed;
+    EXPECT_EQ(str(hu->documentation()), "Unsigned.") << indexed;
+    Quorvex::functionNameSDict->remove("h");
+  }
+}
