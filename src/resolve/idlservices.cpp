@@ -72,15 +72,7 @@ void addInterfaceOrService(EntryNav *rootNav)
   Entry *root = rootNav->entry();
   EntryNav *parent = rootNav->parent();
   QCString parentName = parent ? parent->name() : QCString();
-  Debug::print(Debug::Functions, 0,
-               "EXPORTED_INTERFACE_SEC:\n"
-               "  `%s' `%s'::`%s' `%s' relates=`%s' relatesType=`%d' file=`%s' line=`%d' "
-               "bodyLine=`%d' #tArgLists=%d mGrpId=%d spec=%llx proto=%d docFile=%s\n",
-               traceText(root->type), traceText(parentName), traceText(root->name),
-               traceText(root->args), traceText(root->relates), root->relatesType,
-               traceText(root->fileName), root->startLine, root->bodyLine,
-               root->tArgLists ? (int)root->tArgLists->size() : -1, root->mGrpId,
-               (unsigned long long)root->spec, root->proto, traceText(root->docFile));
+  traceMemberEntry("EXPORTED_INTERFACE_SEC", rootNav);
   QCString rname = removeRedundantWhiteSpace(root->name);
   if (rname.isEmpty())
   {

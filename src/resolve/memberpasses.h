@@ -17,6 +17,10 @@ inline const char *traceText(const QCString &s)
   return s.isEmpty() ? "" : s.data();
 }
 
+/** Prints the function-level trace of the member entry of \a rootNav under the heading
+ *  \a section (e.g. "FUNCTION_SEC"). */
+void traceMemberEntry(const char *section, EntryNav *rootNav);
+
 /** Appends \a md to the list of \a name in \a dict, making the list when there is none. */
 void addToMemberName(MemberNameSDict *dict, const QCString &name, MemberDef *md);
 

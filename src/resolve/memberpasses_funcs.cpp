@@ -355,15 +355,7 @@ void addFunction(EntryNav *rootNav, FunctionIndex &index)
   EntryNav *parent = rootNav->parent();
   QCString parentName = parent ? parent->name() : QCString();
   int parentSection = parent ? parent->section() : 0;
-  Debug::print(Debug::Functions, 0,
-               "FUNCTION_SEC:\n"
-               "  `%s' `%s'::`%s' `%s' relates=`%s' relatesType=`%d' file=`%s' line=`%d' "
-               "bodyLine=`%d' #tArgLists=%d mGrpId=%d spec=%llx proto=%d docFile=%s\n",
-               traceText(root->type), traceText(parentName), traceText(root->name),
-               traceText(root->args), traceText(root->relates), root->relatesType,
-               traceText(root->fileName), root->startLine, root->bodyLine,
-               root->tArgLists ? (int)root->tArgLists->size() : -1, root->mGrpId,
-               (unsigned long long)root->spec, root->proto, traceText(root->docFile));
+  traceMemberEntry("FUNCTION_SEC", rootNav);
 
   bool isFriend = root->type.find("friend ") != -1;
   QCString rname = removeRedundantWhiteSpace(root->name);
@@ -436,4 +428,20 @@ void buildFunctionList(EntryNav *rootNav)
   FunctionIndex index;
   walk.handle = [&index](EntryNav *nav) { addFunction(nav, index); };
   walkEntryTree(rootNav, walk);
+}
+
+void traceMemberEntry(const char *section, EntryNav *rootNav)
+{
+  Entry *root = rootNav->entry();
+  EntryNav *parent = rootNav->parent();
+  QCString parentName = parent ? parent->name() : QCString();
+  Debug::print(Debug::Functions, 0,
+               "%s:\n"
+               "  `%s' `%s'::`%s' `%s' relates=`%s' relatesType=`%d' file=`%s' line=`%d' "
+               "bodyLine=`%d' #tArgLists=%d mGrpId=%d spec=%llx proto=%d docFile=%s\n",
+               section, traceText(root->type), traceText(parentName), traceText(root->name),
+               traceText(root->args), traceText(root->relates), root->relatesType,
+               traceText(root->fileName), root->startLine, root->bodyLine,
+               root->tArgLists ? (int)root->tArgLists->size() : -1, root->mGrpId,
+               (unsigned long long)root->spec, root->proto, traceText(root->docFile));
 }
