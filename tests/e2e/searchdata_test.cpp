@@ -204,4 +204,11 @@ TEST(SearchData, ExternalDataIsWellFormed)
   EXPECT_TRUE(contains(data, "raised")) << data;
   // members are entered without a tag file too: the destructor with its argument list
   EXPECT_TRUE(contains(data, "<field name=\"name\">Foo::~Foo</field>")) << data;
+  // a function with "()" has its argument field, a variable none
+  EXPECT_TRUE(contains(data, "<field name=\"name\">globalRun</field>\n"
+                             "    <field name=\"args\">()</field>"))
+      << data;
+  EXPECT_TRUE(contains(data, "<field name=\"name\">counter</field>\n"
+                             "    <field name=\"url\">"))
+      << data;
 }
