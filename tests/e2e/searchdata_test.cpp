@@ -209,6 +209,7 @@ TEST(SearchData, ExternalDataIsWellFormed)
                              "    <field name=\"args\">()</field>"))
       << data;
   EXPECT_TRUE(contains(data, "<field name=\"name\">counter</field>\n"
+                             "    <field name=\"tag\">proj</field>\n"
                              "    <field name=\"url\">"))
       << data;
 }
