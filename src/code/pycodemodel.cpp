@@ -27,6 +27,20 @@ CodeLinePolicy pythonLinePolicy()
 
 namespace
 {
+/** "a.b.c" as "a::b::c". A plain loop: a dotted name can be as long as its line, and a search
+ *  for each dot from where the last one ended must not read the rest of the line again. */
+QCString dotsToScope(const QCString &name)
+{
+  std::string r;
+  r.reserve(name.length() + 16);
+  for (const char *p = name.data(); p && *p; p++)
+    if (*p == '.')
+      r += "::";
+    else
+      r += *p;
+  return QCString(r.c_str());
+}
+
 bool scopeLinkable(MemberDef *md)
 {
   Definition *d = memberScope(md);
@@ -149,7 +163,7 @@ void PyCodeModel::generateClassOrGlobalLink(CodeOutputInterface &ol, const char 
 {
   QCString name = clName;
   if (name.isEmpty()) return;
-  QCString scope = substitute(name, ".", "::");
+  QCString scope = dotsToScope(name);
   MemberDef *md = nullptr;
   ClassDef *cd = getResolvedClass(lines.currentDefinition, lines.sourceFileDef, scope, &md);
   if (cd == nullptr && md == nullptr)
@@ -177,7 +191,7 @@ void PyCodeModel::generateClassOrGlobalLink(CodeOutputInterface &ol, const char 
   if (dot != -1 && !typeOnly)
   {
     // the last part may be a member of a documented class or namespace: module.Class.method
-    QCString owner = substitute(name.left((uint)dot), ".", "::");
+    QCString owner = dotsToScope(name.left((uint)dot));
     QCString memberName = name.mid((uint)dot + 1);
     // a class of this text documents nothing itself: its methods are those of its bases
     if (linkThroughCodeBases(ol, owner, memberName, name)) return;

@@ -171,45 +171,6 @@ TEST_F(PyCodeTest, LinesAreNumberedAndSearchWordsGoToTheIndex)
   EXPECT_EQ(run("", false), "");
 }
 
-/** Checks that lines and font classes open and close in pairs, and that nothing is written
- *  outside a line. */
-class FrameSink : public CodeSink
-{
-public:
-  void startCodeLine(bool n) override
-  {
-    if (inLine) faults++;
-    inLine = true;
-    lines++;
-    CodeSink::startCodeLine(n);
-  }
-  void endCodeLine() override
-  {
-    if (!inLine || inFont) faults++;
-    inLine = false;
-    CodeSink::endCodeLine();
-  }
-  void startFontClass(const char *c) override
-  {
-    if (!inLine || inFont) faults++;
-    inFont = true;
-    CodeSink::startFontClass(c);
-  }
-  void endFontClass() override
-  {
-    if (!inFont) faults++;
-    inFont = false;
-    CodeSink::endFontClass();
-  }
-  void codify(const char *t) override
-  {
-    if (!inLine && t && *t) faults++;
-    CodeSink::codify(t);
-  }
-  bool inLine = false, inFont = false;
-  int lines = 0, faults = 0;
-};
-
 TEST_F(PyCodeTest, OddTextsKeepTheirLinesWhole)
 {
   struct Case
@@ -247,6 +208,63 @@ TEST_F(PyCodeTest, OddTextsKeepTheirLinesWhole)
       EXPECT_FALSE(sink.inLine) << c.text;
       EXPECT_EQ(sink.lines, c.lines) << c.text << "\n" << sink.text();
     }
+  }
+}
+
+TEST_F(PyCodeTest, LargeAndMalformedTextsEndWithEveryLineClosed)
+{
+  auto times = [](const char *chunk, int n)
+  {
+    std::string t;
+    for (int i = 0; i < n; i++)
+      t += chunk;
+    return t;
+  };
+  const std::string mb(1 << 20, 'a');
+  std::string deepSuites;
+  for (int i = 0; i < 2000; i++)
+    deepSuites += std::string((size_t)i, ' ') + "def f():\n";
+  deepSuites += std::string(2000, ' ') + "pass\ny\n";
+  struct Case
+  {
+    std::string text;
+    int lines;
+  } cases[] = {
+      // one line of a megabyte: a name, a dotted name, a call, a comment, literals of every
+      // kind left open, blanks at the start of a suite line, parameters and bases
+      {mb, 1},
+      {times("a.", 1 << 19) + "b(\n", 1},
+      {"x = " + mb + "(1)\n", 1},
+      {"# " + mb, 1},
+      {"s = '" + mb, 1},
+      {"s = \"" + mb + "\n", 1},
+      {"s = '''" + mb, 1},
+      {"s = r\"\"\"" + mb + "\n" + mb, 2},
+      {"def f():\n" + std::string(1 << 20, ' '), 2},
+      {"def f(" + times("a, ", 1 << 18), 1},
+      {"class A(" + times("B, ", 10000), 1},
+      {times("self.", 1 << 18) + "x\n", 1},
+      {std::string(1 << 20, '\\'), 1},
+      {std::string(1 << 20, '\''), 1},
+      {std::string(1 << 20, '"'), 1},
+      // deep nesting, closers without openers, suites nested deeply and closed at once
+      {"x = " + times("(", 10000) + times("[", 10000) + times("]", 10000) + times(")", 10000) +
+           "\n",
+       1},
+      {"f" + times("(", 10000), 1},
+      {times(")", 10000) + times("]", 10000) + times(":", 10000) + "\n", 1},
+      {deepSuites, 2002},
+      // carriage returns and bytes above 0x7f, in code, strings and comments
+      {"x = 1\r\ndef f():\r\n  pass\r\n\r", 4},
+      {"caf\xc3\xa9 = '\xff' # \xfe\n\xc3\xa9(\x80)\n", 2},
+  };
+  for (const auto &c : cases)
+  {
+    FrameSink sink;
+    parsePythonCode(model, sink, c.text.c_str(), nullptr, w.source(), -1, -1, nullptr);
+    EXPECT_EQ(sink.faults, 0) << c.text.substr(0, 40);
+    EXPECT_FALSE(sink.inLine) << c.text.substr(0, 40);
+    EXPECT_EQ(sink.lines, c.lines) << c.text.substr(0, 40);
   }
 }
 
