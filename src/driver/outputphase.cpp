@@ -34,6 +34,7 @@
 #include "qfile.h"
 #include "qhp.h"
 #include "quorvex.h"
+#include "refresolve.h"
 #include "rtfman/mangen.h"
 #include "rtfman/rtfgen.h"
 #include "searchindex.h"
@@ -227,6 +228,8 @@ void generateOutput()
     // the exit handler removes the temporary stores
     exit(dumpSymbolMap() ? 0 : 1);
   }
+  // the input phase is over: no member changes its class or place in its name's list now
+  SettledMemberLookups settledLookups;
 
   initSearchIndexer();
 

@@ -1,7 +1,11 @@
 #include "refresolve.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "arguments.h"
 #include "classdef.h"
@@ -92,6 +96,83 @@ MemberName *findMemberName(MemberNameSDict *dict, const QCString &name)
   return dict ? dict->find(name) : nullptr;
 }
 
+/** Where the members of one name sit in its list, by class; kept while the lists are settled
+ *  and made again when the list has grown. */
+struct ClassIndex
+{
+  uint count = 0;
+  std::unordered_map<const ClassDef *, std::vector<uint>> byClass;
+};
+bool g_settled = false;
+std::unordered_map<const MemberName *, ClassIndex> g_classIndex;
+
+/** The positions in \a mn of the members whose class (a category counting as the class it
+ *  extends) is \a fcd or one of its bases, in list order: only those can come nearer than
+ *  "unrelated", so a lookup need not visit every class that has a member of the name.
+ *  False when the lists are not settled, or when the bases of \a fcd are many or loop, where
+ *  the distance itself decides. */
+bool relatedPositions(MemberName *mn, ClassDef *fcd, std::vector<uint> &out)
+{
+  if (!g_settled) return false;
+  std::unordered_set<const ClassDef *> seen{fcd};
+  std::vector<ClassDef *> todo{fcd};
+  while (!todo.empty())
+  {
+    ClassDef *c = todo.back();
+    todo.pop_back();
+    if (BaseClassList *bcl = c->baseClasses())
+      for (BaseClassDef *link : *bcl)
+        if (link->classDef && seen.insert(link->classDef).second) todo.push_back(link->classDef);
+    if (seen.size() > 64) return false;
+  }
+  // a loop among the bases makes every class "near" (the distance reports it), so only a
+  // loop-free ancestry may be narrowed: peel off classes without unpeeled bases
+  std::unordered_set<const ClassDef *> left(seen);
+  bool peeled = true;
+  while (!left.empty() && peeled)
+  {
+    peeled = false;
+    for (auto it = left.begin(); it != left.end();)
+    {
+      bool open = false;
+      if (BaseClassList *bcl = (*it)->baseClasses())
+        for (BaseClassDef *link : *bcl)
+          if (link->classDef && left.count(link->classDef)) open = true;
+      if (open)
+        ++it;
+      else
+      {
+        it = left.erase(it);
+        peeled = true;
+      }
+    }
+  }
+  if (!left.empty()) return false;
+  ClassIndex &ix = g_classIndex[mn];
+  if (ix.count != mn->count() || ix.byClass.empty())
+  {
+    ix.byClass.clear();
+    ix.count = mn->count();
+    uint i = 0;
+    for (MemberDef *mmd : *mn)
+    {
+      const ClassDef *mcd = mmd->getClassDef();
+      if (mcd && mcd->compoundType() == ClassDef::Category && mcd->categoryOf())
+        mcd = mcd->categoryOf();
+      if (mcd) ix.byClass[mcd].push_back(i);
+      i++;
+    }
+  }
+  out.clear();
+  for (const ClassDef *a : seen)
+  {
+    auto it = ix.byClass.find(a);
+    if (it != ix.byClass.end()) out.insert(out.end(), it->second.begin(), it->second.end());
+  }
+  std::sort(out.begin(), out.end());
+  return true;
+}
+
 /** A member of a class at or above the scopes of \a scopeName. */
 Found findClassMember(MemberName *mn, const QCString &scopeName, const QCString &mScope,
                       const char *args, bool checkCV, MemberDef *&md, ClassDef *&cd, GroupDef *&gd)
@@ -105,7 +186,16 @@ Found findClassMember(MemberName *mn, const QCString &scopeName, const QCString 
     if (fcd && fcd->isLinkable())
     {
       int mdist = kNotFound;
-      for (MemberDef *mmd : *mn)
+      std::vector<uint> positions;
+      bool narrowed = relatedPositions(mn, fcd, positions);
+      std::vector<MemberDef *> candidates;
+      if (narrowed)
+        for (uint p : positions)
+          candidates.push_back(mn->at(p));
+      else
+        for (MemberDef *mmd : *mn)
+          candidates.push_back(mmd);
+      for (MemberDef *mmd : candidates)
       {
         ClassDef *mcd = mmd->getClassDef();
         if (mcd == nullptr) continue;
@@ -127,7 +217,7 @@ Found findClassMember(MemberName *mn, const QCString &scopeName, const QCString 
       if (mdist == kNotFound && isEmptyArgs(args))
       {
         // "f()" stands for any overload when none has an empty list
-        for (MemberDef *mmd : *mn)
+        for (MemberDef *mmd : candidates)
         {
           ClassDef *mcd = mmd->getClassDef();
           if (mcd == nullptr) continue;
@@ -299,6 +389,18 @@ void findMembersWithSpecificName(MemberName *mn, const char *args, bool checkSta
     if (forceTagFile && md->getReference() != forceTagFile) continue;
     members.push_back(md);
   }
+}
+
+SettledMemberLookups::SettledMemberLookups()
+{
+  g_classIndex.clear();
+  g_settled = true;
+}
+
+SettledMemberLookups::~SettledMemberLookups()
+{
+  g_settled = false;
+  g_classIndex.clear();
 }
 
 bool getDefs(const QCString &scName, const QCString &memberName, const char *args, MemberDef *&md,

@@ -28,6 +28,19 @@ bool getDefs(const QCString &scName, const QCString &memberName, const char *arg
              bool forceEmptyScope = false, FileDef *currentFile = nullptr, bool checkCV = false,
              const char *forceTagFile = nullptr);
 
+/** While an object of this kind lives, lookups of class members take the member lists and
+ *  the classes of their members as settled (new members may still be appended) and keep an
+ *  index of them by class, so a lookup visits only the members of the class and its bases
+ *  instead of every class with a member of the name. */
+class SettledMemberLookups
+{
+public:
+  SettledMemberLookups();
+  ~SettledMemberLookups();
+  SettledMemberLookups(const SettledMemberLookups &) = delete;
+  SettledMemberLookups &operator=(const SettledMemberLookups &) = delete;
+};
+
 /** Appends to \a members the members of \a mn outside namespaces that are linkable, match
  *  \a args and come from \a forceTagFile when given; with \a checkStatics static members and
  *  macros count only in \a currentFile. */

@@ -189,13 +189,33 @@ TEST_F(RefResolve, GetDefsFindsMembersFromTheirScopes)
       {"an undocumented namespace member", "N", "undocNs", nullptr, "false"},
       {"backslash scopes", "N\\M", "y", nullptr, "N::y in N"},
   };
-  for (const Case &c : cases)
+  // the same answers while the output phase keeps its index of members by class
+  for (bool settled : {false, true})
   {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(defs(c.scope, c.name, c.args), c.expected);
+    SCOPED_TRACE(settled ? "settled" : "not settled");
+    std::unique_ptr<SettledMemberLookups> lookups;
+    if (settled) lookups = std::make_unique<SettledMemberLookups>();
+    for (const Case &c : cases)
+    {
+      SCOPED_TRACE(c.what);
+      EXPECT_EQ(defs(c.scope, c.name, c.args), c.expected);
+    }
+    // a forced empty scope skips the class members of the scope
+    EXPECT_EQ(defs("A", "f", "(int)", true), "false");
   }
-  // a forced empty scope skips the class members of the scope
-  EXPECT_EQ(defs("A", "f", "(int)", true), "false");
+}
+
+TEST_F(RefResolve, SettledLookupsAnswerAcrossLoopingBases)
+{
+  SettledMemberLookups lookups;
+  EXPECT_EQ(defs("Derived", "inherited", nullptr), "Base::inherited() in Base");
+  // bases that loop: the lookup still answers as the distance decides, without hanging
+  ClassDef *p = w.cls("P");
+  ClassDef *q = w.cls("Q");
+  p->insertBaseClass(q, "Q", Public, Normal);
+  q->insertBaseClass(p, "P", Public, Normal);
+  w.member(q, "looped", "()");
+  EXPECT_EQ(defs("P", "looped", nullptr), "Q::looped() in Q");
 }
 
 TEST_F(RefResolve, ResolveRefTurnsReferencesIntoDefinitions)
