@@ -16,6 +16,15 @@
 #include "outputgen.h"
 #include "searchindex.h"
 
+/** \a chunk written \a n times: the long and deep texts of the robustness tests. */
+inline std::string repeated(const char *chunk, int n)
+{
+  std::string t;
+  for (int i = 0; i < n; i++)
+    t += chunk;
+  return t;
+}
+
 class CodeSink : public CodeOutputInterface
 {
 public:

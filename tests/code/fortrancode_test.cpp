@@ -345,13 +345,6 @@ TEST_F(FortranCodeTest, OddTextsKeepTheirLinesWhole)
 
 TEST_F(FortranCodeTest, LargeAndMalformedTextsEndWithEveryLineClosed)
 {
-  auto times = [](const char *chunk, int n)
-  {
-    std::string t;
-    for (int i = 0; i < n; i++)
-      t += chunk;
-    return t;
-  };
   const std::string mb(1 << 20, 'a');
   struct Case
   {
@@ -368,15 +361,15 @@ TEST_F(FortranCodeTest, LargeAndMalformedTextsEndWithEveryLineClosed)
       {"!> " + mb + "\n!! " + mb, 2},
       {"x\n" + std::string(1 << 20, '!'), 2},
       {std::string(1 << 20, '#'), 1},
-      {times("pure ", 200000) + "\n", 1},
-      {"real " + times("recursive ", 100000) + "\n", 1},
-      {times("real(", 200000) + "\n", 1},
+      {repeated("pure ", 200000) + "\n", 1},
+      {"real " + repeated("recursive ", 100000) + "\n", 1},
+      {repeated("real(", 200000) + "\n", 1},
       // a declaration continued 20,000 times, deep nesting, and closers without openers
-      {times("integer :: a, &\n", 20000), 20000},
-      {"x = " + times("(", 10000) + times(")", 10000) + "\n", 1},
-      {"call gfun" + times("(", 10000) + "\n", 1},
-      {times(")", 10000) + "\n" + times("end subroutine\n", 1000), 1001},
-      {times("module m\n", 5000) + times("end module\n", 6000), 11000},
+      {repeated("integer :: a, &\n", 20000), 20000},
+      {"x = " + repeated("(", 10000) + repeated(")", 10000) + "\n", 1},
+      {"call gfun" + repeated("(", 10000) + "\n", 1},
+      {repeated(")", 10000) + "\n" + repeated("end subroutine\n", 1000), 1001},
+      {repeated("module m\n", 5000) + repeated("end module\n", 6000), 11000},
       // carriage returns and bytes above 0x7f in names
       {"x = 1\r\nend subroutine s\r\n\r", 3},
       {"caf\xc3\xa9 = \xff(1) ! \xfe\n\xc3\xa9\n", 2},

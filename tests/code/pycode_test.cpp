@@ -213,13 +213,6 @@ TEST_F(PyCodeTest, OddTextsKeepTheirLinesWhole)
 
 TEST_F(PyCodeTest, LargeAndMalformedTextsEndWithEveryLineClosed)
 {
-  auto times = [](const char *chunk, int n)
-  {
-    std::string t;
-    for (int i = 0; i < n; i++)
-      t += chunk;
-    return t;
-  };
   const std::string mb(1 << 20, 'a');
   std::string deepSuites;
   for (int i = 0; i < 2000; i++)
@@ -233,7 +226,7 @@ TEST_F(PyCodeTest, LargeAndMalformedTextsEndWithEveryLineClosed)
       // one line of a megabyte: a name, a dotted name, a call, a comment, literals of every
       // kind left open, blanks at the start of a suite line, parameters and bases
       {mb, 1},
-      {times("a.", 1 << 19) + "b(\n", 1},
+      {repeated("a.", 1 << 19) + "b(\n", 1},
       {"x = " + mb + "(1)\n", 1},
       {"# " + mb, 1},
       {"s = '" + mb, 1},
@@ -241,18 +234,18 @@ TEST_F(PyCodeTest, LargeAndMalformedTextsEndWithEveryLineClosed)
       {"s = '''" + mb, 1},
       {"s = r\"\"\"" + mb + "\n" + mb, 2},
       {"def f():\n" + std::string(1 << 20, ' '), 2},
-      {"def f(" + times("a, ", 1 << 18), 1},
-      {"class A(" + times("B, ", 10000), 1},
-      {times("self.", 1 << 18) + "x\n", 1},
+      {"def f(" + repeated("a, ", 1 << 18), 1},
+      {"class A(" + repeated("B, ", 10000), 1},
+      {repeated("self.", 1 << 18) + "x\n", 1},
       {std::string(1 << 20, '\\'), 1},
       {std::string(1 << 20, '\''), 1},
       {std::string(1 << 20, '"'), 1},
       // deep nesting, closers without openers, suites nested deeply and closed at once
-      {"x = " + times("(", 10000) + times("[", 10000) + times("]", 10000) + times(")", 10000) +
+      {"x = " + repeated("(", 10000) + repeated("[", 10000) + repeated("]", 10000) + repeated(")", 10000) +
            "\n",
        1},
-      {"f" + times("(", 10000), 1},
-      {times(")", 10000) + times("]", 10000) + times(":", 10000) + "\n", 1},
+      {"f" + repeated("(", 10000), 1},
+      {repeated(")", 10000) + repeated("]", 10000) + repeated(":", 10000) + "\n", 1},
       {deepSuites, 2002},
       // carriage returns and bytes above 0x7f, in code, strings and comments
       {"x = 1\r\ndef f():\r\n  pass\r\n\r", 4},
