@@ -23,26 +23,12 @@ if [ "${1:-}" = "--synthetic" ]; then
 fi
 GXX_MAJOR=$(g++ -dumpversion 2>/dev/null | cut -d. -f1 || true)
 TREE=${1:-/usr/include/c++/${GXX_MAJOR:-12}}
-BIN=${2:-}
-if [ -z "$BIN" ]; then
-  for b in "$ROOT/build/release/quorvex" "$ROOT/build/test/quorvex"; do
-    if [ -x "$b" ]; then BIN=$b; break; fi
-  done
-fi
 if [ -z "$SYNTHETIC" ] && [ ! -d "$TREE" ]; then
   echo "cpp_headers.sh: $TREE does not exist; nothing measured"
   exit 0
 fi
-if [ -z "$BIN" ] || [ ! -x "$BIN" ]; then
-  echo "cpp_headers.sh: no quorvex binary found (build build/release first); nothing measured"
-  exit 0
-fi
-# the run happens in a scratch directory, so a binary given relative to here must stay found
-BIN=$(cd "$(dirname "$BIN")" && pwd)/$(basename "$BIN")
-if [ ! -x /usr/bin/time ]; then
-  echo "cpp_headers.sh: /usr/bin/time missing (Debian package time); nothing measured"
-  exit 0
-fi
+. "$ROOT/bench/common.sh"
+bench_tools cpp_headers.sh "${2:-}"
 
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT

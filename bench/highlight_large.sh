@@ -8,20 +8,8 @@
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 LINES=${1:-200000}
-BIN=${2:-}
-if [ -z "$BIN" ]; then
-  for b in "$ROOT/build/release/quorvex" "$ROOT/build/test/quorvex"; do
-    if [ -x "$b" ]; then BIN=$b; break; fi
-  done
-fi
-if [ -z "$BIN" ] || [ ! -x "$BIN" ]; then
-  echo "highlight_large.sh: no quorvex binary found (build build/release first); nothing measured"
-  exit 0
-fi
-if [ ! -x /usr/bin/time ]; then
-  echo "highlight_large.sh: /usr/bin/time missing (Debian package time); nothing measured"
-  exit 0
-fi
+. "$ROOT/bench/common.sh"
+bench_tools highlight_large.sh "${2:-}"
 
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT

@@ -1,0 +1,25 @@
+# Shared set-up of the benchmark scripts; sourced, not run.
+
+# bench_tools NAME [BINARY]: sets BIN to the quorvex binary given, else to the release or test
+# build's, as an absolute path (the runs happen in scratch directories), and checks that
+# /usr/bin/time is there. Without either, says so and ends the script with status 0: a bench
+# that cannot measure measures nothing rather than failing.
+bench_tools() {
+  local name=$1 given=${2:-} root
+  root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+  BIN=$given
+  if [ -z "$BIN" ]; then
+    for b in "$root/build/release/quorvex" "$root/build/test/quorvex"; do
+      if [ -x "$b" ]; then BIN=$b; break; fi
+    done
+  fi
+  if [ -z "$BIN" ] || [ ! -x "$BIN" ]; then
+    echo "$name: no quorvex binary found (build build/release first); nothing measured"
+    exit 0
+  fi
+  BIN=$(cd "$(dirname "$BIN")" && pwd)/$(basename "$BIN")
+  if [ ! -x /usr/bin/time ]; then
+    echo "$name: /usr/bin/time missing (Debian package time); nothing measured"
+    exit 0
+  fi
+}
