@@ -7,6 +7,7 @@ and exits with status 77 when the browser set-up is missing.
 
 import http.server
 import os
+import shutil
 import sys
 import threading
 
@@ -48,6 +49,11 @@ class Checks:
         else:
             self.failed += 1
             print("FAILED: " + what)
+
+    def report(self):
+        """Prints the counts and gives the script's exit status."""
+        print("%d passed, %d failed" % (self.passed, self.failed))
+        return 0 if self.failed == 0 else 1
 
 
 def console_errors(driver):
@@ -93,3 +99,12 @@ def serve(directory, handler=QuietHandler):
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), factory)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server, "http://127.0.0.1:%d/" % server.server_address[1]
+
+
+def close_session(driver, server, profile_dir):
+    """Ends what a run opened: the browser (when it started), the web server, the profile."""
+    if driver is not None:
+        driver.quit()
+    server.shutdown()
+    server.server_close()
+    shutil.rmtree(profile_dir, ignore_errors=True)

@@ -134,8 +134,7 @@ def main():
         driver.quit()
         shutil.rmtree(profile_dir, ignore_errors=True)
 
-    print("%d passed, %d failed" % (checks.passed, checks.failed))
-    return 0 if checks.failed == 0 else 1
+    return checks.report()
 
 
 if __name__ == "__main__":

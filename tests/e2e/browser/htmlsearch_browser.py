@@ -20,7 +20,7 @@ import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import (SKIP, Checks, console_errors, browser_arguments,  # noqa: E402
-                     start_browser)
+                     start_browser, close_session)
 
 PAGES = 12
 
@@ -217,14 +217,8 @@ def main():
             errors = console_errors(driver)
             checks.check(not errors, "%r: console errors %s" % (query, errors))
     finally:
-        if driver is not None:
-            driver.quit()
-        server.shutdown()
-        server.server_close()
-        shutil.rmtree(profile_dir, ignore_errors=True)
-
-    print("%d passed, %d failed" % (checks.passed, checks.failed))
-    return 0 if checks.failed == 0 else 1
+        close_session(driver, server, profile_dir)
+    return checks.report()
 
 
 if __name__ == "__main__":

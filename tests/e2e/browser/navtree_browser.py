@@ -19,7 +19,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import (SKIP, Checks, browser_arguments, console_errors,  # noqa: E402
-                     serve, start_browser)
+                     serve, start_browser, close_session)
 
 CLASSES = 40
 MEMBERS = 8
@@ -172,14 +172,8 @@ def main():
         errors = console_errors(driver)
         checks.check(not errors, "classGrouped.html: errors: " + "; ".join(errors))
     finally:
-        if driver is not None:
-            driver.quit()
-        server.shutdown()
-        server.server_close()
-        shutil.rmtree(profile_dir, ignore_errors=True)
-
-    print("%d passed, %d failed" % (checks.passed, checks.failed))
-    return 0 if checks.failed == 0 else 1
+        close_session(driver, server, profile_dir)
+    return checks.report()
 
 
 if __name__ == "__main__":

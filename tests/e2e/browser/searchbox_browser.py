@@ -17,7 +17,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import (SKIP, Checks, browser_arguments, console_errors,  # noqa: E402
-                     serve, start_browser)
+                     serve, start_browser, close_session)
 
 SHOWN_ROWS = ("return Array.from(document.querySelectorAll('div.SRResult'))"
               ".filter(function(r) { return r.style.display == 'block'; })"
@@ -235,14 +235,8 @@ def main():
         errors = console_errors(driver)
         checks.check(not errors, "errors while searching: " + "; ".join(errors))
     finally:
-        if driver is not None:
-            driver.quit()
-        server.shutdown()
-        server.server_close()
-        shutil.rmtree(profile_dir, ignore_errors=True)
-
-    print("%d passed, %d failed" % (checks.passed, checks.failed))
-    return 0 if checks.failed == 0 else 1
+        close_session(driver, server, profile_dir)
+    return checks.report()
 
 
 if __name__ == "__main__":
