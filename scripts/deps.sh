@@ -18,6 +18,9 @@ PACKAGES=(
   # compiling the LaTeX output in the tests: pdflatex, makeindex, bibtex, dvips, ps2pdf, psnup
   texlive-latex-base texlive-latex-recommended texlive-latex-extra texlive-fonts-recommended
   ghostscript psutils
+  # EPS figures to PDF, message-sequence charts, formulas typeset in the browser, the htags
+  # source browser, and reading the PDF back
+  texlive-font-utils mscgen libjs-mathjax global poppler-utils
   # opening the HTML pages in a real browser
   chromium chromium-driver python3-selenium
 )
