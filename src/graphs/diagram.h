@@ -19,6 +19,12 @@ public:
   {
     (void)t, (void)path, (void)relPath, (void)file, (void)generateMap;
   }
+  // not built yet: writes the LaTeX figure into \a t and the picture as \a path + "/" +
+  // \a file + ".eps" (and ".pdf" with USE_PDFLATEX); until then writes nothing
+  void writeFigure(FTextStream &t, const char *path, const char *file) const
+  {
+    (void)t, (void)path, (void)file;
+  }
 };
 
 #endif
