@@ -2,15 +2,9 @@
 
 #include "config.h"
 #include "dirdef.h"
-#include "dot.h"
-#include "dotfilepatcher.h"
 #include "dotgraph.h"
-#include "dotwritehelpers.h"
 #include "filenames.h"
 #include "ftextstream.h"
-#include "indexlist.h"
-#include "message.h"
-#include "qdir.h"
 #include "quorvex.h"
 #include "sortdict.h"
 #include "textescape.h"
@@ -144,96 +138,18 @@ QCString DotDirDeps::writeGraph(FTextStream &out, GraphOutputFormat format, cons
                                 int graphId) const
 {
   if (m_dir == nullptr) return QCString(); // no directory, nothing to draw
-  checkGraphOutputDir(path);
-  static const bool usePDFLatex = Config_getBool("USE_PDFLATEX");
-
-  const QCString baseName = m_dir->getOutputFileBase() + "_dep";
-  const QCString mapName = escapeCharsInString(baseName, false, false);
-  const QCString imgExt = Config_getEnum("DOT_IMAGE_FORMAT");
-
-  const QCString absPath = QDir(path).absPath();
-  const QCString absBaseName = absPath + "/" + baseName;
-  const QCString absDotName = absBaseName + ".dot";
-  const QCString absMapName = absBaseName + ".map";
-  const QCString absPdfName = absBaseName + ".pdf";
-  const QCString absEpsName = absBaseName + ".eps";
-  const QCString absImgName = absBaseName + "." + imgExt;
-
   QGString buf;
   {
-    FTextStream md5stream(&buf);
-    writeDotDirDepGraph(md5stream, m_dir);
+    FTextStream t(&buf);
+    writeDotDirDepGraph(t, m_dir);
   }
   const QCString theGraph(buf.data(), buf.length());
-  const QCString sigStr = md5Hex(buf.data(), buf.length());
-
-  bool regenerate = checkAndUpdateMd5Signature(absBaseName, sigStr);
-  if (!regenerate)
-  {
-    if (format == BITMAP)
-      regenerate = !checkDeliverables(absImgName, generateImageMap ? absMapName : QCString());
-    else
-      regenerate = !checkDeliverables(usePDFLatex ? absPdfName : absEpsName);
-  }
-
-  if (regenerate)
-  {
-    if (!writeGraphText(absDotName, theGraph))
-      err("Cannot create file %s.dot for writing!\n", baseName.data());
-    if (format == BITMAP)
-    {
-      std::vector<std::pair<QCString, QCString>> jobs = {{imgExt, absImgName}};
-      if (generateImageMap) jobs.push_back({"cmapx", absMapName});
-      queueGraphRun(absDotName, absPath, true, absImgName, jobs, absBaseName, sigStr);
-    }
-    else
-    {
-      queueGraphRun(absDotName, absPath, false, QCString(),
-                    {usePDFLatex ? std::make_pair(QCString("pdf"), absPdfName)
-                                 : std::make_pair(QCString("ps"), absEpsName)},
-                    absBaseName, sigStr);
-    }
-  }
-
-  if (Quorvex::indexList) Quorvex::indexList->addImageFile(baseName + "." + imgExt);
-
-  if (format == BITMAP && generateImageMap)
-  {
-    if (imgExt == "svg")
-    {
-      out << "<div class=\"center\">";
-      if (regenerate || !writeSVGFigureLink(out, relPath, baseName, absImgName))
-      {
-        if (regenerate)
-          DotManager::instance()->addSVGConversion(absImgName, relPath, false, QCString(), true,
-                                                   graphId);
-        int mapId = DotManager::instance()->addSVGObject(fileName, baseName, absImgName, relPath);
-        out << "<!-- SVG " << mapId << " -->" << endl;
-      }
-      out << "</div>" << endl;
-    }
-    else
-    {
-      out << "<div class=\"center\"><img src=\"" << relPath << baseName << "." << imgExt
-          << "\" border=\"0\" usemap=\"#" << mapName << "\" alt=\""
-          << convertToXML(m_dir->displayName()) << "\"/>"
-          << "</div>" << endl;
-      if (regenerate || !insertMapFile(out, absMapName, relPath, mapName))
-      {
-        int mapId =
-            DotManager::instance()->addMap(fileName, absMapName, relPath, true, QCString(), mapName);
-        out << "<!-- MAP " << mapId << " -->" << endl;
-      }
-    }
-  }
-  else if (format == EPS)
-  {
-    if (regenerate || !writeVecGfxFigure(out, baseName, absBaseName))
-    {
-      int figId = DotManager::instance()->addFigure(fileName, baseName, absBaseName, false);
-      out << endl << "% FIG " << figId << endl;
-    }
-  }
-  if (!regenerate) removeDotGraph(absDotName);
-  return baseName;
+  DotGraphValues v;
+  v.baseName = m_dir->getOutputFileBase() + "_dep";
+  v.mapLabel = escapeCharsInString(v.baseName, false, false);
+  v.altText = convertToXML(m_dir->displayName());
+  v.graphText = &theGraph;
+  v.reportDotFileError = true;
+  v.mapUrlOnly = true;
+  return writeDotGraph(v, out, format, path, fileName, relPath, generateImageMap, graphId);
 }

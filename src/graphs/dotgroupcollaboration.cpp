@@ -4,10 +4,7 @@
 #include "collections.h"
 #include "config.h"
 #include "dirdef.h"
-#include "dot.h"
-#include "dotfilepatcher.h"
 #include "dotgraph.h"
-#include "dotwritehelpers.h"
 #include "filedef.h"
 #include "filename.h"
 #include "filenames.h"
@@ -17,7 +14,6 @@
 #include "memberlist.h"
 #include "namespacedef.h"
 #include "pagedef.h"
-#include "qdir.h"
 #include "quorvex.h"
 #include "textescape.h"
 
@@ -214,89 +210,20 @@ QCString DotGroupCollaboration::writeGraph(FTextStream &t, GraphOutputFormat for
                                            int graphId) const
 {
   if (m_rootNode == nullptr) return QCString();
-  checkGraphOutputDir(path);
-  static const bool usePDFLatex = Config_getBool("USE_PDFLATEX");
-
   const QCString theGraph = graphText(format);
-  const QCString sigStr = md5Hex(theGraph.data(), theGraph.length());
-
-  const QCString baseName = m_diskName;
-  const QCString imgExt = Config_getEnum("DOT_IMAGE_FORMAT");
-  const QCString imgName = baseName + "." + imgExt;
-  const QCString absPath = QDir(path).absPath();
-  const QCString absBaseName = absPath + "/" + baseName;
-  const QCString absDotName = absBaseName + ".dot";
-  const QCString absImgName = absBaseName + "." + imgExt;
-  const QCString absMapName = absBaseName + ".map";
-  const QCString absPdfName = absBaseName + ".pdf";
-  const QCString absEpsName = absBaseName + ".eps";
-
-  bool regenerate = checkAndUpdateMd5Signature(absBaseName, sigStr);
-  if (!regenerate)
-  {
-    if (format == BITMAP)
-      regenerate = !checkDeliverables(absImgName, absMapName);
-    else
-      regenerate = !checkDeliverables(usePDFLatex ? absPdfName : absEpsName);
-  }
-
-  if (regenerate)
-  {
-    // a graph file that cannot be written makes the tool's run fail, which reports it
-    writeGraphText(absDotName, theGraph);
-    if (format == BITMAP)
-    {
-      std::vector<std::pair<QCString, QCString>> jobs = {{imgExt, absImgName}};
-      if (writeImageMap) jobs.push_back({"cmapx", absMapName});
-      queueGraphRun(absDotName, absPath, false, QCString(), jobs, absBaseName, sigStr);
-    }
-    else
-    {
-      queueGraphRun(absDotName, absPath, false, QCString(),
-                    {usePDFLatex ? std::make_pair(QCString("pdf"), absPdfName)
-                                 : std::make_pair(QCString("ps"), absEpsName)},
-                    absBaseName, sigStr);
-    }
-  }
-
-  if (format == BITMAP && writeImageMap)
-  {
-    const QCString mapLabel = escapeCharsInString(baseName, false, false);
-    t << "<center><table><tr><td>";
-    if (imgExt == "svg")
-    {
-      t << "<div class=\"center\">";
-      if (regenerate || !writeSVGFigureLink(t, relPath, baseName, absImgName))
-      {
-        if (regenerate)
-          DotManager::instance()->addSVGConversion(absImgName, relPath, false, QCString(), true,
-                                                   graphId);
-        int mapId = DotManager::instance()->addSVGObject(fileName, baseName, absImgName, relPath);
-        t << "<!-- SVG " << mapId << " -->" << endl;
-      }
-      t << "</div>" << endl;
-    }
-    else
-    {
-      t << "<img src=\"" << relPath << imgName << "\" border=\"0\" alt=\"\" usemap=\"#"
-        << mapLabel << "\"/>" << endl;
-      if (regenerate || !insertMapFile(t, absMapName, relPath, mapLabel))
-      {
-        int mapId = DotManager::instance()->addMap(fileName, absMapName, relPath, false,
-                                                   QCString(), mapLabel);
-        t << "<!-- MAP " << mapId << " -->" << endl;
-      }
-    }
-    t << "</td></tr></table></center>" << endl;
-  }
-  else if (format == EPS)
-  {
-    if (regenerate || !writeVecGfxFigure(t, baseName, absBaseName))
-    {
-      int figId = DotManager::instance()->addFigure(fileName, baseName, absBaseName, false);
-      t << endl << "% FIG " << figId << endl;
-    }
-  }
-  if (!regenerate) removeDotGraph(absDotName);
-  return baseName;
+  DotGraphValues v;
+  v.baseName = m_diskName;
+  v.mapLabel = escapeCharsInString(m_diskName, false, false);
+  v.graphText = &theGraph;
+  // a graph file that cannot be written makes the tool's run fail, which reports it
+  v.reportDotFileError = false;
+  v.checkResult = false;
+  v.registerImage = false;
+  v.mapAlwaysRequired = true;
+  v.imageLine = "<img src=\"" + QCString(relPath) + m_diskName + "." +
+                Config_getEnum("DOT_IMAGE_FORMAT") + "\" border=\"0\" alt=\"\" usemap=\"#" +
+                v.mapLabel + "\"/>\n";
+  v.blockOpen = "<center><table><tr><td>";
+  v.blockClose = "</td></tr></table></center>\n";
+  return writeDotGraph(v, t, format, path, fileName, relPath, writeImageMap, graphId);
 }
