@@ -74,8 +74,8 @@ void writeDotDirDepGraph(FTextStream &t, DirDef *dd)
   else
   {
     t << "  " << base << " [shape=box, label=\"" << quoted(dd->shortName())
-      << "\", style=\"filled\", fillcolor=\"#eeeeff\"," << " pencolor=\"black\", URL=\"" << base
-      << ext << "\"];\n";
+      << "\", style=\"filled\", fillcolor=\"#eeeeff\","
+      << " pencolor=\"black\", URL=\"" << base << ext << "\"];\n";
   }
   if (parent) t << "  }\n";
 

@@ -190,8 +190,7 @@ void DotGfxHierarchyTable::writeGraph(FTextStream &out, const char *path,
     if (Quorvex::indexList) Quorvex::indexList->addImageFile(imgName);
 
     const QCString mapLabel = escapeCharsInString(n->label(), false, false);
-    if (!tableOpen)
-      out << "<table border=\"0\" cellspacing=\"10\" cellpadding=\"0\">" << endl;
+    if (!tableOpen) out << "<table border=\"0\" cellspacing=\"10\" cellpadding=\"0\">" << endl;
     tableOpen = true;
     out << "<tr><td>";
     if (imgExt == "svg")
@@ -201,14 +200,15 @@ void DotGfxHierarchyTable::writeGraph(FTextStream &out, const char *path,
         if (regenerate)
           DotManager::instance()->addSVGConversion(absImgName, QCString(), false, QCString(), false,
                                                    0);
-        int mapId = DotManager::instance()->addSVGObject(fileName, baseName, absImgName, QCString());
+        int mapId =
+            DotManager::instance()->addSVGObject(fileName, baseName, absImgName, QCString());
         out << "<!-- SVG " << mapId << " -->" << endl;
       }
     }
     else
     {
-      out << "<img src=\"" << imgName << "\" border=\"0\" alt=\"\" usemap=\"#" << mapLabel
-          << "\"/>" << endl;
+      out << "<img src=\"" << imgName << "\" border=\"0\" alt=\"\" usemap=\"#" << mapLabel << "\"/>"
+          << endl;
       if (regenerate || !insertMapFile(out, absMapName, QCString(), mapLabel))
       {
         int mapId = DotManager::instance()->addMap(fileName, absMapName, QCString(), false,

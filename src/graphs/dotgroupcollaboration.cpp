@@ -21,8 +21,8 @@ namespace
 {
 const char *linkTypeColor(DotGroupCollaboration::EdgeType t)
 {
-  static const char *const colors[] = {"darkorchid3", "orange",   "blueviolet", "darkgreen",
-                                       "firebrick4",  "grey75",   "midnightblue"};
+  static const char *const colors[] = {"darkorchid3", "orange", "blueviolet",  "darkgreen",
+                                       "firebrick4",  "grey75", "midnightblue"};
   return colors[t];
 }
 
@@ -117,8 +117,7 @@ void DotGroupCollaboration::addCollaborationMember(Definition *def, const QCStri
 }
 
 DotGroupCollaboration::Edge *DotGroupCollaboration::addEdge(DotNode *start, DotNode *end,
-                                                            EdgeType eType,
-                                                            const QCString &label,
+                                                            EdgeType eType, const QCString &label,
                                                             const QCString &url)
 {
   Edge *edge = nullptr;

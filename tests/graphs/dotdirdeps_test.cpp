@@ -116,8 +116,7 @@ TEST_F(DirGraphTest, TextOfEachShape)
            "  {a}->{b} [headlabel=\"2\", labeldistance=1.5 headhref=\"{a,b}.html\"];\n"
            "  {a}->{c} [headlabel=\"1\", labeldistance=1.5 headhref=\"{a,c}.html\"];\n"
            "}\n"},
-      {"sub-directories make a cluster; one with its own sub-directories is outlined red",
-       false,
+      {"sub-directories make a cluster; one with its own sub-directories is outlined red", false,
        [](Tree &t, std::map<std::string, DirDef *> &n)
        {
          n["a"] = t.dir("/a/");
@@ -256,7 +255,8 @@ TEST_F(DirGraphTest, NamesWithQuotesAndBackslashesGiveAValidGraph)
     EXPECT_EQ(text.find(std::string("label=\"") + name + "\""), std::string::npos) << name;
     std::string dotFile = tmp.write("g.dot", text);
     std::string mapFile = tmp / "g.map";
-    std::string cmd = "dot -Tcmapx -o '" + mapFile + "' '" + dotFile + "' 2>'" + (tmp / "err") + "'";
+    std::string cmd =
+        "dot -Tcmapx -o '" + mapFile + "' '" + dotFile + "' 2>'" + (tmp / "err") + "'";
     EXPECT_EQ(std::system(cmd.c_str()), 0) << name << "\n" << text << TempDir::read(tmp / "err");
     EXPECT_EQ(TempDir::read(mapFile).find("href=\"javascript"), std::string::npos) << name;
     (void)top;
@@ -279,8 +279,10 @@ TEST_F(DirGraphTest, FilesAndMarkupFirstAndSecondRun)
                           ".png\" border=\"0\" usemap=\"#" + mapName + "\" alt=\"" +
                           a->displayName().data() + "\"/></div>\n";
   std::string page = written(
-      [&](FTextStream &s)
-      { EXPECT_EQ(g.writeGraph(s, BITMAP, tmp.path().c_str(), "dirfirst.html", "../"), base.c_str()); });
+      [&](FTextStream &s) {
+        EXPECT_EQ(g.writeGraph(s, BITMAP, tmp.path().c_str(), "dirfirst.html", "../"),
+                  base.c_str());
+      });
   EXPECT_EQ(page, img + "<!-- MAP 0 -->\n");
   const std::string text = TempDir::read(tmp / (base + ".dot"));
   EXPECT_EQ(text, graphOf(a));
@@ -288,9 +290,11 @@ TEST_F(DirGraphTest, FilesAndMarkupFirstAndSecondRun)
   // the picture was made: digest, image and map are there
   writeMd5Signature((tmp / base).c_str(), md5Hex(text.data(), text.size()));
   tmp.write(base + ".png", "png");
-  tmp.write(base + ".map", "<map id=\"x\" name=\"x\">\n<area href=\"$" + base + ".html\"/>\n</map>\n");
+  tmp.write(base + ".map",
+            "<map id=\"x\" name=\"x\">\n<area href=\"$" + base + ".html\"/>\n</map>\n");
   std::remove((tmp / (base + ".dot")).c_str());
-  page = written([&](FTextStream &s) { g.writeGraph(s, BITMAP, tmp.path().c_str(), "dirsecond.html", "../"); });
+  page = written([&](FTextStream &s)
+                 { g.writeGraph(s, BITMAP, tmp.path().c_str(), "dirsecond.html", "../"); });
   EXPECT_EQ(TempDir::read(tmp / (base + ".dot")), "<missing>") << "no graph file written";
   EXPECT_EQ(page.rfind(img, 0), 0u) << page;
   EXPECT_NE(page.find("<map name=\"" + mapName + "\""), std::string::npos) << page;

@@ -145,7 +145,8 @@ TEST_F(HierarchyTest, RowsFilesAndSecondRun)
   classes.add("B");
   classes.add("A");
   DotGfxHierarchyTable table;
-  std::string page = written([&](FTextStream &t) { table.writeGraph(t, tmp.path().c_str(), "h1.html"); });
+  std::string page =
+      written([&](FTextStream &t) { table.writeGraph(t, tmp.path().c_str(), "h1.html"); });
   EXPECT_EQ(page, "<table border=\"0\" cellspacing=\"10\" cellpadding=\"0\">\n"
                   "<tr><td><img src=\"inherit_graph_0.png\" border=\"0\" alt=\"\" usemap=\"#A\"/>\n"
                   "<!-- MAP 0 -->\n</td></tr>\n"
@@ -162,7 +163,8 @@ TEST_F(HierarchyTest, RowsFilesAndSecondRun)
     std::string text = TempDir::read(tmp / (std::string(b) + ".dot"));
     writeMd5Signature((tmp / b).c_str(), md5Hex(text.data(), text.size()));
     tmp.write(std::string(b) + ".png", "png");
-    tmp.write(std::string(b) + ".map", "<map id=\"x\" name=\"x\">\n<area href=\"$x.html\"/>\n</map>\n");
+    tmp.write(std::string(b) + ".map",
+              "<map id=\"x\" name=\"x\">\n<area href=\"$x.html\"/>\n</map>\n");
     std::remove((tmp / (std::string(b) + ".dot")).c_str());
   }
   page = written([&](FTextStream &t) { table.writeGraph(t, tmp.path().c_str(), "h2.html"); });
@@ -179,13 +181,15 @@ TEST_F(HierarchyTest, SvgGetsAMarkerOrTheExistingFile)
   Classes classes;
   classes.add("A");
   DotGfxHierarchyTable table;
-  std::string page = written([&](FTextStream &t) { table.writeGraph(t, tmp.path().c_str(), "s1.html"); });
+  std::string page =
+      written([&](FTextStream &t) { table.writeGraph(t, tmp.path().c_str(), "s1.html"); });
   EXPECT_NE(page.find("<tr><td><!-- SVG 0 -->\n</td></tr>\n"), std::string::npos) << page;
   EXPECT_EQ(page.find("<img"), std::string::npos) << page;
 
   std::string text = TempDir::read(tmp / "inherit_graph_0.dot");
   writeMd5Signature((tmp / "inherit_graph_0").c_str(), md5Hex(text.data(), text.size()));
-  tmp.write("inherit_graph_0.svg", "<svg width=\"80pt\" height=\"40pt\"\n viewBox=\"0 0 80 40\">\n</svg>\n");
+  tmp.write("inherit_graph_0.svg",
+            "<svg width=\"80pt\" height=\"40pt\"\n viewBox=\"0 0 80 40\">\n</svg>\n");
   tmp.write("inherit_graph_0.map", "<map id=\"x\" name=\"x\">\n</map>\n");
   page = written([&](FTextStream &t) { table.writeGraph(t, tmp.path().c_str(), "s2.html"); });
   EXPECT_EQ(page.find("<!-- SVG"), std::string::npos) << page;
@@ -227,7 +231,8 @@ TEST_F(HierarchyTest, UnwritableGraphFileSkipsItsRowAndClosesTheTable)
   mkdir((tmp / "inherit_graph_0.dot").c_str(), 0755);
   DotGfxHierarchyTable table;
   ::testing::internal::CaptureStderr();
-  std::string page = written([&](FTextStream &t) { table.writeGraph(t, tmp.path().c_str(), "f.html"); });
+  std::string page =
+      written([&](FTextStream &t) { table.writeGraph(t, tmp.path().c_str(), "f.html"); });
   std::string errors = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(errors.find("Could not open file " + (tmp / "inherit_graph_0.dot") + " for writing"),
             std::string::npos)

@@ -47,8 +47,8 @@ struct World
   }
   void func(const std::string &name, const std::vector<GroupDef *> &in)
   {
-    members.push_back(std::make_unique<MemberDef>("a.h", 1, 1, "void", name.c_str(), "()",
-                                                  nullptr, Public, Normal, false, Member,
+    members.push_back(std::make_unique<MemberDef>("a.h", 1, 1, "void", name.c_str(), "()", nullptr,
+                                                  Public, Normal, false, Member,
                                                   MemberType_Function, nullptr, nullptr));
     for (GroupDef *g : in)
     {
@@ -151,8 +151,7 @@ TEST_F(GroupGraphTest, NodesAndEdges)
          w.func("f", {g, b});
          return g;
        },
-       false,
-       edge(0, 1, "f", "darkorchid3", false) + edge(0, 1, "C1\\nC2", "orange", false)},
+       false, edge(0, 1, "f", "darkorchid3", false) + edge(0, 1, "C1\\nC2", "orange", false)},
       {"an item of this group only draws nothing",
        [](World &w)
        {
@@ -215,8 +214,10 @@ TEST_F(GroupGraphTest, BitmapIsWrappedInOneTableCell)
   const std::string base = g->getOutputFileBase().data();
   const std::string label = escapeCharsInString(base.c_str(), false, false).data();
   std::string page = written(
-      [&](FTextStream &t)
-      { EXPECT_EQ(graph.writeGraph(t, BITMAP, tmp.path().c_str(), "grp1.html", "../"), base.c_str()); });
+      [&](FTextStream &t) {
+        EXPECT_EQ(graph.writeGraph(t, BITMAP, tmp.path().c_str(), "grp1.html", "../"),
+                  base.c_str());
+      });
   EXPECT_EQ(page, "<center><table><tr><td><img src=\"../" + base +
                       ".png\" border=\"0\" alt=\"\" usemap=\"#" + label +
                       "\"/>\n<!-- MAP 0 -->\n</td></tr></table></center>\n");

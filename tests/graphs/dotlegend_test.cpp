@@ -28,8 +28,8 @@ std::string legendText(const std::string &fs, const std::string &fn, const std::
   auto edge = [&](const std::string &from, const std::string &to, const std::string &color,
                   const std::string &style, const std::string &label = "")
   {
-    return "  " + from + " -> " + to + " [dir=\"back\",color=\"" + color + "\",fontsize=\"" +
-           fs + "\",style=\"" + style + "\"," + (label.empty() ? "" : "label=\"" + label + "\",") +
+    return "  " + from + " -> " + to + " [dir=\"back\",color=\"" + color + "\",fontsize=\"" + fs +
+           "\",style=\"" + style + "\"," + (label.empty() ? "" : "label=\"" + label + "\",") +
            "fontname=\"" + fn + "\"];\n";
   };
   return box("Node9", "Inherited", "fillcolor=\"grey75\",style=\"filled\" fontcolor=\"black\"") +
