@@ -117,7 +117,8 @@ void runScript(const QCString &workDir, const std::vector<QCString> &databases)
 /** The bibliography part of the rewritten marker file; resolved labels get their number. */
 QCString bibliographyText(const std::string &marker, const CiteDict &dict)
 {
-  static const std::string anchorStart = "<a name=\"" + std::string(CiteConsts::anchorPrefix.data());
+  static const std::string anchorStart =
+      "<a name=\"" + std::string(CiteConsts::anchorPrefix.data());
   QCString doc;
   bool inBib = false;
   size_t pos = 0;
@@ -248,8 +249,7 @@ void CiteDict::generatePage()
 
     // The script works only on databases in its own directory. Copy them even without HTML
     // output: the labels are shown by every output format.
-    std::vector<QCString> databases =
-        copyDatabases(workDir, Config_getBool("GENERATE_HTML"));
+    std::vector<QCString> databases = copyDatabases(workDir, Config_getBool("GENERATE_HTML"));
     if (ready && !databases.empty()) runScript(workDir, databases);
 
     std::string text;

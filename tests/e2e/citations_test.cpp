@@ -8,10 +8,7 @@
 #include <sys/stat.h>
 
 #include "e2eutil.h"
-#if __has_include("pagecheck.h")
 #include "pagecheck.h"
-#define QVX_PAGECHECK 1
-#endif
 
 namespace
 {
@@ -22,15 +19,18 @@ const char *kRefs = R"(@book{knuth84,
   year = 1984
 }
 @book{lamport94,
-  author = {Leslie Lamport},
-  title = {{\LaTeX}: A Document Preparation System},
+  author = {Leslie Lamport and Jos{\'e} M{\"u}ller},
+  title = {{\LaTeX}: A Document Preparation System, \emph{with} $\alpha$},
   publisher = {Addison-Wesley},
-  year = 1994
+  year = 1994,
+  url = {http://example.com/latex?a=1&b=2},
+  note = {After \cite{knuth84}}
 }
 )";
 
-const char *kSource = "/** \\file\n * Typesetting, as in \\cite knuth84 and in \\cite Lamport94.\n */\n"
-                      "/** A function. */\nvoid f();\n";
+const char *kSource =
+    "/** \\file\n * Typesetting, as in \\cite knuth84 and in \\cite Lamport94.\n */\n"
+    "/** A function. */\nvoid f();\n";
 
 /** A project in \a dir writing into "out", with \a extra options. */
 void project(const TempDir &dir, const std::string &extra)
@@ -71,25 +71,25 @@ TEST(Citations, PageNumbersEntriesAndTheCitationsLinkThere)
   EXPECT_TRUE(contains(page, "id=\"CITEREF_knuth84\"></a>[1]")) << page;
   EXPECT_TRUE(contains(page, "id=\"CITEREF_Lamport94\"></a>[2]")) << page;
   EXPECT_TRUE(contains(page, "Donald&#160;E. Knuth. <em>The TeXbook</em>.")) << page;
+  EXPECT_TRUE(contains(page, "href=\"http://example.com/latex?a=1&amp;b=2\"")) << page;
+  EXPECT_TRUE(contains(page, "After [1]")) << page;
 
   std::string file = TempDir::read(dir / "out/html/a_8h.html");
   EXPECT_TRUE(contains(file, "href=\"citelist.html#CITEREF_knuth84\">[1]</a>")) << file;
   EXPECT_TRUE(contains(file, "href=\"citelist.html#CITEREF_Lamport94\">[2]</a>")) << file;
 
   // nothing of the run is left beside the output, and the user's files are untouched
-  EXPECT_EQ(entries(dir / "out"), (std::set<std::string>{"html", "latex", "citelist.doc",
-                                                         "bib2xhtml.pl", "quorvex.bst",
-                                                         "refs.bib"}));
+  EXPECT_EQ(entries(dir / "out"),
+            (std::set<std::string>{"html", "latex", "citelist.doc", "bib2xhtml.pl", "quorvex.bst",
+                                   "refs.bib"}));
   for (const char *name : own)
     EXPECT_EQ(TempDir::read(dir / "out/" + name), std::string("mine: ") + name + "\n");
 
   EXPECT_EQ(TempDir::read(dir / "out/latex/refs.bib"), kRefs);
   EXPECT_TRUE(contains(TempDir::read(dir / "out/latex/refman.tex"), "\\bibliography{refs}"));
 
-#ifdef QVX_PAGECHECK
   EXPECT_EQ(xhtmlComplaints(dir / "out/html"), "");
   EXPECT_EQ(linkComplaints(dir / "out/html"), "");
-#endif
 }
 
 TEST(Citations, DatabaseNamedWithoutSuffix)

@@ -48,7 +48,8 @@ TEST_F(CiteTest, ListOfDatabases)
   {
     SCOPED_TRACE(c.expected);
     setBibFiles(c.files);
-    EXPECT_EQ(std::string(getListOfBibFiles(c.sep, c.namesOnly).data() ?: ""), c.expected);
+    QCString got = getListOfBibFiles(c.sep, c.namesOnly);
+    EXPECT_EQ(std::string(got.isEmpty() ? "" : got.data()), c.expected);
   }
 }
 

@@ -83,7 +83,8 @@ TEST_F(CiteScriptTest, WithoutFileArgumentFails)
 
 TEST_F(CiteScriptTest, NumbersEntriesInAuthorOrderAndConvertsTheirText)
 {
-  std::string file = m_dir.write("page.doc", marker("\\citation{lamport94}\n\\citation{knuth84}\n"));
+  std::string file =
+      m_dir.write("page.doc", marker("\\citation{lamport94}\n\\citation{knuth84}\n"));
   ASSERT_EQ(chmod(file.c_str(), 0640), 0);
   ASSERT_EQ(run("refs.bib page.doc"), 0) << TempDir::read(m_dir / "out.txt");
   std::string out = TempDir::read(file);

@@ -72,15 +72,19 @@ TEST_F(HtagsTest, ArgumentsAndWorkingDirectory)
       {"Demo", "", true, false, {"src"}, "%w/src\n-g\n-s\n-a\n-n\n-t\nDemo\n%h\n"},
       {"", "1.2", true, false, {}, "%w\n-g\n-s\n-a\n-n\n%h\n"},
       // configured text reaches htags as one argument and nothing of it is run
-      {"a\"b $(touch PWNED) `touch PWNED`", "", true, false, {"src"},
+      {"a\"b $(touch PWNED) `touch PWNED`",
+       "",
+       true,
+       false,
+       {"src"},
        "%w/src\n-g\n-s\n-a\n-n\n-t\na\"b $(touch PWNED) `touch PWNED`\n%h\n"},
   };
   for (const Case &c : cases)
   {
     SCOPED_TRACE(c.name);
     std::string expected = c.expected;
-    for (auto [key, value] : {std::pair<std::string, std::string>{"%w", m_work.path()},
-                              {"%h", m_work / "html"}})
+    for (auto [key, value] :
+         {std::pair<std::string, std::string>{"%w", m_work.path()}, {"%h", m_work / "html"}})
       for (size_t p; (p = expected.find(key)) != std::string::npos;)
         expected.replace(p, 2, value);
     EXPECT_IN_CHILD({
@@ -110,10 +114,14 @@ TEST_F(HtagsTest, FailuresDoNotRunOrReportSuccess)
     bool runs;
   };
   const Case cases[] = {
-      {{"src", "other"}, false,
-       "Error: If you use USE_HTAGS then INPUT should specific a single directory. \n", false},
-      {{"missing"}, false,
-       "Error: Cannot find directory missing. Check the value of the INPUT tag in the configuration "
+      {{"src", "other"},
+       false,
+       "Error: If you use USE_HTAGS then INPUT should specific a single directory. \n",
+       false},
+      {{"missing"},
+       false,
+       "Error: Cannot find directory missing. Check the value of the INPUT tag in the "
+       "configuration "
        "file.\n",
        false},
       {{"src"}, true, "", true},
@@ -171,7 +179,8 @@ TEST_F(HtagsTest, FileMapAndPageLookup)
     bool ok = true;
     for (const Row &r : rows)
     {
-      std::string got = Htags::path2URL(r.path.c_str()).data() ?: "";
+      QCString url = Htags::path2URL(r.path.c_str());
+      std::string got = url.isEmpty() ? "" : url.data();
       EXPECT_EQ(got, r.url) << r.path;
       ok = ok && got == r.url;
     }
