@@ -60,6 +60,9 @@ while ($i < @lines) {
   last if $line =~ /<!-- END CITATIONS -->/;
   push @citations, $1 if $line =~ /(\\citation\{[^}]*\})/;
 }
+# bibtex stops at a key cited in two spellings; keys match without regard to case anyway
+my %seen;
+@citations = grep { !$seen{lc $_}++ } @citations;
 
 my $base = "bib$$";
 my @leftovers = map { "$base.$_" } qw(aux bbl blg);

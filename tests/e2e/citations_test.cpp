@@ -30,7 +30,7 @@ const char *kRefs = R"(@book{knuth84,
 
 const char *kSource =
     "/** \\file\n * Typesetting, as in \\cite knuth84 and in \\cite Lamport94.\n */\n"
-    "/** A function. */\nvoid f();\n";
+    "/** A function, after \\cite lamport94. */\nvoid f();\n";
 
 /** A project in \a dir writing into "out", with \a extra options. */
 void project(const TempDir &dir, const std::string &extra)
@@ -66,17 +66,18 @@ TEST(Citations, PageNumbersEntriesAndTheCitationsLinkThere)
   EXPECT_FALSE(contains(r.err, "citation script")) << r.err;
   EXPECT_FALSE(contains(r.err, "not found")) << r.err;
 
-  // numbered in author order; the anchors are spelled as the citations are
+  // numbered in author order; a key cited in two spellings has one anchor, which all its
+  // citations link to
   std::string page = TempDir::read(dir / "out/html/citelist.html");
   EXPECT_TRUE(contains(page, "id=\"CITEREF_knuth84\"></a>[1]")) << page;
-  EXPECT_TRUE(contains(page, "id=\"CITEREF_Lamport94\"></a>[2]")) << page;
+  EXPECT_TRUE(contains(page, "id=\"CITEREF_lamport94\"></a>[2]")) << page;
   EXPECT_TRUE(contains(page, "Donald&#160;E. Knuth. <em>The TeXbook</em>.")) << page;
   EXPECT_TRUE(contains(page, "href=\"http://example.com/latex?a=1&amp;b=2\"")) << page;
   EXPECT_TRUE(contains(page, "After [1]")) << page;
 
   std::string file = TempDir::read(dir / "out/html/a_8h.html");
   EXPECT_TRUE(contains(file, "href=\"citelist.html#CITEREF_knuth84\">[1]</a>")) << file;
-  EXPECT_TRUE(contains(file, "href=\"citelist.html#CITEREF_Lamport94\">[2]</a>")) << file;
+  EXPECT_EQ(countOf(file, "href=\"citelist.html#CITEREF_lamport94\">[2]</a>"), 2) << file;
 
   // nothing of the run is left beside the output, and the user's files are untouched
   EXPECT_EQ(entries(dir / "out"),
@@ -100,7 +101,7 @@ TEST(Citations, DatabaseNamedWithoutSuffix)
   ASSERT_EQ(r.status, 0) << r.err;
   std::string file = TempDir::read(dir / "out/html/a_8h.html");
   EXPECT_TRUE(contains(file, "#CITEREF_knuth84\">[1]</a>")) << r.err;
-  EXPECT_TRUE(contains(file, "#CITEREF_Lamport94\">[2]</a>")) << r.err;
+  EXPECT_TRUE(contains(file, "#CITEREF_lamport94\">[2]</a>")) << r.err;
   EXPECT_EQ(TempDir::read(dir / "out/latex/refs.bib"), kRefs);
 }
 

@@ -121,13 +121,16 @@ TEST_F(CiteScriptTest, NumbersEntriesInAuthorOrderAndConvertsTheirText)
   EXPECT_EQ(leftovers(), "");
 }
 
-TEST_F(CiteScriptTest, MissingKeyIsOnlyAWarning)
+TEST_F(CiteScriptTest, MissingKeyAndSecondSpellingAreNoErrors)
 {
-  std::string file = m_dir.write("page.doc", marker("\\citation{knuth84}\n\\citation{absent}\n"));
+  std::string file = m_dir.write(
+      "page.doc", marker("\\citation{knuth84}\n\\citation{absent}\n\\citation{Knuth84}\n"));
   EXPECT_EQ(run("refs.bib page.doc"), 0) << TempDir::read(m_dir / "out.txt");
   std::string out = TempDir::read(file);
-  EXPECT_NE(out.find("CITEREF_knuth84\">[1]"), std::string::npos) << out;
+  EXPECT_NE(out.find("<dt><a name=\"CITEREF_knuth84\">[1]</a></dt><dd>\n"), std::string::npos)
+      << out;
   EXPECT_EQ(out.find("CITEREF_absent"), std::string::npos) << out;
+  EXPECT_EQ(out.find("[2]"), std::string::npos) << out;
   EXPECT_EQ(leftovers(), "");
 }
 
