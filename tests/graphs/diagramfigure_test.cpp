@@ -222,6 +222,14 @@ TEST_F(FigureTest, NamesWithParenthesesAndBackslashesStayInsideTheirStrings)
   EXPECT_EQ(gsComplaints(), "");
 }
 
+TEST_F(FigureTest, PictureThatCannotBeCreatedEndsTheRun)
+{
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  ClassDiagram d(cls("C"));
+  EXPECT_EXIT(figure(d, "no-such-dir/f"), ::testing::ExitedWithCode(1),
+              "Could not open file .*/no-such-dir/f\\.eps for writing");
+}
+
 // ---------------------------------------------------------------------------------------
 // Conversion to PDF. Each case runs in a child: it changes PATH or the working directory,
 // and a missing tool is reported once per process.
