@@ -55,17 +55,24 @@ int declarationLine(const std::string &file, const std::string &name)
 }
 
 /** The page links that the navigation and search scripts hold: every quoted "*.html" string,
- *  with its anchor, in the scripts directly below \a dir. */
+ *  with its anchor, in the data scripts of \a dir and of its search directory, made relative
+ *  to \a dir. */
 std::vector<std::string> scriptLinks(const std::string &dir)
 {
   std::vector<std::string> links;
   const std::regex quoted("[\"']([^\"'\\s]+\\.html(#[^\"'\\s]*)?)[\"']");
-  for (const auto &e : fs::directory_iterator(dir))
+  for (const char *sub : {"", "search"})
   {
-    if (e.path().extension() != ".js" || e.path().filename() == "jquery.js") continue;
-    std::string text = TempDir::read(e.path());
-    for (std::sregex_iterator it(text.begin(), text.end(), quoted), end; it != end; ++it)
-      links.push_back((*it)[1]);
+    fs::path from = fs::path(dir) / sub;
+    for (const auto &e : fs::directory_iterator(from))
+    {
+      // the data, not the libraries and the search script, which builds its links itself
+      std::string name = e.path().filename().string();
+      if (e.path().extension() != ".js" || name == "jquery.js" || name == "search.js") continue;
+      std::string text = TempDir::read(e.path());
+      for (std::sregex_iterator it(text.begin(), text.end(), quoted), end; it != end; ++it)
+        links.push_back((from / std::string((*it)[1])).lexically_normal().lexically_relative(dir));
+    }
   }
   return links;
 }
@@ -91,7 +98,7 @@ TEST(Example, EveryPageValidAndEveryLinkLeadsSomewhere)
 
   // the tree view's and the search's page lists point at pages and anchors that exist too
   std::vector<std::string> links = scriptLinks(html);
-  EXPECT_GT(links.size(), 20u);
+  EXPECT_GT(links.size(), 40u);
   for (const std::string &link : links)
   {
     size_t hash = link.find('#');
