@@ -87,10 +87,10 @@ TEST(Example, EveryPageValidAndEveryLinkLeadsSomewhere)
   EXPECT_FALSE(contains(r.err, "Warning") || contains(r.err, "rror")) << r.err;
   const std::string html = dir / "out/html";
   // what the example is there to show
-  for (const char *page : {"index.html", "usage.html", "todo.html", "bug.html",
-                           "group__measures.html", "namespacegeo.html", "area_8cpp-example.html",
-                           "composite_8h_source.html", "classgeo_1_1Composite.html",
-                           "navtree.js", "search/search.js"})
+  for (const char *page :
+       {"index.html", "usage.html", "todo.html", "bug.html", "group__measures.html",
+        "namespacegeo.html", "area_8cpp-example.html", "composite_8h_source.html",
+        "classgeo_1_1Composite.html", "navtree.js", "search/search.js"})
     EXPECT_TRUE(exists(html + "/" + page)) << page;
 
   EXPECT_EQ(xhtmlComplaints(html), "");
@@ -146,9 +146,10 @@ TEST(Example, TheClassTemplatePageShowsMembersBaseAndSourceLines)
     std::smatch row;
     ASSERT_TRUE(std::regex_search(
         page, row,
-        std::regex(std::string("<tr class=\"memitem:(\\w+)\">(?:(?!</tr>)[\\s\\S])*href=\"classgeo_1_1"
-                               "Composite.html#\\1\">") +
-                   m.name + "</a>")));
+        std::regex(
+            std::string("<tr class=\"memitem:(\\w+)\">(?:(?!</tr>)[\\s\\S])*href=\"classgeo_1_1"
+                        "Composite.html#\\1\">") +
+            m.name + "</a>")));
     const std::string anchor = row[1];
     std::smatch desc;
     ASSERT_TRUE(std::regex_search(page, desc,
@@ -160,7 +161,8 @@ TEST(Example, TheClassTemplatePageShowsMembersBaseAndSourceLines)
 
     // its documentation: the heading names it once, and its definition line is a link to
     // the line of the source page where it is declared
-    size_t at = page.find("<a class=\"anchor\" id=\"" + anchor + "\"></a>\n<div class=\"memitem\">");
+    size_t at =
+        page.find("<a class=\"anchor\" id=\"" + anchor + "\"></a>\n<div class=\"memitem\">");
     ASSERT_NE(at, std::string::npos);
     size_t end = page.find("<a class=\"anchor\" id=", at + 1);
     const std::string doc = page.substr(at, end == std::string::npos ? end : end - at);
@@ -181,11 +183,10 @@ TEST(Example, TheClassTemplatePageShowsMembersBaseAndSourceLines)
     EXPECT_EQ(std::stoi(def[2]), line);
     const std::string source = TempDir::read(html + "/composite_8h_source.html");
     std::smatch shown;
-    ASSERT_TRUE(std::regex_search(source, shown,
-                                  std::regex("<a name=\"l" + std::string(def[1]) +
-                                             "\"></a>(.*?)</div>")));
-    EXPECT_TRUE(std::regex_search(plainText(shown[1]), std::regex("\\b" + std::string(m.name) +
-                                                                  "\\(")))
+    ASSERT_TRUE(std::regex_search(
+        source, shown, std::regex("<a name=\"l" + std::string(def[1]) + "\"></a>(.*?)</div>")));
+    EXPECT_TRUE(
+        std::regex_search(plainText(shown[1]), std::regex("\\b" + std::string(m.name) + "\\(")))
         << shown[1];
   }
 }
@@ -230,10 +231,10 @@ TEST(Example, TagFileNamesEveryDocumentedClassAndMember)
   {
     SCOPED_TRACE(c.name);
     std::smatch block;
-    ASSERT_TRUE(std::regex_search(tag, block,
-                                  std::regex(std::string("<compound kind=\"") + c.kind +
-                                             "\">\\s*<name>" + c.name +
-                                             "</name>((?:(?!</compound>)[\\s\\S])*)</compound>")))
+    ASSERT_TRUE(
+        std::regex_search(tag, block,
+                          std::regex(std::string("<compound kind=\"") + c.kind + "\">\\s*<name>" +
+                                     c.name + "</name>((?:(?!</compound>)[\\s\\S])*)</compound>")))
         << tag;
     const std::string body = block[1];
     for (const char *member : c.members)
