@@ -253,4 +253,25 @@ TEST(Example, TagFileNamesEveryDocumentedClassAndMember)
         << (*it)[1] << "#" << (*it)[2];
   }
   EXPECT_GE(members, 20);
+
+  // and every member a class page lists as its own is in that class's record
+  for (const auto &e : fs::directory_iterator(dir / "out/html"))
+  {
+    const std::string name = e.path().filename().string();
+    if (name.rfind("classgeo_1_1", 0) != 0 || contains(name, "-members") ||
+        e.path().extension() != ".html")
+      continue;
+    std::smatch block;
+    ASSERT_TRUE(std::regex_search(
+        tag, block, std::regex("<filename>" + name + "</filename>((?:(?!</compound>)[\\s\\S])*)")))
+        << name;
+    const std::string record = block[1];
+    const std::string page = TempDir::read(e.path());
+    const std::regex ownRow("<tr class=\"memitem:(\\w+)\">");
+    int rows = 0;
+    for (std::sregex_iterator it(page.begin(), page.end(), ownRow), end; it != end; ++it, rows++)
+      EXPECT_TRUE(contains(record, "<anchor>" + std::string((*it)[1]) + "</anchor>"))
+          << name << " lists " << (*it)[1];
+    EXPECT_GT(rows, 0) << name;
+  }
 }
