@@ -16,11 +16,12 @@
 
 namespace contentsentries_detail
 {
-/** The contents entry of member \a md of \a def; an inherited member links into the page of
- *  \a def, where it is documented. */
+/** The contents entry of member \a md of \a def; a member a class inherits links into the
+ *  page of \a def, where it is documented. Any other member links to the page that documents
+ *  it: a file lists the members of its namespaces and groups, which its own page only names. */
 template <class T> void addMemberItem(T *def, MemberDef *md, bool isDir, bool addToIndex)
 {
-  bool own = md->getOuterScope() == def;
+  bool own = md->getOuterScope() == def || def->definitionType() != Definition::TypeClass;
   Quorvex::indexList->addContentsItem(
       isDir, md->name(), own ? md->getReference() : def->getReference(),
       own ? md->getOutputFileBase() : def->getOutputFileBase(), md->anchor(), false, addToIndex);
@@ -67,8 +68,9 @@ void addMembersToIndex(T *def, LayoutDocManager::LayoutPart part, const QCString
         bool isDir = enumList != nullptr && md->isEnumerate();
         bool isAnonymous = md->name().find('@') != -1;
         bool added = false;
+        // a member the page does not show (an undocumented destructor, say) gets no entry
         if (!isAnonymous && (!hideUndocMembers || md->hasDocumentation()) &&
-            (!md->isStatic() || extractStatic))
+            (!md->isStatic() || extractStatic) && md->isBriefSectionVisible())
         {
           contentsentries_detail::addMemberItem(def, md, isDir, addToIndex);
           added = true;

@@ -443,7 +443,9 @@ void MemberDef::writeDeclaration(OutputList &ol, ClassDef *cd, NamespaceDef *nd,
   else
     d = gd;
 
-  _writeTagData(compoundType);
+  // a row inherited from a base is the base's member: its record belongs to the base's
+  // compound, which writes it with its own page
+  if (inheritedFrom == nullptr) _writeTagData(compoundType);
 
   QCString cname = d ? d->name() : QCString();
   QCString cdname = d ? d->displayName() : QCString();

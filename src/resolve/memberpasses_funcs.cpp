@@ -121,7 +121,8 @@ void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bo
     def = root->type.isEmpty() ? name : root->type + " " + name;
   else
     def = root->type.isEmpty() ? qualScope + sep + name : root->type + " " + qualScope + sep + name;
-  if (root->argList->empty()) def += root->args;
+  // no argument text: the heading writes the parameters from the argument list, which every
+  // entry has, an empty one included; "f() const" would otherwise show its "()" twice
   def.stripPrefix("friend ");
   md->setDefinition(def);
   md->enableCallGraph(root->callGraph);
@@ -321,8 +322,8 @@ void addGlobalFunction(EntryNav *rootNav, const QCString &rname, const QCString 
     if (sep != "::") qscope = substitute(qscope, "::", sep);
     qscope += sep;
   }
+  // without the argument text, which the heading writes from the argument list
   QCString def = root->type.isEmpty() ? qscope + name : root->type + " " + qscope + name;
-  if (root->argList->empty()) def += root->args;
   Debug::print(Debug::Functions, 0,
                "  Global Function:\n"
                "    `%s' `%s'::`%s' `%s' proto=%d\n"

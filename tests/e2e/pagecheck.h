@@ -89,9 +89,9 @@ inline std::string decodeEntities(const std::string &text)
     {
       bool hex = ref[1] == 'x' || ref[1] == 'X';
       std::string digits = ref.substr(hex ? 2 : 1);
-      numeric = !digits.empty() && digits.find_first_not_of(hex ? "0123456789abcdefABCDEF"
-                                                                 : "0123456789") ==
-                                       std::string::npos;
+      numeric = !digits.empty() &&
+                digits.find_first_not_of(hex ? "0123456789abcdefABCDEF" : "0123456789") ==
+                    std::string::npos;
       if (numeric) code = std::stoul(digits, nullptr, hex ? 16 : 10);
     }
     if (numeric && code < 0x80)
@@ -181,8 +181,8 @@ inline PageLinks scanPage(const std::string &text)
         continue;
       }
       std::string attr;
-      while (p < text.size() &&
-             (isalnum((unsigned char)text[p]) || text[p] == ':' || text[p] == '-' || text[p] == '_'))
+      while (p < text.size() && (isalnum((unsigned char)text[p]) || text[p] == ':' ||
+                                 text[p] == '-' || text[p] == '_'))
         attr += char(tolower((unsigned char)text[p++]));
       while (p < text.size() && isspace((unsigned char)text[p]))
         p++;
@@ -310,8 +310,7 @@ inline std::string linkComplaints(const std::string &htmlDir)
       }
       if (frag.empty() || !isPage(target) || fs::is_directory(target, ec)) continue;
       if (!linksOf(target).anchors.count(frag))
-        complain(url, "no anchor '" + frag + "' in " +
-                          target.lexically_relative(root).string());
+        complain(url, "no anchor '" + frag + "' in " + target.lexically_relative(root).string());
     }
   }
   return report;

@@ -119,11 +119,35 @@ TEST(WholeInput, TheBundledExample)
   ASSERT_EQ(s.status, 0) << (s.rows.empty() ? "" : *s.rows.begin());
   // every member has an anchor of its own, so no row replaces another
   EXPECT_EQ(s.distinct, s.statements);
-  for (const char *row :
-       {"geo|", "geo::Shape|shape.h|", "geo::Circle|shape.h|", "geo::Rectangle|shape.h|",
-        "area|shape.h|20", "perimeter|shape.h|22", "Circle|shape.h|32", "area|shape.h|33",
-        "perimeter|shape.h|34", "m_radius|shape.h|37", "Rectangle|shape.h|45", "area|shape.h|46",
-        "perimeter|shape.h|47", "m_width|shape.h|50", "m_height|shape.h|51"})
+  for (const char *row : {"geo|",
+                          "geo::Shape|shape.h|",
+                          "geo::Circle|shape.h|",
+                          "geo::Rectangle|shape.h|",
+                          "geo::Composite|composite.h|",
+                          "LineStyle|shape.h|",
+                          "Solid|shape.h|17",
+                          "area|shape.h|31",
+                          "perimeter|shape.h|33",
+                          "style|shape.h|35",
+                          "setStyle|shape.h|37",
+                          "m_style|shape.h|40",
+                          "Circle|shape.h|50",
+                          "area|shape.h|51",
+                          "perimeter|shape.h|52",
+                          "m_radius|shape.h|55",
+                          "Rectangle|shape.h|66",
+                          "area|shape.h|67",
+                          "perimeter|shape.h|68",
+                          "m_width|shape.h|71",
+                          "m_height|shape.h|72",
+                          "totalArea|shape.cpp|19",
+                          "longestPerimeter|shape.cpp|27",
+                          "GEO_VERSION|shape.h|8",
+                          "add|composite.h|29",
+                          "count|composite.h|35",
+                          "area|composite.h|41",
+                          "perimeter|composite.h|53",
+                          "m_parts|composite.h|62"})
     EXPECT_TRUE(s.has(row)) << row;
 
   // every definition in shape.cpp is matched to its declaration in shape.h

@@ -240,3 +240,40 @@ TEST(ContentsEntries, NestedClassesOfClassesAndFiles)
                                                      "dec\ndec\n");
                     }));
 }
+
+// Every entry leads to a place its page shows: a file's entry for a member of a namespace or
+// group links to the page that documents it, and a member no page shows gets no entry.
+TEST(ContentsEntries, EntriesLinkWhereTheMemberIsShown)
+{
+  EXPECT_TRUE(
+      inRun([] {},
+            []
+            {
+              Model m;
+              ClassDef *a = m.world.cls("A", true);
+              m.member(a, MemberListType_functionMembers, "run", MemberType_Function);
+              // undocumented and without arguments: never listed on the page
+              ArgumentList none;
+              m.members.push_back(std::make_unique<MemberDef>("a.h", 12, 1, "", "~A", "()", nullptr,
+                                                              Public, Normal, false, Member,
+                                                              MemberType_Function, nullptr, &none));
+              m.members.back()->setAnchor();
+              m.members.back()->setMemberClass(a);
+              a->addMemberToList(MemberListType_functionMembers, m.members.back().get(), false);
+              FileDef *fd = m.world.file("/p/", "a.h", true);
+              NamespaceDef *nd = m.world.ns("N", true);
+              MemberDef *f = m.member(fd, MemberListType_functionMembers, "f", MemberType_Function);
+              f->setNamespace(nd);
+
+              RecordedContents rc;
+              addMembersToIndex(a, LayoutDocManager::Class, "A", QCString());
+              EXPECT_EQ(lines(rc.trace), "A dir classA sep nav def\ninc\n"
+                                         "run leaf classA#" +
+                                             str(m.members[0]->anchor()) + " nav\ndec\n");
+              rc.trace.clear();
+              addMembersToIndex(fd, LayoutDocManager::File, "a.h", QCString());
+              EXPECT_EQ(lines(rc.trace), "a.h dir a_8h sep nav def\ninc\n"
+                                         "f leaf namespaceN#" +
+                                             str(f->anchor()) + " nav\ndec\n");
+            }));
+}

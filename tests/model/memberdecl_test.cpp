@@ -420,3 +420,22 @@ TEST_F(MemberDeclTest, AddTemplateNames)
   for (const Case &c : cases)
     EXPECT_EQ(addTemplateNames(c.s, c.n, c.t), c.expected) << c.s;
 }
+
+// A base's member shown among a derived class's inherited rows is recorded with the base:
+// the derived page must not take its tag record, nor mark it as written for classes.
+TEST_F(MemberDeclTest, InheritedRowLeavesTheTagRecordToTheBase)
+{
+  PageClass base("B"), derived("D");
+  auto md = makeMember("int", "f", "()", MemberType_Function);
+  md->setMemberClass(&base);
+  md->setDocumentation("Does things.", "b.h", 9);
+  md->setAnchor();
+  const unsigned classMark = 1u << DefinitionIntf::TypeClass;
+  RecordingOutput inherited(true);
+  md->writeDeclaration(inherited.ol, &derived, nullptr, nullptr, nullptr, false,
+                       DefinitionIntf::TypeClass, &base, "pub_methods_classB");
+  EXPECT_EQ(md->tagDataWritten() & classMark, 0u);
+  RecordingOutput own(true);
+  md->writeDeclaration(own.ol, &base, nullptr, nullptr, nullptr, false, DefinitionIntf::TypeClass);
+  EXPECT_EQ(md->tagDataWritten() & classMark, classMark);
+}

@@ -92,7 +92,7 @@ TEST_F(FuncPasses, MethodsOfTheEnclosingClass)
   ASSERT_EQ(named(Quorvex::memberNameSDict, "operator==").size(), 1u);
   MemberDef *eq = named(Quorvex::memberNameSDict, "operator==")[0];
   EXPECT_EQ(eq->memberType(), MemberType_Friend);
-  EXPECT_EQ(str(eq->definition()), "bool operator==(A,A)");
+  EXPECT_EQ(str(eq->definition()), "bool operator==");
 
   // PHP: the namespace keeps its own separator, the member follows "::"
   model.ns("Ns");
@@ -101,13 +101,18 @@ TEST_F(FuncPasses, MethodsOfTheEnclosingClass)
        SrcLangExt_PHP);
   buildFunctionList(tree.root());
   ASSERT_EQ(named(Quorvex::memberNameSDict, "m").size(), 1u);
-  EXPECT_EQ(str(named(Quorvex::memberNameSDict, "m")[0]->definition()), "void Ns\\P::m()");
+  EXPECT_EQ(str(named(Quorvex::memberNameSDict, "m")[0]->definition()), "void Ns\\P::m");
 
   Config_getBool("HIDE_SCOPE_NAMES") = true;
   func(an, "void", "h", h);
   buildFunctionList(tree.root());
   Config_getBool("HIDE_SCOPE_NAMES") = false;
-  EXPECT_EQ(str(named(Quorvex::memberNameSDict, "h")[0]->definition()), "void h()");
+  EXPECT_EQ(str(named(Quorvex::memberNameSDict, "h")[0]->definition()), "void h");
+  // an empty list keeps its argument text out of the definition too: the heading writes the
+  // "()" and the qualifiers from the list, so they would show twice
+  func(an, "int", "k", h, {}, [](Entry &e) { e.args = "() const"; });
+  buildFunctionList(tree.root());
+  EXPECT_EQ(str(named(Quorvex::memberNameSDict, "k")[0]->definition()), "int A::k");
 }
 
 TEST_F(FuncPasses, QualifierOfATemplateParentIsCutWhole)

@@ -1,3 +1,6 @@
+/** @file shape.cpp
+ *  @brief The measures of the concrete shapes.
+ */
 #include "shape.h"
 
 namespace geo
@@ -12,5 +15,21 @@ double Circle::perimeter() const { return 2 * kPi * m_radius; }
 Rectangle::Rectangle(double width, double height) : m_width(width), m_height(height) {}
 double Rectangle::area() const { return m_width * m_height; }
 double Rectangle::perimeter() const { return 2 * (m_width + m_height); }
+
+double totalArea(const Shape *const *shapes, int count)
+{
+  double sum = 0;
+  for (int i = 0; i < count; i++)
+    sum += shapes[i]->area();
+  return sum;
+}
+
+double longestPerimeter(const Shape *const *shapes, int count)
+{
+  double longest = 0;
+  for (int i = 0; i < count; i++)
+    if (shapes[i]->perimeter() > longest) longest = shapes[i]->perimeter();
+  return longest;
+}
 
 } // namespace geo
