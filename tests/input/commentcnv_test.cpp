@@ -162,6 +162,9 @@ TEST_F(CommentConverter, Warnings)
        "f.cpp:3: Warning: Found \\endcond command without matching \\cond\n"},
       {"/// \\B{one\n/// two}\n/// c\n/** \\endcond */\n",
        "f.cpp:4: Warning: Found \\endcond command without matching \\cond\n"},
+      {"int a;\n/** open\n\n", "f.cpp:2: Warning: end of file inside a comment that starts "
+                                  "here; the comment is not closed\n"},
+      {"/* closed */ int a; // /* not a comment\n", ""},
       {"\n/** \\cond (A */ x /** \\endcond */\n",
        "f.cpp:2: Warning: problem evaluating expression '(A ': Parenthesis ) missing\n"},
   };
