@@ -98,7 +98,7 @@ TEST(BadInput, EveryFileIsReadWithoutACrashAndEachBadOneNamedInAWarning)
   const std::pair<const char *, const char *> warnings[] = {
       {"/src/blob.bin:", "file looks binary"},
       {"/src/nul.h:3:", "1 NUL byte"},
-      {"/src/nul.h:4:", "end of file inside a comment"},
+      {"/src/nul.h:4:", "the file ends inside a documentation comment"},
   };
   for (const auto &[where, text] : warnings)
     EXPECT_TRUE(hasLineWith(r.err, where, text)) << where << " " << text << "\n"

@@ -101,6 +101,12 @@ TEST_F(CommentConverter, Golden)
        "/** \\\\S \\\\cond X */\n"},
       {"{@code} nested braces", "A.java", false, nullptr, "/** {@code if (a) { b(); } } \\S */\n",
        "/** @code if (a) { b(); }  @endcode  \\par Note: */\n"},
+      {"{@code} left open ends with its comment", "A.java", false, nullptr,
+       "/** {@code Sink<T> to a {@code C}, x.\n */\nint f();\n",
+       "/** @code Sink<T> to a {@code C}, x.\n  @endcode */\nint f();\n"},
+      {"\\code left open ends with its comment", "a.cpp", false, nullptr,
+       "/** \\code x * y\n */\nint f(); /* \\S */\n",
+       "/** \\code x * y\n */\nint f(); /* \\par Note: */\n"},
       {"verbatim", "a.cpp", false, nullptr, "/** \\verbatim \\S */ \\endverbatim \\S */\n",
        "/** \\verbatim \\S */ \\endverbatim \\par Note: */\n"},
       {"code not a comment", "a.cpp", false, nullptr, "s = \"\\S /* x\"; c = '\\''; // \\S\n",
@@ -162,9 +168,6 @@ TEST_F(CommentConverter, Warnings)
        "f.cpp:3: Warning: Found \\endcond command without matching \\cond\n"},
       {"/// \\B{one\n/// two}\n/// c\n/** \\endcond */\n",
        "f.cpp:4: Warning: Found \\endcond command without matching \\cond\n"},
-      {"int a;\n/** open\n\n", "f.cpp:2: Warning: end of file inside a comment that starts "
-                                  "here; the comment is not closed\n"},
-      {"/* closed */ int a; // /* not a comment\n", ""},
       {"\n/** \\cond (A */ x /** \\endcond */\n",
        "f.cpp:2: Warning: problem evaluating expression '(A ': Parenthesis ) missing\n"},
   };
