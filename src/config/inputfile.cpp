@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <sys/wait.h>
 #include <string>
 #include <vector>
@@ -198,6 +199,33 @@ int transcodeCharacterBuffer(const char *fileName, BufStr &srcBuf, int size,
   return newSize;
 }
 
+/** Program text has no NUL bytes: they are read as blanks, and the file is named in a warning,
+ *  which also says when the file looks binary (many control bytes), as when a pattern takes in
+ *  more than was meant. */
+static void warnNulBytes(const char *fileName, const BufStr &inBuf)
+{
+  const unsigned char *p = reinterpret_cast<const unsigned char *>(inBuf.data());
+  size_t size = inBuf.curPos();
+  const void *firstNul = memchr(p, 0, size);
+  if (firstNul == nullptr) return;
+  size_t nuls = 0, control = 0;
+  for (size_t i = 0; i < size; i++)
+  {
+    unsigned char c = p[i];
+    if (c == 0) nuls++;
+    if (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != '\v') control++;
+  }
+  int line = 1;
+  for (const unsigned char *q = p; q < static_cast<const unsigned char *>(firstNul); q++)
+    if (*q == '\n') line++;
+  if (control * 10 > size)
+    warn(fileName, line, "file looks binary: %zu NUL bytes among %zu bytes, read as blanks", nuls,
+         size);
+  else
+    warn(fileName, line, "file contains %zu NUL byte%s, read as blanks", nuls,
+         nuls == 1 ? "" : "s");
+}
+
 static bool failRead(BufStr &inBuf)
 {
   inBuf.shrink(0);
@@ -257,6 +285,8 @@ bool readInputFile(const char *fileName, BufStr &inBuf)
     if (transcodeCharacterBuffer(fileName, inBuf, size, enc.data(), "UTF-8") == -1)
       return failRead(inBuf);
   }
+
+  warnNulBytes(fileName, inBuf);
 
   inBuf.addChar('\n');
   int oldLen = (int)inBuf.curPos();

@@ -175,8 +175,12 @@ void reportLookupCache()
 
 void tearDown()
 {
+  // Nothing looks a symbol up any more: the definitions need not leave the map one by one
+  // as they go, each taking time in proportion to the map's size.
+  SDict<DefinitionIntf> *map = Quorvex::symbolMap;
+  Quorvex::symbolMap = nullptr;
   cleanUpQuorvex();
-  releaseImportedMembers(); // they leave the symbol map as they go
+  releaseImportedMembers();
   finializeSearchIndexer();
   if (Quorvex::symbolStorage) Quorvex::symbolStorage->close();
   if (!Quorvex::objDBFileName.isEmpty())
@@ -185,12 +189,11 @@ void tearDown()
     unregisterTempStore(Quorvex::objDBFileName.data()); // nothing left to clean up at exit
   }
   Config::deleteInstance();
-  if (SDict<DefinitionIntf> *map = Quorvex::symbolMap)
+  if (map)
   {
-    // The lists of shared names belong to the map; the definitions do not.
+    // The lists of names belong to the map; the definitions do not.
     for (DefinitionIntf *intf : *map)
       if (intf->definitionType() == DefinitionIntf::TypeSymbolList) delete intf;
-    Quorvex::symbolMap = nullptr;
     delete map;
   }
   destroyGlobal(Quorvex::clangUsrMap);

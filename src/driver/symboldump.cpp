@@ -58,7 +58,7 @@ bool dumpSymbolMap()
       if (intf->definitionType() == DefinitionIntf::TypeSymbolList)
       {
         for (Definition *d : *static_cast<DefinitionList *>(intf))
-          dumpSymbol(t, d);
+          if (d != (Definition *)Quorvex::globalScope) dumpSymbol(t, d);
       }
       else if (intf != (DefinitionIntf *)Quorvex::globalScope)
       {

@@ -202,10 +202,15 @@ void Definition::addToMap(const char *name, Definition *d)
     if (index != -1) symbolName = symbolName.mid(static_cast<uint>(index + 2));
   }
   if (symbolName.isEmpty()) return;
+  // Every name gets a list of its own from the start: turning a single entry into a list
+  // when a second symbol of the name comes would take the entry out of the map's ordered
+  // list, which costs time in proportion to the map's size, for each such name.
   DefinitionIntf *di = map->find(symbolName);
   if (di == nullptr)
   {
-    map->append(symbolName, d);
+    auto *dl = new DefinitionList; // deleted with the map's lists by the driver's clean-up
+    dl->append(d);
+    map->append(symbolName, dl);
   }
   else if (di->definitionType() == DefinitionIntf::TypeSymbolList)
   {
@@ -213,8 +218,9 @@ void Definition::addToMap(const char *name, Definition *d)
   }
   else
   {
+    // an entry put there by other means than this function
     map->take(symbolName);
-    auto *dl = new DefinitionList; // deleted with the map's lists by the driver's clean-up
+    auto *dl = new DefinitionList;
     dl->append(static_cast<Definition *>(di));
     dl->append(d);
     map->append(symbolName, dl);

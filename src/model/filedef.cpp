@@ -302,7 +302,7 @@ void FileDef::insertMember(MemberDef *md)
   if (md->isHidden()) return;
   // the list of all members keeps insertion order until the member pages sort it
   MemberList *all = m_memberLists->findOrCreate(MemberListType_allMembersList);
-  if (all->containsRef(md)) return;
+  if (!m_allMemberSet.insert(md).second) return;
   all->append(md);
   switch (md->memberType())
   {

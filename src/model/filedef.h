@@ -171,6 +171,8 @@ private:
   QCString m_fileVersion;
   DirDef *m_dir = nullptr;
   std::unique_ptr<MemberLists> m_memberLists;
+  // the members of the list of all members, so that adding one more costs no walk of it
+  std::unordered_set<const MemberDef *> m_allMemberSet;
   std::unique_ptr<MemberGroupSDict> m_memberGroupSDict;
   std::unique_ptr<NamespaceSDict> m_namespaceSDict;
   std::unique_ptr<ClassSDict> m_classSDict;

@@ -121,25 +121,32 @@ protected:
   }
 };
 
-TEST_F(DefinitionTest, SymbolMapPromotesToListAndRemovesByIdentity)
+// The symbols the map holds under \a name, in the order they came; empty when it has none.
+static std::vector<Definition *> symbolsNamed(const char *name)
 {
+  std::vector<Definition *> result;
+  DefinitionIntf *di = Quorvex::symbolMap->find(name);
+  if (di == nullptr) return result;
+  if (di->definitionType() != DefinitionIntf::TypeSymbolList)
+    return {static_cast<Definition *>(di)};
+  for (Definition *d : *static_cast<DefinitionList *>(di)) result.push_back(d);
+  return result;
+}
+
+TEST_F(DefinitionTest, SymbolMapListsSymbolsByNameAndRemovesByIdentity)
+{
+  using Defs = std::vector<Definition *>;
   auto a = std::make_unique<TestDef>("A::f");
-  EXPECT_EQ(Quorvex::symbolMap->find("f"), a.get());
+  EXPECT_EQ(symbolsNamed("f"), Defs{a.get()});
   EXPECT_EQ(a->symbolName(), QCString("f"));
   auto b = std::make_unique<TestDef>("B::f");
   auto c = std::make_unique<TestDef>("N<A::B>::g"); // "::" inside template arguments
-  DefinitionIntf *di = Quorvex::symbolMap->find("f");
-  ASSERT_EQ(di->definitionType(), DefinitionIntf::TypeSymbolList);
-  auto *dl = static_cast<DefinitionList *>(di);
-  ASSERT_EQ(dl->count(), 2u);
-  EXPECT_EQ(dl->at(0), a.get());
-  EXPECT_EQ(dl->at(1), b.get());
-  EXPECT_EQ(Quorvex::symbolMap->find("N<A::B>::g"), c.get());
+  EXPECT_EQ(symbolsNamed("f"), (Defs{a.get(), b.get()}));
+  EXPECT_EQ(symbolsNamed("N<A::B>::g"), Defs{c.get()});
+  EXPECT_EQ(Quorvex::symbolMap->count(), 2u);
 
-  a.reset(); // a list that shrinks to one stays a list
-  di = Quorvex::symbolMap->find("f");
-  ASSERT_EQ(di->definitionType(), DefinitionIntf::TypeSymbolList);
-  EXPECT_EQ(static_cast<DefinitionList *>(di)->count(), 1u);
+  a.reset();
+  EXPECT_EQ(symbolsNamed("f"), Defs{b.get()});
   b.reset();
   EXPECT_EQ(Quorvex::symbolMap->find("f"), nullptr);
   c.reset();
@@ -147,7 +154,7 @@ TEST_F(DefinitionTest, SymbolMapPromotesToListAndRemovesByIdentity)
 
   Config_getBool("OPTIMIZE_OUTPUT_VHDL") = true;
   TestDef v("work::ent");
-  EXPECT_EQ(Quorvex::symbolMap->find("work::ent"), &v);
+  EXPECT_EQ(symbolsNamed("work::ent"), Defs{&v});
 }
 
 TEST_F(DefinitionTest, ExcludeSymbolsIsReadWhenUsed)

@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# Documents two large real trees to HTML with the search on and prints, per run, the wall time,
+# the CPU time, the peak memory and the seconds of each progress step (from "-d time"):
+#   cpp   the C++ library headers of the installed g++ (/usr/include/c++/<major>), every file
+#         (most are extensionless) read as C++;
+#   java  java.base from Debian's openjdk-17-source, unpacked into a scratch directory (the
+#         package is installed when missing).
+# Each tree is run three ways: with the default options ("default"), with EXTRACT_ALL and
+# SOURCE_BROWSER on ("full"), and with the default options on the tree twice, under two
+# directory names ("double"), whose time is then given as a ratio to the single run.
+# Besides the input and output settings, the only option set is GENERATE_LATEX = NO: the
+# figures are those of the HTML output (with its search) alone.
+# Goals: the C++ headers within 11 CPU-seconds and 0.5 GB; java.base within 7 s wall and
+# 0.5 GB; the doubled tree within 2.2 times the time of the single one.
+# With --badinput, it also documents a tree of bad files at full size (a 50 MB file among them;
+# the test suite makes a smaller one) and prints the same figures and the warnings for them.
+# A benchmark, not a test.
+# Usage: bench/real_trees.sh [--badinput] [cpp|java|all|none] [quorvex binary]
+set -euo pipefail
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+BADINPUT=
+if [ "${1:-}" = "--badinput" ]; then BADINPUT=1; shift; fi
+WHICH=${1:-all}
+case "$WHICH" in cpp | java | all | none) ;; *)
+  echo "real_trees.sh: unknown tree '$WHICH' (cpp, java or all)"
+  exit 2
+  ;;
+esac
+. "$ROOT/bench/common.sh"
+bench_tools real_trees.sh "${2:-}"
+echo "binary: $BIN"
+
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+
+# run NAME INPUT_DIRS EXTRA_OPTIONS: one documentation run in its own directory; prints the
+# figures and leaves the wall and CPU seconds in $WALL and $CPU.
+run() {
+  local name=$1 inputs=$2 extra=$3 dir="$WORK/run-${1// /-}"
+  mkdir -p "$dir"
+  {
+    echo "INPUT             = $inputs"
+    echo "RECURSIVE         = YES"
+    echo "OUTPUT_DIRECTORY  = $dir/out"
+    echo "GENERATE_LATEX    = NO"
+    printf '%b' "$extra"
+  } >"$dir/Revororu"
+  local status=0
+  (cd "$dir" && /usr/bin/time -f '%e %U %S %M' -o "$dir/time.txt" \
+    "$BIN" -d time Revororu >"$dir/out.txt" 2>"$dir/err.txt") || status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "== $name: quorvex ended with status $status; last lines:"
+    tail -20 "$dir/err.txt"
+    WALL=
+    CPU=
+    return 0
+  fi
+  local wall user sys peak
+  read -r wall user sys peak <"$dir/time.txt"
+  WALL=$wall
+  CPU=$(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%.2f", u + s }')
+  awk -v n="$name" -v w="$wall" -v u="$user" -v s="$sys" -v m="$peak" 'BEGIN {
+    printf "== %s: wall %.2f s, CPU %.2f s (user %.2f, system %.2f), peak memory %.0f MB\n",
+      n, w, u + s, u, s, m / 1024 }'
+  echo "   warnings: $(grep -c -i 'warning:' "$dir/err.txt" || true)"
+  # "Spent N seconds in <step>" lines of the closing summary, slowest first
+  awk '/^Spent [0-9.]+ seconds in / { n = $2; $1 = $2 = $3 = $4 = ""; sub(/^ +/, "")
+         sub(/\.\.\.$/, ""); if (n + 0 >= 0.01) printf "   %8.3f s  %s\n", n, $0 }' \
+    "$dir/out.txt" | sort -g -r -k1,1 | head -25
+  rm -rf "$dir/out"
+}
+
+# tree NAME DIR PATTERNS EXTRA: the three runs of one tree
+tree() {
+  local name=$1 src=$2 opts="FILE_PATTERNS = $3\n$4"
+  local files bytes single double singleCpu doubleCpu
+  files=$(find "$src" -type f | wc -l)
+  bytes=$(find "$src" -type f -printf '%s\n' | awk '{s += $1} END {print s + 0}')
+  echo
+  echo "### $name: $src ($files files, $((bytes / 1024)) KB)"
+  mkdir -p "$WORK/$name-twice"
+  cp -r "$src" "$WORK/$name-twice/one"
+  cp -r "$src" "$WORK/$name-twice/two"
+  run "$name default" "$src" "$opts"
+  single=$WALL
+  singleCpu=$CPU
+  run "$name full" "$src" "${opts}EXTRACT_ALL = YES\nSOURCE_BROWSER = YES\n"
+  run "$name double" "$WORK/$name-twice/one $WORK/$name-twice/two" "$opts"
+  double=$WALL
+  doubleCpu=$CPU
+  if [ -n "$single" ] && [ -n "$double" ]; then
+    awk -v a="$single" -v b="$double" -v c="$singleCpu" -v d="$doubleCpu" 'BEGIN {
+      printf "   doubled input: %.2f times the wall time, %.2f times the CPU time of the single tree\n",
+        b / a, d / c }'
+  fi
+  rm -rf "$WORK/$name-twice"
+}
+
+if [ "$WHICH" = cpp ] || [ "$WHICH" = all ]; then
+  major=$(g++ -dumpversion 2>/dev/null | cut -d. -f1 || true)
+  headers=/usr/include/c++/${major:-12}
+  if [ -d "$headers" ]; then
+    tree cpp "$headers" "*" "EXTENSION_MAPPING = no_extension=C++\n"
+  else
+    echo "real_trees.sh: $headers does not exist; C++ headers not measured"
+  fi
+fi
+
+if [ "$WHICH" = java ] || [ "$WHICH" = all ]; then
+  srczip=$(ls /usr/lib/jvm/openjdk-17*/lib/src.zip 2>/dev/null | head -1 || true)
+  if [ -z "$srczip" ]; then
+    echo "real_trees.sh: installing openjdk-17-source"
+    if [ "$(id -u)" -eq 0 ]; then
+      (apt-get install -y openjdk-17-source || { apt-get update && apt-get install -y openjdk-17-source; }) >/dev/null
+    else
+      sudo apt-get install -y openjdk-17-source >/dev/null
+    fi
+    srczip=$(ls /usr/lib/jvm/openjdk-17*/lib/src.zip 2>/dev/null | head -1 || true)
+  fi
+  if [ -n "$srczip" ]; then
+    unzip -q "$srczip" 'java.base/*' -d "$WORK/jdk"
+    tree java "$WORK/jdk/java.base" "*.java" ""
+    rm -rf "$WORK/jdk"
+  else
+    echo "real_trees.sh: openjdk-17-source could not be installed; java.base not measured"
+  fi
+fi
+
+if [ -n "$BADINPUT" ]; then
+  bad=$WORK/bad
+  mkdir -p "$bad"
+  head -c 65536 /dev/urandom >"$bad/blob.bin"
+  # 50 MB of ordinary declarations, one documented function a line, about 900000 of them
+  awk 'BEGIN { for (i = 0; n < 50 * 1024 * 1024; i++) {
+                 line = "/** Function " i ". */ int function_number_" i "(int a);"
+                 n += length(line) + 1; print line } }' >"$bad/huge.h"
+  awk 'BEGIN { s = "int a_rather_long_name_for_a_variable = 1; "
+               for (i = 0; i < 1048576 / length(s); i++) printf "%s", s }' >"$bad/oneline.h"
+  printf '/** A function. */\nint f();\nint g\0ok;\n/* not closed\n' >"$bad/nul.h"
+  printf '/** Odd name. */\nint odd();\n' >"$bad/a b 'c\" \$(touch pwned).hh"
+  echo
+  echo "### bad input: $bad"
+  run "bad input" "$bad" \
+    "FILE_PATTERNS = *.h *.hh *.bin\nFILTER_PATTERNS = *.hh=cat\nEXTRACT_ALL = YES\nSOURCE_BROWSER = YES\n"
+  grep -E 'NUL byte|looks binary|inside a comment' "$WORK/run-bad-input/err.txt" | head -10 || true
+  if [ -e "$WORK/run-bad-input/pwned" ] || [ -e "$bad/pwned" ]; then
+    echo "   a file name was run as a command"
+  fi
+fi
