@@ -163,6 +163,18 @@ bool convertMapFile(FTextStream &t, const char *mapName, const QCString &relPath
   return true;
 }
 
+void writeMapElement(FTextStream &t, const QCString &mapLabel, const QGString &areas)
+{
+  t << "<map name=\"" << mapLabel << "\" id=\"" << mapLabel << "\">" << endl;
+  // The image names this map whatever it holds, and a map needs at least one area to be
+  // valid XHTML: a graph whose nodes link nothing gets one inert area of no size.
+  if (areas.length() > 0)
+    t << areas.data();
+  else
+    t << "<area shape=\"rect\" coords=\"0,0,0,0\" alt=\"\" nohref=\"nohref\"/>" << endl;
+  t << "</map>" << endl;
+}
+
 bool insertMapFile(FTextStream &t, const QCString &mapFile, const QCString &relPath,
                    const QCString &mapLabel)
 {
@@ -173,12 +185,7 @@ bool insertMapFile(FTextStream &t, const QCString &mapFile, const QCString &relP
     FTextStream tmpout(&tmpstr);
     convertMapFile(tmpout, mapFile.data(), relPath, false);
   }
-  if (tmpstr.length() > 0)
-  {
-    t << "<map name=\"" << mapLabel << "\" id=\"" << mapLabel << "\">" << endl;
-    t << tmpstr.data();
-    t << "</map>" << endl;
-  }
+  writeMapElement(t, mapLabel, tmpstr);
   return true;
 }
 
@@ -442,9 +449,12 @@ bool DotFilePatcher::run()
       if (readNumber(line.data() + i, "<!-- MAP ", &n) && n >= 0 && n < numPatches)
       {
         const Map &map = m_maps[(size_t)n];
-        t << "<map name=\"" << map.label << "\" id=\"" << map.label << "\">" << endl;
-        convertMapFile(t, map.mapFile.data(), map.relPath, map.urlOnly, map.context);
-        t << "</map>" << endl;
+        QGString areas;
+        {
+          FTextStream areaOut(&areas);
+          convertMapFile(areaOut, map.mapFile.data(), map.relPath, map.urlOnly, map.context);
+        }
+        writeMapElement(t, map.label, areas);
       }
       else
       {

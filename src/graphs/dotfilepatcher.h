@@ -6,6 +6,7 @@
 #include "qcstring.h"
 
 class FTextStream;
+class QGString;
 
 /** The patches of one output file: each numbered marker the graph writers left in the file
  *  is replaced by the fragment that the graph tool's output makes possible (an image map,
@@ -53,6 +54,8 @@ bool convertMapFile(FTextStream &t, const char *mapName, const QCString &relPath
  *  \a relPath; with \a target the link opens in that window. */
 QCString replaceRef(const QCString &buf, const QCString &relPath, bool urlOnly,
                     const QCString &context, const QCString &target = QCString());
+/** Writes the map element \a mapLabel with the \a areas; with none, one inert area. */
+void writeMapElement(FTextStream &t, const QCString &mapLabel, const QGString &areas);
 /** Writes the map element of \a mapFile when it exists; true when the file was there. */
 bool insertMapFile(FTextStream &t, const QCString &mapFile, const QCString &relPath,
                    const QCString &mapLabel);

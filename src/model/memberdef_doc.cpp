@@ -844,11 +844,10 @@ static void writeCallGraphSection(OutputList &ol, MemberDef *md, bool inverse)
     // man pages have no graphs; the state is restored so the caller's choice of formats holds
     ol.pushGeneratorState();
     ol.disable(OutputGenerator::Man);
-    ol.startParagraph();
+    // the graph is a block of its own: a paragraph may not hold it
     ol.startCallGraph();
     ol.parseText(inverse ? theTranslator->trCallerGraph() : theTranslator->trCallGraph());
     ol.endCallGraph(graph);
-    ol.endParagraph();
     ol.popGeneratorState();
   }
 }

@@ -346,7 +346,9 @@ TEST_F(PatchTest, InsertMapFile)
   EXPECT_EQ(text, "");
   text =
       written([&](FTextStream &t) { EXPECT_TRUE(insertMapFile(t, noAreas.c_str(), "", "lbl")); });
-  EXPECT_EQ(text, "");
+  // the image names the map, so it is written, with an inert area to be valid XHTML
+  EXPECT_EQ(text, "<map name=\"lbl\" id=\"lbl\">\n"
+                  "<area shape=\"rect\" coords=\"0,0,0,0\" alt=\"\" nohref=\"nohref\"/>\n</map>\n");
 }
 
 TEST_F(PatchTest, SizeReaders)

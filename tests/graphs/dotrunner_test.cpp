@@ -391,7 +391,9 @@ TEST_F(RunnerTest, WithoutTheToolOneMessageAndThePagesAreStillPatched)
                        "graphviz, or set DOT_PATH to the directory that holds dot.\n");
   EXPECT_EQ(r.out, "Patching output file 1/1\n");
   EXPECT_EQ(log(), "<missing>");
-  EXPECT_EQ(TempDir::read(page), "<p>\n<map name=\"a_map\" id=\"a_map\">\n</map>\n\n</p>\n");
+  // no map file means no areas; the image still names the map, which must hold an area
+  EXPECT_EQ(TempDir::read(page), "<p>\n<map name=\"a_map\" id=\"a_map\">\n<area shape=\"rect\" "
+                                 "coords=\"0,0,0,0\" alt=\"\" nohref=\"nohref\"/>\n</map>\n\n</p>\n");
 }
 
 TEST_F(RunnerTest, AGraphFileNameNeverBecomesShellSyntax)
