@@ -600,7 +600,14 @@ TEST_F(HtmlGenText, CollapsibleBlocks)
       g.startGroupCollaboration(), g.endGroupCollaboration(groupGraph);
       g.startDirDepGraph(), g.endDirDepGraph(dirGraph);
     };
-    expectEq(blocks(threeGraphs), block(0, "") + block(1, "") + block(2, ""));
+    // the hierarchy's own table (one row for the root A) stands between the blocks
+    static const std::regex hierarchyTable("<table border=\"0\" cellspacing=\"10\" "
+                                           "cellpadding=\"0\">\n<tr><td><img src=\"inherit_graph_0"
+                                           "[^]*?</table>\n");
+    std::string three = blocks(threeGraphs);
+    std::string withoutTable = std::regex_replace(three, hierarchyTable, "");
+    if (withoutTable == three) ok = false, fprintf(stderr, "no hierarchy table in:\n%s\n", three.c_str());
+    expectEq(withoutTable, block(0, "") + block(1, "") + block(2, ""));
 
     // the legend link only with GENERATE_LEGEND and without UML_LOOK
     const char *legend = "<center><span class=\"legend\">[<a href=\"graph_legend.html\">legend</a>]"
