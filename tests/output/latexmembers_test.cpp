@@ -39,8 +39,7 @@ void memberList(Gen &g)
   g.endMemberList();
 }
 
-void memberDoc(Gen &g, const char *clname, const char *memname, const char *title,
-               bool showInline)
+void memberDoc(Gen &g, const char *clname, const char *memname, const char *title, bool showInline)
 {
   g.startMemberDoc(clname, memname, "a1", title, showInline);
   g.writeObjectLink(nullptr, "f", "a", "x"); // inside the heading: never a link
@@ -438,9 +437,9 @@ struct RecordingClassGraph
                       const char *fileName, const char *relPath, bool topToBottom, bool imageMap,
                       int graphId) const
   {
-    t << "[class " << (format == EPS ? "eps" : "bitmap") << " " << path << " " << fileName
-      << " " << relPath << (topToBottom ? " tb" : " lr") << (imageMap ? " map " : " nomap ")
-      << graphId << "]";
+    t << "[class " << (format == EPS ? "eps" : "bitmap") << " " << path << " " << fileName << " "
+      << relPath << (topToBottom ? " tb" : " lr") << (imageMap ? " map " : " nomap ") << graphId
+      << "]";
     return "base";
   }
 };
@@ -455,15 +454,15 @@ TEST(LatexMembers, OperationTable)
 
 TEST(LatexMembers, GraphsAreHandedToTheirWritersForTheCurrentOutputDirectory)
 {
-  std::string latex = latexOf(plain,
-                              [](Gen &g)
-                              {
-                                Config_getString("LATEX_OUTPUT") = "out/latex";
-                                writeLatexGraph(g.stream(), RecordingGraph(), "d1/filea", "../");
-                                Config_getString("LATEX_OUTPUT") = "other";
-                                writeLatexClassGraph(g.stream(), RecordingClassGraph(), "classa",
-                                                     "");
-                              });
+  std::string latex =
+      latexOf(plain,
+              [](Gen &g)
+              {
+                Config_getString("LATEX_OUTPUT") = "out/latex";
+                writeLatexGraph(g.stream(), RecordingGraph(), "d1/filea", "../");
+                Config_getString("LATEX_OUTPUT") = "other";
+                writeLatexClassGraph(g.stream(), RecordingClassGraph(), "classa", "");
+              });
   EXPECT_EQ(latex, "[eps out/latex d1/filea ../ map -1][class eps other classa  tb map -1]");
 }
 

@@ -185,8 +185,8 @@ public:
   void startMemberDoc(const char *clname, const char *memname, const char *anchor,
                       const char *title, bool showInline) override;
   void endMemberDoc(bool hasArgs) override;
-  void startQuorAnchor(const char *fName, const char *manName, const char *anchor,
-                       const char *name, const char *args) override;
+  void startQuorAnchor(const char *fName, const char *manName, const char *anchor, const char *name,
+                       const char *args) override;
   void endQuorAnchor(const char *fName, const char *anchor) override;
   void writeLatexSpacing() override;
   void writeStartAnnoItem(const char *kind, const char *file, const char *path,

@@ -20,8 +20,7 @@ void writeLatexGraph(FTextStream &t, const Graph &g, const char *fileName, const
 /** As writeLatexGraph for a class graph, whose writer takes its ranking flag first; the
  *  graph is ranked top to bottom. */
 template <class Graph>
-void writeLatexClassGraph(FTextStream &t, const Graph &g, const char *fileName,
-                          const char *relPath)
+void writeLatexClassGraph(FTextStream &t, const Graph &g, const char *fileName, const char *relPath)
 {
   g.writeGraph(t, EPS, Config_getString("LATEX_OUTPUT"), fileName, relPath, true, true, -1);
 }
