@@ -431,7 +431,7 @@ void writeLetterFiles(const QCString &dir, int cat, int letter)
   t << kDocType << "\n"
     << "<html><head><title></title>\n"
     << "<meta http-equiv=\"Content-Type\" content=\"text/xhtml;charset=UTF-8\"/>\n"
-    << "<meta name=\"generator\" content=\"Quorvex " << versionString << "\">\n"
+    << "<meta name=\"generator\" content=\"Quorvex " << versionString << "\"/>\n"
     << "<link rel=\"stylesheet\" type=\"text/css\" href=\"search.css\"/>\n"
     << "<script type=\"text/javascript\" src=\"" << base << ".js\"></script>\n"
     << "<script type=\"text/javascript\" src=\"search.js\"></script>\n"

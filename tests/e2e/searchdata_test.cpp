@@ -13,6 +13,7 @@
 #include <thread>
 #include <string>
 
+#include "e2e/pagecheck.h"
 #include "e2eutil.h"
 
 namespace
@@ -81,6 +82,8 @@ TEST(SearchData, BrowserSearchFilesAndEntries)
     EXPECT_TRUE(exists(html + "/search/" + f + ".html")) << f;
   }
   EXPECT_TRUE(exists(html + "/search/nomatches.html"));
+  // the results pages load in a frame of every page: the same DTD holds for them
+  EXPECT_EQ(xhtmlComplaints(html + "/search"), "");
   int status = 0;
   std::string dump = capture("node " + kFixture + "/dump.js " + html, &status);
   ASSERT_EQ(status, 0) << dump;

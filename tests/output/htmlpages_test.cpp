@@ -15,6 +15,7 @@
 #include "config.h"
 #include "config/testutil.h"
 #include "dot.h"
+#include "e2e/pagecheck.h"
 #include "htmlgen.h"
 #include "index.h"
 #include "language.h"
@@ -263,20 +264,6 @@ std::vector<std::string> writeHarnessPages(const std::string &outDir,
   return {"index.html", classPage + ".html", "graph_legend.html"};
 }
 
-/** The checker's complaints about the pages, empty when all are valid. */
-std::string validate(const std::string &dir, const std::vector<std::string> &pages)
-{
-  std::string files;
-  for (const auto &p : pages)
-    files += " '" + dir + "/" + p + "'";
-  std::string report = dir + "/xmllint.report";
-  int rc =
-      std::system(("xmllint --noout --valid --nonet" + files + " >'" + report + "' 2>&1").c_str());
-  std::string text = readFile(report);
-  if (rc != 0 && text.empty()) text = "xmllint failed to run";
-  return text;
-}
-
 /** The options of the pages the browser opens: tree view and search off, dynamic sections
  *  on, pages in sub-directories, interactive graphs. */
 void browserOptions()
@@ -313,8 +300,8 @@ TEST(HtmlPages, ValidInEveryConfiguration)
   {
     EXPECT_IN_CHILD({
       TempDir out;
-      std::vector<std::string> pages = writeHarnessPages(out.path() + "/html", c.options);
-      std::string complaints = validate(out.path() + "/html", pages);
+      writeHarnessPages(out.path() + "/html", c.options);
+      std::string complaints = xhtmlComplaints(out.path() + "/html");
       if (!complaints.empty()) fprintf(stderr, "%s:\n%s\n", c.what, complaints.c_str());
       return complaints.empty();
     }) << c.what;
