@@ -3,36 +3,51 @@
 
 #include "dotnode.h"
 #include "qcstring.h"
+#include "sortdict.h"
 
+class Definition;
 class MemberDef;
 class FTextStream;
 
-/** The call graph of a function (inverse false) or its caller graph (inverse true). */
+/** The call graph of a function (inverse false) or its caller graph (inverse true). The
+ *  whole closure is built; the limits only decide what is drawn. */
 class DotCallGraph
 {
 public:
-  // not built yet: follows the member references from the function to build the graph
-  DotCallGraph(MemberDef *md, bool inverse)
-  {
-    (void)md;
-    (void)inverse;
-  }
+  DotCallGraph(MemberDef *md, bool inverse);
+  ~DotCallGraph();
   DotCallGraph(const DotCallGraph &) = delete;
   DotCallGraph &operator=(const DotCallGraph &) = delete;
-  // not built yet: true when the start node has no edges; until then every graph is trivial
-  bool isTrivial() const { return true; }
-  // not built yet: writes the graph file into \a path, queues its picture and writes the
-  // image (and map) markup for the page \a fileName; until then writes nothing
+
+  /** True when the function calls (or, inverse, is called by) nothing drawn. */
+  bool isTrivial() const;
+  /** True when the function has at least DOT_GRAPH_MAX_NODES direct neighbours. */
+  bool isTooBig() const;
+  /** Writes the graph file into \a path, queues its picture and writes the page fragment
+   *  for \a fileName; returns the base name. */
   QCString writeGraph(FTextStream &t, GraphOutputFormat format, const char *path,
                       const char *fileName, const char *relPath, bool writeImageMap = true,
-                      int graphId = -1) const
-  {
-    (void)t, (void)format, (void)path, (void)fileName, (void)relPath, (void)writeImageMap;
-    (void)graphId;
-    return QCString();
-  }
-  // not built yet: true when the node count reaches DOT_GRAPH_MAX_NODES
-  bool isTooBig() const { return false; }
+                      int graphId = -1) const;
+
+  const DotNode *root() const { return m_startNode; }
+  /** The node filed under the member's unique id. */
+  const DotNode *findNode(const char *key) const { return m_usedNodes.find(key); }
+  /** The key of \a md in every call graph: reference, page and anchor. */
+  static QCString uniqueId(const MemberDef *md);
+
+private:
+  void buildGraph(DotNode *n, MemberDef *md, int distance);
+  QCString nodeLabel(const MemberDef *md, bool isRoot) const;
+
+  DotNode *m_startNode = nullptr;
+  SDict<DotNode> m_usedNodes; ///< does not own the nodes
+  bool m_inverse;
+  QCString m_diskName;
+  Definition *m_scope;
+  bool m_hideScopeNames;
+  int m_maxNodes;
+
+  static int m_curNodeNumber;
 };
 
 #endif

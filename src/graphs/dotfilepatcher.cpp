@@ -442,9 +442,19 @@ bool DotFilePatcher::run()
       if (readNumber(line.data() + i, "<!-- MAP ", &n) && n >= 0 && n < numPatches)
       {
         const Map &map = m_maps[(size_t)n];
-        t << "<map name=\"" << map.label << "\" id=\"" << map.label << "\">" << endl;
-        convertMapFile(t, map.mapFile.data(), map.relPath, map.urlOnly, map.context);
-        t << "</map>" << endl;
+        // a map without areas is not valid XHTML, so an empty one is left out, as when the
+        // map is inserted at once
+        QGString areas;
+        {
+          FTextStream areaOut(&areas);
+          convertMapFile(areaOut, map.mapFile.data(), map.relPath, map.urlOnly, map.context);
+        }
+        if (areas.length() > 0)
+        {
+          t << "<map name=\"" << map.label << "\" id=\"" << map.label << "\">" << endl;
+          t << areas.data();
+          t << "</map>" << endl;
+        }
       }
       else
       {

@@ -6,10 +6,16 @@
 #include <vector>
 
 #include "config.h"
+#include "dot.h"
+#include "dotfilepatcher.h"
+#include "dotrunner.h"
 #include "filenames.h"
 #include "ftextstream.h"
 #include "message.h"
 #include "portable.h"
+#include "qdir.h"
+#include "quorvex.h"
+#include "indexlist.h"
 #include "textescape.h"
 
 // ---------------------------------------------------------------------------------------
@@ -32,6 +38,7 @@ const DotSettings &DotSettings::get()
     s->umlLimitNumFields = Config_getInt("UML_LIMIT_NUM_FIELDS");
     s->interactiveSvg = Config_getBool("INTERACTIVE_SVG");
     s->cleanup = Config_getBool("DOT_CLEANUP");
+    s->usePdfLatex = Config_getBool("USE_PDFLATEX");
     g_dotSettings = std::move(s);
   }
   return *g_dotSettings;
@@ -227,4 +234,134 @@ bool updateDotGraph(DotNode *root, DotNode::GraphType gt, const QCString &baseNa
   }
   if (md5) *md5 = sigStr;
   return checkAndUpdateMd5Signature(baseName, sigStr);
+}
+
+// ---------------------------------------------------------------------------------------
+// The write procedure of every graph kind
+
+QCString writeDotGraph(const DotGraphValues &v, FTextStream &out, GraphOutputFormat format,
+                       const char *path, const char *fileName, const char *relPath,
+                       bool generateImageMap, int graphId)
+{
+  QDir d(path);
+  if (!d.exists())
+  {
+    err("Output dir %s does not exist!\n", path);
+    exit(1);
+  }
+  const bool usePDFLatex = DotSettings::get().usePdfLatex;
+  const QCString &base = v.baseName;
+  QCString imgExt = Config_getEnum("DOT_IMAGE_FORMAT");
+  QCString absPath = d.absPath();
+  QCString absBaseName = absPath + "/" + base;
+  QCString absDotName = absBaseName + ".dot";
+  QCString absMapName = absBaseName + ".map";
+  QCString absPdfName = absBaseName + ".pdf";
+  QCString absEpsName = absBaseName + ".eps";
+  QCString absImgName = absBaseName + "." + imgExt;
+
+  bool regenerate;
+  QCString md5;
+  if (v.graphText)
+  {
+    md5 = md5Hex(v.graphText->data(), v.graphText->length());
+    regenerate = checkAndUpdateMd5Signature(absBaseName, md5);
+  }
+  else
+  {
+    regenerate = updateDotGraph(v.root, v.graphType, absBaseName, format, v.lrRank,
+                                v.renderParents, v.backArrows, v.root->label(), &md5);
+  }
+  if (!regenerate)
+  {
+    bool needMap = format == BITMAP && (generateImageMap || v.mapAlwaysRequired);
+    regenerate = !checkDeliverables(format == BITMAP ? absImgName
+                                    : usePDFLatex    ? absPdfName
+                                                     : absEpsName,
+                                    needMap ? absMapName : QCString());
+  }
+
+  if (regenerate)
+  {
+    if (v.graphText)
+    {
+      FILE *f = portable_fopen(absDotName.data(), "wb");
+      if (f)
+      {
+        fwrite(v.graphText->data(), 1, v.graphText->length(), f);
+        fclose(f);
+      }
+      else if (v.reportDotFileError)
+      {
+        err("Cannot create file %s.dot for writing!\n", base.data());
+      }
+    }
+    DotRunner *dotRun;
+    if (format == BITMAP)
+    {
+      dotRun = v.checkResult ? new DotRunner(absDotName, absPath, true, absImgName)
+                             : new DotRunner(absDotName, absPath, false);
+      dotRun->addJob(imgExt.data(), absImgName.data());
+      if (generateImageMap) dotRun->addJob("cmapx", absMapName.data());
+    }
+    else
+    {
+      dotRun = new DotRunner(absDotName, absPath, false);
+      if (usePDFLatex)
+        dotRun->addJob("pdf", absPdfName.data());
+      else
+        dotRun->addJob("ps", absEpsName.data());
+    }
+    // the digest is stored once the picture exists, so a failed drawing is retried
+    dotRun->setSignature(absBaseName, md5);
+    DotManager::instance()->addRun(dotRun);
+  }
+
+  if (v.registerImage && Quorvex::indexList)
+    Quorvex::indexList->addImageFile(base + "." + imgExt);
+
+  if (format == BITMAP && generateImageMap)
+  {
+    out << v.blockOpen;
+    if (imgExt == "svg")
+    {
+      out << "<div class=\"center\">";
+      if (regenerate || !writeSVGFigureLink(out, relPath, base, absImgName))
+      {
+        if (regenerate)
+          DotManager::instance()->addSVGConversion(absImgName, relPath, false, QCString(),
+                                                   true, graphId);
+        int mapId = DotManager::instance()->addSVGObject(fileName, base, absImgName, relPath);
+        out << "<!-- SVG " << mapId << " -->" << endl;
+      }
+      out << "</div>" << endl;
+    }
+    else
+    {
+      if (!v.imageLine.isNull())
+        out << v.imageLine;
+      else
+        out << "<div class=\"center\"><img src=\"" << relPath << base << "." << imgExt
+            << "\" border=\"0\" usemap=\"#" << v.mapLabel << "\" alt=\"" << v.altText
+            << "\"/></div>" << endl;
+      if (regenerate || !insertMapFile(out, absMapName, relPath, v.mapLabel))
+      {
+        int mapId = DotManager::instance()->addMap(fileName, absMapName, relPath, v.mapUrlOnly,
+                                                   QCString(), v.mapLabel);
+        out << "<!-- MAP " << mapId << " -->" << endl;
+      }
+    }
+    out << v.blockClose;
+  }
+  else if (format == EPS)
+  {
+    if (regenerate || !writeVecGfxFigure(out, base, absBaseName))
+    {
+      int figId = DotManager::instance()->addFigure(fileName, base, absBaseName, false);
+      out << endl << "% FIG " << figId << endl;
+    }
+  }
+
+  if (!regenerate) removeDotGraph(absDotName);
+  return base;
 }

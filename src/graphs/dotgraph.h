@@ -18,6 +18,7 @@ struct DotSettings
   int umlLimitNumFields;
   bool interactiveSvg;
   bool cleanup;
+  bool usePdfLatex;
 
   static const DotSettings &get();
   /** Forgets the values read, so the next use reads the configuration again. */
@@ -64,5 +65,48 @@ QCString computeMd5Signature(DotNode *root, DotNode::GraphType gt, GraphOutputFo
 bool updateDotGraph(DotNode *root, DotNode::GraphType gt, const QCString &baseName,
                     GraphOutputFormat format, bool lrRank, bool renderParents, bool backArrows,
                     const QCString &title = QCString(), QCString *md5 = nullptr);
+
+/** What a graph kind contributes to writeDotGraph. The defaults are those of the class,
+ *  include and call graphs; the other kinds change the fields they differ in. */
+struct DotGraphValues
+{
+  QCString baseName; ///< the name of the graph's files inside the output directory
+  QCString mapLabel; ///< the name of the HTML image map
+  QCString altText;  ///< the alternative text of the image
+  /** The graph text is made from the net of this root with the four values below; the
+   *  root's label is the title. */
+  DotNode *root = nullptr;
+  DotNode::GraphType graphType = DotNode::Inheritance;
+  bool lrRank = false;
+  bool renderParents = false;
+  bool backArrows = false;
+  /** A kind that makes its own graph text sets it here (root stays null); the text is then
+   *  written to the graph file only when the picture must be made. */
+  const QCString *graphText = nullptr;
+  /** With own graph text: report a graph file that cannot be created. */
+  bool reportDotFileError = false;
+  /** A bitmap picture is checked after it is drawn. */
+  bool checkResult = true;
+  /** The picture is handed to the help-project writers. */
+  bool registerImage = true;
+  /** The map file is required for every bitmap, not only when a map is asked for. */
+  bool mapAlwaysRequired = false;
+  /** The links of the map are made into plain URLs. */
+  bool mapUrlOnly = false;
+  /** When not null: the image line of a bitmap with a map, in place of the centred one. */
+  QCString imageLine;
+  /** Written before and after the whole bitmap fragment when a map is asked for. */
+  QCString blockOpen;
+  QCString blockClose;
+};
+
+/** Writes the graph file of \a v into the output directory \a path, queues the picture
+ *  when its text changed or a file of it is missing, and writes into \a out what the page
+ *  \a fileName (at \a relPath from the output root) shows of it: the image with its map,
+ *  the SVG object or the LaTeX figure, or a marker the patcher later replaces. A missing
+ *  output directory ends the run. Returns the base name. */
+QCString writeDotGraph(const DotGraphValues &v, FTextStream &out, GraphOutputFormat format,
+                       const char *path, const char *fileName, const char *relPath,
+                       bool generateImageMap, int graphId);
 
 #endif

@@ -391,7 +391,8 @@ TEST_F(RunnerTest, WithoutTheToolOneMessageAndThePagesAreStillPatched)
                        "graphviz, or set DOT_PATH to the directory that holds dot.\n");
   EXPECT_EQ(r.out, "Patching output file 1/1\n");
   EXPECT_EQ(log(), "<missing>");
-  EXPECT_EQ(TempDir::read(page), "<p>\n<map name=\"a_map\" id=\"a_map\">\n</map>\n\n</p>\n");
+  // no map file means no areas, and a map element without areas would make the page invalid
+  EXPECT_EQ(TempDir::read(page), "<p>\n\n</p>\n");
 }
 
 TEST_F(RunnerTest, AGraphFileNameNeverBecomesShellSyntax)

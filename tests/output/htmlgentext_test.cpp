@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <regex>
 #include <string>
 
 #include "config.h"
+#include "config/testutil.h"
+#include "resolve/modelfixture.h"
 #include "diagram.h"
 #include "docnode.h"
 #include "dot.h"
@@ -519,62 +525,93 @@ TEST_F(HtmlGenText, MemberDeclarations)
   check(std::begin(cases), std::end(cases), [](const Case &c) { return run(c.body, c.relPath); });
 }
 
+// The graphs write their files into the generator's directory and register patch entries
+// with the run's graph manager, so the blocks are written in a process of their own.
 TEST_F(HtmlGenText, CollapsibleBlocks)
 {
-  ClassDiagram diagram(nullptr);
-  DotClassGraph classGraph(nullptr, DotClassGraph::Inheritance);
-  DotCallGraph callGraph(nullptr, false);
-  auto twoBlocks = [&](G &g)
-  {
-    g.startClassDiagram(), g.docify("Inheritance"), g.endClassDiagram(diagram, "classA", "A<T>");
-    g.startCallGraph(), g.endCallGraph(callGraph);
-  };
-  EXPECT_EQ(run(twoBlocks, "../"),
-            "<div class=\"dynheader\">\nInheritance</div>\n<div class=\"dyncontent\">\n"
-            " <div class=\"center\">\n  <img src=\"../classA.png\" usemap=\"#A&lt;T&gt;_map\" "
-            "alt=\"\"/>\n  <map id=\"A&lt;T&gt;_map\" name=\"A&lt;T&gt;_map\">\n </div></div>\n"
-            "<div class=\"dynheader\">\n</div>\n<div class=\"dyncontent\">\n</div>\n");
+  EXPECT_IN_CHILD({
+    TempDir out;
+    if (chdir(out.path().c_str()) != 0 || mkdir("html", 0755) != 0) return false;
+    HandModel model;
+    ClassDef *a = model.cls("A");
+    MemberDef *f = model.member(a, MemberType_Function, "void", "f", "()");
+    FileDef *file = model.file("/src/", "a.h");
+    ClassDiagram diagram(nullptr);
+    DotClassGraph classGraph(a, DotClassGraph::Inheritance);
+    DotCallGraph callGraph(f, false);
+    bool ok = true;
+    auto expectEq = [&](const std::string &got, const std::string &want)
+    {
+      if (got == want) return;
+      fprintf(stderr, "got:\n%s\nwanted:\n%s\n", got.c_str(), want.c_str());
+      ok = false;
+    };
+    // the graph's own fragment: its image line and the marker of its map
+    static const std::regex fragment("<div class=\"center\"><img src=\"[^\"]*\" border=\"0\" "
+                                     "usemap=\"#[^\"]*\" alt=\"[^\"]*\"/></div>\n"
+                                     "<!-- MAP [0-9]+ -->\n");
+    auto blocks = [&](const std::function<void(G &)> &body, const char *rel = "")
+    {
+      std::string html = run(body, rel);
+      std::string left = std::regex_replace(html, fragment, "");
+      if (left == html) ok = false, fprintf(stderr, "no graph in:\n%s\n", html.c_str());
+      return left;
+    };
+    auto twoBlocks = [&](G &g)
+    {
+      g.startClassDiagram(), g.docify("Inheritance"), g.endClassDiagram(diagram, "classA", "A<T>");
+      g.startCallGraph(), g.endCallGraph(callGraph);
+    };
+    expectEq(blocks(twoBlocks, "../"),
+             "<div class=\"dynheader\">\nInheritance</div>\n<div class=\"dyncontent\">\n"
+             " <div class=\"center\">\n  <img src=\"../classA.png\" usemap=\"#A&lt;T&gt;_map\" "
+             "alt=\"\"/>\n  <map id=\"A&lt;T&gt;_map\" name=\"A&lt;T&gt;_map\">\n </div></div>\n"
+             "<div class=\"dynheader\">\n</div>\n<div class=\"dyncontent\">\n</div>\n");
 
-  Config_getBool("HTML_DYNAMIC_SECTIONS") = true;
-  Config_getBool("GENERATE_LEGEND") = false;
-  auto block = [](int n, const char *content)
-  {
-    std::string id = "dynsection-" + std::to_string(n);
-    return "<div id=\"" + id +
-           "\" onclick=\"return toggleVisibility(this)\" class=\"dynheader closed\" "
-           "style=\"cursor:pointer;\">\n  <img id=\"" +
-           id + "-trigger\" src=\"closed.png\" alt=\"+\"/> </div>\n<div id=\"" + id +
-           "-summary\" class=\"dynsummary\" style=\"display:block;\">\n</div>\n<div id=\"" + id +
-           "-content\" class=\"dyncontent\" style=\"display:none;\">\n" + content + "</div>\n";
-  };
-  auto twoGraphs = [&](G &g)
-  {
-    g.startDotGraph(), g.endDotGraph(classGraph);
-    g.startCallGraph(), g.endCallGraph(callGraph);
-  };
-  EXPECT_EQ(run(twoGraphs), block(0, "") + block(1, ""));
+    Config_getBool("HTML_DYNAMIC_SECTIONS") = true;
+    Config_getBool("GENERATE_LEGEND") = false;
+    auto block = [](int n, const char *content)
+    {
+      std::string id = "dynsection-" + std::to_string(n);
+      return "<div id=\"" + id +
+             "\" onclick=\"return toggleVisibility(this)\" class=\"dynheader closed\" "
+             "style=\"cursor:pointer;\">\n  <img id=\"" +
+             id + "-trigger\" src=\"closed.png\" alt=\"+\"/> </div>\n<div id=\"" + id +
+             "-summary\" class=\"dynsummary\" style=\"display:block;\">\n</div>\n<div id=\"" +
+             id + "-content\" class=\"dyncontent\" style=\"display:none;\">\n" + content +
+             "</div>\n";
+    };
+    auto twoGraphs = [&](G &g)
+    {
+      g.startDotGraph(), g.endDotGraph(classGraph);
+      g.startCallGraph(), g.endCallGraph(callGraph);
+    };
+    expectEq(blocks(twoGraphs), block(0, "") + block(1, ""));
 
-  // the other graph blocks number on; the graphical hierarchy writes no block and takes no id
-  DotInclDepGraph inclGraph(nullptr, false);
-  DotGroupCollaboration groupGraph(nullptr);
-  DotDirDeps dirGraph(nullptr);
-  DotGfxHierarchyTable hierarchy;
-  auto threeGraphs = [&](G &g)
-  {
-    g.startInclDepGraph(), g.endInclDepGraph(inclGraph);
-    g.writeGraphicalHierarchy(hierarchy);
-    g.startGroupCollaboration(), g.endGroupCollaboration(groupGraph);
-    g.startDirDepGraph(), g.endDirDepGraph(dirGraph);
-  };
-  EXPECT_EQ(run(threeGraphs), block(0, "") + block(1, "") + block(2, ""));
+    // the other graph blocks number on; the graphical hierarchy writes no block and takes no id
+    DotInclDepGraph inclGraph(file, false);
+    DotGroupCollaboration groupGraph(nullptr);
+    DotDirDeps dirGraph(nullptr);
+    DotGfxHierarchyTable hierarchy;
+    auto threeGraphs = [&](G &g)
+    {
+      g.startInclDepGraph(), g.endInclDepGraph(inclGraph);
+      g.writeGraphicalHierarchy(hierarchy);
+      g.startGroupCollaboration(), g.endGroupCollaboration(groupGraph);
+      g.startDirDepGraph(), g.endDirDepGraph(dirGraph);
+    };
+    expectEq(blocks(threeGraphs), block(0, "") + block(1, "") + block(2, ""));
 
-  // the legend link only with GENERATE_LEGEND and without UML_LOOK
-  const char *legend =
-      "<center><span class=\"legend\">[<a href=\"graph_legend.html\">legend</a>]</span></center>";
-  Config_getBool("GENERATE_LEGEND") = true;
-  EXPECT_EQ(run([&](G &g) { g.startDotGraph(), g.endDotGraph(classGraph); }), block(0, legend));
-  Config_getBool("UML_LOOK") = true;
-  EXPECT_EQ(run([&](G &g) { g.startDotGraph(), g.endDotGraph(classGraph); }), block(0, ""));
+    // the legend link only with GENERATE_LEGEND and without UML_LOOK
+    const char *legend = "<center><span class=\"legend\">[<a href=\"graph_legend.html\">legend</a>]"
+                         "</span></center>";
+    Config_getBool("GENERATE_LEGEND") = true;
+    expectEq(blocks([&](G &g) { g.startDotGraph(), g.endDotGraph(classGraph); }),
+             block(0, legend));
+    Config_getBool("UML_LOOK") = true;
+    expectEq(blocks([&](G &g) { g.startDotGraph(), g.endDotGraph(classGraph); }), block(0, ""));
+    return ok;
+  });
 }
 
 TEST_F(HtmlGenText, WriteDocGoesThroughTheVisitorIntoThePage)

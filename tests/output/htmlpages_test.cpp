@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "config.h"
+#include "resolve/modelfixture.h"
 #include "config/testutil.h"
 #include "dot.h"
 #include "e2e/pagecheck.h"
@@ -104,7 +105,7 @@ void writeMemberRow(OutputList &ol, const char *anchor, const char *inheritId, c
   ol.endMemberDeclaration(anchor, inheritId);
 }
 
-void writeClassPage(OutputList &ol, const std::string &classPage)
+void writeClassPage(OutputList &ol, const std::string &classPage, ClassDef *cls)
 {
   const char *page = classPage.c_str();
   startFile(ol, page, nullptr, "A< T > Class Template Reference", HLI_ClassVisible);
@@ -120,7 +121,7 @@ void writeClassPage(OutputList &ol, const std::string &classPage)
 
   ol.startDotGraph();
   ol.docify("Inheritance diagram for A< T >:");
-  DotClassGraph graph(nullptr, DotClassGraph::Inheritance);
+  DotClassGraph graph(cls, DotClassGraph::Inheritance);
   ol.endDotGraph(graph);
 
   ol.startMemberSections();
@@ -246,6 +247,14 @@ std::vector<std::string> writeHarnessPages(const std::string &outDir,
 
   HtmlGenerator::init();
   HtmlGenerator::writeTabData();
+  // a class with one derived class, so the page shows a real picture with its map; the
+  // derived class is hidden, so the map links no page the harness does not write
+  HandModel model;
+  ClassDef *a = model.cls("HarnessBase");
+  ClassDef *b = model.cls("HarnessDerived");
+  b->insertBaseClass(a, "HarnessBase", Public, Normal);
+  a->insertSubClass(b, Public, Normal);
+  b->setHidden(true);
   {
     OutputList ol;
     ol.add(new HtmlGenerator);
@@ -256,9 +265,10 @@ std::vector<std::string> writeHarnessPages(const std::string &outDir,
       HtmlGenerator::writeSearchData((outDir + "/search").c_str());
     }
     writeIndexPage(ol, classPage);
-    writeClassPage(ol, classPage);
+    writeClassPage(ol, classPage, a);
     writeLegendPage(ol);
   }
+  DotManager::instance()->run();
   if (Config_getBool("INTERACTIVE_SVG")) writeSvgPage(outDir);
   Quorvex::parserManager.reset();
   return {"index.html", classPage + ".html", "graph_legend.html"};
