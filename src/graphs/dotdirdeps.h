@@ -14,29 +14,21 @@ public:
   explicit DotDirDeps(DirDef *dir) : m_dir(dir) {}
   DotDirDeps(const DotDirDeps &) = delete;
   DotDirDeps &operator=(const DotDirDeps &) = delete;
-  // not built yet: true when the directory depends on nothing; until then always
-  bool isTrivial() const { return true; }
-  // not built yet: writes the graph file into \a path, queues its picture and writes the
-  // image (and map) markup for the page \a fileName; until then writes nothing
+  /** A directory's graph always shows at least the directory itself. */
+  bool isTrivial() const;
+  /** Writes the graph file into \a path when its text changed, queues its picture and
+   *  writes the image (and map) markup for the page \a fileName; returns the base name. */
   QCString writeGraph(FTextStream &out, GraphOutputFormat format, const char *path,
                       const char *fileName, const char *relPath, bool generateImageMap = true,
-                      int graphId = -1) const
-  {
-    (void)out, (void)format, (void)path, (void)fileName, (void)relPath, (void)generateImageMap;
-    (void)graphId;
-    return QCString();
-  }
+                      int graphId = -1) const;
   DirDef *dir() const { return m_dir; }
 
 private:
   DirDef *m_dir;
 };
 
-// not built yet: writes the graph text of \a dd's dependencies into \a t and registers a
-// DirRelation in Quorvex::dirRelations for every edge it draws
-inline void writeDotDirDepGraph(FTextStream &t, DirDef *dd)
-{
-  (void)t, (void)dd;
-}
+/** Writes the graph text of \a dd's dependencies into \a t and registers a DirRelation in
+ *  Quorvex::dirRelations for every edge it draws (once per relation name). */
+void writeDotDirDepGraph(FTextStream &t, DirDef *dd);
 
 #endif

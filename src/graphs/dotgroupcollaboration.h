@@ -1,32 +1,83 @@
 #ifndef DOTGROUPCOLLABORATION_H
 #define DOTGROUPCOLLABORATION_H
 
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 #include "dotnode.h"
 #include "qcstring.h"
 
+class Definition;
 class GroupDef;
 class FTextStream;
+class MemberList;
 
-/** The graph of the groups, pages and members related to one group. */
+/** The graph of the groups related to one group: the groups it belongs to, its nested
+ *  groups, and the groups that share one of its members, classes, namespaces, files, pages
+ *  or directories. Parallel relations of one kind become one edge listing the items. */
 class DotGroupCollaboration
 {
 public:
-  // not built yet: collects the groups, pages and members that \a gd links to
-  explicit DotGroupCollaboration(GroupDef *gd) { (void)gd; }
+  enum EdgeType
+  {
+    tmember = 0,
+    tclass,
+    tnamespace,
+    tfile,
+    tpages,
+    tdir,
+    thierarchy
+  };
+
+  struct Link
+  {
+    QCString label;
+    QCString url;
+  };
+
+  struct Edge
+  {
+    Edge(DotNode *start, DotNode *end, EdgeType type) : pNStart(start), pNEnd(end), eType(type) {}
+    DotNode *pNStart;
+    DotNode *pNEnd;
+    EdgeType eType;
+    std::vector<Link> links;
+    void write(FTextStream &t) const;
+  };
+
+  explicit DotGroupCollaboration(GroupDef *gd);
+  ~DotGroupCollaboration();
   DotGroupCollaboration(const DotGroupCollaboration &) = delete;
   DotGroupCollaboration &operator=(const DotGroupCollaboration &) = delete;
-  // not built yet: true when the group has nothing to draw; until then always
-  bool isTrivial() const { return true; }
-  // not built yet: writes the graph file into \a path, queues its picture and writes the
-  // image (and map) markup for the page \a fileName; until then writes nothing
+  /** True when the group relates to no other group. */
+  bool isTrivial() const;
+  /** Writes the graph file into \a path when its text changed, queues its picture and writes
+   *  the image (and map) markup for the page \a fileName; returns the base name. */
   QCString writeGraph(FTextStream &t, GraphOutputFormat format, const char *path,
                       const char *fileName, const char *relPath, bool writeImageMap = true,
-                      int graphId = -1) const
-  {
-    (void)t, (void)format, (void)path, (void)fileName, (void)relPath, (void)writeImageMap;
-    (void)graphId;
-    return QCString();
-  }
+                      int graphId = -1) const;
+  void writeGraphHeader(FTextStream &t, const QCString &title) const;
+  /** The whole graph text; its digest decides whether the picture is made again. */
+  QCString graphText(GraphOutputFormat format) const;
+  const std::vector<std::unique_ptr<Edge>> &edges() const { return m_edges; }
+
+private:
+  void buildGraph(GroupDef *gd);
+  void addMemberList(MemberList *ml);
+  void addCollaborationMember(Definition *def, const QCString &url, EdgeType eType);
+  Edge *addEdge(DotNode *start, DotNode *end, EdgeType eType, const QCString &label,
+                const QCString &url);
+  DotNode *groupNode(GroupDef *gd);
+
+  DotNode *m_rootNode = nullptr;
+  int m_curNodeId = 0;
+  // the nodes in order of creation, so the text (and its digest) is the same every run
+  std::vector<std::unique_ptr<DotNode>> m_nodes;
+  std::unordered_map<std::string, DotNode *> m_usedNodes;
+  QCString m_diskName;
+  std::vector<std::unique_ptr<Edge>> m_edges;
 };
 
 #endif

@@ -4,11 +4,8 @@
 #include "dotnode.h"
 #include "qcstring.h"
 
-
-// not built yet: writes the legend graph of made-up classes into \a path and queues its picture
-inline void generateGraphLegend(const char *path)
-{
-  (void)path;
-}
+/** Writes the legend graph of made-up classes into \a path when its text changed and
+ *  queues its picture; registers the image, and for SVG the legend page's object 0. */
+void generateGraphLegend(const char *path);
 
 #endif
