@@ -51,8 +51,7 @@ def write_output(quorvex, fixture, work_dir):
             f.write("};\n")
         f.write("}\n}\n")
     with open(os.path.join(project, "Revororu"), "a") as f:
-        # this test is about navigation: no class diagram pictures, which are drawn elsewhere
-        f.write("SEARCHENGINE = NO\nCLASS_DIAGRAMS = NO\n")
+        f.write("SEARCHENGINE = NO\n")
     run = subprocess.run([quorvex, "Revororu"], cwd=project, stdout=subprocess.PIPE,
                          stderr=subprocess.STDOUT, text=True)
     html = os.path.join(project, "html")

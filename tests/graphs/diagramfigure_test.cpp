@@ -1,0 +1,314 @@
+// The class diagram as a PostScript picture with its LaTeX figure, and its PDF.
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "config/testutil.h"
+#include "diagramfixture.h"
+
+using namespace diagramtest;
+
+namespace
+{
+
+class FigureTest : public DiagramTest
+{
+protected:
+  void SetUp() override
+  {
+    DiagramTest::SetUp();
+    Config_getBool("USE_PDFLATEX") = false;
+  }
+
+  /** Writes the figure of \a d as \a name in the temporary directory; the LaTeX text. */
+  std::string figure(const ClassDiagram &d, const std::string &name = "f")
+  {
+    return written([&](FTextStream &t) { d.writeFigure(t, m_dir.path().c_str(), name.c_str()); });
+  }
+  std::string eps(const std::string &name = "f") { return TempDir::read(m_dir / (name + ".eps")); }
+
+  /** Ghostscript's complaints about the picture \a name; empty when it runs cleanly. */
+  std::string gsComplaints(const std::string &name = "f")
+  {
+    std::string cmd = "gs -dSAFER -dBATCH -dNOPAUSE -dQUIET -sDEVICE=nullpage '" +
+                      (m_dir / (name + ".eps")) + "' 2>&1";
+    FILE *p = popen(cmd.c_str(), "r");
+    std::string out;
+    char buf[4096];
+    size_t n;
+    while (p && (n = fread(buf, 1, sizeof(buf), p)) > 0)
+      out.append(buf, n);
+    int rc = p ? pclose(p) : -1;
+    return rc == 0 ? out : "exit status " + std::to_string(rc) + ": " + out;
+  }
+
+  /** A directory on PATH that holds an epstopdf script with the body \a script. */
+  void standIn(const std::string &script)
+  {
+    std::string bin = m_dir / "bin";
+    mkdir(bin.c_str(), 0755);
+    m_dir.write("bin/epstopdf", "#!/bin/sh\n" + script);
+    chmod((bin + "/epstopdf").c_str(), 0755);
+    setenv("PATH", (bin + ":" + getenv("PATH")).c_str(), 1);
+  }
+};
+
+/** The number after "height=" in the LaTeX text. */
+double heightOf(const std::string &latex)
+{
+  size_t p = latex.find("height=");
+  return p == std::string::npos ? -1 : atof(latex.c_str() + p + 7);
+}
+
+std::string fmt(double v)
+{
+  char buf[64];
+  snprintf(buf, sizeof(buf), "%f", v);
+  return buf;
+}
+
+TEST_F(FigureTest, TwoRowPictureByteForByte)
+{
+  ClassDef *c = cls("C");
+  derive(c, cls("B"));
+  ClassDiagram d(c);
+  std::string latex = figure(d);
+  EXPECT_EQ(latex, "\\begin{figure}[H]\n\\begin{center}\n\\leavevmode\n"
+                   "\\includegraphics[height=2.000000cm]{f}\n\\end{center}\n\\end{figure}\n");
+  uint estWidth = std::max(width("B"), width("C")) + 20;
+  std::string text = eps();
+  EXPECT_EQ(text.substr(0, text.find("% ----- variables")),
+            "%!PS-Adobe-2.0 EPSF-2.0\n%%Title: ClassName\n%%Creator: Quorvex\n"
+            "%%CreationDate: Time\n%%For: \n%Magnification: 1.00\n%%Orientation: Portrait\n"
+            "%%BoundingBox: 0 0 500 " +
+                fmt(80 * 500.0 / estWidth) +
+                "\n%%Pages: 0\n%%BeginSetup\n%%EndSetup\n%%EndComments\n\n");
+  std::string variables = "% ----- variables -----\n\n/boxwidth 0 def\n/boxheight 40 def\n"
+                          "/fontheight 24 def\n/marginwidth 10 def\n/distx 20 def\n"
+                          "/disty 40 def\n/boundaspect " +
+                          fmt(estWidth / 80.0f) +
+                          " def  % aspect ratio of the BoundingBox (width/height)\n"
+                          "/boundx 500 def\n/boundy boundx boundaspect div def\n"
+                          "/xspacing 0 def\n/yspacing 0 def\n/rows 2 def\n/cols 1 def\n"
+                          "/scalefactor 0 def\n"
+                          "/boxfont /Times-Roman findfont fontheight scalefont def\n\n"
+                          "% ----- procedures -----\n\n/dotted { [1 4] 0 setdash } def\n"
+                          "/dashed { [5] 0 setdash } def\n/solid  { [] 0 setdash } def\n\n";
+  EXPECT_NE(text.find(variables), std::string::npos);
+  std::string main = "% ----- main ------\n\nboxfont setfont\n1 boundaspect scale\n"
+                     "(C) cw\n(B) cw\n/boxwidth boxwidth marginwidth 2 mul add def\n"
+                     "/xspacing boxwidth distx add def\n/yspacing boxheight disty add def\n"
+                     "/scalefactor \n  boxwidth cols mul distx cols 1 sub mul add\n"
+                     "  boxheight rows mul disty rows 1 sub mul add boundaspect mul \n"
+                     "  max def\nboundx scalefactor div boundy scalefactor div scale\n\n"
+                     "% ----- classes -----\n\n"
+                     " (C) 0.000000 0.000000 box\n (B) 0.000000 1.000000 box\n\n"
+                     "% ----- relations -----\n\n"
+                     "solid\n0 0.000000 0.000000 out\nsolid\n1 0.000000 1.000000 in\n";
+  ASSERT_GE(text.size(), main.size());
+  EXPECT_EQ(text.substr(text.size() - main.size()), main);
+  EXPECT_EQ(gsComplaints(), "");
+  EXPECT_FALSE(exists(m_dir / "f.pdf")); // USE_PDFLATEX off: no conversion
+}
+
+TEST_F(FigureTest, FigureHeightStaysWithinTwelveByFourteenCentimetres)
+{
+  struct Case
+  {
+    const char *what;
+    std::function<ClassDef *()> build;
+    double height; // < 0: whatever makes the width 14 cm
+  };
+  const std::string longName(70, 'W');
+  const Case cases[] = {
+      {"one row", [&] { return cls("C"); }, 1.0},
+      {"one row with a label wider than 540 pixels", [&] { return cls(longName); }, -1},
+      {"fifteen rows",
+       [&]
+       {
+         ClassDef *c = cls("C0"), *top = c;
+         for (int i = 1; i < 15; i++)
+         {
+           ClassDef *b = cls("C" + std::to_string(i));
+           derive(top, b);
+           top = b;
+         }
+         return c;
+       },
+       12.0},
+      {"seven wide columns",
+       [&]
+       {
+         ClassDef *c = cls("C");
+         around(c, "Derived_with_a_long_name_", 7, false);
+         return c;
+       },
+       -1},
+  };
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    ClassDiagram d(c.build());
+    double h = heightOf(figure(d));
+    if (c.height > 0)
+    {
+      EXPECT_EQ(fmt(h), fmt(c.height));
+    }
+    else
+    {
+      // the width the figure's bounding box gives at that height
+      std::string text = eps();
+      double bbHeight = atof(text.c_str() + text.find("%%BoundingBox: 0 0 500 ") + 23);
+      EXPECT_LT(h, c.height < 0 ? 2.0 : 0);
+      EXPECT_NEAR(h * 500.0 / bbHeight, 14.0, 1e-3);
+    }
+    EXPECT_EQ(gsComplaints(), "");
+  }
+}
+
+TEST_F(FigureTest, VirtualBasesAndAColumnOfTenBases)
+{
+  ClassDef *c = cls("C");
+  std::vector<ClassDef *> b = around(c, "B", 9, true);
+  ClassDef *v = cls("V");
+  derive(c, v, Public, Virtual);
+  ClassDiagram d(c);
+  figure(d);
+  std::string text = eps();
+  EXPECT_NE(text.find("dashed\n (V) 1.000000 1.000000 box\nsolid\n"), std::string::npos);
+  EXPECT_NE(text.find(" (B0) 1.000000 10.000000 box\n"), std::string::npos); // on top
+  EXPECT_EQ(countOf(text, " hedge\n"), 10);
+  EXPECT_EQ(countOf(text, "\n1 0.000000 "), 10); // every hedge carries the arrow flag
+  EXPECT_NE(text.find("solid\n1 0.000000 10.500000 hedge\n"), std::string::npos); // B0
+  EXPECT_NE(text.find("solid\n1 0.000000 1.500000 hedge\n"), std::string::npos);  // V
+  EXPECT_EQ(countOf(text, " vedge\n"), 1);
+  EXPECT_NE(text.find("solid\n0.000000 1.000000 10.500000 vedge\n"), std::string::npos);
+  EXPECT_EQ(gsComplaints(), "");
+}
+
+TEST_F(FigureTest, ColumnOfDerivedClassesRunsDownward)
+{
+  ClassDef *c = cls("C");
+  std::vector<ClassDef *> d = around(c, "D", 9, false);
+  derive(cls("E"), d[2]);
+  ClassDiagram diagram(c);
+  figure(diagram);
+  std::string text = eps();
+  // the class stands on the top row (9 rows of derived classes below it)
+  EXPECT_NE(text.find(" (C) 0.000000 9.000000 box\n"), std::string::npos);
+  EXPECT_NE(text.find(" (D0) 1.000000 8.000000 box\n"), std::string::npos);
+  EXPECT_NE(text.find(" (D2) 1.000000 6.000000 box\n1.000000 6.000000 mark\n"),
+            std::string::npos);
+  EXPECT_NE(text.find("solid\n0 0.000000 8.500000 hedge\n"), std::string::npos);
+  EXPECT_NE(text.find("solid\n0.000000 9.000000 0.500000 vedge\n"), std::string::npos);
+  EXPECT_EQ(gsComplaints(), "");
+}
+
+TEST_F(FigureTest, NamesWithParenthesesAndBackslashesStayInsideTheirStrings)
+{
+  ClassDef *c = cls("C");
+  derive(c, cls("X<')'>"));
+  derive(c, cls("Y<'\\n'>"));
+  derive(cls("Z(("), c);
+  ClassDiagram d(c);
+  figure(d);
+  std::string text = eps();
+  EXPECT_NE(text.find("'\\)'"), std::string::npos);
+  EXPECT_NE(text.find("'\\\\n'"), std::string::npos);
+  EXPECT_NE(text.find("(Z\\(\\() cw\n"), std::string::npos);
+  EXPECT_NE(text.find(" (Z\\(\\() "), std::string::npos);
+  EXPECT_EQ(gsComplaints(), "");
+}
+
+// ---------------------------------------------------------------------------------------
+// Conversion to PDF. Each case runs in a child: it changes PATH or the working directory,
+// and a missing tool is reported once per process.
+
+TEST_F(FigureTest, RealToolMakesThePdf)
+{
+  EXPECT_IN_CHILD({
+    Config_getBool("USE_PDFLATEX") = true;
+    ClassDiagram d(cls("C"));
+    figure(d);
+    EXPECT_EQ(TempDir::read(m_dir / "f.pdf").substr(0, 5), "%PDF-");
+    return !::testing::Test::HasFailure();
+  });
+}
+
+TEST_F(FigureTest, FailingToolIsReportedAndTheEpsStays)
+{
+  EXPECT_IN_CHILD({
+    Config_getBool("USE_PDFLATEX") = true;
+    standIn("exit 3\n");
+    ClassDiagram d(cls("C"));
+    testing::internal::CaptureStderr();
+    figure(d);
+    std::string e = testing::internal::GetCapturedStderr();
+    EXPECT_NE(e.find("Problems running epstopdf. Check your TeX installation!\n"),
+              std::string::npos)
+        << e;
+    EXPECT_NE(eps().find("%!PS-Adobe"), std::string::npos);
+    return !::testing::Test::HasFailure();
+  });
+}
+
+TEST_F(FigureTest, FileNamesNeverReachTheShellAsCode)
+{
+  EXPECT_IN_CHILD({
+    Config_getBool("USE_PDFLATEX") = true;
+    EXPECT_EQ(chdir(m_dir.path().c_str()), 0);
+    const std::string name = "a'b $(touch PWNED)";
+    ClassDiagram d(cls("C"));
+    figure(d, name);
+    EXPECT_FALSE(exists(m_dir / "PWNED"));
+    EXPECT_EQ(TempDir::read(m_dir / (name + ".pdf")).substr(0, 5), "%PDF-");
+    return !::testing::Test::HasFailure();
+  });
+}
+
+TEST_F(FigureTest, UnchangedPictureIsNotConvertedAgain)
+{
+  EXPECT_IN_CHILD({
+    Config_getBool("USE_PDFLATEX") = true;
+    std::string count = m_dir / "count";
+    standIn("echo run >> '" + count + "'\nexec /usr/bin/epstopdf \"$@\"\n");
+    ClassDef *c = cls("C");
+    {
+      ClassDiagram d(c);
+      figure(d);
+      figure(d); // a second run over the same model
+    }
+    EXPECT_EQ(TempDir::read(count), "run\n");
+    EXPECT_TRUE(exists(m_dir / "f.pdf"));
+    derive(c, cls("B"));
+    ClassDiagram changed(c);
+    figure(changed);
+    EXPECT_EQ(TempDir::read(count), "run\nrun\n");
+    unlink((m_dir / "f.pdf").c_str()); // a lost PDF is made again
+    figure(changed);
+    EXPECT_EQ(TempDir::read(count), "run\nrun\nrun\n");
+    return !::testing::Test::HasFailure();
+  });
+}
+
+TEST_F(FigureTest, MissingToolIsReportedOnceAndEpsFilesAreWritten)
+{
+  EXPECT_IN_CHILD({
+    Config_getBool("USE_PDFLATEX") = true;
+    setenv("PATH", (m_dir / "nothing-here").c_str(), 1);
+    ClassDiagram a(cls("A")), b(cls("B"));
+    testing::internal::CaptureStderr();
+    figure(a, "a");
+    figure(b, "b");
+    std::string e = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(countOf(e, "epstopdf"), 1) << e;
+    EXPECT_TRUE(exists(m_dir / "a.eps"));
+    EXPECT_TRUE(exists(m_dir / "b.eps"));
+    EXPECT_FALSE(exists(m_dir / "a.pdf"));
+    return !::testing::Test::HasFailure();
+  });
+}
+
+} // namespace
