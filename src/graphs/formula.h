@@ -30,10 +30,17 @@ public:
   uint count() const { return (uint)m_list.size(); }
   auto begin() const { return m_list.begin(); }
   auto end() const { return m_list.end(); }
-  // not built yet: renders the formulas into images in \a path and writes the repository there
-  void generateBitmaps(const char *path) { (void)path; }
+  /** Makes the images "form_" + number + ".png" that are missing in \a path, through LaTeX,
+   *  dvips and Ghostscript, and writes the repository "formula.repository" there, which
+   *  keeps every text with its number for the next run. */
+  void generateBitmaps(const char *path);
 
 private:
+  /** Writes _formulas.tex with one page per formula whose image is missing, in list order;
+   *  their numbers go into \a toMake. */
+  void writeLatexFile(std::vector<int> &toMake) const;
+  void writeRepository() const;
+
   std::vector<std::unique_ptr<Formula>> m_list;
 };
 

@@ -921,6 +921,9 @@ TEST(LatexDocVisitor, InlineGraphThatCannotBeWrittenStillGetsItsFigure)
     if (!freopen(errFile.c_str(), "w", stderr)) return false;
     Config::instance()->init();
     setUpModel(dir.path());
+    // directories in the way of the inline files: no one can write them, root included
+    std::filesystem::create_directories(dir / "missing/inline_dotgraph_1.dot");
+    std::filesystem::create_directories(dir / "missing/inline_mscgraph_1.msc");
     Config_getString("LATEX_OUTPUT") = (dir / "missing").c_str();
     std::string text = latexOf({.what = "graph", .comment = "\\dot\na->b\n\\enddot"}) +
                        latexOf({.what = "chart", .comment = "\\msc\na,b;\n\\endmsc"});

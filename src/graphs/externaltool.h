@@ -1,0 +1,30 @@
+#ifndef EXTERNALTOOL_H
+#define EXTERNALTOOL_H
+
+#include "qcstring.h"
+
+/** Whether \a program (a name looked up on PATH, or a path) can be started. When it cannot,
+ *  the first call for that program in the run reports it with \a purpose (what is not made
+ *  without it); later calls for the same program stay quiet, so that a missing tool gives
+ *  one message and not one per picture. */
+bool externalToolAvailable(const QCString &program, const char *purpose);
+
+/** Runs \a command with \a args through the shell, timed, and gives its exit status. What
+ *  this program printed so far goes out first, so the tool's own output follows it. */
+int runExternalTool(const char *command, const char *args);
+
+/** Remembers the working directory and restores it when it goes out of scope: the chart and
+ *  formula tools run inside the output directory, and every way back out must undo that. */
+class WorkingDirGuard
+{
+public:
+  WorkingDirGuard();
+  ~WorkingDirGuard();
+  WorkingDirGuard(const WorkingDirGuard &) = delete;
+  WorkingDirGuard &operator=(const WorkingDirGuard &) = delete;
+
+private:
+  QCString m_saved;
+};
+
+#endif
