@@ -39,14 +39,19 @@ public:
   bool isEmpty() const;
   uint count() const { return m_entries.count(); }
 
-  // not built yet: writes the citation page through the bibliography tools
-  void generatePage() {}
-  // not built yet: writes the bibliography block of the LaTeX output
-  void writeLatexBibliography(FTextStream &t) { (void)t; }
+  /** Runs the bibliography tools over the cited labels, gives each resolved label its
+   *  number and adds the bibliography as a related page. Nothing happens when isEmpty(). */
+  void generatePage();
+  /** Writes the bibliography block of the LaTeX output; nothing when isEmpty(). */
+  void writeLatexBibliography(FTextStream &t);
 
 private:
   SDict<CiteInfo> m_entries; // owning; keys ignore letter case
   QCString m_baseFileName;
 };
+
+/** The configured bibliography databases, joined by \a sep: without directory and without
+ *  ".bib" when \a namesOnly, else without directory and in double quotes. */
+QCString getListOfBibFiles(const QCString &sep, bool namesOnly);
 
 #endif

@@ -9,24 +9,14 @@ class Htags
 public:
   /** Set by the output phase when USE_HTAGS is on; source-line anchors are then "L%d". */
   static inline bool useHtags = false;
-  // not built yet: runs htags(1) on the input into \a htmldir; false when it fails
-  static bool execute(const QCString &htmldir)
-  {
-    (void)htmldir;
-    return false;
-  }
-  // not built yet: reads the file map htags wrote into \a htmldir; false when it cannot
-  static bool loadFilemap(const QCString &htmldir)
-  {
-    (void)htmldir;
-    return false;
-  }
-  // not built yet: the htags page that shows the source file \a path
-  static QCString path2URL(const QCString &path)
-  {
-    (void)path;
-    return QCString();
-  }
+  /** Runs htags in the single input directory (or the current one when INPUT is empty),
+   *  writing its pages into \a htmldir; true when htags exited with status 0. */
+  static bool execute(const QCString &htmldir);
+  /** Reads the file map htags wrote into \a htmldir; false when it is missing or unreadable. */
+  static bool loadFilemap(const QCString &htmldir);
+  /** The htags page (without extension, relative to the HTML output) that shows the source
+   *  file \a path, or empty when \a path is not in the input directory or not in the map. */
+  static QCString path2URL(const QCString &path);
 };
 
 #endif
