@@ -52,7 +52,8 @@ DotInclDepGraph::DotInclDepGraph(FileDef *fd, bool inverse)
 {
   ASSERT(fd != nullptr);
   m_diskName = fd->diskName();
-  QCString url = fd->getReference() + "$" + fd->diskName();
+  // the root links the file's own page, so the exporters' link names a real compound
+  QCString url = fd->getReference() + "$" + fd->getOutputFileBase();
   m_startNode = new DotNode(m_curNodeNumber++, fd->docName().data(), "", url.data(), true);
   m_startNode->setDistance(0);
   m_usedNodes.append(fd->absFilePath().data(), m_startNode);
