@@ -84,10 +84,7 @@ struct Geometry
   {
     return (baseRows - 1) * rowStep() + di->y * rowStep() / 100;
   }
-  uint top(const DiagramItem *di, bool doBase) const
-  {
-    return doBase ? baseTop(di) : superTop(di);
-  }
+  uint top(const DiagramItem *di, bool doBase) const { return doBase ? baseTop(di) : superTop(di); }
 };
 
 Geometry geometry(uint baseRows, uint superRows, uint cellWidth, uint cellHeight)
@@ -112,8 +109,8 @@ float psY(const DiagramItem *di, bool doBase, uint superRows)
 // ---------------------------------------------------------------------------------------
 // Boxes
 
-void writeBitmapBox(const DiagramItem *di, Image *image, int x, int y, int w, int h,
-                    bool firstRow, bool hasDocs, bool children)
+void writeBitmapBox(const DiagramItem *di, Image *image, int x, int y, int w, int h, bool firstRow,
+                    bool hasDocs, bool children)
 {
   uchar colFill = hasDocs ? (firstRow ? 0 : 2) : 7;
   uchar colBorder = (firstRow || !hasDocs) ? 1 : 3;
@@ -138,8 +135,8 @@ void writeVectorBox(FTextStream &t, const DiagramItem *di, float x, float y, boo
   if (di->virt == Virtual) t << "solid\n";
 }
 
-void writeMapArea(FTextStream &t, const ClassDef *cd, const QCString &relPath, int x, int y,
-                  int w, int h)
+void writeMapArea(FTextStream &t, const ClassDef *cd, const QCString &relPath, int x, int y, int w,
+                  int h)
 {
   if (!cd->isLinkable()) return;
   QCString ref = cd->getReference();
@@ -165,8 +162,7 @@ void writeMapArea(FTextStream &t, const ClassDef *cd, const QCString &relPath, i
     t << "\" ";
   }
   t << "alt=\"" << convertToXML(cd->displayName().data());
-  t << "\" shape=\"rect\" coords=\"" << x << "," << y << "," << x + w << "," << y + h
-    << "\"/>\n";
+  t << "\" shape=\"rect\" coords=\"" << x << "," << y << "," << x + w << "," << y + h << "\"/>\n";
 }
 
 /** The items of a folded row that share \a start's parent, from index \a start on. */
@@ -316,8 +312,8 @@ void DiagramRow::insertClass(DiagramItem *parent, ClassDef *cd, bool doBases, Pr
     if (bcd->classDef && bcd->classDef->isVisibleInHierarchy()) visible++;
   if (visible == 0 || (doBases && prot == Private)) return;
 
-  DiagramRow *next = level + 1 < diagram->count() ? diagram->row(level + 1)
-                                                  : diagram->addRow(level + 1);
+  DiagramRow *next =
+      level + 1 < diagram->count() ? diagram->row(level + 1) : diagram->addRow(level + 1);
   for (BaseClassDef *bcd : *bcl)
   {
     ClassDef *ccd = bcd->classDef;
@@ -406,7 +402,9 @@ void TreeDiagram::computeLayout()
   }
 
   DiagramItem *root = row(0)->first();
-  while (layoutTree(root, 0)) {}
+  while (layoutTree(root, 0))
+  {
+  }
 
   if (listRow)
   {
@@ -472,8 +470,8 @@ void TreeDiagram::computeExtremes(uint *maxLabelLen, uint *maxXPos) const
 // ---------------------------------------------------------------------------------------
 // Drawing
 
-void TreeDiagram::drawBoxes(FTextStream &t, Image *image, bool doBase, bool bitmap,
-                            uint baseRows, uint superRows, uint cellWidth, uint cellHeight,
+void TreeDiagram::drawBoxes(FTextStream &t, Image *image, bool doBase, bool bitmap, uint baseRows,
+                            uint superRows, uint cellWidth, uint cellHeight,
                             const QCString &relPath, bool generateMap) const
 {
   Geometry g = geometry(baseRows, superRows, cellWidth, cellHeight);
@@ -695,12 +693,10 @@ void TreeDiagram::drawConnectors(FTextStream &t, Image *image, bool doBase, bool
             {
               const DiagramItem *di = dr->at(k + i);
               t << protToString(di->prot) << "\n";
-              t << "1 " << xf << " " << (ysf + static_cast<float>(n - 1 - i) + 0.5f)
-                << " hedge\n";
+              t << "1 " << xf << " " << (ysf + static_cast<float>(n - 1 - i) + 0.5f) << " hedge\n";
             }
             t << protToString(p) << "\n";
-            t << xf << " " << ysf << " " << (ysf + 0.5f + static_cast<float>(n - 1))
-              << " vedge\n";
+            t << xf << " " << ysf << " " << (ysf + 0.5f + static_cast<float>(n - 1)) << " vedge\n";
           }
           else
           {
@@ -767,8 +763,8 @@ void ClassDiagram::writeImage(FTextStream &t, const char *path, const char *relP
   super->computeExtremes(&ls, &xs);
   uint cellWidth = std::max(lb, ls) + labelHorMargin * 2;
   uint maxXPos = std::max(xb, xs);
-  uint imageWidth = (maxXPos + gridWidth) * cellWidth / gridWidth +
-                    maxXPos * labelHorSpacing / gridWidth;
+  uint imageWidth =
+      (maxXPos + gridWidth) * cellWidth / gridWidth + maxXPos * labelHorSpacing / gridWidth;
   uint cellHeight = fontHeight + labelVertMargin * 2;
   uint imageHeight = rows * cellHeight + (rows - 1) * labelVertSpacing;
 

@@ -47,8 +47,8 @@ class DiagramRow
 public:
   DiagramRow(TreeDiagram *d, uint l) : diagram(d), level(l) {}
   /** Adds a box for \a cd below \a parent and, depth first, the boxes of its relations. */
-  void insertClass(DiagramItem *parent, ClassDef *cd, bool doBases, Protection prot,
-                   Specifier virt, const char *ts);
+  void insertClass(DiagramItem *parent, ClassDef *cd, bool doBases, Protection prot, Specifier virt,
+                   const char *ts);
   uint count() const { return static_cast<uint>(items.size()); }
   DiagramItem *at(uint i) const { return items[i].get(); }
   DiagramItem *first() const { return items.empty() ? nullptr : items.front().get(); }

@@ -137,16 +137,15 @@ TEST_F(DiagramTest, FoldedRowKeepsALoneChildInLineAndIgnoresDeeperRows)
 
 TEST_F(DiagramTest, HiddenScopeNamesKeepScopesInsideTemplateArguments)
 {
-  EXPECT_TRUE(classfixture::withOptions(
-      {"HIDE_SCOPE_NAMES"},
-      [&]
-      {
-        ClassDef *c = cls("ns::C"), *b = cls("ns::Base");
-        c->insertBaseClass(b, "Base", Public, Normal, "<a::b>");
-        b->insertSubClass(c, Public, Normal);
-        ClassDiagram d(c);
-        EXPECT_EQ(rows(d.bases()), "C:0 / Base<a::b>:0");
-      }));
+  EXPECT_TRUE(classfixture::withOptions({"HIDE_SCOPE_NAMES"},
+                                        [&]
+                                        {
+                                          ClassDef *c = cls("ns::C"), *b = cls("ns::Base");
+                                          c->insertBaseClass(b, "Base", Public, Normal, "<a::b>");
+                                          b->insertSubClass(c, Public, Normal);
+                                          ClassDiagram d(c);
+                                          EXPECT_EQ(rows(d.bases()), "C:0 / Base<a::b>:0");
+                                        }));
 }
 
 TEST_F(DiagramTest, StyleHelpers)
@@ -168,7 +167,7 @@ TEST_F(DiagramTest, StyleHelpers)
     Protection min;
   };
   const Case cases[] = {
-      {{Protected, Public}, Public},    {{Protected, Private}, Protected},
+      {{Protected, Public}, Public},     {{Protected, Private}, Protected},
       {{Private, Protected}, Protected}, {{Private, Public, Protected}, Public},
       {{Package, Public}, Package},
   };
@@ -238,10 +237,10 @@ TEST_F(DiagramTest, BoxFillsOutlinesAndArrowStyles)
   {
     SCOPED_TRACE(i);
     int cx = left(r1->at(i)->x) + cw / 2;
-    int bottom = 24; // the bases' boxes fill pixel rows 0 to 23
-    EXPECT_EQ(png.at(cx, bottom), col);       // the arrow head touches the box
-    EXPECT_EQ(png.at(cx, bottom + on), col);  // a set bit of the mask
-    EXPECT_EQ(png.at(cx, bottom + off), 0);   // a clear one
+    int bottom = 24;                         // the bases' boxes fill pixel rows 0 to 23
+    EXPECT_EQ(png.at(cx, bottom), col);      // the arrow head touches the box
+    EXPECT_EQ(png.at(cx, bottom + on), col); // a set bit of the mask
+    EXPECT_EQ(png.at(cx, bottom + off), 0);  // a clear one
   }
   EXPECT_EQ(png.at(left(r1->at(1)->x) + cw / 2, 24 + 8), 6); // public: solid
 }
@@ -267,7 +266,7 @@ TEST_F(DiagramTest, TenDerivedClassesStackDownwardInOneColumn)
                        std::to_string(x + cw) + "," + std::to_string(top + 24) + "\"/>";
     EXPECT_NE(map.find(area), std::string::npos) << map;
     EXPECT_EQ(png.at(x, top), 3);
-    EXPECT_EQ(png.at(cw / 2 + 3, top + 12), 6);  // the line in from the class's centre
+    EXPECT_EQ(png.at(cw / 2 + 3, top + 12), 6);              // the line in from the class's centre
     EXPECT_EQ(png.at(x + cw - 2, top + 18), k == 3 ? 3 : 2); // corner mark of D3 only
   }
   // the vertical line runs from the gap below the class to the last box's centre
@@ -329,16 +328,15 @@ TEST_F(DiagramTest, MapAreasByteForByte)
   Quorvex::tagDestinationDict.remove("ext.tag");
   std::string label = str(b->displayName()); // the scope-less test model shows "B< int >"
   int cw = static_cast<int>(std::max(width(label.c_str()), width("Ext")) + 12);
-  auto coords = [&](int x)
-  {
-    return std::to_string(x) + ",0," + std::to_string(x + cw) + ",24";
-  };
+  auto coords = [&](int x) { return std::to_string(x) + ",0," + std::to_string(x + cw) + ",24"; };
   EXPECT_EQ(map, "<area href=\"" + str(b->getOutputFileBase()) +
                      ".html\" title=\"Say &quot;hi&quot; &amp; go. \" "
                      "alt=\"B&lt; int &gt;\" shape=\"rect\" coords=\"" +
                      coords(0) + "\"/>\n" + "<area quorvex=\"ext.tag:../ext/\" href=\"../ext/" +
-                     str(r->getOutputFileBase()) + ".html\" title=\"About Ext. \" alt=\"Ext\" "
-                     "shape=\"rect\" coords=\"" + coords(cw + 10) + "\"/>\n</map>\n");
+                     str(r->getOutputFileBase()) +
+                     ".html\" title=\"About Ext. \" alt=\"Ext\" "
+                     "shape=\"rect\" coords=\"" +
+                     coords(cw + 10) + "\"/>\n</map>\n");
 }
 
 } // namespace

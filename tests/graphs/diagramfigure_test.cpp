@@ -113,6 +113,25 @@ TEST_F(FigureTest, TwoRowPictureByteForByte)
   EXPECT_FALSE(exists(m_dir / "f.pdf")); // USE_PDFLATEX off: no conversion
 }
 
+TEST_F(FigureTest, TwoDerivedClassesJoinBelowTheClass)
+{
+  ClassDef *c = cls("C");
+  around(c, "D", 2, false);
+  ClassDiagram d(c);
+  figure(d);
+  std::string text = eps();
+  std::string relations = text.substr(text.find("% ----- relations -----"));
+  EXPECT_EQ(relations, "% ----- relations -----\n\n"
+                       "solid\n1 0.500000 0.250000 out\n"
+                       "solid\n0.000000 1.000000 1.000000 conn\n"
+                       "solid\n0 0.000000 0.750000 in\n"
+                       "solid\n0 1.000000 0.750000 in\n");
+  EXPECT_NE(text.find(" (C) 0.500000 1.000000 box\n (D0) 0.000000 0.000000 box\n"
+                      " (D1) 1.000000 0.000000 box\n"),
+            std::string::npos);
+  EXPECT_EQ(gsComplaints(), "");
+}
+
 TEST_F(FigureTest, FigureHeightStaysWithinTwelveByFourteenCentimetres)
 {
   struct Case
@@ -199,8 +218,7 @@ TEST_F(FigureTest, ColumnOfDerivedClassesRunsDownward)
   // the class stands on the top row (9 rows of derived classes below it)
   EXPECT_NE(text.find(" (C) 0.000000 9.000000 box\n"), std::string::npos);
   EXPECT_NE(text.find(" (D0) 1.000000 8.000000 box\n"), std::string::npos);
-  EXPECT_NE(text.find(" (D2) 1.000000 6.000000 box\n1.000000 6.000000 mark\n"),
-            std::string::npos);
+  EXPECT_NE(text.find(" (D2) 1.000000 6.000000 box\n1.000000 6.000000 mark\n"), std::string::npos);
   EXPECT_NE(text.find("solid\n0 0.000000 8.500000 hedge\n"), std::string::npos);
   EXPECT_NE(text.find("solid\n0.000000 9.000000 0.500000 vedge\n"), std::string::npos);
   EXPECT_EQ(gsComplaints(), "");
@@ -220,6 +238,14 @@ TEST_F(FigureTest, NamesWithParenthesesAndBackslashesStayInsideTheirStrings)
   EXPECT_NE(text.find("(Z\\(\\() cw\n"), std::string::npos);
   EXPECT_NE(text.find(" (Z\\(\\() "), std::string::npos);
   EXPECT_EQ(gsComplaints(), "");
+}
+
+TEST_F(FigureTest, PictureThatCannotBeCreatedEndsTheRun)
+{
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  ClassDiagram d(cls("C"));
+  EXPECT_EXIT(figure(d, "no-such-dir/f"), ::testing::ExitedWithCode(1),
+              "Could not open file .*/no-such-dir/f\\.eps for writing");
 }
 
 // ---------------------------------------------------------------------------------------

@@ -24,7 +24,6 @@ namespace diagramtest
 using namespace graphtest;
 using classfixture::derive;
 
-
 /** A palette PNG as python's zlib decodes it, without our encoder's help. */
 struct Png
 {
@@ -105,8 +104,8 @@ protected:
   /** The diagram drawn into the temporary directory: the PNG and the map text. */
   std::string draw(const ClassDiagram &d, Png &png, bool map = true)
   {
-    std::string text = written([&](FTextStream &t)
-                               { d.writeImage(t, m_dir.path().c_str(), "", "d", map); });
+    std::string text =
+        written([&](FTextStream &t) { d.writeImage(t, m_dir.path().c_str(), "", "d", map); });
     png = decodePng(m_dir / "d.png");
     EXPECT_TRUE(png.ok);
     return text;
