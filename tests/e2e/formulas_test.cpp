@@ -10,6 +10,7 @@
 #include <lodepng.h>
 
 #include "e2eutil.h"
+#include "pagecheck.h"
 #include "portable.h"
 
 namespace
@@ -115,4 +116,6 @@ TEST(Formulas, ImagesAreMadeOnceAndKeepTheirNumbers)
   EXPECT_EQ(changed.firstAlpha, 255); // opaque white without transparency
   EXPECT_EQ(changed.firstRed, 255);
   EXPECT_TRUE(contains(TempDir::read(html + "/index.html"), "src=\"form_2.png\""));
+  EXPECT_EQ(xhtmlComplaints(html), "");
+  EXPECT_EQ(linkComplaints(html), "");
 }

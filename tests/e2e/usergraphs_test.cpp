@@ -6,6 +6,7 @@
 #include <string>
 
 #include "e2eutil.h"
+#include "pagecheck.h"
 
 namespace
 {
@@ -67,8 +68,10 @@ TEST(UserGraphs, BitmapsWithMapsFromGraphsAndCharts)
   // the documented tree may be read-only: nothing is written beside the user's files
   std::filesystem::permissions(dir / "charts", std::filesystem::perms::owner_write,
                                std::filesystem::perm_options::remove);
+  // no legend page: its picture is not the subject here
   dir.write("Revororu", "INPUT = foo.h\nGENERATE_LATEX = NO\nHAVE_DOT = YES\n"
-                        "MSCFILE_DIRS = charts\nDOTFILE_DIRS = charts\nSEARCHENGINE = NO\n");
+                        "MSCFILE_DIRS = charts\nDOTFILE_DIRS = charts\nSEARCHENGINE = NO\n"
+                        "GENERATE_LEGEND = NO\n");
   RunResult r = runQuorvex(dir, "Revororu");
   std::filesystem::permissions(dir / "charts", std::filesystem::perms::owner_all,
                                std::filesystem::perm_options::add);
@@ -110,6 +113,9 @@ TEST(UserGraphs, BitmapsWithMapsFromGraphsAndCharts)
   EXPECT_TRUE(std::filesystem::exists(dir / "html/msc_x$(touch PWNED).png"));
   EXPECT_TRUE(std::filesystem::exists(dir / "html/dot_x$(touch PWNED).png"));
   EXPECT_FALSE(existsBelow(dir.path(), "PWNED"));
+
+  EXPECT_EQ(xhtmlComplaints(dir / "html"), "");
+  EXPECT_EQ(linkComplaints(dir / "html"), "");
 }
 
 TEST(UserGraphs, SvgGraphsAreEmbeddedWithTheirLinksAndLargeOnesZoom)
@@ -130,7 +136,8 @@ digraph G { a [label="Foo", URL="\ref Foo", width=9, height=7, fixedsize=true]; 
 */
 )");
   dir.write("Revororu", "INPUT = foo.h\nGENERATE_LATEX = NO\nHAVE_DOT = YES\n"
-                        "DOT_IMAGE_FORMAT = svg\nINTERACTIVE_SVG = YES\nSEARCHENGINE = NO\n");
+                        "DOT_IMAGE_FORMAT = svg\nINTERACTIVE_SVG = YES\nSEARCHENGINE = NO\n"
+                        "GENERATE_LEGEND = NO\n");
   RunResult r = runQuorvex(dir, "Revororu");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_FALSE(contains(r.err, "Error")) << r.err;
@@ -156,4 +163,6 @@ digraph G { a [label="Foo", URL="\ref Foo", width=9, height=7, fixedsize=true]; 
   EXPECT_TRUE(contains(large, "<script xlink:href=\"svgpan.js\"/>")) << large;
   EXPECT_FALSE(std::filesystem::exists(dir / "html/dot_inline_dotgraph_1.map"));
   EXPECT_FALSE(std::filesystem::exists(dir / "html/dot_inline_dotgraph_2.map"));
+  EXPECT_EQ(xhtmlComplaints(dir / "html"), "");
+  EXPECT_EQ(linkComplaints(dir / "html"), "");
 }

@@ -63,6 +63,8 @@ page = args[args.index("-p") + 1]
 out = args[args.index("-o") + 1]
 if ctl("dvips.fail") == page or not os.path.exists("_formulas.dvi"):
     sys.exit(1)
+if ctl("dvips.noeps") == page:
+    sys.exit(0)
 with open(out, "w") as f:
     f.write("%!PS-Adobe-3.0 EPSF-3.0\n")
     if ctl("dvips.nobox") != page:
@@ -364,13 +366,19 @@ TEST_F(FormulaImages, FormulaWithoutBoxOrWithAShortPixmapGetsNoImage)
   int a = add("$a$");
   int b = add("$b$");
   int c = add("$c$");
+  int d = add("$d$");
   control("dvips.nobox", "2");
+  control("dvips.noeps", "3");
   std::string errors = generate();
   EXPECT_NE(errors.find("Couldn't extract bounding box!"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("dvips wrote no _form" + std::to_string(c) + ".eps"), std::string::npos)
+      << errors;
   EXPECT_TRUE(exists(image(a)));
   EXPECT_FALSE(exists(image(b)));
-  EXPECT_TRUE(exists(image(c))); // the next formula is not shifted
+  EXPECT_FALSE(exists(image(c)));
+  EXPECT_TRUE(exists(image(d))); // the next formula is not shifted
   EXPECT_EQ(lines(tool("gs.log")).size(), 2u);
+  removeControl("dvips.noeps");
 
   removeControl("dvips.nobox");
   control("gs.short", "");

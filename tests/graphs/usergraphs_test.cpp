@@ -196,6 +196,9 @@ TEST_F(UserGraphs, ChartMapLinesBecomeAreas)
             "<area href=\"u\" shape=\"rect\" coords=\"1,2,3,4\" alt=\"\"/>\n"
             "<area href=\"v\" shape=\"rect\" coords=\"3,4,7,9\" alt=\"\"/>\n"},
            {"circle u 1,2 3\nrect\nrect u 1,2\n# rect u 1,2 3,4\n", ""},
+           // a documentation reference; unresolved here, so it links to no page
+           {"rect \\ref Nowhere 10,20 5,8\n",
+            "<area href=\"\" shape=\"rect\" coords=\"5,8,10,20\" alt=\"\"/>\n"},
        })
   {
     SCOPED_TRACE(k.map);
