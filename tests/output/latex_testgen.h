@@ -3,6 +3,7 @@
 
 // A LaTeX generator whose page stream is a string, and a translator whose LaTeX
 // language support text and identifier a test can set.
+#include <functional>
 #include <string>
 
 #include "config.h"
@@ -25,6 +26,7 @@ public:
   bool &tabbing() { return insideTabbing; }
   const QCString &currentRelPath() const { return relPath; }
   const QCString &currentSourceFileName() const { return sourceFileName; }
+  QCString &sourceFile() { return sourceFileName; }
   FTextStream &stream() { return t; }
 
 private:
@@ -64,6 +66,29 @@ inline std::string latexFiltered(const char *s, bool tabbing, bool pre, bool ite
     filterLatexString(t, s, tabbing, pre, item);
   }
   return out.data() ? std::string(out.data(), out.length()) : "";
+}
+
+/** The options a LaTeX generator reads when it is made. */
+struct LatexOptions
+{
+  bool pdfHyperlinks = false;
+  bool usePdfLatex = false;
+  bool compact = false;
+  bool sourceCode = false;
+};
+
+/** The text that \a calls write through a generator made under \a o. */
+inline std::string latexOf(const LatexOptions &o,
+                           const std::function<void(StringLatexGenerator &)> &calls)
+{
+  Config::instance()->init();
+  Config_getBool("PDF_HYPERLINKS") = o.pdfHyperlinks;
+  Config_getBool("USE_PDFLATEX") = o.usePdfLatex;
+  Config_getBool("COMPACT_LATEX") = o.compact;
+  Config_getBool("LATEX_SOURCE_CODE") = o.sourceCode;
+  StringLatexGenerator g;
+  calls(g);
+  return g.text();
 }
 
 #endif

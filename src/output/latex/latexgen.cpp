@@ -324,7 +324,11 @@ void LatexGenerator::writeDoc(DocNode *n, Definition *ctx, MemberDef *)
 // ---------------------------------------------------------------------------
 // Set-up, files and the makefile
 
-LatexGenerator::LatexGenerator() : m_prettyCode(Config_getBool("LATEX_SOURCE_CODE"))
+LatexGenerator::LatexGenerator()
+    : m_prettyCode(Config_getBool("LATEX_SOURCE_CODE")),
+      m_hyperlinks(Config_getBool("PDF_HYPERLINKS")),
+      m_pdfTargets(m_hyperlinks && Config_getBool("USE_PDFLATEX")),
+      m_compactMember(Config_getBool("COMPACT_LATEX"))
 {
   dir = Config_getString("LATEX_OUTPUT");
 }

@@ -1,0 +1,403 @@
+// The LaTeX output of a small project, run through its own makefile with the real tools in the
+// configurations users pick most: with the graph tool and without it (class diagrams then),
+// with sub-directories, the DVI route, the compact layout and without hyperlinks.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "e2eutil.h"
+
+namespace
+{
+bool haveTools(const char *tools)
+{
+  std::string cmd =
+      std::string("for t in ") + tools + "; do command -v $t >/dev/null 2>&1 || exit 1; done";
+  return system(cmd.c_str()) == 0;
+}
+
+const char *const shapesHeader = R"(/** @file shapes.h
+ *  @brief Shapes of plane geometry.
+ *  @ingroup geometry
+ */
+#ifndef SHAPES_H
+#define SHAPES_H
+
+/** @defgroup geometry Geometry
+ *  @brief Shapes and their measures.
+ */
+
+/** @brief A point of the plane. */
+struct Point
+{
+  double x; //!< abscissa
+  double y; //!< ordinate
+};
+
+/** @brief A closed figure in the plane.
+ *
+ *  Every shape knows its area, see @cite knuth84 for the way it is written.
+ *  @todo Add a bounding box.
+ *  @par Units
+ *  All measures are in metres.
+ *  @ingroup geometry
+ */
+class Shape
+{
+public:
+  virtual ~Shape() = default;
+  /** @brief Returns the enclosed area of the figure. */
+  virtual double area() const = 0;
+  /** Scales the figure.
+   *  @param[in] factor how much larger the figure becomes
+   *  @param origin the fixed point of the scaling
+   */
+  virtual void scale(double factor, Point origin) = 0;
+};
+
+/** @brief A circle given by its centre and radius. */
+class Circle : public Shape
+{
+public:
+  double area() const override;
+  void scale(double factor, Point origin) override;
+
+private:
+  Point m_centre;  //!< the centre
+  double m_radius; //!< the radius
+};
+
+/** @brief An axis-parallel rectangle. */
+class Rectangle : public Shape
+{
+public:
+  double area() const override;
+  void scale(double factor, Point origin) override;
+
+private:
+  Point m_corner; //!< lower left corner
+};
+
+/** @brief Returns @p v times @p v. */
+double squared(double v);
+
+/** @brief The sum of the areas of @p n shapes.
+ *
+ *  The area is @f$ \sum_{i=0}^{n-1} a_i @f$, and for a circle
+ *  @f[ a = \pi r^2 @f]
+ *  @param shapes the shapes
+ *  @param n how many there are
+ *  @return the total area
+ */
+double totalArea(const Shape *const *shapes, int n);
+
+#endif
+)";
+
+const char *const shapesSource = R"(/** @file shapes.cpp
+ *  @brief The measures of the shapes.
+ */
+#include "shapes.h"
+
+double Circle::area() const
+{
+	return 3.14159 * squared(m_radius);
+}
+
+void Circle::scale(double factor, Point origin)
+{
+	m_centre.x = origin.x + factor * (m_centre.x - origin.x);
+	m_radius *= factor;
+}
+
+double Rectangle::area() const
+{
+	return 1.0;
+}
+
+void Rectangle::scale(double, Point)
+{
+}
+
+double totalArea(const Shape *const *shapes, int n)
+{
+	double sum = 0;
+	for (int i = 0; i < n; i++)
+		sum += shapes[i]->area();
+	return squared(sum) / sum;
+}
+
+double squared(double v)
+{
+	return v * v;
+}
+)";
+
+const char *const containersHeader = R"(/** @file box.h
+ *  @brief Containers of shapes.
+ *  @ingroup containers
+ */
+#include "../core/shapes.h"
+
+/** @defgroup containers Containers
+ *  @brief Things that hold other things.
+ */
+
+/** @brief A box holding one value.
+ *  @tparam T the type of the value
+ *
+ *  <table>
+ *  <tr><th colspan="2">Kinds</th><th>Note</th></tr>
+ *  <tr><td rowspan="2">Value</td><td>int</td><td>small</td></tr>
+ *  <tr><td>double</td><td>large</td></tr>
+ *  </table>
+ *
+ *  @dot
+ *  digraph boxes { rankdir=LR; Box -> Shape; }
+ *  @enddot
+ *
+ *  @msc
+ *  a, b;
+ *  a -> b [label="put"];
+ *  @endmsc
+ *
+ *  @dotfile flow.dot "The flow of values"
+ *
+ *  @image latex picture.eps "A picture" width=5cm
+ *
+ *  @code
+ *  Box<int> b;
+ *  	b.put(1);		// a tab before and two inside
+ *  const char *line = "0123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789"; // 120 characters and more
+ *  @endcode
+ *  @ingroup containers
+ */
+template <class T> class Box
+{
+public:
+  /** Puts @p v into the box. */
+  void put(const T &v);
+
+private:
+  T m_value; //!< the value held
+};
+
+/** @brief The base of many kinds. */
+class Kind
+{
+public:
+  /** @brief The kind's number. */
+  virtual int number() const = 0;
+};
+
+/** @brief Kind 0. */ class Kind0 : public Kind { public: int number() const override; };
+/** @brief Kind 1. */ class Kind1 : public Kind { public: int number() const override; };
+/** @brief Kind 2. */ class Kind2 : public Kind { public: int number() const override; };
+/** @brief Kind 3. */ class Kind3 : public Kind { public: int number() const override; };
+/** @brief Kind 4. */ class Kind4 : public Kind { public: int number() const override; };
+/** @brief Kind 5. */ class Kind5 : public Kind { public: int number() const override; };
+/** @brief Kind 6. */ class Kind6 : public Kind { public: int number() const override; };
+/** @brief Kind 7. */ class Kind7 : public Kind { public: int number() const override; };
+/** @brief Kind 8. */ class Kind8 : public Kind { public: int number() const override; };
+/** @brief Kind 9. */ class Kind9 : public Kind { public: int number() const override; };
+)";
+
+const char *const bibliography = R"(@book{knuth84,
+  author    = {Donald Knuth},
+  title     = {Literate Programming},
+  publisher = {Center for the Study of Language and Information},
+  year      = {1992}
+}
+)";
+
+const char *const picture = R"(%!PS-Adobe-3.0 EPSF-3.0
+%%BoundingBox: 0 0 100 50
+%%EndComments
+newpath 0 0 moveto 100 50 lineto 0 50 lineto closepath stroke
+showpage
+%%EOF
+)";
+
+/** The project, and a configuration with the common options and \a extra. */
+void writeProject(const TempDir &dir, const std::string &extra)
+{
+  std::filesystem::create_directories(dir / "src/core");
+  std::filesystem::create_directories(dir / "src/util");
+  std::filesystem::create_directories(dir / "dots");
+  std::filesystem::create_directories(dir / "images");
+  dir.write("src/core/shapes.h", shapesHeader);
+  dir.write("src/core/shapes.cpp", shapesSource);
+  dir.write("src/util/box.h", containersHeader);
+  dir.write("dots/flow.dot", "digraph flow { in -> box -> out; }\n");
+  dir.write("images/picture.eps", picture);
+  dir.write("refs.bib", bibliography);
+  dir.write("Revororu", std::string("PROJECT_NAME = \"my_lib & co\"\n"
+                                    "INPUT = src\n"
+                                    "RECURSIVE = YES\n"
+                                    "EXTRACT_ALL = YES\n"
+                                    "EXTRACT_PRIVATE = YES\n"
+                                    "FULL_PATH_NAMES = YES\n"
+                                    "STRIP_FROM_PATH = src\n"
+                                    "SOURCE_BROWSER = YES\n"
+                                    "LATEX_SOURCE_CODE = YES\n"
+                                    "CALL_GRAPH = YES\n"
+                                    "DOTFILE_DIRS = dots\n"
+                                    "IMAGE_PATH = images\n"
+                                    "CITE_BIB_FILES = refs.bib\n"
+                                    "GENERATE_HTML = NO\n"
+                                    "GENERATE_LATEX = YES\n"
+                                    "LATEX_BATCHMODE = YES\n"
+                                    "QUIET = YES\n") +
+                            extra);
+}
+
+/** Runs make with \a target in \a latexDir; "" when it went well, else what went wrong. */
+std::string makeComplaints(const std::string &latexDir, const std::string &target)
+{
+  // the makefile's clean target removes *.log and *.out, so the output goes elsewhere
+  std::string cmd = "cd '" + latexDir + "' && timeout 300 make " + target +
+                    " </dev/null >../make-output.txt 2>&1";
+  std::string out;
+  if (system(cmd.c_str()) != 0)
+    out += "make " + target + " failed:\n" + TempDir::read(latexDir + "/../make-output.txt");
+  return out;
+}
+
+/** What is wrong with a finished LaTeX directory: errors in the log, unpatched figures,
+ *  undefined references. */
+std::string logComplaints(const std::string &latexDir)
+{
+  std::string out;
+  std::string log = TempDir::read(latexDir + "/refman.log");
+  if (log.rfind("!", 0) == 0 || contains(log, "\n!")) out += "LaTeX reported errors:\n" + log;
+  if (contains(log, "There were undefined references"))
+  {
+    out += "undefined references:\n";
+    for (size_t p = log.find("Reference `"); p != std::string::npos;
+         p = log.find("Reference `", p + 1))
+      out += log.substr(p, log.find('\n', p) - p) + "\n";
+  }
+  for (const auto &entry : std::filesystem::recursive_directory_iterator(latexDir))
+  {
+    if (entry.path().extension() != ".tex") continue;
+    if (contains(TempDir::read(entry.path().string()), "% FIG"))
+      out += "unpatched figure marker in " + entry.path().string() + "\n";
+  }
+  return out;
+}
+
+/** The \\includegraphics lines of every page in \a latexDir. */
+std::string figures(const std::string &latexDir)
+{
+  std::string out;
+  for (const auto &entry : std::filesystem::recursive_directory_iterator(latexDir))
+  {
+    if (entry.path().extension() != ".tex") continue;
+    std::string tex = TempDir::read(entry.path().string());
+    for (size_t p = tex.find("\\includegraphics"); p != std::string::npos;
+         p = tex.find("\\includegraphics", p + 1))
+      out += tex.substr(p, tex.find('\n', p) - p) + "\n";
+  }
+  return out;
+}
+
+std::string pdfText(const std::string &pdf)
+{
+  std::string txt = pdf + ".txt";
+  std::string cmd = "pdftotext -enc UTF-8 '" + pdf + "' '" + txt + "' 2>&1";
+  if (system(cmd.c_str()) != 0) return "";
+  return TempDir::read(txt);
+}
+
+struct Configuration
+{
+  const char *name;
+  const char *options;
+  bool dviRoute; ///< USE_PDFLATEX off: make, then make pdf
+  bool dot;      ///< graphs from the graph tool, else class diagrams
+};
+
+class LatexOutput : public testing::TestWithParam<Configuration>
+{
+};
+
+TEST_P(LatexOutput, CompilesToAManualWithEverythingInIt)
+{
+  const Configuration &c = GetParam();
+  if (!haveTools("pdflatex latex makeindex bibtex dvips ps2pdf make timeout pdftotext"))
+    GTEST_SKIP() << "the LaTeX tools are not installed; see scripts/deps.sh";
+  if (contains(c.options, "HAVE_DOT = YES") && !haveTools("dot"))
+    GTEST_SKIP() << "the graph tool is not installed; see scripts/deps.sh";
+  if (!haveTools("mscgen")) GTEST_SKIP() << "mscgen is not installed; see scripts/deps.sh";
+
+  TempDir dir;
+  writeProject(dir, c.options);
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  const std::string latexDir = dir / "latex";
+  ASSERT_TRUE(exists(latexDir + "/refman.tex")) << r.err;
+
+  std::string complaints = makeComplaints(latexDir, "");
+  if (c.dviRoute)
+  {
+    EXPECT_TRUE(exists(latexDir + "/refman.dvi"));
+    complaints += makeComplaints(latexDir, "pdf");
+  }
+  complaints += logComplaints(latexDir);
+  EXPECT_EQ(complaints, "");
+  ASSERT_TRUE(exists(latexDir + "/refman.pdf"));
+
+  // the pictures: the user's graphs, chart and image always; the model's graphs with the
+  // graph tool, class diagrams without it
+  std::string pictures = figures(latexDir);
+  std::vector<std::string> wanted = {"{dot_inline_dotgraph_1}", "{inline_mscgraph_1}", "{dot_flow}",
+                                     "{picture}", "width=5cm"};
+  if (c.dot)
+    wanted.insert(wanted.end(), {"_cgraph}", "classKind__inherit__graph}",
+                                 "classCircle__coll__graph}", "_incl}", "_dep}"});
+  else
+    wanted.insert(wanted.end(), {"{classKind}", "{classCircle}"});
+  for (const std::string &w : wanted)
+    EXPECT_TRUE(contains(pictures, w)) << w << " is not drawn:\n" << pictures;
+
+  std::string text = pdfText(latexDir + "/refman.pdf");
+  for (const char *wanted : {"my_lib & co", "Circle", "Rectangle", "Kind9", "Box",
+                             "Returns the enclosed area of the figure", "Literate Programming",
+                             "Geometry", "Containers"})
+    EXPECT_TRUE(contains(text, wanted)) << wanted << " is missing from the manual";
+  // the index at the end lists the members with the pages of their documentation
+  EXPECT_TRUE(std::regex_search(text, std::regex("\\btotalArea, [0-9]+\\b"))) << text;
+}
+
+const Configuration configurations[] = {
+    {"DotDefaults", "HAVE_DOT = YES\n", false, true},
+    {"DotSubdirs", "HAVE_DOT = YES\nCREATE_SUBDIRS = YES\n", false, true},
+    {"DotDviRoute", "HAVE_DOT = YES\nUSE_PDFLATEX = NO\n", true, true},
+    {"DiagramsDefaults", "HAVE_DOT = NO\n", false, false},
+    {"DiagramsCompact", "HAVE_DOT = NO\nCOMPACT_LATEX = YES\n", false, false},
+    {"DiagramsNoHyperlinks", "HAVE_DOT = NO\nPDF_HYPERLINKS = NO\n", false, false},
+};
+
+// The bundled example as a user builds it: its LaTeX output must compile as it is.
+TEST(LatexExample, BundledExampleCompiles)
+{
+  if (!haveTools("pdflatex makeindex make timeout"))
+    GTEST_SKIP() << "the LaTeX tools are not installed; see scripts/deps.sh";
+  TempDir dir;
+  std::filesystem::copy(QUORVEX_SOURCE_DIR "/examples/basic", dir.path(),
+                        std::filesystem::copy_options::recursive);
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  const std::string latexDir = dir / "out/latex";
+  ASSERT_TRUE(exists(latexDir + "/Makefile")) << "the example writes no LaTeX";
+  EXPECT_EQ(makeComplaints(latexDir, "") + logComplaints(latexDir), "");
+  EXPECT_TRUE(exists(latexDir + "/refman.pdf"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Configurations, LatexOutput, testing::ValuesIn(configurations),
+                         [](const testing::TestParamInfo<Configuration> &info)
+                         { return std::string(info.param.name); });
+} // namespace
