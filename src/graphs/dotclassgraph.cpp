@@ -214,36 +214,6 @@ bool DotClassGraph::determineVisibleNodes(DotNode *rootNode, int maxNodes, bool 
   return maxWidth > 80 && maxHeight < 12;
 }
 
-void DotClassGraph::determineTruncatedNodes(DotNode *rootNode, bool includeParents)
-{
-  std::deque<DotNode *> queue{rootNode};
-  while (!queue.empty())
-  {
-    DotNode *n = queue.front();
-    queue.pop_front();
-    if (!n->isVisible() || n->isTruncated() != DotNode::Unknown) continue;
-    bool truncated = false;
-    for (DotNode *c : n->children())
-    {
-      if (!c->isVisible())
-        truncated = true;
-      else
-        queue.push_back(c);
-    }
-    if (includeParents)
-    {
-      for (DotNode *p : n->parents())
-      {
-        if (!p->isVisible())
-          truncated = true;
-        else
-          queue.push_back(p);
-      }
-    }
-    n->markAsTruncated(truncated);
-  }
-}
-
 bool DotClassGraph::isTrivial() const
 {
   if (m_graphType == Inheritance)

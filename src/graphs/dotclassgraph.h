@@ -51,7 +51,6 @@ private:
   void addClass(ClassDef *cd, DotNode *n, int prot, const char *label, const char *usedName,
                 const char *templSpec, bool base, int distance);
   bool determineVisibleNodes(DotNode *rootNode, int maxNodes, bool includeParents);
-  void determineTruncatedNodes(DotNode *rootNode, bool includeParents);
 
   DotNode *m_startNode = nullptr;
   SDict<DotNode> m_usedNodes; ///< does not own the nodes

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -364,4 +365,34 @@ QCString writeDotGraph(const DotGraphValues &v, FTextStream &out, GraphOutputFor
 
   if (!regenerate) removeDotGraph(absDotName);
   return base;
+}
+
+void determineTruncatedNodes(DotNode *rootNode, bool includeParents)
+{
+  std::deque<DotNode *> queue{rootNode};
+  while (!queue.empty())
+  {
+    DotNode *n = queue.front();
+    queue.pop_front();
+    if (!n->isVisible() || n->isTruncated() != DotNode::Unknown) continue;
+    bool truncated = false;
+    for (DotNode *c : n->children())
+    {
+      if (!c->isVisible())
+        truncated = true;
+      else
+        queue.push_back(c);
+    }
+    if (includeParents)
+    {
+      for (DotNode *p : n->parents())
+      {
+        if (!p->isVisible())
+          truncated = true;
+        else
+          queue.push_back(p);
+      }
+    }
+    n->markAsTruncated(truncated);
+  }
 }

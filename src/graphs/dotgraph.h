@@ -109,4 +109,8 @@ QCString writeDotGraph(const DotGraphValues &v, FTextStream &out, GraphOutputFor
                        const char *path, const char *fileName, const char *relPath,
                        bool generateImageMap, int graphId);
 
+/** Marks every visible node reachable from \a rootNode through visible nodes as truncated
+ *  when one of its children (or, with \a includeParents, one of its parents) is not shown. */
+void determineTruncatedNodes(DotNode *rootNode, bool includeParents);
+
 #endif

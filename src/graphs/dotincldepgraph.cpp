@@ -27,22 +27,7 @@ void markVisibleChildren(DotNode *root, int maxNodes)
       for (DotNode *c : n->children()) queue.push_back(c);
     }
   }
-  queue.assign(1, root);
-  while (!queue.empty())
-  {
-    DotNode *n = queue.front();
-    queue.pop_front();
-    if (!n->isVisible() || n->isTruncated() != DotNode::Unknown) continue;
-    bool truncated = false;
-    for (DotNode *c : n->children())
-    {
-      if (!c->isVisible())
-        truncated = true;
-      else
-        queue.push_back(c);
-    }
-    n->markAsTruncated(truncated);
-  }
+  determineTruncatedNodes(root, false);
 }
 
 DotInclDepGraph::DotInclDepGraph(FileDef *fd, bool inverse)

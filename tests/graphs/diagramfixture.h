@@ -18,52 +18,12 @@
 #include "image.h"
 #include "model/classfixture.h"
 #include "namespacedef.h"
+#include "pngdecode.h"
 
 namespace diagramtest
 {
 using namespace graphtest;
 using classfixture::derive;
-
-/** A palette PNG as python's zlib decodes it, without our encoder's help. */
-struct Png
-{
-  bool ok = false;
-  int width = 0, height = 0;
-  std::vector<unsigned char> pixels;
-  int at(int x, int y) const
-  {
-    size_t i = static_cast<size_t>(y) * width + x;
-    return x >= 0 && y >= 0 && x < width && i < pixels.size() ? pixels[i] : -1;
-  }
-};
-
-inline Png decodePng(const std::string &path)
-{
-  Png png;
-  std::string cmd = "python3 '" QUORVEX_SOURCE_DIR "/tests/config/pngdecode.py' '" + path + "'";
-  FILE *p = popen(cmd.c_str(), "r");
-  if (!p) return png;
-  std::string out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof(buf), p)) > 0)
-    out.append(buf, n);
-  png.ok = pclose(p) == 0;
-  std::istringstream lines(out);
-  std::string line;
-  while (std::getline(lines, line))
-  {
-    std::istringstream ls(line);
-    std::string key, item;
-    ls >> key;
-    if (key == "size")
-      ls >> png.width >> png.height;
-    else if (key == "pixels" && ls >> item)
-      for (size_t i = 0; i + 1 < item.size(); i += 2)
-        png.pixels.push_back(static_cast<unsigned char>(std::stoi(item.substr(i, 2), nullptr, 16)));
-  }
-  return png;
-}
 
 class DiagramTest : public GraphTest
 {
