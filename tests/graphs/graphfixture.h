@@ -14,6 +14,7 @@
 #include "config.h"
 #include "dotgraph.h"
 #include "dotnode.h"
+#include "indexintf.h"
 #include "ftextstream.h"
 #include "language.h"
 #include "quorvex.h"
@@ -68,6 +69,28 @@ inline std::string written(const std::function<void(FTextStream &)> &writer)
   }
   return std::string(buf.data() ? buf.data() : "", buf.length());
 }
+
+/** An index that keeps only the names of the images registered with it. */
+class ImageRecorder : public IndexIntf
+{
+public:
+  explicit ImageRecorder(std::vector<std::string> *images) : m_images(images) {}
+  void initialize() override {}
+  void finalize() override {}
+  void incContentsDepth() override {}
+  void decContentsDepth() override {}
+  void addContentsItem(bool, const char *, const char *, const char *, const char *, bool, bool,
+                       Definition *) override
+  {
+  }
+  void addIndexItem(Definition *, MemberDef *, const char *, const char *) override {}
+  void addIndexFile(const char *) override {}
+  void addImageFile(const char *name) override { m_images->push_back(name); }
+  void addStyleSheetFile(const char *) override {}
+
+private:
+  std::vector<std::string> *m_images;
+};
 
 } // namespace graphtest
 

@@ -40,27 +40,6 @@ done
 exit 0
 )TOOL";
 
-class ImageRecorder : public IndexIntf
-{
-public:
-  explicit ImageRecorder(std::vector<std::string> *images) : m_images(images) {}
-  void initialize() override {}
-  void finalize() override {}
-  void incContentsDepth() override {}
-  void decContentsDepth() override {}
-  void addContentsItem(bool, const char *, const char *, const char *, const char *, bool, bool,
-                       Definition *) override
-  {
-  }
-  void addIndexItem(Definition *, MemberDef *, const char *, const char *) override {}
-  void addIndexFile(const char *) override {}
-  void addImageFile(const char *name) override { m_images->push_back(name); }
-  void addStyleSheetFile(const char *) override {}
-
-private:
-  std::vector<std::string> *m_images;
-};
-
 class UserGraphs : public GraphTest
 {
 protected:
