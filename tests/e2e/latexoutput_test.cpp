@@ -35,6 +35,10 @@ struct Point
 {
   double x; //!< abscissa
   double y; //!< ordinate
+  /** @brief The point halfway to @p o. */
+  Point operator|(const Point &o) const;
+  /** @brief Tells whether two points differ. */
+  bool operator!=(const Point &o) const;
 };
 
 /** @brief A closed figure in the plane.
@@ -370,6 +374,9 @@ TEST_P(LatexOutput, CompilesToAManualWithEverythingInIt)
     EXPECT_TRUE(contains(text, wanted)) << wanted << " is missing from the manual";
   // the index at the end lists the members with the pages of their documentation
   EXPECT_TRUE(std::regex_search(text, std::regex("\\btotalArea, [0-9]+\\b"))) << text;
+  // names holding makeindex's own characters keep their entries whole
+  for (const char *op : {"operator!=", "operator|"})
+    EXPECT_TRUE(contains(text, std::string(op) + ", ")) << op << " has no index entry:\n" << text;
 }
 
 const Configuration configurations[] = {

@@ -114,6 +114,11 @@ TEST(LatexEscape, GeneratorWritersAndIndexTexts)
               {[](StringLatexGenerator &g) { g.escapeMakeIndexChars("a\"b_c"); },
                "a\"\"b\\-\\_\\-c"},
               {[](StringLatexGenerator &g) { g.escapeMakeIndexChars(nullptr); }, ""},
+              // makeindex's own characters in operator names are quoted in both texts
+              {[](StringLatexGenerator &g) { g.escapeLabelName("operator!=|@\""); },
+               "operator\"!=\\texttt{\"|}\"@\"\""},
+              {[](StringLatexGenerator &g) { g.escapeMakeIndexChars("operator!=|"); },
+               "operator\"!=\\texttt{\"|}"},
           };
       for (const Case &c
            : cases) {

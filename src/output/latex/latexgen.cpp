@@ -284,12 +284,32 @@ void LatexGenerator::codify(const char *str)
   }
 }
 
+// makeindex reads '!' as the start of a sub-entry, '|' as the start of a page format, '@' as
+// the end of the sort key and '"' as its quote; each of them in a name is quoted, in the sort
+// key as in the displayed text, or "operator|" and "operator!=" would break the index.
 void LatexGenerator::escapeLabelName(const char *s)
 {
   if (s == nullptr) return;
-  writeReplaced(
-      t, s, [](char c) { return c == '%' ? "\\%" : nullptr; },
-      [this](const char *b, const char *e) { docify(QCString(b, (uint)(e - b))); });
+  auto replacement = [](char c) -> const char *
+  {
+    switch (c)
+    {
+    case '%':
+      return "\\%";
+    case '"':
+      return "\"\"";
+    case '@':
+      return "\"@";
+    case '!':
+      return "\"!";
+    case '|':
+      return "\\texttt{\"|}";
+    default:
+      return nullptr;
+    }
+  };
+  writeReplaced(t, s, replacement,
+                [this](const char *b, const char *e) { docify(QCString(b, (uint)(e - b))); });
 }
 
 void LatexGenerator::escapeMakeIndexChars(const char *s)
@@ -303,6 +323,10 @@ void LatexGenerator::escapeMakeIndexChars(const char *s)
       return "\"\"";
     case '@':
       return "\"@";
+    case '!':
+      return "\"!";
+    case '|':
+      return "\\texttt{\"|}";
     case '[':
       return "["; // never boxed: makeindex reads them
     case ']':
