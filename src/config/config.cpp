@@ -68,7 +68,7 @@ void Config::init()
 }
 
 template <class T>
-static T *addOption(Config::OptionList &list, std::unordered_map<std::string, ConfigOption *> *dict,
+static T *addOption(Config::OptionList &list, Config::OptionDict *dict,
                     std::unique_ptr<T> option)
 {
   T *result = option.get();
@@ -121,7 +121,7 @@ ConfigOption *Config::addDisabled(const char *name)
 ConfigOption *Config::get(const char *name) const
 {
   if (name == nullptr) return nullptr;
-  auto it = m_dict.find(name);
+  auto it = m_dict.find(std::string_view(name));
   return it == m_dict.end() ? nullptr : it->second;
 }
 

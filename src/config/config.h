@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -254,6 +255,14 @@ class Config
 {
 public:
   using OptionList = std::vector<std::unique_ptr<ConfigOption>>;
+  /** Hashes an option name where it lies: options are looked up by name on every
+   *  setting read, and copying the name into a std::string each time showed up. */
+  struct NameHash
+  {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+  };
+  using OptionDict = std::unordered_map<std::string, ConfigOption *, NameHash, std::equal_to<>>;
 
   static Config *instance()
   {
@@ -322,7 +331,7 @@ private:
   OptionList m_options;
   OptionList m_obsolete;
   OptionList m_disabled;
-  std::unordered_map<std::string, ConfigOption *> m_dict;
+  OptionDict m_dict;
   QCString m_userComment;
   bool m_initialized = false;
   static Config *m_instance;

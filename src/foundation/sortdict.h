@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -76,6 +77,44 @@ template <class Node, class Cmp> void sortNodes(std::vector<Node> &v, Cmp cmp)
   std::stable_sort(v.begin(), v.end(),
                    [&cmp](const Node &a, const Node &b) { return cmp(a.item, b.item) < 0; });
 }
+
+/** Hash and equality of text keys that take a std::string_view, so that a lookup hashes
+ *  the caller's characters in place instead of copying them into a std::string first.
+ *  When \a fold is set, ASCII letters compare without case; stored keys are already
+ *  folded, so both sides may be folded on the fly. */
+struct TextKeyHash
+{
+  using is_transparent = void;
+  bool fold = false;
+  size_t operator()(std::string_view s) const
+  {
+    if (!fold) return std::hash<std::string_view>()(s);
+    size_t h = 14695981039346656037ull;
+    for (char c : s)
+    {
+      if (c >= 'A' && c <= 'Z') c = (char)(c - 'A' + 'a');
+      h = (h ^ (unsigned char)c) * 1099511628211ull;
+    }
+    return h;
+  }
+};
+struct TextKeyEqual
+{
+  using is_transparent = void;
+  bool fold = false;
+  bool operator()(std::string_view a, std::string_view b) const
+  {
+    if (!fold || a.size() != b.size()) return a == b;
+    for (size_t i = 0; i < a.size(); i++)
+    {
+      char x = a[i], y = b[i];
+      if (x >= 'A' && x <= 'Z') x = (char)(x - 'A' + 'a');
+      if (y >= 'A' && y <= 'Z') y = (char)(y - 'A' + 'a');
+      if (x != y) return false;
+    }
+    return true;
+  }
+};
 
 } // namespace sortdict_detail
 
@@ -315,14 +354,14 @@ public:
 
   T *find(KeyArg key) const
   {
-    auto it = m_dict.find(hashKey(key));
+    auto it = m_dict.find(lookupKey(key));
     return it == m_dict.end() ? nullptr : it->second.back();
   }
   T *operator[](KeyArg key) const { return find(key); }
   /** List position of the element find(key) gives, or -1. */
   int findAt(KeyArg key) const
   {
-    auto it = m_dict.find(hashKey(key));
+    auto it = m_dict.find(lookupKey(key));
     return it == m_dict.end() ? -1 : (int)nodeIndex(it->first, it->second.back());
   }
 
@@ -393,7 +432,10 @@ public:
   using IteratorDict = Iterator;
 
 protected:
-  explicit OrderedDict(bool caseSensitive) : m_caseSensitive(caseSensitive) {}
+  explicit OrderedDict(bool caseSensitive)
+      : m_dict(0, Hash{!caseSensitive}, Equal{!caseSensitive}), m_caseSensitive(caseSensitive)
+  {
+  }
 
 private:
   static HashKey hashKeyOf(const K &key, bool cs)
@@ -412,6 +454,14 @@ private:
     return s;
   }
   HashKey hashKey(KeyArg key) const { return hashKeyOf(key, m_caseSensitive); }
+  /** What find() looks up: the key itself, uncopied (the hash folds case when needed). */
+  auto lookupKey(KeyArg key) const
+  {
+    if constexpr (kIntKeys)
+      return key;
+    else
+      return std::string_view(key ? key : "");
+  }
   bool sameKey(const HashKey &hk, const K &key) const
   {
     return hashKeyOf(key, m_caseSensitive) == hk;
@@ -433,7 +483,7 @@ private:
 
   T *takeItem(KeyArg key, bool &found)
   {
-    auto it = m_dict.find(hashKey(key));
+    auto it = m_dict.find(lookupKey(key));
     if (it == m_dict.end())
     {
       found = false;
@@ -454,7 +504,17 @@ private:
   }
 
   std::vector<Node> m_list;
-  std::unordered_map<HashKey, std::vector<T *>> m_dict;
+  struct IntHashFlag : std::hash<HashKey>
+  {
+    explicit IntHashFlag(bool) {}
+  };
+  struct IntEqualFlag : std::equal_to<HashKey>
+  {
+    explicit IntEqualFlag(bool) {}
+  };
+  using Hash = std::conditional_t<kIntKeys, IntHashFlag, sortdict_detail::TextKeyHash>;
+  using Equal = std::conditional_t<kIntKeys, IntEqualFlag, sortdict_detail::TextKeyEqual>;
+  std::unordered_map<HashKey, std::vector<T *>, Hash, Equal> m_dict;
   bool m_caseSensitive;
   bool m_autoDelete = false;
   bool m_inOrder = true; // only inSort and sort have placed the elements
