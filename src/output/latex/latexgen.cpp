@@ -287,54 +287,36 @@ void LatexGenerator::codify(const char *str)
 // makeindex reads '!' as the start of a sub-entry, '|' as the start of a page format, '@' as
 // the end of the sort key and '"' as its quote; each of them in a name is quoted, in the sort
 // key as in the displayed text, or "operator|" and "operator!=" would break the index.
+static const char *makeIndexQuoted(char c)
+{
+  switch (c)
+  {
+  case '"':
+    return "\"\"";
+  case '@':
+    return "\"@";
+  case '!':
+    return "\"!";
+  case '|':
+    return "\\texttt{\"|}";
+  default:
+    return nullptr;
+  }
+}
+
 void LatexGenerator::escapeLabelName(const char *s)
 {
   if (s == nullptr) return;
-  auto replacement = [](char c) -> const char *
-  {
-    switch (c)
-    {
-    case '%':
-      return "\\%";
-    case '"':
-      return "\"\"";
-    case '@':
-      return "\"@";
-    case '!':
-      return "\"!";
-    case '|':
-      return "\\texttt{\"|}";
-    default:
-      return nullptr;
-    }
-  };
-  writeReplaced(t, s, replacement,
-                [this](const char *b, const char *e) { docify(QCString(b, (uint)(e - b))); });
+  writeReplaced(
+      t, s, [](char c) { return c == '%' ? "\\%" : makeIndexQuoted(c); },
+      [this](const char *b, const char *e) { docify(QCString(b, (uint)(e - b))); });
 }
 
 void LatexGenerator::escapeMakeIndexChars(const char *s)
 {
   if (s == nullptr) return;
-  auto replacement = [](char c) -> const char *
-  {
-    switch (c)
-    {
-    case '"':
-      return "\"\"";
-    case '@':
-      return "\"@";
-    case '!':
-      return "\"!";
-    case '|':
-      return "\\texttt{\"|}";
-    case '[':
-      return "["; // never boxed: makeindex reads them
-    case ']':
-      return "]";
-    default:
-      return nullptr;
-    }
-  };
+  // brackets are never boxed here: makeindex reads them as they are
+  auto replacement = [](char c) { return c == '[' ? "[" : c == ']' ? "]" : makeIndexQuoted(c); };
   writeReplaced(t, s, replacement,
                 [this](const char *b, const char *e) { docify(QCString(b, (uint)(e - b))); });
 }
