@@ -10,6 +10,7 @@
 #include "dot.h"
 #include "dotfilepatcher.h"
 #include "dotrunner.h"
+#include "dotwritehelpers.h"
 #include "filenames.h"
 #include "ftextstream.h"
 #include "message.h"
@@ -244,12 +245,8 @@ QCString writeDotGraph(const DotGraphValues &v, FTextStream &out, GraphOutputFor
                        const char *path, const char *fileName, const char *relPath,
                        bool generateImageMap, int graphId)
 {
+  checkGraphOutputDir(path);
   QDir d(path);
-  if (!d.exists())
-  {
-    err("Output dir %s does not exist!\n", path);
-    exit(1);
-  }
   const bool usePDFLatex = DotSettings::get().usePdfLatex;
   const QCString &base = v.baseName;
   QCString imgExt = Config_getEnum("DOT_IMAGE_FORMAT");
@@ -286,16 +283,8 @@ QCString writeDotGraph(const DotGraphValues &v, FTextStream &out, GraphOutputFor
   {
     if (v.graphText)
     {
-      FILE *f = portable_fopen(absDotName.data(), "wb");
-      if (f)
-      {
-        fwrite(v.graphText->data(), 1, v.graphText->length(), f);
-        fclose(f);
-      }
-      else if (v.reportDotFileError)
-      {
+      if (!writeGraphText(absDotName, *v.graphText) && v.reportDotFileError)
         err("Cannot create file %s.dot for writing!\n", base.data());
-      }
     }
     DotRunner *dotRun;
     if (format == BITMAP)

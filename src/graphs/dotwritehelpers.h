@@ -6,7 +6,7 @@
 
 #include "qcstring.h"
 
-// Small steps that the graph kinds writing their own text share.
+// Small steps of writing a graph that every graph writer shares.
 
 /** Ends the run when the output directory \a path is missing: no picture could be kept. */
 void checkGraphOutputDir(const char *path);

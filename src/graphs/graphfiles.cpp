@@ -10,6 +10,7 @@
 #include "dotfilepatcher.h"
 #include "dotgraph.h"
 #include "dotrunner.h"
+#include "dotwritehelpers.h"
 #include "externaltool.h"
 #include "ftextstream.h"
 #include "indexlist.h"
@@ -25,13 +26,8 @@ namespace
 /** \a outDir as an absolute path; a missing directory ends the run, as for every graph. */
 QCString existingOutputDir(const QCString &outDir)
 {
-  QDir d(outDir);
-  if (!d.exists())
-  {
-    err("Output dir %s does not exist!\n", outDir.data());
-    exit(1);
-  }
-  return d.absPath();
+  checkGraphOutputDir(outDir.data());
+  return QDir(outDir).absPath();
 }
 
 QCString mscgenCommand()
