@@ -12,11 +12,9 @@ import os
 import shutil
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import (SKIP, Checks, browser_arguments, console_errors,  # noqa: E402
-                     serve, start_browser, close_session)
+from harness import SKIP, browser_arguments, browser_session, Checks, console_errors  # noqa: E402
 
 # the ids of the tree rows that are shown, in page order
 VISIBLE_ROWS = ("return Array.from(document.querySelectorAll('table.directory tr[id]'))"
@@ -58,11 +56,7 @@ def main():
     os.makedirs(shots_dir, exist_ok=True)
 
     checks = Checks()
-    server, base = serve(html)
-    profile_dir = tempfile.mkdtemp(prefix="qvxannotated.")
-    driver = None
-    try:
-        driver = start_browser(profile_dir)
+    with browser_session(html, "qvxannotated.") as (driver, base):
         driver.get(base + "annotated.html")
         errors = console_errors(driver)
         checks.check(not errors, "annotated.html: errors on load: " + "; ".join(errors))
@@ -118,8 +112,6 @@ def main():
             driver.get(base + page)
             errors = console_errors(driver)
             checks.check(not errors, page + ": errors on load: " + "; ".join(errors))
-    finally:
-        close_session(driver, server, profile_dir)
     return checks.report()
 
 

@@ -11,12 +11,10 @@ import os
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import (SKIP, Checks, browser_arguments, console_errors,  # noqa: E402
-                     serve, start_browser, close_session)
+from harness import SKIP, browser_arguments, browser_session, Checks, console_errors  # noqa: E402
 
 CONFIG = ("INPUT = many.h\nQUIET = YES\nHAVE_DOT = YES\nGENERATE_LATEX = NO\n"
           "DOT_IMAGE_FORMAT = svg\nINTERACTIVE_SVG = YES\nDOT_GRAPH_MAX_NODES = 100\n"
@@ -55,11 +53,7 @@ def main():
     html = write_output(quorvex, work_dir)
 
     checks = Checks()
-    server, base = serve(html)
-    profile_dir = tempfile.mkdtemp(prefix="qvxdotgraph.")
-    driver = None
-    try:
-        driver = start_browser(profile_dir)
+    with browser_session(html, "qvxdotgraph.") as (driver, base):
         driver.get(base + "classBase.html")
         frames = driver.find_elements("css selector", "div.zoom iframe")
         checks.check(len(frames) == 1, "one framed picture on the page: %d" % len(frames))
@@ -83,8 +77,6 @@ def main():
             driver.switch_to.default_content()
         errors = console_errors(driver)
         checks.check(not errors, "classBase.html: console errors: " + "; ".join(errors))
-    finally:
-        close_session(driver, server, profile_dir)
     return checks.report()
 
 

@@ -13,12 +13,10 @@ import os
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import (SKIP, Checks, browser_arguments, console_errors,  # noqa: E402
-                     serve, start_browser, close_session)
+from harness import SKIP, browser_arguments, browser_session, Checks, console_errors  # noqa: E402
 
 CLASS_PAGE = "classgeo_1_1Composite.html"
 
@@ -161,16 +159,10 @@ def main():
     html = write_output(quorvex, example, work_dir)
 
     checks = Checks()
-    server, base = serve(html)
-    profile_dir = tempfile.mkdtemp(prefix="qvxexample.")
-    driver = None
-    try:
-        driver = start_browser(profile_dir)
+    with browser_session(html, "qvxexample.") as (driver, base):
         check_tree(driver, base, checks)
         check_search(driver, base, checks)
         check_every_page(driver, base, html, checks)
-    finally:
-        close_session(driver, server, profile_dir)
     return checks.report()
 
 

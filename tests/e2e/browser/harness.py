@@ -5,10 +5,12 @@ Every check script runs under Debian's own python3 (the one python3-selenium is 
 and exits with status 77 when the browser set-up is missing.
 """
 
+import contextlib
 import http.server
 import os
 import shutil
 import sys
+import tempfile
 import threading
 
 CHROMIUM = "/usr/bin/chromium"
@@ -108,3 +110,17 @@ def close_session(driver, server, profile_dir):
     server.shutdown()
     server.server_close()
     shutil.rmtree(profile_dir, ignore_errors=True)
+
+
+@contextlib.contextmanager
+def browser_session(directory, prefix):
+    """Serves \a directory and opens a browser on a fresh profile named from \a prefix; yields
+    the driver and the base URL, and closes all of it again however the block ends."""
+    server, base = serve(directory)
+    profile_dir = tempfile.mkdtemp(prefix=prefix)
+    driver = None
+    try:
+        driver = start_browser(profile_dir)
+        yield driver, base
+    finally:
+        close_session(driver, server, profile_dir)

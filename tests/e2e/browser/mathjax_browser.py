@@ -13,11 +13,9 @@ import os
 import shutil
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import (SKIP, Checks, browser_arguments, console_errors,  # noqa: E402
-                     serve, start_browser, close_session)
+from harness import SKIP, browser_arguments, browser_session, Checks, console_errors  # noqa: E402
 
 MATHJAX = "/usr/share/javascript/mathjax"
 
@@ -83,11 +81,7 @@ def main():
         text = f.read()
     checks.check('src="../mathjax/MathJax.js"' in text, "the page loads the local MathJax")
 
-    server, base = serve(project)
-    profile_dir = tempfile.mkdtemp(prefix="qvxmathjax.")
-    driver = None
-    try:
-        driver = start_browser(profile_dir)
+    with browser_session(project, "qvxmathjax.") as (driver, base):
         driver.get(base + "html/index.html")
         from selenium.webdriver.support.ui import WebDriverWait
         try:
@@ -105,8 +99,6 @@ def main():
                      display[0][2], "the displayed formula is typeset: %s" % display)
         errors = console_errors(driver)
         checks.check(not errors, "index.html: errors: " + "; ".join(errors))
-    finally:
-        close_session(driver, server, profile_dir)
     return checks.report()
 
 

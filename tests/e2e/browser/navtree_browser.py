@@ -15,11 +15,9 @@ import re
 import shutil
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import (SKIP, Checks, browser_arguments, console_errors,  # noqa: E402
-                     serve, start_browser, close_session)
+from harness import SKIP, browser_arguments, browser_session, Checks, console_errors  # noqa: E402
 
 CLASSES = 40
 MEMBERS = 8
@@ -105,11 +103,7 @@ def main():
     html = write_output(quorvex, fixture, work_dir)
 
     checks = Checks()
-    server, base = serve(html)
-    profile_dir = tempfile.mkdtemp(prefix="qvxnavtree.")
-    driver = None
-    try:
-        driver = start_browser(profile_dir)
+    with browser_session(html, "qvxnavtree.") as (driver, base):
         # a class two namespaces deep, and a page only the second index file lists
         check_selected(driver, base, "classdeep_1_1deeper_1_1C3.html", checks)
         second = [p for p in index_pages(html, 1) if p.startswith("classdeep")]
@@ -170,8 +164,6 @@ def main():
                      "sync on again stays on after a reload: %s" % state)
         errors = console_errors(driver)
         checks.check(not errors, "classGrouped.html: errors: " + "; ".join(errors))
-    finally:
-        close_session(driver, server, profile_dir)
     return checks.report()
 
 

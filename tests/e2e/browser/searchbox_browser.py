@@ -12,12 +12,10 @@ import os
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import (SKIP, Checks, browser_arguments, console_errors,  # noqa: E402
-                     serve, start_browser, close_session)
+from harness import SKIP, browser_arguments, browser_session, Checks, console_errors  # noqa: E402
 
 SHOWN_ROWS = ("return Array.from(document.querySelectorAll('div.SRResult'))"
               ".filter(function(r) { return r.style.display == 'block'; })"
@@ -98,13 +96,9 @@ def main():
     html = write_output(quorvex, fixture, work_dir)
 
     checks = Checks()
-    server, base = serve(html)
-    profile_dir = tempfile.mkdtemp(prefix="qvxsearchbox.")
-    driver = None
-    try:
+    with browser_session(html, "qvxsearchbox.") as (driver, base):
         from selenium.webdriver.common.action_chains import ActionChains
         from selenium.webdriver.common.keys import Keys
-        driver = start_browser(profile_dir)
         page = Page(driver, base)
         driver.get(base + "classFoo.html")
         errors = console_errors(driver)
@@ -234,8 +228,6 @@ def main():
 
         errors = console_errors(driver)
         checks.check(not errors, "errors while searching: " + "; ".join(errors))
-    finally:
-        close_session(driver, server, profile_dir)
     return checks.report()
 
 
