@@ -589,6 +589,27 @@ TEST(XmlDocVisitor, VerbatimBlocksIncludesAndOperatorRuns)
        .comment = "\\code{.py}\nx = 1\n\\endcode",
        .xml = "<para><programlisting></programlisting> </para>",
        .code = "( \"[default numbered] x = 1\" )"},
+      {.what = "the scope and the example reach the parser",
+       .build =
+           []
+       {
+         auto r = root();
+         auto *p = para(r.get());
+         add<DocVerbatim>(p, QCString("ns::A"), QCString("int v;"), DocVerbatim::Code, true,
+                          QCString("ex_8cpp"));
+         add<DocInclude>(p, QCString("x.py"), QCString("ns::B"), DocInclude::Include, true,
+                         QCString("x_8py"), QCString());
+         auto *op = add<DocIncOperator>(p, DocIncOperator::Line, QCString("p"), QCString("ns::C"),
+                                        true, QCString("w_8cpp"));
+         op->markFirst();
+         op->markLast();
+         return Tree(std::move(r));
+       },
+       .xml = "<para><programlisting></programlisting><programlisting></programlisting>"
+              "<programlisting></programlisting></para>",
+       .code = "( \"[default scope=ns::A example=ex_8cpp numbered] int v;\" ) "
+               "( \"[py scope=ns::B example=x_8py numbered]\" ) "
+               "( \"[default scope=ns::C example=w_8cpp numbered]\" )"},
       {.what = "text for one format only, in its element and escaped",
        .comment = "\\htmlonly<b>x</b> &amp;\\endhtmlonly \\latexonly\\a<b>\\endlatexonly "
                   "\\rtfonly{\\b <x>}\\endrtfonly \\manonly.B <x>\\endmanonly "
