@@ -23,45 +23,10 @@
 #include "quorvex.h"
 #include "reflist.h"
 #include "section.h"
+#include "testparser.h"
 
 namespace
 {
-/** Writes each line of the code through the sink and tags the call with its flags, so a
- *  test sees which parser ran and how it was asked to write. */
-class TestParser : public NullParser
-{
-public:
-  explicit TestParser(const char *tag) : m_tag(tag) {}
-  void parseCode(CodeOutputInterface &ci, const char *, const QCString &input, bool, const char *,
-                 FileDef *fd, int, int, bool inlineFragment, MemberDef *, bool showLineNumbers,
-                 Definition *) override
-  {
-    std::string flags = m_tag + (inlineFragment ? " inline" : "") +
-                        (showLineNumbers ? " numbered" : "") + (fd ? " file" : "");
-    std::string text = input.data() ? input.data() : "";
-    if (text.empty())
-    {
-      ci.startCodeLine(false);
-      ci.codify(("[" + flags + "]").c_str());
-      ci.endCodeLine();
-    }
-    size_t pos = 0;
-    while (pos < text.size())
-    {
-      size_t nl = text.find('\n', pos);
-      std::string line = text.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
-      ci.startCodeLine(false);
-      ci.codify(("[" + flags + "] " + line).c_str());
-      ci.endCodeLine();
-      if (nl == std::string::npos) break;
-      pos = nl + 1;
-    }
-  }
-
-private:
-  std::string m_tag;
-};
-
 std::string str(const QGString &s)
 {
   return s.length() ? std::string(s.data(), s.length()) : std::string();
@@ -461,7 +426,8 @@ TEST_F(HtmlDocVisitorTest, InlineNodes)
          return Tree(std::move(r));
        },
        "<p>a</p>\n<div class=\"fragment\"><div class=\"line\">[cpp inline]</div>\n"
-       "</div><!-- fragment --><div class=\"fragment\"><div class=\"line\">[cpp numbered file]"
+       "</div><!-- fragment --><div class=\"fragment\"><div class=\"line\">"
+       "[cpp file=|ex.cpp numbered]"
        "</div>\n</div><!-- fragment --><div class=\"fragment\"><div class=\"line\">"
        "[cpp inline numbered]</div>\n</div><!-- fragment --><div class=\"fragment\">"
        "</div><!-- fragment -->"},

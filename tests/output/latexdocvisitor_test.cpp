@@ -27,6 +27,7 @@
 #include "quorvex.h"
 #include "reflist.h"
 #include "section.h"
+#include "testparser.h"
 
 // Golden rows: a comment (or a tree made by hand where the parser cannot make the node) and
 // exactly the LaTeX that LatexGenerator::writeDoc writes for it. PDF_HYPERLINKS and
@@ -35,34 +36,6 @@
 
 namespace
 {
-/** Writes each line of the code through the sink with the parser's tag, and the file it was
- *  given, so a row shows which parser ran. */
-class TestParser : public NullParser
-{
-public:
-  explicit TestParser(const char *tag) : m_tag(tag) {}
-  void parseCode(CodeOutputInterface &ci, const char *, const QCString &input, bool, const char *,
-                 FileDef *fd, int, int, bool, MemberDef *, bool, Definition *) override
-  {
-    std::string head =
-        "[" + m_tag + (fd ? " file " + fd->getPath().str() + fd->name().str() : "") + "]";
-    std::string text = input.data() ? input.data() : "";
-    if (text.empty()) ci.codify((head + "\n").c_str());
-    size_t pos = 0;
-    while (pos < text.size())
-    {
-      size_t nl = text.find('\n', pos);
-      std::string line = text.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
-      ci.codify((head + " " + line + "\n").c_str());
-      if (nl == std::string::npos) break;
-      pos = nl + 1;
-    }
-  }
-
-private:
-  std::string m_tag;
-};
-
 using Tree = std::unique_ptr<DocNode>;
 
 template <class T, class P, class... A> T *add(P *parent, A &&...args)
@@ -432,15 +405,15 @@ std::vector<Row> inlineRows()
                 "\n\\begin{QuorPre}x\\end{QuorPre}\nnd"},
       {.what = "a code block's own language wins over the page's",
        .comment = "\\code{.py}\nx = 1\n\\endcode",
-       .latex = "\n\\begin{QuorCode}\n[py] x = 1\n\\end{QuorCode}\n ",
+       .latex = "\n\\begin{QuorCode}\n[py numbered] x = 1\n\\end{QuorCode}\n ",
        .context = "page.cpp"},
       {.what = "a code block of the page's language",
        .comment = "\\code\nint x;\n\\endcode",
-       .latex = "\n\\begin{QuorCode}\n[cpp] int x;\n\\end{QuorCode}\n ",
+       .latex = "\n\\begin{QuorCode}\n[cpp numbered] int x;\n\\end{QuorCode}\n ",
        .context = "page.cpp"},
       {.what = "a code block without language or definition",
        .comment = "\\code\nint x;\n\\endcode",
-       .latex = "\n\\begin{QuorCode}\n[default] int x;\n\\end{QuorCode}\n "},
+       .latex = "\n\\begin{QuorCode}\n[default numbered] int x;\n\\end{QuorCode}\n "},
       {.what = "LaTeX-only text is written unchanged",
        .comment = "\\latexonly\\textbf{raw}\\endlatexonly",
        .latex = "\\textbf{raw} "},
@@ -473,30 +446,34 @@ std::vector<Row> inlineRows()
        .opts = {.pdf = true}},
       {.what = "include: the file's own parser",
        .comment = "\\include ex.cpp",
-       .latex = code + "[cpp] int a;\n[cpp] //! [S]\n[cpp] int b;\n[cpp] //! [S]\n" + codeEnd + " ",
+       .latex = code +
+                "[cpp numbered] int a;\n[cpp numbered] //! [S]\n"
+                "[cpp numbered] int b;\n[cpp numbered] //! [S]\n" +
+                codeEnd + " ",
        .context = "page.py"},
       {.what = "include with line numbers: a file definition of the example",
        .comment = "\\includelineno ex.cpp",
        .latex = code +
-                "[cpp file ex.cpp] int a;\n[cpp file ex.cpp] //! [S]\n"
-                "[cpp file ex.cpp] int b;\n[cpp file ex.cpp] //! [S]\n" +
+                "[cpp file=|ex.cpp numbered] int a;\n[cpp file=|ex.cpp numbered] //! [S]\n"
+                "[cpp file=|ex.cpp numbered] int b;\n[cpp file=|ex.cpp numbered] //! [S]\n" +
                 codeEnd + " "},
       {.what = "snippet",
        .comment = "\\snippet ex.cpp S",
-       .latex = code + "[cpp] int b;\n" + codeEnd},
+       .latex = code + "[cpp numbered] int b;\n" + codeEnd},
       {.what = "verbatim include",
        .comment = "\\verbinclude ex.cpp",
        .latex = "\n\\begin{QuorVerbInclude}\nint a;\n//! [S]\nint b;\n//! [S]\n"
                 "\\end{QuorVerbInclude}\n "},
       {.what = "a run of one include operator",
        .comment = operatorRun("\\line int a"),
-       .latex = " " + code + "[default] int a;\n\n" + codeEnd + " "},
+       .latex = " " + code + "[default numbered] int a;\n\n" + codeEnd + " "},
       {.what = "a run starting with a skip",
        .comment = operatorRun("\\skip int b\n\\line int b"),
-       .latex = " " + code + "[default] int b;\n\n" + codeEnd + " "},
+       .latex = " " + code + "[default numbered] int b;\n\n" + codeEnd + " "},
       {.what = "line, skip, line: the white space between the operators is hidden",
        .comment = operatorRun("\\line int a\n\\skip int b\n\\line int b"),
-       .latex = " " + code + "[default] int a;\n[default] int b;\n\n" + codeEnd + " "},
+       .latex =
+           " " + code + "[default numbered] int a;\n[default numbered] int b;\n\n" + codeEnd + " "},
       {.what = "a formula is written unchanged", .build = formula, .latex = "$a_b$"},
       {.what = "index entries",
        .comment = "\\addindex a!b\n\\addindex x|y%",
@@ -515,7 +492,7 @@ std::vector<Row> inlineRows()
          word(p, "after");
          return Tree(std::move(r));
        },
-       .latex = "[default]\n" + std::string("\n") + codeEnd + "after",
+       .latex = "[default numbered]\n" + std::string("\n") + codeEnd + "after",
        .message = "ASSERT: \"v!=0\"",
        .compiles = false},
       {.what = "text outside a tabbing environment", .comment = "a_b", .latex = "a\\-\\_\\-b "},

@@ -1,0 +1,177 @@
+#include "xmltext.h"
+
+#include <cstring>
+
+#include "ftextstream.h"
+
+namespace
+{
+const char g_replacement[] = "\xEF\xBF\xBD"; // U+FFFD
+
+bool isXMLChar(unsigned long c)
+{
+  if (c < 0x20) return c == 0x09 || c == 0x0A || c == 0x0D;
+  if (c >= 0xD800 && c <= 0xDFFF) return false;
+  if (c == 0xFFFE || c == 0xFFFF) return false;
+  return c <= 0x10FFFF;
+}
+
+/** The length of the well-formed UTF-8 character of at least two bytes at \a p whose value
+ *  XML allows, or 0. */
+int validMultiByteChar(const unsigned char *p)
+{
+  unsigned char c = p[0];
+  int len;
+  unsigned long value;
+  unsigned long least;
+  if (c >= 0xC2 && c <= 0xDF)
+  {
+    len = 2;
+    value = c & 0x1F;
+    least = 0x80;
+  }
+  else if (c >= 0xE0 && c <= 0xEF)
+  {
+    len = 3;
+    value = c & 0x0F;
+    least = 0x800;
+  }
+  else if (c >= 0xF0 && c <= 0xF4)
+  {
+    len = 4;
+    value = c & 0x07;
+    least = 0x10000;
+  }
+  else
+  {
+    return 0;
+  }
+  for (int i = 1; i < len; i++)
+  {
+    // the terminating NUL is no continuation byte, so a cut sequence stops here
+    if ((p[i] & 0xC0) != 0x80) return 0;
+    value = (value << 6) | (p[i] & 0x3F);
+  }
+  if (value < least || !isXMLChar(value)) return 0;
+  return len;
+}
+
+/** The length of the character reference at \a p ("&#...;" or "&#x...;") when it names a
+ *  character XML allows, or 0. */
+int numericReferenceLength(const char *p)
+{
+  const char *q = p + 2; // after "&#"
+  bool hex = *q == 'x';
+  if (hex) q++;
+  unsigned long value = 0;
+  const char *digits = q;
+  for (; *q; q++)
+  {
+    int d;
+    if (*q >= '0' && *q <= '9')
+      d = *q - '0';
+    else if (hex && *q >= 'a' && *q <= 'f')
+      d = *q - 'a' + 10;
+    else if (hex && *q >= 'A' && *q <= 'F')
+      d = *q - 'A' + 10;
+    else
+      break;
+    value = value * (hex ? 16 : 10) + (unsigned long)d;
+    if (value > 0x10FFFF) return 0;
+  }
+  if (q == digits || *q != ';' || !isXMLChar(value)) return 0;
+  return (int)(q - p) + 1;
+}
+
+/** The length of the reference that begins at the "&" at \a p, or 0 when none begins there. */
+int referenceLength(const char *p)
+{
+  static const char *const named[] = {"&amp;", "&lt;", "&gt;", "&quot;", "&apos;"};
+  if (p[1] == '#') return numericReferenceLength(p);
+  for (const char *n : named)
+  {
+    size_t len = strlen(n);
+    if (strncmp(p, n, len) == 0) return (int)len;
+  }
+  return 0;
+}
+
+void writeEscaped(FTextStream &t, const char *s, bool keepReferences)
+{
+  if (s == nullptr) return;
+  const char *run = s; // start of the bytes not yet written
+  const char *p = s;
+  auto flush = [&]
+  {
+    if (p > run) t.writeBlock(run, (uint)(p - run));
+  };
+  while (*p)
+  {
+    unsigned char c = (unsigned char)*p;
+    const char *subst = nullptr;
+    if (c >= 0x20 && c < 0x80)
+    {
+      switch (c)
+      {
+      case '<':
+        subst = "&lt;";
+        break;
+      case '>':
+        subst = "&gt;";
+        break;
+      case '"':
+        subst = "&quot;";
+        break;
+      case '\'':
+        subst = "&apos;";
+        break;
+      case '&':
+        if (keepReferences && referenceLength(p) > 0) break;
+        subst = "&amp;";
+        break;
+      default:
+        break;
+      }
+      if (subst == nullptr)
+      {
+        p++;
+        continue;
+      }
+    }
+    else if (c == 0x09 || c == 0x0A || c == 0x0D)
+    {
+      p++;
+      continue;
+    }
+    else if (c < 0x20)
+    {
+      subst = ""; // forbidden in XML 1.0
+    }
+    else
+    {
+      int len = validMultiByteChar((const unsigned char *)p);
+      if (len > 0)
+      {
+        p += len;
+        continue;
+      }
+      subst = g_replacement;
+    }
+    flush();
+    t << subst;
+    p++;
+    run = p;
+  }
+  flush();
+}
+} // namespace
+
+void writeXMLText(FTextStream &t, const char *s)
+{
+  writeEscaped(t, s, false);
+}
+
+void writeXMLAttribute(FTextStream &t, const char *s)
+{
+  writeEscaped(t, s, true);
+}

@@ -1,0 +1,20 @@
+#ifndef XMLTEXT_H
+#define XMLTEXT_H
+
+class FTextStream;
+
+// Text of the XML exports. Whatever the model, the file system or the configuration hands
+// over comes out as well-formed XML 1.0: the five special characters become references, the
+// control characters that XML forbids are dropped, and a byte that begins no valid UTF-8
+// character (each byte of a character that XML forbids included) is written as U+FFFD. Text holding
+// none of these comes out unchanged. Runs of plain bytes go to the stream in one call.
+
+/** Writes \a s as element content; nothing for a null text. */
+void writeXMLText(FTextStream &t, const char *s);
+
+/** Writes \a s as the value of a double-quoted attribute. Unlike writeXMLText, an "&" that
+ *  already begins a reference ("&amp;", "&lt;", "&gt;", "&quot;", "&apos;" or a numeric
+ *  reference to a character XML allows) is kept, so a value escaped once stays as it is. */
+void writeXMLAttribute(FTextStream &t, const char *s);
+
+#endif
