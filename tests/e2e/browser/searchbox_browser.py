@@ -128,7 +128,7 @@ def keyboard_walk(driver, start, checks, how):
     field = driver.find_element("id", "MSearchField")
     field.click()
     field.send_keys("foo")
-    checks.check(wait_for(lambda: len(shown_rows()) > 1),
+    checks.check(wait_for(lambda: len([r for r in shown_rows() if r.startswith("SR_foo")]) > 1),
                  how + ": typing foo shows several results")
     field.send_keys(Keys.DOWN)
     checks.check(wait_for(lambda: active_in_frame() == "Item0"),
@@ -155,7 +155,8 @@ def keyboard_walk(driver, start, checks, how):
 
     field = driver.find_element("id", "MSearchField")
     field.send_keys("globalrun")
-    checks.check(wait_for(lambda: len(shown_rows()) >= 1), how + ": globalrun is found")
+    # the rows of the earlier search stay until the results page of the new one has loaded
+    checks.check(wait_for(lambda: "SR_globalrun" in shown_rows()), how + ": globalrun is found")
     field.send_keys(Keys.DOWN)
     checks.check(wait_for(lambda: active_in_frame() == "Item0"),
                  how + ": Down focuses the result of globalrun")
