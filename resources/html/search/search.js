@@ -104,7 +104,10 @@ function SearchBox(name, resultsPath, inFrame, label)
     else if (e.data.searchBox == "close")
     {
       box.CloseResultsWindow();
-      box.DOMSearchField().focus();
+      var field = box.DOMSearchField();
+      field.focus();
+      // hiding the frame that held the focus can hand it to the page once the frame is gone
+      setTimeout(function() { if (document.activeElement !== field) field.focus(); }, 0);
     }
   });
 
