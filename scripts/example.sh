@@ -25,4 +25,5 @@ if [ ! -f "$INDEX" ]; then
   echo "quorvex wrote no $INDEX" >&2
   exit 1
 fi
+echo "The quorvex program: $BIN"
 echo "Documentation of the example: $INDEX"

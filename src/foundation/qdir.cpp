@@ -186,12 +186,12 @@ QCString QDir::cleanDirPath(const QCString &path)
     }
     parts.push_back(part);
   }
-  std::string result = absolute ? "/" : "";
+  if (parts.empty()) return QCString(absolute ? "/" : ".");
+  std::string result;
   for (size_t i = 0; i < parts.size(); i++)
   {
-    if (i > 0) result += '/';
+    if (absolute || i > 0) result += '/';
     result += parts[i];
   }
-  if (result.empty()) result = ".";
   return QCString(result);
 }

@@ -464,9 +464,9 @@ void MemberDef::writeDeclaration(OutputList &ol, ClassDef *cd, NamespaceDef *nd,
   bool detailsLinkable = isDetailedSectionLinkable();
   if (!detailsLinkable && !annMemb)
   {
-    QCString doxyName = name();
-    if (!cname.isEmpty()) doxyName.prepend(cdname + getLanguageSpecificSeparator(lang));
-    ol.startQuorAnchor(cfname, cname, anchor(), doxyName, argsString());
+    QCString scopedName = name();
+    if (!cname.isEmpty()) scopedName.prepend(cdname + getLanguageSpecificSeparator(lang));
+    ol.startQuorAnchor(cfname, cname, anchor(), scopedName, argsString());
     ol.pushGeneratorState();
     ol.disable(OutputGenerator::Man);
     ol.disable(OutputGenerator::Latex);

@@ -229,9 +229,9 @@ void MemberDef::writeDocumentation(MemberList *ml, OutputList &ol, const char *s
 
   QCString cname = container->name();
   QCString cfname = getOutputFileBase();
-  QCString doxyName = name();
-  if (!scopeName.isEmpty()) doxyName.prepend(scopeName + sep);
-  QCString doxyArgs = argsString();
+  QCString scopedName = name();
+  if (!scopeName.isEmpty()) scopedName.prepend(scopeName + sep);
+  QCString argsText = argsString();
   QCString ldef = definition();
   QCString title = name();
   if (isEnumerate())
@@ -270,7 +270,7 @@ void MemberDef::writeDocumentation(MemberList *ml, OutputList &ol, const char *s
       MemberDef *md = ml->at(k);
       if (md->isEnumerate() && md->name() == anonName) anonEnum = md;
     }
-    ol.startQuorAnchor(cfname, cname, memAnchor, doxyName, doxyArgs);
+    ol.startQuorAnchor(cfname, cname, memAnchor, scopedName, argsText);
     ol.startMemberDoc(ciname, name(), memAnchor, name(), showInline);
     if (anonEnum)
     {
@@ -297,7 +297,7 @@ void MemberDef::writeDocumentation(MemberList *ml, OutputList &ol, const char *s
   }
   else
   {
-    ol.startQuorAnchor(cfname, cname, memAnchor, doxyName, doxyArgs);
+    ol.startQuorAnchor(cfname, cname, memAnchor, scopedName, argsText);
     ol.startMemberDoc(ciname, name(), memAnchor, title, showInline);
 
     static bool hideScopeNames = Config_getBool("HIDE_SCOPE_NAMES");
@@ -510,19 +510,19 @@ QCString simplifyTypeForTable(const QCString &s)
 void MemberDef::writeMemberDocSimple(OutputList &ol, Definition *container)
 {
   Definition *scope = getOuterScope();
-  QCString doxyName = name();
-  QCString doxyArgs = argsString();
+  QCString memberName = name();
+  QCString argsText = argsString();
   QCString memAnchor = anchor();
   QCString cfname = getOutputFileBase();
   QCString cname;
   if (scope) cname = scope->name();
-  if (beginsWithAt(doxyName)) doxyName = "__unnamed__";
+  if (beginsWithAt(memberName)) memberName = "__unnamed__";
 
   ClassDef *cd = accessorClass();
   TextGeneratorOLImpl textGen(ol);
 
   ol.startInlineMemberType();
-  ol.startQuorAnchor(cfname, cname, memAnchor, doxyName, doxyArgs);
+  ol.startQuorAnchor(cfname, cname, memAnchor, memberName, argsText);
 
   QCString ts = getAccessorType();
   if (ts.isEmpty()) ts = typeString();
@@ -553,7 +553,7 @@ void MemberDef::writeMemberDocSimple(OutputList &ol, Definition *container)
   ol.endInlineMemberType();
 
   ol.startInlineMemberName();
-  ol.docify(doxyName);
+  ol.docify(memberName);
   if (isVariable() && argsString() && !isObjCMethod())
     linkifyText(textGen, getOuterScope(), getBodyDef(), this, argsString());
   QCString bitfields = bitfieldString();

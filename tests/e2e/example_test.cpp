@@ -91,6 +91,15 @@ TEST(Example, EveryPageValidAndEveryLinkLeadsSomewhere)
         "classgeo_1_1Composite.html", "navtree.js", "search/search.js"})
     EXPECT_TRUE(exists(html + "/" + page)) << page;
 
+  // the file list holds the sources; the main page and the Markdown page are documentation
+  const std::string files = TempDir::read(html + "/files.html");
+  for (const char *source : {"composite.h", "shape.h", "shape.cpp"})
+    EXPECT_TRUE(contains(files, source)) << source;
+  for (const char *doc : {"mainpage", "usage.md"})
+    EXPECT_FALSE(contains(files, doc)) << doc;
+  for (const auto &e : fs::directory_iterator(html))
+    EXPECT_FALSE(contains(e.path().filename().string(), "mainpage")) << e.path();
+
   EXPECT_EQ(xhtmlComplaints(html), "");
   EXPECT_EQ(linkComplaints(html), "");
 

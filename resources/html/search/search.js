@@ -91,6 +91,26 @@ function SearchBox(name, resultsPath, inFrame, label)
 
   this.OnSearchFieldFocus = function(isActive) { this.Activate(isActive); };
 
+  // What the results page asks of the box: only messages from our own results frame count.
+  var box = this;
+  window.addEventListener("message", function(e)
+  {
+    var frameElem = box.DOMPopupSearchResults();
+    if (!frameElem || e.source !== frameElem.contentWindow || !e.data) return;
+    if (e.data.searchBox == "focusField")
+    {
+      box.DOMSearchField().focus();
+    }
+    else if (e.data.searchBox == "close")
+    {
+      box.CloseResultsWindow();
+      var field = box.DOMSearchField();
+      field.focus();
+      // hiding the frame that held the focus can hand it to the page once the frame is gone
+      setTimeout(function() { if (document.activeElement !== field) field.focus(); }, 0);
+    }
+  });
+
   this.OnSearchSelectShow = function()
   {
     var win = this.DOMSearchSelectWindow();
@@ -134,11 +154,14 @@ function SearchBox(name, resultsPath, inFrame, label)
         if (items.length > 0) items[0].focus();
         return;
       }
-      var frame = window.frames.MSearchResults;
-      if (frame && frame.searchResults)
+      // The results page may be another origin (pages opened from disk each are one), so
+      // it is asked by message, never reached into; focusing its frame first lets the page
+      // inside move the focus to its first result.
+      var frameElem = this.DOMPopupSearchResults();
+      if (frameElem && frameElem.contentWindow)
       {
-        var elem = frame.searchResults.NavNext(0);
-        if (elem) elem.focus();
+        frameElem.focus();
+        frameElem.contentWindow.postMessage({ searchResults: "focusFirst" }, "*");
       }
     }
     else if (e.keyCode == 27)
@@ -416,15 +439,22 @@ function SearchResults(name)
     return document.getElementById("Item" + index).parentNode.parentNode;
   };
 
-  this.CloseParent = function()
+  /** Asks the page around the results for \a what ("focusField" or "close"); a message,
+   *  because that page may be another origin. */
+  this.TellParent = function(what)
   {
-    var box = parent.searchBox;
-    if (box)
-    {
-      box.CloseResultsWindow();
-      box.DOMSearchField().focus();
-    }
+    if (window.parent !== window) window.parent.postMessage({ searchBox: what }, "*");
   };
+
+  this.CloseParent = function() { this.TellParent("close"); };
+
+  var results = this;
+  window.addEventListener("message", function(e)
+  {
+    if (e.source !== window.parent || !e.data || e.data.searchResults != "focusFirst") return;
+    var elem = results.NavNext(0);
+    if (elem) elem.focus();
+  });
 
   this.Nav = function(evt, itemIndex)
   {
@@ -445,9 +475,9 @@ function SearchResults(name)
         }
         if (!focusItem) focusItem = prev;
       }
-      else if (parent.searchBox)
+      else
       {
-        parent.searchBox.DOMSearchField().focus();
+        this.TellParent("focusField");
       }
     }
     else if (this.lastKey == 40)

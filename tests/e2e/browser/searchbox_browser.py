@@ -87,6 +87,86 @@ class Page:
         return self.in_results("return document.activeElement ? document.activeElement.id : '';")
 
 
+def keyboard_walk(driver, start, checks, how):
+    """The results reached with the keyboard alone, from the page at \a start: Down from the
+    field into the results, Down and Up between them, Up back to the field, Escape closing,
+    Enter opening. Pages opened from disk are each their own origin, so the page and its
+    results frame talk by message; \a how names the way the pages were opened."""
+    from selenium.webdriver.common.keys import Keys
+
+    def in_frame(script):
+        driver.switch_to.frame("MSearchResults")
+        try:
+            return driver.execute_script(script)
+        finally:
+            driver.switch_to.default_content()
+
+    def active_in_frame():
+        return in_frame("return document.activeElement ? document.activeElement.id : '';")
+
+    def active_outside():
+        return driver.execute_script(
+            "return document.activeElement ? document.activeElement.id : '';")
+
+    def send(key):
+        driver.switch_to.active_element.send_keys(key)
+
+    def send_in_frame(key):
+        driver.switch_to.frame("MSearchResults")
+        try:
+            driver.switch_to.active_element.send_keys(key)
+        finally:
+            driver.switch_to.default_content()
+
+    def shown_rows():
+        try:
+            return in_frame(SHOWN_ROWS)
+        except Exception:
+            return []
+
+    driver.get(start + "classFoo.html")
+    field = driver.find_element("id", "MSearchField")
+    field.click()
+    field.send_keys("foo")
+    checks.check(wait_for(lambda: len([r for r in shown_rows() if r.startswith("SR_foo")]) > 1),
+                 how + ": typing foo shows several results")
+    field.send_keys(Keys.DOWN)
+    checks.check(wait_for(lambda: active_in_frame() == "Item0"),
+                 how + ": Down from the field focuses the first result: " + active_in_frame())
+    send_in_frame(Keys.DOWN)
+    second = active_in_frame()
+    checks.check(second.startswith("Item") and second != "Item0",
+                 how + ": Down moves to the next result: " + second)
+    send_in_frame(Keys.UP)
+    checks.check(wait_for(lambda: active_in_frame() == "Item0"),
+                 how + ": Up moves back to the first result: " + active_in_frame())
+    send_in_frame(Keys.UP)
+    checks.check(wait_for(lambda: active_outside() == "MSearchField"),
+                 how + ": Up on the first result goes back to the field: " + active_outside())
+    send(Keys.DOWN)
+    checks.check(wait_for(lambda: active_in_frame() == "Item0"),
+                 how + ": Down again focuses the first result")
+    send_in_frame(Keys.ESCAPE)
+    checks.check(wait_for(lambda: driver.execute_script(
+        "return document.getElementById('MSearchResultsWindow').style.display;") == "none"),
+        how + ": Escape in the results closes the pop-up")
+    checks.check(wait_for(lambda: active_outside() == "MSearchField"),
+                 how + ": Escape gives the focus back to the field: " + active_outside())
+
+    field = driver.find_element("id", "MSearchField")
+    field.send_keys("globalrun")
+    # the rows of the earlier search stay until the results page of the new one has loaded
+    checks.check(wait_for(lambda: "SR_globalrun" in shown_rows()), how + ": globalrun is found")
+    field.send_keys(Keys.DOWN)
+    checks.check(wait_for(lambda: active_in_frame() == "Item0"),
+                 how + ": Down focuses the result of globalrun")
+    send_in_frame(Keys.ENTER)
+    checks.check(wait_for(lambda: "foo_8h.html" in driver.current_url),
+                 how + ": Enter opens the result in the page: " + driver.current_url)
+    errors = console_errors(driver)
+    checks.check(not errors, how + ": errors while searching by keyboard: " + "; ".join(errors))
+
+
 def main():
     args = browser_arguments(__doc__, 3)
     if args is None:
@@ -228,6 +308,9 @@ def main():
 
         errors = console_errors(driver)
         checks.check(not errors, "errors while searching: " + "; ".join(errors))
+
+        keyboard_walk(driver, base, checks, "over HTTP")
+        keyboard_walk(driver, "file://" + html + "/", checks, "from disk")
     return checks.report()
 
 

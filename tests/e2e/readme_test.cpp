@@ -1,0 +1,69 @@
+// The README's road from the example to one's own project, followed as a new user follows it:
+// the commands of its section, run as they are written, on a copy of the example's sources.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "e2eutil.h"
+
+namespace
+{
+namespace fs = std::filesystem;
+
+/** The indented command blocks of the README section headed \a title, joined in order, with
+ *  their four columns of indentation taken off. */
+std::string sectionCommands(const std::string &readme, const std::string &title)
+{
+  std::istringstream in(readme);
+  std::string script;
+  bool inSection = false;
+  for (std::string line; std::getline(in, line);)
+  {
+    if (line.rfind("## ", 0) == 0)
+    {
+      inSection = line == "## " + title;
+      continue;
+    }
+    if (inSection && line.rfind("    ", 0) == 0) script += line.substr(4) + "\n";
+  }
+  return script;
+}
+} // namespace
+
+TEST(Readme, DocumentingYourOwnProjectWorksAsWritten)
+{
+  std::string readme = TempDir::read(QUORVEX_SOURCE_DIR "/README.md");
+  std::string script = sectionCommands(readme, "Documenting your own project");
+  ASSERT_TRUE(contains(script, "cmake --install build/release")) << script;
+  ASSERT_TRUE(contains(script, "quorvex -g")) << script;
+  // the section installs the release build; here the build under test stands in for it
+  const std::string buildDir = fs::path(QUORVEX_BIN).parent_path().string();
+  for (size_t p; (p = script.find("build/release")) != std::string::npos;)
+    script.replace(p, 13, buildDir);
+
+  TempDir home;
+  fs::create_directories(home / "my-project");
+  fs::copy(QUORVEX_SOURCE_DIR "/examples/basic/src", home / "my-project/src",
+           fs::copy_options::recursive);
+  home.write("steps.sh", "set -e\n" + script);
+  // a user's own shell: nothing of the build's on PATH, a home of the test's own
+  std::string cmd = "cd '" + home.path() + "' && env -i HOME='" + home.path() +
+                    "' PATH=/usr/bin:/bin ASAN_OPTIONS=detect_leaks=0 bash steps.sh"
+                    " >steps.out 2>steps.err";
+  int raw = system(cmd.c_str());
+  std::string out = TempDir::read(home / "steps.out");
+  std::string err = TempDir::read(home / "steps.err");
+  ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << out << err;
+
+  EXPECT_TRUE(fs::exists(home / ".local/bin/quorvex"));
+  EXPECT_TRUE(contains(out, QUORVEX_VERSION "\n")) << out;
+  EXPECT_TRUE(fs::exists(home / "my-project/Revororu"));
+  const std::string html = home / "my-project/docs/html";
+  EXPECT_TRUE(fs::exists(html + "/index.html"));
+  EXPECT_TRUE(contains(TempDir::read(html + "/index.html"), "My Project"));
+  // EXTRACT_ALL documents the example's classes; LaTeX stayed off
+  EXPECT_TRUE(fs::exists(html + "/classgeo_1_1Composite.html"));
+  EXPECT_FALSE(fs::exists(home / "my-project/docs/latex"));
+}
