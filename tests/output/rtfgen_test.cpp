@@ -335,18 +335,20 @@ TEST(RtfGenText, Operations)
       {"no break right after a paragraph end",
        [](G &g)
        {
+         g.startParagraph();
          g.endParagraph();
          g.newParagraph();
        },
-       "}\\par\n"},
+       "\\par\n{\n}\\par\n"},
       {"text ends the omission",
        [](G &g)
        {
+         g.startParagraph();
          g.endParagraph();
          g.docify("a");
          g.newParagraph();
        },
-       "}\\par\na\\par\n"},
+       "\\par\n{\n}\\par\na\\par\n"},
       {"a paragraph",
        [](G &g)
        {
@@ -394,10 +396,11 @@ TEST(RtfGenText, Operations)
       {"a line end right after a paragraph end",
        [](G &g)
        {
+         g.startParagraph();
          g.endParagraph();
          g.codify("\n");
        },
-       "}\\par\n\n", 0},
+       "\\par\n{\n}\\par\n\n", 0},
       {"broken UTF-8 cannot swallow a brace", [](G &g) { g.codify("\xC3{"); }, "\xC3\\{", 2},
       {"non-breakable space", [](G &g) { g.writeNonBreakableSpace(5); }, "\\~ "},
       {"text blocks",
@@ -487,8 +490,15 @@ TEST(RtfGenText, Operations)
                                level = g.level();
                              });
     EXPECT_EQ(text, c.text) << c.what;
-    if (c.col != -1) EXPECT_EQ(col, c.col) << c.what;
-    if (c.level != -1) EXPECT_EQ(level, c.level) << c.what;
+    EXPECT_EQ(rtfProblem(text), "") << c.what;
+    if (c.col != -1)
+    {
+      EXPECT_EQ(col, c.col) << c.what;
+    }
+    if (c.level != -1)
+    {
+      EXPECT_EQ(level, c.level) << c.what;
+    }
   }
 }
 

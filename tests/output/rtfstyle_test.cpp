@@ -124,7 +124,10 @@ TEST(RtfStyle, StyleSheetLines)
     EXPECT_NE(out.find("Loading RTF style sheet " + name + "..."), std::string::npos) << out;
     for (const std::string &m : c.messages)
       EXPECT_NE(errors.find(m), std::string::npos) << c.file << "\n" << errors;
-    if (c.messages.empty()) EXPECT_EQ(errors, "") << c.file;
+    if (c.messages.empty())
+    {
+      EXPECT_EQ(errors, "") << c.file;
+    }
     EXPECT_EQ(rtf_Style.count(), 72u);
   }
 }

@@ -250,43 +250,43 @@ void RTFGenerator::beginRTFSection()
 // ---------------------------------------------------------------------------
 // Styles of the indentation levels
 
-QCString RTFGenerator::styleReference(const char *name)
+const char *RTFGenerator::styleReference(const char *name)
 {
   const StyleData *style = rtf_Style.find(name);
-  return style ? style->reference : QCString();
+  return style && style->reference.data() ? style->reference.data() : "";
 }
 
-QCString RTFGenerator::depthStyle(const char *base) const
+const char *RTFGenerator::depthStyle(const char *base) const
 {
   return styleReference(makeIndexName(base, m_listLevel));
 }
 
-QCString RTFGenerator::rtf_CList_DepthStyle()
+const char *RTFGenerator::rtf_CList_DepthStyle()
 {
   return depthStyle("ListContinue");
 }
 
-QCString RTFGenerator::rtf_LCList_DepthStyle()
+const char *RTFGenerator::rtf_LCList_DepthStyle()
 {
   return depthStyle("LatexTOC");
 }
 
-QCString RTFGenerator::rtf_BList_DepthStyle()
+const char *RTFGenerator::rtf_BList_DepthStyle()
 {
   return depthStyle("ListBullet");
 }
 
-QCString RTFGenerator::rtf_EList_DepthStyle()
+const char *RTFGenerator::rtf_EList_DepthStyle()
 {
   return depthStyle("ListEnum");
 }
 
-QCString RTFGenerator::rtf_DList_DepthStyle()
+const char *RTFGenerator::rtf_DList_DepthStyle()
 {
   return depthStyle("DescContinue");
 }
 
-QCString RTFGenerator::rtf_Code_DepthStyle()
+const char *RTFGenerator::rtf_Code_DepthStyle()
 {
   return depthStyle("CodeExample");
 }

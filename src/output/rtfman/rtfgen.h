@@ -102,16 +102,16 @@ public:
   void decrementIndentLevel();
 
   // the reference of the per-level style of the current indentation level
-  QCString rtf_CList_DepthStyle();
-  QCString rtf_LCList_DepthStyle();
-  QCString rtf_BList_DepthStyle();
-  QCString rtf_EList_DepthStyle();
-  QCString rtf_DList_DepthStyle();
-  QCString rtf_Code_DepthStyle();
+  const char *rtf_CList_DepthStyle();
+  const char *rtf_LCList_DepthStyle();
+  const char *rtf_BList_DepthStyle();
+  const char *rtf_EList_DepthStyle();
+  const char *rtf_DList_DepthStyle();
+  const char *rtf_Code_DepthStyle();
 
 protected:
   /** The reference of style \a name; empty when the dictionary has no such style. */
-  static QCString styleReference(const char *name);
+  static const char *styleReference(const char *name);
 
   int col = 0;                  ///< column of the code being written, for tab expansion
   int m_listLevel = 0;          ///< indentation level, 0 to rtf_maxIndentLevels - 1
@@ -119,7 +119,7 @@ protected:
   QCString relPath;             ///< path from the current file back to the output root
 
 private:
-  QCString depthStyle(const char *base) const;
+  const char *depthStyle(const char *base) const;
   int m_tabSize; ///< TAB_SIZE
 };
 
