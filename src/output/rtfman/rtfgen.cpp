@@ -22,6 +22,26 @@ namespace
 QCString g_styleSheetEntries;
 bool g_styleSheetBuilt = false;
 
+inline void writeRun(FTextStream &t, const char *begin, const char *end)
+{
+  if (end > begin) t.writeBlock(begin, (uint)(end - begin));
+}
+
+/** The RTF escape of a brace or backslash; null for every other byte. */
+inline const char *rtfEscape(char c)
+{
+  switch (c)
+  {
+  case '{':
+    return "\\{";
+  case '}':
+    return "\\}";
+  case '\\':
+    return "\\\\";
+  default:
+    return nullptr;
+  }
+}
 } // namespace
 
 void RTFGenerator::prepareStyleSheet()
@@ -49,30 +69,6 @@ void RTFGenerator::prepareStyleSheet()
   g_styleSheetEntries = QCString(text);
   g_styleSheetBuilt = true;
 }
-
-namespace
-{
-inline void writeRun(FTextStream &t, const char *begin, const char *end)
-{
-  if (end > begin) t.writeBlock(begin, (uint)(end - begin));
-}
-
-/** The RTF escape of a brace or backslash; null for every other byte. */
-inline const char *rtfEscape(char c)
-{
-  switch (c)
-  {
-  case '{':
-    return "\\{";
-  case '}':
-    return "\\}";
-  case '\\':
-    return "\\\\";
-  default:
-    return nullptr;
-  }
-}
-} // namespace
 
 QCString dateToRTFDateString()
 {
