@@ -23,6 +23,8 @@ PACKAGES=(
   texlive-font-utils mscgen libjs-mathjax global poppler-utils
   # opening the HTML pages in a real browser
   chromium chromium-driver python3-selenium
+  # reading the RTF output back
+  libreoffice-writer-nogui
 )
 if [ $# -gt 0 ]; then PACKAGES=("$@"); fi
 

@@ -42,6 +42,11 @@ void setLocalTimeSource(std::tm (*source)())
   g_timeSource = source ? source : localNow;
 }
 
+std::tm localTimeNow()
+{
+  return g_timeSource();
+}
+
 QCString dateToString(bool includeTime)
 {
   std::tm tm = g_timeSource();

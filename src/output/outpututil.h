@@ -20,6 +20,9 @@ QCString dateToString(bool includeTime);
 /** The moment dateToString reads; null restores the local clock. Tests fix it with this. */
 void setLocalTimeSource(std::tm (*source)());
 
+/** The local date and time from the source that dateToString reads. */
+std::tm localTimeNow();
+
 /** \a s with the header and footer keywords shared by every format replaced ("$title",
  *  "$datetime", "$date", "$year", "$quorvexversion", "$projectname", "$projectnumber",
  *  "$projectbrief", "$projectlogo"); a null \a title leaves "$title" in place. */
