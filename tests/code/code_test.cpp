@@ -274,6 +274,51 @@ TEST_F(CodeTest, CommentsKeptAndStripped)
             "\"b\" \";\" )");
 }
 
+TEST_F(CodeTest, CommentOpenersInsideCommentsAndLiteralsAreText)
+{
+  // a removed comment removes exactly its own text, and inside kept comments and literals an
+  // opener is only text: every line after them is shown with its own number
+  struct Row
+  {
+    bool strip;
+    const char *text;
+    const char *expected;
+  };
+  const Row rows[] = {
+      {true, "int a;\n\n/** See https://example.org for more. */\nint b;\n\n/** A function. */\nint f();\n",
+       "n1 L( keywordtype{ \"int\" } \" \" \"a\" \";\" ) n2 L( ) n4 L( keywordtype{ \"int\" } \" \" "
+       "\"b\" \";\" ) n5 L( ) n7 L( keywordtype{ \"int\" } \" \" \"f\" \"(\" \")\" \";\" )"},
+      {true, "/** a /// b */\nint b;\n", "n1 L( ) n2 L( keywordtype{ \"int\" } \" \" \"b\" \";\" )"},
+      {true, "/** a /** b */\nint b;\n", "n1 L( ) n2 L( keywordtype{ \"int\" } \" \" \"b\" \";\" )"},
+      {true, "/** a /**/\nint b;\n", "n1 L( ) n2 L( keywordtype{ \"int\" } \" \" \"b\" \";\" )"},
+      {true, "/** say @\"hi\" */\nint b;\n", "n1 L( ) n2 L( keywordtype{ \"int\" } \" \" \"b\" \";\" )"},
+      {true, "/*!// a */ int b;\nint c;\n",
+       "n1 L( \" \" keywordtype{ \"int\" } \" \" \"b\" \";\" ) n2 L( keywordtype{ \"int\" } \" \" \"c\" \";\" )"},
+      {true, "/*!/// a */ int b;\nint c;\n",
+       "n1 L( \" \" keywordtype{ \"int\" } \" \" \"b\" \";\" ) n2 L( keywordtype{ \"int\" } \" \" \"c\" \";\" )"},
+      {true, "int a;\n/**\n/// a */\nint c;\n",
+       "n1 L( keywordtype{ \"int\" } \" \" \"a\" \";\" ) n4 L( keywordtype{ \"int\" } \" \" \"c\" \";\" )"},
+      {true, "/* a\n/// b */ int c;\nint d;\n",
+       "n1 L( comment{ \"/*\" \" a\" } ) n2 L( comment{ \"/\" \"//\" \" b \" \"*/\" } \" \" keywordtype{ "
+       "\"int\" } \" \" \"c\" \";\" ) n3 L( keywordtype{ \"int\" } \" \" \"d\" \";\" )"},
+      {false, "/* a /** b */ int c;\n",
+       "n1 L( comment{ \"/*\" \" a \" \"/\" \"*\" \"*\" \" b \" \"*/\" } \" \" keywordtype{ \"int\" } \" \" "
+       "\"c\" \";\" )"},
+      {false, "/* a\n  /** b */ int c;\n",
+       "n1 L( comment{ \"/*\" \" a\" } ) n2 L( comment{ \"  \" \"/\" \"*\" \"*\" \" b \" \"*/\" } \" \" "
+       "keywordtype{ \"int\" } \" \" \"c\" \";\" )"},
+      {true, "s = \"@\"; int b;\n",
+       "n1 L( \"s\" \" \" \"=\" \" \" stringliteral{ \"\"\" \"@\" \"\"\" } \";\" \" \" keywordtype{ \"int\" } "
+       "\" \" \"b\" \";\" )"},
+  };
+  for (const Row &r : rows)
+  {
+    Config_getBool("STRIP_CODE_COMMENTS") = r.strip;
+    EXPECT_EQ(run(r.text, nullptr, true), r.expected) << r.text;
+    resetCCodeParserState();
+  }
+}
+
 TEST_F(CodeTest, PreprocessorLines)
 {
   FileName fn("a.h", "a.h"); // owns the file
