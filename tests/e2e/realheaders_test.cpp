@@ -87,7 +87,7 @@ std::string shownLine(const std::string &page, int n)
   text = pagecheck::decodeEntities(text);
   size_t digits = text.find_first_not_of(' ');
   size_t after = text.find_first_not_of("0123456789", digits);
-  if (after != std::string::npos && text.compare(after, 2, "\xc2\xa0") == 0) after += 2;
+  if (after != std::string::npos && text.compare(after, 6, "&#160;") == 0) after += 6;
   return after == std::string::npos ? "" : text.substr(after);
 }
 
@@ -171,10 +171,24 @@ TEST_F(RealHeaders, NamesAndValuesAreThoseOfTheSource)
 {
   std::string classes = page("annotated.html");
   EXPECT_TRUE(contains(classes, ">traits&lt; It, typename It::tag &gt;<")) << classes;
-  EXPECT_TRUE(contains(classes, ">detail::it_types&lt; T *, enable_if_t&lt; std::is_pointer&lt; T "
-                                "* &gt;::value &gt; &gt;<"))
+  EXPECT_TRUE(contains(classes, ">it_types&lt; T *, enable_if_t&lt; std::is_pointer&lt; T * "
+                                "&gt;::value &gt; &gt;<"))
       << classes;
   EXPECT_FALSE(contains(classes, "value &gt;&gt;"));
+  std::string titles;
+  for (const fs::path &p : pagecheck::htmlFiles(html()))
+  {
+    std::string text = pagecheck::readAll(p);
+    size_t b = text.find("<title>"), e = text.find("</title>");
+    if (b != std::string::npos && e != std::string::npos) titles += text.substr(b + 7, e - b - 7) + "\n";
+  }
+  EXPECT_TRUE(contains(titles, "My Project: detail::it_types&lt; T *, enable_if_t&lt; "
+                               "std::is_pointer&lt; T * &gt;::value &gt; &gt; Struct Template "
+                               "Reference\n"))
+      << titles;
+  EXPECT_TRUE(contains(titles, "My Project: traits&lt; It, typename It::tag &gt; Struct "
+                               "Template Reference\n"))
+      << titles;
 
   std::string flags = page("flags_8h.html");
   for (const char *text : {"big", "sizeof(long) &gt; 4", "the first", "other", "the second"})
