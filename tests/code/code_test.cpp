@@ -282,34 +282,39 @@ TEST_F(CodeTest, CommentOpenersInsideCommentsAndLiteralsAreText)
   {
     bool strip;
     const char *text;
-    const char *expected;
+    std::string expected;
   };
+  // the code of one line in the sink's notation
+  const std::string intA = "keywordtype{ \"int\" } \" \" \"a\" \";\"";
+  const std::string intB = "keywordtype{ \"int\" } \" \" \"b\" \";\"";
+  const std::string intC = "keywordtype{ \"int\" } \" \" \"c\" \";\"";
+  const std::string intD = "keywordtype{ \"int\" } \" \" \"d\" \";\"";
+  const std::string intF = "keywordtype{ \"int\" } \" \" \"f\" \"(\" \")\" \";\"";
   const Row rows[] = {
-      {true, "int a;\n\n/** See https://example.org for more. */\nint b;\n\n/** A function. */\nint f();\n",
-       "n1 L( keywordtype{ \"int\" } \" \" \"a\" \";\" ) n2 L( ) n4 L( keywordtype{ \"int\" } \" \" "
-       "\"b\" \";\" ) n5 L( ) n7 L( keywordtype{ \"int\" } \" \" \"f\" \"(\" \")\" \";\" )"},
-      {true, "/** a /// b */\nint b;\n", "n1 L( ) n2 L( keywordtype{ \"int\" } \" \" \"b\" \";\" )"},
-      {true, "/** a /** b */\nint b;\n", "n1 L( ) n2 L( keywordtype{ \"int\" } \" \" \"b\" \";\" )"},
-      {true, "/** a /**/\nint b;\n", "n1 L( ) n2 L( keywordtype{ \"int\" } \" \" \"b\" \";\" )"},
-      {true, "/** say @\"hi\" */\nint b;\n", "n1 L( ) n2 L( keywordtype{ \"int\" } \" \" \"b\" \";\" )"},
-      {true, "/*!// a */ int b;\nint c;\n",
-       "n1 L( \" \" keywordtype{ \"int\" } \" \" \"b\" \";\" ) n2 L( keywordtype{ \"int\" } \" \" \"c\" \";\" )"},
-      {true, "/*!/// a */ int b;\nint c;\n",
-       "n1 L( \" \" keywordtype{ \"int\" } \" \" \"b\" \";\" ) n2 L( keywordtype{ \"int\" } \" \" \"c\" \";\" )"},
-      {true, "int a;\n/**\n/// a */\nint c;\n",
-       "n1 L( keywordtype{ \"int\" } \" \" \"a\" \";\" ) n4 L( keywordtype{ \"int\" } \" \" \"c\" \";\" )"},
+      {true,
+       "int a;\n\n/** See https://example.org for more. */\nint b;\n\n/** A function. */\n"
+       "int f();\n",
+       "n1 L( " + intA + " ) n2 L( ) n4 L( " + intB + " ) n5 L( ) n7 L( " + intF + " )"},
+      {true, "/** a /// b */\nint b;\n", "n1 L( ) n2 L( " + intB + " )"},
+      {true, "/** a /** b */\nint b;\n", "n1 L( ) n2 L( " + intB + " )"},
+      {true, "/** a /**/\nint b;\n", "n1 L( ) n2 L( " + intB + " )"},
+      {true, "/** say @\"hi\" */\nint b;\n", "n1 L( ) n2 L( " + intB + " )"},
+      {true, "/*!// a */ int b;\nint c;\n", "n1 L( \" \" " + intB + " ) n2 L( " + intC + " )"},
+      {true, "/*!/// a */ int b;\nint c;\n", "n1 L( \" \" " + intB + " ) n2 L( " + intC + " )"},
+      {true, "int a;\n/**\n/// a */\nint c;\n", "n1 L( " + intA + " ) n4 L( " + intC + " )"},
+      // a plain comment is kept; the "///" inside it is its text
       {true, "/* a\n/// b */ int c;\nint d;\n",
-       "n1 L( comment{ \"/*\" \" a\" } ) n2 L( comment{ \"/\" \"//\" \" b \" \"*/\" } \" \" keywordtype{ "
-       "\"int\" } \" \" \"c\" \";\" ) n3 L( keywordtype{ \"int\" } \" \" \"d\" \";\" )"},
+       "n1 L( comment{ \"/*\" \" a\" } ) n2 L( comment{ \"/\" \"//\" \" b \" \"*/\" } \" \" " +
+           intC + " ) n3 L( " + intD + " )"},
       {false, "/* a /** b */ int c;\n",
-       "n1 L( comment{ \"/*\" \" a \" \"/\" \"*\" \"*\" \" b \" \"*/\" } \" \" keywordtype{ \"int\" } \" \" "
-       "\"c\" \";\" )"},
+       "n1 L( comment{ \"/*\" \" a \" \"/\" \"*\" \"*\" \" b \" \"*/\" } \" \" " + intC + " )"},
       {false, "/* a\n  /** b */ int c;\n",
-       "n1 L( comment{ \"/*\" \" a\" } ) n2 L( comment{ \"  \" \"/\" \"*\" \"*\" \" b \" \"*/\" } \" \" "
-       "keywordtype{ \"int\" } \" \" \"c\" \";\" )"},
+       "n1 L( comment{ \"/*\" \" a\" } ) n2 L( comment{ \"  \" \"/\" \"*\" \"*\" \" b \" \"*/\" } "
+       "\" \" " +
+           intC + " )"},
       {true, "s = \"@\"; int b;\n",
-       "n1 L( \"s\" \" \" \"=\" \" \" stringliteral{ \"\"\" \"@\" \"\"\" } \";\" \" \" keywordtype{ \"int\" } "
-       "\" \" \"b\" \";\" )"},
+       "n1 L( \"s\" \" \" \"=\" \" \" stringliteral{ \"\"\" \"@\" \"\"\" } \";\" \" \" " + intB +
+           " )"},
   };
   for (const Row &r : rows)
   {

@@ -117,7 +117,10 @@ protected:
     ASSERT_EQ(s_run->status, 0) << s_run->err;
   }
   static std::string html() { return *s_dir / "html"; }
-  static std::string page(const std::string &name) { return TempDir::read(*s_dir / ("html/" + name)); }
+  static std::string page(const std::string &name)
+  {
+    return TempDir::read(*s_dir / ("html/" + name));
+  }
 
   static TempDir *s_dir;
   static RunResult *s_run;
@@ -180,7 +183,8 @@ TEST_F(RealHeaders, NamesAndValuesAreThoseOfTheSource)
   {
     std::string text = pagecheck::readAll(p);
     size_t b = text.find("<title>"), e = text.find("</title>");
-    if (b != std::string::npos && e != std::string::npos) titles += text.substr(b + 7, e - b - 7) + "\n";
+    if (b != std::string::npos && e != std::string::npos)
+      titles += text.substr(b + 7, e - b - 7) + "\n";
   }
   EXPECT_TRUE(contains(titles, "My Project: detail::it_types&lt; T *, enable_if_t&lt; "
                                "std::is_pointer&lt; T * &gt;::value &gt; &gt; Struct Template "

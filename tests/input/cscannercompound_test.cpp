@@ -215,10 +215,20 @@ TEST_F(CScannerCompoundTest, EnumeratorValuesWithComparisonsShiftsAndTemplateArg
   // a "<" or ">" that opens or closes no template argument list is text of the value, which
   // ends at its own ","; a template argument list is read whole
   const char *values[] = {
-      "sizeof(long) > 4", "sizeof(long) < 4",   "2 > 1",           "1 >= 2",
-      "1 <= 2",           "N < 4 ? 1 : 2",      "(sizeof(long) > 4)", "1 << 2",
-      "8 >> 1",           "(1 < 2) > (2 < 1)",  "std::numeric_limits<int>::max()",
-      "A<(1 > 2)>::v",    "std::is_same<A, B>::value", "A<B<int>>::v > 1",
+      "sizeof(long) > 4",
+      "sizeof(long) < 4",
+      "2 > 1",
+      "1 >= 2",
+      "1 <= 2",
+      "N < 4 ? 1 : 2",
+      "(sizeof(long) > 4)",
+      "1 << 2",
+      "8 >> 1",
+      "(1 < 2) > (2 < 1)",
+      "std::numeric_limits<int>::max()",
+      "A<(1 > 2)>::v",
+      "std::is_same<A, B>::value",
+      "A<B<int>>::v > 1",
       "a[1] > 0",
   };
   auto str = [](QCString t)
