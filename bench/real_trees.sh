@@ -63,6 +63,7 @@ run() {
     printf "== %s: wall %.2f s, CPU %.2f s (user %.2f, system %.2f), peak memory %.0f MB\n",
       n, w, u + s, u, s, m / 1024 }'
   echo "   warnings: $(grep -c -i 'warning:' "$dir/err.txt" || true)"
+  echo "   output files whose name holds a control character: $(find "$dir/out" -name '*[[:cntrl:]]*' -printf x | wc -c)"
   # "Spent N seconds in <step>" lines of the closing summary, slowest first
   awk '/^Spent [0-9.]+ seconds in / { n = $2; $1 = $2 = $3 = $4 = ""; sub(/^ +/, "")
          sub(/\.\.\.$/, ""); if (n + 0 >= 0.01) printf "   %8.3f s  %s\n", n, $0 }' \

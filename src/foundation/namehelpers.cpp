@@ -34,6 +34,36 @@ bool endsWith(const QCString &s, const char *suffix)
   return xl <= sl && strcmp(s.data() + sl - xl, suffix) == 0;
 }
 
+// The number of "<" in s[0, end) that no ">" has closed. "<<" is a shift; ">>" closes two
+// lists when two are open and is a shift otherwise.
+int openAngles(const char *s, int end)
+{
+  int depth = 0;
+  for (int i = 0; i < end; i++)
+  {
+    if (s[i] == '<')
+    {
+      if (i + 1 < end && s[i + 1] == '<')
+        i++;
+      else
+        depth++;
+    }
+    else if (s[i] == '>')
+    {
+      if (i + 1 < end && s[i + 1] == '>')
+      {
+        if (depth >= 2) depth -= 2;
+        i++;
+      }
+      else if (depth > 0)
+      {
+        depth--;
+      }
+    }
+  }
+  return depth;
+}
+
 // Scans backwards for "::"; with \a honourBrackets a template argument list is skipped whole.
 // \a balanced turns false when a ">" has no matching "<".
 int findLastScopeSeparator(const char *s, int len, bool honourBrackets, bool &balanced)
@@ -46,13 +76,20 @@ int findLastScopeSeparator(const char *s, int len, bool honourBrackets, bool &ba
     if (c == ':' && p > 0 && s[p - 1] == ':') return p + 1;
     if (c == '>' && honourBrackets)
     {
-      if (p > 0 && s[p - 1] == '>') // a shift operator
-      {
-        p -= 2;
-        continue;
-      }
       int count = 1;
       int q = p - 1;
+      if (p > 0 && s[p - 1] == '>')
+      {
+        // two closing brackets when two lists are open before them ("A<B<C>>"), else a shift
+        // operator ("operator>>")
+        if (openAngles(s, p - 1) < 2)
+        {
+          p -= 2;
+          continue;
+        }
+        count = 2;
+        q = p - 2;
+      }
       while (q >= 0)
       {
         if (s[q] == '>')

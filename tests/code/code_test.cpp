@@ -274,6 +274,56 @@ TEST_F(CodeTest, CommentsKeptAndStripped)
             "\"b\" \";\" )");
 }
 
+TEST_F(CodeTest, CommentOpenersInsideCommentsAndLiteralsAreText)
+{
+  // a removed comment removes exactly its own text, and inside kept comments and literals an
+  // opener is only text: every line after them is shown with its own number
+  struct Row
+  {
+    bool strip;
+    const char *text;
+    std::string expected;
+  };
+  // the code of one line in the sink's notation
+  const std::string intA = "keywordtype{ \"int\" } \" \" \"a\" \";\"";
+  const std::string intB = "keywordtype{ \"int\" } \" \" \"b\" \";\"";
+  const std::string intC = "keywordtype{ \"int\" } \" \" \"c\" \";\"";
+  const std::string intD = "keywordtype{ \"int\" } \" \" \"d\" \";\"";
+  const std::string intF = "keywordtype{ \"int\" } \" \" \"f\" \"(\" \")\" \";\"";
+  const Row rows[] = {
+      {true,
+       "int a;\n\n/** See https://example.org for more. */\nint b;\n\n/** A function. */\n"
+       "int f();\n",
+       "n1 L( " + intA + " ) n2 L( ) n4 L( " + intB + " ) n5 L( ) n7 L( " + intF + " )"},
+      {true, "/** a /// b */\nint b;\n", "n1 L( ) n2 L( " + intB + " )"},
+      {true, "/** a /** b */\nint b;\n", "n1 L( ) n2 L( " + intB + " )"},
+      {true, "/** a /**/\nint b;\n", "n1 L( ) n2 L( " + intB + " )"},
+      {true, "/** say @\"hi\" */\nint b;\n", "n1 L( ) n2 L( " + intB + " )"},
+      {true, "/*!// a */ int b;\nint c;\n", "n1 L( \" \" " + intB + " ) n2 L( " + intC + " )"},
+      {true, "/*!/// a */ int b;\nint c;\n", "n1 L( \" \" " + intB + " ) n2 L( " + intC + " )"},
+      {true, "int a;\n/**\n/// a */\nint c;\n", "n1 L( " + intA + " ) n4 L( " + intC + " )"},
+      // a plain comment is kept; the "///" inside it is its text
+      {true, "/* a\n/// b */ int c;\nint d;\n",
+       "n1 L( comment{ \"/*\" \" a\" } ) n2 L( comment{ \"/\" \"//\" \" b \" \"*/\" } \" \" " +
+           intC + " ) n3 L( " + intD + " )"},
+      {false, "/* a /** b */ int c;\n",
+       "n1 L( comment{ \"/*\" \" a \" \"/\" \"*\" \"*\" \" b \" \"*/\" } \" \" " + intC + " )"},
+      {false, "/* a\n  /** b */ int c;\n",
+       "n1 L( comment{ \"/*\" \" a\" } ) n2 L( comment{ \"  \" \"/\" \"*\" \"*\" \" b \" \"*/\" } "
+       "\" \" " +
+           intC + " )"},
+      {true, "s = \"@\"; int b;\n",
+       "n1 L( \"s\" \" \" \"=\" \" \" stringliteral{ \"\"\" \"@\" \"\"\" } \";\" \" \" " + intB +
+           " )"},
+  };
+  for (const Row &r : rows)
+  {
+    Config_getBool("STRIP_CODE_COMMENTS") = r.strip;
+    EXPECT_EQ(run(r.text, nullptr, true), r.expected) << r.text;
+    resetCCodeParserState();
+  }
+}
+
 TEST_F(CodeTest, PreprocessorLines)
 {
   FileName fn("a.h", "a.h"); // owns the file

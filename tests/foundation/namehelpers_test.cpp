@@ -25,6 +25,15 @@ TEST(StripScope, Cases)
       {"N::operator>>", "operator>>"},
       {"N::X<(a<<2)>", "X<(a<<2)>"},
       {"N::X<A<B::C> >", "X<A<B::C> >"},
+      // ">>" closing two lists is two brackets, whichever way it is written
+      {"detail::it_types<T*, enable_if_t<std::is_pointer<T*>::value>>",
+       "it_types<T*, enable_if_t<std::is_pointer<T*>::value>>"},
+      {"N::S<A, B<A::C>>", "S<A, B<A::C>>"},
+      {"N::S<A, B<A::C> >", "S<A, B<A::C> >"},
+      {"N::X<Y<Z<int>>>", "X<Y<Z<int>>>"},
+      {"N::X<Y<A::B>>::f", "f"},
+      {"A<B>::operator>>", "operator>>"},
+      {"N::S<(a >> 1)>", "S<(a >> 1)>"},
       {"plain", "plain"},
       {"", ""},
   };

@@ -88,6 +88,55 @@ TEST_F(CScannerCompoundTest, ClassHeads)
   expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
 }
 
+TEST_F(CScannerCompoundTest, TemplateArgumentsOverSeveralLinesAndClosedByShiftTokens)
+{
+  // a line end inside template arguments is a blank, and ">>" closes two lists: each name reads
+  // as if written on one line with "> >"
+  struct Case
+  {
+    const char *text;
+    const char *entry; // the entry's name, type or first base, as the case says
+  };
+  const Case names[] = {
+      {"template<typename It>\nstruct traits<It,\n              typename It::tag>\n{ int x; };\n",
+       "traits< It, typename It::tag >"},
+      {"template<> struct X<unsigned\nint> {};\n", "X< unsigned int >"},
+      {"template<class A> struct S<A, B<A>> {};\n", "S< A, B< A > >"},
+      {"template<class A> struct S<A, B<A> > {};\n", "S< A, B< A > >"},
+      {"template<typename T> struct it_types<T*, enable_if_t<std::is_pointer<T*>::value>> { };\n",
+       "it_types< T *, enable_if_t< std::is_pointer< T * >::value > >"},
+      {"template<int N> struct R<N, (N >> 1)> {};\n", "R< N,(N >> 1)>"},
+  };
+  for (const Case &c : names)
+  {
+    auto root = parse("a.cpp", c.text);
+    const Entry *e = firstCompound(*root);
+    ASSERT_NE(e, nullptr) << c.text;
+    EXPECT_EQ(std::string(e->name.data()), c.entry) << c.text;
+  }
+  const Case bases[] = {
+      {"struct D : B<It,\n  typename It::tag> {};\n", "B<It, It::tag>"},
+  };
+  for (const Case &c : bases)
+  {
+    auto root = parse("a.cpp", c.text);
+    const Entry *e = firstCompound(*root);
+    ASSERT_TRUE(e && !e->extends.empty()) << c.text;
+    EXPECT_EQ(std::string(e->extends.front().name.data()), c.entry) << c.text;
+  }
+  const DumpCase members[] = {
+      {"a.cpp", "template<> void f<int,\n  long>(int);\n",
+       "FUNCTION_SEC name='f<int, long>' type='void' args='(int)'\n"},
+      {"a.cpp", "template<> void f<unsigned\nint>();\n",
+       "FUNCTION_SEC name='f<unsigned int>' type='void' args='()'\n"},
+      {"a.cpp", "using A = B<It,\n  typename It::tag>;\n",
+       "VARIABLE_SEC name='A' type='typedef B<It, typename It::tag>' spec=Alias body=2\n"},
+      {"a.cpp", "std::map<int,\n  long> m;\n",
+       "VARIABLE_SEC name='m' type='std::map<int, long>' line=2 body=2\n"},
+  };
+  expectDumps(members, sizeof(members) / sizeof(members[0]));
+}
+
 TEST_F(CScannerCompoundTest, BodiesAndDeclaratorsAfterThem)
 {
   const DumpCase cases[] = {
@@ -159,6 +208,52 @@ TEST_F(CScannerCompoundTest, Enums)
        "VARIABLE_SEC name='m' type='std::map<int, std::vector<int> >' line=3 body=3\n"},
   };
   expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+TEST_F(CScannerCompoundTest, EnumeratorValuesWithComparisonsShiftsAndTemplateArguments)
+{
+  // a "<" or ">" that opens or closes no template argument list is text of the value, which
+  // ends at its own ","; a template argument list is read whole
+  const char *values[] = {
+      "sizeof(long) > 4",
+      "sizeof(long) < 4",
+      "2 > 1",
+      "1 >= 2",
+      "1 <= 2",
+      "N < 4 ? 1 : 2",
+      "(sizeof(long) > 4)",
+      "1 << 2",
+      "8 >> 1",
+      "(1 < 2) > (2 < 1)",
+      "std::numeric_limits<int>::max()",
+      "A<(1 > 2)>::v",
+      "std::is_same<A, B>::value",
+      "A<B<int>>::v > 1",
+      "a[1] > 0",
+  };
+  auto str = [](QCString t)
+  {
+    t = t.stripWhiteSpace();
+    return std::string(t.data() ? t.data() : "");
+  };
+  for (const char *v : values)
+  {
+    std::string text = std::string("/** Flags. */\nenum Flags\n{\n    big = ") + v +
+                       ", /**< the first */\n    other = 3 /**< the second */\n};\n";
+    std::unique_ptr<Entry> root;
+    std::string err = stderrOf([&] { root = parse("a.h", text); });
+    EXPECT_EQ(err, "") << v;
+    const Entry *en = find(*root, "Flags");
+    ASSERT_NE(en, nullptr) << v;
+    ASSERT_EQ(en->children().size(), 2u) << v;
+    const Entry &big = *en->children()[0], &other = *en->children()[1];
+    EXPECT_EQ(str(big.name), "big") << v;
+    EXPECT_EQ(str(big.initializer.data()), std::string("= ") + v) << v;
+    EXPECT_EQ(str(big.brief + big.doc), "the first") << v;
+    EXPECT_EQ(str(other.name), "other") << v;
+    EXPECT_EQ(str(other.initializer.data()), "= 3") << v;
+    EXPECT_EQ(str(other.brief + other.doc), "the second") << v;
+  }
 }
 
 TEST_F(CScannerCompoundTest, MembersInAClassBody)

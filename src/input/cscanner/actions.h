@@ -85,6 +85,7 @@ static void skipVerbatimString(yyscan_t yyscanner);
 // initializers.inc: variable initializers
 static void startInitializer(yyscan_t yyscanner, int back, const char *first, int depth);
 static void endInitializer(yyscan_t yyscanner);
+static void initializerCloseAngles(yyscan_t yyscanner, int n);
 static void initializerSingleQuote(yyscan_t yyscanner);
 
 // copy.inc: copying groups and strings
