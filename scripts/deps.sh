@@ -23,6 +23,8 @@ PACKAGES=(
   texlive-font-utils mscgen libjs-mathjax global poppler-utils
   # opening the HTML pages in a real browser
   chromium chromium-driver python3-selenium
+  # reading the man pages back: groff and mandoc check them, man-db indexes and shows them
+  groff-base man-db mandoc
 )
 if [ $# -gt 0 ]; then PACKAGES=("$@"); fi
 

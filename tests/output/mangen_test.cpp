@@ -329,6 +329,18 @@ static void tableTitleHeadAndHeadings(std::vector<std::string> *pages)
            },
            th + "\"Version 1\\&.0\" \"Shapes\" " + head +
                "geo::Circle \\- x\n\n.SH \"Page\"\n.PP \ntext\n.SS \"Sub\"\n.SS \"Par\"\n"},
+          {"the brief continues the NAME line, where a template's name has no blanks",
+           [](Gen &g)
+           {
+             g.docify(nullptr); // the page before ended outside a paragraph break
+             g.endTitleHead("x", "geo::Map< K, V >");
+             g.startParagraph();
+             g.docify("A map.");
+             g.endParagraph();
+             g.writeSynopsis();
+           },
+           ".TH \"geo::Map< K, V >\" 3 \"Fri Dec 25 2026\" \"Version 1\\&.0\" \"Shapes\" " + head +
+               "geo::Map<K,V> \\- A map\\&.\n.SH SYNOPSIS\n.br\n.PP\n"},
           {"member headers, titles, sub-sections and the synopsis",
            [](Gen &g)
            {

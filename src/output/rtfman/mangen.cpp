@@ -138,6 +138,27 @@ void ManGenerator::endFile()
   endPlainFile();
 }
 
+/** \a name as the NAME line gives it: the indexers of man pages take a blank for the end of a
+ *  name, so the blanks that the model puts inside template brackets ("Map< K, V >") are left
+ *  out there. */
+static QCString nameLineName(const char *name)
+{
+  if (name == nullptr) return QCString();
+  QCString result;
+  int depth = 0;
+  for (const char *p = name; *p; p++)
+  {
+    if (*p == '<')
+      depth++;
+    else if (*p == '>' && depth > 0)
+      depth--;
+    else if (*p == ' ' && depth > 0)
+      continue;
+    result += *p;
+  }
+  return result;
+}
+
 void ManGenerator::endTitleHead(const char *, const char *name)
 {
   QCString projectName = Config_getString("PROJECT_NAME");
@@ -156,9 +177,11 @@ void ManGenerator::endTitleHead(const char *, const char *name)
   docify(projectName);
   t << "\" \\\" -*- nroff -*-\n";
   t << ".ad l\n.nh\n.SH NAME\n";
-  docify(name);
+  docify(nameLineName(name));
   t << " \\- ";
   firstCol = false;
+  // the brief that follows is the rest of the NAME line, not a paragraph of its own
+  paragraph = true;
   inHeader = true;
 }
 
@@ -318,6 +341,13 @@ void ManGenerator::endCodeFragment()
   firstCol = true;
   paragraph = false;
   col = 0;
+}
+
+void ManGenerator::endParameterType()
+{
+  // the parameter's name follows on the same line
+  t << " ";
+  firstCol = false;
 }
 
 void ManGenerator::writeLineNumber(const char *, const char *, const char *, int l)

@@ -220,7 +220,7 @@ public:
   void startMemberDocName(bool) override {}
   void endMemberDocName() override {}
   void startParameterType(bool, const char *) override {}
-  void endParameterType() override {}
+  void endParameterType() override;
   void startParameterName(bool) override {}
   void endParameterName(bool, bool, bool) override {}
   void startParameterList(bool) override {}
