@@ -123,86 +123,86 @@ struct Utf8Symbol
 };
 
 const Utf8Symbol g_utf8Symbols[] = {
-    {DocSymbol::Copy, 0, "\xc2\xa9"}, // copyright sign
-    {DocSymbol::Tm, 0, "\xe2\x84\xa2"}, // trade mark sign
-    {DocSymbol::Reg, 0, "\xc2\xae"}, // registered sign
-    {DocSymbol::Lsquo, 0, "\xe2\x80\x98"}, // left single quotation mark
-    {DocSymbol::Rsquo, 0, "\xe2\x80\x99"}, // right single quotation mark
-    {DocSymbol::Ldquo, 0, "\xe2\x80\x9c"}, // left double quotation mark
-    {DocSymbol::Rdquo, 0, "\xe2\x80\x9d"}, // right double quotation mark
-    {DocSymbol::Ndash, 0, "\xe2\x80\x93"}, // en dash
-    {DocSymbol::Mdash, 0, "\xe2\x80\x94"}, // em dash
-    {DocSymbol::Szlig, 0, "\xc3\x9f"}, // latin small letter sharp s
-    {DocSymbol::Nbsp, 0, "\xc2\xa0"}, // no-break space
-    {DocSymbol::Aelig, 0, "\xc3\xa6"}, // latin small letter ae
-    {DocSymbol::AElig, 0, "\xc3\x86"}, // latin capital letter ae
-    {DocSymbol::GrkGamma, 0, "\xce\x93"}, // greek capital letter gamma
-    {DocSymbol::GrkDelta, 0, "\xce\x94"}, // greek capital letter delta
-    {DocSymbol::GrkTheta, 0, "\xce\x98"}, // greek capital letter theta
-    {DocSymbol::GrkLambda, 0, "\xce\x9b"}, // greek capital letter lamda
-    {DocSymbol::GrkXi, 0, "\xce\x9e"}, // greek capital letter xi
-    {DocSymbol::GrkPi, 0, "\xce\xa0"}, // greek capital letter pi
-    {DocSymbol::GrkSigma, 0, "\xce\xa3"}, // greek capital letter sigma
-    {DocSymbol::GrkUpsilon, 0, "\xce\xa5"}, // greek capital letter upsilon
-    {DocSymbol::GrkPhi, 0, "\xce\xa6"}, // greek capital letter phi
-    {DocSymbol::GrkPsi, 0, "\xce\xa8"}, // greek capital letter psi
-    {DocSymbol::GrkOmega, 0, "\xce\xa9"}, // greek capital letter omega
-    {DocSymbol::Grkalpha, 0, "\xce\xb1"}, // greek small letter alpha
-    {DocSymbol::Grkbeta, 0, "\xce\xb2"}, // greek small letter beta
-    {DocSymbol::Grkgamma, 0, "\xce\xb3"}, // greek small letter gamma
-    {DocSymbol::Grkdelta, 0, "\xce\xb4"}, // greek small letter delta
-    {DocSymbol::Grkepsilon, 0, "\xce\xb5"}, // greek small letter epsilon
-    {DocSymbol::Grkzeta, 0, "\xce\xb6"}, // greek small letter zeta
-    {DocSymbol::Grketa, 0, "\xce\xb7"}, // greek small letter eta
-    {DocSymbol::Grktheta, 0, "\xce\xb8"}, // greek small letter theta
-    {DocSymbol::Grkiota, 0, "\xce\xb9"}, // greek small letter iota
-    {DocSymbol::Grkkappa, 0, "\xce\xba"}, // greek small letter kappa
-    {DocSymbol::Grklambda, 0, "\xce\xbb"}, // greek small letter lamda
-    {DocSymbol::Grkmu, 0, "\xce\xbc"}, // greek small letter mu
-    {DocSymbol::Grknu, 0, "\xce\xbd"}, // greek small letter nu
-    {DocSymbol::Grkxi, 0, "\xce\xbe"}, // greek small letter xi
-    {DocSymbol::Grkpi, 0, "\xcf\x80"}, // greek small letter pi
-    {DocSymbol::Grkrho, 0, "\xcf\x81"}, // greek small letter rho
-    {DocSymbol::Grksigma, 0, "\xcf\x83"}, // greek small letter sigma
-    {DocSymbol::Grktau, 0, "\xcf\x84"}, // greek small letter tau
-    {DocSymbol::Grkupsilon, 0, "\xcf\x85"}, // greek small letter upsilon
-    {DocSymbol::Grkphi, 0, "\xcf\x86"}, // greek small letter phi
-    {DocSymbol::Grkchi, 0, "\xcf\x87"}, // greek small letter chi
-    {DocSymbol::Grkpsi, 0, "\xcf\x88"}, // greek small letter psi
-    {DocSymbol::Grkomega, 0, "\xcf\x89"}, // greek small letter omega
-    {DocSymbol::Grkvarsigma, 0, "\xcf\x82"}, // greek small letter final sigma
-    {DocSymbol::Section, 0, "\xc2\xa7"}, // section sign
-    {DocSymbol::Degree, 0, "\xc2\xb0"}, // degree sign
-    {DocSymbol::Prime, 0, "\xe2\x80\xb2"}, // prime
-    {DocSymbol::DoublePrime, 0, "\xe2\x80\xb3"}, // double prime
-    {DocSymbol::Infinity, 0, "\xe2\x88\x9e"}, // infinity
-    {DocSymbol::EmptySet, 0, "\xe2\x88\x85"}, // empty set
-    {DocSymbol::PlusMinus, 0, "\xc2\xb1"}, // plus-minus sign
-    {DocSymbol::Times, 0, "\xc3\x97"}, // multiplication sign
-    {DocSymbol::Minus, 0, "\xe2\x88\x92"}, // minus sign
-    {DocSymbol::CenterDot, 0, "\xe2\x8b\x85"}, // dot operator
-    {DocSymbol::Partial, 0, "\xe2\x88\x82"}, // partial differential
-    {DocSymbol::Nabla, 0, "\xe2\x88\x87"}, // nabla
-    {DocSymbol::SquareRoot, 0, "\xe2\x88\x9a"}, // square root
+    {DocSymbol::Copy, 0, "\xc2\xa9"},              // copyright sign
+    {DocSymbol::Tm, 0, "\xe2\x84\xa2"},            // trade mark sign
+    {DocSymbol::Reg, 0, "\xc2\xae"},               // registered sign
+    {DocSymbol::Lsquo, 0, "\xe2\x80\x98"},         // left single quotation mark
+    {DocSymbol::Rsquo, 0, "\xe2\x80\x99"},         // right single quotation mark
+    {DocSymbol::Ldquo, 0, "\xe2\x80\x9c"},         // left double quotation mark
+    {DocSymbol::Rdquo, 0, "\xe2\x80\x9d"},         // right double quotation mark
+    {DocSymbol::Ndash, 0, "\xe2\x80\x93"},         // en dash
+    {DocSymbol::Mdash, 0, "\xe2\x80\x94"},         // em dash
+    {DocSymbol::Szlig, 0, "\xc3\x9f"},             // latin small letter sharp s
+    {DocSymbol::Nbsp, 0, "\xc2\xa0"},              // no-break space
+    {DocSymbol::Aelig, 0, "\xc3\xa6"},             // latin small letter ae
+    {DocSymbol::AElig, 0, "\xc3\x86"},             // latin capital letter ae
+    {DocSymbol::GrkGamma, 0, "\xce\x93"},          // greek capital letter gamma
+    {DocSymbol::GrkDelta, 0, "\xce\x94"},          // greek capital letter delta
+    {DocSymbol::GrkTheta, 0, "\xce\x98"},          // greek capital letter theta
+    {DocSymbol::GrkLambda, 0, "\xce\x9b"},         // greek capital letter lamda
+    {DocSymbol::GrkXi, 0, "\xce\x9e"},             // greek capital letter xi
+    {DocSymbol::GrkPi, 0, "\xce\xa0"},             // greek capital letter pi
+    {DocSymbol::GrkSigma, 0, "\xce\xa3"},          // greek capital letter sigma
+    {DocSymbol::GrkUpsilon, 0, "\xce\xa5"},        // greek capital letter upsilon
+    {DocSymbol::GrkPhi, 0, "\xce\xa6"},            // greek capital letter phi
+    {DocSymbol::GrkPsi, 0, "\xce\xa8"},            // greek capital letter psi
+    {DocSymbol::GrkOmega, 0, "\xce\xa9"},          // greek capital letter omega
+    {DocSymbol::Grkalpha, 0, "\xce\xb1"},          // greek small letter alpha
+    {DocSymbol::Grkbeta, 0, "\xce\xb2"},           // greek small letter beta
+    {DocSymbol::Grkgamma, 0, "\xce\xb3"},          // greek small letter gamma
+    {DocSymbol::Grkdelta, 0, "\xce\xb4"},          // greek small letter delta
+    {DocSymbol::Grkepsilon, 0, "\xce\xb5"},        // greek small letter epsilon
+    {DocSymbol::Grkzeta, 0, "\xce\xb6"},           // greek small letter zeta
+    {DocSymbol::Grketa, 0, "\xce\xb7"},            // greek small letter eta
+    {DocSymbol::Grktheta, 0, "\xce\xb8"},          // greek small letter theta
+    {DocSymbol::Grkiota, 0, "\xce\xb9"},           // greek small letter iota
+    {DocSymbol::Grkkappa, 0, "\xce\xba"},          // greek small letter kappa
+    {DocSymbol::Grklambda, 0, "\xce\xbb"},         // greek small letter lamda
+    {DocSymbol::Grkmu, 0, "\xce\xbc"},             // greek small letter mu
+    {DocSymbol::Grknu, 0, "\xce\xbd"},             // greek small letter nu
+    {DocSymbol::Grkxi, 0, "\xce\xbe"},             // greek small letter xi
+    {DocSymbol::Grkpi, 0, "\xcf\x80"},             // greek small letter pi
+    {DocSymbol::Grkrho, 0, "\xcf\x81"},            // greek small letter rho
+    {DocSymbol::Grksigma, 0, "\xcf\x83"},          // greek small letter sigma
+    {DocSymbol::Grktau, 0, "\xcf\x84"},            // greek small letter tau
+    {DocSymbol::Grkupsilon, 0, "\xcf\x85"},        // greek small letter upsilon
+    {DocSymbol::Grkphi, 0, "\xcf\x86"},            // greek small letter phi
+    {DocSymbol::Grkchi, 0, "\xcf\x87"},            // greek small letter chi
+    {DocSymbol::Grkpsi, 0, "\xcf\x88"},            // greek small letter psi
+    {DocSymbol::Grkomega, 0, "\xcf\x89"},          // greek small letter omega
+    {DocSymbol::Grkvarsigma, 0, "\xcf\x82"},       // greek small letter final sigma
+    {DocSymbol::Section, 0, "\xc2\xa7"},           // section sign
+    {DocSymbol::Degree, 0, "\xc2\xb0"},            // degree sign
+    {DocSymbol::Prime, 0, "\xe2\x80\xb2"},         // prime
+    {DocSymbol::DoublePrime, 0, "\xe2\x80\xb3"},   // double prime
+    {DocSymbol::Infinity, 0, "\xe2\x88\x9e"},      // infinity
+    {DocSymbol::EmptySet, 0, "\xe2\x88\x85"},      // empty set
+    {DocSymbol::PlusMinus, 0, "\xc2\xb1"},         // plus-minus sign
+    {DocSymbol::Times, 0, "\xc3\x97"},             // multiplication sign
+    {DocSymbol::Minus, 0, "\xe2\x88\x92"},         // minus sign
+    {DocSymbol::CenterDot, 0, "\xe2\x8b\x85"},     // dot operator
+    {DocSymbol::Partial, 0, "\xe2\x88\x82"},       // partial differential
+    {DocSymbol::Nabla, 0, "\xe2\x88\x87"},         // nabla
+    {DocSymbol::SquareRoot, 0, "\xe2\x88\x9a"},    // square root
     {DocSymbol::Perpendicular, 0, "\xe2\x8a\xa5"}, // up tack
-    {DocSymbol::Sum, 0, "\xe2\x88\x91"}, // n-ary summation
-    {DocSymbol::Integral, 0, "\xe2\x88\xab"}, // integral
-    {DocSymbol::Product, 0, "\xe2\x88\x8f"}, // n-ary product
-    {DocSymbol::Similar, 0, "\xe2\x88\xbc"}, // tilde operator
-    {DocSymbol::Approx, 0, "\xe2\x89\x88"}, // almost equal to
-    {DocSymbol::NotEqual, 0, "\xe2\x89\xa0"}, // not equal to
-    {DocSymbol::Equivalent, 0, "\xe2\x89\xa1"}, // identical to
-    {DocSymbol::Proportional, 0, "\xe2\x88\x9d"}, // proportional to
-    {DocSymbol::LessEqual, 0, "\xe2\x89\xa4"}, // less-than or equal to
-    {DocSymbol::GreaterEqual, 0, "\xe2\x89\xa5"}, // greater-than or equal to
-    {DocSymbol::LeftArrow, 0, "\xe2\x86\x90"}, // leftwards arrow
-    {DocSymbol::RightArrow, 0, "\xe2\x86\x92"}, // rightwards arrow
-    {DocSymbol::SetIn, 0, "\xe2\x88\x88"}, // element of
-    {DocSymbol::SetNotIn, 0, "\xe2\x88\x89"}, // not an element of
-    {DocSymbol::LeftCeil, 0, "\xe2\x8c\x88"}, // left ceiling
-    {DocSymbol::RightCeil, 0, "\xe2\x8c\x89"}, // right ceiling
-    {DocSymbol::LeftFloor, 0, "\xe2\x8c\x8a"}, // left floor
-    {DocSymbol::RightFloor, 0, "\xe2\x8c\x8b"}, // right floor
+    {DocSymbol::Sum, 0, "\xe2\x88\x91"},           // n-ary summation
+    {DocSymbol::Integral, 0, "\xe2\x88\xab"},      // integral
+    {DocSymbol::Product, 0, "\xe2\x88\x8f"},       // n-ary product
+    {DocSymbol::Similar, 0, "\xe2\x88\xbc"},       // tilde operator
+    {DocSymbol::Approx, 0, "\xe2\x89\x88"},        // almost equal to
+    {DocSymbol::NotEqual, 0, "\xe2\x89\xa0"},      // not equal to
+    {DocSymbol::Equivalent, 0, "\xe2\x89\xa1"},    // identical to
+    {DocSymbol::Proportional, 0, "\xe2\x88\x9d"},  // proportional to
+    {DocSymbol::LessEqual, 0, "\xe2\x89\xa4"},     // less-than or equal to
+    {DocSymbol::GreaterEqual, 0, "\xe2\x89\xa5"},  // greater-than or equal to
+    {DocSymbol::LeftArrow, 0, "\xe2\x86\x90"},     // leftwards arrow
+    {DocSymbol::RightArrow, 0, "\xe2\x86\x92"},    // rightwards arrow
+    {DocSymbol::SetIn, 0, "\xe2\x88\x88"},         // element of
+    {DocSymbol::SetNotIn, 0, "\xe2\x88\x89"},      // not an element of
+    {DocSymbol::LeftCeil, 0, "\xe2\x8c\x88"},      // left ceiling
+    {DocSymbol::RightCeil, 0, "\xe2\x8c\x89"},     // right ceiling
+    {DocSymbol::LeftFloor, 0, "\xe2\x8c\x8a"},     // left floor
+    {DocSymbol::RightFloor, 0, "\xe2\x8c\x8b"},    // right floor
     // the marked letters of ISO 8859-1, and only those
     {DocSymbol::Uml, 'A', "\xc3\x84"},
     {DocSymbol::Uml, 'E', "\xc3\x8b"},

@@ -24,9 +24,10 @@ RunResult documentWithMan(const TempDir &dir, const std::string &source,
 {
   fs::copy(source, dir.path(), fs::copy_options::recursive);
   std::string config = TempDir::read(dir / "Revororu");
-  dir.write("Revororu", config + "\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nHAVE_DOT = NO\n"
-                                 "GENERATE_TAGFILE =\nGENERATE_MAN = YES\nMAN_LINKS = YES\n" +
-                                 extra);
+  dir.write("Revororu", config +
+                            "\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nHAVE_DOT = NO\n"
+                            "GENERATE_TAGFILE =\nGENERATE_MAN = YES\nMAN_LINKS = YES\n" +
+                            extra);
   return runQuorvex(dir, "Revororu");
 }
 
@@ -116,13 +117,12 @@ TEST(ManPages, TheFixture)
   std::string man = dir.file("out/man");
   EXPECT_EQ(fileNames(man + "/man3"),
             (std::vector<std::string>{"Color.3", "Green.3", "MAXR.3", "Red.3", "color.3", "geo.3",
-                                      "geo.h.3", "geo_Figure.3", "notes.3", "paint.3",
-                                      "scale.3"}));
+                                      "geo.h.3", "geo_Figure.3", "notes.3", "paint.3", "scale.3"}));
   checkPages(man);
   std::string text = renderedText(man, "man3/geo.3 man3/geo.h.3 man3/geo_Figure.3 man3/notes.3");
-  for (const char *shown : {"café", "{braces} \\ backslash", "'til the end", "äx", "H2O",
-                            ".PHONY: all", "printf(\"a\\n\");", "double y = scale(1.0, 2.0);",
-                            "https://example.org/scale", "Red = 1"})
+  for (const char *shown :
+       {"café", "{braces} \\ backslash", "'til the end", "äx", "H2O", ".PHONY: all",
+        "printf(\"a\\n\");", "double y = scale(1.0, 2.0);", "https://example.org/scale", "Red = 1"})
     EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
   EXPECT_NE(renderedText(man, "man3/paint.3").find("geo::Figure - A figure with a colour."),
             std::string::npos);

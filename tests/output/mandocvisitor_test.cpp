@@ -146,15 +146,15 @@ Tree symbols()
   auto r = root();
   auto *p = lastPara(r.get());
   const std::pair<DocSymbol::SymType, char> all[] = {
-      {DocSymbol::BSlash, 0}, {DocSymbol::Less, 0},    {DocSymbol::Amp, 0},
-      {DocSymbol::Copy, 0},   {DocSymbol::Apos, 0},    {DocSymbol::Quot, 0},
-      {DocSymbol::Lsquo, 0},  {DocSymbol::Rsquo, 0},   {DocSymbol::Ldquo, 0},
-      {DocSymbol::Rdquo, 0},  {DocSymbol::Ndash, 0},   {DocSymbol::Nbsp, 0},
-      {DocSymbol::Pipe, 0},   {DocSymbol::Uml, 'a'},   {DocSymbol::Acute, 'E'},
-      {DocSymbol::Tilde, 'n'}, {DocSymbol::Slash, 'o'}, {DocSymbol::Cedil, 'x'},
-      {DocSymbol::Szlig, 0},  {DocSymbol::Aelig, 0},   {DocSymbol::Grkalpha, 0},
+      {DocSymbol::BSlash, 0},   {DocSymbol::Less, 0},      {DocSymbol::Amp, 0},
+      {DocSymbol::Copy, 0},     {DocSymbol::Apos, 0},      {DocSymbol::Quot, 0},
+      {DocSymbol::Lsquo, 0},    {DocSymbol::Rsquo, 0},     {DocSymbol::Ldquo, 0},
+      {DocSymbol::Rdquo, 0},    {DocSymbol::Ndash, 0},     {DocSymbol::Nbsp, 0},
+      {DocSymbol::Pipe, 0},     {DocSymbol::Uml, 'a'},     {DocSymbol::Acute, 'E'},
+      {DocSymbol::Tilde, 'n'},  {DocSymbol::Slash, 'o'},   {DocSymbol::Cedil, 'x'},
+      {DocSymbol::Szlig, 0},    {DocSymbol::Aelig, 0},     {DocSymbol::Grkalpha, 0},
       {DocSymbol::GrkOmega, 0}, {DocSymbol::LessEqual, 0}, {DocSymbol::RightArrow, 0},
-      {DocSymbol::Degree, 0}, {DocSymbol::Unknown, 0}};
+      {DocSymbol::Degree, 0},   {DocSymbol::Unknown, 0}};
   for (const auto &[sym, letter] : all)
     add<DocSymbol>(p, sym, letter);
   return Tree(std::move(r));
@@ -166,9 +166,9 @@ Tree styles()
   auto r = root();
   auto *p = lastPara(r.get());
   const std::pair<DocStyleChange::Style, const char *> all[] = {
-      {DocStyleChange::Bold, "b"},       {DocStyleChange::Italic, "i"},
-      {DocStyleChange::Code, "c"},       {DocStyleChange::Center, "m"},
-      {DocStyleChange::Small, "s"},      {DocStyleChange::Subscript, "u"},
+      {DocStyleChange::Bold, "b"},        {DocStyleChange::Italic, "i"},
+      {DocStyleChange::Code, "c"},        {DocStyleChange::Center, "m"},
+      {DocStyleChange::Small, "s"},       {DocStyleChange::Subscript, "u"},
       {DocStyleChange::Superscript, "p"}, {DocStyleChange::Span, "n"},
       {DocStyleChange::Div, "d"}};
   for (const auto &[style, w] : all)
@@ -227,14 +227,12 @@ std::vector<Row> textRows()
        .troff = "one\n.PP\ntwo\n.PP\nthree "},
       {.what = "symbols: fixed texts, marked letters and the UTF-8 of the others",
        .build = symbols,
-       .troff = "\\e<&(C)\\&'\"`\\&'``\\&'\\&'-- |\xc3\xa4\xc3\x89\xc3\xb1\xc3\xb8x\xc3\x9f"
+       .troff = "\\e<&(C)\\&'\\(dq`\\&'``\\&'\\&'-- |\xc3\xa4\xc3\x89\xc3\xb1\xc3\xb8x\xc3\x9f"
                 "\xc3\xa6\xce\xb1\xce\xa9\xe2\x89\xa4\xe2\x86\x92\xc2\xb0"},
       {.what = "a marked letter keeps the text after it",
        .comment = "&auml;x &alpha; H<sub>2</sub>O x<sup>2</sup>",
        .troff = "\xc3\xa4x \xce\xb1 H2O x2 "},
-      {.what = "every style change",
-       .build = styles,
-       .troff = "\\fBb\\fP\\fIi\\fP\\fCc\\fPmsupnd"},
+      {.what = "every style change", .build = styles, .troff = "\\fBb\\fP\\fIi\\fP\\fCc\\fPmsupnd"},
       {.what = "a URL and a mail address",
        .comment = "see http://a.b/'x and me@x.org",
        .troff = "see http://a\\&.b/\\&'x and me@x\\&.org "},
@@ -260,9 +258,9 @@ std::vector<Row> blockRows()
       {.what = "HTML lists",
        .comment = "<ul><li>a</li></ul><ol><li>b</li><li>c</li></ol>",
        .troff = "\n.PD 0\n.IP \"\\(bu\" 2\na\n.PP\n.PD 0\n.IP \"1.\" 4\nb\n.IP \"2.\" 4\nc\n.PP\n"},
-      {.what = "a description list",
-       .comment = "<dl><dt>term</dt><dd>its meaning</dd></dl>",
-       .troff = "\n.IP \"\\fBterm\\fP\" 1c\nits meaning\n.PP\n"},
+      {.what = "a description list; a quote symbol stays inside the title argument",
+       .comment = "<dl><dt>a &quot;term&quot;</dt><dd>its meaning</dd></dl>",
+       .troff = "\n.IP \"\\fBa \\(dqterm\\(dq\\fP\" 1c\nits meaning\n.PP\n"},
       {.what = "simple sections, a user paragraph and an RCS keyword",
        .comment = "\\see x\n\\return y\n\\par My title\nz\n\n$Id: abc $",
        .troff = "\n.PP\n\\fBSee Also:\\fP\n.RS 4\nx \n.RE\n.PP\n\\fBReturns:\\fP\n.RS 4\ny \n"

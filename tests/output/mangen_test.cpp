@@ -76,16 +76,14 @@ void checkRows(const std::vector<Row> &rows, const ManOptions &o = {},
 {
   TempDir dir;
   std::string pagesFile = dir.file("pages");
-  EXPECT_IN_CHILD(
-      setUpOptions(o);
-      FILE *out = fopen(pagesFile.c_str(), "wb");
-      for (const Row &r : rows) {
-        Gen g;
-        r.calls(g);
-        EXPECT_EQ(g.text(), r.troff) << r.what;
-        if (r.checked) fprintf(out, "%s%c", g.text().c_str(), 0);
-      } fclose(out);
-      return !::testing::Test::HasFailure(););
+  EXPECT_IN_CHILD(setUpOptions(o); FILE *out = fopen(pagesFile.c_str(), "wb"); for (const Row &r
+                                                                                    : rows) {
+    Gen g;
+    r.calls(g);
+    EXPECT_EQ(g.text(), r.troff) << r.what;
+    if (r.checked) fprintf(out, "%s%c", g.text().c_str(), 0);
+  } fclose(out);
+                  return !::testing::Test::HasFailure(););
   if (!pages) return;
   std::string all = readFile(pagesFile);
   for (size_t pos = 0; pos < all.size();)
@@ -115,16 +113,16 @@ TEST(ManGenerator, SectionNamesAndDirectory)
   struct Case
   {
     const char *ext, *section;
-  } cases[] = {{"", "3"},     {".", "3"},   {".3", "3"},    {"3x", "3x"}, {"x", "3x"},
-               {"9", "39"},   {"0p", "30p"}, {".3qt", "3qt"}, {"8", "8"},  {".1", "1"}};
-  EXPECT_IN_CHILD(
-      Config::instance()->init(); Config_getString("MAN_OUTPUT") = "out";
-      for (const Case &c : cases) {
-        Config_getString("MAN_EXTENSION") = c.ext;
-        EXPECT_EQ(std::string(getExtension().data()), c.section) << "'" << c.ext << "'";
-      } Config_getString("MAN_EXTENSION") = "x";
-      Gen g; EXPECT_EQ(std::string(g.directory().data()), "out/man3x");
-      return !::testing::Test::HasFailure(););
+  } cases[] = {{"", "3"},   {".", "3"},    {".3", "3"},     {"3x", "3x"}, {"x", "3x"},
+               {"9", "39"}, {"0p", "30p"}, {".3qt", "3qt"}, {"8", "8"},   {".1", "1"}};
+  EXPECT_IN_CHILD(Config::instance()->init(); Config_getString("MAN_OUTPUT") = "out";
+                  for (const Case &c
+                       : cases) {
+                    Config_getString("MAN_EXTENSION") = c.ext;
+                    EXPECT_EQ(std::string(getExtension().data()), c.section) << "'" << c.ext << "'";
+                  } Config_getString("MAN_EXTENSION") = "x";
+                  Gen g; EXPECT_EQ(std::string(g.directory().data()), "out/man3x");
+                  return !::testing::Test::HasFailure(););
 }
 
 TEST(ManGenerator, PageFileNames)
@@ -143,12 +141,12 @@ TEST(ManGenerator, PageFileNames)
                {"!%&*+/<>^~", "__________.3"},
                {"a b-c=d|e,f", "a b-c=d|e,f.3"},
                {"3", "3.3"}};
-  EXPECT_IN_CHILD(
-      Config::instance()->init(); Config_getString("MAN_EXTENSION") = ".3";
-      for (const Case &c : cases) {
-        EXPECT_EQ(std::string(buildFileName(c.name).data()), c.file)
-            << (c.name ? c.name : "(null)");
-      } return !::testing::Test::HasFailure(););
+  EXPECT_IN_CHILD(Config::instance()->init(); Config_getString("MAN_EXTENSION") = ".3";
+                  for (const Case &c
+                       : cases) {
+                    EXPECT_EQ(std::string(buildFileName(c.name).data()), c.file)
+                        << (c.name ? c.name : "(null)");
+                  } return !::testing::Test::HasFailure(););
 }
 
 static void tableEscaping(std::vector<std::string> *pages)
@@ -156,14 +154,11 @@ static void tableEscaping(std::vector<std::string> *pages)
   checkRows(
       {
           {"docify: dots, backslashes, double quotes and apostrophes",
-           [](Gen &g) { g.docify("a.b \\ say \"hi\" 'til"); },
-           "a\\&.b \\e say \\&'hi\\&' \\&'til"},
+           [](Gen &g) { g.docify("a.b \\ say \"hi\" 'til"); }, "a\\&.b \\e say \\&'hi\\&' \\&'til"},
           {"an apostrophe or dot at a line start is not read as a control line",
-           [](Gen &g) { g.docify("x\n'til\n.PHONY"); },
-           "x\n\\&'til\n\\&.PHONY"},
+           [](Gen &g) { g.docify("x\n'til\n.PHONY"); }, "x\n\\&'til\n\\&.PHONY"},
           {"codify: the double quote stays, the rest as in text",
-           [](Gen &g) { g.codify("a.b \\ \"s\" 'c'"); },
-           "a\\&.b \\e \"s\" \\&'c\\&'"},
+           [](Gen &g) { g.codify("a.b \\ \"s\" 'c'"); }, "a\\&.b \\e \"s\" \\&'c\\&'"},
           {"writeChar of each special character",
            [](Gen &g)
            {
@@ -186,7 +181,8 @@ static void tableEscaping(std::vector<std::string> *pages)
              writeCol(g);
            },
            "\xc3\xa9       |\n        |col=8"},
-          {"a null text writes nothing", [](Gen &g)
+          {"a null text writes nothing",
+           [](Gen &g)
            {
              g.docify(nullptr);
              g.codify(nullptr);
@@ -383,8 +379,8 @@ TEST(ManGenerator, AnchorSectionIsReported)
 {
   TempDir dir;
   std::string errFile = dir.file("stderr");
-  EXPECT_IN_CHILD(if (!freopen(errFile.c_str(), "w", stderr)) return false; setUpOptions({});
-                  Gen g; g.startSection("a", "t", SectionInfo::Anchor);
+  EXPECT_IN_CHILD(if (!freopen(errFile.c_str(), "w", stderr)) return false; setUpOptions({}); Gen g;
+                  g.startSection("a", "t", SectionInfo::Anchor);
                   g.endSection("a", SectionInfo::Anchor); EXPECT_EQ(g.text(), "");
                   return !::testing::Test::HasFailure(););
   std::string printed = readFile(errFile);
@@ -593,14 +589,14 @@ static void tableListsAndTitledBlocks(std::vector<std::string> *pages)
 
 TEST(ManGenerator, Selection)
 {
-  EXPECT_IN_CHILD(
-      setUpOptions({}); Gen g; EXPECT_TRUE(g.isEnabled(OT::Man));
-      EXPECT_FALSE(g.isEnabled(OT::Html)); EXPECT_EQ(g.get(OT::Man), &g);
-      EXPECT_EQ(g.get(OT::RTF), nullptr); g.disableIfNot(OT::Man); EXPECT_TRUE(g.isEnabled());
-      g.disableIf(OT::Latex); EXPECT_TRUE(g.isEnabled()); g.disableIfNot(OT::Html);
-      EXPECT_FALSE(g.isEnabled()); g.enableIf(OT::Man); EXPECT_TRUE(g.isEnabled());
-      g.pushGeneratorState(); g.disable(); g.popGeneratorState(); EXPECT_TRUE(g.isEnabled());
-      return !::testing::Test::HasFailure(););
+  EXPECT_IN_CHILD(setUpOptions({}); Gen g; EXPECT_TRUE(g.isEnabled(OT::Man));
+                  EXPECT_FALSE(g.isEnabled(OT::Html)); EXPECT_EQ(g.get(OT::Man), &g);
+                  EXPECT_EQ(g.get(OT::RTF), nullptr); g.disableIfNot(OT::Man);
+                  EXPECT_TRUE(g.isEnabled()); g.disableIf(OT::Latex); EXPECT_TRUE(g.isEnabled());
+                  g.disableIfNot(OT::Html); EXPECT_FALSE(g.isEnabled()); g.enableIf(OT::Man);
+                  EXPECT_TRUE(g.isEnabled()); g.pushGeneratorState(); g.disable();
+                  g.popGeneratorState(); EXPECT_TRUE(g.isEnabled());
+                  return !::testing::Test::HasFailure(););
 }
 
 TEST(ManGenerator, Escaping)
@@ -694,13 +690,13 @@ TEST(ManGenerator, InitFailuresEndTheRun)
   std::string errFile = dir.file("stderr");
   dir.write("file", "x");
   EXPECT_EQ(exitStatusOf([&] { initUnder(dir.file("file/man"), "x"); }, errFile), 1);
-  EXPECT_EQ(readFile(errFile), "Error: Could not create output directory " + dir.file("file/man") +
-                                   "\n");
+  EXPECT_EQ(readFile(errFile),
+            "Error: Could not create output directory " + dir.file("file/man") + "\n");
   std::filesystem::create_directories(dir.file("out"));
   dir.write("out/man3x", "a file where the section directory belongs");
   EXPECT_EQ(exitStatusOf([&] { initUnder(dir.file("out"), "x"); }, errFile), 1);
-  EXPECT_EQ(readFile(errFile), "Error: Could not create output directory " + dir.file("out") +
-                                   "/man3x\n");
+  EXPECT_EQ(readFile(errFile),
+            "Error: Could not create output directory " + dir.file("out") + "/man3x\n");
 }
 
 namespace
@@ -725,12 +721,11 @@ TEST(ManGenerator, PagesAndLinkPages)
   // a planted link in the section directory, pointing where nothing exists
   std::string target = dir.file("planted-target");
   ASSERT_EQ(symlink(target.c_str(), (sect + "/evil.3").c_str()), 0);
-  EXPECT_IN_CHILD(
-      setUpOptions({}); Config_getString("MAN_OUTPUT") = dir.file("out").c_str();
-      Config_getBool("MAN_LINKS") = true; umask(0); Gen g;
-      writePage(g, "geo::Circle", {"geo::Circle::run", "geo::Circle::Shape", "evil"});
-      writePage(g, "geo::Square", {"geo::Square::run", "operator/"});
-      writePage(g, "Shape", {}); return true;);
+  EXPECT_IN_CHILD(setUpOptions({}); Config_getString("MAN_OUTPUT") = dir.file("out").c_str();
+                  Config_getBool("MAN_LINKS") = true; umask(0); Gen g;
+                  writePage(g, "geo::Circle", {"geo::Circle::run", "geo::Circle::Shape", "evil"});
+                  writePage(g, "geo::Square", {"geo::Square::run", "operator/"});
+                  writePage(g, "Shape", {}); return true;);
   EXPECT_EQ(readFile(sect + "/geo_Circle.3"),
             ".TH \"geo::Circle\" 3 \"Fri Dec 25 2026\" \"Shapes\" \\\" -*- nroff -*-\n.ad l\n"
             ".nh\n.SH NAME\ngeo::Circle \\- x\n");
@@ -753,8 +748,8 @@ TEST(ManGenerator, NoLinkPagesWithoutManLinks)
   TempDir dir;
   std::string sect = dir.file("out/man3");
   std::filesystem::create_directories(sect);
-  EXPECT_IN_CHILD(setUpOptions({}); Config_getString("MAN_OUTPUT") = dir.file("out").c_str();
-                  Gen g; writePage(g, "geo::Circle", {"geo::Circle::run"}); return true;);
+  EXPECT_IN_CHILD(setUpOptions({}); Config_getString("MAN_OUTPUT") = dir.file("out").c_str(); Gen g;
+                  writePage(g, "geo::Circle", {"geo::Circle::run"}); return true;);
   EXPECT_TRUE(exists(sect + "/geo_Circle.3"));
   EXPECT_FALSE(exists(sect + "/run.3"));
 }

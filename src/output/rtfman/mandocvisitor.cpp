@@ -178,7 +178,7 @@ static const char *fixedSymbolText(DocSymbol::SymType s)
   case DocSymbol::Apos:
     return "\\&'";
   case DocSymbol::Quot:
-    return "\"";
+    return "\\(dq"; // the glyph: a plain double quote would end a quoted macro argument
   case DocSymbol::Lsquo:
     return "`";
   case DocSymbol::Rsquo:

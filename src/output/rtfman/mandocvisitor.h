@@ -35,8 +35,8 @@ private:
   void endTitleBlock();
   /** The .IP line of a list item: numbered with \a number, or with a bullet when it is 0. */
   void itemLine(int number);
-  void highlight(const char *langExt, const QCString &context, const QCString &text,
-                 bool isExample, const QCString &exampleFile, FileDef *fd);
+  void highlight(const char *langExt, const QCString &context, const QCString &text, bool isExample,
+                 const QCString &exampleFile, FileDef *fd);
   void pushEnabled();
   void popEnabled();
 

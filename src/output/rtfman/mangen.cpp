@@ -607,8 +607,8 @@ void ManGenerator::endMemberDoc(bool)
   t << "\"\n";
 }
 
-void ManGenerator::startQuorAnchor(const char *, const char *manName, const char *, const char *name,
-                                   const char *)
+void ManGenerator::startQuorAnchor(const char *, const char *manName, const char *,
+                                   const char *name, const char *)
 {
   static const bool manLinks = Config_getBool("MAN_LINKS");
   if (!manLinks || name == nullptr) return;
