@@ -25,6 +25,8 @@ PACKAGES=(
   chromium chromium-driver python3-selenium
   # reading the RTF output back
   libreoffice-writer-nogui
+  # reading the man pages back: groff and mandoc check them, man-db indexes and shows them
+  groff-base man-db mandoc
 )
 if [ $# -gt 0 ]; then PACKAGES=("$@"); fi
 

@@ -296,6 +296,10 @@ public:
   /** The entity ending of an accented letter ("uml;", "acute;", ... "slash;"), written after
    *  "&" and the letter; null for the other symbols. */
   static const char *accentEnding(SymType s);
+  /** The symbol's character as UTF-8 text: for a letter with a mark (Uml to Slash) that of
+   *  \a letter with the mark, null when ISO 8859-1 has no such letter; null for the ASCII
+   *  symbols and Unknown. */
+  static const char *utf8Text(SymType s, char letter = 0);
 
 private:
   SymType m_symbol;

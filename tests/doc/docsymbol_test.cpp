@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "docnode.h"
+#include "textescape.h"
 
 using S = DocSymbol;
 
@@ -141,4 +142,51 @@ TEST(DocSymbol, AccentedLettersAndMisses)
   char letter = '?';
   EXPECT_EQ(S::decodeSymbol(QCString(), &letter), S::Unknown);
   EXPECT_EQ(letter, '?');
+}
+
+TEST(DocSymbol, Utf8TextAgreesWithTheEntityTable)
+{
+  // every named symbol that the foundation's entity table also knows has the same character
+  int compared = 0;
+  for (const Named &n : g_named)
+  {
+    QCString fromTable = convertCharEntitiesToUTF8(n.text);
+    const char *text = S::utf8Text(n.type);
+    if ((uchar)fromTable.at(0) < 0x80)
+    {
+      // ASCII symbols have no text of their own; entities the table lacks stay as they are
+      if (fromTable != n.text) EXPECT_EQ(text, nullptr) << n.text;
+      continue;
+    }
+    ASSERT_NE(text, nullptr) << n.text;
+    EXPECT_STREQ(text, fromTable.data()) << n.text;
+    compared++;
+  }
+  EXPECT_GT(compared, 70);
+}
+
+TEST(DocSymbol, Utf8TextOfMarkedLetters)
+{
+  struct Case
+  {
+    S::SymType type;
+    char letter;
+    const char *text; // null: no such letter in ISO 8859-1
+  };
+  const Case cases[] = {
+      {S::Uml, 'a', "\xc3\xa4"},   {S::Uml, 'y', "\xc3\xbf"},   {S::Uml, 'Y', nullptr},
+      {S::Acute, 'Y', "\xc3\x9d"}, {S::Grave, 'y', nullptr},    {S::Circ, 'U', "\xc3\x9b"},
+      {S::Tilde, 'N', "\xc3\x91"}, {S::Tilde, 'e', nullptr},    {S::Cedil, 'C', "\xc3\x87"},
+      {S::Ring, 'a', "\xc3\xa5"},  {S::Slash, 'O', "\xc3\x98"}, {S::Slash, 'l', nullptr},
+      {S::Uml, 0, nullptr},        {S::Amp, 0, nullptr},        {S::Unknown, 0, nullptr},
+      {S::Szlig, 'x', "\xc3\x9f"}, {S::Aelig, 0, "\xc3\xa6"},
+  };
+  for (const Case &c : cases)
+  {
+    const char *text = S::utf8Text(c.type, c.letter);
+    if (c.text == nullptr)
+      EXPECT_EQ(text, nullptr) << c.type << " " << c.letter;
+    else
+      EXPECT_STREQ(text, c.text) << c.type << " " << c.letter;
+  }
 }
