@@ -387,7 +387,7 @@ void MemberList::writePlainDeclarations(OutputList &ol, ClassDef *cd, NamespaceD
           {
             ol.startMemberDescription(md->anchor(), nullptr);
             ol.writeDoc(rootNode.get(), cd, md);
-            if (md->isDetailedSectionLinkable())
+            if (md->isDetailedSectionLinkable() && md->isLinkableInProject())
             {
               // the caller's enabled set must survive the HTML-only link
               ol.pushGeneratorState();
