@@ -14,6 +14,9 @@
 # 0.5 GB; the doubled tree within 2.2 times the time of the single one.
 # With --badinput, it also documents a tree of bad files at full size (a 50 MB file among them;
 # the test suite makes a smaller one) and prints the same figures and the warnings for them.
+# After each run the written pages go through the end-to-end tests' link checker
+# (bench/linkcheck.cpp, compiled here when a C++ compiler is found): it prints how many links
+# lead nowhere, per kind of page, and how many links have an empty target.
 # A benchmark, not a test.
 # Usage: bench/real_trees.sh [--badinput] [cpp|java|all|none] [quorvex binary]
 set -euo pipefail
@@ -32,6 +35,13 @@ echo "binary: $BIN"
 
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
+LINKCHECK=
+if command -v g++ >/dev/null &&
+  g++ -std=c++20 -O2 -o "$WORK/linkcheck" "$ROOT/bench/linkcheck.cpp" 2>"$WORK/linkcheck.err"; then
+  LINKCHECK=$WORK/linkcheck
+else
+  echo "real_trees.sh: the link checker could not be built; links not checked"
+fi
 
 # run NAME INPUT_DIRS EXTRA_OPTIONS: one documentation run in its own directory; prints the
 # figures and leaves the wall and CPU seconds in $WALL and $CPU.
@@ -68,6 +78,9 @@ run() {
   awk '/^Spent [0-9.]+ seconds in / { n = $2; $1 = $2 = $3 = $4 = ""; sub(/^ +/, "")
          sub(/\.\.\.$/, ""); if (n + 0 >= 0.01) printf "   %8.3f s  %s\n", n, $0 }' \
     "$dir/out.txt" | sort -g -r -k1,1 | head -25
+  if [ -n "$LINKCHECK" ] && [ -d "$dir/out/html" ]; then
+    "$LINKCHECK" "$dir/out/html" | sed 's/^/   /'
+  fi
   rm -rf "$dir/out"
 }
 

@@ -547,11 +547,9 @@ bool CCodeModel::generateClassMemberLink(CodeOutputInterface &ol, MemberDef *xmd
       stripClassName(removeAnonymousScopes(xmd->typeString()), xmd->getOuterScope()));
   Definition *xd = memberScope(xmd);
   if (xd == nullptr || !xd->isLinkable()) return false;
-  if (MemberDef *tmd = xmd->templateMaster())
-  {
-    xmd = tmd;
-    if (!xmd->isLinkable()) return false;
-  }
+  if (MemberDef *tmd = xmd->templateMaster()) xmd = tmd;
+  // a member the pages do not write (a private one, say) has no anchor to link to
+  if (!xmd->isLinkable()) return false;
   const CodeLines &l = s.lines;
   if (l.currentDefinition && l.currentMemberDef && s.insideBody)
     addDocCrossReference(l.currentMemberDef, xmd);

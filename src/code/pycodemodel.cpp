@@ -265,6 +265,8 @@ bool PyCodeModel::findMemberLink(CodeOutputInterface &ol, Definition *sym, const
   auto *symClass = static_cast<ClassDef *>(outer);
   auto *curClass = static_cast<ClassDef *>(cur);
   if (symClass != curClass && !curClass->isBaseClass(symClass, true)) return false;
+  // a member the pages do not write (a private one, say) has no anchor to link to
+  if (!sym->isLinkable()) return false;
   // Recorded only with the link: a member of an unrelated class of the same name is no use.
   if (sym->definitionType() == DefinitionIntf::TypeMember && lines.currentMemberDef)
     addDocCrossReference(lines.currentMemberDef, static_cast<MemberDef *>(sym));

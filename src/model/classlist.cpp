@@ -70,33 +70,32 @@ bool matches(const ClassDef *cd, const ClassDef::CompoundType *filter)
 {
   return filter == nullptr || cd->compoundType() == *filter;
 }
+
+/** Whether the class list of a page has a row for \a cd. The summary bar asks the same
+ *  question, so it links the list exactly when the list is written. */
+bool listedInDeclaration(const ClassDef *cd, const ClassDef::CompoundType *filter)
+{
+  if (isAnonymous(cd) || cd->isExtension() || !matches(cd, filter)) return false;
+  if (cd->protection() == Private && !Config_getBool("EXTRACT_PRIVATE")) return false;
+  return cd->isLinkable() || (!Config_getBool("HIDE_UNDOC_CLASSES") &&
+                              (!cd->isLocal() || Config_getBool("EXTRACT_LOCAL_CLASSES")));
+}
 } // namespace
 
 bool ClassSDict::declVisible(const ClassDef::CompoundType *filter) const
 {
-  static const bool hideUndocClasses = Config_getBool("HIDE_UNDOC_CLASSES");
-  static const bool extractLocalClasses = Config_getBool("EXTRACT_LOCAL_CLASSES");
   for (ClassDef *cd : *this)
-  {
-    if (isAnonymous(cd) || !matches(cd, filter)) continue;
-    if (cd->isLinkable() || (!hideUndocClasses && (!cd->isLocal() || extractLocalClasses)))
-      return true;
-  }
+    if (listedInDeclaration(cd, filter)) return true;
   return false;
 }
 
 void ClassSDict::writeDeclaration(OutputList &ol, const char *header, bool localNames,
                                   const ClassDef::CompoundType *filter)
 {
-  static const bool extractPrivate = Config_getBool("EXTRACT_PRIVATE");
   if (count() == 0) return;
   bool found = false;
   for (ClassDef *cd : *this)
-  {
-    if (isAnonymous(cd) || cd->isExtension() || !matches(cd, filter)) continue;
-    if (cd->protection() == Private && !extractPrivate) continue;
-    cd->writeDeclarationLink(ol, found, header, localNames);
-  }
+    if (listedInDeclaration(cd, filter)) cd->writeDeclarationLink(ol, found, header, localNames);
   if (found) ol.endMemberList();
 }
 

@@ -678,16 +678,22 @@ void MemberDef::writeDeclaration(OutputList &ol, ClassDef *cd, NamespaceDef *nd,
     {
       ol.startMemberDescription(anchor(), inheritId);
       ol.writeDoc(rootNode.get(), scope, this);
-      if (detailsLinkable)
+      // "More..." leads where the details are written, as the name link does: to this page
+      // when it writes them, else to the member's own page (its group's, its namespace's, the
+      // base class's, the enclosing class's for a member of an anonymous type); a member
+      // whose details are written nowhere gets no link
+      MemberDef *target = annMemb ? annMemb : this;
+      if (detailsLinkable && target->isLinkableInProject())
       {
+        Definition *page = inheritedFrom ? inheritedFrom : d;
+        QCString targetFile = target->getOutputFileBase();
         ol.pushGeneratorState();
         ol.disableAllBut(OutputGenerator::Html);
         ol.docify(" ");
-        // a grouped member listed on another page links to the group's page
-        if (getGroupDef() != nullptr && gd == nullptr)
-          ol.startTextLink(getOutputFileBase(), anchor());
+        if (page != nullptr && page->getOutputFileBase() == targetFile)
+          ol.startTextLink(nullptr, target->anchor());
         else
-          ol.startTextLink(nullptr, anchor());
+          ol.startTextLink(targetFile, target->anchor());
         ol.parseText(theTranslator->trMore());
         ol.endTextLink();
         ol.popGeneratorState();

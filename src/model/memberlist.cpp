@@ -181,6 +181,29 @@ static bool knownMemberType(const MemberDef *md)
   return t >= 0 && t <= (int)MemberType_Service;
 }
 
+// Whether a brief-visible function or macro counts as a row of its list: a related function
+// without its class is listed elsewhere, a macro without value, arguments or documentation is
+// left out unless everything is extracted. The count decides whether the list's section is
+// written, and the summary bar links the section exactly then.
+static bool hasDeclarationRow(const MemberDef *md)
+{
+  switch (md->memberType())
+  {
+  case MemberType_Define:
+    return Config_getBool("EXTRACT_ALL") || md->argsString() || !md->initializer().isEmpty() ||
+           md->hasDocumentation();
+  case MemberType_Function:
+  case MemberType_Signal:
+  case MemberType_Slot:
+  case MemberType_DCOP:
+  case MemberType_Interface:
+  case MemberType_Service:
+    return !md->isRelated() || md->getClassDef();
+  default:
+    return true;
+  }
+}
+
 void MemberList::countDecMembers(bool countEnumValues, GroupDef *gd)
 {
   if (m_numDecMembers != -1) return;
@@ -208,8 +231,7 @@ void MemberList::countDecMembers(bool countEnumValues, GroupDef *gd)
     case MemberType_DCOP:
     case MemberType_Interface:
     case MemberType_Service:
-      // a related function without its class is listed elsewhere
-      if (!md->isRelated() || md->getClassDef()) m_funcCnt++, m_numDecMembers++;
+      if (hasDeclarationRow(md)) m_funcCnt++, m_numDecMembers++;
       break;
     case MemberType_Enumeration:
       m_enumCnt++, m_numDecMembers++;
@@ -221,9 +243,7 @@ void MemberList::countDecMembers(bool countEnumValues, GroupDef *gd)
       m_typeCnt++, m_numDecMembers++;
       break;
     case MemberType_Define:
-      if (Config_getBool("EXTRACT_ALL") || md->argsString() || !md->initializer().isEmpty() ||
-          md->hasDocumentation())
-        m_defCnt++, m_numDecMembers++;
+      if (hasDeclarationRow(md)) m_defCnt++, m_numDecMembers++;
       break;
     case MemberType_Friend:
       m_friendCnt++, m_numDecMembers++;
@@ -321,7 +341,8 @@ bool MemberList::declVisible() const
       if (m_inGroup) return true;
       break;
     default:
-      return true;
+      if (hasDeclarationRow(md)) return true;
+      break;
     }
   }
   return false;
@@ -387,7 +408,7 @@ void MemberList::writePlainDeclarations(OutputList &ol, ClassDef *cd, NamespaceD
           {
             ol.startMemberDescription(md->anchor(), nullptr);
             ol.writeDoc(rootNode.get(), cd, md);
-            if (md->isDetailedSectionLinkable())
+            if (md->isDetailedSectionLinkable() && md->isLinkableInProject())
             {
               // the caller's enabled set must survive the HTML-only link
               ol.pushGeneratorState();

@@ -52,6 +52,45 @@ void RefList::insertIntoList(const char *key, RefItem *item)
   }
 }
 
+namespace
+{
+/** \a s as plain text of the page's documentation: every character the markup reads as a
+ *  command, a tag, an entity or the end of a quoted text is escaped, and line ends become
+ *  blanks. A symbol's name and argument list (operator<, std::vector<T>, "..." literals)
+ *  must show as they are, and must not end the link text early. */
+QCString asPlainText(const QCString &s)
+{
+  QCString out;
+  for (uint i = 0; i < s.length(); i++)
+  {
+    char c = s.at(i);
+    switch (c)
+    {
+    case '\\':
+    case '@':
+    case '<':
+    case '>':
+    case '&':
+    case '$':
+    case '#':
+    case '%':
+    case '"':
+      out += '\\';
+      out += c;
+      break;
+    case '\n':
+    case '\r':
+      out += ' ';
+      break;
+    default:
+      out += c;
+      break;
+    }
+  }
+  return out;
+}
+} // namespace
+
 QCString RefList::pageDocumentation()
 {
   if (!m_itemList) return QCString();
@@ -63,10 +102,12 @@ QCString RefList::pageDocumentation()
     doc += "\\anchor " + item->listAnchor + "\n";
     doc += item->prefix;
     doc += " \\_internalref " + item->name;
-    doc += " \"" + item->title + "\" ";
-    if (!item->args.isEmpty()) doc += item->args;
+    doc += " \"" + asPlainText(item->title) + "\" ";
+    if (!item->args.isEmpty()) doc += asPlainText(item->args);
     doc += "</dt><dd> " + item->text;
-    for (RefItem *extra : item->extraItems) doc += "<p>" + extra->text;
+    // a further remark of the same symbol links to its own item, so it has its anchor too
+    for (RefItem *extra : item->extraItems)
+      doc += "<p>\\anchor " + extra->listAnchor + "\n" + extra->text;
     doc += "</dd>";
   }
   doc += "</dl>\n";

@@ -1222,15 +1222,16 @@ void HtmlDocVisitor::visitPost(DocMscFile *df)
   forceStartParagraph(df);
 }
 
+// a link whose target was not found is its text alone (the parser has warned about it)
 void HtmlDocVisitor::visitPre(DocLink *lnk)
 {
-  if (m_hide) return;
+  if (m_hide || lnk->file().isEmpty()) return;
   startLink(lnk->ref(), lnk->file(), lnk->relPath(), lnk->anchor(), QCString());
 }
 
-void HtmlDocVisitor::visitPost(DocLink *)
+void HtmlDocVisitor::visitPost(DocLink *lnk)
 {
-  if (m_hide) return;
+  if (m_hide || lnk->file().isEmpty()) return;
   endLink();
 }
 

@@ -156,13 +156,13 @@ void addEnum(EntryNav *rootNav)
 }
 
 /** The values of a strongly typed (or C#, Java, D-Bus) enumeration live in its own scope: they
- *  are made here from the enumeration's children. */
+ *  are made here from the enumeration's children, and are as visible as the enumeration. */
 void addScopedValue(MemberDef *md, EntryNav *valueNav, MemberNameSDict *dict)
 {
   Entry *e = valueNav->entry();
-  auto *fmd =
-      new MemberDef(e->fileName, e->startLine, e->startColumn, e->type, e->name, e->args, nullptr,
-                    Public, Normal, e->stat, Member, MemberType_EnumValue, nullptr, nullptr);
+  auto *fmd = new MemberDef(e->fileName, e->startLine, e->startColumn, e->type, e->name, e->args,
+                            nullptr, md->protection(), Normal, e->stat, Member,
+                            MemberType_EnumValue, nullptr, nullptr);
   if (md->getClassDef())
     fmd->setMemberClass(md->getClassDef());
   else if (md->getNamespaceDef())

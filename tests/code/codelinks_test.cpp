@@ -117,6 +117,11 @@ TEST_F(CodeLinksTest, HowTheRulesContextChangesTheLookup)
   EXPECT_FALSE(m.generateClassMemberLink(*sink, foo, "none"));
   EXPECT_FALSE(m.generateClassMemberLink(*sink, static_cast<ClassDef *>(nullptr), "val"));
   EXPECT_EQ(out(), "link{val -> Foo::val}");
+  // a private member is not written, so its name is left to the caller as plain text
+  w.member(foo, MemberType_Variable, "int", "secret_")->setProtection(Private);
+  startRun();
+  EXPECT_FALSE(m.generateClassMemberLink(*sink, foo, "secret_"));
+  EXPECT_EQ(out(), "");
 }
 
 TEST_F(CodeLinksTest, ALocalVariableHidesAGlobalOfItsName)

@@ -142,6 +142,7 @@ TEST_F(PyCodeTest, ClassHeadersMakeClassesWhoseBasesFindMethods)
 TEST_F(PyCodeTest, SelfMembersLinkOnlyInTheirClassAndItsBases)
 {
   w.source()->addSourceRef(1, circle, grow);
+  w.member(circle, MemberType_Variable, "", "__hidden")->setProtection(Private);
   struct Case
   {
     const char *text;
@@ -152,6 +153,8 @@ TEST_F(PyCodeTest, SelfMembersLinkOnlyInTheirClassAndItsBases)
       {"self.area()\n",
        "n1[Circle::grow()] L( \"self.\" link{area -> Shape::area()} \"(\" \")\" )"},
       {"self.colour\n", "n1[Circle::grow()] L( \"self.\" \"colour\" )"},
+      // a private member is not written: nothing to link to
+      {"self.__hidden\n", "n1[Circle::grow()] L( \"self.\" \"__hidden\" )"},
   };
   for (const auto &c : cases)
     EXPECT_EQ(run(c.text), c.expected) << c.text;

@@ -45,6 +45,13 @@ TEST(DocParser, InlineTokensAndStyleCommands)
        para("<internalref file=file.html anchor=anc>\n...the text\n..</internalref>\n.. after ")
            .c_str(),
        ""},
+      // the closing quote ends the link text even with a quote later on: it never starts a
+      // quoted word that runs into what follows
+      {"\\_internalref f.html#a \"one\" (int)\n\\_internalref g.html#b \"two\"",
+       para("<internalref file=f.html anchor=a>\n...one\n..</internalref>\n.. (int) \n"
+            "..<internalref file=g.html anchor=b>\n...two\n..</internalref>\n.. ")
+           .c_str(),
+       ""},
   });
 }
 

@@ -127,6 +127,8 @@ TEST(ClassList, SortOrderWithAndWithoutScopeNames)
   }
 }
 
+// The summary bar links the class list when declVisible says so: a list without rows is
+// neither written nor linked.
 TEST(ClassList, ClassesWithoutARowWriteNothingAtAll)
 {
   struct Row
@@ -134,21 +136,18 @@ TEST(ClassList, ClassesWithoutARowWriteNothingAtAll)
     const char *what;
     const char *option; ///< a boolean option switched on, or null
     std::function<ClassDef *(Scope &)> make;
-    bool visible; ///< what declVisible says of it
   };
   const std::vector<Row> rows = {
-      {"anonymous", nullptr, [](Scope &s) { return s.cls("N::@0"); }, false},
+      {"anonymous", nullptr, [](Scope &s) { return s.cls("N::@0"); }},
       {"private", nullptr,
        [](Scope &s)
        {
          TestClass *cd = s.cls("N::Priv");
          cd->setProtection(Private);
          return cd;
-       },
-       true},
-      {"class extension", nullptr, [](Scope &s) { return s.cls("Obj()"); }, true},
-      {"undocumented, hidden", "HIDE_UNDOC_CLASSES", [](Scope &s) { return s.cls("N::U", false); },
-       false},
+       }},
+      {"class extension", nullptr, [](Scope &s) { return s.cls("Obj()"); }},
+      {"undocumented, hidden", "HIDE_UNDOC_CLASSES", [](Scope &s) { return s.cls("N::U", false); }},
   };
   for (const Row &r : rows)
   {
@@ -162,7 +161,7 @@ TEST(ClassList, ClassesWithoutARowWriteNothingAtAll)
       Outputs out;
       dict.writeDeclaration(out.ol, "Classes", true);
       EXPECT_TRUE(out.trace.empty()) << out.text();
-      EXPECT_EQ(dict.declVisible(), r.visible);
+      EXPECT_FALSE(dict.declVisible());
     });
   }
   // a kind filter leaves out the classes of another kind

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "memberfixture.h"
 #include "message.h"
 #include "memberlist.h"
 #include "membername.h"
+#include "namespacedef.h"
 
 using namespace memberfixture;
 
@@ -438,4 +441,89 @@ TEST_F(MemberDeclTest, InheritedRowLeavesTheTagRecordToTheBase)
   RecordingOutput own(true);
   md->writeDeclaration(own.ol, &base, nullptr, nullptr, nullptr, false, DefinitionIntf::TypeClass);
   EXPECT_EQ(md->tagDataWritten() & classMark, classMark);
+}
+
+namespace
+{
+struct PageNamespace : NamespaceDef
+{
+  PageNamespace(const char *n, bool linkable) : NamespaceDef("a.h", 1, 1, n), m_linkable(linkable)
+  {
+  }
+  bool isLinkableInProject() const override { return m_linkable; }
+  QCString getOutputFileBase() const override { return "namespace" + name(); }
+  bool m_linkable;
+};
+} // namespace
+
+// "More..." after a brief leads where the member's details are written: this page when it
+// writes them, else the member's own page, the page the name links to as well.
+TEST_F(MemberDeclTest, MoreLinkLeadsWhereTheDetailsAre)
+{
+  PageClass base("B"), derived("D");
+  PageFile file("a");
+  PageGroup group("G");
+  PageNamespace ns("ns", true), hiddenNs("hidden", false);
+  struct Case
+  {
+    const char *what;
+    std::function<void(MemberDef &)> place;
+    std::function<void(MemberDef &, OutputList &)> write;
+    const char *more; ///< the More link's target, or null for none
+  };
+  const std::vector<Case> cases = {
+      {"own class page", [&](MemberDef &md) { md.setMemberClass(&base); },
+       [&](MemberDef &md, OutputList &ol)
+       { md.writeDeclaration(ol, &base, nullptr, nullptr, nullptr, false, Definition::TypeClass); },
+       "startTextLink(null,\"ANC\")"},
+      {"inherited row on the derived page", [&](MemberDef &md) { md.setMemberClass(&base); },
+       [&](MemberDef &md, OutputList &ol)
+       {
+         md.writeDeclaration(ol, &base, nullptr, nullptr, nullptr, false, Definition::TypeClass,
+                             &derived, "pub_methods_classB");
+       },
+       "startTextLink(\"classB\",\"ANC\")"},
+      {"namespace member on its file's page",
+       [&](MemberDef &md)
+       {
+         md.setNamespace(&ns);
+         md.setFileDef(&file);
+       },
+       [&](MemberDef &md, OutputList &ol)
+       { md.writeDeclaration(ol, nullptr, nullptr, &file, nullptr, false, Definition::TypeFile); },
+       "startTextLink(\"namespacens\",\"ANC\")"},
+      {"grouped member on its class page",
+       [&](MemberDef &md)
+       {
+         md.setMemberClass(&base);
+         md.setGroupDef(&group, Grouping::GROUPING_INGROUP, "g.h", 2, true);
+       },
+       [&](MemberDef &md, OutputList &ol)
+       { md.writeDeclaration(ol, &base, nullptr, nullptr, nullptr, false, Definition::TypeClass); },
+       "startTextLink(\"group__G\",\"ANC\")"},
+      // the namespace has no page, and the file page leaves its members' details to it
+      {"member of a namespace without a page",
+       [&](MemberDef &md)
+       {
+         md.setNamespace(&hiddenNs);
+         md.setFileDef(&file);
+       },
+       [&](MemberDef &md, OutputList &ol)
+       { md.writeDeclaration(ol, nullptr, nullptr, &file, nullptr, false, Definition::TypeFile); },
+       nullptr},
+  };
+  for (const Case &c : cases)
+  {
+    auto md = makeMember("void", "frob", "()", MemberType_Function);
+    c.place(*md);
+    md->setBriefDescription("Frobs it.", "a.h", 4);
+    md->setDocumentation("In detail.", "a.h", 6);
+    md->setAnchor();
+    RecordingOutput out;
+    c.write(*md, out.ol);
+    std::string t = traceOf(out, md.get());
+    size_t at = t.find("startTextLink(");
+    std::string link = at == std::string::npos ? "" : t.substr(at, t.find('\n', at) - at);
+    EXPECT_EQ(link, c.more ? c.more : "") << c.what << "\n" << t;
+  }
 }

@@ -126,6 +126,30 @@ TEST_F(MemberListTest, CountsDeclarationMembersByKind)
   EXPECT_EQ(fresh.numDecMembers(), 9);
 }
 
+// The summary bar links a member list when declVisible says so: members that the count
+// leaves out give no section, so no link either.
+TEST_F(MemberListTest, ListOfMembersWithoutRowsIsNotVisible)
+{
+  PageFile fd("f.h");
+  MemberName owner("all");
+  MemberList ml(MemberListType_decDefineMembers);
+  auto add = [&](MemberType t, const char *args)
+  {
+    auto md = makeMember("", "M", args, t).release();
+    md->setFileDef(&fd);
+    owner.append(md);
+    ml.append(md);
+    return md;
+  };
+  add(MemberType_Define, nullptr);            // no arguments, value or documentation
+  add(MemberType_Function, "()")->makeRelated(); // related, but without its class
+  ml.countDecMembers();
+  EXPECT_EQ(ml.numDecMembers(), 0);
+  EXPECT_FALSE(ml.declVisible());
+  add(MemberType_Define, "(x)");
+  EXPECT_TRUE(ml.declVisible());
+}
+
 TEST_F(MemberListTest, ListKindsAndTheirAnchors)
 {
   struct Case

@@ -52,9 +52,37 @@ TEST(RefList, PageTextGroupsPerSymbolAndSortsByTitle)
             QCString("<dl class=\"reflist\">"
                      " <dt>\\anchor _bug000002\nClass \\_internalref a \"Alpha\" </dt><dd> alpha</dd>"
                      " <dt>\\anchor _bug000001\nClass \\_internalref b \"beta\" (int x)</dt><dd> "
-                     "first beta<p>second beta</dd>"
+                     "first beta<p>\\anchor _bug000004\nsecond beta</dd>"
                      " <dt>\\anchor _bug000003\nClass \\_internalref g \"gamma\" </dt><dd> gamma</dd>"
                      "</dl>\n"));
+}
+
+// A symbol's name and arguments are text of its entry, whatever they hold: nothing in them
+// may open markup, close the quoted link text or break the line the title stands on.
+TEST(RefList, TitlesAndArgumentsAreText)
+{
+  struct
+  {
+    const char *title, *args, *entry;
+  } rows[] = {
+      {"operator<", "(const T &a, X<\"q\"> b)",
+       "\"operator\\<\" (const T \\&a, X\\<\\\"q\\\"\\> b)</dt>"},
+      {"std::__detail::f\nsecond", "(int a,\n int b) @ #x $y %z \\w",
+       "\"std::__detail::f second\" (int a,  int b) \\@ \\#x \\$y \\%z \\\\w</dt>"},
+  };
+  for (auto &r : rows)
+  {
+    RefList rl("todo", "Todo List", "Todo");
+    RefItem *ri = rl.getRefItem(rl.addRefItem());
+    ri->title = r.title;
+    ri->args = r.args;
+    ri->name = "f.html#a";
+    ri->text = "fix";
+    rl.insertIntoList("k", ri);
+    std::string doc = rl.pageDocumentation().data();
+    EXPECT_NE(doc.find(std::string("\\_internalref f.html#a ") + r.entry), std::string::npos)
+        << doc;
+  }
 }
 
 } // namespace

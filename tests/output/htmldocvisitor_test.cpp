@@ -749,6 +749,9 @@ TEST_F(HtmlDocVisitorTest, NodesTheParserFillsFromTheModel)
        "<p>see <a class=\"el\" href=\"../../pg.html\">The Page</a>, "
        "<a class=\"el\" href=\"../../pg.html\">The Page</a> and "
        "<a class=\"el\" href=\"../../page.html#s1\">its text</a> </p>\n"},
+      // a link whose target is not found is its text alone, never a link to the page itself
+      {"\\link nowhere gone\\endlink and {@link lost it}", &page, nullptr,
+       "<p>gone and it </p>\n"},
       {"\\secreflist\n\\refitem s1 One\n\\endsecreflist", &page, nullptr,
        "<div class=\"multicol\">\n<ul>\n<li><a href=\"../../page.html#s1\">One</a></li>\n</ul>\n"
        "</div>\n "},

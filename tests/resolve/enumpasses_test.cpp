@@ -102,6 +102,30 @@ TEST_F(EnumPasses, StronglyTypedValuesLiveInTheEnumeration)
   EXPECT_EQ(red->getEnumScope(), color);
   EXPECT_TRUE(red->livesInsideEnum());
 
+  EXPECT_EQ(red->protection(), Public);
+
+  // the values are exactly as visible as their enumeration: a private one's are private
+  model.cls("path");
+  EntryNav *pn = node(nullptr, Entry::CLASS_SEC, "", "path");
+  const std::pair<const char *, Protection> scoped[] = {
+      {"_Split", Private}, {"_Kind", Protected}, {"_Form", Public}};
+  for (const auto &[name, prot] : scoped)
+    enumeration(
+        pn, ("path::" + std::string(name)).c_str(), {(std::string(name) + "_a").c_str()},
+        [prot = prot](Entry &e)
+        {
+          e.spec |= Entry::Strong;
+          e.protection = prot;
+        },
+        false);
+  runPasses();
+  for (const auto &[name, prot] : scoped)
+  {
+    MemberDef *value = first(Quorvex::memberNameSDict, (std::string(name) + "_a").c_str());
+    ASSERT_NE(value, nullptr) << name;
+    EXPECT_EQ(value->protection(), prot) << name;
+  }
+
   Config_getBool("HIDE_SCOPE_NAMES") = true;
   enumeration(nn, "N::Plain", {}, [](Entry &e) { e.args = "char"; });
   findEnums(tree.root());

@@ -94,7 +94,10 @@ TEST_F(RelatedPage, TwoEntitiesUnderOneKeyShareTheListEntry)
   // one entry, linking to the first entity, with both remarks
   EXPECT_EQ(count(doc, "<dt>"), 1) << doc;
   EXPECT_TRUE(contains(doc, "\\_internalref a.html#f \"f\"")) << doc;
-  EXPECT_TRUE(contains(doc, "first remark<p>second remark")) << doc;
+  // the second remark links to its own item, so that item keeps its anchor
+  EXPECT_TRUE(contains(doc, "first remark<p>\\anchor " + str(todo->getRefItem(2)->listAnchor) +
+                                "\nsecond remark"))
+      << doc;
 }
 
 TEST_F(RelatedPage, PageNamesKeysAndLabels)

@@ -1232,15 +1232,16 @@ void LatexDocVisitor::visitPost(DocMscFile *df)
   endMscFile(df->hasCaption());
 }
 
+// a link whose target was not found is its text alone (the parser has warned about it)
 void LatexDocVisitor::visitPre(DocLink *lnk)
 {
-  if (m_hide) return;
+  if (m_hide || lnk->file().isEmpty()) return;
   startLink(lnk->ref(), lnk->file(), lnk->anchor());
 }
 
 void LatexDocVisitor::visitPost(DocLink *lnk)
 {
-  if (m_hide) return;
+  if (m_hide || lnk->file().isEmpty()) return;
   endLink(lnk->ref(), lnk->file(), lnk->anchor());
 }
 
