@@ -259,6 +259,9 @@ TEST(XmlDocVisitor, TextLinksAndStructure)
       {.what = "a reference to something unknown: its text without a link",
        .comment = "\\ref nothing_here",
        .xml = "<para>nothing_here </para>"},
+      {.what = "a link to something unknown: its text without a link",
+       .comment = "\\link nothing_here the text\\endlink",
+       .xml = "<para>the text</para>"},
       {.what = "an external link carries its tag file, a local one does not",
        .build =
            []

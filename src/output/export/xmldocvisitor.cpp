@@ -848,13 +848,14 @@ void XmlDocVisitor::visitPost(DocMscFile *)
 void XmlDocVisitor::visitPre(DocLink *lnk)
 {
   if (m_hide) return;
-  startLink(lnk->ref(), lnk->file(), lnk->anchor());
+  // a target that was not found leaves the text alone; its warning was given at parse time
+  if (!lnk->file().isEmpty()) startLink(lnk->ref(), lnk->file(), lnk->anchor());
 }
 
-void XmlDocVisitor::visitPost(DocLink *)
+void XmlDocVisitor::visitPost(DocLink *lnk)
 {
   if (m_hide) return;
-  endLink();
+  if (!lnk->file().isEmpty()) endLink();
 }
 
 void XmlDocVisitor::visitPre(DocRef *ref)
