@@ -85,7 +85,7 @@ void checkOutputDirectoryWritable(const QCString &dir)
   name.sprintf("quorvex_check_%d.tmp", (int)portable_pid());
   QCString path = dir + "/" + name;
   int fd = ::open(path.data(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0 && errno == EEXIST) return; // left by a process of the same id; the dir takes files
+  if (fd < 0 && errno == EEXIST) return; // left by an earlier process of this id: no verdict
   if (fd < 0) unwritableOutputDirectory(dir, name, errno);
   ::close(fd);
   ::unlink(path.data());
