@@ -358,17 +358,26 @@ std::vector<const Formula *> FormulaList::missingImages() const
 
 void FormulaList::writeRepository() const
 {
-  File f(portable_fopen("formula.repository", "w"));
-  if (!f)
+  // The next run numbers its formulas from this file and keeps the images of those numbers:
+  // a cut-off repository would give old images to other formulas, so it is replaced whole.
+  UnfinishedFile repository("formula.repository");
+  bool written = false;
   {
-    err("Could not open file formula.repository for writing\n");
-    return;
+    File f(portable_fopen(repository.name().data(), "w"));
+    if (!f)
+    {
+      err("Could not open file formula.repository for writing\n");
+      return;
+    }
+    for (const auto &formula : m_list)
+    {
+      QCString text = formula->getFormulaText();
+      fprintf(f.get(), "\\form#%d:%s\n", formula->getId(), text.data() ? text.data() : "");
+    }
+    written = fflush(f.get()) == 0 && !ferror(f.get());
   }
-  for (const auto &formula : m_list)
-  {
-    QCString text = formula->getFormulaText();
-    fprintf(f.get(), "\\form#%d:%s\n", formula->getId(), text.data() ? text.data() : "");
-  }
+  if (!m_list.empty() && !(written && repository.commit()))
+    err("Could not write the file formula.repository\n");
 }
 
 void FormulaList::generateBitmaps(const char *path)
