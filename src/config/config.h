@@ -70,6 +70,14 @@ public:
   void addDependency(const char *dep) { m_dependency = dep; }
   void setEncoding(const QCString &e) { m_encoding = e; }
   void setUserComment(const QCString &u) { m_userComment = u; }
+  /** Where the configuration last set the option: a check of its value names that place. */
+  void setOrigin(const QCString &file, int line)
+  {
+    m_originFile = file;
+    m_originLine = line;
+  }
+  const QCString &originFile() const { return m_originFile; }
+  int originLine() const { return m_originLine; }
 
   // Helpers of the template writer.
   static QCString convertToComment(const QCString &s, const QCString &u);
@@ -88,6 +96,8 @@ protected:
   QCString m_dependency;
   QCString m_encoding;
   QCString m_userComment;
+  QCString m_originFile;
+  int m_originLine = 0;
   OptionType m_kind;
 };
 

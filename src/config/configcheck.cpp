@@ -385,9 +385,14 @@ void Config::check()
   }
   else
   {
+    const ConfigOption *input = Config::instance()->get("INPUT");
     for (const QCString &s : inputSources)
     {
-      if (!QFileInfo(s).exists())
+      if (QFileInfo(s).exists()) continue;
+      if (input && input->originLine() > 0)
+        config_err("Warning: tag INPUT: input source `%s' does not exist (line %d, file %s)\n",
+                   qs(s), input->originLine(), qs(input->originFile()));
+      else
         config_err("Warning: tag INPUT: input source `%s' does not exist\n", qs(s));
     }
   }

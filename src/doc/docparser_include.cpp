@@ -7,6 +7,7 @@
 
 #include "cmdmapper.h"
 #include "config.h"
+#include "externaltool.h"
 #include "docparser_p.h"
 #include "filedef.h"
 #include "filelookup.h"
@@ -267,15 +268,10 @@ bool copyImageFile(FILE *in, const QCString &dst)
 }
 
 /** Converts an EPS image in the LaTeX output to PDF; \a base is its name without ".eps". */
-void convertEpsToPdf(const QCString &base)
+void convertLatexImageToPdf(const QCString &base)
 {
   QCString dir = Config_getString("LATEX_OUTPUT");
-  QCString args = portable_shellQuote((dir + "/" + base + ".eps").data()) + " " +
-                  portable_shellQuote(("--outfile=" + dir + "/" + base + ".pdf").data());
-  portable_sysTimerStart();
-  int rc = portable_system("epstopdf", args.data(), true);
-  portable_sysTimerStop();
-  if (rc != 0) err("Problems running epstopdf. Check your TeX installation!\n");
+  convertEpsToPdf(dir + "/" + base + ".eps", dir + "/" + base + ".pdf");
 }
 } // namespace
 
@@ -328,7 +324,7 @@ QCString findAndCopyImage(const char *fileName, DocImage::Type type)
       if (result.isEmpty()) return result;
       QCString base = result.left(result.length() - 4);
       static std::map<std::string, bool> converted;
-      if (converted.emplace(base.str(), true).second) convertEpsToPdf(base);
+      if (converted.emplace(base.str(), true).second) convertLatexImageToPdf(base);
       return base;
     }
     return result;

@@ -291,10 +291,13 @@ void searchInputFiles()
                if (l > 0 && (path.at(l - 1) == '/' || path.at(l - 1) == '\\'))
                  path = path.left(l - 1);
                if (path.isEmpty()) return;
+               // A missing entry was reported by the configuration check, with its place.
+               if (!QFileInfo(path).exists()) return;
                readFileOrDirectory(path, Quorvex::inputNameList, Quorvex::inputNameDict,
                                    &excludeNameDict, &filePatterns, &exclPatterns, &g_inputFiles,
                                    nullptr, recursive, true, &killDict, &Quorvex::inputPaths);
              });
+  if (g_inputFiles.empty()) warn_uncond("no input files found; the documentation has no sources\n");
 }
 
 namespace

@@ -1,8 +1,13 @@
 #include "inputphase.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "cite.h"
 #include "collections.h"
@@ -62,6 +67,30 @@ void sortSymbolCollections()
   if (Quorvex::classSDict) Quorvex::classSDict->sort();
 }
 
+/** Ends the run: the file \a name cannot be created in the output directory \a dir for the
+ *  reason \a error (an errno value). One message, before any other file is tried there. */
+[[noreturn]] void unwritableOutputDirectory(const QCString &dir, const QCString &name, int error)
+{
+  err("cannot create the file %s in the output directory %s: %s\n", name.data(), dir.data(),
+      strerror(error));
+  cleanUpQuorvex();
+  exit(1);
+}
+
+/** Whether files can be created in the directory \a dir: a file of this run is created
+ *  there and removed again; an unwritable directory ends the run. */
+void checkOutputDirectoryWritable(const QCString &dir)
+{
+  QCString name;
+  name.sprintf("quorvex_check_%d.tmp", (int)portable_pid());
+  QCString path = dir + "/" + name;
+  int fd = ::open(path.data(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0 && errno == EEXIST) return; // left by an earlier process of this id: no verdict
+  if (fd < 0) unwritableOutputDirectory(dir, name, errno);
+  ::close(fd);
+  ::unlink(path.data());
+}
+
 void prepareOutputDirectory()
 {
   QCString &outputDirectory = Config_getString("OUTPUT_DIRECTORY");
@@ -76,8 +105,8 @@ void prepareOutputDirectory()
     dir.setPath(QDir::currentDirPath());
     if (!dir.mkdir(outputDirectory))
     {
-      err("tag OUTPUT_DIRECTORY: Output directory `%s' does not exist and cannot be created\n",
-          outputDirectory.data());
+      err("tag OUTPUT_DIRECTORY: Output directory `%s' does not exist and cannot be created: %s\n",
+          outputDirectory.data(), strerror(errno));
       cleanUpQuorvex();
       exit(1);
     }
@@ -284,10 +313,11 @@ QCString createOutputDirectory(const QCString &baseDirName, const char *formatDi
   }
   if (!QDir(formatDirName).exists() && !QDir::current().mkdir(formatDirName))
   {
-    err("Could not create output directory %s\n", formatDirName.data());
+    err("Could not create output directory %s: %s\n", formatDirName.data(), strerror(errno));
     cleanUpQuorvex();
     exit(1);
   }
+  checkOutputDirectoryWritable(formatDirName);
   return formatDirName;
 }
 
@@ -314,10 +344,11 @@ void parseInput()
   // the run is on disk before this point.
   installCleanupHandlers();
 
+  // The symbol store is the first file of the run in the output directory.
   if (Quorvex::symbolStorage->open(Quorvex::objDBFileName) == -1)
   {
-    err("Failed to open temporary file %s\n", Quorvex::objDBFileName.data());
-    exit(1);
+    int error = errno;
+    unwritableOutputDirectory(outputDirectory, QFileInfo(Quorvex::objDBFileName).fileName(), error);
   }
 
   // Formats in this order; their directories are kept out of the input below.

@@ -45,6 +45,7 @@
 #include "section.h"
 #include "store.h"
 #include "tclscanner.h"
+#include "unfinishedfile.h"
 #include "translator.h"
 #include "vhdlscanner.h"
 
@@ -218,6 +219,7 @@ void exitQuorvex()
 {
   if (g_successfulRun) return;
   msg("Exiting...\n");
+  removeUnfinishedFiles();
   if (!Quorvex::entryDBFileName.isEmpty()) remove(Quorvex::entryDBFileName.data());
   if (!Quorvex::objDBFileName.isEmpty()) remove(Quorvex::objDBFileName.data());
 }
@@ -229,8 +231,11 @@ void stopQuorvex(int)
   if (!g_quiet) writeAll(STDOUT_FILENO, "Cleaning up...\n");
   if (g_entryStorePath[0]) unlink(g_entryStorePath);
   if (g_symbolStorePath[0]) unlink(g_symbolStorePath);
-  // Stop the tools we started ourselves, not the shell or make that started us.
+  // Stop the tools we started ourselves, not the shell or make that started us, and let
+  // them end before their half-written pictures are removed, so none appears afterwards.
   portable_signalChildren(SIGINT);
+  portable_waitForChildren(2000);
+  removeUnfinishedFiles();
   _exit(1);
 }
 

@@ -51,6 +51,9 @@ void forgetChild(int slot)
 // Spawns between posix_spawn and recordChild: an interrupt arriving in that window on
 // another thread waits for them, so a child that is already running is never missed.
 std::atomic<int> g_spawning{0};
+// Set once the children were told to stop: no new child is started after that, so none
+// can outlive the run and leave files behind.
+std::atomic<bool> g_stopping{false};
 
 // Each child leads a process group of its own: the shell we start may run the
 // tool as its own child, and an interrupt must reach that tool too.
@@ -77,7 +80,8 @@ struct ChildGroup
     pthread_sigmask(SIG_BLOCK, &interrupt, &before);
     posix_spawnattr_setsigmask(&attr, &before);
     g_spawning.fetch_add(1);
-    int rc = posix_spawn(pid, "/bin/sh", actions, &attr, argv, environ);
+    int rc =
+        g_stopping.load() ? ECANCELED : posix_spawn(pid, "/bin/sh", actions, &attr, argv, environ);
     *slot = rc == 0 ? recordChild(*pid) : -1;
     g_spawning.fetch_sub(1);
     pthread_sigmask(SIG_SETMASK, &before, nullptr);
@@ -127,10 +131,17 @@ int portable_system(const char *command, const char *args, bool /*commandHasCons
   char sh[] = "sh";
   char dashC[] = "-c";
   char *argv[] = {sh, dashC, fullCmd.data(), nullptr};
+  // A child leads a process group of its own and so can never read the terminal; reading
+  // from /dev/null ends at once where reading the terminal would wait for ever (a TeX
+  // prompt, a tool asking a question).
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   pid_t pid = 0;
   ChildGroup group;
   int slot = -1;
-  int rc = group.spawn(&pid, nullptr, argv, &slot);
+  int rc = group.spawn(&pid, &actions, argv, &slot);
+  posix_spawn_file_actions_destroy(&actions);
   if (rc != 0)
   {
     // No process at all versus a shell that could not be executed.
@@ -145,6 +156,7 @@ int portable_system(const char *command, const char *args, bool /*commandHasCons
 
 void portable_signalChildren(int sig)
 {
+  g_stopping.store(true);
   // A spawn on another thread may have a child running that is not recorded yet; give it
   // a moment (the spawning thread blocks the interrupt, so this is never that thread).
   for (int i = 0; i < 200 && g_spawning.load() > 0; i++)
@@ -156,6 +168,27 @@ void portable_signalChildren(int sig)
   {
     pid_t pid = g_children[i].load();
     if (pid > 0) kill(-pid, sig); // the child's group: the shell and what it runs
+  }
+}
+
+void portable_waitForChildren(int ms)
+{
+  for (int waited = 0;; waited++)
+  {
+    bool running = false;
+    for (int i = 0; i < kMaxChildren && !running; i++)
+    {
+      pid_t pid = g_children[i].load();
+      if (pid <= 0) continue;
+      siginfo_t info;
+      memset(&info, 0, sizeof(info));
+      // not reaped here: the thread that started the child still waits for it
+      if (waitid(P_PID, (id_t)pid, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0)
+        running = true;
+    }
+    if (!running || waited >= ms) return;
+    struct timespec pause = {0, 1000000};
+    nanosleep(&pause, nullptr);
   }
 }
 

@@ -14,9 +14,11 @@ typedef int64_t portable_off_t;
  *
  *  A command that contains a blank and does not start with a double quote is
  *  put between double quotes first, so a program path with blanks stays one
- *  word. Returns the exit status of a normally ended child, the raw wait status
- *  of one ended by a signal, -1 when no child could be started and 127 when the
- *  shell cannot run. A null or blank command returns 1 and runs nothing.
+ *  word. The child reads its standard input from /dev/null. Returns the exit
+ *  status of a normally ended child, the raw wait status of one ended by a
+ *  signal, -1 when no child could be started and 127 when the shell cannot run
+ *  (or the run is being interrupted). A null or blank command returns 1 and
+ *  runs nothing.
  *  Safe to call from several threads at once.
  */
 int portable_system(const char *command, const char *args, bool commandHasConsole = true);
@@ -28,6 +30,11 @@ int portable_system(const char *command, const char *args, bool commandHasConsol
  *  exactly the processes this program started instead of its whole group.
  */
 void portable_signalChildren(int sig);
+
+/** Waits until every child that portable_signalChildren reached has ended, at most about
+ *  \a ms milliseconds. Async-signal-safe. After portable_signalChildren no new child is
+ *  started, so what these children were writing is finished or abandoned once this returns. */
+void portable_waitForChildren(int ms);
 
 unsigned int portable_pid();
 

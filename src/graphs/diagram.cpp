@@ -11,6 +11,7 @@
 #include "classdef.h"
 #include "collections.h"
 #include "config.h"
+#include "externaltool.h"
 #include "filenames.h"
 #include "ftextstream.h"
 #include "image.h"
@@ -802,11 +803,11 @@ bool fileHolds(const QCString &name, const char *text, size_t len)
   return ok && buf.size() == len && (len == 0 || memcmp(buf.data(), text, len) == 0);
 }
 
-/** True when \a pdf exists and is not older than \a eps. */
+/** True when \a pdf exists, is not empty and is not older than \a eps. */
 bool pdfUpToDate(const QCString &eps, const QCString &pdf)
 {
   struct stat se, sp;
-  if (stat(eps.data(), &se) != 0 || stat(pdf.data(), &sp) != 0) return false;
+  if (stat(eps.data(), &se) != 0 || stat(pdf.data(), &sp) != 0 || sp.st_size == 0) return false;
   if (sp.st_mtim.tv_sec != se.st_mtim.tv_sec) return sp.st_mtim.tv_sec > se.st_mtim.tv_sec;
   return sp.st_mtim.tv_nsec >= se.st_mtim.tv_nsec;
 }
@@ -824,12 +825,7 @@ void convertToPdf(const QCString &epsBaseName)
     missingReported = true;
     return;
   }
-  QCString args = portable_shellQuote((epsBaseName + ".eps").data()) + " " +
-                  portable_shellQuote(("--outfile=" + epsBaseName + ".pdf").data());
-  portable_sysTimerStart();
-  int rc = portable_system("epstopdf", args.data(), true);
-  portable_sysTimerStop();
-  if (rc != 0) err("Problems running epstopdf. Check your TeX installation!\n");
+  convertEpsToPdf(epsBaseName + ".eps", epsBaseName + ".pdf");
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "dotrunner.h"
 
 #include <cstdio>
+#include <memory>
 
 #include "config.h"
 #include "dotgraph.h"
 #include "message.h"
 #include "portable.h"
+#include "unfinishedfile.h"
 
 DotRunner::DotRunner(const QCString &file, const QCString &path, bool checkResult,
                      const QCString &imageName)
@@ -23,6 +25,7 @@ void DotRunner::addJob(const char *format, const char *output)
   for (const QCString &j : m_jobs)
     if (j == job) return;
   m_jobs.push_back(job);
+  m_formats.push_back(format);
   m_outputs.push_back(output);
 }
 
@@ -42,6 +45,7 @@ void DotRunner::merge(const DotRunner &other)
     if (!found)
     {
       m_jobs.push_back(other.m_jobs[i]);
+      m_formats.push_back(other.m_formats[i]);
       m_outputs.push_back(other.m_outputs[i]);
     }
   }
@@ -56,18 +60,28 @@ void DotRunner::merge(const DotRunner &other)
 
 bool DotRunner::run()
 {
+  // The tool writes under temporary names: an image or map that a later run finds is then
+  // always complete, whether this run fails or is interrupted.
+  std::vector<std::unique_ptr<UnfinishedFile>> files;
+  std::vector<QCString> jobs;
+  for (size_t i = 0; i < m_outputs.size(); i++)
+  {
+    files.push_back(std::make_unique<UnfinishedFile>(m_outputs[i]));
+    jobs.push_back(QCString("-T") + m_formats[i] + " -o " +
+                   portable_shellQuote(files.back()->name()));
+  }
   QCString quotedFile = portable_shellQuote(m_file);
   std::vector<QCString> calls;
   if (m_multiTargets)
   {
     QCString args = quotedFile;
-    for (const QCString &job : m_jobs)
+    for (const QCString &job : jobs)
       args += " " + job;
     calls.push_back(args);
   }
   else
   {
-    for (const QCString &job : m_jobs)
+    for (const QCString &job : jobs)
       calls.push_back(quotedFile + " " + job);
   }
   for (const QCString &args : calls)
@@ -77,6 +91,14 @@ bool DotRunner::run()
     {
       err("Problems running dot: exit code=%d, command='%s', arguments='%s'\n", exitCode,
           m_dotExe.data(), args.data());
+      return false;
+    }
+  }
+  for (const auto &f : files)
+  {
+    if (!f->commit())
+    {
+      err("Problems running dot: it wrote nothing into %s\n", f->target().data());
       return false;
     }
   }

@@ -45,6 +45,7 @@ public:
 
 private:
   std::vector<QCString> m_jobs;
+  std::vector<QCString> m_formats;
   std::vector<QCString> m_outputs;
   QCString m_file;
   QCString m_path;

@@ -7,6 +7,7 @@
 #include "message.h"
 #include "portable.h"
 #include "qdir.h"
+#include "unfinishedfile.h"
 
 namespace
 {
@@ -32,6 +33,18 @@ int runExternalTool(const char *command, const char *args)
   int status = portable_system(command, args);
   portable_sysTimerStop();
   return status;
+}
+
+bool convertEpsToPdf(const QCString &eps, const QCString &pdf)
+{
+  UnfinishedFile out(pdf);
+  QCString args = portable_shellQuote(eps) + " " + portable_shellQuote("--outfile=" + out.name());
+  if (runExternalTool("epstopdf", args.data()) != 0 || !out.commit())
+  {
+    err("Problems running epstopdf. Check your TeX installation!\n");
+    return false;
+  }
+  return true;
 }
 
 WorkingDirGuard::WorkingDirGuard() : m_saved(QDir::currentDirPath()) {}

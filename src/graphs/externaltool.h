@@ -13,6 +13,12 @@ bool externalToolAvailable(const QCString &program, const char *purpose);
  *  this program printed so far goes out first, so the tool's own output follows it. */
 int runExternalTool(const char *command, const char *args);
 
+/** Converts the EPS picture \a eps into the PDF file \a pdf with epstopdf. The PDF is written
+ *  under a temporary name and takes its own only when the tool succeeded, so that a failed or
+ *  interrupted conversion never leaves a PDF that looks up to date. False, with the message,
+ *  when the tool failed. */
+bool convertEpsToPdf(const QCString &eps, const QCString &pdf);
+
 /** Remembers the working directory and restores it when it goes out of scope: the chart and
  *  formula tools run inside the output directory, and every way back out must undo that. */
 class WorkingDirGuard

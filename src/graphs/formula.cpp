@@ -16,6 +16,7 @@
 #include "qdir.h"
 #include "qfileinfo.h"
 #include "quorvex.h"
+#include "unfinishedfile.h"
 
 namespace
 {
@@ -45,6 +46,99 @@ bool readWholeFile(const char *name, std::string &text)
 bool fileExists(const QCString &name)
 {
   return QFileInfo(name).exists();
+}
+
+/** One error in LaTeX's log: its message line ("! ...") and the line of _formulas.tex it
+ *  names (0 when it names none). */
+struct LatexError
+{
+  std::string text;
+  int line;
+};
+
+/** The errors that LaTeX wrote into _formulas.log, in order. */
+std::vector<LatexError> latexErrors()
+{
+  std::vector<LatexError> errors;
+  std::string log;
+  if (!readWholeFile("_formulas.log", log)) return errors;
+  size_t pos = 0;
+  while (pos < log.size())
+  {
+    size_t end = log.find('\n', pos);
+    if (end == std::string::npos) end = log.size();
+    std::string line = log.substr(pos, end - pos);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    int n = 0;
+    if (line.compare(0, 2, "! ") == 0)
+      errors.push_back({line, 0});
+    else if (!errors.empty() && errors.back().line == 0 && sscanf(line.c_str(), "l.%d", &n) == 1)
+      errors.back().line = n;
+    pos = end + 1;
+  }
+  return errors;
+}
+
+/** The position in \a starts (the lines of _formulas.tex where each formula begins) of the
+ *  formula that holds \a line: the last one starting at or before it, so that an error LaTeX
+ *  finds only later (a brace left open) is still laid at the formula's door. -1 for a line
+ *  before the first formula (the preamble) or no line. */
+int formulaAtLine(const std::vector<int> &starts, int line)
+{
+  int found = -1;
+  for (size_t i = 0; i < starts.size() && starts[i] <= line; i++)
+    found = (int)i;
+  return found;
+}
+
+/** Writes _formulas.tex with one page per formula of \a formulas, in order; the line each
+ *  formula's text starts on goes into \a starts. False when the file cannot be written. */
+bool writeLatexFile(const std::vector<const Formula *> &formulas, std::vector<int> &starts)
+{
+  File f(portable_fopen("_formulas.tex", "w"));
+  if (!f)
+  {
+    err("Could not open file _formulas.tex for writing\n");
+    return false;
+  }
+  int line = 1;
+  auto put = [&](const char *text)
+  {
+    fputs(text, f.get());
+    for (const char *p = text; *p; p++)
+      if (*p == '\n') line++;
+  };
+  if (Config_getBool("LATEX_BATCHMODE")) put("\\batchmode\n");
+  put("\\documentclass{article}\n\\usepackage{epsfig}\n");
+  for (const QCString &s : Config_getList("EXTRA_PACKAGES"))
+    put(("\\usepackage{" + s + "}\n").data());
+  put("\\pagestyle{empty}\n\\begin{document}\n");
+  starts.clear();
+  for (const Formula *formula : formulas)
+  {
+    starts.push_back(line);
+    QCString text = formula->getFormulaText();
+    put(text.data() ? text.data() : "");
+    put("\n\\pagebreak\n\n");
+  }
+  put("\\end{document}\n");
+  return !ferror(f.get());
+}
+
+/** Reports that LaTeX could not typeset \a formula, at the place of its comment. */
+void warnUntypesetFormula(const Formula *formula, const std::string &error)
+{
+  QCString file = formula->fileName();
+  int line = formula->lineNr();
+  if (file.isEmpty())
+  {
+    // only the repository still holds it, on the line of its number
+    file = QDir::current().absFilePath("formula.repository");
+    line = formula->getId() + 1;
+  }
+  QCString text = formula->getFormulaText();
+  warn(file.data(), line, "LaTeX could not typeset the formula %s, so it gets no image: %s",
+       text.data() ? text.data() : "", error.c_str());
 }
 
 /** The number of pages LaTeX says it wrote into _formulas.dvi; -1 when the log has no
@@ -233,8 +327,10 @@ ImageResult makeFormulaImage(int page, int number)
   {
     QCString pngName;
     pngName.sprintf("form_%d.png", number);
-    saveFormulaImage(width, height, rgb, pngName);
-    made = true;
+    // An image that exists is never made again, so it gets its name only when complete.
+    UnfinishedFile png(pngName);
+    saveFormulaImage(width, height, rgb, png.name());
+    made = png.commit();
   }
   std::remove((base + ".eps").data());
   std::remove((base + ".pnm").data());
@@ -246,48 +342,42 @@ ImageResult makeFormulaImage(int page, int number)
 
 Formula::Formula(const char *text) : m_number(g_formulaCount++), m_form(text) {}
 
-void FormulaList::writeLatexFile(std::vector<int> &toMake) const
+std::vector<const Formula *> FormulaList::missingImages() const
 {
-  File f(portable_fopen("_formulas.tex", "w"));
-  if (!f)
-  {
-    err("Could not open file _formulas.tex for writing\n");
-    return;
-  }
-  FILE *t = f.get();
-  if (Config_getBool("LATEX_BATCHMODE")) fputs("\\batchmode\n", t);
-  fputs("\\documentclass{article}\n\\usepackage{epsfig}\n", t);
-  for (const QCString &s : Config_getList("EXTRA_PACKAGES"))
-    fprintf(t, "\\usepackage{%s}\n", s.data());
-  fputs("\\pagestyle{empty}\n\\begin{document}\n", t);
+  std::vector<const Formula *> result;
   for (const auto &formula : m_list)
   {
     QCString resultName;
     resultName.sprintf("form_%d.png", formula->getId());
-    if (!fileExists(resultName))
-    {
-      QCString text = formula->getFormulaText();
-      fprintf(t, "%s\n\\pagebreak\n\n", text.data() ? text.data() : "");
-      toMake.push_back(formula->getId());
-    }
+    // an empty image is what an interrupted run may have left
+    if (!isNonEmptyFile(resultName.data())) result.push_back(formula.get());
     if (Quorvex::indexList) Quorvex::indexList->addImageFile(resultName.data());
   }
-  fputs("\\end{document}\n", t);
+  return result;
 }
 
 void FormulaList::writeRepository() const
 {
-  File f(portable_fopen("formula.repository", "w"));
-  if (!f)
+  // The next run numbers its formulas from this file and keeps the images of those numbers:
+  // a cut-off repository would give old images to other formulas, so it is replaced whole.
+  UnfinishedFile repository("formula.repository");
+  bool written = false;
   {
-    err("Could not open file formula.repository for writing\n");
-    return;
+    File f(portable_fopen(repository.name().data(), "w"));
+    if (!f)
+    {
+      err("Could not open file formula.repository for writing\n");
+      return;
+    }
+    for (const auto &formula : m_list)
+    {
+      QCString text = formula->getFormulaText();
+      fprintf(f.get(), "\\form#%d:%s\n", formula->getId(), text.data() ? text.data() : "");
+    }
+    written = fflush(f.get()) == 0 && !ferror(f.get());
   }
-  for (const auto &formula : m_list)
-  {
-    QCString text = formula->getFormulaText();
-    fprintf(f.get(), "\\form#%d:%s\n", formula->getId(), text.data() ? text.data() : "");
-  }
+  if (!m_list.empty() && !(written && repository.commit()))
+    err("Could not write the file formula.repository\n");
 }
 
 void FormulaList::generateBitmaps(const char *path)
@@ -305,36 +395,59 @@ void FormulaList::generateBitmaps(const char *path)
     return;
   }
 
-  std::vector<int> toMake;
-  writeLatexFile(toMake);
-
-  bool latexOk = true;
+  std::vector<const Formula *> toMake = missingImages();
+  std::vector<int> starts;
+  bool latexOk = writeLatexFile(toMake, starts);
   bool stopped = false;
-  if (!toMake.empty())
+  if (latexOk && !toMake.empty())
   {
     // Images come only from the DVI file of this run: an old one would give old pictures.
     std::remove("_formulas.dvi");
     QCString latexCmd = Config_getString("LATEX_CMD_NAME");
     if (latexCmd.isEmpty()) latexCmd = "latex";
-    if (!externalToolAvailable(latexCmd, "formula images are not made"))
+    if (!externalToolAvailable(latexCmd, "formula images are not made")) latexOk = false;
+    // LaTeX never stops to ask (and its standard input is /dev/null). A formula it cannot
+    // typeset is reported at its comment and left out, and LaTeX runs again for the others;
+    // every round drops at least one formula, so this ends.
+    while (latexOk && !toMake.empty())
     {
-      latexOk = false;
-    }
-    else
-    {
-      int status = runExternalTool(latexCmd.data(), portable_shellQuote("_formulas.tex").data());
-      if (status != 0)
+      QCString args = "-interaction=nonstopmode " + portable_shellQuote("_formulas.tex");
+      if (runExternalTool(latexCmd.data(), args.data()) == 0) break;
+      std::vector<bool> failed(toMake.size(), false);
+      bool blamed = false, inPreamble = false;
+      for (const LatexError &e : latexErrors())
+      {
+        if (e.line == 0) continue; // a consequence ("Emergency stop"), or no place at all
+        int i = formulaAtLine(starts, e.line);
+        if (i < 0)
+        {
+          inPreamble = true;
+          continue;
+        }
+        if (failed[(size_t)i]) continue;
+        failed[(size_t)i] = true;
+        blamed = true;
+        warnUntypesetFormula(toMake[(size_t)i], e.text);
+      }
+      if (!blamed || inPreamble)
       {
         err("Problems running latex. Check your installation or look for typos in "
             "_formulas.tex and check _formulas.log!\n");
         latexOk = false;
+        break;
       }
+      std::vector<const Formula *> rest;
+      for (size_t i = 0; i < toMake.size(); i++)
+        if (!failed[i]) rest.push_back(toMake[i]);
+      toMake = rest;
+      std::remove("_formulas.dvi");
+      if (!writeLatexFile(toMake, starts)) latexOk = false;
     }
     if (latexOk)
     {
       // Page k is taken for the k-th formula: with a page missing or extra every later
       // formula would get a wrong picture, and pictures are never made again.
-      int pages = dviPageCount();
+      int pages = toMake.empty() ? 0 : dviPageCount();
       if (pages != (int)toMake.size())
       {
         if (pages < 0)
@@ -351,9 +464,9 @@ void FormulaList::generateBitmaps(const char *path)
     if (latexOk)
     {
       int page = 1;
-      for (int number : toMake)
+      for (const Formula *formula : toMake)
       {
-        if (makeFormulaImage(page++, number) == ImageResult::Stop)
+        if (makeFormulaImage(page++, formula->getId()) == ImageResult::Stop)
         {
           stopped = true;
           break;

@@ -16,10 +16,21 @@ public:
   explicit Formula(const char *text);
   int getId() const { return m_number; }
   QCString getFormulaText() const { return m_form; }
+  /** Where the documentation first used the formula; kept from the first call. */
+  void setLocation(const QCString &file, int line)
+  {
+    if (!m_file.isEmpty()) return;
+    m_file = file;
+    m_line = line;
+  }
+  const QCString &fileName() const { return m_file; }
+  int lineNr() const { return m_line; }
 
 private:
   int m_number;
   QCString m_form;
+  QCString m_file; // empty for a formula that only the repository still holds
+  int m_line = 0;
 };
 
 /** All formulas in order of creation; owns them. */
@@ -36,9 +47,9 @@ public:
   void generateBitmaps(const char *path);
 
 private:
-  /** Writes _formulas.tex with one page per formula whose image is missing, in list order;
-   *  their numbers go into \a toMake. */
-  void writeLatexFile(std::vector<int> &toMake) const;
+  /** The formulas whose image is missing (or empty), in list order; every image name is
+   *  registered with the index list. */
+  std::vector<const Formula *> missingImages() const;
   void writeRepository() const;
 
   std::vector<std::unique_ptr<Formula>> m_list;

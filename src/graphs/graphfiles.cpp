@@ -194,10 +194,7 @@ void writeMscGraphFromFile(const char *inFile, const char *outDir, const char *o
   if (format == MSC_EPS && Config_getBool("USE_PDFLATEX") &&
       externalToolAvailable("epstopdf", "EPS pictures are not converted to PDF"))
   {
-    QCString epsArgs = portable_shellQuote(QCString(outFile) + ".eps") +
-                       " --outfile=" + portable_shellQuote(QCString(outFile) + ".pdf");
-    if (runExternalTool("epstopdf", epsArgs.data()) != 0)
-      err("Problems running epstopdf. Check your TeX installation!\n");
+    convertEpsToPdf(QCString(outFile) + ".eps", QCString(outFile) + ".pdf");
   }
 }
 

@@ -172,6 +172,8 @@ QCString addFormula()
     {
       formLabel.sprintf("\\form#%d", f->getId());
     }
+    // the line the formula started on, for the warning when LaTeX cannot typeset it
+    f->setLocation(yyFileName, yyLineNr - formulaNewLines);
   }
   // so that the markup engine still counts the lines the formula spanned
   for (int i = 0; i < formulaNewLines; i++)

@@ -7,6 +7,7 @@
 #include "config.h"
 #include "filedef.h"
 #include "filename.h"
+#include "foundation/targetnames.h"
 #include "parsefixture.h"
 
 using namespace parsefixture;
@@ -207,10 +208,12 @@ TEST(DocImages, EpsForPdfLatexRunsTheConverterWithQuotedPaths)
   std::filesystem::create_directories(tree / "bin");
   std::string name = "a'b $(touch X).eps";
   tree.write("img/" + name, "EPS");
-  // a stand-in converter that records its arguments one per line, failing for "fail"
+  // a stand-in converter that records its arguments one per line and writes its output,
+  // failing for "fail"
   std::string script = tree.write("bin/epstopdf", "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\" "
                                                   ">> \"$(dirname \"$0\")/args\"; done\n"
-                                                  "case \"$1\" in *fail*) exit 1;; esac\n");
+                                                  "case \"$1\" in *fail*) exit 1;; esac\n"
+                                                  "echo PDF > \"${2#--outfile=}\"\n");
   std::filesystem::permissions(script, std::filesystem::perms::owner_all);
   tree.write("img/fail.eps", "EPS");
   auto setup = [&]
@@ -229,8 +232,9 @@ TEST(DocImages, EpsForPdfLatexRunsTheConverterWithQuotedPaths)
             "a'b $(touch X) w= h= caption=no|");
   EXPECT_EQ(warnings, "");
   std::string dir = tree / "latex";
-  EXPECT_EQ(TempDir::read(tree / "bin/args"),
+  EXPECT_EQ(withTargetNames(TempDir::read(tree / "bin/args")),
             dir + "/a'b $(touch X).eps\n--outfile=" + dir + "/a'b $(touch X).pdf\n");
+  EXPECT_EQ(TempDir::read(dir + "/a'b $(touch X).pdf"), "PDF\n");
   EXPECT_FALSE(std::filesystem::exists("X"));
   EXPECT_FALSE(std::filesystem::exists(tree / "latex/X"));
 

@@ -93,13 +93,13 @@ TEST(Formulas, ImagesAreMadeOnceAndKeepTheirNumbers)
   for (const char *tmp : {"_formulas.tex", "_formulas.dvi", "_formulas.log", "_formulas.aux",
                           "_form0.eps", "_form0.ps", "_form0.pnm"})
     EXPECT_FALSE(std::filesystem::exists(html + "/" + tmp)) << tmp;
-  EXPECT_EQ(TempDir::read(dir / "bin/latex.log"), "_formulas.tex\n");
+  EXPECT_EQ(TempDir::read(dir / "bin/latex.log"), "-interaction=nonstopmode _formulas.tex\n");
   std::string first = TempDir::read(html + "/form_0.png");
 
   // nothing new: LaTeX does not run
   r = runQuorvex(dir, "Revororu");
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(TempDir::read(dir / "bin/latex.log"), "_formulas.tex\n");
+  EXPECT_EQ(TempDir::read(dir / "bin/latex.log"), "-interaction=nonstopmode _formulas.tex\n");
 
   // a changed formula is a new one at the end; the old images stay as they are
   dir.write("main.h", page("y^3"));
@@ -108,7 +108,8 @@ TEST(Formulas, ImagesAreMadeOnceAndKeepTheirNumbers)
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(TempDir::read(html + "/formula.repository"),
             "\\form#0:$x^2$\n\\form#1:\\[\\sum_i i\\]\n\\form#2:$y^3$\n");
-  EXPECT_EQ(TempDir::read(dir / "bin/latex.log"), "_formulas.tex\n_formulas.tex\n");
+  EXPECT_EQ(TempDir::read(dir / "bin/latex.log"),
+            "-interaction=nonstopmode _formulas.tex\n-interaction=nonstopmode _formulas.tex\n");
   EXPECT_EQ(TempDir::read(html + "/form_0.png"), first);
   Png changed;
   ASSERT_TRUE(decode(html + "/form_2.png", changed));

@@ -136,9 +136,10 @@ TEST(InputCollection, ReadsEachMatchingFileOnceInDirectoryOrder)
   EXPECT_TRUE(contains(r.out, "Searching for files in directory " + src + "/again\n"));
   EXPECT_TRUE(contains(r.out, "Searching for files in directory " + src + "/sub\n"));
 
-  // A missing INPUT item is reported once; a missing EXCLUDE item not at all.
-  EXPECT_EQ(count(r.err, "source nothere is not a readable file or directory... skipping.\n"), 1u)
-      << r.err;
+  // A missing INPUT item is reported once, by the check of the configuration; a missing
+  // EXCLUDE item not at all.
+  EXPECT_EQ(count(r.err, "nothere"), 1u) << r.err;
+  EXPECT_EQ(count(r.err, "Warning: tag INPUT: input source `nothere' does not exist"), 1u) << r.err;
   EXPECT_FALSE(contains(r.err, "gone")) << r.err;
 }
 
@@ -174,7 +175,7 @@ TEST(OutputDirectory, CreatedWithANoticeOrFatalWithoutItsParent)
       {"", 0, "", "", "html"},
       {"no/such/out", 1, "Exiting...\n",
        "tag OUTPUT_DIRECTORY: Output directory `no/such/out' does not exist and cannot be "
-       "created\n",
+       "created: No such file or directory\n",
        nullptr},
   };
   for (const Case &c : cases)
@@ -220,7 +221,7 @@ TEST(TemporaryStores, AreRemovedAfterAFatalError)
   EXPECT_EQ(r.status, 1);
   EXPECT_TRUE(contains(r.err, "Could not create output directory " +
                                   fs::canonical(dir.path()).string() +
-                                  "/out/missing/parent/html\n"))
+                                  "/out/missing/parent/html: No such file or directory\n"))
       << r.err;
   EXPECT_TRUE(storesIn(dir / "out").empty());
 }

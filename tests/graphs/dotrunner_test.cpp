@@ -14,6 +14,7 @@
 #include "dot.h"
 #include "dotfilepatcher.h"
 #include "dotrunner.h"
+#include "foundation/targetnames.h"
 #include "foundation/tempdir_fixture.h"
 #include "graphfixture.h"
 #include "portable.h"
@@ -113,7 +114,7 @@ protected:
       std::string f;
       std::istringstream ls(line);
       while (std::getline(ls, f, '|'))
-        fields.push_back(f);
+        fields.push_back(withTargetNames(f));
       // "S <pid> <path> font=x"
       std::string head = fields[0];
       size_t p1 = head.find(' ', 2);
@@ -257,9 +258,9 @@ TEST_F(RunnerTest, AFailingJobStopsOnlyItsRunnerAndKeepsItsGraphFile)
         runner("b" + w, {"png:b" + w + ".png", "cmapx:b" + w + "_fail.map", "svg:b" + w + ".svg"}));
     m.addRun(runner("c" + w, {"png:c" + w + ".png"}));
     Output r = runManager(m);
-    EXPECT_EQ(r.err, "Error: Problems running dot: exit code=1, command='" + m_tool +
-                         "dot', arguments=''" + out("b" + w + ".dot") + "' -Tcmapx -o '" +
-                         out("b" + w + "_fail.map") + "''\n");
+    EXPECT_EQ(withTargetNames(r.err), "Error: Problems running dot: exit code=1, command='" +
+                                          m_tool + "dot', arguments=''" + out("b" + w + ".dot") +
+                                          "' -Tcmapx -o '" + out("b" + w + "_fail.map") + "''\n");
     std::vector<std::string> made;
     for (const ToolCall &c : calls())
       made.push_back(c.args.back());

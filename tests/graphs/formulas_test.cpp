@@ -15,6 +15,7 @@
 
 #include "config.h"
 #include "formula.h"
+#include "message.h"
 #include "foundation/tempdir_fixture.h"
 #include "graphfixture.h"
 #include "indexintf.h"
@@ -40,8 +41,18 @@ tex = open(sys.argv[-1]).read()
 open(os.path.join(d, "last.tex"), "w").write(tex)
 status = int(ctl("latex.status", "0"))
 pages = int(ctl("latex.pages", str(tex.count("\\pagebreak"))))
+# a line holding \fail is an error reported on that line, as LaTeX does; one holding \late
+# is reported on the next line, as LaTeX reports a brace left open
+errors = [i + 1 for i, l in enumerate(tex.split("\n")) if "\\fail" in l]
+errors += [i + 2 for i, l in enumerate(tex.split("\n")) if "\\late" in l]
+if errors:
+    status = 1
 with open("_formulas.log", "w") as f:
     f.write("stand-in\n")
+    for n in errors:
+        f.write("! Undefined control sequence.\nl.%d \\fail\n" % n)
+    if errors:
+        f.write("! Emergency stop.\n")
     if status == 0:
         f.write("Output written on _formulas.dvi (%d page%s, 100 bytes).\n" % (pages, "" if pages == 1 else "s"))
 if status == 0:
@@ -282,6 +293,76 @@ TEST_F(FormulaImages, FramesTheBoxAndScalesByTheFontSize)
   }
 }
 
+// A formula LaTeX cannot typeset is named where the documentation used it and left out; LaTeX
+// runs again for the others, which get their images. An error before the first formula
+// (a package) is LaTeX's own: no images then.
+TEST_F(FormulaImages, AFormulaLatexCannotTypesetIsNamedAndTheOthersGetImages)
+{
+  struct Row
+  {
+    std::vector<const char *> formulas;
+    const char *package; // EXTRA_PACKAGES, or null
+    std::vector<bool> made;
+    int latexRuns;
+    std::vector<std::string> warned; // texts of the formulas named, in order
+    bool latexError;
+  } rows[] = {
+      {{"$a$", "$\\fail$", "$c$"}, nullptr, {true, false, true}, 2, {"$\\fail$"}, false},
+      {{"$\\late{$", "$b$"}, nullptr, {false, true}, 2, {"$\\late{$"}, false},
+      {{"$\\fail$", "$b$", "$\\fail x$"},
+       nullptr,
+       {false, true, false},
+       2,
+       {"$\\fail$", "$\\fail x$"},
+       false},
+      {{"$\\fail$"}, nullptr, {false}, 1, {"$\\fail$"}, false},
+      {{"$a$"}, "\\fail", {false}, 1, {}, true},
+  };
+  initWarningFormat();
+  for (const Row &row : rows)
+  {
+    SCOPED_TRACE(row.formulas.size());
+    m_list = FormulaList();
+    std::filesystem::remove_all(html());
+    std::filesystem::create_directories(html());
+    std::remove((m_dir / "bin/latex.log").c_str());
+    Config_getList("EXTRA_PACKAGES").clear();
+    if (row.package) Config_getList("EXTRA_PACKAGES").push_back(row.package);
+    std::vector<int> ids;
+    int line = 10;
+    for (const char *text : row.formulas)
+    {
+      auto f = std::make_unique<Formula>(text);
+      f->setLocation("doc.h", line++);
+      ids.push_back(f->getId());
+      m_list.append(std::move(f));
+    }
+    std::string errors = generate();
+    for (size_t i = 0; i < ids.size(); i++)
+      EXPECT_EQ(exists(image(ids[i])), row.made[i]) << row.formulas[i];
+    EXPECT_EQ(lines(tool("latex.log")).size(), (size_t)row.latexRuns);
+    std::vector<std::string> warned;
+    for (const std::string &l : lines(errors))
+    {
+      if (l.find("Warning: ") == std::string::npos) continue;
+      warned.push_back(l);
+    }
+    ASSERT_EQ(warned.size(), row.warned.size()) << errors;
+    for (size_t i = 0; i < warned.size(); i++)
+    {
+      size_t at = 0;
+      while (row.formulas[at] != std::string(row.warned[i]))
+        at++;
+      EXPECT_EQ(warned[i], "doc.h:" + std::to_string(10 + at) +
+                               ": Warning: LaTeX could not typeset the formula " + row.warned[i] +
+                               ", so it gets no image: ! Undefined control sequence.");
+    }
+    EXPECT_EQ(errors.find("Problems running latex") != std::string::npos, row.latexError) << errors;
+    EXPECT_EQ(repository(), expectedRepository());
+  }
+  Config_getList("EXTRA_PACKAGES").clear();
+}
+
 TEST_F(FormulaImages, FailingLatexMakesNoImagesFromAnOldDviFile)
 {
   int a = add("$a$");
@@ -290,7 +371,8 @@ TEST_F(FormulaImages, FailingLatexMakesNoImagesFromAnOldDviFile)
 
   std::string errors = generate();
   EXPECT_NE(errors.find("Problems running latex"), std::string::npos) << errors;
-  EXPECT_EQ(tool("latex.log"), "_formulas.tex\n"); // the old DVI was gone before LaTeX ran
+  // the old DVI was gone before LaTeX ran
+  EXPECT_EQ(tool("latex.log"), "-interaction=nonstopmode _formulas.tex\n");
   EXPECT_EQ(tool("dvips.log"), "<missing>");
   EXPECT_FALSE(exists(image(a)));
   EXPECT_TRUE(exists(inHtml("_formulas.tex")));

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include "config.h"
+#include "foundation/targetnames.h"
 #include "foundation/tempdir_fixture.h"
 #include "graphfiles.h"
 #include "graphfixture.h"
@@ -66,7 +67,8 @@ protected:
     Quorvex::indexList = m_savedIndex;
     GraphTest::TearDown();
   }
-  std::string log() const { return TempDir::read(m_dir / "bin/tool.log"); }
+  /** What the tool was asked, with the names of the files it was to make. */
+  std::string log() const { return withTargetNames(TempDir::read(m_dir / "bin/tool.log")); }
 
   TempDir m_dir;
   std::vector<std::string> m_images;

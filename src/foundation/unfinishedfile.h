@@ -1,0 +1,46 @@
+#ifndef UNFINISHEDFILE_H
+#define UNFINISHEDFILE_H
+
+#include "qcstring.h"
+
+/** A file that is written under a temporary name beside its target and takes the target's
+ *  name only once it is complete.
+ *
+ *  Pictures that a later run trusts because they exist, or because they are newer than their
+ *  source, are made this way: a tool that fails or is interrupted half way then never leaves a
+ *  broken file under the name a later run would keep. The temporary name stays in the same
+ *  directory, so the rename never crosses a file system, and keeps the target's extension for
+ *  tools that go by it. Until commit() or destruction the name is on a list that
+ *  removeUnfinishedFiles() clears, which the interrupt handler calls.
+ *  Safe to use from several threads at once.
+ */
+class UnfinishedFile
+{
+public:
+  explicit UnfinishedFile(const QCString &target);
+  ~UnfinishedFile();
+  UnfinishedFile(const UnfinishedFile &) = delete;
+  UnfinishedFile &operator=(const UnfinishedFile &) = delete;
+
+  /** The temporary name to write to. */
+  const QCString &name() const { return m_name; }
+  const QCString &target() const { return m_target; }
+  /** Renames the temporary file onto the target when it exists and is not empty; otherwise,
+   *  or when the rename fails, removes it and leaves the target as it was. */
+  bool commit();
+
+private:
+  QCString m_target;
+  QCString m_name;
+  int m_slot = -1;
+};
+
+/** Removes the files of every UnfinishedFile still open. Async-signal-safe: meant for the
+ *  interrupt handler and the exit of a failed run. */
+void removeUnfinishedFiles();
+
+/** Whether \a name is a file with some content; an empty file is what a tool leaves when it
+ *  stops between creating and writing it, so it never counts as made. */
+bool isNonEmptyFile(const char *name);
+
+#endif

@@ -1,0 +1,431 @@
+// Runs that are interrupted or meet a failing tool, an unwritable output directory or a
+// missing input, as a user meets them: what they print, how they end, and that what they
+// leave behind never breaks the next run.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <lodepng.h>
+
+#include "e2eutil.h"
+#include "portable.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+bool haveTools(const std::vector<const char *> &tools, std::string &missing)
+{
+  for (const char *t : tools)
+    if (portable_findExecutable(t).isEmpty()) missing += std::string(" ") + t;
+  return missing.empty();
+}
+
+/** Starts quorvex on Revororu in \a dir with \a dir/bin first on PATH, its standard input
+ *  from \a stdinFd (or /dev/null) and its output in .stdout and .stderr. */
+pid_t startQuorvex(const TempDir &dir, int stdinFd = -1)
+{
+  std::string path = (dir / "bin") + ":" + (getenv("PATH") ? getenv("PATH") : "/usr/bin:/bin");
+  pid_t pid = fork();
+  if (pid == 0)
+  {
+    if (chdir(dir.path().c_str()) != 0) _exit(99);
+    setenv("PATH", path.c_str(), 1);
+    int in = stdinFd >= 0 ? stdinFd : open("/dev/null", O_RDONLY);
+    int out = open(".stdout", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int err = open(".stderr", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(in, 0);
+    dup2(out, 1);
+    dup2(err, 2);
+    execl(QUORVEX_BIN, QUORVEX_BIN, "Revororu", (char *)nullptr);
+    _exit(98);
+  }
+  return pid;
+}
+
+/** The exit status of \a pid once it ended, waiting at most \a seconds; -1 when it did not
+ *  end normally, -2 when it was still running (it is killed then). */
+int waitWithin(pid_t pid, int seconds)
+{
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  int status = 0;
+  while (waitpid(pid, &status, WNOHANG) == 0)
+  {
+    if (std::chrono::steady_clock::now() > deadline)
+    {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return -2;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool waitForFile(const std::string &path, int seconds)
+{
+  for (int i = 0; i < seconds * 100; i++)
+  {
+    if (fs::exists(path)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+std::string makeExecutable(const TempDir &dir, const std::string &name, const std::string &text)
+{
+  fs::create_directories(dir / "bin");
+  std::string file = dir.write("bin/" + name, text);
+  chmod(file.c_str(), 0755);
+  return file;
+}
+
+std::vector<std::string> lines(const std::string &text)
+{
+  std::vector<std::string> result;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line))
+    result.push_back(line);
+  return result;
+}
+
+/** Files under \a dir that a run must never leave: temporary names and empty pictures (a
+ *  half-written page is made again by every run; a picture is kept). */
+std::vector<std::string> brokenFiles(const std::string &dir)
+{
+  static const std::regex temporary(".*\\.tmp[0-9]+-[0-9]+(\\..*)?|quorvex_.*\\.tmp");
+  std::vector<std::string> result;
+  for (const auto &e : fs::recursive_directory_iterator(dir))
+  {
+    if (!e.is_regular_file()) continue;
+    std::string name = e.path().filename().string();
+    std::string ext = e.path().extension().string();
+    bool picture = ext == ".pdf" || ext == ".png" || ext == ".map";
+    if ((picture && e.file_size() == 0) || std::regex_match(name, temporary))
+      result.push_back(name);
+  }
+  return result;
+}
+
+bool validPng(const std::string &file)
+{
+  std::vector<unsigned char> bytes, raw;
+  unsigned w = 0, h = 0;
+  return lodepng::load_file(bytes, file) == 0 && lodepng::decode(raw, w, h, bytes) == 0 && w > 0 &&
+         h > 0;
+}
+
+bool validPdf(const std::string &file)
+{
+  std::string pdf = TempDir::read(file);
+  return pdf.compare(0, 5, "%PDF-") == 0 &&
+         contains(pdf.substr(pdf.size() > 64 ? pdf.size() - 64 : 0), "%%EOF");
+}
+
+/** What is wrong with the pictures of extension \a ext in \a dir (at least one expected). */
+std::string pictureComplaints(const std::string &dir, const std::string &ext)
+{
+  std::string out;
+  int seen = 0;
+  for (const auto &e : fs::directory_iterator(dir))
+  {
+    if (e.path().extension() != ext) continue;
+    seen++;
+    bool ok = ext == ".pdf" ? validPdf(e.path().string()) : validPng(e.path().string());
+    if (!ok) out += e.path().filename().string() + " is broken\n";
+  }
+  if (seen == 0) out += "no " + ext + " pictures\n";
+  return out;
+}
+
+std::string hierarchy()
+{
+  std::string s = "/** \\file */\n/** The root. */ class Base {};\n";
+  for (int i = 0; i < 6; i++)
+    s += "/** Derived " + std::to_string(i) + ". */ class D" + std::to_string(i) +
+         " : public Base {};\n";
+  return s;
+}
+
+const char *kFormulas = "/** \\file */\n"
+                        "/** Binomial:\n"
+                        " *  \\f$ p(i) = \\binom{t}{i} \\f$ and a plain one \\f$ x^2 \\f$. */\n"
+                        "int binom(int t, int i);\n";
+
+// ---------------------------------------------------------------------------------------
+// Interrupted conversions
+
+struct InterruptCase
+{
+  const char *name;
+  const char *tool;    // the converter the stand-in replaces while the run is interrupted
+  const char *options; // besides the input
+  const char *outDir;
+  const char *picture; // extension of the pictures checked after the complete run
+  std::vector<const char *> tools;
+};
+
+class InterruptedConversion : public testing::TestWithParam<InterruptCase>
+{
+};
+
+// The stand-in creates its output empty, as a converter may before writing it, says so, and
+// waits on a fifo nobody writes: the interrupt comes while the file is still empty.
+TEST_P(InterruptedConversion, LeavesNothingThatTheNextRunTrusts)
+{
+  const InterruptCase &c = GetParam();
+  std::string missing;
+  if (!haveTools(c.tools, missing)) GTEST_SKIP() << "not installed (scripts/deps.sh):" << missing;
+  TempDir dir;
+  dir.write("h.h", hierarchy());
+  dir.write("Revororu", std::string("INPUT = h.h\nSEARCHENGINE = NO\n") + c.options);
+  const std::string started = dir / "started";
+  const std::string fifo = dir / "wait.fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  makeExecutable(dir, c.tool,
+                 "#!/bin/sh\nout=\"\"; prev=\"\"\nfor a in \"$@\"; do\n"
+                 "  case \"$a\" in --outfile=*) out=\"${a#--outfile=}\";; esac\n"
+                 "  [ \"$prev\" = \"-o\" ] && out=\"$a\"\n  prev=\"$a\"\ndone\n"
+                 ": > \"$out\"\necho \"$out\" >> '" +
+                     started + "'\ncat '" + fifo + "' > /dev/null\n");
+
+  pid_t pid = startQuorvex(dir);
+  ASSERT_TRUE(waitForFile(started, 120)) << TempDir::read(dir / ".stderr");
+  kill(pid, SIGINT);
+  EXPECT_EQ(waitWithin(pid, 60), 1);
+  const std::string out = dir / c.outDir;
+  EXPECT_EQ(brokenFiles(out), std::vector<std::string>{}) << TempDir::read(started);
+
+  // a complete run with the real tools makes every picture
+  fs::remove_all(dir / "bin");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(pictureComplaints(out, c.picture), "");
+  EXPECT_EQ(brokenFiles(out), std::vector<std::string>{});
+  if (std::string(c.picture) == ".pdf")
+  {
+    std::string cmd = "cd '" + out +
+                      "' && timeout 300 pdflatex -interaction=nonstopmode refman.tex "
+                      "</dev/null >pdflatex.txt 2>&1";
+    EXPECT_EQ(system(cmd.c_str()), 0) << TempDir::read(out + "/pdflatex.txt");
+  }
+}
+
+const InterruptCase interruptCases[] = {
+    {"ClassDiagramPdf",
+     "epstopdf",
+     "HAVE_DOT = NO\nGENERATE_HTML = NO\n",
+     "latex",
+     ".pdf",
+     {"epstopdf", "pdflatex", "timeout"}},
+    {"GraphImage", "dot", "HAVE_DOT = YES\nGENERATE_LATEX = NO\n", "html", ".png", {"dot"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, InterruptedConversion, testing::ValuesIn(interruptCases),
+                         [](const testing::TestParamInfo<InterruptCase> &info)
+                         { return std::string(info.param.name); });
+
+// A picture left empty by an older run (before its pictures were written under temporary
+// names) is made again, though it is newer than its source.
+TEST(EmptyPicture, IsMadeAgain)
+{
+  struct Row
+  {
+    const char *options;
+    const char *source;
+    const char *picture;
+  } rows[] = {
+      {"HAVE_DOT = NO\nGENERATE_HTML = NO\n", "h", "latex/classBase.pdf"},
+      {"GENERATE_LATEX = NO\n", "f", "html/form_1.png"},
+  };
+  std::string missing;
+  if (!haveTools({"epstopdf", "latex", "dvips", "gs"}, missing))
+    GTEST_SKIP() << "not installed (scripts/deps.sh):" << missing;
+  for (const Row &row : rows)
+  {
+    SCOPED_TRACE(row.picture);
+    TempDir dir;
+    dir.write("h.h", row.source[0] == 'h' ? hierarchy() : kFormulas);
+    dir.write("Revororu",
+              std::string("INPUT = h.h\nSEARCHENGINE = NO\nQUIET = YES\n") + row.options);
+    ASSERT_EQ(runQuorvex(dir, "Revororu").status, 0);
+    const std::string picture = dir / row.picture;
+    ASSERT_TRUE(fs::exists(picture));
+    fs::resize_file(picture, 0);
+    RunResult r = runQuorvex(dir, "Revororu");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_GT(fs::file_size(picture), 0u);
+    EXPECT_TRUE(fs::path(picture).extension() == ".pdf" ? validPdf(picture) : validPng(picture));
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Formulas LaTeX cannot typeset
+
+TEST(FormulaLatex, NeverWaitsForInput)
+{
+  TempDir dir;
+  const std::string argsSeen = dir / "args.txt";
+  // It reads its standard input as LaTeX does at an error prompt.
+  std::string latex = makeExecutable(
+      dir, "latex", "#!/bin/sh\necho \"$*\" > '" + argsSeen + "'\nread answer\nexit 1\n");
+  dir.write("h.h", kFormulas);
+  dir.write("Revororu", "INPUT = h.h\nGENERATE_LATEX = NO\nSEARCHENGINE = NO\nQUIET = YES\n"
+                        "LATEX_CMD_NAME = " +
+                            latex + "\n");
+  int in[2];
+  ASSERT_EQ(pipe(in), 0); // its writing end stays open: reading it would wait for ever
+  pid_t pid = startQuorvex(dir, in[0]);
+  close(in[0]);
+  int status = waitWithin(pid, 60);
+  close(in[1]);
+  EXPECT_EQ(status, 0) << "(-2: the run was still waiting after a minute)";
+  EXPECT_EQ(TempDir::read(argsSeen), "-interaction=nonstopmode _formulas.tex\n");
+  EXPECT_TRUE(contains(TempDir::read(dir / ".stderr"), "Error: Problems running latex."));
+}
+
+TEST(FormulaLatex, TheOthersGetImagesAndTheFailingOneIsNamedAtItsComment)
+{
+  std::string missing;
+  if (!haveTools({"latex", "dvips", "gs"}, missing))
+    GTEST_SKIP() << "not installed (scripts/deps.sh):" << missing;
+  TempDir dir;
+  dir.write("h.h", kFormulas);
+  dir.write("Revororu", "INPUT = h.h\nGENERATE_LATEX = NO\nSEARCHENGINE = NO\nQUIET = YES\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string html = dir / "html";
+  EXPECT_EQ(TempDir::read(html + "/formula.repository"),
+            "\\form#0:$ p(i) = \\binom{t}{i} $\n\\form#1:$ x^2 $\n");
+  EXPECT_TRUE(validPng(html + "/form_1.png"));
+  EXPECT_FALSE(fs::exists(html + "/form_0.png"));
+  std::string where = fs::canonical(dir / "h.h").string() + ":3: ";
+  EXPECT_EQ(lines(r.err),
+            std::vector<std::string>{where + "Warning: LaTeX could not typeset the formula "
+                                             "$ p(i) = \\binom{t}{i} $, so it gets no image: "
+                                             "! Undefined control sequence."})
+      << r.err;
+  for (const char *tmp : {"_formulas.tex", "_formulas.log", "_formulas.dvi"})
+    EXPECT_FALSE(fs::exists(html + "/" + tmp)) << tmp;
+}
+
+// ---------------------------------------------------------------------------------------
+// Unwritable output directories
+
+/** Makes \a dir unwritable for this process; the system's reason for refusing a new file
+ *  there, or "" when the directory still takes files (then nothing can be tested). */
+std::string makeUnwritable(const std::string &dir)
+{
+  chmod(dir.c_str(), 0555);
+  if (geteuid() == 0)
+  {
+    std::string cmd = "chattr +i '" + dir + "' 2>/dev/null";
+    if (system(cmd.c_str()) != 0) return "";
+  }
+  std::string probe = dir + "/probe";
+  int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  if (fd >= 0)
+  {
+    close(fd);
+    unlink(probe.c_str());
+    return "";
+  }
+  return strerror(errno);
+}
+
+void makeWritable(const std::string &dir)
+{
+  if (geteuid() == 0)
+  {
+    std::string cmd = "chattr -i '" + dir + "' 2>/dev/null";
+    if (system(cmd.c_str()) != 0) return;
+  }
+  chmod(dir.c_str(), 0755);
+}
+
+TEST(UnwritableOutput, StopsTheRunWithOneErrorAndItsReason)
+{
+  struct Row
+  {
+    const char *made;       // directories that exist before the run
+    const char *unwritable; // the one made unwritable
+    const char *file;       // start of the name of the file the error names
+  } rows[] = {
+      {"out2", "out2", "quorvex_objdb_"},
+      {"out2/html", "out2/html", "quorvex_check_"},
+  };
+  for (const Row &row : rows)
+  {
+    SCOPED_TRACE(row.unwritable);
+    TempDir dir;
+    dir.write("a.h", "/** \\file */\n/** A. */ int a;\n");
+    dir.write("Revororu", "INPUT = a.h\nOUTPUT_DIRECTORY = out2\nQUIET = YES\n");
+    fs::create_directories(dir / row.made);
+    const std::string target = fs::canonical(dir / row.unwritable).string();
+    std::string reason = makeUnwritable(target);
+    if (reason.empty())
+    {
+      makeWritable(target);
+      GTEST_SKIP() << "cannot make a directory unwritable here";
+    }
+    RunResult r = runQuorvex(dir, "Revororu");
+    makeWritable(target);
+    EXPECT_EQ(r.status, 1);
+    std::vector<std::string> errLines = lines(r.err);
+    ASSERT_EQ(errLines.size(), 1u) << r.err;
+    EXPECT_TRUE(std::regex_match(
+        errLines[0], std::regex("Error: cannot create the file " + std::string(row.file) +
+                                "[0-9]+\\.tmp in the output directory (.*): (.*)")))
+        << errLines[0];
+    EXPECT_TRUE(contains(errLines[0], " in the output directory " + target + ": " + reason))
+        << errLines[0];
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Missing input
+
+TEST(MissingInput, OneWarningPerEntryAndOneWhenNothingIsLeft)
+{
+  struct Row
+  {
+    const char *input;
+    std::vector<std::string> warnings;
+  } rows[] = {
+      {"srcc",
+       {"Warning: tag INPUT: input source `srcc' does not exist (line 1, file Revororu)",
+        "Warning: no input files found; the documentation has no sources"}},
+      {"srcc a.h",
+       {"Warning: tag INPUT: input source `srcc' does not exist (line 1, file Revororu)"}},
+  };
+  for (const Row &row : rows)
+  {
+    SCOPED_TRACE(row.input);
+    TempDir dir;
+    dir.write("a.h", "/** \\file */\n/** A. */ int a;\n");
+    dir.write("Revororu",
+              std::string("INPUT = ") + row.input + "\nQUIET = YES\nGENERATE_LATEX = NO\n");
+    RunResult r = runQuorvex(dir, "Revororu");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(lines(r.err), row.warnings) << r.err;
+    EXPECT_TRUE(fs::exists(dir / "html/index.html"));
+  }
+}
+
+} // namespace
