@@ -239,6 +239,8 @@ void XMLCodeGenerator::openNormalHighlight()
 
 void XMLCodeGenerator::codify(const char *text)
 {
+  // the highlighters hand over empty texts too; they must not open an empty highlight
+  if (text == nullptr || *text == '\0') return;
   openNormalHighlight();
   writeXMLCodeString(m_t, text, col);
 }
