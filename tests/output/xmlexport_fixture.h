@@ -31,8 +31,8 @@ namespace xmlfixture
 struct XMember : MemberDef
 {
   XMember(const char *base, const char *anc, const char *type, const char *name, const char *args,
-          MemberType mt, int line = 10)
-      : MemberDef("a.h", line, 1, type, name, args, nullptr, Public, Normal, false, Member, mt,
+          MemberType mt, int line = 10, const char *excp = nullptr)
+      : MemberDef("a.h", line, 1, type, name, args, excp, Public, Normal, false, Member, mt,
                   nullptr, nullptr),
         base(base), anc(anc)
   {
@@ -164,9 +164,10 @@ protected:
   }
 
   XMember *member(const char *base, const char *anc, const char *type, const char *name,
-                  const char *args = "", MemberType mt = MemberType_Function, int line = 10)
+                  const char *args = "", MemberType mt = MemberType_Function, int line = 10,
+                  const char *excp = nullptr)
   {
-    m_members.push_back(std::make_unique<XMember>(base, anc, type, name, args, mt, line));
+    m_members.push_back(std::make_unique<XMember>(base, anc, type, name, args, mt, line, excp));
     return m_members.back().get();
   }
 
