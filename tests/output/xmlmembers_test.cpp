@@ -93,6 +93,7 @@ protected:
     cls = w.cls("A");
   }
   ClassDef *cls = nullptr;
+  std::vector<std::unique_ptr<MemberDef>> m_owned;
 };
 } // namespace
 
@@ -408,5 +409,195 @@ TEST_F(XmlMembers, MacrosEnumerationsAndGroupedMembers)
        "        <argsstring></argsstring>\n"
        "        <name>gv</name>\n" +
            std::string(noDocs) + location(10) + "      </memberdef>\n"},
+  });
+}
+
+TEST_F(XmlMembers, Sections)
+{
+  FileDef file("/src/", "a.h");
+  NamespaceDef *ns = w.ns("ns");
+  XMember *global = member("a_8h", "d1", "int", "g", "", MemberType_Variable);
+  XMember *inNs = member("namespacens", "d2", "int", "n", "", MemberType_Variable);
+  inNs->setNamespace(ns);
+  XMember *hidden = member("classA", "d3", "int", "h", "", MemberType_Variable);
+  hidden->setHidden(true);
+  XMember *shown = member("classA", "d4", "int", "s", "", MemberType_Variable);
+
+  MemberList nsOnly(MemberListType_decVarMembers);
+  nsOnly.append(inNs);
+  MemberList mixed(MemberListType_decVarMembers);
+  mixed.append(inNs);
+  mixed.append(global);
+  MemberList hiddenOnly(MemberListType_pubAttribs);
+  hiddenOnly.append(hidden);
+  MemberList withHidden(MemberListType_decSignalMembers);
+  withHidden.append(hidden);
+  withHidden.append(shown);
+
+  const std::string shownDef =
+      "      <memberdef kind=\"variable\" id=\"classA_1d4\" prot=\"public\" static=\"no\" "
+      "mutable=\"no\">\n"
+      "        <type>int</type>\n"
+      "        <definition></definition>\n"
+      "        <argsstring></argsstring>\n"
+      "        <name>s</name>\n" +
+      std::string(noDocs) + location(10) + "      </memberdef>\n";
+  const std::string shownIndex =
+      "    <member refid=\"classA_1d4\" kind=\"variable\"><name>s</name></member>\n";
+  cls->setDocumentation("Class docs.", "a.h", 1);
+
+  checkRows({
+      {"a null list writes nothing",
+       [&](FTextStream &ti, FTextStream &t) { generateXMLSection(cls, ti, t, nullptr, "var"); },
+       "", ""},
+      {"a file's list whose members all belong to a namespace writes nothing",
+       [&](FTextStream &ti, FTextStream &t) { generateXMLSection(&file, ti, t, &nsOnly, "var"); },
+       "", ""},
+      {"the same list in the namespace's own file is written",
+       [&](FTextStream &ti, FTextStream &t) { generateXMLSection(ns, ti, t, &nsOnly, "var"); },
+       "    <member refid=\"namespacens_1d2\" kind=\"variable\"><name>n</name></member>\n",
+       "      <sectiondef kind=\"var\">\n"
+       "      <memberdef kind=\"variable\" id=\"namespacens_1d2\" prot=\"public\" static=\"no\" "
+       "mutable=\"no\">\n"
+       "        <type>int</type>\n"
+       "        <definition></definition>\n"
+       "        <argsstring></argsstring>\n"
+       "        <name>n</name>\n" +
+           std::string(noDocs) + location(10) + "      </memberdef>\n      </sectiondef>\n"},
+      {"a file's mixed list writes only the global members",
+       [&](FTextStream &ti, FTextStream &t) { generateXMLSection(&file, ti, t, &mixed, "var"); },
+       "    <member refid=\"a_8h_1d1\" kind=\"variable\"><name>g</name></member>\n",
+       "      <sectiondef kind=\"var\">\n"
+       "      <memberdef kind=\"variable\" id=\"a_8h_1d1\" prot=\"public\" static=\"no\" "
+       "mutable=\"no\">\n"
+       "        <type>int</type>\n"
+       "        <definition></definition>\n"
+       "        <argsstring></argsstring>\n"
+       "        <name>g</name>\n" +
+           std::string(noDocs) + location(10) + "      </memberdef>\n      </sectiondef>\n"},
+      {"a section whose only member is hidden writes nothing, so no section is empty",
+       [&](FTextStream &ti, FTextStream &t)
+       { generateXMLSection(cls, ti, t, &hiddenOnly, "public-attrib"); },
+       "", ""},
+      {"a list type without kind word: no kind attribute; the hidden member is skipped",
+       [&](FTextStream &ti, FTextStream &t)
+       {
+         generateXMLSection(cls, ti, t, &withHidden,
+                            g_xmlSectionMapper.find(MemberListType_decSignalMembers));
+       },
+       shownIndex, "      <sectiondef>\n" + shownDef + "      </sectiondef>\n"},
+      {"a user-defined section with header and documentation, both escaped",
+       [&](FTextStream &ti, FTextStream &t)
+       {
+         generateXMLSection(cls, ti, t, &withHidden, "user-defined", "Ins & outs",
+                            "Grouped <b>here</b>.");
+       },
+       shownIndex,
+       "      <sectiondef kind=\"user-defined\">\n"
+       "      <header>Ins &amp; outs</header>\n"
+       "      <description><para>Grouped <bold>here</bold>. </para></description>\n" +
+           shownDef + "      </sectiondef>\n"},
+  });
+}
+
+TEST_F(XmlMembers, AllMembersAndNestedCompounds)
+{
+  ClassDef *base = w.cls("Base");
+  ClassDef *derived = w.cls("Derived");
+  auto add = [&](ClassDef *cd, const char *name, Protection prot, Specifier virt)
+  {
+    auto *md = new MemberDef("a.h", 10, 1, "void", name, "()", nullptr, prot, virt, false, Member,
+                             MemberType_Function, nullptr, nullptr);
+    m_owned.emplace_back(md);
+    md->setMemberClass(cd);
+    cd->insertMember(md);
+    return md;
+  };
+  MemberDef *f = add(base, "f", Protected, Virtual);
+  add(derived, "@0", Public, Normal);
+  MemberDef *own = add(derived, "g", Public, Pure);
+  derived->insertBaseClass(base, "Base", Private, Normal);
+  base->insertSubClass(derived, Private, Normal);
+  derived->mergeMembers();
+  for (MemberInfo *mi : *derived->memberNameInfoSDict()->find("f"))
+    mi->ambiguityResolutionScope = "Base<&>::";
+  auto id = [](MemberDef *md)
+  { return std::string((md->getOutputFileBase() + "_1" + md->anchor()).data()); };
+
+  ClassSDict classes(17);
+  ClassDef *anon = w.cls("A::@1");
+  ClassDef *hiddenClass = w.cls("Hid");
+  hiddenClass->setHidden(true);
+  ClassDef *inner = w.cls("A::In<T>");
+  inner->setProtection(Protected);
+  classes.append("@1", anon);
+  classes.append("Hid", hiddenClass);
+  classes.append("In", inner);
+
+  NamespaceSDict namespaces(17);
+  namespaces.append("x", w.ns("x"));
+  namespaces.append("@2", w.ns("@2"));
+
+  FileList files;
+  FileDef file("/src/", "a&b.h");
+  FileDef *fd = &file;
+  files.append(fd);
+
+  XGroup group;
+  PageDef grouped("p.md", 1, "page&1", "", "Page <one>");
+  grouped.makePartOfGroup(&group);
+  PageDef single("p.md", 9, "two", "", "Two");
+  single.setFileName("two");
+  PageSDict pages(17);
+  pages.append("page&1", &grouped);
+  pages.append("two", &single);
+
+  GroupList groups;
+  groups.append(&group);
+
+  DirDef dir("/src/R&D/");
+  DirList dirs;
+  dirs.append(&dir);
+
+  checkRows({
+      {"all members: the scope is the class written, the access that in the class, the "
+       "ambiguity scope escaped; anonymous members are left out",
+       [&](FTextStream &, FTextStream &t) { writeListOfAllMembers(derived, t); }, "",
+       "    <listofallmembers>\n"
+       "      <member refid=\"" +
+           id(own) +
+           "\" prot=\"public\" virt=\"pure-virtual\"><scope>Derived</scope><name>g</name>"
+           "</member>\n"
+           "      <member refid=\"" +
+           id(f) +
+           "\" prot=\"private\" virt=\"virtual\" ambiguityscope=\"Base&lt;&amp;&gt;::\">"
+           "<scope>Derived</scope><name>f</name></member>\n"
+           "    </listofallmembers>\n"},
+      {"inner classes: hidden and anonymous ones left out",
+       [&](FTextStream &, FTextStream &t) { writeInnerClasses(&classes, t); }, "",
+       "    <innerclass refid=\"" + std::string(inner->getOutputFileBase().data()) +
+           "\" prot=\"protected\">A::In&lt; T &gt;</innerclass>\n"},
+      {"inner namespaces: anonymous ones left out",
+       [&](FTextStream &, FTextStream &t) { writeInnerNamespaces(&namespaces, t); }, "",
+       "    <innernamespace refid=\"namespacex\">x</innernamespace>\n"},
+      {"inner files", [&](FTextStream &, FTextStream &t) { writeInnerFiles(&files, t); }, "",
+       "    <innerfile refid=\"" + std::string(fd->getOutputFileBase().data()) +
+           "\">a&amp;b.h</innerfile>\n"},
+      {"inner pages: a grouped page's refid ends in _ and its name, escaped",
+       [&](FTextStream &, FTextStream &t) { writeInnerPages(&pages, t); }, "",
+       "    <innerpage refid=\"group__grp_page&amp;1\">Page &lt;one&gt;</innerpage>\n"
+       "    <innerpage refid=\"two\">Two</innerpage>\n"},
+      {"inner groups and directories",
+       [&](FTextStream &, FTextStream &t)
+       {
+         writeInnerGroups(&groups, t);
+         writeInnerDirs(&dirs, t);
+         writeInnerGroups(nullptr, t);
+         writeInnerDirs(nullptr, t);
+       },
+       "",
+       "    <innergroup refid=\"group__grp\">Group &amp; Co</innergroup>\n"
+       "    <innerdir refid=\"" +
+           std::string(dir.getOutputFileBase().data()) + "\">/src/R&amp;D</innerdir>\n"},
   });
 }
