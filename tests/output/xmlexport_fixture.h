@@ -144,8 +144,8 @@ inline std::vector<std::string> validate(const std::vector<std::string> &docs)
         complaints += rest + "\n";
     }
     result.push_back(validates && complaints.empty() ? "valid"
-                     : complaints.empty()           ? "no verdict:\n" + text
-                                                    : complaints);
+                     : complaints.empty()            ? "no verdict:\n" + text
+                                                     : complaints);
   }
   return result;
 }

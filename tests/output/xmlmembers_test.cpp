@@ -42,8 +42,8 @@ struct Row
 Streams writtenBoth(const std::function<void(FTextStream &, FTextStream &)> &write)
 {
   std::string index;
-  std::string compound = written([&](FTextStream &t)
-                                 { index = written([&](FTextStream &ti) { write(ti, t); }); });
+  std::string compound =
+      written([&](FTextStream &t) { index = written([&](FTextStream &ti) { write(ti, t); }); });
   return {index, compound};
 }
 
@@ -71,7 +71,8 @@ std::string location(int line)
   return "        <location file=\"a.h\" line=\"" + std::to_string(line) + "\" column=\"1\"/>\n";
 }
 
-std::unique_ptr<ArgumentList> argList(std::initializer_list<std::pair<const char *, const char *>> a)
+std::unique_ptr<ArgumentList>
+argList(std::initializer_list<std::pair<const char *, const char *>> a)
 {
   auto al = std::make_unique<ArgumentList>();
   for (const auto &[type, name] : a)
@@ -179,7 +180,8 @@ TEST_F(XmlMembers, AttributesByKind)
       {"an event: add, remove, raise",
        [&](FTextStream &ti, FTextStream &t) { generateXMLForMember(event, ti, t, cls); },
        "    <member refid=\"classA_1a6\" kind=\"event\"><name>e</name></member>\n",
-       "      <memberdef kind=\"event\" id=\"classA_1a6\" prot=\"public\" static=\"no\" add=\"yes\" "
+       "      <memberdef kind=\"event\" id=\"classA_1a6\" prot=\"public\" static=\"no\" "
+       "add=\"yes\" "
        "remove=\"no\" raise=\"no\">\n"
        "        <type>Handler</type>\n"
        "        <definition></definition>\n"
@@ -187,15 +189,14 @@ TEST_F(XmlMembers, AttributesByKind)
        "        <name>e</name>\n" +
            std::string(noDocs) + location(10) + "      </memberdef>\n"},
       {"a hidden member writes nothing to either stream",
-       [&](FTextStream &ti, FTextStream &t) { generateXMLForMember(hidden, ti, t, cls); }, "",
-       ""},
+       [&](FTextStream &ti, FTextStream &t) { generateXMLForMember(hidden, ti, t, cls); }, "", ""},
   });
 }
 
 TEST_F(XmlMembers, ChildElements)
 {
-  XMember *decl = member("classA", "b1", "void", "f", "(int a, int c[2]=0)",
-                         MemberType_Function, 10, "throw(Bar)");
+  XMember *decl = member("classA", "b1", "void", "f", "(int a, int c[2]=0)", MemberType_Function,
+                         10, "throw(Bar)");
   auto defArgs = argList({{"int", "b"}, {"int", "c"}});
   defArgs->getFirst()->docs = "The first & only.";
   decl->setArgumentList(std::move(defArgs));
@@ -448,8 +449,8 @@ TEST_F(XmlMembers, Sections)
 
   checkRows({
       {"a null list writes nothing",
-       [&](FTextStream &ti, FTextStream &t) { generateXMLSection(cls, ti, t, nullptr, "var"); },
-       "", ""},
+       [&](FTextStream &ti, FTextStream &t) { generateXMLSection(cls, ti, t, nullptr, "var"); }, "",
+       ""},
       {"a file's list whose members all belong to a namespace writes nothing",
        [&](FTextStream &ti, FTextStream &t) { generateXMLSection(&file, ti, t, &nsOnly, "var"); },
        "", ""},

@@ -33,8 +33,8 @@ protected:
   MemberDef *make(MemberType mt, const char *name, Protection prot = Public,
                   Specifier virt = Normal, const char *args = "", const char *excp = nullptr)
   {
-    m_owned.push_back(std::make_unique<MemberDef>("a.h", 10, 1, "int", name, args, excp, prot,
-                                                  virt, false, Member, mt, nullptr, nullptr));
+    m_owned.push_back(std::make_unique<MemberDef>("a.h", 10, 1, "int", name, args, excp, prot, virt,
+                                                  false, Member, mt, nullptr, nullptr));
     MemberDef *md = m_owned.back().get();
     md->setMemberClass(cls);
     return md;
@@ -106,41 +106,41 @@ TEST_F(XmlSchema, WhatTheWritersEmitValidates)
                                  new SectionInfo("classA", s.label, s.title, s.type, s.level));
 
   // every member kind, every protection and virtualness, in every section kind
-  const MemberType kinds[] = {MemberType_Define,    MemberType_Function, MemberType_Variable,
-                              MemberType_Typedef,   MemberType_Enumeration, MemberType_Signal,
-                              MemberType_Slot,      MemberType_Friend,   MemberType_DCOP,
-                              MemberType_Property,  MemberType_Event,    MemberType_Interface,
+  const MemberType kinds[] = {MemberType_Define,   MemberType_Function,    MemberType_Variable,
+                              MemberType_Typedef,  MemberType_Enumeration, MemberType_Signal,
+                              MemberType_Slot,     MemberType_Friend,      MemberType_DCOP,
+                              MemberType_Property, MemberType_Event,       MemberType_Interface,
                               MemberType_Service};
   const Protection prots[] = {Public, Protected, Private, Package};
   const Specifier virts[] = {Normal, Virtual, Pure};
   const MemberListType listTypes[] = {
-      MemberListType_pubTypes,          MemberListType_pubMethods,
-      MemberListType_pubAttribs,        MemberListType_pubSlots,
-      MemberListType_signals,           MemberListType_dcopMethods,
-      MemberListType_properties,        MemberListType_events,
-      MemberListType_interfaces,        MemberListType_services,
-      MemberListType_pubStaticMethods,  MemberListType_pubStaticAttribs,
-      MemberListType_proTypes,          MemberListType_proMethods,
-      MemberListType_proAttribs,        MemberListType_proSlots,
-      MemberListType_proStaticMethods,  MemberListType_proStaticAttribs,
-      MemberListType_pacTypes,          MemberListType_pacMethods,
-      MemberListType_pacAttribs,        MemberListType_pacStaticMethods,
-      MemberListType_pacStaticAttribs,  MemberListType_priTypes,
-      MemberListType_priMethods,        MemberListType_priAttribs,
-      MemberListType_priSlots,          MemberListType_priStaticMethods,
-      MemberListType_priStaticAttribs,  MemberListType_friends,
-      MemberListType_related,           MemberListType_decDefineMembers,
-      MemberListType_decProtoMembers,   MemberListType_decTypedefMembers,
-      MemberListType_decEnumMembers,    MemberListType_decFuncMembers,
-      MemberListType_decVarMembers,     MemberListType_decSignalMembers, // no kind
+      MemberListType_pubTypes,         MemberListType_pubMethods,
+      MemberListType_pubAttribs,       MemberListType_pubSlots,
+      MemberListType_signals,          MemberListType_dcopMethods,
+      MemberListType_properties,       MemberListType_events,
+      MemberListType_interfaces,       MemberListType_services,
+      MemberListType_pubStaticMethods, MemberListType_pubStaticAttribs,
+      MemberListType_proTypes,         MemberListType_proMethods,
+      MemberListType_proAttribs,       MemberListType_proSlots,
+      MemberListType_proStaticMethods, MemberListType_proStaticAttribs,
+      MemberListType_pacTypes,         MemberListType_pacMethods,
+      MemberListType_pacAttribs,       MemberListType_pacStaticMethods,
+      MemberListType_pacStaticAttribs, MemberListType_priTypes,
+      MemberListType_priMethods,       MemberListType_priAttribs,
+      MemberListType_priSlots,         MemberListType_priStaticMethods,
+      MemberListType_priStaticAttribs, MemberListType_friends,
+      MemberListType_related,          MemberListType_decDefineMembers,
+      MemberListType_decProtoMembers,  MemberListType_decTypedefMembers,
+      MemberListType_decEnumMembers,   MemberListType_decFuncMembers,
+      MemberListType_decVarMembers,    MemberListType_decSignalMembers, // no kind
   };
   std::vector<std::pair<MemberListType, MemberDef *>> lists;
   int i = 0;
   for (MemberListType lt : listTypes)
   {
     MemberType mt = kinds[i % 13];
-    lists.emplace_back(lt, make(mt, ("m" + std::to_string(i)).c_str(), prots[i % 4],
-                                virts[i % 3], mt == MemberType_Define ? "(x)" : ""));
+    lists.emplace_back(lt, make(mt, ("m" + std::to_string(i)).c_str(), prots[i % 4], virts[i % 3],
+                                mt == MemberType_Define ? "(x)" : ""));
     i++;
   }
 
@@ -186,9 +186,9 @@ TEST_F(XmlSchema, WhatTheWritersEmitValidates)
         g.startCodeAnchor("l00001");
         g.endCodeAnchor();
         g.writeCodeLink("ext.tag", "classB", nullptr, "B", "tip");
-        for (const char *c : {"comment", "normal", "preprocessor", "keyword", "keywordtype",
-                              "keywordflow", "stringliteral", "charliteral", "vhdlchar",
-                              "vhdldigit", "vhdlkeyword", "vhdllogic"})
+        for (const char *c :
+             {"comment", "normal", "preprocessor", "keyword", "keywordtype", "keywordflow",
+              "stringliteral", "charliteral", "vhdlchar", "vhdldigit", "vhdlkeyword", "vhdllogic"})
         {
           g.startFontClass(c);
           g.codify("x y");
@@ -233,9 +233,10 @@ TEST_F(XmlSchema, WhatTheWritersEmitValidates)
                                    "\\paragraph s4 Four\nFourth.\n\\endinternal\n")),
       compoundDocument(written([&](FTextStream &t) { writeListOfAllMembers(cls, t); })),
       compoundDocument("", "enum"),
-      compoundDocument("      <sectiondef kind=\"no-such-kind\">\n" +
-                       sections({{MemberListType_pubAttribs, uno}}).substr(
-                           std::string("      <sectiondef kind=\"public-attrib\">\n").size())),
+      compoundDocument(
+          "      <sectiondef kind=\"no-such-kind\">\n" +
+          sections({{MemberListType_pubAttribs, uno}})
+              .substr(std::string("      <sectiondef kind=\"public-attrib\">\n").size())),
   };
   std::vector<std::string> verdicts = validate(docs);
   ASSERT_EQ(verdicts.size(), docs.size());
@@ -244,10 +245,12 @@ TEST_F(XmlSchema, WhatTheWritersEmitValidates)
   EXPECT_NE(verdicts.back().find("no-such-kind"), std::string::npos) << verdicts.back();
 
   // the fragments hold what they are meant to show
-  for (const char *part : {"<sectiondef>", "kind=\"interfaces\"", "kind=\"services\"", "prot=\"package\"", "virt=\"pure-virtual\""})
+  for (const char *part : {"<sectiondef>", "kind=\"interfaces\"", "kind=\"services\"",
+                           "prot=\"package\"", "virt=\"pure-virtual\""})
     EXPECT_NE(docs[0].find(part), std::string::npos) << part;
-  for (const char *part : {"kind=\"user-defined\"", "accessor=\"weak\"", "constrained=\"yes\"", "<attributes>[in]",
-                           "<enumvalue", "<exceptions>", "<initializer>= 0", "name>nowhere"})
+  for (const char *part :
+       {"kind=\"user-defined\"", "accessor=\"weak\"", "constrained=\"yes\"", "<attributes>[in]",
+        "<enumvalue", "<exceptions>", "<initializer>= 0", "name>nowhere"})
     EXPECT_NE(docs[1].find(part), std::string::npos) << part;
   EXPECT_NE(docs[2].find("external=\"ext.tag\"><highlight class=\"normal\"><anchor"),
             std::string::npos);

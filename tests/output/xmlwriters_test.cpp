@@ -62,8 +62,7 @@ TEST_F(XmlWriters, LinksAndLinkifiedText)
        [](FTextStream &t) { writeXMLLink(t, nullptr, "classA", "", "A", nullptr); },
        "<ref refid=\"classA_1\" kindref=\"member\">A</ref>"},
       {"external name, tooltip and text are escaped, in that order",
-       [](FTextStream &t)
-       { writeXMLLink(t, "a&b.tag", "classA", "a1", "x<y", "say \"hi\" & go"); },
+       [](FTextStream &t) { writeXMLLink(t, "a&b.tag", "classA", "a1", "x<y", "say \"hi\" & go"); },
        "<ref refid=\"classA_1a1\" kindref=\"member\" external=\"a&amp;b.tag\" "
        "tooltip=\"say &quot;hi&quot; &amp; go\">x&lt;y</ref>"},
       {"linkified text: escaped words, a ref without tooltip for a known class, no breaks",
@@ -91,8 +90,9 @@ TEST_F(XmlWriters, CodeTextEncoding)
       {"a two-byte character takes one column, so the tab still aligns", "\xC3\xA9\tx", 0,
        "\xC3\xA9<sp/><sp/><sp/>x|5"},
       {"blanks and the five characters", "a <&>'\"", 0, "a<sp/>&lt;&amp;&gt;&apos;&quot;|7"},
-      {"a form feed is dropped and takes no column", "a\x0C"
-                                                     "b",
+      {"a form feed is dropped and takes no column",
+       "a\x0C"
+       "b",
        0, "ab|2"},
       {"a lone 0xFF and a cut sequence are each one U+FFFD", "\xFFx\xE2\x82", 0,
        "\xEF\xBF\xBDx\xEF\xBF\xBD\xEF\xBF\xBD|4"},
@@ -228,9 +228,7 @@ TEST_F(XmlWriters, MemberReferences)
   h->setBodyDef(body);
   f->setBodySegment(20, 22); // no body file: no location attributes
   auto ref = [&](MemberDef *rmd, const char *tag)
-  {
-    return written([&](FTextStream &t) { writeMemberReference(t, a, rmd, tag); });
-  };
+  { return written([&](FTextStream &t) { writeMemberReference(t, a, rmd, tag); }); };
   auto id = [](MemberDef *md)
   { return std::string((md->getOutputFileBase() + "_1" + md->anchor()).data()); };
   checkRows({
@@ -242,8 +240,7 @@ TEST_F(XmlWriters, MemberReferences)
        [&](FTextStream &t) { t << ref(h, "referencedby").c_str(); },
        "        <referencedby refid=\"" + id(h) +
            "\" compoundref=\"f_8h\" startline=\"12\">B::h</referencedby>\n"},
-      {"a global function stays plain",
-       [&](FTextStream &t) { t << ref(f, "references").c_str(); },
+      {"a global function stays plain", [&](FTextStream &t) { t << ref(f, "references").c_str(); },
        "        <references refid=\"" + id(f) + "\">f</references>\n"},
   });
 }
@@ -255,8 +252,12 @@ TEST_F(XmlWriters, StripQualifiers)
     const char *type;
     const char *stripped;
   } rows[] = {
-      {"static virtual int", "int"}, {"volatile static virtual", ""}, {"virtual", ""},
-      {"const int", "const int"},    {"staticint", "staticint"},      {"int static ", "int static "},
+      {"static virtual int", "int"},
+      {"volatile static virtual", ""},
+      {"virtual", ""},
+      {"const int", "const int"},
+      {"staticint", "staticint"},
+      {"int static ", "int static "},
   };
   for (const auto &r : rows)
   {

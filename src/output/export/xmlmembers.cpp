@@ -138,9 +138,8 @@ KindName memberKind(MemberType type)
 }
 
 /** A documentation block in its element: start tag and end tag on lines of their own. */
-void descriptionElement(FTextStream &t, const char *indent, const char *name,
-                        const QCString &file, int line, Definition *scope, MemberDef *md,
-                        const QCString &text)
+void descriptionElement(FTextStream &t, const char *indent, const char *name, const QCString &file,
+                        int line, Definition *scope, MemberDef *md, const QCString &text)
 {
   t << indent << "<" << name << ">" << endl;
   writeXMLDocBlock(t, file, line, scope, md, text);

@@ -139,8 +139,8 @@ void writeXMLDocBlock(FTextStream &t, const QCString &fileName, int lineNr, Defi
                       MemberDef *md, const QCString &text)
 {
   if (text.stripWhiteSpace().isEmpty()) return;
-  std::unique_ptr<DocRoot> root(validatingParseDoc(fileName, lineNr, scope, md, text, false,
-                                                   false, nullptr, false, false));
+  std::unique_ptr<DocRoot> root(
+      validatingParseDoc(fileName, lineNr, scope, md, text, false, false, nullptr, false, false));
   auto code = std::make_unique<XMLCodeGenerator>(t);
   auto visitor = std::make_unique<XmlDocVisitor>(t, *code);
   root->accept(visitor.get());
@@ -163,8 +163,7 @@ void writeXMLCodeString(FTextStream &t, const char *s, int &col)
   while (*p)
   {
     const char *subst = nullptr;
-    int advance = 1; // bytes consumed
-    int width = 1;   // columns taken
+    int width = 1; // columns taken by the byte replaced
     switch (*p)
     {
     case '\t':
@@ -219,7 +218,7 @@ void writeXMLCodeString(FTextStream &t, const char *s, int &col)
     }
     flush();
     t << subst;
-    p += advance;
+    p++;
     col += width;
     run = p;
   }
@@ -253,8 +252,8 @@ void XMLCodeGenerator::writeCodeLink(const char *ref, const char *file, const ch
   col += (int)qstrlen(name);
 }
 
-void XMLCodeGenerator::writeLineNumber(const char *extRef, const char *compId,
-                                       const char *anchorId, int l)
+void XMLCodeGenerator::writeLineNumber(const char *extRef, const char *compId, const char *anchorId,
+                                       int l)
 {
   m_lineNumber = l;
   if (compId)
