@@ -44,10 +44,11 @@ protected:
   std::string sections(const std::vector<std::pair<MemberListType, MemberDef *>> &lists)
   {
     std::string out;
-    for (const auto &[type, md] : lists)
+    for (const auto &entry : lists)
     {
+      MemberListType type = entry.first;
       MemberList ml(type);
-      ml.append(md);
+      ml.append(entry.second);
       out += written(
           [&](FTextStream &t)
           {
