@@ -175,3 +175,11 @@ void writeXMLAttribute(FTextStream &t, const char *s)
 {
   writeEscaped(t, s, true);
 }
+
+int xmlCharLength(const char *p)
+{
+  unsigned char c = (unsigned char)*p;
+  if (c == 0) return 0;
+  if (c < 0x80) return isXMLChar(c) ? 1 : 0;
+  return validMultiByteChar((const unsigned char *)p);
+}

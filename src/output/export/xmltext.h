@@ -17,4 +17,9 @@ void writeXMLText(FTextStream &t, const char *s);
  *  reference to a character XML allows) is kept, so a value escaped once stays as it is. */
 void writeXMLAttribute(FTextStream &t, const char *s);
 
+/** The byte length of the character at \a p when XML allows it (1 to 4), or 0 for a control
+ *  character XML forbids, a byte that begins no valid UTF-8 character, or the end of the text.
+ *  For writers that treat some characters themselves, such as the code listings. */
+int xmlCharLength(const char *p);
+
 #endif
