@@ -5,12 +5,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "collections.h"
 #include "config.h"
 #include "diagram.h"
 #include "dot.h"
 #include "docnode.h"
+#include "dotfilepatcher.h"
 #include "filenames.h"
 #include "ftextstream.h"
 #include "htmldocvisitor.h"
@@ -1310,14 +1312,25 @@ void HtmlGenerator::startClassDiagram()
 void HtmlGenerator::endClassDiagram(const ClassDiagram &d, const char *fName, const char *name)
 {
   openBlockContent();
-  t << " <div class=\"center\">\n  <img src=\"" << relPath << fName << ".png\" usemap=\"#";
-  docify(name);
-  t << "_map\" alt=\"\"/>\n  <map id=\"";
-  docify(name);
-  t << "_map\" name=\"";
-  docify(name);
-  t << "_map\">\n";
-  d.writeImage(t, dir, relPath, fName);
+  // The map's name is an id: a template class name holds blanks and "<", which an id may not,
+  // so it is escaped as a file name is, and any byte left over as an anchor word is.
+  QCString mapName = convertIndexWordToAnchor(escapeCharsInString(name, false)) + "_map";
+  t << " <div class=\"center\">\n  <img src=\"" << relPath << fName << ".png\" usemap=\"#"
+    << mapName << "\" alt=\"\"/>\n";
+  QGString areas;
+  {
+    FTextStream at(&areas);
+    d.writeImage(at, dir, relPath, fName);
+  }
+  // the image closes the map itself; the shared writer gives a map without a link its one area
+  static const char mapEnd[] = "</map>\n";
+  uint len = areas.length(), endLen = sizeof(mapEnd) - 1;
+  if (len >= endLen && memcmp(areas.data() + len - endLen, mapEnd, endLen) == 0)
+  {
+    areas.at(len - endLen) = '\0';
+    areas.setLen(len - endLen);
+  }
+  writeMapElement(t, mapName, areas);
   t << " </div>";
   closeBlock();
 }

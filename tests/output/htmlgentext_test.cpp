@@ -564,8 +564,10 @@ TEST_F(HtmlGenText, CollapsibleBlocks)
     };
     expectEq(blocks(twoBlocks, "../"),
              "<div class=\"dynheader\">\nInheritance</div>\n<div class=\"dyncontent\">\n"
-             " <div class=\"center\">\n  <img src=\"../classA.png\" usemap=\"#A&lt;T&gt;_map\" "
-             "alt=\"\"/>\n  <map id=\"A&lt;T&gt;_map\" name=\"A&lt;T&gt;_map\">\n </div></div>\n"
+             // the map's name is an id; a diagram linking nothing gets one inert area
+             " <div class=\"center\">\n  <img src=\"../classA.png\" usemap=\"#A_3T_4_map\" "
+             "alt=\"\"/>\n<map name=\"A_3T_4_map\" id=\"A_3T_4_map\">\n<area shape=\"rect\" "
+             "coords=\"0,0,0,0\" alt=\"\" nohref=\"nohref\"/>\n</map>\n </div></div>\n"
              "<div class=\"dynheader\">\n</div>\n<div class=\"dyncontent\">\n</div>\n");
 
     Config_getBool("HTML_DYNAMIC_SECTIONS") = true;
