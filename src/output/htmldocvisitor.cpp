@@ -42,26 +42,29 @@ static int g_mscIndex = 1;
 
 namespace
 {
-/** Code lines for the inside of a <pre>, which holds no div: each line is its text and a line
- *  feed; the rest goes to the page's own code sink. */
-class PreformattedCodeLines : public CodeOutputInterface
+#define QVX_CODE_FORWARD_OP(name, params, args)                                                    \
+  void name params override                                                                        \
+  {                                                                                                \
+    m_code.name args;                                                                              \
+  }
+/** Hands every code operation on to another code sink. */
+class ForwardingCode : public CodeOutputInterface
 {
 public:
-  PreformattedCodeLines(CodeOutputInterface &code, FTextStream &t) : m_code(code), m_t(t) {}
-#define QVX_FORWARD_OP(name, params, args)                                                         \
-  void name params override { m_code.name args; }
-  QVX_FORWARD_OP(codify, (const char *s), (s))
-  QVX_FORWARD_OP(writeCodeLink,
-                 (const char *ref, const char *file, const char *anchor, const char *name,
-                  const char *tooltip),
-                 (ref, file, anchor, name, tooltip))
-  QVX_FORWARD_OP(startFontClass, (const char *c), (c))
-  QVX_FORWARD_OP(endFontClass, (), ())
-  QVX_FORWARD_OP(writeCodeAnchor, (const char *name), (name))
-  QVX_FORWARD_OP(setCurrentDoc, (Definition * context, const char *anchor, bool isSourceFile),
-                 (context, anchor, isSourceFile))
-  QVX_FORWARD_OP(addWord, (const char *word, bool hiPriority), (word, hiPriority))
-#undef QVX_FORWARD_OP
+  explicit ForwardingCode(CodeOutputInterface &code) : m_code(code) {}
+  QVX_CODE_OPS(QVX_CODE_FORWARD_OP)
+
+protected:
+  CodeOutputInterface &m_code;
+};
+#undef QVX_CODE_FORWARD_OP
+
+/** Code lines for the inside of a <pre>, which holds no div: each line is its text and a line
+ *  feed; the rest goes to the page's own code sink. */
+class PreformattedCodeLines : public ForwardingCode
+{
+public:
+  PreformattedCodeLines(CodeOutputInterface &code, FTextStream &t) : ForwardingCode(code), m_t(t) {}
   void writeLineNumber(const char *, const char *, const char *, int lineNumber) override
   {
     char number[32];
@@ -74,7 +77,6 @@ public:
   void endCodeAnchor() override {}
 
 private:
-  CodeOutputInterface &m_code;
   FTextStream &m_t;
 };
 } // namespace
@@ -216,8 +218,9 @@ static int getParagraphContext(DocPara *p, bool &isFirst, bool &isLast)
 }
 
 HtmlDocVisitor::HtmlDocVisitor(FTextStream &t, CodeOutputInterface &ci, Definition *ctx,
-                               MemberDef *md)
-    : DocVisitor(DocVisitor_Html), m_t(t), m_ci(ci), m_ctx(ctx), m_md(md)
+                               MemberDef *md, bool insideParagraph)
+    : DocVisitor(DocVisitor_Html), m_t(t), m_ci(ci), m_ctx(ctx), m_md(md),
+      m_callerParagraph(insideParagraph)
 {
   if (ctx) m_langExt = ctx->getDefFileExtension();
   m_paras.push_back({nullptr, false, {}});
@@ -474,10 +477,12 @@ void HtmlDocVisitor::reopenParagraph(DocNode *n)
     if (i < 0) return;
     follows = textFollows(owner->children(), i + 1);
   }
-  if (owner == nullptr || !follows || !paragraphTakesTags(owner)) return;
+  if (owner == nullptr || !follows) return;
   for (ParaFrame &f : m_paras)
   {
-    if (f.para != owner) continue;
+    // the caller's paragraph holds a one-line text, whose own paragraph takes no tags
+    bool mine = paragraphTakesTags(owner) ? f.para == owner : f.para == nullptr && m_callerOpen;
+    if (!mine) continue;
     m_t << "<p>";
     f.open = true;
   }
@@ -501,7 +506,12 @@ void HtmlDocVisitor::forceStartParagraph(DocNode *n)
     m_blocks.resize(i);
     break;
   }
-  reopenParagraph(n);
+  // after a block inside a <pre>, the text goes on in the reopened <pre>, not in a paragraph
+  bool inPre = false;
+  for (const ParaFrame &f : m_paras)
+    for (const OpenStyle &s : f.styles)
+      if (block && s.suspendedBy == block && s.style == DocStyleChange::Preformatted) inPre = true;
+  if (!inPre) reopenParagraph(n);
   if (block) resumeStyles(block);
 }
 
@@ -776,8 +786,8 @@ void HtmlDocVisitor::visit(DocVerbatim *s)
   switch (s->type())
   {
   case DocVerbatim::Code:
-    highlight(lang, s->context(), s->text(), s->isExample(), s->exampleFile(), nullptr, false,
-              true, s);
+    highlight(lang, s->context(), s->text(), s->isExample(), s->exampleFile(), nullptr, false, true,
+              s);
     break;
   case DocVerbatim::HtmlOnly:
     m_t << s->text();
@@ -825,10 +835,9 @@ void HtmlDocVisitor::visit(DocVerbatim *s)
 
 // A code fragment is a div; inside a <pre> its lines are written without one, as the <pre>
 // keeps their layout already.
-void HtmlDocVisitor::highlight(const QCString &lang, const QCString &context,
-                               const QCString &text, bool isExample,
-                               const QCString &exampleFile, FileDef *fd, bool inlineFragment,
-                               bool lineNumbers, DocNode *block)
+void HtmlDocVisitor::highlight(const QCString &lang, const QCString &context, const QCString &text,
+                               bool isExample, const QCString &exampleFile, FileDef *fd,
+                               bool inlineFragment, bool lineNumbers, DocNode *block)
 {
   ParserInterface *parser = Quorvex::parserManager->getParser(lang);
   if (m_insidePre)
@@ -917,9 +926,8 @@ void HtmlDocVisitor::visit(DocIncOperator *op)
     {
       PreformattedCodeLines lines(m_ci, m_t);
       Quorvex::parserManager->getParser(m_langExt)->parseCode(
-          m_insidePre ? static_cast<CodeOutputInterface &>(lines) : m_ci, op->context(),
-          op->text(), op->isExample(), op->exampleFile(), nullptr, -1, -1, false, nullptr, true,
-          m_ctx);
+          m_insidePre ? static_cast<CodeOutputInterface &>(lines) : m_ci, op->context(), op->text(),
+          op->isExample(), op->exampleFile(), nullptr, -1, -1, false, nullptr, true, m_ctx);
     }
     pushEnabled();
     m_hide = true;
@@ -1044,8 +1052,20 @@ void HtmlDocVisitor::visitPost(DocPara *)
   updateInsidePre();
 }
 
-void HtmlDocVisitor::visitPre(DocRoot *) {}
-void HtmlDocVisitor::visitPost(DocRoot *) {}
+void HtmlDocVisitor::visitPre(DocRoot *r)
+{
+  // a text of several lines brings its own paragraphs, which nobody puts in another
+  m_callerOpen = m_callerParagraph && r->singleLine();
+  m_paras.front().open = m_callerOpen;
+}
+
+void HtmlDocVisitor::visitPost(DocRoot *)
+{
+  // the caller ends its paragraph: after a closing block, it gets an empty one to end
+  if (m_callerOpen && !m_paras.front().open) m_t << "<p>";
+  m_paras.front().open = false;
+  m_callerOpen = false;
+}
 // their paragraphs take their own tags, so an open one around them is ended
 void HtmlDocVisitor::visitPre(DocInternal *i)
 {

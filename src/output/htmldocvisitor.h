@@ -19,7 +19,10 @@ class MemberDef;
 class HtmlDocVisitor : public DocVisitor
 {
 public:
-  HtmlDocVisitor(FTextStream &t, CodeOutputInterface &ci, Definition *ctx, MemberDef *md);
+  /** With \a insideParagraph the caller has a paragraph open: a one-line text written in it
+   *  ends it before a block and restarts it after. */
+  HtmlDocVisitor(FTextStream &t, CodeOutputInterface &ci, Definition *ctx, MemberDef *md,
+                 bool insideParagraph = false);
 
   QVX_DOC_VISITOR_OPS(QVX_DOC_VISITOR_OVERRIDE)
 
@@ -79,6 +82,8 @@ private:
   /** Blocks that closed the styles open before them, to reopen those after them. */
   std::vector<std::pair<DocNode *, int>> m_blocks;
   int m_blockCount = 0;
+  bool m_callerParagraph;    // the caller's paragraph is open around the text
+  bool m_callerOpen = false; // ... and this tree is written in it
 };
 
 /** The attributes with a non-empty value as ` name="value"` pieces, values escaped. */

@@ -536,6 +536,7 @@ void HtmlGenerator::startFile(const char *name, const char *, const char *title)
   const QCString &ext = Quorvex::htmlFileExtension;
   if (pageName.length() < ext.length() || pageName.right(ext.length()) != ext) pageName += ext;
   startPlainFile(pageName);
+  m_insideParagraph = false;
   m_codeGen.setTextStream(t);
   m_codeGen.setRelativePath(relPath);
   if (Quorvex::indexList) Quorvex::indexList->addIndexFile(pageName);
@@ -647,9 +648,22 @@ void HtmlGenerator::addWord(const char *word, bool hiPriority)
   if (Quorvex::searchIndex) Quorvex::searchIndex->addWord(word, hiPriority);
 }
 
+void HtmlGenerator::startParagraph()
+{
+  t << "\n<p>";
+  m_insideParagraph = true;
+}
+
+void HtmlGenerator::endParagraph()
+{
+  t << "</p>\n";
+  m_insideParagraph = false;
+}
+
 void HtmlGenerator::writeDoc(DocNode *n, Definition *ctx, MemberDef *md)
 {
-  HtmlDocVisitor visitor(t, m_codeGen, ctx, md);
+  // a one-line text in our own paragraph: a block in it ends that paragraph for a while
+  HtmlDocVisitor visitor(t, m_codeGen, ctx, md, m_insideParagraph);
   n->accept(&visitor);
 }
 
@@ -714,8 +728,6 @@ QVX_FIXED(startItemList, "<ul>\n")
 QVX_FIXED(endItemList, "</ul>\n")
 QVX_FIXED(startItemListItem, "<li>")
 QVX_FIXED(endItemListItem, "</li>\n")
-QVX_FIXED(startParagraph, "\n<p>")
-QVX_FIXED(endParagraph, "</p>\n")
 QVX_FIXED(endHtmlLink, "</a>")
 QVX_FIXED(startBold, "<b>")
 QVX_FIXED(endBold, "</b>")

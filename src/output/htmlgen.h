@@ -263,6 +263,7 @@ protected:
   QCString relPath;
   int m_sectionCount = 0;
   bool m_emptySection = false;
+  bool m_insideParagraph = false; // between startParagraph and endParagraph
   bool m_treeView = false;        // GENERATE_TREEVIEW, read once per generator
   bool m_dynamicSections = false; // HTML_DYNAMIC_SECTIONS
   bool m_legend = false;          // GENERATE_LEGEND and not UML_LOOK

@@ -579,9 +579,8 @@ TEST_F(HtmlGenText, CollapsibleBlocks)
              "\" onclick=\"return toggleVisibility(this)\" class=\"dynheader closed\" "
              "style=\"cursor:pointer;\">\n  <img id=\"" +
              id + "-trigger\" src=\"closed.png\" alt=\"+\"/> </div>\n<div id=\"" + id +
-             "-summary\" class=\"dynsummary\" style=\"display:block;\">\n</div>\n<div id=\"" +
-             id + "-content\" class=\"dyncontent\" style=\"display:none;\">\n" + content +
-             "</div>\n";
+             "-summary\" class=\"dynsummary\" style=\"display:block;\">\n</div>\n<div id=\"" + id +
+             "-content\" class=\"dyncontent\" style=\"display:none;\">\n" + content + "</div>\n";
     };
     auto twoGraphs = [&](G &g)
     {
@@ -608,15 +607,15 @@ TEST_F(HtmlGenText, CollapsibleBlocks)
                                            "[^]*?</table>\n");
     std::string three = blocks(threeGraphs);
     std::string withoutTable = std::regex_replace(three, hierarchyTable, "");
-    if (withoutTable == three) ok = false, fprintf(stderr, "no hierarchy table in:\n%s\n", three.c_str());
+    if (withoutTable == three)
+      ok = false, fprintf(stderr, "no hierarchy table in:\n%s\n", three.c_str());
     expectEq(withoutTable, block(0, "") + block(1, "") + block(2, ""));
 
     // the legend link only with GENERATE_LEGEND and without UML_LOOK
     const char *legend = "<center><span class=\"legend\">[<a href=\"graph_legend.html\">legend</a>]"
                          "</span></center>";
     Config_getBool("GENERATE_LEGEND") = true;
-    expectEq(blocks([&](G &g) { g.startDotGraph(), g.endDotGraph(classGraph); }),
-             block(0, legend));
+    expectEq(blocks([&](G &g) { g.startDotGraph(), g.endDotGraph(classGraph); }), block(0, legend));
     Config_getBool("UML_LOOK") = true;
     expectEq(blocks([&](G &g) { g.startDotGraph(), g.endDotGraph(classGraph); }), block(0, ""));
     return ok;
