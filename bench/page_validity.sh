@@ -53,7 +53,8 @@ check() {
   find "$dir/out/html" -name '*.html' -print0 | sort -z |
     xargs -0 -n 200 xmllint --noout --valid --nonet >"$dir/xmllint.txt" 2>&1 || true
   local invalid
-  invalid=$(grep -E '^[^ ]+\.html:[0-9]+: ' "$dir/xmllint.txt" | cut -d: -f1 | sort -u | wc -l)
+  invalid=$({ grep -E '^[^ ]+\.html:[0-9]+: ' "$dir/xmllint.txt" || true; } | cut -d: -f1 | sort -u |
+    wc -l)
   echo "== $name: $pages pages, $invalid invalid"
   if [ "$invalid" -gt 0 ]; then
     grep -E '^[^ ]+\.html:[0-9]+: ' "$dir/xmllint.txt" | sed "s|$dir/out/html/||" | head -10

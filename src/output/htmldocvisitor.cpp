@@ -402,8 +402,8 @@ void HtmlDocVisitor::closeParagraph()
   }
 }
 
-/** Whether a paragraph standing in \a parent gets tags at all: the parent rule and the
- *  context rule of its start and end. */
+/** Whether paragraph \a p gets tags at all: the rule of its parent's kind and that of its
+ *  place among the parent's children. */
 static bool paragraphTakesTags(DocPara *p)
 {
   DocNode *parent = p->parent();
@@ -478,11 +478,12 @@ void HtmlDocVisitor::reopenParagraph(DocNode *n)
     follows = textFollows(owner->children(), i + 1);
   }
   if (owner == nullptr || !follows) return;
+  // the caller's paragraph holds a one-line text, whose own paragraph takes no tags
+  bool callers = m_callerOpen && owner->parent() && owner->parent()->kind() == DocNode::Kind_Root;
+  bool tags = paragraphTakesTags(owner);
   for (ParaFrame &f : m_paras)
   {
-    // the caller's paragraph holds a one-line text, whose own paragraph takes no tags
-    bool mine = paragraphTakesTags(owner) ? f.para == owner : f.para == nullptr && m_callerOpen;
-    if (!mine) continue;
+    if (!(tags ? f.para == owner : callers && f.para == nullptr)) continue;
     m_t << "<p>";
     f.open = true;
   }
@@ -753,8 +754,10 @@ void HtmlDocVisitor::styleEnd(DocStyleChange *s, const char *tag, bool block)
       OpenStyle style = styles[i];
       if (block)
       {
-        // styles started inside the block and still open go on after it
+        // styles started inside the block and still open go on after it; a paragraph that
+        // text after a block in it started ends with it
         closeStylesAbove(f, i, style.block);
+        closeParagraph();
         if (style.shown) m_t << "</" << tag << ">";
         styles.erase(styles.begin() + (long)i);
         updateInsidePre();
@@ -1328,6 +1331,8 @@ void HtmlDocVisitor::visitPre(DocHtmlTable *t)
 void HtmlDocVisitor::visitPost(DocHtmlTable *t)
 {
   if (m_hide) return;
+  // rows the parser could not read leave a table that needs one to be valid
+  if (t->numRows() == 0) m_t << "<tr><td></td></tr>\n";
   m_t << "</table>\n";
   forceStartParagraph(t);
 }

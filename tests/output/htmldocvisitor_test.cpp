@@ -947,6 +947,20 @@ TEST_F(HtmlDocVisitorTest, BlocksInParagraphsAndInlineStyles)
          return Tree(std::move(r));
        },
        "Squares:</p>\n" + dspImg + "<p>for x.</p>\n" + dspImg + "<p>", true},
+      {"one-line brief in the page's paragraph, a formula in its list",
+       [=]
+       {
+         auto r = std::make_unique<DocRoot>(false, true);
+         auto *p = para(r.get());
+         word(p, "a");
+         auto *item = para(add<DocAutoListItem>(add<DocAutoList>(p, 0, false, 0), 0, 1));
+         word(item, "x");
+         add<DocFormula>(item, dsp.getId());
+         word(item, "y");
+         word(p, "b");
+         return Tree(std::move(r));
+       },
+       "a</p>\n<ul>\n<li>x" + dspImg + "y</li>\n</ul>\n<p>b", true},
       {"one-line brief with an inline and a display formula",
        [=]
        {
@@ -984,6 +998,12 @@ TEST_F(HtmlDocVisitorTest, BlocksInParagraphsAndInlineStyles)
        "<pre>a </pre><ul>\n<li>\nx</li>\n</ul>\n<pre> b</pre> "},
       {"bold ending inside a <pre>", comment("<b>a <pre>b</b> c</pre> d"),
        "<p><b>a </b></p>\n<pre>b c</pre><p><b> d </b></p>\n"},
+      {"code block and text inside a div", comment("a <div>b \\code{.cpp}\nc;\n\\endcode d</div>"),
+       "<p>a </p>\n<div>b <div class=\"fragment\"><div class=\"line\">[cpp numbered] c;</div>\n"
+       "</div><!-- fragment --><p> d</p>\n</div> "},
+      {"table whose rows were not read", comment("<table><caption>c</caption><thead></table>"),
+       "<table class=\"qvxtable\">\n<caption align=\"bottom\">c</caption>\n<tr><td></td></tr>\n"
+       "</table>\n"},
       {"code block inside a <pre>", comment("<pre>\\code{.cpp}\nint x;\n\\endcode</pre>"),
        "<pre>[cpp numbered] int x;\n</pre> "},
       {"code block inside bold inside a <pre>",
