@@ -537,6 +537,7 @@ void HtmlGenerator::startFile(const char *name, const char *, const char *title)
   if (pageName.length() < ext.length() || pageName.right(ext.length()) != ext) pageName += ext;
   startPlainFile(pageName);
   m_insideParagraph = false;
+  m_pageAnchors.clear();
   m_codeGen.setTextStream(t);
   m_codeGen.setRelativePath(relPath);
   if (Quorvex::indexList) Quorvex::indexList->addIndexFile(pageName);
@@ -861,6 +862,9 @@ void HtmlGenerator::endSection(const char *, SectionInfo::SectionType type)
 void HtmlGenerator::startQuorAnchor(const char *, const char *, const char *anchor, const char *,
                                     const char *)
 {
+  // members of one signature share their anchor, and an id is defined once per page: the
+  // first keeps it, and links to the anchor lead there
+  if (!m_pageAnchors.insert(anchor ? anchor : "").second) return;
   t << "<a class=\"anchor\" id=\"" << anchor << "\"></a>";
 }
 

@@ -1,6 +1,9 @@
 #ifndef HTMLGEN_H
 #define HTMLGEN_H
 
+#include <string>
+#include <unordered_set>
+
 #include "htmlcodegen.h"
 #include "outputgen.h"
 #include "qcstring.h"
@@ -264,6 +267,7 @@ protected:
   int m_sectionCount = 0;
   bool m_emptySection = false;
   bool m_insideParagraph = false; // between startParagraph and endParagraph
+  std::unordered_set<std::string> m_pageAnchors; // member anchors written on this page
   bool m_treeView = false;        // GENERATE_TREEVIEW, read once per generator
   bool m_dynamicSections = false; // HTML_DYNAMIC_SECTIONS
   bool m_legend = false;          // GENERATE_LEGEND and not UML_LOOK
