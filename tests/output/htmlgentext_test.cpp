@@ -198,6 +198,8 @@ TEST_F(HtmlGenText, TextAndBlocks)
        {
          g.startQuorAnchor("f", "m", "a1", "n", "()");
          g.endQuorAnchor("f", "a1");
+         // a member of the same signature shares the anchor, which a page defines once
+         g.startQuorAnchor("f", "m", "a1", "n", "()");
          g.writeAnchor("f", "x");
        },
        "<a class=\"anchor\" id=\"a1\"></a><a id=\"x\"></a>"},
