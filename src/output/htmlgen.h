@@ -267,7 +267,8 @@ protected:
   int m_sectionCount = 0;
   bool m_emptySection = false;
   bool m_insideParagraph = false; // between startParagraph and endParagraph
-  std::unordered_set<std::string> m_pageAnchors; // member anchors written on this page
+  // the member anchors written on this page
+  std::unordered_set<std::string> m_pageAnchors;
   bool m_treeView = false;        // GENERATE_TREEVIEW, read once per generator
   bool m_dynamicSections = false; // HTML_DYNAMIC_SECTIONS
   bool m_legend = false;          // GENERATE_LEGEND and not UML_LOOK
