@@ -312,17 +312,20 @@ void writeAlphabeticalClassList(OutputList &ol)
   for (int i = 0; i <= maxRows; i++)
   {
     ol.writeString("<tr>");
+    bool anyCell = false;
     for (size_t c = 0; c < shownColumns; c++)
     {
       const AlphaIndexTableRows &cells = tableColumns[c];
       if (next[c] >= cells.size())
       {
         ol.writeString("<td></td>");
+        anyCell = true;
         continue;
       }
       const AlphaIndexTableCell &cell = cells[next[c]];
       if (cell.m_row != i) continue;
       next[c]++;
+      anyCell = anyCell || cell.m_letter != 0 || cell.m_class;
       if (cell.m_letter != 0)
       {
         QCString label = letterToLabel(static_cast<char>(cell.m_letter));
@@ -344,6 +347,8 @@ void writeAlphabeticalClassList(OutputList &ol)
       }
       // else: the cell below a letter head, which the head spans
     }
+    // below letter heads in every column: a row holds at least one cell to be valid
+    if (!anyCell) ol.writeString("<td></td>");
     ol.writeString("</tr>\n");
   }
   ol.writeString("</table>\n");

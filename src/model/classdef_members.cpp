@@ -341,7 +341,14 @@ void ClassDef::writeMemberList(OutputList &ol)
   ol.parseText(theTranslator->trIncludingInheritedMembers());
   ol.endParagraph();
 
-  ol.writeString("<table class=\"directory\">\n");
+  // the table starts with its first row: a table without rows is not valid XHTML
+  bool tableOpen = false;
+  auto startRow = [&](const char *row)
+  {
+    if (!tableOpen) ol.writeString("<table class=\"directory\">\n");
+    tableOpen = true;
+    ol.writeString(row);
+  };
   bool objC = isObjectiveC();
   int idx = 0;
   for (MemberNameInfo *mni : *all)
@@ -355,7 +362,7 @@ void ClassDef::writeMemberList(OutputList &ol)
       if (cd == nullptr || md->name().isEmpty() || md->name().at(0) == '@') continue;
       if (cd->isLinkable() && md->isLinkable())
       {
-        ol.writeString("  <tr");
+        startRow("  <tr");
         if (idx % 2 == 0) ol.writeString(" class=\"even\"");
         idx++;
         ol.writeString("><td class=\"entry\">");
@@ -377,7 +384,7 @@ void ClassDef::writeMemberList(OutputList &ol)
       }
       else if (!hideUndocMembers && (protectionLevelVisible(md->protection()) || md->isFriend()))
       {
-        ol.writeString("  <tr bgcolor=\"#f0f0f0\"");
+        startRow("  <tr bgcolor=\"#f0f0f0\"");
         if (idx % 2 == 0) ol.writeString(" class=\"even\"");
         idx++;
         ol.writeString("><td class=\"entry\">");
@@ -431,7 +438,7 @@ void ClassDef::writeMemberList(OutputList &ol)
       ol.writeString("</tr>\n");
     }
   }
-  ol.writeString("</table>");
+  if (tableOpen) ol.writeString("</table>");
   endFile(ol);
   ol.popGeneratorState();
 }

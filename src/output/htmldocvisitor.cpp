@@ -40,6 +40,47 @@ static const int NUM_HTML_LIST_TYPES = 4;
 static int g_dotIndex = 1;
 static int g_mscIndex = 1;
 
+namespace
+{
+#define QVX_CODE_FORWARD_OP(name, params, args)                                                    \
+  void name params override                                                                        \
+  {                                                                                                \
+    m_code.name args;                                                                              \
+  }
+/** Hands every code operation on to another code sink. */
+class ForwardingCode : public CodeOutputInterface
+{
+public:
+  explicit ForwardingCode(CodeOutputInterface &code) : m_code(code) {}
+  QVX_CODE_OPS(QVX_CODE_FORWARD_OP)
+
+protected:
+  CodeOutputInterface &m_code;
+};
+#undef QVX_CODE_FORWARD_OP
+
+/** Code lines for the inside of a <pre>, which holds no div: each line is its text and a line
+ *  feed; the rest goes to the page's own code sink. */
+class PreformattedCodeLines : public ForwardingCode
+{
+public:
+  PreformattedCodeLines(CodeOutputInterface &code, FTextStream &t) : ForwardingCode(code), m_t(t) {}
+  void writeLineNumber(const char *, const char *, const char *, int lineNumber) override
+  {
+    char number[32];
+    snprintf(number, sizeof(number), "%5d ", lineNumber);
+    m_code.codify(number);
+  }
+  void startCodeLine(bool) override {}
+  void endCodeLine() override { m_t << "\n"; }
+  void startCodeAnchor(const char *) override {}
+  void endCodeAnchor() override {}
+
+private:
+  FTextStream &m_t;
+};
+} // namespace
+
 QCString htmlAttribsToString(const HtmlAttribList &attribs)
 {
   QCString result;
@@ -74,9 +115,10 @@ bool mustBeOutsideParagraph(DocNode *n)
   case DocNode::Kind_ParamSect:
   case DocNode::Kind_Copy:
   case DocNode::Kind_HtmlBlockQuote:
-  // graph files write a div, which a paragraph cannot hold
+  // graph files and runs of include operators write a div, which a paragraph cannot hold
   case DocNode::Kind_DotFile:
   case DocNode::Kind_MscFile:
+  case DocNode::Kind_IncOperator:
     return true;
   case DocNode::Kind_StyleChange:
   {
@@ -175,51 +217,13 @@ static int getParagraphContext(DocPara *p, bool &isFirst, bool &isLast)
   }
 }
 
-/** Whether paragraph \a p gets a tag at its start (\a atStart) or its end. */
-static bool paragraphNeedsTag(DocPara *p, bool atStart)
-{
-  DocNode *parent = p->parent();
-  if (parent == nullptr) return false;
-  switch (parent->kind())
-  {
-  case DocNode::Kind_AutoListItem:
-  case DocNode::Kind_SimpleSect:
-  case DocNode::Kind_SimpleListItem:
-  case DocNode::Kind_Section:
-  case DocNode::Kind_XRefItem:
-  case DocNode::Kind_HtmlListItem:
-  case DocNode::Kind_HtmlDescData:
-  case DocNode::Kind_HtmlCell:
-  case DocNode::Kind_Internal:
-  case DocNode::Kind_Copy:
-  case DocNode::Kind_HtmlBlockQuote:
-    break;
-  case DocNode::Kind_Root:
-    if (static_cast<DocRoot *>(parent)->singleLine()) return false;
-    break;
-  default:
-    return false;
-  }
-  const DocNodeList &nodes = p->children();
-  int n = (int)nodes.count();
-  if (n > 0)
-  {
-    int i = atStart ? 0 : n - 1;
-    int step = atStart ? 1 : -1;
-    while (i >= 0 && i < n && nodes.at((uint)i)->kind() == DocNode::Kind_WhiteSpace)
-      i += step;
-    if (i >= 0 && i < n && mustBeOutsideParagraph(nodes.at((uint)i))) return false;
-  }
-  bool isFirst, isLast;
-  getParagraphContext(p, isFirst, isLast);
-  return !(isFirst && isLast);
-}
-
 HtmlDocVisitor::HtmlDocVisitor(FTextStream &t, CodeOutputInterface &ci, Definition *ctx,
-                               MemberDef *md)
-    : DocVisitor(DocVisitor_Html), m_t(t), m_ci(ci), m_ctx(ctx), m_md(md)
+                               MemberDef *md, bool insideParagraph)
+    : DocVisitor(DocVisitor_Html), m_t(t), m_ci(ci), m_ctx(ctx), m_md(md),
+      m_callerParagraph(insideParagraph)
 {
   if (ctx) m_langExt = ctx->getDefFileExtension();
+  m_paras.push_back({nullptr, false, {}});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -323,39 +327,193 @@ void HtmlDocVisitor::popEnabled()
   m_enabled.pop_back();
 }
 
+// A paragraph's "<p>" is written by the paragraph itself or, after a block that stood in it,
+// by that block; it is closed by the paragraph's end or by the next block. Either way it is
+// closed only where it was opened: the frames remember which paragraph has its tag open.
+// Inline styles cannot hold a block either: a block closes the open ones before it and
+// reopens them after it, and a <pre> counts as such a style, as it holds no block.
+
+int HtmlDocVisitor::suspendStyles()
+{
+  int block = ++m_blockCount;
+  for (auto f = m_paras.rbegin(); f != m_paras.rend(); ++f)
+  {
+    for (auto s = f->styles.rbegin(); s != f->styles.rend(); ++s)
+    {
+      // a block may stand in a div or a center
+      if (!s->shown || s->style == DocStyleChange::Div || s->style == DocStyleChange::Center)
+        continue;
+      m_t << "</" << s->tag << ">";
+      s->shown = false;
+      s->suspendedBy = block;
+    }
+  }
+  updateInsidePre();
+  return block;
+}
+
+void HtmlDocVisitor::resumeStyles(int block)
+{
+  for (ParaFrame &f : m_paras)
+  {
+    for (OpenStyle &s : f.styles)
+    {
+      if (s.suspendedBy != block) continue;
+      m_t << "<" << s.tag << s.attribs << ">";
+      s.shown = true;
+      s.suspendedBy = 0;
+    }
+  }
+  updateInsidePre();
+}
+
+// The styles started after entry \a index of frame \a frame, still open, are closed, to be
+// reopened when \a block ends (0: right away, by the caller).
+void HtmlDocVisitor::closeStylesAbove(size_t frame, size_t index, int block)
+{
+  for (size_t f = m_paras.size(); f-- > frame;)
+  {
+    std::vector<OpenStyle> &styles = m_paras[f].styles;
+    for (size_t i = styles.size(); i-- > (f == frame ? index + 1 : 0);)
+    {
+      if (!styles[i].shown) continue;
+      m_t << "</" << styles[i].tag << ">";
+      styles[i].shown = false;
+      styles[i].suspendedBy = block;
+    }
+  }
+}
+
+void HtmlDocVisitor::updateInsidePre()
+{
+  m_insidePre = false;
+  for (const ParaFrame &f : m_paras)
+    for (const OpenStyle &s : f.styles)
+      if (s.shown && s.style == DocStyleChange::Preformatted) m_insidePre = true;
+}
+
+void HtmlDocVisitor::closeParagraph()
+{
+  for (ParaFrame &f : m_paras)
+  {
+    if (!f.open) continue;
+    m_t << "</p>\n";
+    f.open = false;
+  }
+}
+
+/** Whether paragraph \a p gets tags at all: the rule of its parent's kind and that of its
+ *  place among the parent's children. */
+static bool paragraphTakesTags(DocPara *p)
+{
+  DocNode *parent = p->parent();
+  if (parent == nullptr) return false;
+  switch (parent->kind())
+  {
+  case DocNode::Kind_AutoListItem:
+  case DocNode::Kind_SimpleSect:
+  case DocNode::Kind_SimpleListItem:
+  case DocNode::Kind_Section:
+  case DocNode::Kind_XRefItem:
+  case DocNode::Kind_HtmlListItem:
+  case DocNode::Kind_HtmlDescData:
+  case DocNode::Kind_HtmlCell:
+  case DocNode::Kind_Internal:
+  case DocNode::Kind_Copy:
+  case DocNode::Kind_HtmlBlockQuote:
+    break;
+  case DocNode::Kind_Root:
+    if (static_cast<DocRoot *>(parent)->singleLine()) return false;
+    break;
+  default:
+    return false;
+  }
+  bool isFirst, isLast;
+  getParagraphContext(p, isFirst, isLast);
+  return !(isFirst && isLast);
+}
+
+/** Whether the nodes from position \a i on start with something a paragraph holds: white
+ *  space is skipped, and a paragraph nested in another is looked into. */
+static bool textFollows(const DocNodeList &nodes, int i)
+{
+  int count = (int)nodes.count();
+  while (i < count && nodes.at((uint)i)->kind() == DocNode::Kind_WhiteSpace)
+    i++;
+  if (i == count) return false;
+  DocNode *n = nodes.at((uint)i);
+  if (n->kind() == DocNode::Kind_Para) return textFollows(static_cast<DocPara *>(n)->children(), 0);
+  return !mustBeOutsideParagraph(n);
+}
+
+/** Whether \a nodes start with a block, white space skipped, nested paragraphs looked into. */
+static bool startsWithBlock(const DocNodeList &nodes)
+{
+  for (DocNode *n : nodes)
+  {
+    if (n->kind() == DocNode::Kind_WhiteSpace) continue;
+    if (n->kind() == DocNode::Kind_Para)
+      return startsWithBlock(static_cast<DocPara *>(n)->children());
+    return mustBeOutsideParagraph(n);
+  }
+  return false;
+}
+
+// After block \a n: the paragraph it stood in gets a new "<p>" when text follows it. Inherited
+// documentation nests paragraphs in a paragraph; the outermost one that takes tags owns the
+// "<p>", and the text after \a n may follow in any of them.
+void HtmlDocVisitor::reopenParagraph(DocNode *n)
+{
+  for (const ParaFrame &f : m_paras)
+    if (f.open) return;
+  DocPara *owner = nullptr;
+  bool follows = false;
+  for (DocNode *cur = n; cur->parent() && cur->parent()->kind() == DocNode::Kind_Para;
+       cur = cur->parent())
+  {
+    owner = static_cast<DocPara *>(cur->parent());
+    if (follows) continue;
+    int i = indexOfChild(owner->children(), cur);
+    if (i < 0) return;
+    follows = textFollows(owner->children(), i + 1);
+  }
+  if (owner == nullptr || !follows) return;
+  // the caller's paragraph holds a one-line text, whose own paragraph takes no tags
+  bool callers = m_callerOpen && owner->parent() && owner->parent()->kind() == DocNode::Kind_Root;
+  bool tags = paragraphTakesTags(owner);
+  for (ParaFrame &f : m_paras)
+  {
+    if (!(tags ? f.para == owner : callers && f.para == nullptr)) continue;
+    m_t << "<p>";
+    f.open = true;
+  }
+}
+
 void HtmlDocVisitor::forceEndParagraph(DocNode *n)
 {
-  if (n->parent() == nullptr || n->parent()->kind() != DocNode::Kind_Para) return;
-  auto *para = static_cast<DocPara *>(n->parent());
-  const DocNodeList &nodes = para->children();
-  int i = indexOfChild(nodes, n);
-  if (i <= 0) return;
-  int k = i - 1;
-  while (k >= 0 && nodes.at((uint)k)->kind() == DocNode::Kind_WhiteSpace)
-    k--;
-  // with only white space in front, the paragraph's start saw this block and wrote no "<p>"
-  if (k < 0 || mustBeOutsideParagraph(nodes.at((uint)k))) return;
-  bool isFirst, isLast;
-  getParagraphContext(para, isFirst, isLast);
-  if (isFirst && isLast) return;
-  m_t << "</p>\n";
+  if (m_hide) return;
+  m_blocks.emplace_back(n, suspendStyles());
+  closeParagraph();
 }
 
 void HtmlDocVisitor::forceStartParagraph(DocNode *n)
 {
-  if (n->parent() == nullptr || n->parent()->kind() != DocNode::Kind_Para) return;
-  auto *para = static_cast<DocPara *>(n->parent());
-  const DocNodeList &nodes = para->children();
-  int count = (int)nodes.count();
-  int i = indexOfChild(nodes, n) + 1;
-  if (i <= 0 || i == count) return;
-  while (i < count && nodes.at((uint)i)->kind() == DocNode::Kind_WhiteSpace)
-    i++;
-  if (i == count || mustBeOutsideParagraph(nodes.at((uint)i))) return;
-  bool isFirst, isLast;
-  getParagraphContext(para, isFirst, isLast);
-  if (isFirst && isLast) return;
-  m_t << "<p>";
+  if (m_hide) return;
+  int block = 0;
+  for (size_t i = m_blocks.size(); i-- > 0;)
+  {
+    if (m_blocks[i].first != n) continue;
+    block = m_blocks[i].second;
+    m_blocks.resize(i);
+    break;
+  }
+  // after a block inside a <pre>, the text goes on in the reopened <pre>, not in a paragraph
+  bool inPre = false;
+  for (const ParaFrame &f : m_paras)
+    for (const OpenStyle &s : f.styles)
+      if (block && s.suspendedBy == block && s.style == DocStyleChange::Preformatted) inPre = true;
+  if (!inPre) reopenParagraph(n);
+  if (block) resumeStyles(block);
 }
 
 void HtmlDocVisitor::writeDotFile(const QCString &fileName, const QCString &relPath,
@@ -557,19 +715,71 @@ void HtmlDocVisitor::visit(DocStyleChange *s)
     break;
   }
   if (tag == nullptr) return;
-  bool pre = s->style() == DocStyleChange::Preformatted;
   if (s->enable())
-  {
-    if (block) forceEndParagraph(s);
-    m_t << "<" << tag << htmlAttribsToString(s->attribs()) << ">";
-    if (pre) m_insidePre = true;
-  }
+    styleStart(s, tag, block);
   else
+    styleEnd(s, tag, block);
+}
+
+void HtmlDocVisitor::styleStart(DocStyleChange *s, const char *tag, bool block)
+{
+  QCString attribs = htmlAttribsToString(s->attribs());
+  int blockId = 0;
+  if (block)
   {
-    if (pre) m_insidePre = false;
-    m_t << "</" << tag << ">";
-    if (block) forceStartParagraph(s);
+    forceEndParagraph(s);
+    // the end of the style is another node: it finds the block through the open style
+    blockId = m_blocks.back().second;
+    m_blocks.pop_back();
   }
+  m_t << "<" << tag << attribs << ">";
+  // a style reopened after a block must not repeat its id
+  HtmlAttribList kept;
+  for (const HtmlAttrib &a : s->attribs())
+    if (a.name.lower() != "id") kept.append(a);
+  m_paras.back().styles.push_back(
+      {(int)s->style(), tag, htmlAttribsToString(kept), true, 0, blockId});
+  updateInsidePre();
+}
+
+void HtmlDocVisitor::styleEnd(DocStyleChange *s, const char *tag, bool block)
+{
+  // the most recent start of the same style, in this paragraph or one around it
+  for (size_t f = m_paras.size(); f-- > 0;)
+  {
+    std::vector<OpenStyle> &styles = m_paras[f].styles;
+    for (size_t i = styles.size(); i-- > 0;)
+    {
+      if (styles[i].style != (int)s->style()) continue;
+      OpenStyle style = styles[i];
+      if (block)
+      {
+        // styles started inside the block and still open go on after it; a paragraph that
+        // text after a block in it started ends with it
+        closeStylesAbove(f, i, style.block);
+        closeParagraph();
+        if (style.shown) m_t << "</" << tag << ">";
+        styles.erase(styles.begin() + (long)i);
+        updateInsidePre();
+        reopenParagraph(s);
+        resumeStyles(style.block);
+        return;
+      }
+      if (style.shown)
+      {
+        // an end out of order: the styles started after this one close and reopen around it
+        int again = ++m_blockCount;
+        closeStylesAbove(f, i, again);
+        m_t << "</" << tag << ">";
+        styles.erase(styles.begin() + (long)i);
+        resumeStyles(again);
+      }
+      else
+        styles.erase(styles.begin() + (long)i);
+      return;
+    }
+  }
+  // an end without a start writes nothing: a lone end tag would break the page
 }
 
 void HtmlDocVisitor::visit(DocVerbatim *s)
@@ -579,13 +789,8 @@ void HtmlDocVisitor::visit(DocVerbatim *s)
   switch (s->type())
   {
   case DocVerbatim::Code:
-    forceEndParagraph(s);
-    m_t << "<div class=\"fragment\">";
-    Quorvex::parserManager->getParser(lang)->parseCode(m_ci, s->context(), s->text(),
-                                                       s->isExample(), s->exampleFile(), nullptr,
-                                                       -1, -1, false, nullptr, true, m_ctx);
-    m_t << "</div><!-- fragment -->";
-    forceStartParagraph(s);
+    highlight(lang, s->context(), s->text(), s->isExample(), s->exampleFile(), nullptr, false, true,
+              s);
     break;
   case DocVerbatim::HtmlOnly:
     m_t << s->text();
@@ -631,6 +836,28 @@ void HtmlDocVisitor::visit(DocVerbatim *s)
   }
 }
 
+// A code fragment is a div; inside a <pre> its lines are written without one, as the <pre>
+// keeps their layout already.
+void HtmlDocVisitor::highlight(const QCString &lang, const QCString &context, const QCString &text,
+                               bool isExample, const QCString &exampleFile, FileDef *fd,
+                               bool inlineFragment, bool lineNumbers, DocNode *block)
+{
+  ParserInterface *parser = Quorvex::parserManager->getParser(lang);
+  if (m_insidePre)
+  {
+    PreformattedCodeLines lines(m_ci, m_t);
+    parser->parseCode(lines, context, text, isExample, exampleFile, fd, -1, -1, inlineFragment,
+                      nullptr, lineNumbers, m_ctx);
+    return;
+  }
+  forceEndParagraph(block);
+  m_t << "<div class=\"fragment\">";
+  parser->parseCode(m_ci, context, text, isExample, exampleFile, fd, -1, -1, inlineFragment,
+                    nullptr, lineNumbers, m_ctx);
+  m_t << "</div><!-- fragment -->";
+  forceStartParagraph(block);
+}
+
 void HtmlDocVisitor::visit(DocAnchor *anc)
 {
   if (m_hide) return;
@@ -644,13 +871,8 @@ void HtmlDocVisitor::visit(DocInclude *inc)
   if (m_hide) return;
   auto highlight = [&](const QCString &text, FileDef *fd, bool inlineFragment, bool lineNumbers)
   {
-    forceEndParagraph(inc);
-    m_t << "<div class=\"fragment\">";
-    Quorvex::parserManager->getParser(inc->extension())
-        ->parseCode(m_ci, inc->context(), text, inc->isExample(), inc->exampleFile(), fd, -1, -1,
-                    inlineFragment, nullptr, lineNumbers, m_ctx);
-    m_t << "</div><!-- fragment -->";
-    forceStartParagraph(inc);
+    this->highlight(inc->extension(), inc->context(), text, inc->isExample(), inc->exampleFile(),
+                    fd, inlineFragment, lineNumbers, inc);
   };
   switch (inc->type())
   {
@@ -687,9 +909,16 @@ void HtmlDocVisitor::visit(DocInclude *inc)
 
 void HtmlDocVisitor::visit(DocIncOperator *op)
 {
+  // a run of operators is one fragment; in a <pre> its lines stand without the div
   if (op->isFirst())
   {
-    if (!m_hide) m_t << "<div class=\"fragment\">";
+    if (!m_hide && !m_insidePre)
+    {
+      forceEndParagraph(op);
+      // the run's last operator ends the block
+      m_blocks.back().first = nullptr;
+      m_t << "<div class=\"fragment\">";
+    }
     pushEnabled();
     m_hide = true;
   }
@@ -698,9 +927,10 @@ void HtmlDocVisitor::visit(DocIncOperator *op)
     popEnabled();
     if (!m_hide)
     {
+      PreformattedCodeLines lines(m_ci, m_t);
       Quorvex::parserManager->getParser(m_langExt)->parseCode(
-          m_ci, op->context(), op->text(), op->isExample(), op->exampleFile(), nullptr, -1, -1,
-          false, nullptr, true, m_ctx);
+          m_insidePre ? static_cast<CodeOutputInterface &>(lines) : m_ci, op->context(), op->text(),
+          op->isExample(), op->exampleFile(), nullptr, -1, -1, false, nullptr, true, m_ctx);
     }
     pushEnabled();
     m_hide = true;
@@ -708,7 +938,17 @@ void HtmlDocVisitor::visit(DocIncOperator *op)
   if (op->isLast())
   {
     popEnabled();
-    if (!m_hide) m_t << "</div><!-- fragment -->";
+    if (!m_hide && !m_insidePre)
+    {
+      m_t << "</div><!-- fragment -->";
+      for (auto b = m_blocks.rbegin(); b != m_blocks.rend(); ++b)
+      {
+        if (b->first != nullptr) continue;
+        b->first = op;
+        break;
+      }
+      forceStartParagraph(op);
+    }
   }
   else
   {
@@ -787,33 +1027,68 @@ void HtmlDocVisitor::visit(DocCite *cite)
 
 void HtmlDocVisitor::visitPre(DocPara *p)
 {
-  m_paraHidden.push_back(m_hide);
-  if (m_hide) return;
-  if (!paragraphNeedsTag(p, true)) return;
+  // a block that starts the paragraph writes no "<p>" before itself, nor does one after it
+  // when nothing but white space follows
+  bool tag = !m_hide && paragraphTakesTags(p) && !startsWithBlock(p->children());
+  if (tag)
+  {
+    // a paragraph cannot hold another: one in a node that does not end the outer paragraph
+    suspendStyles();
+    closeParagraph();
+  }
+  m_paras.push_back({p, tag, {}});
+  if (!tag) return;
   bool isFirst, isLast;
   int ctx = getParagraphContext(p, isFirst, isLast);
   m_t << "<p" << contexts[ctx] << ">";
 }
 
-void HtmlDocVisitor::visitPost(DocPara *p)
+void HtmlDocVisitor::visitPost(DocPara *)
 {
-  // a paragraph whose start was hidden has no start tag to close
-  bool startHidden = false;
-  if (!m_paraHidden.empty())
-  {
-    startHidden = m_paraHidden.back();
-    m_paraHidden.pop_back();
-  }
-  if (startHidden) return;
-  if (paragraphNeedsTag(p, false)) m_t << "</p>\n";
+  if (m_paras.size() <= 1) return;
+  ParaFrame &f = m_paras.back();
+  // styles the paragraph left open end with it, even where the rest is hidden
+  for (auto s = f.styles.rbegin(); s != f.styles.rend(); ++s)
+    if (s->shown) m_t << "</" << s->tag << ">";
+  if (f.open) m_t << "</p>\n";
+  m_paras.pop_back();
+  updateInsidePre();
 }
 
-void HtmlDocVisitor::visitPre(DocRoot *) {}
-void HtmlDocVisitor::visitPost(DocRoot *) {}
-void HtmlDocVisitor::visitPre(DocInternal *) {}
-void HtmlDocVisitor::visitPost(DocInternal *) {}
-void HtmlDocVisitor::visitPre(DocCopy *) {}
-void HtmlDocVisitor::visitPost(DocCopy *) {}
+void HtmlDocVisitor::visitPre(DocRoot *r)
+{
+  // a text of several lines brings its own paragraphs, which nobody puts in another
+  m_callerOpen = m_callerParagraph && r->singleLine();
+  m_paras.front().open = m_callerOpen;
+}
+
+void HtmlDocVisitor::visitPost(DocRoot *)
+{
+  // the caller ends its paragraph: after a closing block, it gets an empty one to end
+  if (m_callerOpen && !m_paras.front().open) m_t << "<p>";
+  m_paras.front().open = false;
+  m_callerOpen = false;
+}
+// their paragraphs take their own tags, so an open one around them is ended
+void HtmlDocVisitor::visitPre(DocInternal *i)
+{
+  forceEndParagraph(i);
+}
+
+void HtmlDocVisitor::visitPost(DocInternal *i)
+{
+  forceStartParagraph(i);
+}
+
+void HtmlDocVisitor::visitPre(DocCopy *c)
+{
+  forceEndParagraph(c);
+}
+
+void HtmlDocVisitor::visitPost(DocCopy *c)
+{
+  forceStartParagraph(c);
+}
 void HtmlDocVisitor::visitPre(DocText *) {}
 void HtmlDocVisitor::visitPost(DocText *) {}
 void HtmlDocVisitor::visitPre(DocTitle *) {}
@@ -1056,6 +1331,8 @@ void HtmlDocVisitor::visitPre(DocHtmlTable *t)
 void HtmlDocVisitor::visitPost(DocHtmlTable *t)
 {
   if (m_hide) return;
+  // rows the parser could not read leave a table that needs one to be valid
+  if (t->numRows() == 0) m_t << "<tr><td></td></tr>\n";
   m_t << "</table>\n";
   forceStartParagraph(t);
 }

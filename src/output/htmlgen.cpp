@@ -5,12 +5,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "collections.h"
 #include "config.h"
 #include "diagram.h"
 #include "dot.h"
 #include "docnode.h"
+#include "dotfilepatcher.h"
 #include "filenames.h"
 #include "ftextstream.h"
 #include "htmldocvisitor.h"
@@ -534,6 +536,8 @@ void HtmlGenerator::startFile(const char *name, const char *, const char *title)
   const QCString &ext = Quorvex::htmlFileExtension;
   if (pageName.length() < ext.length() || pageName.right(ext.length()) != ext) pageName += ext;
   startPlainFile(pageName);
+  m_insideParagraph = false;
+  m_pageAnchors.clear();
   m_codeGen.setTextStream(t);
   m_codeGen.setRelativePath(relPath);
   if (Quorvex::indexList) Quorvex::indexList->addIndexFile(pageName);
@@ -645,9 +649,22 @@ void HtmlGenerator::addWord(const char *word, bool hiPriority)
   if (Quorvex::searchIndex) Quorvex::searchIndex->addWord(word, hiPriority);
 }
 
+void HtmlGenerator::startParagraph()
+{
+  t << "\n<p>";
+  m_insideParagraph = true;
+}
+
+void HtmlGenerator::endParagraph()
+{
+  t << "</p>\n";
+  m_insideParagraph = false;
+}
+
 void HtmlGenerator::writeDoc(DocNode *n, Definition *ctx, MemberDef *md)
 {
-  HtmlDocVisitor visitor(t, m_codeGen, ctx, md);
+  // a one-line text in our own paragraph: a block in it ends that paragraph for a while
+  HtmlDocVisitor visitor(t, m_codeGen, ctx, md, m_insideParagraph);
   n->accept(&visitor);
 }
 
@@ -712,8 +729,6 @@ QVX_FIXED(startItemList, "<ul>\n")
 QVX_FIXED(endItemList, "</ul>\n")
 QVX_FIXED(startItemListItem, "<li>")
 QVX_FIXED(endItemListItem, "</li>\n")
-QVX_FIXED(startParagraph, "\n<p>")
-QVX_FIXED(endParagraph, "</p>\n")
 QVX_FIXED(endHtmlLink, "</a>")
 QVX_FIXED(startBold, "<b>")
 QVX_FIXED(endBold, "</b>")
@@ -847,6 +862,9 @@ void HtmlGenerator::endSection(const char *, SectionInfo::SectionType type)
 void HtmlGenerator::startQuorAnchor(const char *, const char *, const char *anchor, const char *,
                                     const char *)
 {
+  // members of one signature share their anchor, and an id is defined once per page: the
+  // first keeps it, and links to the anchor lead there
+  if (!m_pageAnchors.insert(anchor ? anchor : "").second) return;
   t << "<a class=\"anchor\" id=\"" << anchor << "\"></a>";
 }
 
@@ -1310,14 +1328,25 @@ void HtmlGenerator::startClassDiagram()
 void HtmlGenerator::endClassDiagram(const ClassDiagram &d, const char *fName, const char *name)
 {
   openBlockContent();
-  t << " <div class=\"center\">\n  <img src=\"" << relPath << fName << ".png\" usemap=\"#";
-  docify(name);
-  t << "_map\" alt=\"\"/>\n  <map id=\"";
-  docify(name);
-  t << "_map\" name=\"";
-  docify(name);
-  t << "_map\">\n";
-  d.writeImage(t, dir, relPath, fName);
+  // The map's name is an id: a template class name holds blanks and "<", which an id may not,
+  // so it is escaped as a file name is, and any byte left over as an anchor word is.
+  QCString mapName = convertIndexWordToAnchor(escapeCharsInString(name, false)) + "_map";
+  t << " <div class=\"center\">\n  <img src=\"" << relPath << fName << ".png\" usemap=\"#"
+    << mapName << "\" alt=\"\"/>\n";
+  QGString areas;
+  {
+    FTextStream at(&areas);
+    d.writeImage(at, dir, relPath, fName);
+  }
+  // the image closes the map itself; the shared writer gives a map without a link its one area
+  static const char mapEnd[] = "</map>\n";
+  uint len = areas.length(), endLen = sizeof(mapEnd) - 1;
+  if (len >= endLen && memcmp(areas.data() + len - endLen, mapEnd, endLen) == 0)
+  {
+    areas.at(len - endLen) = '\0';
+    areas.setLen(len - endLen);
+  }
+  writeMapElement(t, mapName, areas);
   t << " </div>";
   closeBlock();
 }

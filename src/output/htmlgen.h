@@ -1,6 +1,9 @@
 #ifndef HTMLGEN_H
 #define HTMLGEN_H
 
+#include <string>
+#include <unordered_set>
+
 #include "htmlcodegen.h"
 #include "outputgen.h"
 #include "qcstring.h"
@@ -263,6 +266,9 @@ protected:
   QCString relPath;
   int m_sectionCount = 0;
   bool m_emptySection = false;
+  bool m_insideParagraph = false; // between startParagraph and endParagraph
+  // the member anchors written on this page
+  std::unordered_set<std::string> m_pageAnchors;
   bool m_treeView = false;        // GENERATE_TREEVIEW, read once per generator
   bool m_dynamicSections = false; // HTML_DYNAMIC_SECTIONS
   bool m_legend = false;          // GENERATE_LEGEND and not UML_LOOK

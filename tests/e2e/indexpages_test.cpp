@@ -233,9 +233,10 @@ TEST(IndexPages, AlphabeticalTableShapes)
                                          "letter_0xc3\"></a>",
                                          "href=\"class_xC3_x84pfel.html"};
     EXPECT_EQ(order, expected);
+    // a row below letter heads holds one empty cell, as a row must hold one to be valid
     int spanned = 0;
-    for (const std::string &row : rows)
-      if (row == "<tr></tr>") spanned++;
+    for (size_t i = 0; i + 1 < rows.size(); i++)
+      if (rows[i] == "<tr><td></td></tr>") spanned++;
     EXPECT_EQ(spanned, 8);
     EXPECT_EQ(rows.back(), "<tr><td></td></tr>");
   }

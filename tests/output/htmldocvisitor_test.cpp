@@ -10,6 +10,7 @@
 #include "config/testutil.h"
 #include "docnode.h"
 #include "docparser.h"
+#include "e2e/pagecheck.h"
 #include "filedef.h"
 #include "formula.h"
 #include "ftextstream.h"
@@ -33,13 +34,13 @@ std::string str(const QGString &s)
 }
 
 /** The HTML written for the tree \a root. */
-std::string html(DocNode *root)
+std::string html(DocNode *root, bool insideParagraph = false)
 {
   QGString out;
   {
     FTextStream t(&out);
     HtmlCodeGenerator code(t, "");
-    HtmlDocVisitor v(t, code, nullptr, nullptr);
+    HtmlDocVisitor v(t, code, nullptr, nullptr, insideParagraph);
     root->accept(&v);
   }
   return str(out);
@@ -53,28 +54,21 @@ std::string htmlOfComment(const std::string &text, bool singleLine = false)
   return html(root.get());
 }
 
-/** Checks every fragment, each in a minimal page, against the page's DTD in one run of the
- *  checker; gives back its complaints, empty when all are valid. */
+/** Checks every fragment, each in a minimal page, with the page checker of the end-to-end
+ *  tests; gives back its complaints, empty when all are valid. */
 std::string validate(const std::vector<std::string> &fragments)
 {
   TempDir dir;
-  std::string files;
   for (size_t i = 0; i < fragments.size(); i++)
   {
-    std::string f = dir.file("case" + std::to_string(i) + ".html");
-    writeFile(f, "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
-                 "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\n"
-                 "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>t</title></head>"
-                 "<body><div>\n" +
-                     fragments[i] + "\n</div></body></html>\n");
-    files += " '" + f + "'";
+    writeFile(dir.file("case" + std::to_string(i) + ".html"),
+              "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+              "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\n"
+              "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>t</title></head>"
+              "<body><div>\n" +
+                  fragments[i] + "\n</div></body></html>\n");
   }
-  std::string report = dir.file("report");
-  int rc =
-      std::system(("xmllint --noout --valid --nonet" + files + " >'" + report + "' 2>&1").c_str());
-  std::string text = readFile(report);
-  if (rc != 0 && text.empty()) text = "xmllint failed to run";
-  return text;
+  return xhtmlComplaints(dir.path());
 }
 
 struct Row
@@ -153,6 +147,7 @@ struct TreeRow
   const char *what;
   std::function<std::unique_ptr<DocNode>()> build;
   std::string html;
+  bool insideParagraph = false; //!< written in a paragraph of the page's own
 };
 
 void checkTrees(const std::vector<TreeRow> &rows)
@@ -161,8 +156,9 @@ void checkTrees(const std::vector<TreeRow> &rows)
   for (const TreeRow &r : rows)
   {
     std::unique_ptr<DocNode> tree = r.build();
-    outputs.push_back(html(tree.get()));
-    EXPECT_EQ(outputs.back(), r.html) << r.what;
+    std::string out = html(tree.get(), r.insideParagraph);
+    EXPECT_EQ(out, r.html) << r.what;
+    outputs.push_back(r.insideParagraph ? "<p>" + out + "</p>" : out);
   }
   EXPECT_EQ(validate(outputs), "");
 }
@@ -805,4 +801,183 @@ TEST_F(HtmlDocVisitorTest, SubPageReferenceLinksThePageWithoutAnchor)
   delete Quorvex::pageSDict;
   Quorvex::pageSDict = nullptr;
   Quorvex::sectionDict.reset();
+}
+
+// Blocks where a paragraph or an inline element cannot hold them: every page stays valid.
+TEST_F(HtmlDocVisitorTest, BlocksInParagraphsAndInlineStyles)
+{
+  Formula inl("$x$"), dsp("\\[y\\]");
+  FormulaDict dict;
+  for (Formula *f : {&inl, &dsp})
+  {
+    QCString key;
+    key.sprintf("\\form#%d", f->getId());
+    dict.insert(key, f);
+  }
+  FormulaDict *saved = Quorvex::formulaNameDict;
+  Quorvex::formulaNameDict = &dict;
+  auto comment = [](const char *text, bool singleLine = false)
+  {
+    return [=]
+    {
+      return Tree(validatingParseDoc("test.h", 1, nullptr, nullptr, text, false, false, nullptr,
+                                     singleLine, false));
+    };
+  };
+  // a parameter section with one name and the description paragraph it hands back
+  auto paramRow = [](DocPara *p, DocParamSect::Type type, const char *name)
+  {
+    auto *sect = add<DocParamSect>(p, type);
+    auto *pl = add<DocParamList>(sect, type, DocParamSect::Unspecified);
+    pl->parameters().append(new DocWord(pl, QCString(name)));
+    auto *d = new DocPara(pl);
+    pl->paragraphs().append(d);
+    return d;
+  };
+  auto codeBlock = [](DocPara *p, const char *text)
+  {
+    add<DocVerbatim>(p, QCString(), QCString(text), DocVerbatim::Code, false, QCString(),
+                     QCString(".cpp"));
+  };
+  QCString dspName, inlName;
+  dspName.sprintf("form_%d.png", dsp.getId());
+  inlName.sprintf("form_%d.png", inl.getId());
+  std::string dspImg =
+      "<p class=\"formulaDsp\">\n<img class=\"formulaDsp\" alt=\"\\[y\\]\" src=\"" +
+      std::string(dspName.data()) + "\"/>\n</p>\n";
+  std::string inlImg =
+      "<img class=\"formulaInl\" alt=\"$x$\" src=\"" + std::string(inlName.data()) + "\"/>";
+  checkTrees({
+      // inherited documentation nests the base's paragraphs in the paragraph that asked
+      {"inherited paragraphs, the second holding a parameter section",
+       [=]
+       {
+         auto r = root();
+         auto *p = para(r.get());
+         word(para(p), "Compares.");
+         word(paramRow(para(p), DocParamSect::Param, "o"), "the object");
+         return Tree(std::move(r));
+       },
+       "<p>Compares.</p>\n<dl class=\"params\"><dt>Parameters</dt><dd>\n"
+       "  <table class=\"params\">\n"
+       "    <tr><td class=\"paramname\">o</td><td>the object</td></tr>\n  </table>\n  </dd>\n"
+       "</dl>\n"},
+      {"inherited through two levels, a code block in the inner text",
+       [=]
+       {
+         auto r = root();
+         auto *inner = para(para(para(r.get())));
+         word(inner, "Returns");
+         codeBlock(inner, "true");
+         word(inner, "if equal.");
+         paramRow(para(static_cast<DocPara *>(inner->parent())), DocParamSect::Param, "o");
+         return Tree(std::move(r));
+       },
+       "<p>Returns</p>\n<div class=\"fragment\"><div class=\"line\">[cpp numbered] true</div>\n"
+       "</div><!-- fragment --><p>if equal.</p>\n<dl class=\"params\"><dt>Parameters</dt><dd>\n"
+       "  <table class=\"params\">\n    <tr><td class=\"paramname\">o</td><td></td></tr>\n"
+       "  </table>\n  </dd>\n</dl>\n"},
+      {"inherited text with a code block in an exception's table cell",
+       [=]
+       {
+         auto r = root();
+         auto *d = paramRow(para(r.get()), DocParamSect::Exception, "X");
+         auto *inherited = para(d);
+         word(inherited, "when");
+         codeBlock(inherited, "bad");
+         word(inherited, "really");
+         return Tree(std::move(r));
+       },
+       "<dl class=\"exception\"><dt>Exceptions</dt><dd>\n  <table class=\"exception\">\n    "
+       "<tr><td class=\"paramname\">X</td><td>when<div class=\"fragment\"><div class=\"line"
+       "\">[cpp numbered] bad</div>\n</div><!-- fragment -->really</td></tr>\n  </table>\n"
+       "  </dd>\n</dl>\n"},
+      // a one-line text is a summary's description cell
+      {"one-line brief with a display formula",
+       [=]
+       {
+         auto r = std::make_unique<DocRoot>(false, true);
+         auto *p = para(r.get());
+         word(p, "Squares:");
+         add<DocFormula>(p, dsp.getId());
+         word(p, "for x.");
+         return Tree(std::move(r));
+       },
+       "Squares:" + dspImg + "for x."},
+      {"one-line brief with a display formula in the page's paragraph",
+       [=]
+       {
+         auto r = std::make_unique<DocRoot>(false, true);
+         auto *p = para(r.get());
+         word(p, "Squares:");
+         add<DocFormula>(p, dsp.getId());
+         word(p, "for x.");
+         add<DocFormula>(p, dsp.getId());
+         return Tree(std::move(r));
+       },
+       "Squares:</p>\n" + dspImg + "<p>for x.</p>\n" + dspImg + "<p>", true},
+      {"one-line brief in the page's paragraph, a formula in its list",
+       [=]
+       {
+         auto r = std::make_unique<DocRoot>(false, true);
+         auto *p = para(r.get());
+         word(p, "a");
+         auto *item = para(add<DocAutoListItem>(add<DocAutoList>(p, 0, false, 0), 0, 1));
+         word(item, "x");
+         add<DocFormula>(item, dsp.getId());
+         word(item, "y");
+         word(p, "b");
+         return Tree(std::move(r));
+       },
+       "a</p>\n<ul>\n<li>x" + dspImg + "y</li>\n</ul>\n<p>b", true},
+      {"one-line brief with an inline and a display formula",
+       [=]
+       {
+         auto r = std::make_unique<DocRoot>(false, true);
+         auto *p = para(r.get());
+         add<DocFormula>(p, inl.getId());
+         add<DocFormula>(p, dsp.getId());
+         return Tree(std::move(r));
+       },
+       inlImg + dspImg},
+      {"code block inside bold", comment("<b>bold \\code{.cpp}\nblock();\n\\endcode after</b>"),
+       "<p><b>bold </b></p>\n"
+       "<div class=\"fragment\"><div class=\"line\">[cpp numbered] block();</div>\n"
+       "</div><!-- fragment --><p><b> after</b> </p>\n"},
+      {"list inside emphasis", comment("<em>before <ul><li>x</li></ul> after</em>"),
+       "<p><em>before </em></p>\n<ul>\n<li>\nx</li>\n</ul>\n<p><em>after</em> </p>\n"},
+      {"display formula inside code",
+       [=]
+       {
+         auto r = root();
+         auto *p = para(r.get());
+         add<DocStyleChange>(p, 0, DocStyleChange::Code, true);
+         word(p, "a");
+         add<DocFormula>(p, dsp.getId());
+         word(p, "b");
+         add<DocStyleChange>(p, 0, DocStyleChange::Code, false);
+         return Tree(std::move(r));
+       },
+       "<p><code>a</code></p>\n" + dspImg + "<p><code>b</code></p>\n"},
+      {"verbatim inside bold inside emphasis, an id not repeated",
+       comment("<em id=\"e\"><b>a \\verbatim\nv\n\\endverbatim b</b></em>"),
+       "<p><em id=\"e\"><b>a </b></em></p>\n<pre class=\"fragment\">v\n"
+       "</pre><p><em><b> b</b></em> </p>\n"},
+      {"list inside a <pre>", comment("<pre>a <ul><li>x</li></ul> b</pre>"),
+       "<pre>a </pre><ul>\n<li>\nx</li>\n</ul>\n<pre> b</pre> "},
+      {"bold ending inside a <pre>", comment("<b>a <pre>b</b> c</pre> d"),
+       "<p><b>a </b></p>\n<pre>b c</pre><p><b> d </b></p>\n"},
+      {"code block and text inside a div", comment("a <div>b \\code{.cpp}\nc;\n\\endcode d</div>"),
+       "<p>a </p>\n<div>b <div class=\"fragment\"><div class=\"line\">[cpp numbered] c;</div>\n"
+       "</div><!-- fragment --><p> d</p>\n</div> "},
+      {"table whose rows were not read", comment("<table><caption>c</caption><thead></table>"),
+       "<table class=\"qvxtable\">\n<caption align=\"bottom\">c</caption>\n<tr><td></td></tr>\n"
+       "</table>\n"},
+      {"code block inside a <pre>", comment("<pre>\\code{.cpp}\nint x;\n\\endcode</pre>"),
+       "<pre>[cpp numbered] int x;\n</pre> "},
+      {"code block inside bold inside a <pre>",
+       comment("<pre><b>\\code{.cpp}\nint x;\n\\endcode</b></pre>"),
+       "<pre><b>[cpp numbered] int x;\n</b></pre> "},
+  });
+  Quorvex::formulaNameDict = saved;
 }

@@ -198,6 +198,8 @@ TEST_F(HtmlGenText, TextAndBlocks)
        {
          g.startQuorAnchor("f", "m", "a1", "n", "()");
          g.endQuorAnchor("f", "a1");
+         // a member of the same signature shares the anchor, which a page defines once
+         g.startQuorAnchor("f", "m", "a1", "n", "()");
          g.writeAnchor("f", "x");
        },
        "<a class=\"anchor\" id=\"a1\"></a><a id=\"x\"></a>"},
@@ -564,8 +566,10 @@ TEST_F(HtmlGenText, CollapsibleBlocks)
     };
     expectEq(blocks(twoBlocks, "../"),
              "<div class=\"dynheader\">\nInheritance</div>\n<div class=\"dyncontent\">\n"
-             " <div class=\"center\">\n  <img src=\"../classA.png\" usemap=\"#A&lt;T&gt;_map\" "
-             "alt=\"\"/>\n  <map id=\"A&lt;T&gt;_map\" name=\"A&lt;T&gt;_map\">\n </div></div>\n"
+             // the map's name is an id; a diagram linking nothing gets one inert area
+             " <div class=\"center\">\n  <img src=\"../classA.png\" usemap=\"#A_3T_4_map\" "
+             "alt=\"\"/>\n<map name=\"A_3T_4_map\" id=\"A_3T_4_map\">\n<area shape=\"rect\" "
+             "coords=\"0,0,0,0\" alt=\"\" nohref=\"nohref\"/>\n</map>\n </div></div>\n"
              "<div class=\"dynheader\">\n</div>\n<div class=\"dyncontent\">\n</div>\n");
 
     Config_getBool("HTML_DYNAMIC_SECTIONS") = true;
@@ -577,9 +581,8 @@ TEST_F(HtmlGenText, CollapsibleBlocks)
              "\" onclick=\"return toggleVisibility(this)\" class=\"dynheader closed\" "
              "style=\"cursor:pointer;\">\n  <img id=\"" +
              id + "-trigger\" src=\"closed.png\" alt=\"+\"/> </div>\n<div id=\"" + id +
-             "-summary\" class=\"dynsummary\" style=\"display:block;\">\n</div>\n<div id=\"" +
-             id + "-content\" class=\"dyncontent\" style=\"display:none;\">\n" + content +
-             "</div>\n";
+             "-summary\" class=\"dynsummary\" style=\"display:block;\">\n</div>\n<div id=\"" + id +
+             "-content\" class=\"dyncontent\" style=\"display:none;\">\n" + content + "</div>\n";
     };
     auto twoGraphs = [&](G &g)
     {
@@ -606,15 +609,15 @@ TEST_F(HtmlGenText, CollapsibleBlocks)
                                            "[^]*?</table>\n");
     std::string three = blocks(threeGraphs);
     std::string withoutTable = std::regex_replace(three, hierarchyTable, "");
-    if (withoutTable == three) ok = false, fprintf(stderr, "no hierarchy table in:\n%s\n", three.c_str());
+    if (withoutTable == three)
+      ok = false, fprintf(stderr, "no hierarchy table in:\n%s\n", three.c_str());
     expectEq(withoutTable, block(0, "") + block(1, "") + block(2, ""));
 
     // the legend link only with GENERATE_LEGEND and without UML_LOOK
     const char *legend = "<center><span class=\"legend\">[<a href=\"graph_legend.html\">legend</a>]"
                          "</span></center>";
     Config_getBool("GENERATE_LEGEND") = true;
-    expectEq(blocks([&](G &g) { g.startDotGraph(), g.endDotGraph(classGraph); }),
-             block(0, legend));
+    expectEq(blocks([&](G &g) { g.startDotGraph(), g.endDotGraph(classGraph); }), block(0, legend));
     Config_getBool("UML_LOOK") = true;
     expectEq(blocks([&](G &g) { g.startDotGraph(), g.endDotGraph(classGraph); }), block(0, ""));
     return ok;
