@@ -73,7 +73,7 @@ TEST(RtfLinks, KeysAndFieldArguments)
   {
     const char *file, *name, *linkKey, *anchorKey;
   } keys[] = {
-      {"a", "b", "a_b", "a_b"}, {nullptr, "b", "_b", "b"}, {"a", nullptr, "a", "a"},
+      {"a", "b", "a_b", "a_b"},   {nullptr, "b", "_b", "b"}, {"a", nullptr, "a", "a"},
       {nullptr, nullptr, "", ""}, {"", "b", "_b", "_b"},
   };
   for (const auto &k : keys)
@@ -139,9 +139,9 @@ TEST(RtfLinks, FieldsReadBackAsLinks)
   auto pages = rtfConvert(dir.path(), {file}, "html", ".html");
   ASSERT_EQ(pages.count(file), 1u) << readFile(dir / "soffice.log");
   const std::string &html = pages[file];
-  for (const std::string &href : {"#" + tag("links_target"),
-                                  std::string("https://example.org/a%22b%7Dc%5Cd"),
-                                  std::string("mailto:admin@example.org")})
+  for (const std::string &href :
+       {"#" + tag("links_target"), std::string("https://example.org/a%22b%7Dc%5Cd"),
+        std::string("mailto:admin@example.org")})
     EXPECT_NE(html.find("<a href=\"" + href + "\">"), std::string::npos) << href << "\n" << html;
   EXPECT_EQ(html.find("href=\"#https"), std::string::npos);
   EXPECT_EQ(html.find("href=\"#mailto"), std::string::npos);
@@ -221,7 +221,8 @@ TEST(RtfLinks, Operations)
          g.addIndexItem("a{b}", nullptr);
          g.addIndexItem(nullptr, "sub");
        },
-       "{\\xe \\v main\\:sub}\n{\\xe \\v a\\{b\\}}\n", "{\\xe \\v main\\:sub}\n{\\xe \\v a\\{b\\}}\n"},
+       "{\\xe \\v main\\:sub}\n{\\xe \\v a\\{b\\}}\n",
+       "{\\xe \\v main\\:sub}\n{\\xe \\v a\\{b\\}}\n"},
 
       // index lists
       {"index list with a key, a brief text and a page",
@@ -245,8 +246,7 @@ TEST(RtfLinks, Operations)
        "{\n\\par\n" + reset + toc1 + "\n{\\b A (brief)} \\tab " + pageRef("classA") +
            "\n\\par\n\\tab " + pageRef("classA") + "\n\\par\n}",
        0, 1},
-      {"index list opened",
-       [](G &g) { g.startIndexList(); }, "{\n\\par\n" + reset + toc1 + "\n",
+      {"index list opened", [](G &g) { g.startIndexList(); }, "{\n\\par\n" + reset + toc1 + "\n",
        "{\n\\par\n" + reset + toc1 + "\n", 1, 1, false},
       {"index list closed after text",
        [](G &g)
@@ -346,8 +346,8 @@ TEST(RtfLinks, Operations)
          g.startSection("p", "P", SectionInfo::Paragraph);
        },
        "{" + reset + h3 + "{\\tc\\tcl3 \\v S}\n{" + reset + h4 + "{\\tc\\tcl4 \\v P}\n",
-       "{" + reset + h3 + "{\\tc\\tcl3 \\v S}\n{" + reset + h4 + "{\\tc\\tcl4 \\v P}\n",
-       0, -1, false},
+       "{" + reset + h3 + "{\\tc\\tcl3 \\v S}\n{" + reset + h4 + "{\\tc\\tcl4 \\v P}\n", 0, -1,
+       false},
 
       {"operations of other formats",
        [](G &g)

@@ -56,7 +56,8 @@ TEST(RtfMembers, Operations)
          g.endMemberDescription();
          g.endMemberList();
        },
-       "\n{\n" + reset + bullet0 + "\nint f()\\par\n{\n" + reset + cont1 + "{\\i Does f.}\\par\n}\n}\n"},
+       "\n{\n" + reset + bullet0 + "\nint f()\\par\n{\n" + reset + cont1 +
+           "{\\i Does f.}\\par\n}\n}\n"},
       {"a description raises the level", [](G &g) { g.startMemberDescription(nullptr, nullptr); },
        "{\n" + reset + cont1 + "{\\i ", 1, false},
       {"member subtitle and header",

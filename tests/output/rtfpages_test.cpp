@@ -224,10 +224,10 @@ TEST(RtfPages, ClassAndIndexPages)
   auto texts = rtfToText(dir.path(), files);
   ASSERT_EQ(texts.size(), 2u) << readFile(dir / "soffice.log");
   const std::string &classText = texts[files[0]];
-  for (const char *part :
-       {"A Class Reference", "Public Member Functions", "addUp", "Helpers",
-        "Functions that help {a lot}.", "int A::addUp", "int A::helpOut()", "alpha", "beta", "Overflow", "[inline]",
-        "[virtual]", "Class Members:", "xField", "the yField coordinate", "the introduction"})
+  for (const char *part : {"A Class Reference", "Public Member Functions", "addUp", "Helpers",
+                           "Functions that help {a lot}.", "int A::addUp", "int A::helpOut()",
+                           "alpha", "beta", "Overflow", "[inline]", "[virtual]",
+                           "Class Members:", "xField", "the yField coordinate", "the introduction"})
     EXPECT_NE(classText.find(part), std::string::npos) << part << "\n" << classText;
   const std::string &indexText = texts[files[1]];
   for (const char *part : {"Class List", "Introduction", "Here are the classes.",
