@@ -155,3 +155,51 @@ TEST(RtfOutput, BasicExampleWithAndWithoutStyleSheet)
       EXPECT_EQ(texts.count(f), 1u) << f << " does not load";
   }
 }
+
+TEST(RtfOutput, BasicExampleWithHyperlinks)
+{
+  TempDir dir;
+  prepareExample(dir, "RTF_HYPERLINKS = YES\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  std::string all;
+  for (const std::string &f : rtfFiles(dir / "out/rtf"))
+  {
+    const std::string text = readFile(f);
+    EXPECT_EQ(rtfProblem(text), "") << f;
+    all += text;
+  }
+  // each class page is an entry of the table of contents
+  for (const char *title :
+       {"geo::Circle", "geo::Rectangle", "geo::Shape", "geo::Composite< Part >"})
+    EXPECT_EQ(countOf(all, std::string("{\\tc\\tcl2 \\v ") + title + "}\n{\\xe \\v " + title +
+                               "}\n" + "{\\bkmkstart "),
+              1)
+        << title;
+  // a member's documentation opens with its bold prototype, after its index entries
+  EXPECT_NE(all.find("{\\xe \\v Circle\\:geo::Circle}\n{\\xe \\v geo::Circle\\:Circle}\n"
+                     "\\pard\\plain \\s4\\sb240\\sa60\\keepn\\widctlpar\\adjustright "
+                     "\\b\\f1\\fs20\\cgrid {\n{\\b \n"),
+            std::string::npos);
+  EXPECT_GT(countOf(all, "{\\field {\\*\\fldinst { HYPERLINK  \\\\l \""), 10);
+  EXPECT_GT(countOf(all, "{\\field\\fldedit {\\*\\fldinst PAGEREF "), 3);
+  EXPECT_GT(countOf(all, "{\\xe \\v "), 10);
+
+  // the links of the class pages and the page references of the index pages meet their
+  // bookmarks
+  std::string bookmarks;
+  for (size_t p = all.find("{\\bkmkstart "); p != std::string::npos;
+       p = all.find("{\\bkmkstart ", p + 1))
+    bookmarks += all.substr(p + 12, 10) + " ";
+  const std::string linking =
+      readFile(dir / "out/rtf/classgeo_1_1Circle.rtf") + readFile(dir / "out/rtf/annotated.rtf");
+  for (const std::string &marker : {std::string("HYPERLINK  \\\\l \""), std::string("PAGEREF ")})
+  {
+    int checked = 0;
+    for (size_t p = linking.find(marker); p != std::string::npos;
+         p = linking.find(marker, p + 1), checked++)
+      EXPECT_NE(bookmarks.find(linking.substr(p + marker.size(), 10) + " "), std::string::npos)
+          << linking.substr(p, 60);
+    EXPECT_GT(checked, 0) << marker;
+  }
+}

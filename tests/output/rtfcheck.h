@@ -3,7 +3,7 @@
 
 // Checks of RTF text: the structural check every RTF text of the tests passes (balanced
 // groups, complete escapes, no stray control bytes), and reading RTF files back with
-// LibreOffice Writer, which turns each into plain text.
+// LibreOffice Writer, which turns each into plain text or HTML.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -65,18 +65,21 @@ inline const char *sofficeMissing()
   return "LibreOffice is not installed; install libreoffice-writer-nogui (scripts/deps.sh)";
 }
 
-/** Converts the RTF files \a files (full paths) to plain text with one LibreOffice call, using
- *  a fresh profile and an output directory inside \a workDir. The result maps each file's
- *  path to its text (without the byte-order mark); a file LibreOffice could not load has no
- *  entry. */
-inline std::map<std::string, std::string> rtfToText(const std::string &workDir,
-                                                    const std::vector<std::string> &files)
+/** Converts the RTF files \a files (full paths) with one LibreOffice call to the format \a to
+ *  (a "--convert-to" value such as "txt:Text" or "html"), whose files end in \a extension,
+ *  using a fresh profile and an output directory inside \a workDir. The result maps each
+ *  file's path to the converted text (without the byte-order mark); a file LibreOffice could
+ *  not load has no entry. */
+inline std::map<std::string, std::string> rtfConvert(const std::string &workDir,
+                                                     const std::vector<std::string> &files,
+                                                     const std::string &to,
+                                                     const std::string &extension)
 {
   namespace fs = std::filesystem;
   const std::string outDir = workDir + "/soffice-out";
   fs::create_directories(outDir);
   std::string cmd = "timeout 300 soffice --headless -env:UserInstallation=file://" + workDir +
-                    "/soffice-profile --convert-to txt:Text --outdir '" + outDir + "'";
+                    "/soffice-profile --convert-to " + to + " --outdir '" + outDir + "'";
   for (const std::string &f : files)
     cmd += " '" + f + "'";
   cmd += " >'" + workDir + "/soffice.log' 2>&1";
@@ -84,7 +87,7 @@ inline std::map<std::string, std::string> rtfToText(const std::string &workDir,
   if (system(cmd.c_str()) != 0) return texts;
   for (const std::string &f : files)
   {
-    const std::string txt = outDir + "/" + fs::path(f).stem().string() + ".txt";
+    const std::string txt = outDir + "/" + fs::path(f).stem().string() + extension;
     std::ifstream in(txt, std::ios::binary);
     if (!in) continue;
     std::stringstream ss;
@@ -94,6 +97,13 @@ inline std::map<std::string, std::string> rtfToText(const std::string &workDir,
     texts[f] = text;
   }
   return texts;
+}
+
+/** The plain texts of the RTF files \a files, as rtfConvert gives them. */
+inline std::map<std::string, std::string> rtfToText(const std::string &workDir,
+                                                    const std::vector<std::string> &files)
+{
+  return rtfConvert(workDir, files, "txt:Text", ".txt");
 }
 
 #endif

@@ -11,6 +11,8 @@
 #include "qdir.h"
 #include "qfile.h"
 #include "quorvex.h"
+#include "qvxassert.h"
+#include "rtflinks.h"
 #include "rtfstyle.h"
 #include "translator.h"
 #include "version.h"
@@ -165,6 +167,9 @@ void RTFGenerator::startFile(const char *name, const char *, const char *)
   QCString fileName = name;
   relPath = relativePathToRoot(fileName);
   if (fileName.right(4) != ".rtf") fileName += ".rtf";
+  // the page's own name, without the directory OutputGenerator::fileName carries: the
+  // section bookmarks are keyed by it, as the links to those sections are
+  m_fileBase = fileName.left(fileName.length() - 4);
   startPlainFile(fileName);
   beginRTFDocument();
 }
@@ -530,4 +535,475 @@ void RTFGenerator::endDescription()
 {
   newParagraph();
   t << "}";
+}
+
+// ---------------------------------------------------------------------------
+// Links, anchors and index entries
+
+void RTFGenerator::writeAnchor(const char *fileName, const char *name)
+{
+  rtfWriteBookmark(t, rtfAnchorKey(fileName, name));
+}
+
+void RTFGenerator::writeRTFReference(const char *label)
+{
+  rtfWritePageRef(t, label);
+}
+
+void RTFGenerator::addIndexItem(const char *s1, const char *s2)
+{
+  if (s1 == nullptr) return;
+  t << "{\\xe \\v ";
+  docify(s1);
+  if (s2)
+  {
+    t << "\\:";
+    docify(s2);
+  }
+  t << "}" << endl;
+}
+
+void RTFGenerator::startTextLink(const char *file, const char *anchor)
+{
+  if (Config_getBool("RTF_HYPERLINKS")) rtfWriteLinkStart(t, rtfLinkKey(file, anchor));
+}
+
+void RTFGenerator::endTextLink()
+{
+  if (Config_getBool("RTF_HYPERLINKS")) rtfWriteLinkEnd(t);
+}
+
+void RTFGenerator::writeObjectLink(const char *ref, const char *file, const char *anchor,
+                                   const char *name)
+{
+  // a target documented elsewhere has no bookmark in this document
+  if (ref == nullptr && Config_getBool("RTF_HYPERLINKS"))
+  {
+    rtfWriteLinkStart(t, rtfLinkKey(file, anchor));
+    docify(name);
+    rtfWriteLinkEnd(t);
+  }
+  else
+  {
+    startBold();
+    docify(name);
+    endBold();
+  }
+}
+
+void RTFGenerator::startHtmlLink(const char *url)
+{
+  if (Config_getBool("RTF_HYPERLINKS"))
+    rtfWriteUrlLinkStart(t, url);
+  else
+    startTypewriter();
+}
+
+void RTFGenerator::endHtmlLink()
+{
+  if (Config_getBool("RTF_HYPERLINKS"))
+    rtfWriteLinkEnd(t);
+  else
+    endTypewriter();
+}
+
+void RTFGenerator::startPageRef()
+{
+  t << " (";
+  startEmphasis();
+}
+
+void RTFGenerator::endPageRef(const char *c, const char *a)
+{
+  writeRTFReference(rtfLinkKey(c, a));
+  endEmphasis();
+  t << ")";
+}
+
+// ---------------------------------------------------------------------------
+// Index lists
+
+void RTFGenerator::startIndexList()
+{
+  t << "{" << endl;
+  t << "\\par" << endl;
+  incrementIndentLevel();
+  t << rtf_Style_Reset << rtf_LCList_DepthStyle() << endl;
+  m_omitParagraph = true;
+}
+
+void RTFGenerator::endIndexList()
+{
+  if (!m_omitParagraph)
+  {
+    t << "\\par";
+    m_omitParagraph = true;
+  }
+  t << "}";
+  decrementIndentLevel();
+}
+
+void RTFGenerator::endIndexListItem()
+{
+  t << "\\par" << endl;
+}
+
+void RTFGenerator::startIndexItem(const char *, const char *)
+{
+  if (!m_omitParagraph) t << "\\par" << endl;
+  m_omitParagraph = true;
+}
+
+void RTFGenerator::endIndexItem(const char *ref, const char *f)
+{
+  if (ref == nullptr && f)
+  {
+    t << "\\tab ";
+    writeRTFReference(rtfLinkKey(f, nullptr));
+  }
+  t << endl;
+  m_omitParagraph = true;
+}
+
+void RTFGenerator::startIndexValue(bool hasBrief)
+{
+  t << " ";
+  if (hasBrief) t << "(";
+}
+
+void RTFGenerator::endIndexValue(const char *name, bool hasBrief)
+{
+  if (hasBrief) t << ")";
+  t << "} ";
+  if (name)
+  {
+    t << "\\tab ";
+    writeRTFReference(rtfLinkKey(name, nullptr));
+  }
+  t << endl;
+  m_omitParagraph = false;
+  newParagraph();
+}
+
+void RTFGenerator::writeStartAnnoItem(const char *, const char *f, const char *path,
+                                      const char *name)
+{
+  t << "{\\b ";
+  if (path) docify(path);
+  if (f && Config_getBool("RTF_HYPERLINKS"))
+  {
+    rtfWriteLinkStart(t, rtfLinkKey(f, nullptr));
+    docify(name);
+    rtfWriteLinkEnd(t);
+  }
+  else
+  {
+    docify(name);
+  }
+  t << "} ";
+}
+
+void RTFGenerator::writeEndAnnoItem(const char *name)
+{
+  if (name)
+  {
+    t << "\\tab ";
+    writeRTFReference(rtfLinkKey(name, nullptr));
+  }
+  t << endl;
+  newParagraph();
+}
+
+// ---------------------------------------------------------------------------
+// Titles, headings and sections
+
+void RTFGenerator::startTitle()
+{
+  if (Config_getBool("COMPACT_RTF"))
+    beginRTFSection();
+  else
+    beginRTFChapter();
+}
+
+void RTFGenerator::startTitleHead(const char *)
+{
+  t << rtf_Style_Reset << styleReference("Heading2") << endl;
+}
+
+void RTFGenerator::endTitleHead(const char *fileName, const char *name)
+{
+  t << "\\par " << rtf_Style_Reset << endl;
+  if (name)
+  {
+    // a level-2 entry of the table of contents
+    t << "{\\tc\\tcl2 \\v ";
+    docify(name);
+    t << "}" << endl;
+    addIndexItem(name, nullptr);
+    writeAnchor(fileName, nullptr);
+  }
+}
+
+void RTFGenerator::startGroupHeader(int extraIndentLevel)
+{
+  const char *style = extraIndentLevel == 2   ? "Heading5"
+                      : extraIndentLevel == 1 ? "Heading4"
+                                              : "Heading3";
+  t << rtf_Style_Reset << styleReference(style) << endl;
+}
+
+void RTFGenerator::endGroupHeader(int)
+{
+  t << "\\par" << endl;
+  t << rtf_Style_Reset << endl;
+}
+
+void RTFGenerator::startSubsection()
+{
+  t << endl;
+  t << rtf_Style_Reset << styleReference("Heading3");
+  t << endl;
+}
+
+void RTFGenerator::endSubsection()
+{
+  newParagraph();
+  t << rtf_Style_Reset << endl;
+}
+
+void RTFGenerator::startSubsubsection()
+{
+  t << endl;
+  t << "{" << endl;
+  t << rtf_Style_Reset << styleReference("Heading4");
+  t << endl;
+}
+
+void RTFGenerator::endSubsubsection()
+{
+  newParagraph();
+  t << "}" << endl;
+}
+
+void RTFGenerator::startSection(const char *, const char *title, SectionInfo::SectionType type)
+{
+  int level = 4;
+  switch (type)
+  {
+  case SectionInfo::Page:
+    level = 2;
+    break;
+  case SectionInfo::Section:
+    level = 3;
+    break;
+  case SectionInfo::Subsection:
+  case SectionInfo::Subsubsection:
+  case SectionInfo::Paragraph:
+    break;
+  default:
+    ASSERT(type >= SectionInfo::Page && type <= SectionInfo::Paragraph);
+    break;
+  }
+  t << "{";
+  t << rtf_Style_Reset;
+  t << styleReference(makeIndexName("Heading", level));
+  t << "{\\tc\\tcl" << level << " \\v ";
+  docify(title);
+  t << "}" << endl;
+}
+
+void RTFGenerator::endSection(const char *lab, SectionInfo::SectionType)
+{
+  m_omitParagraph = false;
+  newParagraph();
+  writeAnchor(nullptr, lab);
+  // a reference to the section is keyed by its page and its label
+  if (lab) rtfWriteBookmark(t, rtfLinkKey(m_fileBase, lab));
+  t << "}";
+}
+
+// ---------------------------------------------------------------------------
+// Member lists and declarations
+
+void RTFGenerator::startMemberList()
+{
+  t << endl;
+  t << "{" << endl;
+}
+
+void RTFGenerator::endMemberList()
+{
+  t << "}" << endl;
+}
+
+void RTFGenerator::startMemberItem(const char *, int, const char *)
+{
+  t << rtf_Style_Reset << rtf_BList_DepthStyle() << endl;
+}
+
+void RTFGenerator::endMemberItem()
+{
+  newParagraph();
+}
+
+void RTFGenerator::startMemberDescription(const char *, const char *)
+{
+  t << "{" << endl;
+  incrementIndentLevel();
+  t << rtf_Style_Reset << rtf_CList_DepthStyle();
+  startEmphasis();
+}
+
+void RTFGenerator::endMemberDescription()
+{
+  endEmphasis();
+  newParagraph();
+  decrementIndentLevel();
+  t << "}" << endl;
+}
+
+void RTFGenerator::startMemberSubtitle()
+{
+  t << "{" << endl;
+  t << rtf_Style_Reset << rtf_CList_DepthStyle() << endl;
+}
+
+void RTFGenerator::endMemberSubtitle()
+{
+  newParagraph();
+  t << "}" << endl;
+}
+
+void RTFGenerator::startMemberGroupHeader(bool hasHeader)
+{
+  t << "{" << endl;
+  if (hasHeader) incrementIndentLevel();
+  t << rtf_Style_Reset << styleReference("GroupHeader");
+}
+
+void RTFGenerator::endMemberGroupHeader()
+{
+  newParagraph();
+  t << rtf_Style_Reset << rtf_CList_DepthStyle();
+}
+
+void RTFGenerator::endMemberGroupDocs()
+{
+  endEmphasis();
+  newParagraph();
+}
+
+void RTFGenerator::startMemberGroup()
+{
+  t << rtf_Style_Reset << rtf_BList_DepthStyle() << endl;
+}
+
+void RTFGenerator::endMemberGroup(bool hasHeader)
+{
+  if (hasHeader) decrementIndentLevel();
+  t << "}";
+}
+
+// ---------------------------------------------------------------------------
+// Member documentation
+
+void RTFGenerator::startMemberDoc(const char *clname, const char *memname, const char *,
+                                  const char *, bool showInline)
+{
+  // anonymous members (their names begin with '@') have no entries in the index
+  if (memname && memname[0] != '@')
+  {
+    addIndexItem(memname, clname);
+    addIndexItem(clname, memname);
+  }
+  t << rtf_Style_Reset << styleReference(showInline ? "Heading5" : "Heading4");
+  t << "{" << endl;
+  startBold();
+  t << endl;
+}
+
+void RTFGenerator::endMemberDoc(bool)
+{
+  endBold();
+  t << "}" << endl;
+  newParagraph();
+}
+
+void RTFGenerator::endQuorAnchor(const char *fName, const char *anchor)
+{
+  rtfWriteBookmark(t, rtfLinkKey(fName, anchor));
+}
+
+void RTFGenerator::startInlineHeader()
+{
+  t << "{" << endl;
+  t << rtf_Style_Reset << styleReference("Heading5");
+  startBold();
+}
+
+void RTFGenerator::endInlineHeader()
+{
+  endBold();
+  t << "\\par";
+  t << "}" << endl;
+}
+
+void RTFGenerator::startParameterType(bool first, const char *key)
+{
+  if (!first && key) t << " " << key << " ";
+}
+
+void RTFGenerator::exceptionEntry(const char *prefix, bool closeBracket)
+{
+  if (prefix)
+    t << " " << prefix;
+  else if (closeBracket)
+    t << ")";
+  t << " ";
+}
+
+void RTFGenerator::writeLabel(const char *l, bool isLast)
+{
+  t << "{\\f2 [" << l << "]}";
+  if (!isLast) t << ", ";
+}
+
+// ---------------------------------------------------------------------------
+// Field tables
+
+void RTFGenerator::startMemberDocSimple()
+{
+  t << "{\\par" << endl;
+  t << "{" << styleReference("Heading5") << endl;
+  t << theTranslator->trCompoundMembers() << ":\\par}" << endl;
+  t << rtf_Style_Reset << rtf_DList_DepthStyle();
+  t << "\\trowd \\trgaph108\\trleft426\\tblind426"
+       "\\trbrdrt\\brdrs\\brdrw10\\brdrcf15 "
+       "\\trbrdrl\\brdrs\\brdrw10\\brdrcf15 "
+       "\\trbrdrb\\brdrs\\brdrw10\\brdrcf15 "
+       "\\trbrdrr\\brdrs\\brdrw10\\brdrcf15 "
+       "\\trbrdrh\\brdrs\\brdrw10\\brdrcf15 "
+       "\\trbrdrv\\brdrs\\brdrw10\\brdrcf15 "
+    << endl;
+  // type, name and documentation end at a quarter, a half and the whole of the page width
+  for (int percent : {25, 50, 100})
+  {
+    t << "\\clvertalt\\clbrdrt\\brdrs\\brdrw10\\brdrcf15 "
+         "\\clbrdrl\\brdrs\\brdrw10\\brdrcf15 "
+         "\\clbrdrb\\brdrs\\brdrw10\\brdrcf15 "
+         "\\clbrdrr \\brdrs\\brdrw10\\brdrcf15 "
+         "\\cltxlrtb \\cellx"
+      << rtf_pageWidth * percent / 100 << endl;
+  }
+  t << "\\pard \\widctlpar\\intbl\\adjustright" << endl;
+}
+
+void RTFGenerator::endMemberDocSimple()
+{
+  t << "}" << endl;
+}
+
+void RTFGenerator::endInlineMemberDoc()
+{
+  t << "\\cell }{\\row }" << endl;
 }

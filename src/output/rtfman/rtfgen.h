@@ -11,9 +11,8 @@ QCString dateToRTFDateString();
 /** The generator of the RTF output: one RTF file per page in RTF_OUTPUT, each with the same
  *  document header, its paragraphs formatted through the styles of rtfstyle.h. It is also its
  *  own sink of highlighted source code. */
-// not built yet: links, anchors, index lists, headings, member declarations and documentation,
-// code lines, graphs, documentation blocks, the master document's index sections and writeDoc;
-// until then those operations keep PendingGenerator's empty bodies.
+// not built yet: code lines, graphs, documentation blocks, the master document's index
+// sections and writeDoc; until then those operations keep PendingGenerator's empty bodies.
 class RTFGenerator : public PendingGenerator<OutputGenerator::RTF>
 {
 public:
@@ -96,6 +95,137 @@ public:
   void endDescForItem() override {}
   void endDescItem() override;
 
+  // --- links, anchors and index entries
+  void writeAnchor(const char *fileName, const char *name) override;
+  /** A field showing the page number of the bookmark of link key \a label. */
+  void writeRTFReference(const char *label);
+  void addIndexItem(const char *s1, const char *s2) override;
+  void startTextLink(const char *file, const char *anchor) override;
+  void endTextLink() override;
+  void writeObjectLink(const char *ref, const char *file, const char *anchor,
+                       const char *name) override;
+  void startHtmlLink(const char *url) override;
+  void endHtmlLink() override;
+  void startPageRef() override;
+  void endPageRef(const char *c, const char *a) override;
+
+  // --- index lists
+  void startIndexList() override;
+  void endIndexList() override;
+  void startIndexListItem() override {}
+  void endIndexListItem() override;
+  void startIndexItem(const char *ref, const char *f) override;
+  void endIndexItem(const char *ref, const char *f) override;
+  void startIndexKey() override { t << "{\\b "; }
+  void endIndexKey() override {}
+  void startIndexValue(bool hasBrief) override;
+  void endIndexValue(const char *name, bool hasBrief) override;
+  void writeStartAnnoItem(const char *kind, const char *f, const char *path,
+                          const char *name) override;
+  void writeEndAnnoItem(const char *name) override;
+
+  // --- titles, headings and sections
+  void startTitle() override;
+  void endTitle() override {}
+  void startTitleHead(const char *fileName) override;
+  void endTitleHead(const char *fileName, const char *name) override;
+  void startGroupHeader(int extraIndentLevel) override;
+  void endGroupHeader(int extraIndentLevel) override;
+  void startSubsection() override;
+  void endSubsection() override;
+  void startSubsubsection() override;
+  void endSubsubsection() override;
+  void startSection(const char *lab, const char *title, SectionInfo::SectionType type) override;
+  void endSection(const char *lab, SectionInfo::SectionType type) override;
+
+  // --- navigation and layout of other formats: nothing in RTF
+  void writeSearchInfo() override {}
+  void writeFooter(const char *) override {}
+  void startQuickIndices() override {}
+  void endQuickIndices() override {}
+  void writeSplitBar(const char *) override {}
+  void writeNavigationPath(const char *) override {}
+  void writeLogo() override {}
+  void writeQuickLinks(bool, HighlightedItem, const char *) override {}
+  void writeSummaryLink(const char *, const char *, const char *, bool) override {}
+  void startContents() override {}
+  void endContents() override {}
+  void startHeaderSection() override {}
+  void endHeaderSection() override {}
+
+  // --- member lists and declarations
+  void startMemberList() override;
+  void endMemberList() override;
+  void startMemberItem(const char *anchor, int annoType, const char *inheritId) override;
+  void endMemberItem() override;
+  void startMemberDescription(const char *anchor, const char *inheritId) override;
+  void endMemberDescription() override;
+  void startMemberSubtitle() override;
+  void endMemberSubtitle() override;
+  void startMemberHeader(const char *) override { startGroupHeader(0); }
+  void endMemberHeader() override { endGroupHeader(0); }
+  void startMemberGroupHeader(bool hasHeader) override;
+  void endMemberGroupHeader() override;
+  void startMemberGroupDocs() override { startEmphasis(); }
+  void endMemberGroupDocs() override;
+  void startMemberGroup() override;
+  void endMemberGroup(bool hasHeader) override;
+
+  // --- member documentation
+  void startMemberDoc(const char *clname, const char *memname, const char *anchor,
+                      const char *title, bool showInline) override;
+  void endMemberDoc(bool hasArgs) override;
+  void startQuorAnchor(const char *, const char *, const char *, const char *,
+                       const char *) override
+  {
+  }
+  void endQuorAnchor(const char *fName, const char *anchor) override;
+  void startInlineHeader() override;
+  void endInlineHeader() override;
+  void startParameterType(bool first, const char *key) override;
+  void endParameterType() override { t << " "; }
+  void exceptionEntry(const char *prefix, bool closeBracket) override;
+  void startLabels() override {}
+  void writeLabel(const char *l, bool isLast) override;
+  void endLabels() override {}
+
+  // --- field tables
+  void startMemberDocSimple() override;
+  void endMemberDocSimple() override;
+  void startInlineMemberType() override { t << "{\\qr "; }
+  void endInlineMemberType() override { t << "\\cell }"; }
+  void startInlineMemberName() override { t << "{"; }
+  void endInlineMemberName() override { t << "\\cell }"; }
+  void startInlineMemberDoc() override { t << "{"; }
+  void endInlineMemberDoc() override;
+
+  // --- parts of the member layout of other formats: nothing in RTF
+  void startMemberSections() override {}
+  void endMemberSections() override {}
+  void startMemberDocList() override {}
+  void endMemberDocList() override {}
+  void startAnonTypeScope(int) override {}
+  void endAnonTypeScope(int) override {}
+  void startMemberTemplateParams() override {}
+  void endMemberTemplateParams(const char *, const char *) override {}
+  void insertMemberAlign(bool) override {}
+  void startMemberDeclaration() override {}
+  void endMemberDeclaration(const char *, const char *) override {}
+  void writeInheritedSectionTitle(const char *, const char *, const char *, const char *,
+                                  const char *, const char *) override
+  {
+  }
+  void startMemberDocPrefixItem() override {}
+  void endMemberDocPrefixItem() override {}
+  void startMemberDocName(bool) override {}
+  void endMemberDocName() override {}
+  void startParameterList(bool) override {}
+  void endParameterList() override {}
+  void startParameterName(bool) override {}
+  void endParameterName(bool, bool, bool) override {}
+  void writeLatexSpacing() override {}
+  void writeSynopsis() override {}
+
   /** A paragraph break, unless one has just been written. */
   void newParagraph();
   void incrementIndentLevel();
@@ -117,6 +247,7 @@ protected:
   int m_listLevel = 0;          ///< indentation level, 0 to rtf_maxIndentLevels - 1
   bool m_omitParagraph = false; ///< a paragraph has just ended: no break before the next
   QCString relPath;             ///< path from the current file back to the output root
+  QCString m_fileBase;          ///< the name given to startFile, without ".rtf"
 
 private:
   const char *depthStyle(const char *base) const;
