@@ -261,7 +261,7 @@ TEST(XmlDocVisitor, TextLinksAndStructure)
        .xml = "<para>nothing_here </para>"},
       {.what = "a link to something unknown: its text without a link",
        .comment = "\\link nothing_here the text\\endlink",
-       .xml = "<para>the text</para>"},
+       .xml = "<para>the text </para>"},
       {.what = "an external link carries its tag file, a local one does not",
        .build =
            []

@@ -570,7 +570,11 @@ void RTFGenerator::startTextLink(const char *file, const char *anchor)
 
 void RTFGenerator::endTextLink()
 {
-  if (Config_getBool("RTF_HYPERLINKS")) rtfWriteLinkEnd(t);
+  if (Config_getBool("RTF_HYPERLINKS"))
+  {
+    rtfWriteLinkEnd(t);
+    t << endl;
+  }
 }
 
 void RTFGenerator::writeObjectLink(const char *ref, const char *file, const char *anchor,
@@ -582,6 +586,7 @@ void RTFGenerator::writeObjectLink(const char *ref, const char *file, const char
     rtfWriteLinkStart(t, rtfLinkKey(file, anchor));
     docify(name);
     rtfWriteLinkEnd(t);
+    t << endl;
   }
   else
   {
@@ -602,7 +607,10 @@ void RTFGenerator::startHtmlLink(const char *url)
 void RTFGenerator::endHtmlLink()
 {
   if (Config_getBool("RTF_HYPERLINKS"))
+  {
     rtfWriteLinkEnd(t);
+    t << endl;
+  }
   else
     endTypewriter();
 }
@@ -695,6 +703,7 @@ void RTFGenerator::writeStartAnnoItem(const char *, const char *f, const char *p
     rtfWriteLinkStart(t, rtfLinkKey(f, nullptr));
     docify(name);
     rtfWriteLinkEnd(t);
+    t << endl;
   }
   else
   {

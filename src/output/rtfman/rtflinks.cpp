@@ -48,7 +48,7 @@ void rtfWriteUrlLinkStart(FTextStream &t, const char *url)
 
 void rtfWriteLinkEnd(FTextStream &t)
 {
-  t << "}}}" << endl;
+  t << "}}}";
 }
 
 void rtfWritePageRef(FTextStream &t, const char *key)
