@@ -699,3 +699,260 @@ TEST(DocbookDocVisitor, VerbatimBlocksIncludesAndOperatorRuns)
        .wellFormed = false},
   });
 }
+
+TEST(DocbookDocVisitor, ImagesAndGraphFiles)
+{
+  TempDir fixture;
+  const std::string out = fixture / "docbook";
+  std::filesystem::create_directories(out);
+  auto setup = [&]
+  {
+    // the book lies elsewhere than the work directory; the pictures must still land in it
+    Config_getString("DOCBOOK_OUTPUT") = out.c_str();
+    Config_getEnum("DOT_IMAGE_FORMAT") = "svg";
+    addFile(Quorvex::imageNameDict, fixture / "img/pics", "logo.png", "LOGO");
+    addFile(Quorvex::dotFileNameDict, fixture / "graphs", "flow.main.dot",
+            "digraph G { a -> b; }\n");
+    addFile(Quorvex::mscFileNameDict, fixture / "graphs", "chart.msc", "msc { a,b; a->b; }\n");
+  };
+  auto after = [&]
+  {
+    EXPECT_EQ(readFile(out + "/logo.png"), "LOGO");
+    EXPECT_FALSE(exists(out + "/shot.eps"));
+    EXPECT_NE(readFile(out + "/dot_flow.main.svg").find("<svg"), std::string::npos);
+    EXPECT_FALSE(exists(out + "/dot_flow.svg"));
+    EXPECT_TRUE(exists(out + "/msc_chart.png"));
+  };
+  checkRows(
+      {
+          {.what = "a LaTeX image: its caption is the title, copied from the image path",
+           .comment = "\\image latex pics/logo.png \"A <cap>\"",
+           .xml = "\n"
+                  "<para>\n"
+                  "    <figure>\n"
+                  "        <title>A &lt;cap&gt;</title>\n"
+                  "    <mediaobject>\n"
+                  "        <imageobject>\n"
+                  "            <imagedata align=\"center\" fileref=\"logo.png\"></imagedata>\n"
+                  "        </imageobject>\n"
+                  "    </mediaobject>\n"
+                  "    </figure>\n"
+                  "</para>\n"},
+          {.what = "an HTML-only image writes nothing, caption included",
+           .comment = "a \\image html pics/logo.png \"cap\"\n",
+           .xml = "\n"
+                  "<para>a </para>\n"},
+          {.what = "a width of 50%, a height alone, and both; an image not found is not copied",
+           .comment = "\\image latex shot.eps \"w\" width=50%\n\n"
+                      "\\image latex shot.eps \"h\" height=2cm\n\n"
+                      "\\image latex shot.eps \"b\" width=1cm height=2cm\n",
+           .xml = "\n"
+                  "<para>\n"
+                  "    <figure>\n"
+                  "        <title>w</title>\n"
+                  "    <mediaobject>\n"
+                  "        <imageobject>\n"
+                  "            <imagedata width=\"50%\" align=\"center\" "
+                  "fileref=\"shot.eps\"></imagedata>\n"
+                  "        </imageobject>\n"
+                  "    </mediaobject>\n"
+                  "    </figure>\n"
+                  " \n"
+                  "    <figure>\n"
+                  "        <title>h</title>\n"
+                  "    <mediaobject>\n"
+                  "        <imageobject>\n"
+                  "            <imagedata depth=\"2cm\" align=\"center\" "
+                  "fileref=\"shot.eps\"></imagedata>\n"
+                  "        </imageobject>\n"
+                  "    </mediaobject>\n"
+                  "    </figure>\n"
+                  " \n"
+                  "    <figure>\n"
+                  "        <title>b</title>\n"
+                  "    <mediaobject>\n"
+                  "        <imageobject>\n"
+                  "            <imagedata width=\"1cm\" align=\"center\" "
+                  "fileref=\"shot.eps\"></imagedata>\n"
+                  "        </imageobject>\n"
+                  "    </mediaobject>\n"
+                  "    </figure>\n"
+                  "</para>\n"},
+          {.what = "markup in an image's name is escaped",
+           .build = inPara(
+               [](DocPara *p)
+               { add<DocImage>(p, HtmlAttribList(), QCString("d/a&b\".png"), DocImage::Latex); }),
+           .xml = "\n"
+                  "<para>\n"
+                  "    <figure>\n"
+                  "        <title></title>\n"
+                  "    <mediaobject>\n"
+                  "        <imageobject>\n"
+                  "            <imagedata align=\"center\" "
+                  "fileref=\"a&amp;b&quot;.png\"></imagedata>\n"
+                  "        </imageobject>\n"
+                  "    </mediaobject>\n"
+                  "    </figure>\n"
+                  "</para>\n"},
+          {.what = "markup in an image's width is escaped",
+           .comment = "\\image latex shot.eps \"\" width=5&cm\n",
+           .xml = "\n"
+                  "<para>\n"
+                  "    <figure>\n"
+                  "        <title></title>\n"
+                  "    <mediaobject>\n"
+                  "        <imageobject>\n"
+                  "            <imagedata width=\"5&amp;cm\" align=\"center\" "
+                  "fileref=\"shot.eps\"></imagedata>\n"
+                  "        </imageobject>\n"
+                  "    </mediaobject>\n"
+                  "    </figure>\n"
+                  "</para>\n"},
+          {.what = "a graph file with a caption: drawn in the configured format, named after "
+                   "its last extension only",
+           .comment = "\\dotfile flow.main.dot \"Flow <1>\"",
+           .xml = "\n"
+                  "<para><para>\n"
+                  "    <figure>\n"
+                  "        <title></title>\n"
+                  "        <mediaobject>\n"
+                  "            <imageobject>\n"
+                  "                <imagedata align=\"center\" "
+                  "fileref=\"dot_flow.main.svg\"></imagedata>\n"
+                  "            </imageobject>\n"
+                  "        <caption>\n"
+                  "Flow &lt;1&gt;\n"
+                  "        </caption>\n"
+                  "        </mediaobject>\n"
+                  "    </figure>\n"
+                  "</para>\n"
+                  "</para>\n"},
+          {.what = "a graph file's width is escaped; a chart file without a caption",
+           .comment = "\\dotfile flow.main.dot \"F\" width=5&cm\n\\mscfile chart.msc\n",
+           .xml = "\n"
+                  "<para><para>\n"
+                  "    <figure>\n"
+                  "        <title></title>\n"
+                  "        <mediaobject>\n"
+                  "            <imageobject>\n"
+                  "                <imagedata width=\"5&amp;cm\" align=\"center\" "
+                  "fileref=\"dot_flow.main.svg\"></imagedata>\n"
+                  "            </imageobject>\n"
+                  "        <caption>\n"
+                  "F\n"
+                  "        </caption>\n"
+                  "        </mediaobject>\n"
+                  "    </figure>\n"
+                  "</para>\n"
+                  "<para>\n"
+                  "    <figure>\n"
+                  "        <title></title>\n"
+                  "        <mediaobject>\n"
+                  "            <imageobject>\n"
+                  "                <imagedata align=\"center\" "
+                  "fileref=\"msc_chart.png\"></imagedata>\n"
+                  "            </imageobject>\n"
+                  "\n"
+                  "        </mediaobject>\n"
+                  "    </figure>\n"
+                  "</para>\n"
+                  " </para>\n"},
+      },
+      setup, after);
+}
+
+namespace
+{
+/** The figure of the inline graph or chart \a name ("inline_dotgraph_1.svg"). */
+std::string inlineFigure(const std::string &name)
+{
+  return "<para>\n"
+         "    <figure>\n"
+         "        <title></title>\n"
+         "        <mediaobject>\n"
+         "            <imageobject>\n"
+         "                <imagedata align=\"center\" fileref=\"" +
+         name +
+         "\"></imagedata>\n"
+         "            </imageobject>\n"
+         "       </mediaobject>\n"
+         "    </figure>\n"
+         "</para>\n";
+}
+
+std::string docbookOfComment(const std::string &comment)
+{
+  return docbookOf({.what = "", .comment = comment}).xml;
+}
+} // namespace
+
+TEST(DocbookDocVisitor, InlineGraphsAreNumberedOverTheRun)
+{
+  TempDir dir;
+  const std::string out = dir / "docbook";
+  const std::string errFile = dir.file("stderr");
+  auto body = [&]
+  {
+    if (!freopen(errFile.c_str(), "w", stderr)) return false;
+    Config::instance()->init();
+    setUpModel(dir.path());
+    std::filesystem::create_directories(out);
+    Config_getString("DOCBOOK_OUTPUT") = out.c_str();
+    Config_getEnum("DOT_IMAGE_FORMAT") = "svg";
+    std::vector<std::string> outputs;
+
+    // two graphs with a chart between them, then one graph in another comment
+    std::string first =
+        docbookOfComment("\\dot\ndigraph { a -> b; }\n\\enddot\n\\msc\na,b; a->b;\n\\endmsc\n"
+                         "\\dot\ndigraph { c -> d; }\n\\enddot\n");
+    std::string second = docbookOfComment("\\dot\ndigraph { e -> f; }\n\\enddot\n");
+    std::smatch m;
+    EXPECT_TRUE(std::regex_search(first, m, std::regex("inline_dotgraph_(\\d+)")));
+    const int n = m.empty() ? 0 : std::stoi(m[1]);
+    EXPECT_TRUE(std::regex_search(first, m, std::regex("inline_mscgraph_(\\d+)")));
+    const int c = m.empty() ? 0 : std::stoi(m[1]);
+    auto dot = [&](int k) { return "inline_dotgraph_" + std::to_string(k); };
+    auto msc = [&](int k) { return "inline_mscgraph_" + std::to_string(k); };
+    EXPECT_EQ(first, "\n<para>" + inlineFigure(dot(n) + ".svg") + " " +
+                         inlineFigure(msc(c) + ".png") + " " + inlineFigure(dot(n + 1) + ".svg") +
+                         " </para>\n");
+    EXPECT_EQ(second, "\n<para>" + inlineFigure(dot(n + 2) + ".svg") + " </para>\n");
+    EXPECT_EQ(readFile(out + "/" + dot(n) + ".dot"), "\ndigraph { a -> b; }\n");
+    EXPECT_NE(readFile(out + "/" + dot(n + 2) + ".svg").find("<svg"), std::string::npos);
+    EXPECT_EQ(readFile(out + "/" + msc(c) + ".msc"), "msc {\na,b; a->b;\n}");
+    EXPECT_TRUE(exists(out + "/" + msc(c) + ".png"));
+    outputs.push_back(first);
+    outputs.push_back(second);
+
+    // a graph in an HTML-only image is hidden: no output, no file, no number taken
+    Output hidden = docbookOf({.what = "",
+                               .build = inPara(
+                                   [](DocPara *p)
+                                   {
+                                     auto *img = add<DocImage>(p, HtmlAttribList(),
+                                                               QCString("x.png"), DocImage::Html);
+                                     add<DocVerbatim>(img, QCString(), QCString("x -> y\n"),
+                                                      DocVerbatim::Dot, false, QCString());
+                                   })});
+    EXPECT_EQ(hidden.xml, "\n<para></para>\n");
+    EXPECT_FALSE(exists(out + "/" + dot(n + 3) + ".dot"));
+    std::string next = docbookOfComment("\\dot\ndigraph { g -> h; }\n\\enddot\n");
+    EXPECT_EQ(next, "\n<para>" + inlineFigure(dot(n + 3) + ".svg") + " </para>\n");
+    outputs.push_back(next);
+
+    // a source file that cannot be written is reported; the figure is written all the same
+    std::filesystem::create_directories(out + "/" + dot(n + 4) + ".dot");
+    std::string blocked = docbookOfComment("\\dot\ndigraph { i -> j; }\n\\enddot\n");
+    EXPECT_EQ(blocked, "\n<para>" + inlineFigure(dot(n + 4) + ".svg") + " </para>\n");
+    fflush(stderr);
+    EXPECT_NE(readFile(errFile).find("Could not open file " + out + "/" + dot(n + 4) +
+                                     ".dot for writing\n"),
+              std::string::npos)
+        << readFile(errFile);
+    outputs.push_back(blocked);
+
+    EXPECT_EQ(lintComplaints(outputs, g_docbookRoot), "");
+    return !::testing::Test::HasFailure();
+  };
+  EXPECT_TRUE(inChild(body)) << "stderr:\n" << readFile(errFile);
+}
