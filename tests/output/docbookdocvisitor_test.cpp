@@ -56,7 +56,7 @@ void checkRows(const std::vector<Row> &rows, const std::function<void()> &setup 
   docrows::checkRows(docbook, rows, setup, after);
 }
 
-/** A paragraph holding \a node, made by \a make on it. */
+/** A tree of one paragraph, filled by \a make. */
 template <class F> std::function<Tree()> inPara(F make)
 {
   return [make]
