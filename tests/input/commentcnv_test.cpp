@@ -104,6 +104,8 @@ TEST_F(CommentConverter, Golden)
       {"{@code} on one line stays inline code", "A.java", false, nullptr,
        "/** {@code if (a) { \\S } } \\S {@code x */\n",
        "/** {@code if (a) { \\S } } \\par Note: @code x  @endcode */\n"},
+      {"{@code} in a line comment opens no block", "A.java", false, nullptr,
+       "// a {@code x} b\n/** {@code y\n} */\n", "// a {@code x} b\n/** @code y\n @endcode  */\n"},
       {"{@code} left open ends with its comment", "A.java", false, nullptr,
        "/** {@code Sink<T> to a {@code C}, x.\n */\nint f();\n",
        "/** @code Sink<T> to a {@code C}, x.\n  @endcode */\nint f();\n"},
