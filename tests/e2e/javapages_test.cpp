@@ -55,8 +55,9 @@ TEST(JavaPages, GenericsInlineCodeThrowsAndNestedTypes)
     EXPECT_TRUE(contains(user, link)) << link;
   EXPECT_TRUE(contains(user, "href=\"interfacep_1_1Callable.html#")) << "call() links its member";
   std::string latch = TempDir::read(dir / "out/html/classp_1_1Latch.html");
-  EXPECT_TRUE(contains(latch, "href=\"interfacep_1_1Callable.html\">p.Callable&lt; String "
-                              "&gt;</a>"))
+  // the base list and the implemented member reach the interface itself
+  EXPECT_TRUE(contains(latch, "<area href=\"interfacep_1_1Callable.html\"")) << "Latch page";
+  EXPECT_TRUE(contains(latch, "<p>Implements <a class=\"el\" href=\"interfacep_1_1Callable.html#"))
       << "Latch page";
   EXPECT_TRUE(contains(latch, "<a class=\"el\" href=\"interfacep_1_1Callable.html\">Callable</a>"
                               "&lt; String &gt;"))
