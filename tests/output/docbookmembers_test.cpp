@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "collections.h"
 #include "export/docbookwriters.h"
 #include "filedef.h"
+#include "filename.h"
 #include "groupdef.h"
 #include "memberlist.h"
 #include "namespacedef.h"
@@ -255,4 +257,184 @@ TEST_F(DocbookMembers, EntriesByKind)
        "                \n<para>Docs. </para>\n\n"
        "            </section>\n"},
   });
+}
+
+TEST_F(DocbookMembers, SectionsAndGroupedMembers)
+{
+  NamespaceDef *ns = w.ns("N");
+  FileDef *fd = w.file();
+  XMember *inNs = member("namespaceN", "n1", "int", "nf", "()");
+  inNs->setNamespace(ns);
+  XMember *inFile = member("f_8h", "n2", "int", "ff", "()");
+  MemberList mixed(MemberListType_decFuncMembers);
+  mixed.append(inNs);
+  mixed.append(inFile);
+  MemberList nsOnly(MemberListType_decFuncMembers);
+  nsOnly.append(inNs);
+
+  XMember *attr = member("classA", "p1", "int", "x", "", MemberType_Variable);
+  attr->setMemberClass(cls);
+  MemberList attribs(MemberListType_pubAttribs);
+  attribs.append(attr);
+
+  XMember *inGroup = member("classA", "m1", "int", "m", "()");
+  MemberList memberGroup(MemberListType_memberGroup);
+  memberGroup.append(inGroup);
+
+  XGroup group;
+  // a grouped member's file base is its group's
+  XMember *grouped = member("group__grp", "g1", "int", "gf", "()");
+  grouped->setMemberClass(cls);
+  grouped->setGroupDef(&group, Grouping::GROUPING_INGROUP, "g.h", 1, true);
+  grouped->setDefinition("int A::gf");
+  grouped->setDocumentation("Docs.", "a.h", 1);
+  MemberList classMethods(MemberListType_pubMethods);
+  classMethods.append(grouped);
+  MemberList groupFuncs(MemberListType_decFuncMembers);
+  groupFuncs.append(grouped);
+
+  checkRows({
+      {"a null list writes nothing",
+       [&](FTextStream &t) { generateDocbookSection(fd, t, nullptr, false); }, ""},
+      {"in a file's list, members of a namespace are left out",
+       [&](FTextStream &t) { generateDocbookSection(fd, t, &mixed, false); },
+       "        <simplesect>\n"
+       "            <title>Functions</title>\n" +
+           entry("                        <para>int <link linkend=\"f_8h_1n2\">ff</link> (\n"
+                 ")</para>\n") +
+           "        </simplesect>\n"},
+      {"a file's list of namespace members only writes not even its heading",
+       [&](FTextStream &t) { generateDocbookSection(fd, t, &nsOnly, false); }, ""},
+      {"undocumented public attributes in detailed mode: no simplesect, nothing",
+       [&](FTextStream &t) { generateDocbookSection(cls, t, &attribs, true); }, ""},
+      {"a member group's header is escaped; its documentation is the description",
+       [&](FTextStream &t)
+       { generateDocbookSection(cls, t, &memberGroup, false, "A<B>", "Group & docs."); },
+       "        <simplesect>\n"
+       "            <title>A&lt;B&gt;</title>\n"
+       "      <description>\n<para>Group &amp; docs. </para>\n</description>\n" +
+           entry("                        <para>int <link linkend=\"classA_1m1\">m</link> (\n"
+                 ")</para>\n") +
+           "        </simplesect>\n"},
+      {"a grouped class member has no detailed entry in its class",
+       [&](FTextStream &t) { generateDocbookSection(cls, t, &classMethods, true); }, ""},
+      {"but in its group's file, on the group's id",
+       [&](FTextStream &t) { generateDocbookSection(&group, t, &groupFuncs, true); },
+       "        <section>\n"
+       "            <title>Function Documentation</title>\n"
+       "            <section xml:id=\"group__grp_1g1\">\n"
+       "                <title>int A::gf ()</title> <emphasis></emphasis>\n"
+       "                \n<para>Docs. </para>\n\n"
+       "            </section>\n"
+       "        </section>\n"},
+  });
+}
+
+TEST_F(DocbookMembers, NestedCompoundLists)
+{
+  ClassSDict classes;
+  classes.append("A", cls);
+  ClassDef *anonymous = w.cls("A::@0");
+  ClassSDict anonymousOnly;
+  anonymousOnly.append("A::@0", anonymous);
+  classes.append("A::@0", anonymous);
+  NamespaceSDict namespaces;
+  namespaces.append("N", w.ns("N"));
+  FileList files;
+  FileDef *fd = w.file();
+  files.append(fd);
+  BaseGroup sub("sub & co", "group__sub");
+  GroupList groups;
+  groups.append(&sub);
+  checkRows({
+      {"classes: an anonymous one is skipped",
+       [&](FTextStream &t) { writeInnerClasses(&classes, t); },
+       "        <simplesect>\n"
+       "            <title> Classes </title>\n"
+       "            <para>\n"
+       "                <itemizedlist>\n"
+       "                    <listitem>\n"
+       "                        <para>struct <link linkend=\"classA\">A</link></para>\n" +
+           std::string(g_close) + "        </simplesect>\n"},
+      {"a list of an anonymous class only keeps its heading",
+       [&](FTextStream &t) { writeInnerClasses(&anonymousOnly, t); },
+       "        <simplesect>\n"
+       "            <title> Classes </title>\n"
+       "        </simplesect>\n"},
+      {"namespaces and files",
+       [&](FTextStream &t)
+       {
+         writeInnerNamespaces(&namespaces, t);
+         writeInnerFiles(&files, t);
+       },
+       "        <simplesect>\n"
+       "            <title> Namespaces </title>\n" +
+           entry("                        <para>struct <link linkend=\"namespaceN\">N</link>"
+                 "</para>\n") +
+           "        </simplesect>\n"
+           "        <simplesect>\n"
+           "            <title> Files </title>\n" +
+           entry("                        <para>file <link linkend=\"f_8h\">f.h</link></para>\n") +
+           "        </simplesect>\n"},
+      {"subgroups: the title before the list, the title escaped",
+       [&](FTextStream &t) { writeInnerGroups(&groups, t); },
+       "    <simplesect>\n"
+       "        <title>Modules</title>\n"
+       "    </simplesect>\n"
+       "    <para>\n"
+       "        <itemizedlist>\n"
+       "            <listitem><para><link linkend=\"group__sub\">sub &amp; co</link></para>"
+       "</listitem>\n"
+       "        </itemizedlist>\n"
+       "    </para>\n"},
+      {"null lists write nothing",
+       [&](FTextStream &t)
+       {
+         writeInnerClasses(nullptr, t);
+         writeInnerGroups(nullptr, t);
+         writeInnerPages(nullptr, t, "group__a");
+       },
+       ""},
+  });
+}
+
+TEST_F(DocbookMembers, XIncludesResolveFromAGroupFileInASubDirectory)
+{
+  Config_getBool("CREATE_SUBDIRS") = true;
+  BaseGroup sub("sub", "d1/d2/group__sub");
+  GroupList groups;
+  groups.append(&sub);
+  PageSDict pages(17);
+  pages.append("pg", new BasePage("pg", "d5/d6/pg"));
+  pages.setAutoDelete(true);
+  std::string refs = written(
+      [&](FTextStream &t)
+      {
+        writeInnerGroupFiles(&groups, t, "d3/d4/group__top");
+        writeInnerPages(&pages, t, "d3/d4/group__top");
+      });
+  EXPECT_EQ(refs, "<xi:include href=\"../../d1/d2/group__sub.xml\" "
+                  "xmlns:xi=\"http://www.w3.org/2001/XInclude\"/>\n"
+                  "<xi:include href=\"../../d5/d6/pg.xml\" "
+                  "xmlns:xi=\"http://www.w3.org/2001/XInclude\"/>\n");
+  TempDir dir;
+  auto file = [&](const std::string &name, const std::string &body)
+  {
+    std::filesystem::create_directories(dir.file(name.substr(0, name.rfind('/'))));
+    writeFile(dir.file(name), g_sectionOpen + body + "</section>\n");
+  };
+  file("d3/d4/group__top.xml", "<title>Top</title>\n" + refs);
+  file("d1/d2/group__sub.xml", "<title>Sub</title>\n");
+  file("d5/d6/pg.xml", "<title>Page</title>\n");
+  std::string expanded;
+  EXPECT_TRUE(
+      runTool("xmllint --xinclude --nonet '" + dir.file("d3/d4/group__top.xml") + "'", &expanded));
+  EXPECT_NE(expanded.find("<title>Sub</title>"), std::string::npos) << expanded;
+  EXPECT_NE(expanded.find("<title>Page</title>"), std::string::npos) << expanded;
+  EXPECT_EQ(expanded.find("error"), std::string::npos) << expanded;
+
+  Config_getBool("CREATE_SUBDIRS") = false;
+  EXPECT_EQ(written([&](FTextStream &t) { writeInnerGroupFiles(&groups, t, "group__top"); }),
+            "<xi:include href=\"d1/d2/group__sub.xml\" "
+            "xmlns:xi=\"http://www.w3.org/2001/XInclude\"/>\n");
 }
