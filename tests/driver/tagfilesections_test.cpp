@@ -301,7 +301,7 @@ TEST(TagFileSections, OneProjectThroughTheOutputLoops)
         "    <file>b.h</file>\n"
         "    <namespace>ns</namespace>\n"
         "    <class kind=\"class\">Derived</class>\n"
-        "    <page>gp</page>\n"
+        "    <page>group__grp</page>\n"
         "  </compound>\n"
         "  <compound kind=\"group\">\n"
         "    <name>sub</name>\n"
