@@ -73,6 +73,7 @@ struct TagClassInfo
   };
   QCString name;
   QCString filename;
+  QCString anchor; // where a class shown inside another page starts on it
   QCString clangId;
   TagAnchorInfoList docAnchors;
   std::unique_ptr<std::vector<BaseInfo>> bases; // absent until the first base
@@ -747,8 +748,11 @@ void TagFileParser::endAnchorFile()
 
 void TagFileParser::endAnchor()
 {
+  // a class shown inside the page of another compound is written with its anchor there
   if (m_state == InMember)
     m_curMember->anchor = curText();
+  else if (m_state == InClass)
+    m_curClass->anchor = curText();
   else
     warn("Unexpected tag `anchor' found\n");
 }

@@ -200,13 +200,14 @@ TEST(TagReader, ElementsInAndOutOfPlace)
        "T:3: Warning: Unknown compound attribute `widget' found!\n"
        "T:4: Warning: Unexpected tag `name' found\n"
        "T:5: Warning: tag `compound' was not expected!\n"},
-      {"dir in a group and in a directory is read silently; elsewhere it warns; dirs give no "
-       "entries",
+      {"dir in a group and in a directory, and a class's anchor, are read silently; dir "
+       "elsewhere warns; dirs give no entries",
        "<compound kind=\"group\"><name>g</name><title>G</title><filename>group__g.html</filename>"
        "<dir>src</dir></compound>\n"
        "<compound kind=\"dir\"><name>src</name><path>/s/</path><filename>dir_1.html</filename>"
        "<dir>src/sub</dir><file>a.h</file></compound>\n"
-       "<compound kind=\"class\"><name>C</name><filename>c.html</filename><dir>x</dir>"
+       "<compound kind=\"class\"><name>C</name><filename>c.html</filename><anchor>a</anchor>"
+       "<dir>x</dir>"
        "</compound>\n</tagfile>\n",
        "CLASS_SEC name='C' tag=c.html\nGROUPDOC_SEC name='g' type='G' tag=group__g.html\n",
        "T:5: Warning: Unexpected tag `dir' found\n"},
