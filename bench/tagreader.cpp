@@ -55,19 +55,29 @@ int main(int argc, char **argv)
     if (c < files)
     {
       std::string page = "file" + std::to_string(c) + "_8h";
-      fprintf(f, "  <compound kind=\"file\">\n    <name>file%ld.h</name>\n    <path>/src/d%ld/</path>\n"
-                 "    <filename>%s</filename>\n", c, c % 50, page.c_str());
+      fprintf(
+          f,
+          "  <compound kind=\"file\">\n    <name>file%ld.h</name>\n    <path>/src/d%ld/</path>\n"
+          "    <filename>%s</filename>\n",
+          c, c % 50, page.c_str());
       if (c > 0)
-        fprintf(f, "    <includes id=\"file%ld_8h\" name=\"file%ld.h\" local=\"yes\" imported=\"no\">"
-                   "file%ld.h</includes>\n", c - 1, c - 1, c - 1);
-      for (long m = 0; m < share; m++) member(f, page + ".html", written++);
+        fprintf(f,
+                "    <includes id=\"file%ld_8h\" name=\"file%ld.h\" local=\"yes\" imported=\"no\">"
+                "file%ld.h</includes>\n",
+                c - 1, c - 1, c - 1);
+      for (long m = 0; m < share; m++)
+        member(f, page + ".html", written++);
     }
     else
     {
       std::string page = "classC" + std::to_string(c) + ".html";
-      fprintf(f, "  <compound kind=\"class\">\n    <name>ns::C%ld</name>\n    <filename>%s</filename>\n"
-                 "    <base>ns::C%ld</base>\n", c, page.c_str(), c - 1);
-      for (long m = 0; m < share; m++) member(f, page, written++);
+      fprintf(
+          f,
+          "  <compound kind=\"class\">\n    <name>ns::C%ld</name>\n    <filename>%s</filename>\n"
+          "    <base>ns::C%ld</base>\n",
+          c, page.c_str(), c - 1);
+      for (long m = 0; m < share; m++)
+        member(f, page, written++);
       fprintf(f, "    <docanchor file=\"%s\" title=\"\">sec%ld</docanchor>\n", page.c_str(), c);
     }
     fprintf(f, "  </compound>\n");
@@ -87,8 +97,7 @@ int main(int argc, char **argv)
   Entry root;
   auto start = std::chrono::steady_clock::now();
   parseTagFile(&root, path);
-  double secs =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   unlink(path);
   struct rusage ru;
   getrusage(RUSAGE_SELF, &ru);

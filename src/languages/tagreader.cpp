@@ -36,7 +36,7 @@ struct TagAnchorInfo
   QCString label;    // anchor name
   QCString fileName; // page that holds the anchor
   QCString title;
-  int line = 0;      // line of its docanchor element, for messages
+  int line = 0; // line of its docanchor element, for messages
 };
 
 using TagAnchorInfoList = std::vector<TagAnchorInfo>;
@@ -891,7 +891,8 @@ void TagFileParser::endTemplateArg()
 {
   if (m_state == InClass && m_curClass)
   {
-    if (!m_curClass->templateArguments) m_curClass->templateArguments = std::make_unique<NameList>();
+    if (!m_curClass->templateArguments)
+      m_curClass->templateArguments = std::make_unique<NameList>();
     m_curClass->templateArguments->push_back(curText());
   }
   else

@@ -33,18 +33,19 @@ const char *const g_libHeader = "/** \\mainpage Lib\n"
                                 "};\n"
                                 "}\n";
 
-const char *const g_appHeader = "/** \\file\n"
-                                " *  The application.\n"
-                                " */\n"
-                                "/** A widget of the application, drawn as lib::Widget::draw does.\n"
-                                " *  See also \\ref widgetnotes.\n"
-                                " */\n"
-                                "class AppWidget : public lib::Widget\n"
-                                "{\n"
-                                "public:\n"
-                                "  /** Draws more. */\n"
-                                "  void extra();\n"
-                                "};\n";
+const char *const g_appHeader =
+    "/** \\file\n"
+    " *  The application.\n"
+    " */\n"
+    "/** A widget of the application, drawn as lib::Widget::draw does.\n"
+    " *  See also \\ref widgetnotes.\n"
+    " */\n"
+    "class AppWidget : public lib::Widget\n"
+    "{\n"
+    "public:\n"
+    "  /** Draws more. */\n"
+    "  void extra();\n"
+    "};\n";
 
 /** The project APP in dir/<name>, with \a tagFiles as its TAGFILES. */
 RunResult runApp(const TempDir &dir, const std::string &name, const std::string &tagFiles,
@@ -55,8 +56,7 @@ RunResult runApp(const TempDir &dir, const std::string &name, const std::string 
   dir.write(name + "/Revororu",
             "INPUT = app.h\nGENERATE_LATEX = NO\nTAGFILES = " + tagFiles + "\n");
   RunResult r;
-  std::string cmd = "cd '" + (dir / name) + "' && '" QUORVEX_BIN
-                    "' Revororu >.stdout 2>.stderr";
+  std::string cmd = "cd '" + (dir / name) + "' && '" QUORVEX_BIN "' Revororu >.stdout 2>.stderr";
   int raw = system(cmd.c_str());
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   r.out = TempDir::read(dir / (name + "/.stdout"));
@@ -177,7 +177,8 @@ TEST(TagFiles, HostileTagFilesAreReadAsData)
                 "evilsec</docanchor>\n"
                 "  </compound>\n"
                 "</tagfile>\n");
-  std::string laughs = "<?xml version='1.0'?>\n<!DOCTYPE tagfile [\n<!ENTITY a \"aaaaaaaaaaaaaaaa\">\n";
+  std::string laughs =
+      "<?xml version='1.0'?>\n<!DOCTYPE tagfile [\n<!ENTITY a \"aaaaaaaaaaaaaaaa\">\n";
   for (char c = 'b'; c <= 'j'; c++)
   {
     laughs += std::string("<!ENTITY ") + c + " \"";

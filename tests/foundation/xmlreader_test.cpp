@@ -150,7 +150,8 @@ TEST(XmlReader, PositionsStopsAndFatalErrors)
        "fatal 2:8 (message)\n"},
       // a handler that says stop ends the parse as a fatal error, at once, where it stopped
       {"<a><stop/><after/></a>", false,
-       "doc\nstart uri= local=a q=a @1:1\nstart uri= local=stop q=stop @1:4\nfatal 1:11 (message)\n"},
+       "doc\nstart uri= local=a q=a @1:1\nstart uri= local=stop q=stop @1:4\nfatal 1:11 "
+       "(message)\n"},
       {"", false, "doc\nfatal 1:1 (message)\n"},
       {"<a>", false, "doc\nstart uri= local=a q=a @1:1\nfatal 1:4 (message)\n"},
   };
@@ -222,7 +223,8 @@ TEST(XmlReader, NeverReadsOutsideTheDocument)
       {"<!DOCTYPE r SYSTEM \"file://" + dtd + "\"><r>x</r>", true},
       {"<!DOCTYPE r [<!ENTITY % p SYSTEM \"file://" + dtd + "\"> %p;]><r>x</r>", true},
       // entity amplification is stopped
-      {"<!DOCTYPE r [<!ENTITY a \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\">"
+      {"<!DOCTYPE r [<!ENTITY a "
+       "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\">"
        "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
        "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
        "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">"

@@ -175,7 +175,8 @@ TEST(TagReader, ElementsInAndOutOfPlace)
        ""},
       {"an element name with a capital is unknown, at its start and at its end",
        "<Compound kind=\"class\"/>\n</tagfile>\n", "",
-       "T:3: Warning: Unknown tag `Compound' found!\nT:3: Warning: Unknown tag `Compound' found!\n"},
+       "T:3: Warning: Unknown tag `Compound' found!\nT:3: Warning: Unknown tag `Compound' "
+       "found!\n"},
       {"a base in a member warns twice, includes in a class once",
        "<compound kind=\"class\"><name>C</name><filename>c.html</filename>\n"
        "<member kind=\"function\"><name>f</name><base>B</base></member>\n"
@@ -224,7 +225,8 @@ TEST(TagReader, ElementsInAndOutOfPlace)
        "<compound kind=\"page\"><name>p</name><member kind=\"function\"><name>g</name></member>"
        "</compound>\n</tagfile>\n",
        "PAGEDOC_SEC name='p'\n",
-       "T:3: Warning: Unexpected tag `member' found\nT:4: Warning: Unexpected tag `member' found\n"},
+       "T:3: Warning: Unexpected tag `member' found\nT:4: Warning: Unexpected tag `member' "
+       "found\n"},
   };
   runCases(cases, sizeof(cases) / sizeof(cases[0]));
 }
