@@ -14,6 +14,7 @@
 
 #include "config.h"
 #include "entry.h"
+#include "filedef.h"
 #include "filename.h"
 #include "message.h"
 #include "quorvex.h"

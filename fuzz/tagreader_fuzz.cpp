@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "entry.h"
+#include "filedef.h"
 #include "filename.h"
 #include "fuzzinit.h"
 #include "quorvex.h"

@@ -204,8 +204,12 @@ TEST(TagFiles, HostileTagFilesAreReadAsData)
   EXPECT_FALSE(contains(page, "\" onclick=\"y")) << page;
   EXPECT_EQ(withoutExternalMarks(xhtmlComplaints(dir / "app/html")), "");
   for (const auto &f : std::filesystem::recursive_directory_iterator(dir / "app"))
+  {
     if (f.is_regular_file())
+    {
       EXPECT_FALSE(contains(TempDir::read(f.path().string()), "TOPSECRET")) << f.path();
+    }
+  }
 
   RunResult l = runApp(dir, "amplified", "../other/laughs.tag");
   EXPECT_EQ(l.status, 0) << l.err;

@@ -242,6 +242,9 @@ TEST(XmlReader, NeverReadsOutsideTheDocument)
     EXPECT_EQ(h.text.find("DTDTEXT"), std::string::npos) << h.log;
     // expat lets a few megabytes through before it measures the amplification
     EXPECT_LT(h.text.size(), 16u << 20) << c.doc;
-    if (!c.ok) EXPECT_NE(h.log.find("fatal"), std::string::npos) << h.log;
+    if (!c.ok)
+    {
+      EXPECT_NE(h.log.find("fatal"), std::string::npos) << h.log;
+    }
   }
 }
