@@ -382,6 +382,10 @@ TEST_F(PyScannerTest, Prototypes)
   EXPECT_EQ(dump("## \\fn f(a, b=2)\n## Text.\n"),
             "VARIABLEDOC_SEC name='f' type='def' brief(m.py:1)='Text.' doc(m.py:1)='' "
             "params=(a,b=2)\n");
+  // nothing after the header's colon is read as part of the prototype
+  EXPECT_EQ(dump("## \\fn g(a) -> int: other\n## Text.\n"),
+            "VARIABLEDOC_SEC name='g' type='def' brief(m.py:1)='Text.' doc(m.py:1)='' "
+            "params=(a)\n");
 }
 
 TEST_F(PyScannerTest, StandardLibraryParsesWhole)
@@ -403,4 +407,17 @@ TEST_F(PyScannerTest, StandardLibraryParsesWhole)
     files++;
   }
   EXPECT_GT(files, 500u);
+}
+
+TEST_F(PyScannerTest, DeepClassNestingIsCutOff)
+{
+  std::string text;
+  for (int i = 0; i < 300; i++)
+    text += std::string(i, ' ') + "class C" + std::to_string(i) + ":\n";
+  text += std::string(300, ' ') + "pass\n";
+  std::string err = stderrOf([&] { parse("m.py", text); });
+  const std::string warning = "is nested more than 256 levels deep; its members are not scanned";
+  size_t first = err.find(warning);
+  EXPECT_NE(first, std::string::npos) << err.substr(0, 500);
+  EXPECT_EQ(err.find(warning, first + 1), std::string::npos);
 }
