@@ -4,11 +4,16 @@
 #include "pycode.h"
 #include "parserintf.h"
 
-// not built yet: the parser that turns Python sources into entries. Until then it reads
-// nothing; its code is highlighted by the Python highlighter.
-class PythonLanguageScanner : public NullParser
+/** The Python front end: turns Python sources into entries; its code is highlighted by the
+ *  Python highlighter. */
+class PythonLanguageScanner : public ParserInterface
 {
 public:
+  void startTranslationUnit(const char *) override {}
+  void finishTranslationUnit() override {}
+  void parseInput(const char *fileName, const char *fileBuf, Entry *root, bool sameTranslationUnit,
+                  QStrList &filesInSameTranslationUnit) override;
+  bool needsPreprocessing(const QCString &) override { return false; }
   void parseCode(CodeOutputInterface &od, const char *scopeName, const QCString &input,
                  bool isExampleBlock, const char *exampleName, FileDef *fileDef, int startLine,
                  int endLine, bool inlineFragment, MemberDef *memberDef, bool showLineNumbers,
@@ -18,9 +23,11 @@ public:
                     inlineFragment, memberDef, showLineNumbers, searchCtx);
   }
   void resetCodeParserState() override { resetPythonCodeParserState(); }
+  void parsePrototype(const char *text) override;
 };
 
-// not built yet: frees the Python scanner's buffers once every file is parsed.
-inline void pyscanFreeScanner() {}
+/** Frees the Python scanner's buffers and the package scopes it kept; called once after the
+ *  last file. */
+void pyscanFreeScanner();
 
 #endif

@@ -1,0 +1,21 @@
+#ifndef PYSCANNERHELPERS_H
+#define PYSCANNERHELPERS_H
+
+#include "qcstring.h"
+
+/** The column reached by the leading blanks of \a text; tabs move to the next multiple of
+ *  TAB_SIZE, which is read on the first call and kept for the run. */
+int pyComputeIndent(const char *text);
+
+/** The package scope ("a::b") of the directory \a path: the chain of directory names, from the
+ *  outermost one that holds an "__init__.py" down to \a path. Empty when \a path is no package.
+ *  Scopes found are kept by path for the run. */
+QCString pyFindPackageScopeFromPath(const QCString &path);
+
+/** The package scope of the directory that holds \a fileName. */
+QCString pyFindPackageScope(const char *fileName);
+
+/** Forgets the cached package scopes and TAB_SIZE. */
+void pyResetScannerCaches();
+
+#endif

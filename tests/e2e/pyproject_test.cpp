@@ -1,0 +1,173 @@
+// A Python package through a whole run: the modules become namespaces, the classes their
+// classes, and every member lands in its own scope; the pages are valid XHTML.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "e2eutil.h"
+#include "pagecheck.h"
+
+namespace
+{
+
+/** The rows of symbols.sql as (symbol file, scope file) per symbol name. */
+std::multimap<std::string, std::pair<std::string, std::string>> symbolRows(const std::string &sql)
+{
+  std::multimap<std::string, std::pair<std::string, std::string>> rows;
+  size_t pos = 0;
+  while ((pos = sql.find("VALUES(", pos)) != std::string::npos)
+  {
+    pos += 7;
+    std::vector<std::string> fields;
+    while (fields.size() < 5 && pos < sql.size() && sql[pos] == '\'')
+    {
+      std::string f;
+      for (pos++; pos < sql.size(); pos++)
+      {
+        if (sql[pos] == '\'' && pos + 1 < sql.size() && sql[pos + 1] == '\'')
+          f += sql[pos++];
+        else if (sql[pos] == '\'')
+          break;
+        else
+          f += sql[pos];
+      }
+      fields.push_back(f);
+      pos += 2; // the quote and the comma
+    }
+    if (fields.size() == 5) rows.emplace(fields[2], std::make_pair(fields[0], fields[1]));
+  }
+  return rows;
+}
+
+/** The page of the scope called \a name; empty when there is none. */
+std::string pageOf(const std::multimap<std::string, std::pair<std::string, std::string>> &rows,
+                   const std::string &name)
+{
+  auto it = rows.find(name);
+  return it == rows.end() ? "" : it->second.first;
+}
+
+/** Whether a symbol called \a name has the scope whose page is \a scopePage. */
+bool inScope(const std::multimap<std::string, std::pair<std::string, std::string>> &rows,
+             const std::string &name, const std::string &scopePage)
+{
+  auto range = rows.equal_range(name);
+  for (auto it = range.first; it != range.second; ++it)
+    if (!scopePage.empty() && it->second.second == scopePage) return true;
+  return false;
+}
+
+TEST(PythonProject, PackageModulesClassesAndMembersLandInTheirScopes)
+{
+  TempDir dir;
+  std::filesystem::create_directories(dir / "pkg");
+  dir.write("pkg/__init__.py", "\"\"\"!The package of shapes.\"\"\"\n");
+  dir.write("pkg/shapes.py", "\"\"\"!Shapes and their helpers.\"\"\"\n"
+                             "\n"
+                             "## The version of the module.\n"
+                             "VERSION = \"1.0\"\n"
+                             "\n"
+                             "## A shape with sides.\n"
+                             "class Shape:\n"
+                             "    \"\"\"!Shapes are drawn.\n"
+                             "\n"
+                             "    More about shapes.\n"
+                             "    \"\"\"\n"
+                             "    ## The number of sides.\n"
+                             "    sides = 0\n"
+                             "\n"
+                             "    ## Makes a shape.\n"
+                             "    def __init__(self, name, size=(1, 2)):\n"
+                             "        ## Its name.\n"
+                             "        self.name = name\n"
+                             "        self._cache = {}\n"
+                             "\n"
+                             "    ## A new shape.\n"
+                             "    @staticmethod\n"
+                             "    def make():\n"
+                             "        return Shape(\"x\")\n"
+                             "\n"
+                             "## Helps.\n"
+                             "def helper(x):\n"
+                             "    return x\n"
+                             "\n"
+                             "## Noted.\n"
+                             "class Noted:  # a note\n"
+                             "    ## Inside.\n"
+                             "    def inside(self):\n"
+                             "        pass\n"
+                             "x_after = 1\n");
+  dir.write("Revororu", "INPUT = pkg\nRECURSIVE = YES\nFILE_PATTERNS = *.py\nEXTRACT_ALL = YES\n"
+                        "EXTRACT_PRIVATE = YES\nGENERATE_LATEX = NO\nSOURCE_BROWSER = YES\n");
+  RunResult r = runQuorvex(dir, "-m Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(contains(r.err, "arning")) << r.err;
+
+  auto rows = symbolRows(TempDir::read(dir / "symbols.sql"));
+  // the symbol dump ends the run before any output: the pages come from a second run
+  RunResult pages = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(pages.status, 0) << pages.err;
+  EXPECT_FALSE(contains(pages.err, "arning")) << pages.err;
+  for (const char *scope : {"pkg", "pkg::shapes", "pkg::shapes::Shape", "pkg::shapes::Noted"})
+    EXPECT_FALSE(pageOf(rows, scope).empty()) << scope;
+  const std::string shapes = pageOf(rows, "pkg::shapes");
+  const std::string shape = pageOf(rows, "pkg::shapes::Shape");
+  const std::string noted = pageOf(rows, "pkg::shapes::Noted");
+  const struct
+  {
+    const char *name;
+    std::string scope;
+  } members[] = {
+      {"sides", shape},  {"name", shape},     {"_cache", shape},     {"__init__", shape},
+      {"make", shape},   {"inside", noted},   {"helper", shapes},    {"VERSION", shapes},
+      {"x_after", shapes},
+  };
+  for (const auto &m : members)
+    EXPECT_TRUE(inScope(rows, m.name, m.scope)) << m.name << " in " << m.scope;
+  EXPECT_FALSE(inScope(rows, "x_after", noted));
+  EXPECT_FALSE(inScope(rows, "helper", shape));
+
+  std::string classPage = TempDir::read(dir / ("html/" + shape));
+  for (const char *text : {"A shape with sides.", "Shapes are drawn.", "More about shapes.",
+                           "The number of sides.", "Makes a shape."})
+    EXPECT_TRUE(contains(classPage, text)) << text;
+  EXPECT_TRUE(contains(TempDir::read(dir / ("html/" + pageOf(rows, "pkg"))),
+                       "The package of shapes."));
+  EXPECT_EQ(xhtmlComplaints(dir / "html"), "");
+  EXPECT_EQ(linkComplaints(dir / "html"), "");
+}
+
+} // namespace
+
+namespace
+{
+TEST(PythonProject, StandardLibraryJsonPackage)
+{
+  const std::string json = "/usr/lib/python3.11/json";
+  if (!std::filesystem::is_directory(json)) GTEST_SKIP() << "no " << json;
+  TempDir dir;
+  dir.write("Revororu", "INPUT = " + json +
+                            "\nFILE_PATTERNS = *.py\nEXTRACT_ALL = YES\nEXTRACT_PRIVATE = YES\n"
+                            "GENERATE_LATEX = NO\nWARNINGS = NO\n");
+  RunResult r = runQuorvex(dir, "-m Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto rows = symbolRows(TempDir::read(dir / "symbols.sql"));
+  for (const char *scope : {"json", "json::decoder", "json::decoder::JSONDecoder",
+                            "json::decoder::JSONDecodeError"})
+    EXPECT_FALSE(pageOf(rows, scope).empty()) << scope;
+  RunResult pages = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(pages.status, 0) << pages.err;
+  const std::string decoder = pageOf(rows, "json::decoder::JSONDecoder");
+  const std::string error = pageOf(rows, "json::decoder::JSONDecodeError");
+  for (const char *m : {"decode", "raw_decode", "memo", "scan_once"})
+    EXPECT_TRUE(inScope(rows, m, decoder)) << m;
+  for (const char *m : {"msg", "pos"})
+    EXPECT_TRUE(inScope(rows, m, error)) << m;
+  // the package's doc string is a raw string
+  EXPECT_TRUE(contains(TempDir::read(dir / ("html/" + pageOf(rows, "json"))),
+                       "JSON (JavaScript Object Notation)"));
+}
+} // namespace

@@ -1,0 +1,423 @@
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "pyscannerfixture.h"
+#include "pyscannerhelpers.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+void writeFile(const fs::path &p, const std::string &text)
+{
+  fs::create_directories(p.parent_path());
+  std::ofstream(p) << text;
+}
+} // namespace
+
+TEST_F(PyScannerTest, ComputeIndent)
+{
+  Config_getInt("TAB_SIZE") = 4;
+  const struct
+  {
+    const char *text;
+    int column;
+  } cases[] = {{"\t \tx", 8}, {"  x", 2}, {"x", 0}, {"  \tx", 4}, {"", 0}};
+  for (const auto &c : cases)
+    EXPECT_EQ(pyComputeIndent(c.text), c.column) << c.text;
+}
+
+TEST_F(PyScannerTest, ModuleScopeFromPackages)
+{
+  fs::path tmp = fs::temp_directory_path() / ("pyscope" + std::to_string(::getpid()));
+  fs::remove_all(tmp);
+  writeFile(tmp / "a/b/__init__.py", "");
+  writeFile(tmp / "a/b/c/__init__.py", "");
+  std::string base = tmp.string();
+  const struct
+  {
+    std::string file;
+    const char *module;
+  } cases[] = {
+      {base + "/a/b/c/m.py", "b::c::m"},
+      {base + "/a/b/__init__.py", "b"},
+      {base + "/tool.py", "tool"},
+      {base + "/tool.main.py", "tool"},
+  };
+  for (const auto &c : cases)
+  {
+    auto root = parse(c.file.c_str(), "");
+    ASSERT_EQ(root->children().size(), 1u) << c.file;
+    const Entry &m = *root->children()[0];
+    EXPECT_EQ(std::string(m.name.data()), c.module) << c.file;
+    EXPECT_EQ(m.section, Entry::NAMESPACE_SEC);
+    EXPECT_EQ(std::string(m.type.data()), "namespace");
+  }
+  // a second file of the directory takes the scope from the cache, not from the disk
+  fs::remove(tmp / "a/b/c/__init__.py");
+  auto root = parse((base + "/a/b/c/n.py").c_str(), "");
+  EXPECT_EQ(std::string(root->children()[0]->name.data()), "b::c::n");
+  fs::remove_all(tmp);
+}
+
+TEST_F(PyScannerTest, Imports)
+{
+  const PyCase cases[] = {
+      {"import os, sys\n", "USINGDECL_SEC name='os'\nUSINGDECL_SEC name='sys'\n"},
+      {"import a.b as c, d\n", "USINGDECL_SEC name='a::b'\nUSINGDECL_SEC name='d'\n"},
+      {"from a.b import c, d\n", "USINGDECL_SEC name='a::b::c'\nUSINGDECL_SEC name='a::b::d'\n"},
+      {"from a.b import *\n", "USINGDIR_SEC name='a::b'\n"},
+      {"from m import (x,\n y as z)\nv = 1\n",
+       "USINGDECL_SEC name='m::x'\nUSINGDECL_SEC name='m::y'\n"
+       "VARIABLE_SEC name='v' type='int' line=3 body=3 init='= 1'\n"},
+      {"from m import x as y\n", "USINGDECL_SEC name='m::x'\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+TEST_F(PyScannerTest, RelativeImportsResolveAgainstThePackage)
+{
+  fs::path tmp = fs::temp_directory_path() / ("pyrel" + std::to_string(::getpid()));
+  fs::remove_all(tmp);
+  writeFile(tmp / "pkg/__init__.py", "");
+  writeFile(tmp / "pkg/sub/__init__.py", "");
+  const struct
+  {
+    const char *file;
+    const char *text;
+    const char *expected;
+  } cases[] = {
+      {"pkg/sub/mod.py", "from . import x\n", "USINGDECL_SEC name='pkg::sub::x'\n"},
+      {"pkg/sub/mod.py", "from ..m import y\n", "USINGDECL_SEC name='pkg::m::y'\n"},
+      {"pkg/sub/mod.py", "from ...m import y\n", ""},
+      {"pkg/sub/__init__.py", "from .m import y\n", "USINGDECL_SEC name='pkg::sub::m::y'\n"},
+  };
+  for (const auto &c : cases)
+  {
+    std::string file = (tmp / c.file).string();
+    EXPECT_EQ(dump(c.text, file.c_str()), c.expected) << c.file << ": " << c.text;
+  }
+  fs::remove_all(tmp);
+}
+
+TEST_F(PyScannerTest, DefHeaders)
+{
+  const PyCase cases[] = {
+      {"def f(self, a, b=(1, 2), c=None):\n  pass\n",
+       "FUNCTION_SEC name='f' type='def' body=1 end=2 params=(self,a,b=(1, 2),c=None)\n"},
+      {"def f(a=[1, 2], sep=\", \"):\n  pass\n",
+       "FUNCTION_SEC name='f' type='def' body=1 end=2 params=(a=[1, 2],sep=\", \")\n"},
+      {"def f(a: int, b: \"x, y\" = 1) -> Dict[str, int]:\n  pass\n",
+       "FUNCTION_SEC name='f' type='def' body=1 end=2 params=(a,b=1)\n"},
+      {"def f(*args, **kw):\n  pass\n",
+       "FUNCTION_SEC name='f' type='def' body=1 end=2 params=(args,kw)\n"},
+      {"def f(a,\n      b=2):\n  return a\n",
+       "FUNCTION_SEC name='f' type='def' body=2 end=3 params=(a,b=2)\n"},
+      {"async def g(x):\n  pass\n",
+       "FUNCTION_SEC name='g' type='def' body=1 end=2 params=(x)\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+TEST_F(PyScannerTest, DecoratorsClassesAndPrivateNames)
+{
+  const PyCase cases[] = {
+      {"class A:\n  @staticmethod\n  def make(): pass\n  @classmethod\n  def other(cls): pass\n",
+       "CLASS_SEC name='m::A' type='class' body=1 end=5\n"
+       "  FUNCTION_SEC name='make' type='def' static line=3 body=3 end=3\n"
+       "  FUNCTION_SEC name='other' type='def' line=5 body=5 end=5 params=(cls)\n"},
+      {"def __init__(): pass\ndef _cache(): pass\ndef __hidden(): pass\n",
+       "FUNCTION_SEC name='__init__' type='def' body=1 end=1\n"
+       "FUNCTION_SEC name='_cache' type='def' prot=Private line=2 body=2 end=2\n"
+       "FUNCTION_SEC name='__hidden' type='def' prot=Private line=3 body=3 end=3\n"},
+      {"_x = 1\nclass A:\n  _x = 1\n",
+       "VARIABLE_SEC name='_x' type='int' prot=Private body=1 init='= 1'\n"
+       "CLASS_SEC name='m::A' type='class' line=2 body=2 end=3\n"
+       "  VARIABLE_SEC name='_x' type='int' prot=Private static line=3 body=3 init='= 1'\n"},
+      {"class B(A, pkg.Base):\n  pass\n",
+       "CLASS_SEC name='m::B' type='class' body=1 end=2 bases=A,pkg::Base\n"},
+      {"class C(metaclass=M):\n  pass\n",
+       "CLASS_SEC name='m::C' type='class' body=1 end=2 bases=metaclass,M\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+TEST_F(PyScannerTest, AssignmentValues)
+{
+  const struct
+  {
+    const char *text;
+    const char *type;
+    const char *init;
+  } cases[] = {
+      {"x = 3\n", "int", "= 3"},
+      {"x = 3.5\n", "float", "= 3.5"},
+      {"x = .5\n", "float", "= .5"},
+      {"x = 5.\n", "float", "= 5."},
+      {"x = u'a'\n", "string", "= u'a'"},
+      {"x = (1, 2)\n", "tuple", "= (1,2)"},
+      {"x = [1]\n", "list", "= [1]"},
+      {"x = {}\n", "dictionary", "= {}"},
+      {"x = None\n", "", "= None"},
+      {"x = 1 + 2\n", "int", "= 1+2"},
+      {"x = f(1)\n", "", "= f(1)"},
+      {"x = -1\n", "int", "= -1"},
+      {"x = not a\n", "", "= not a"},
+      {"x = a + b  # sum\n", "", "= a+b"},
+      {"x = \"a\\\nb\"\n", "string", "= \"a\\\nb\""},
+      {"x = (\"a)\", 2)\n", "tuple", "= (\"a)\",2)"},
+      {"x = '''a \"\"\" b'''\n", "string", "= '''a \"\"\" b'''"},
+      {"a = b = 1\n", "int", "= 1"},
+      {"x = [1,\n     2]\n", "list", "= [1,\n2]"},
+      {"x = 1; y = 2\n", "int", "= 1"},
+  };
+  for (const auto &c : cases)
+  {
+    auto root = parse("m.py", c.text);
+    const Entry &m = *root->children()[0];
+    ASSERT_FALSE(m.children().empty()) << c.text;
+    const Entry &v = *m.children()[0];
+    EXPECT_EQ(v.section, Entry::VARIABLE_SEC) << c.text;
+    EXPECT_STREQ(v.type.isEmpty() ? "" : v.type.data(), c.type) << c.text;
+    EXPECT_STREQ(v.initializer.isEmpty() ? "" : v.initializer.data(), c.init) << c.text;
+  }
+}
+
+TEST_F(PyScannerTest, PropertyAndLineCounting)
+{
+  const PyCase cases[] = {
+      {"x = property(get)\n", "VARIABLE_SEC name='x' body=1 init='= property(get)' property\n"},
+      // the escaped newline of a skipped string is counted
+      {"'a\\\nb'\ny = 1\n", "VARIABLE_SEC name='y' type='int' line=3 body=3 init='= 1'\n"},
+      {"x = \"\"\"a\nb\"\"\"\ny = 1\n",
+       "VARIABLE_SEC name='x' type='string' body=1 init='= \"\"\"a\nb\"\"\"'\n"
+       "VARIABLE_SEC name='y' type='int' line=3 body=3 init='= 1'\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+TEST_F(PyScannerTest, BodyEnds)
+{
+  const PyCase cases[] = {
+      {"def f():\n    a\n    b\nx = 1\n",
+       "FUNCTION_SEC name='f' type='def' body=1 end=3\n"
+       "VARIABLE_SEC name='x' type='int' line=4 body=4 init='= 1'\n"},
+      // module code at column 0 ends the body, whatever it starts with
+      {"def f():\n    a\nprint(x)\ndef g():\n    pass\n",
+       "FUNCTION_SEC name='f' type='def' body=1 end=2\n"
+       "FUNCTION_SEC name='g' type='def' line=4 body=4 end=5\n"},
+      {"def f():\n    a\n@deco\ndef g(): pass\n",
+       "FUNCTION_SEC name='f' type='def' body=1 end=2\n"
+       "FUNCTION_SEC name='g' type='def' line=4 body=4 end=4\n"},
+      {"class A:\n    def f(self): pass\nx=1\n",
+       "CLASS_SEC name='m::A' type='class' body=1 end=2\n"
+       "  FUNCTION_SEC name='f' type='def' line=2 body=2 end=2 params=(self)\n"
+       "VARIABLE_SEC name='x' type='int' line=3 body=3 init='= 1'\n"},
+      // blank lines, comments at column 0 and lines inside brackets do not end it
+      {"def f():\n    a = g(1,\n2)\n  \n# note\n    b\ny = 2\n",
+       "FUNCTION_SEC name='f' type='def' body=1 end=6\n"
+       "VARIABLE_SEC name='y' type='int' line=7 body=7 init='= 2'\n"},
+      {"def f():\n    s = 'a' \\\n'b'\n    def inner(): pass\n",
+       "FUNCTION_SEC name='f' type='def' body=1 end=4\n"},
+      {"class A:  # note\n    def inside(self): pass\n",
+       "CLASS_SEC name='m::A' type='class' body=1 end=2\n"
+       "  FUNCTION_SEC name='inside' type='def' line=2 body=2 end=2 params=(self)\n"},
+      {"class A: pass\ndef g(): pass\n",
+       "CLASS_SEC name='m::A' type='class' body=1\n"
+       "FUNCTION_SEC name='g' type='def' line=2 body=2 end=2\n"},
+      {"class A:\n    class B:\n        def f(self):\n            pass\n    def g(self):\n"
+       "        pass\n",
+       "CLASS_SEC name='m::A' type='class' body=1 end=6\n"
+       "  CLASS_SEC name='m::A::B' type='class' line=2 body=2 end=4\n"
+       "    FUNCTION_SEC name='f' type='def' line=3 body=3 end=4 params=(self)\n"
+       "  FUNCTION_SEC name='g' type='def' line=5 body=5 end=6 params=(self)\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+TEST_F(PyScannerTest, MemberAssignments)
+{
+  const PyCase cases[] = {
+      {"class A:\n  def f(self):\n    self.count = 0\n    self._cache = {}\n"
+       "    other.x = 1\n    self.a.b = 1\n    if self.x == y: pass\n",
+       "CLASS_SEC name='m::A' type='class' body=1 end=7\n"
+       "  FUNCTION_SEC name='f' type='def' line=2 body=2 end=7 params=(self)\n"
+       "  VARIABLE_SEC name='count' line=3 body=3\n"
+       "  VARIABLE_SEC name='_cache' prot=Private line=4 body=4\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+TEST_F(PyScannerTest, DocStrings)
+{
+  const PyCase cases[] = {
+      {"def f():\n    \"\"\"Does it.\n\n    More.\n    \"\"\"\n    pass\n",
+       "FUNCTION_SEC name='f' type='def' body=1 end=6 doc(m.py:2)='@verbatim Does it.'\n"},
+      {"def f():\n    \"\"\"!Does it.\n    More.\"\"\"\n",
+       "FUNCTION_SEC name='f' type='def' body=1 end=3 brief(m.py:2)='Does it.' "
+       "doc(m.py:3)='More.'\n"},
+      // a doc string after another statement documents nothing
+      {"def f():\n    x = 1\n    \"\"\"!Not a doc.\"\"\"\n",
+       "FUNCTION_SEC name='f' type='def' body=1 end=3\n"},
+      {"def f():\n    \"\"\"!A ''' B.\"\"\"\n",
+       "FUNCTION_SEC name='f' type='def' body=1 end=2 brief(m.py:2)='A ''' B.' doc(m.py:2)=''\n"},
+      {"class A: \"\"\"!The A.\"\"\"\n",
+       "CLASS_SEC name='m::A' type='class' body=1 brief(m.py:1)='The A.' doc(m.py:1)=''\n"},
+      {"class A: \"\"\"!The A.\"\"\"\n    def f(self): pass\n",
+       "CLASS_SEC name='m::A' type='class' body=1 end=2 brief(m.py:1)='The A.' doc(m.py:1)=''\n"
+       "  FUNCTION_SEC name='f' type='def' line=2 body=2 end=2 params=(self)\n"},
+      // a string that ends a class body documents none of the entries after it
+      {"class A:\n    x = 1\n    \"\"\"!Loose.\"\"\"\n    class B:\n        pass\n    def g(self):\n"
+       "        pass\n",
+       "CLASS_SEC name='m::A' type='class' body=1 end=7\n"
+       "  VARIABLE_SEC name='x' type='int' static line=2 body=2 init='= 1'\n"
+       "  CLASS_SEC name='m::A::B' type='class' line=4 body=4 end=5\n"
+       "  FUNCTION_SEC name='g' type='def' line=6 body=6 end=7 params=(self)\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+TEST_F(PyScannerTest, DocStringLinesLoseTheOpeningLinesIndentation)
+{
+  auto root = parse("m.py", "class A:\n    def f(self):\n        \"\"\"Does it.\n\n          Deeper.\n"
+                            "      Shallower.\n        \"\"\"\n");
+  const Entry &f = *root->children()[0]->children()[0]->children()[0];
+  EXPECT_NE(std::string(f.doc.data()).find("Does it.\n\n  Deeper.\n      Shallower.\n"),
+            std::string::npos)
+      << f.doc.data();
+}
+
+TEST_F(PyScannerTest, ModuleDocString)
+{
+  const struct
+  {
+    const char *text;
+    bool documented;
+  } cases[] = {
+      {"\"\"\"!Module doc.\"\"\"\n", true},
+      {"#!/usr/bin/python3\n\"\"\"!Module doc.\"\"\"\n", true},
+      {"# -*- coding: utf-8 -*-\n\"\"\"!Module doc.\"\"\"\n", true},
+      {"r\"\"\"!Module doc.\"\"\"\n", true},
+      {"r\"\"\"Module doc.\"\"\"\n", true},
+      {"import os\n\"\"\"!Module doc.\"\"\"\n", false},
+      {"'x'\n\"\"\"!Module doc.\"\"\"\n", false},
+  };
+  for (const auto &c : cases)
+  {
+    auto root = parse("m.py", c.text);
+    // the namespace command makes an entry of its own for the module
+    bool found = false;
+    for (const auto &e : root->children()[0]->children())
+      if (e->section == Entry::NAMESPACEDOC_SEC && e->name == "m" &&
+          (e->brief.contains("Module doc.") || e->doc.contains("Module doc.")))
+        found = true;
+    EXPECT_EQ(found, c.documented) << c.text << pyDumpEntries(*root);
+  }
+}
+
+TEST_F(PyScannerTest, HashCommentBlocks)
+{
+  const PyCase cases[] = {
+      {"## The f.\ndef f(): pass\n",
+       "FUNCTION_SEC name='f' type='def' line=2 body=2 end=2 brief(m.py:1)='The f.' doc(m.py:1)=''\n"},
+      {"## The f.\n# More about f.\ndef f(): pass\n",
+       "FUNCTION_SEC name='f' type='def' line=3 body=3 end=3 brief(m.py:1)='The f.' "
+       "doc(m.py:2)='More about f.'\n"},
+      {"###\ndef f(): pass\n", "FUNCTION_SEC name='f' type='def' line=2 body=2 end=2\n"},
+      {"class A:\n    ## The x.\n    x = 1\n",
+       "CLASS_SEC name='m::A' type='class' body=1 end=3\n"
+       "  VARIABLE_SEC name='x' type='int' static line=3 body=3 brief(m.py:2)='The x.' "
+       "doc(m.py:2)='' init='= 1'\n"},
+      {"class A:\n  def f(self):\n    ## The v.\n    self.v = 1\n",
+       "CLASS_SEC name='m::A' type='class' body=1 end=4\n"
+       "  FUNCTION_SEC name='f' type='def' line=2 body=2 end=4 params=(self)\n"
+       "  VARIABLE_SEC name='v' line=4 body=4 brief(m.py:3)='The v.' doc(m.py:3)=''\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+TEST_F(PyScannerTest, EndOfInput)
+{
+  const struct
+  {
+    const char *text;
+    const char *expected;
+    const char *warning; // empty: none
+  } cases[] = {
+      {"def f():\n    pass", "FUNCTION_SEC name='f' type='def' body=1 end=2\n", ""},
+      {"def f():\n    \"\"\"!Cut off.\n", "FUNCTION_SEC name='f' type='def' body=1 end=2 "
+                                         "brief(m.py:2)='Cut off.'\n",
+       "m.py:2: Warning: the file ends inside a doc string that begins here\n"},
+      {"x = [1,\n 2\n", "VARIABLE_SEC name='x' type='list' body=1 init='= [1,\n2\n'\n",
+       "m.py:1: Warning: the file ends inside a bracketed value that begins here\n"},
+      {"x = 1", "VARIABLE_SEC name='x' type='int' body=1 init='= 1'\n", ""},
+      {"## Last.", "", ""},
+  };
+  for (const auto &c : cases)
+  {
+    std::string got;
+    std::string err = stderrOf([&] { got = dump(c.text); });
+    EXPECT_EQ(got, c.expected) << c.text;
+    EXPECT_EQ(err, c.warning) << c.text;
+  }
+}
+
+TEST_F(PyScannerTest, StateCarriedBetweenBodyScans)
+{
+  // the static-method flag left by a class body reaches the members found in its methods
+  EXPECT_EQ(dump("class A:\n  def f(self):\n    self.v = 1\n  @staticmethod\n"),
+            "CLASS_SEC name='m::A' type='class' body=1 end=4\n"
+            "  FUNCTION_SEC name='f' type='def' line=2 body=2 end=3 params=(self)\n"
+            "  VARIABLE_SEC name='v' static line=3 body=3\n");
+}
+
+TEST_F(PyScannerTest, Prototypes)
+{
+  PythonLanguageScanner scanner;
+  std::string err = stderrOf([&] { scanner.parsePrototype(""); });
+  EXPECT_NE(err.find("Empty prototype found!"), std::string::npos) << err;
+  // a member documented by its prototype becomes a variable; the prototype's parameters are
+  // read as a def header's
+  EXPECT_EQ(dump("## \\fn f(a, b=2)\n## Text.\n"),
+            "VARIABLEDOC_SEC name='f' type='def' brief(m.py:1)='Text.' doc(m.py:1)='' "
+            "params=(a,b=2)\n");
+  // nothing after the header's colon is read as part of the prototype
+  EXPECT_EQ(dump("## \\fn g(a) -> int: other\n## Text.\n"),
+            "VARIABLEDOC_SEC name='g' type='def' brief(m.py:1)='Text.' doc(m.py:1)='' "
+            "params=(a)\n");
+}
+
+TEST_F(PyScannerTest, StandardLibraryParsesWhole)
+{
+  const fs::path tree = "/usr/lib/python3.11";
+  if (!fs::is_directory(tree)) GTEST_SKIP() << "no Python standard library at " << tree;
+  Config_getBool("WARNINGS") = false;
+  size_t files = 0;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(tree, ec); it != fs::recursive_directory_iterator();
+       it.increment(ec))
+  {
+    if (ec) break;
+    if (!it->is_regular_file() || it->path().extension() != ".py") continue;
+    std::ifstream in(it->path(), std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto root = parse(it->path().c_str(), text);
+    ASSERT_EQ(root->children().size(), 1u) << it->path();
+    files++;
+  }
+  EXPECT_GT(files, 500u);
+}
+
+TEST_F(PyScannerTest, DeepClassNestingIsCutOff)
+{
+  std::string text;
+  for (int i = 0; i < 300; i++)
+    text += std::string(i, ' ') + "class C" + std::to_string(i) + ":\n";
+  text += std::string(300, ' ') + "pass\n";
+  std::string err = stderrOf([&] { parse("m.py", text); });
+  const std::string warning = "is nested more than 256 levels deep; its members are not scanned";
+  size_t first = err.find(warning);
+  EXPECT_NE(first, std::string::npos) << err.substr(0, 500);
+  EXPECT_EQ(err.find(warning, first + 1), std::string::npos);
+}
