@@ -2,7 +2,9 @@
 #define SORTDICT_H
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -24,6 +26,14 @@
 
 namespace sortdict_detail
 {
+
+/** A stamp for a container that has just changed: no two changes anywhere in the run get
+ *  the same one, so an index built over a container can tell whether it is still current. */
+inline uint64_t nextGeneration()
+{
+  static std::atomic<uint64_t> counter{0};
+  return counter.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 template <class T> inline void destroy(T *p)
 {
@@ -145,15 +155,21 @@ public:
   uint count() const { return (uint)m_nodes.size(); }
   bool isEmpty() const { return m_nodes.empty(); }
 
+  /** Changes whenever elements are added or removed or their order changes; never the
+   *  same for two changes, even of different containers. 0 for one never changed. */
+  uint64_t generation() const { return m_generation; }
+
   void append(T *d)
   {
     m_inOrder = m_nodes.empty();
     m_nodes.push_back({d});
+    touch();
   }
   void prepend(T *d)
   {
     m_inOrder = m_nodes.empty();
     m_nodes.insert(m_nodes.begin(), {d});
+    touch();
   }
   /** Inserts at position \a i; false (and nothing inserted) when \a i > count(). */
   bool insert(uint i, T *d)
@@ -161,6 +177,7 @@ public:
     if (i > m_nodes.size()) return false;
     m_inOrder = m_nodes.empty();
     m_nodes.insert(m_nodes.begin() + i, {d});
+    touch();
     return true;
   }
   /** Inserts before the first element e with compareItems(e, d) >= 0. */
@@ -168,6 +185,7 @@ public:
   {
     size_t pos = sortdict_detail::sortedPosition(m_nodes, d, cmpFn(), m_inOrder);
     m_nodes.insert(m_nodes.begin() + pos, {d});
+    touch();
   }
 
   T *at(uint i) const { return i < m_nodes.size() ? m_nodes[i].item : nullptr; }
@@ -202,6 +220,7 @@ public:
     if (i >= m_nodes.size()) return nullptr;
     T *d = m_nodes[i].item;
     m_nodes.erase(m_nodes.begin() + i);
+    touch();
     return d;
   }
   bool takeRef(const T *d)
@@ -209,6 +228,7 @@ public:
     int i = findRef(d);
     if (i == -1) return false;
     m_nodes.erase(m_nodes.begin() + i);
+    touch();
     return true;
   }
 
@@ -217,6 +237,7 @@ public:
     std::vector<Node> nodes;
     nodes.swap(m_nodes); // elements' destructors may look at the list
     m_inOrder = true;
+    touch();
     if (m_autoDelete)
       for (auto &n : nodes)
         sortdict_detail::destroy(n.item);
@@ -227,6 +248,7 @@ public:
   {
     sortdict_detail::sortNodes(m_nodes, cmpFn());
     m_inOrder = true;
+    touch();
   }
 
   /** The order of the list: negative, 0 or positive. The default only tells
@@ -278,9 +300,11 @@ private:
   {
     return [this](const T *a, const T *b) { return compareItems(a, b); };
   }
+  void touch() { m_generation = sortdict_detail::nextGeneration(); }
   std::vector<Node> m_nodes;
   bool m_autoDelete = false;
   bool m_inOrder = true; // only inSort and sort have placed the elements
+  uint64_t m_generation = 0;
 };
 
 //---------------------------------------------------------------------------
@@ -313,6 +337,9 @@ public:
   bool autoDelete() const { return m_autoDelete; }
   uint count() const { return (uint)m_list.size(); }
   bool isEmpty() const { return m_list.empty(); }
+  /** Changes whenever elements are added or removed or their order changes; never the
+   *  same for two changes, even of different containers. 0 for one never changed. */
+  uint64_t generation() const { return m_generation; }
 
   void append(KeyArg key, T *d)
   {
@@ -373,6 +400,7 @@ public:
     nodes.swap(m_list); // elements' destructors may look at the dictionary
     m_dict.clear();
     m_inOrder = true;
+    m_generation = sortdict_detail::nextGeneration();
     if (m_autoDelete)
       for (auto &n : nodes)
         sortdict_detail::destroy(n.item);
@@ -383,6 +411,7 @@ public:
   {
     sortdict_detail::sortNodes(m_list, cmpFn());
     m_inOrder = true;
+    m_generation = sortdict_detail::nextGeneration();
   }
 
   /** The order of the collection: negative, 0 or positive. The default only
@@ -479,6 +508,7 @@ private:
   {
     m_list.insert(m_list.begin() + pos, Node{key, d});
     m_dict[hashKey(key)].push_back(d);
+    m_generation = sortdict_detail::nextGeneration();
   }
 
   T *takeItem(KeyArg key, bool &found)
@@ -494,6 +524,7 @@ private:
     if (i < m_list.size()) m_list.erase(m_list.begin() + i);
     it->second.pop_back();
     if (it->second.empty()) m_dict.erase(it);
+    m_generation = sortdict_detail::nextGeneration();
     found = true;
     return d;
   }
@@ -518,6 +549,7 @@ private:
   bool m_caseSensitive;
   bool m_autoDelete = false;
   bool m_inOrder = true; // only inSort and sort have placed the elements
+  uint64_t m_generation = 0;
 };
 
 /** Ordered dictionary with text keys (copied; ASCII case folded when not

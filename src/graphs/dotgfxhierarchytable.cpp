@@ -17,6 +17,7 @@
 #include "scopehelpers.h"
 #include "srclangext.h"
 #include "translator.h"
+#include "vhdldocgen.h"
 
 namespace
 {
@@ -79,7 +80,8 @@ void DotGfxHierarchyTable::addClassList(ClassSDict *cl)
   {
     ClassDef *cd = cl->at(i);
     // among VHDL units only entities take part; their protection holds the unit kind
-    if (cd->getLanguage() == SrcLangExt_VHDL && (int)cd->protection() != 0) continue;
+    if (cd->getLanguage() == SrcLangExt_VHDL && cd->protection() != VhdlDocGen::VHDL_ENTITY_UNIT)
+      continue;
     if (hasVisibleRoot(cd->baseClasses()) || !cd->isVisibleInHierarchy()) continue;
     DotNode *n = newNode(cd);
     m_rootNodes.push_front(n);

@@ -25,11 +25,6 @@
 
 namespace
 {
-// Design-unit kinds of VHDL classes, held in their protection.
-const int kVhdlEntity = 0;
-const int kVhdlPackageBody = 1;
-const int kVhdlPackage = 3;
-
 int vhdlKind(const ClassDef *cd)
 {
   return static_cast<int>(cd->protection());
@@ -71,7 +66,7 @@ using AlphaIndexTableColumns = std::vector<AlphaIndexTableRows>;
 bool inAlphabeticalIndex(const ClassDef *cd)
 {
   if (!cd->isLinkableInProject() || cd->templateMaster() != nullptr) return false;
-  return !isVhdl(cd) || vhdlKind(cd) == kVhdlEntity;
+  return !isVhdl(cd) || vhdlKind(cd) == VhdlDocGen::VHDL_ENTITY_UNIT;
 }
 
 unsigned char indexLetter(const ClassDef *cd)
@@ -152,7 +147,8 @@ void writeAnnotatedClassList(OutputList &ol)
   {
     for (ClassDef *cd : *Quorvex::classSDict)
     {
-      if (isVhdl(cd) && (vhdlKind(cd) == kVhdlPackage || vhdlKind(cd) == kVhdlPackageBody))
+      if (isVhdl(cd) && (vhdlKind(cd) == VhdlDocGen::VHDL_PACKAGE_UNIT ||
+                         vhdlKind(cd) == VhdlDocGen::VHDL_PACKAGE_BODY_UNIT))
         continue;
       ol.pushGeneratorState();
       if (cd->isEmbeddedInOuterScope())

@@ -13,6 +13,7 @@
 #include "quorvex.h"
 #include "scopehelpers.h"
 #include "translator.h"
+#include "vhdldocgen.h"
 
 // VHDL design units inherit the other way round: an entity's "sub-classes" are what it is
 // built on. Of them only entities (design-unit kind 0, kept as the protection) are shown.
@@ -23,7 +24,7 @@ static bool isVhdl(const ClassDef *cd)
 
 static bool skippedVhdlUnit(const ClassDef *cd)
 {
-  return isVhdl(cd) && (int)cd->protection() != 0;
+  return isVhdl(cd) && cd->protection() != VhdlDocGen::VHDL_ENTITY_UNIT;
 }
 
 static BaseClassList *downward(const ClassDef *cd)

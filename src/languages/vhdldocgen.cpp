@@ -1,11 +1,200 @@
 #include "vhdldocgen.h"
 
+#include <sstream>
+#include <string>
+#include <unordered_map>
+
 #include "classdef.h"
 #include "memberdef.h"
+#include "textescape.h"
 
+// ---------------------------------------------------------------------------------------
+// Highlighting words
+
+namespace
+{
+
+// The words of each list, separated by blanks.
+const char *const g_keywords =
+    "abs access after alias all and architecture array assert assume assume_guarantee "
+    "attribute begin block body buffer bus case component configuration constant context "
+    "cover default disconnect downto else elsif end entity exit fairness file for force "
+    "function generate generic group guarded if impure in inertial inout is label "
+    "library linkage literal loop map mod nand new next nor not null of on open or "
+    "others out package parameter port postponed procedure process property protected "
+    "pure range record register reject release restrict restrict_guarantee rem report "
+    "rol ror return select sequence severity signal shared sla sll sra srl strong "
+    "subtype then to transport type unaffected units until use variable vmode vprop "
+    "vunit wait when while with xor xnor";
+
+const char *const g_typeNames =
+    "natural unsigned signed string boolean bit bit_vector character std_ulogic "
+    "std_ulogic_vector std_logic std_logic_vector integer real float ufixed sfixed time";
+
+const char *const g_operators = "abs and or not mod xor rem xnor ror rol sla sll";
+
+// Every word of the three lists, lower case, with the font class of the first list that
+// holds it: keywords are asked first, then type names, then operators.
+std::unordered_map<std::string, const QCString *> &keyWordClasses()
+{
+  static std::unordered_map<std::string, const QCString *> words;
+  return words;
+}
+
+std::string lowerAscii(const char *s)
+{
+  std::string r(s ? s : "");
+  for (char &c : r)
+    if (c >= 'A' && c <= 'Z') c = (char)(c - 'A' + 'a');
+  return r;
+}
+
+} // namespace
+
+void VhdlDocGen::init()
+{
+  static const QCString keywordClass("vhdlkeyword");
+  static const QCString typeClass("comment");
+  static const QCString operatorClass("vhdllogic");
+  // emplace keeps the first class given to a word, so the order of the lists decides
+  auto add = [](const char *list, const QCString *fontClass)
+  {
+    std::istringstream words(list);
+    std::string w;
+    while (words >> w)
+      keyWordClasses().emplace(w, fontClass);
+  };
+  add(g_keywords, &keywordClass);
+  add(g_typeNames, &typeClass);
+  add(g_operators, &operatorClass);
+}
+
+const QCString *VhdlDocGen::findKeyWord(const QCString &word)
+{
+  if (word.isEmpty()) return nullptr;
+  const auto &words = keyWordClasses();
+  auto it = words.find(lowerAscii(word.data()));
+  return it == words.end() ? nullptr : it->second;
+}
+
+// ---------------------------------------------------------------------------------------
+// Member kinds
+
+namespace
+{
+bool hasKind(const MemberDef *mdef, uint64_t kind)
+{
+  return mdef && mdef->getMemberSpecifiers() == kind;
+}
+} // namespace
+
+bool VhdlDocGen::isLibrary(const MemberDef *mdef)
+{
+  return hasKind(mdef, LIBRARY);
+}
+bool VhdlDocGen::isEntity(const MemberDef *mdef)
+{
+  return hasKind(mdef, ENTITY);
+}
+bool VhdlDocGen::isPackageBody(const MemberDef *mdef)
+{
+  return hasKind(mdef, PACKAGE_BODY);
+}
+bool VhdlDocGen::isArchitecture(const MemberDef *mdef)
+{
+  return hasKind(mdef, ARCHITECTURE);
+}
+bool VhdlDocGen::isAttribute(const MemberDef *mdef)
+{
+  return hasKind(mdef, ATTRIBUTE);
+}
+bool VhdlDocGen::isSignal(const MemberDef *mdef)
+{
+  return hasKind(mdef, SIGNAL);
+}
+bool VhdlDocGen::isSignals(const MemberDef *mdef)
+{
+  return hasKind(mdef, SIGNAL);
+}
+bool VhdlDocGen::isComponent(const MemberDef *mdef)
+{
+  return hasKind(mdef, COMPONENT);
+}
+bool VhdlDocGen::isConstant(const MemberDef *mdef)
+{
+  return hasKind(mdef, CONSTANT);
+}
+bool VhdlDocGen::isVType(const MemberDef *mdef)
+{
+  return hasKind(mdef, TYPE);
+}
+bool VhdlDocGen::isSubType(const MemberDef *mdef)
+{
+  return hasKind(mdef, SUBTYPE);
+}
+bool VhdlDocGen::isVhdlFunction(const MemberDef *mdef)
+{
+  return hasKind(mdef, FUNCTION);
+}
+bool VhdlDocGen::isRecord(const MemberDef *mdef)
+{
+  return hasKind(mdef, RECORD);
+}
+bool VhdlDocGen::isProcedure(const MemberDef *mdef)
+{
+  return hasKind(mdef, PROCEDURE);
+}
+bool VhdlDocGen::isPackage(const MemberDef *mdef)
+{
+  return hasKind(mdef, USE);
+}
+bool VhdlDocGen::isProcess(const MemberDef *mdef)
+{
+  return hasKind(mdef, PROCESS);
+}
+bool VhdlDocGen::isPort(const MemberDef *mdef)
+{
+  return hasKind(mdef, PORT);
+}
+bool VhdlDocGen::isUnit(const MemberDef *mdef)
+{
+  return hasKind(mdef, UNITS);
+}
+bool VhdlDocGen::isGeneric(const MemberDef *mdef)
+{
+  return hasKind(mdef, GENERIC);
+}
+bool VhdlDocGen::isCompInst(const MemberDef *mdef)
+{
+  return hasKind(mdef, INSTANTIATION);
+}
+bool VhdlDocGen::isGroup(const MemberDef *mdef)
+{
+  return hasKind(mdef, GROUP);
+}
+bool VhdlDocGen::isFile(const MemberDef *mdef)
+{
+  return hasKind(mdef, FILE_OBJECT);
+}
+bool VhdlDocGen::isVariable(const MemberDef *mdef)
+{
+  return hasKind(mdef, SHARED_VARIABLE);
+}
+bool VhdlDocGen::isConfig(const MemberDef *mdef)
+{
+  return hasKind(mdef, CONFIGURATION);
+}
+bool VhdlDocGen::isAlias(const MemberDef *mdef)
+{
+  return hasKind(mdef, ALIAS);
+}
 bool VhdlDocGen::isMisc(const MemberDef *mdef)
 {
-  return mdef && mdef->getMemberSpecifiers() == MISCELLANEOUS;
+  return hasKind(mdef, MISCELLANEOUS);
+}
+bool VhdlDocGen::isConstraint(const MemberDef *mdef)
+{
+  return hasKind(mdef, CONSTRAINT);
 }
 
 // Singular and plural titles of the member kinds 1 to 27, in kind order.
@@ -92,10 +281,20 @@ QCString VhdlDocGen::trFunctionAndProc()
   return "Functions/Procedures/Processes";
 }
 
-QCString VhdlDocGen::trTypeString(uint64_t)
+// Labels of the member kinds 1 to 27, in kind order; a use clause is labelled "Package".
+static const char *const g_vhdlTypeLabels[] = {
+    "Library",       "Entity",     "Package Body",    "Architecture",  "Package",
+    "Attribute",     "Signal",     "Component",       "Constant",      "Type",
+    "Subtype",       "Function",   "Record",          "Procedure",     "Package",
+    "Process",       "Port",       "Units",           "Generic",       "Instantiation",
+    "Group",         "File",       "Shared Variable", "Configuration", "Alias",
+    "Miscellaneous", "Constraints"};
+
+QCString VhdlDocGen::trTypeString(uint64_t type)
 {
-  // not built yet: the word for each VHDL member kind ("signal", "port", "process", ...)
-  return QCString();
+  const uint64_t count = sizeof(g_vhdlTypeLabels) / sizeof(g_vhdlTypeLabels[0]);
+  if (type < 1 || type > count) return "";
+  return g_vhdlTypeLabels[type - 1];
 }
 
 void VhdlDocGen::writeSource(MemberDef *, OutputList &, QCString &)
@@ -111,7 +310,22 @@ bool VhdlDocGen::writeVHDLTypeDocumentation(const MemberDef *, const Definition 
 
 QCString VhdlDocGen::getClassName(const ClassDef *cd)
 {
-  // not built yet: the unit's name with its architecture or package-body suffix
-  return cd ? cd->name() : QCString();
+  if (cd == nullptr) return "";
+  if (cd->protection() == VHDL_PACKAGE_BODY_UNIT)
+  {
+    QCString n = cd->name();
+    n.stripPrefix("_");
+    return n;
+  }
+  return substitute(cd->className(), "::", ".");
 }
 
+QCString VhdlDocGen::getClassTitle(const ClassDef *cd)
+{
+  if (cd == nullptr) return "";
+  QCString title = getClassName(cd);
+  title += " ";
+  title += trVhdlType(static_cast<uint64_t>(cd->protection()) + 2, true);
+  title += " ";
+  return title;
+}

@@ -3,7 +3,11 @@
 
 #include <cstdint>
 
+#include "memberlist.h"
 #include "qcstring.h"
+#include "qstrlist.h"
+#include "sortdict.h"
+#include "types.h"
 
 class Definition;
 class MemberDef;
@@ -14,6 +18,7 @@ class ClassDef;
 class FileDef;
 class NamespaceDef;
 class LayoutNavEntry;
+class ArgumentList;
 
 /** VHDL-specific documentation output. */
 class VhdlDocGen
@@ -38,21 +43,90 @@ public:
     (void)ml, (void)ol, (void)gd, (void)cd, (void)fd, (void)nd;
   }
 
-  /** The name under which a VHDL design unit is shown. */
-  static QCString getClassName(const ClassDef *cd);
-  // not built yet: the design unit's name with its kind ("entity", "architecture", ...)
-  static QCString getClassTitle(const ClassDef *cd)
-  {
-    (void)cd;
-    return QCString();
-  }
+  // --- kinds, titles and highlighting words -------------------------------------------
 
-  /** The specifier value that marks a VHDL member of the miscellaneous kind. */
-  static constexpr uint64_t MISCELLANEOUS = 26;
-  /** The member-kind code of architectures. */
+  // Member kinds, kept alone in the specifier word of a VHDL entry and member.
+  static constexpr uint64_t LIBRARY = 1;
+  static constexpr uint64_t ENTITY = 2;
+  static constexpr uint64_t PACKAGE_BODY = 3;
   static constexpr uint64_t ARCHITECTURE = 4;
+  static constexpr uint64_t PACKAGE = 5;
+  static constexpr uint64_t ATTRIBUTE = 6;
+  static constexpr uint64_t SIGNAL = 7;
+  static constexpr uint64_t COMPONENT = 8;
+  static constexpr uint64_t CONSTANT = 9;
+  static constexpr uint64_t TYPE = 10;
+  static constexpr uint64_t SUBTYPE = 11;
+  static constexpr uint64_t FUNCTION = 12;
+  static constexpr uint64_t RECORD = 13;
+  static constexpr uint64_t PROCEDURE = 14;
+  static constexpr uint64_t USE = 15;
+  static constexpr uint64_t PROCESS = 16;
+  static constexpr uint64_t PORT = 17;
+  static constexpr uint64_t UNITS = 18;
+  static constexpr uint64_t GENERIC = 19;
+  static constexpr uint64_t INSTANTIATION = 20;
+  static constexpr uint64_t GROUP = 21;
+  static constexpr uint64_t FILE_OBJECT = 22;
+  static constexpr uint64_t SHARED_VARIABLE = 23;
+  static constexpr uint64_t CONFIGURATION = 24;
+  static constexpr uint64_t ALIAS = 25;
+  static constexpr uint64_t MISCELLANEOUS = 26;
+  static constexpr uint64_t CONSTRAINT = 27;
+
+  // Design-unit kinds, kept in the protection of a VHDL class. The member kind that titles
+  // a unit is always its unit kind plus 2.
+  static constexpr Protection VHDL_ENTITY_UNIT = Public;
+  static constexpr Protection VHDL_PACKAGE_BODY_UNIT = Protected;
+  static constexpr Protection VHDL_ARCHITECTURE_UNIT = Private;
+  static constexpr Protection VHDL_PACKAGE_UNIT = Package;
+
+  /** Fills the keyword, type-name and operator words of the highlighter; a second call
+   *  changes nothing. */
+  static void init();
+  /** The font class of a word ("vhdlkeyword", "comment" or "vhdllogic"), in any letter
+   *  case; null for other words, an empty word, and before init(). The text lives to the
+   *  end of the run. */
+  static const QCString *findKeyWord(const QCString &word);
+
+  /** The name under which a VHDL design unit is shown: a package body without its leading
+   *  "_", every other unit with "." for each "::" of its class name. */
+  static QCString getClassName(const ClassDef *cd);
+  /** The page title of a design unit: its name, a blank, its kind and a blank. */
+  static QCString getClassTitle(const ClassDef *cd);
+
+  // Member-kind tests: each compares the whole specifier word with one kind.
+  static bool isLibrary(const MemberDef *mdef);
+  static bool isEntity(const MemberDef *mdef);
+  static bool isPackageBody(const MemberDef *mdef);
+  static bool isArchitecture(const MemberDef *mdef);
+  static bool isAttribute(const MemberDef *mdef);
+  static bool isSignal(const MemberDef *mdef);
+  static bool isSignals(const MemberDef *mdef);
+  static bool isComponent(const MemberDef *mdef);
+  static bool isConstant(const MemberDef *mdef);
+  static bool isVType(const MemberDef *mdef);
+  static bool isSubType(const MemberDef *mdef);
+  static bool isVhdlFunction(const MemberDef *mdef);
+  static bool isRecord(const MemberDef *mdef);
+  static bool isProcedure(const MemberDef *mdef);
+  /** A use clause (kind 15); no test exists for kind 5. */
+  static bool isPackage(const MemberDef *mdef);
+  static bool isProcess(const MemberDef *mdef);
+  static bool isPort(const MemberDef *mdef);
+  static bool isUnit(const MemberDef *mdef);
+  static bool isGeneric(const MemberDef *mdef);
+  static bool isCompInst(const MemberDef *mdef);
+  static bool isGroup(const MemberDef *mdef);
+  static bool isFile(const MemberDef *mdef);
+  /** A shared variable (kind 23); not MemberDef::isVariable. */
+  static bool isVariable(const MemberDef *mdef);
+  static bool isConfig(const MemberDef *mdef);
+  static bool isAlias(const MemberDef *mdef);
   /** True for a member of the miscellaneous kind, whose body is shown instead of its text. */
   static bool isMisc(const MemberDef *mdef);
+  static bool isConstraint(const MemberDef *mdef);
+
   /** The title of a VHDL member kind code (1 to 27), singular or plural; "Class" otherwise. */
   static QCString trVhdlType(uint64_t type, bool sing = true);
   /** The word of a design-unit kind (0 entity to 3 package); empty for any other value. */
@@ -67,8 +141,70 @@ public:
   static QCString trDesignUnits();
   static QCString trFunctionAndProc();
 
-  /** The word for a VHDL member kind code, shown as the member's only label. */
+  /** The word for a VHDL member kind code, shown as the member's only label; empty outside
+   *  1 to 27. */
   static QCString trTypeString(uint64_t type);
+
+  // --- symbol lookup ----------------------------------------------------------------------
+  // Units are found in Quorvex::classSDict, members in a unit's variable members and public
+  // methods. Repeated lookups go through indexes that are rebuilt whenever the class
+  // dictionary or a member list they read has changed.
+
+  /** The class whose key is \a name without surrounding white space; null for no name. */
+  static ClassDef *getClass(const char *name);
+  /** The same as getClass(name). */
+  static ClassDef *getPackageName(const QCString &name);
+  /** The first class, in dictionary order, whose name equals \a className ignoring case. */
+  static ClassDef *findVhdlClass(const char *className);
+  /** The first member of \a cd's list \a type whose name equals \a key ignoring case. */
+  static MemberDef *findMemberDef(ClassDef *cd, const QCString &key, MemberListType type);
+  /** The member \a memName visible in the unit \a className: its own, those of the entity
+   *  of an architecture or the package of a package body, then those of every package
+   *  reachable through use clauses. */
+  static MemberDef *findMember(const QCString &className, const QCString &memName);
+  /** Adds to \a qdict (name to name) every package reachable from the unit \a className
+   *  through use clauses; packages already in \a qdict are not followed again. */
+  static void findAllPackages(const QCString &className, SDict<QCString> &qdict);
+  /** The function or procedure \a funcname of the unit \a package whose parameters match
+   *  \a ql; with an empty \a ql the first of that name. \a type is not used. */
+  static MemberDef *findFunction(const ArgumentList &ql, const QCString &funcname,
+                                 const QCString &package, bool type);
+  /** Puts the names of \a cd's architectures ("entity::architecture") at the front of
+   *  \a qll, so that they end up in reverse dictionary order. */
+  static void findAllArchitectures(QStrList &qll, const ClassDef *cd);
+  /** The first class whose name, split at ":", has more than one part and begins with
+   *  \a cd's name. */
+  static ClassDef *findArchitecture(const ClassDef *cd);
+  /** Whether \a scd is reached by walking down the sub-classes of \a cd. A relation cycle
+   *  ends its branch, is reported once per pair of classes, and the answer is false. */
+  static bool isSubClass(ClassDef *cd, ClassDef *scd, bool followInstances, int level);
+  /** The word at \a index (from 0) of \a c split at white space, ":" and "|"; empty when
+   *  there are not so many words. */
+  static QCString getIndexWord(const char *c, int index);
+  /** A number unique in the run, for naming records. */
+  static QCString getRecordNumber();
+  /** "PROCESS_" and a number unique in the run, for processes without a label. */
+  static QCString getProcessNumber();
+  /** Sets the record and process counters back to 0; for tests only. */
+  static void resetCounters();
+  /** Turns a class file name back into its class name ("_1" is ":", "__" is "_"). */
+  static QCString convertFileNameToClassName(QCString name);
+
+  // --- text helpers shared by the scanner, the parser and the highlighter ---------------
+
+  /** True when the whole of \a s is a VHDL number (decimal, based, with exponent). */
+  static bool isNumber(const QCString &s);
+  /** The name and return type of a subprogram prototype; \a qlist is left as it is. With
+   *  \a doc the name is the text before "(" and \a ret is "function" when a ")" follows. */
+  static void parseFuncProto(const char *text, ArgumentList &qlist, QCString &name, QCString &ret,
+                             bool doc);
+  /** Removes every "--!" and the white space at both ends. */
+  static void prepareComment(QCString &qcs);
+  /** Removes the last \a c of \a s; true if there was one. */
+  static bool deleteCharRev(QCString &s, char c);
+  /** Removes every \a c of \a s. */
+  static void deleteAllChars(QCString &s, char c);
+
   /** Writes the member's body lines and its source-definition and reference sentences. */
   static void writeSource(MemberDef *mdef, OutputList &ol, QCString &cname);
   /** Writes the heading of a VHDL member in place of the C-family definition and arguments;

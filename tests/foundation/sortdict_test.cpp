@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -340,6 +342,50 @@ TEST_F(SortDictTest, OwningList)
   delete first;
   EXPECT_FALSE(l.remove(7));
   EXPECT_EQ(l.count(), 2u);
+}
+
+TEST_F(SortDictTest, GenerationChangesWithContentsAndOrderOnly)
+{
+  // indexes built over a container compare its generation to know they are current
+  NameDict d;
+  d.setAutoDelete(true);
+  RankList l;
+  l.setAutoDelete(true);
+  EXPECT_EQ(d.generation(), 0u);
+  EXPECT_EQ(l.generation(), 0u);
+  std::vector<uint64_t> seen{0};
+  auto changed = [&](uint64_t g)
+  {
+    bool fresh = std::find(seen.begin(), seen.end(), g) == seen.end();
+    seen.push_back(g);
+    return fresh;
+  };
+  d.append("b", new Item("b"));
+  EXPECT_TRUE(changed(d.generation()));
+  l.append(new Item("x", 2)); // another container never repeats a generation
+  EXPECT_TRUE(changed(l.generation()));
+  d.inSort("a", new Item("a"));
+  EXPECT_TRUE(changed(d.generation()));
+  uint64_t g = d.generation();
+  EXPECT_NE(d.find("a"), nullptr);
+  for (Item *it : d)
+    (void)it;
+  EXPECT_EQ(d.generation(), g); // reading changes nothing
+  d.sort();
+  EXPECT_TRUE(changed(d.generation()));
+  EXPECT_TRUE(d.remove("a"));
+  EXPECT_TRUE(changed(d.generation()));
+  d.clear();
+  EXPECT_TRUE(changed(d.generation()));
+  l.prepend(new Item("y", 1));
+  EXPECT_TRUE(changed(l.generation()));
+  l.sort();
+  EXPECT_TRUE(changed(l.generation()));
+  Item *y = l.take(0);
+  EXPECT_TRUE(changed(l.generation()));
+  delete y;
+  l.inSort(new Item("z", 3));
+  EXPECT_TRUE(changed(l.generation()));
 }
 
 } // namespace
