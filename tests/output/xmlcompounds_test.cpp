@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "classdef.h"
+#include "collections.h"
+#include "dirdef.h"
+#include "entry.h"
+#include "export/xmlgen.h"
+#include "filedef.h"
+#include "filename.h"
+#include "foundation/tempdir_fixture.h"
+#include "namespacedef.h"
+#include "output/xmlexport_fixture.h"
+#include "pagedef.h"
+#include "quorvex.h"
+#include "section.h"
+#include "version.h"
+
+// The compound files of the XML export and its driver, on compounds made by hand: each row gives
+// exactly what goes to the index stream and into the compound's file; all outputs of a table are
+// checked well-formed by one xmllint run.
+
+using namespace xmlexport;
+using namespace xmlfixture;
+
+namespace
+{
+namespace fs = std::filesystem;
+
+int countOf(const std::string &text, const std::string &part)
+{
+  int n = 0;
+  for (size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1))
+    n++;
+  return n;
+}
+
+std::string header()
+{
+  return std::string("<?xml version='1.0' encoding='UTF-8' standalone='no'?>\n"
+                     "<quorvex xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                     "xsi:noNamespaceSchemaLocation=\"compound.xsd\" version=\"") +
+         versionString + "\">\n";
+}
+
+const char *const kNoFile = "(no file)";
+
+const std::string kNoDocs = "    <briefdescription>\n    </briefdescription>\n"
+                            "    <detaileddescription>\n    </detaileddescription>\n";
+
+struct Row
+{
+  const char *what;
+  std::function<void(FTextStream &ti)> write;
+  std::string id;    ///< the compound file written, relative to XML_OUTPUT
+  std::string index;  ///< what goes to the index stream
+  std::string file;   ///< the file's content, kNoFile for none
+  std::string output; ///< the progress messages
+};
+
+class XmlCompounds : public XmlExportTest
+{
+protected:
+  void SetUp() override
+  {
+    XmlExportTest::SetUp();
+    Config_getString("XML_OUTPUT") = out.path().c_str();
+  }
+
+  std::string fileOf(const std::string &id) const
+  {
+    std::string path = out / (id + ".xml");
+    return fs::exists(path) ? TempDir::read(path) : kNoFile;
+  }
+
+  void checkRows(const std::vector<Row> &rows)
+  {
+    std::vector<std::string> outputs;
+    for (const Row &r : rows)
+    {
+      fs::remove(out / (r.id + ".xml"));
+      testing::internal::CaptureStdout();
+      std::string index = written(r.write);
+      std::string output = testing::internal::GetCapturedStdout();
+      EXPECT_EQ(index, r.index) << r.what;
+      EXPECT_EQ(fileOf(r.id), r.file) << r.what;
+      EXPECT_EQ(output, r.output) << r.what;
+      outputs.push_back(index);
+      if (r.file != kNoFile) outputs.push_back(r.file.substr(r.file.find("<quorvex ")));
+    }
+    EXPECT_EQ(lintComplaints(outputs), "");
+  }
+
+  /** A class with no documentation, defined in f.h at line 1. */
+  ClassDef *bare(const char *name)
+  {
+    ClassDef *cd = m.cls(name);
+    return cd;
+  }
+
+  TempDir out;
+};
+
+std::string entry(const std::string &id, const char *kind, const char *name)
+{
+  return std::string("  <compound refid=\"") + id + "\" kind=\"" + kind + "\"><name>" + name +
+         "</name>\n  </compound>\n";
+}
+
+TEST_F(XmlCompounds, Classes)
+{
+  ClassDef *anon = bare("@0");
+  ClassDef *master = bare("T");
+  ClassDef *instance = bare("T<int>");
+  instance->setTemplateMaster(master);
+  ClassDef *artificial = bare("Art");
+  artificial->setArtificial(true);
+  ClassDef *hidden = bare("Hid");
+  hidden->setHidden(true);
+  ClassDef *tagged = bare("Tag");
+  tagged->setReference("ext.tag");
+
+  ClassDef *flags = bare("Flags");
+  flags->setClassSpecifier(Entry::Final | Entry::Sealed | Entry::Abstract);
+  flags->setProtection(Protected);
+
+  ClassDef *base = bare("Base");
+  ClassDef *hiddenBase = bare("Hidden");
+  hiddenBase->setHidden(true);
+  ClassDef *derived = bare("D&");
+  derived->insertBaseClass(base, "Base", Public, Virtual, "<int&>");
+  derived->insertBaseClass(hiddenBase, "Hidden", Private, Pure);
+  base->insertSubClass(derived, Public, Virtual);
+  base->insertSubClass(hiddenBase, Package, Normal);
+  derived->setIncludeFile(nullptr, "", true, false);
+
+  FileDef inc("/src/R&D/", "d<1>.h");
+  ClassDef *located = bare("Loc");
+  located->setIncludeFile(&inc, nullptr, false, false);
+  located->includeInfo()->includeName = "";
+  located->setBodySegment(3, 9);
+  ClassDef *bodied = bare("Body");
+  bodied->setBodySegment(3, 9);
+  bodied->setBodyDef(&inc);
+
+  auto cls = [](ClassDef *cd) { return [cd](FTextStream &ti) { generateXMLForClass(cd, ti); }; };
+  // The two graphs of a class with two bases, the second not linkable.
+  auto graph = [](const char *kind, int first, const std::string &self, const std::string &base)
+  {
+    auto n = [&](int k) { return std::to_string(first + k); };
+    return std::string("    <") + kind + "graph>\n" + "      <node id=\"" + n(0) +
+           "\">\n        <label>D &amp;</label>\n        <link refid=\"" + self + "\"/>\n" +
+           "        <childnode refid=\"" + n(1) +
+           "\" relation=\"public-inheritance\">\n        </childnode>\n" +
+           "        <childnode refid=\"" + n(2) +
+           "\" relation=\"private-inheritance\">\n        </childnode>\n      </node>\n" +
+           "      <node id=\"" + n(1) + "\">\n        <label>Base</label>\n        <link refid=\"" +
+           base + "\"/>\n      </node>\n" + "      <node id=\"" + n(2) +
+           "\">\n        <label>Hidden</label>\n      </node>\n    </" + kind + "graph>\n";
+  };
+  auto id = [](ClassDef *cd) { return std::string(classOutputFileBase(cd).data()); };
+  auto compounddef = [](const std::string &id, const char *attrs, const char *name)
+  {
+    return header() + "  <compounddef id=\"" + id + "\" kind=\"class\" " + attrs + ">\n" +
+           "    <compoundname>" + name + "</compoundname>\n";
+  };
+  const std::string end =
+      "    <listofallmembers>\n    </listofallmembers>\n  </compounddef>\n</quorvex>\n";
+  const std::string loc = "    <location file=\"f.h\" line=\"1\" column=\"1\"/>\n";
+  const std::string incPath = inc.absFilePath().data();
+
+  testing::internal::CaptureStderr();
+  checkRows({
+      {"a name with @", cls(anon), id(anon), "", kNoFile, ""},
+      {"a template instance", cls(instance), id(instance), "", kNoFile, ""},
+      {"an artificial class", cls(artificial), id(artificial), "", kNoFile, ""},
+      {"a hidden class", cls(hidden), id(hidden), "", kNoFile, ""},
+      {"a class from a tag file", cls(tagged), id(tagged), "", kNoFile, ""},
+      {"final, sealed and abstract in that order; nothing else: both descriptions, location",
+       cls(flags), id(flags), entry(id(flags), "class", "Flags"),
+       compounddef(id(flags), "prot=\"protected\" final=\"yes\" sealed=\"yes\" abstract=\"yes\"",
+                   "Flags") +
+           kNoDocs + loc + end,
+       "Generating XML output for class Flags\n"},
+      {"bases: template specifiers, no refid for an unlinkable base; derived classes always "
+       "with refid, package protection as its word; an include without name or file",
+       cls(derived), id(derived), entry(id(derived), "class", "D &amp;"),
+       compounddef(id(derived), "prot=\"public\"", "D &amp;") +
+           "    <basecompoundref refid=\"" + id(base) + "\" prot=\"public\" virt=\"virtual\">"
+           "Base&lt;int&amp;&gt;</basecompoundref>\n"
+           "    <basecompoundref prot=\"private\" virt=\"pure-virtual\">Hidden</basecompoundref>\n" +
+           kNoDocs + graph("inheritance", 2, id(derived), id(base)) +
+           graph("collaboration", 5, id(derived), id(base)) + loc + end,
+       "Generating XML output for class D &\n"},
+      {"derived classes: always a refid; package protection gives its word (and the message)",
+       cls(base), id(base), entry(id(base), "class", "Base"),
+       compounddef(id(base), "prot=\"public\"", "Base") + "    <derivedcompoundref refid=\"" +
+           id(derived) + "\" prot=\"public\" virt=\"virtual\">D &amp;</derivedcompoundref>\n" +
+           "    <derivedcompoundref refid=\"" + id(hiddenBase) +
+           "\" prot=\"package\" virt=\"non-virtual\">Hidden</derivedcompoundref>\n" + kNoDocs +
+           "    <inheritancegraph>\n"
+           "      <node id=\"8\">\n        <label>Base</label>\n"
+           "        <link refid=\"" + id(base) + "\"/>\n      </node>\n"
+           "      <node id=\"9\">\n        <label>D &amp;</label>\n"
+           "        <link refid=\"" + id(derived) + "\"/>\n"
+           "        <childnode refid=\"8\" relation=\"public-inheritance\">\n        </childnode>\n"
+           "      </node>\n"
+           "      <node id=\"10\">\n        <label>Hidden</label>\n"
+           "        <childnode refid=\"8\" relation=\"usage\">\n        </childnode>\n"
+           "      </node>\n"
+           "    </inheritancegraph>\n" + loc + end,
+       "Generating XML output for class Base\n"},
+      {"an include with a file but no name: its documentation name, escaped; a start line "
+       "without body file",
+       cls(located), id(located), entry(id(located), "class", "Loc"),
+       compounddef(id(located), "prot=\"public\"", "Loc") +
+           "    <includes refid=\"" + std::string(inc.getOutputFileBase().data()) +
+           "\" local=\"no\">/src/R&amp;D/d&lt;1&gt;.h</includes>\n" + kNoDocs +
+           "    <location file=\"f.h\" line=\"1\" column=\"1\" bodystart=\"3\" bodyend=\"9\"/>\n" +
+           end,
+       "Generating XML output for class Loc\n"},
+      {"a body file, escaped", cls(bodied), id(bodied), entry(id(bodied), "class", "Body"),
+       compounddef(id(bodied), "prot=\"public\"", "Body") + kNoDocs +
+           "    <location file=\"f.h\" line=\"1\" column=\"1\" bodyfile=\"" +
+           std::string(incPath == "/src/R&D/d<1>.h" ? "/src/R&amp;D/d&lt;1&gt;.h" : "?") +
+           "\" bodystart=\"3\" bodyend=\"9\"/>\n" + end,
+       "Generating XML output for class Body\n"},
+  });
+  std::string messages = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(countOf(messages, "ASSERT: \"0\" in "), 1) << messages;
+}
+
+} // namespace
