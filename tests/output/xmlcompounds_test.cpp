@@ -234,3 +234,111 @@ TEST_F(XmlCompounds, Classes)
 }
 
 } // namespace
+
+namespace
+{
+std::string compounddefOf(const std::string &id, const char *kind, const char *name)
+{
+  return header() + "  <compounddef id=\"" + id + "\" kind=\"" + kind + "\">\n" +
+         "    <compoundname>" + name + "</compoundname>\n";
+}
+const char *const kEnd = "  </compounddef>\n</quorvex>\n";
+const char *const kNoDetail = "    <detaileddescription>\n    </detaileddescription>\n";
+} // namespace
+
+TEST_F(XmlCompounds, PagesDirectoriesFilesAndGroups)
+{
+  Config_getString("PROJECT_NAME") = "A & B";
+  Config_getBool("XML_PROGRAMLISTING") = false;
+  XGroup group;
+  struct IndexGroup : GroupDef
+  {
+    IndexGroup() : GroupDef("g.h", 1, "top", "Top") {}
+    QCString getOutputFileBase() const override { return "index"; }
+  } indexGroup;
+  PageDef indexPage("p.md", 1, "idx", "", "");
+  indexPage.setFileName("index");
+  PageDef groupedIndex("p.md", 1, "p", "", "");
+  groupedIndex.setFileName("index");
+  groupedIndex.makePartOfGroup(&indexGroup);
+  PageDef untitled("p.md", 1, "plain", "", "Plain");
+  untitled.setFileName("plain");
+  PageDef titled("p.md", 1, "sec", "", "");
+  titled.setFileName("sec");
+  PageDef mainNoTitle("m.md", 1, "index", "", "nOtItLe");
+  mainNoTitle.setFileName("index");
+  PageDef mainTitled("m.md", 1, "index", "", "Intro <1>");
+  mainTitled.setFileName("index");
+  Quorvex::sectionDict = std::make_unique<SectionDict>(17);
+  Quorvex::sectionDict->append("sec", new SectionInfo("p.md", "sec", "S & T", SectionInfo::Page, 0));
+
+  DirDef dir("/src/R&D/");
+  FileDef file("/src/R&D/", "a.h");
+  auto page = [](PageDef *pd, bool main = false)
+  {
+    return [pd, main](FTextStream &ti)
+    {
+      Quorvex::mainPage = main ? pd : nullptr;
+      generateXMLForPage(pd, ti, false);
+      Quorvex::mainPage = nullptr;
+    };
+  };
+  const std::string dirId = dir.getOutputFileBase().data();
+  const std::string fileId = file.getOutputFileBase().data();
+  checkRows({
+      {"an ungrouped page with the file base index", page(&indexPage), "indexpage",
+       entry("indexpage", "page", "idx"),
+       compounddefOf("indexpage", "page", "idx") + kNoDetail + kEnd, ""},
+      {"a grouped page with the file base index", page(&groupedIndex), "index_p",
+       entry("index_p", "page", "p"), compounddefOf("index_p", "page", "p") + kNoDetail + kEnd,
+       ""},
+      {"a page without a section of its name has no title", page(&untitled), "plain",
+       entry("plain", "page", "plain"),
+       compounddefOf("plain", "page", "plain") + kNoDetail + kEnd, ""},
+      {"a page with a section of its name", page(&titled), "sec", entry("sec", "page", "sec"),
+       compounddefOf("sec", "page", "sec") + "    <title>S &amp; T</title>\n" + kNoDetail + kEnd,
+       ""},
+      {"the main page titled notitle in any letter case: the project name",
+       page(&mainNoTitle, true), "indexpage", entry("indexpage", "page", "index"),
+       compounddefOf("indexpage", "page", "index") + "    <title>A &amp; B</title>\n" +
+           kNoDetail + kEnd,
+       ""},
+      {"the main page's own title", page(&mainTitled, true), "indexpage",
+       entry("indexpage", "page", "index"),
+       compounddefOf("indexpage", "page", "index") + "    <title>Intro &lt;1&gt;</title>\n" +
+           kNoDetail + kEnd,
+       ""},
+      {"a directory: its display name, its full path as location",
+       [&](FTextStream &ti) { generateXMLForDir(&dir, ti); }, dirId,
+       entry(dirId, "dir", "/src/R&amp;D"),
+       compounddefOf(dirId, "dir", "/src/R&amp;D") + kNoDocs +
+           "    <location file=\"/src/R&amp;D/\"/>\n" + kEnd,
+       ""},
+      {"a file without XML_PROGRAMLISTING has no program listing",
+       [&](FTextStream &ti) { generateXMLForFile(&file, ti); }, fileId,
+       entry(fileId, "file", "a.h"),
+       compounddefOf(fileId, "file", "a.h") + kNoDocs +
+           "    <location file=\"/src/R&amp;D/a.h\"/>\n" + kEnd,
+       ""},
+      {"a group: its title, no location", [&](FTextStream &ti) { generateXMLForGroup(&group, ti); },
+       "group__grp", entry("group__grp", "group", "grp"),
+       compounddefOf("group__grp", "group", "grp") + "    <title>Group &amp; Co</title>\n" +
+           kNoDocs + kEnd,
+       ""},
+  });
+  Quorvex::sectionDict.reset();
+}
+
+TEST_F(XmlCompounds, CompoundFileThatCannotBeOpened)
+{
+  Config_getString("XML_OUTPUT") = (out / "missing").c_str();
+  ClassDef *cd = m.cls("C");
+  testing::internal::CaptureStderr();
+  std::string index = written([&](FTextStream &ti) { generateXMLForClass(cd, ti); });
+  std::string messages = testing::internal::GetCapturedStderr();
+  std::string id = classOutputFileBase(cd).data();
+  EXPECT_EQ(index, entry(id, "class", "C"));
+  EXPECT_TRUE(messages.find("Cannot open file " + out / "missing" + "/" + id +
+                            ".xml for writing!\n") != std::string::npos)
+      << messages;
+}
