@@ -270,6 +270,7 @@ TEST_F(XmlCompounds, PagesDirectoriesFilesAndGroups)
   PageDef mainTitled("m.md", 1, "index", "", "Intro <1>");
   mainTitled.setFileName("index");
   Quorvex::sectionDict = std::make_unique<SectionDict>(17);
+  Quorvex::sectionDict->setAutoDelete(true);
   Quorvex::sectionDict->append("sec", new SectionInfo("p.md", "sec", "S & T", SectionInfo::Page, 0));
 
   DirDef dir("/src/R&D/");
