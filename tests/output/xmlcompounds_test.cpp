@@ -16,6 +16,7 @@
 #include "output/xmlexport_fixture.h"
 #include "pagedef.h"
 #include "quorvex.h"
+#include "resourcedata.h"
 #include "section.h"
 #include "version.h"
 
@@ -335,11 +336,141 @@ TEST_F(XmlCompounds, CompoundFileThatCannotBeOpened)
   Config_getString("XML_OUTPUT") = (out / "missing").c_str();
   ClassDef *cd = m.cls("C");
   testing::internal::CaptureStderr();
+  testing::internal::CaptureStdout();
   std::string index = written([&](FTextStream &ti) { generateXMLForClass(cd, ti); });
+  testing::internal::GetCapturedStdout();
   std::string messages = testing::internal::GetCapturedStderr();
   std::string id = classOutputFileBase(cd).data();
   EXPECT_EQ(index, entry(id, "class", "C"));
   EXPECT_TRUE(messages.find("Cannot open file " + out / "missing" + "/" + id +
                             ".xml for writing!\n") != std::string::npos)
       << messages;
+}
+
+namespace
+{
+std::string resourceText(const char *name)
+{
+  const ResourceData *r = findResource(name);
+  return r ? std::string((const char *)r->data, r->size) : std::string("(missing)");
+}
+
+std::string indexStart()
+{
+  return std::string("<?xml version='1.0' encoding='UTF-8' standalone='no'?>\n"
+                     "<quorvexindex xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                     "xsi:noNamespaceSchemaLocation=\"index.xsd\" version=\"") +
+         versionString + "\">\n";
+}
+} // namespace
+
+TEST_F(XmlCompounds, ProjectWithoutCompounds)
+{
+  ClassSDict *classes = Quorvex::classSDict;
+  Quorvex::classSDict = nullptr;
+  testing::internal::CaptureStdout();
+  generateXML();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  Quorvex::classSDict = classes;
+  EXPECT_EQ(TempDir::read(out / "index.xml"), indexStart() + "</quorvexindex>\n");
+  // The built-in texts byte for byte: no zero byte, no line end added.
+  EXPECT_EQ(TempDir::read(out / "index.xsd"), resourceText("xml/index.xsd"));
+  EXPECT_EQ(TempDir::read(out / "compound.xsd"), resourceText("xml/compound.xsd"));
+  EXPECT_EQ(TempDir::read(out / "combine.xslt"), resourceText("xml/combine.xslt"));
+  std::string report;
+  EXPECT_TRUE(runTool("xmllint --noout --nonet --schema '" + out / "index.xsd" + "' '" +
+                          out / "index.xml" + "'",
+                      &report))
+      << report;
+}
+
+TEST_F(XmlCompounds, DriverOrderAndMessages)
+{
+  Config_getBool("XML_PROGRAMLISTING") = false;
+  w.ns("ns");
+  w.ns("ext")->setReference("ext.tag");
+  XGroup group;
+  GroupSDict groups(17);
+  groups.append("grp", &group);
+  PageDef page("p.md", 1, "pg", "", "");
+  page.setFileName("pg");
+  PageSDict pages(17);
+  pages.append("pg", &page);
+  PageDef mainPage("m.md", 1, "index", "", "Main");
+  mainPage.setFileName("index");
+  DirDef dir("/src/d/");
+  DirSDict dirs(17);
+  dirs.append("/src/d/", &dir);
+  FileName names("a.h", "a.h");
+  FileDef *file = new FileDef("/src/d/", "a.h");
+  names.append(file);
+  FileNameList nameList;
+  nameList.append(&names);
+  Quorvex::groupSDict = &groups;
+  Quorvex::pageSDict = &pages;
+  Quorvex::directories = &dirs;
+  Quorvex::mainPage = &mainPage;
+  Quorvex::inputNameList = &nameList;
+
+  testing::internal::CaptureStdout();
+  generateXML();
+  std::string output = testing::internal::GetCapturedStdout();
+  Quorvex::groupSDict = nullptr;
+  Quorvex::pageSDict = nullptr;
+  Quorvex::directories = nullptr;
+  Quorvex::mainPage = nullptr;
+  Quorvex::inputNameList = nullptr;
+
+  EXPECT_EQ(output, "Generating XML output for class Bar\n"
+                    "Generating XML output for namespace ext\n"
+                    "Generating XML output for namespace ns\n"
+                    "Generating XML output for file a.h\n"
+                    "Generating XML output for group grp\n"
+                    "Generating XML output for page pg\n"
+                    "Generate XML output for dir /src/d/\n"
+                    "Generating XML output for the main page\n");
+  std::string index = TempDir::read(out / "index.xml");
+  std::vector<std::string> order;
+  for (size_t at = index.find("<compound refid=\""); at != std::string::npos;
+       at = index.find("<compound refid=\"", at + 1))
+    order.push_back(index.substr(at + 17, index.find('"', at + 17) - at - 17));
+  EXPECT_EQ(order, (std::vector<std::string>{
+                       classOutputFileBase(Quorvex::classSDict->find("Bar")).data(),
+                       "namespacens", file->getOutputFileBase().data(), "group__grp", "pg",
+                       dir.getOutputFileBase().data(), "indexpage"}));
+  EXPECT_EQ(index.rfind("</quorvexindex>\n"), index.size() - 16);
+  EXPECT_FALSE(fs::exists(out / "namespaceext.xml"));
+  EXPECT_EQ(TempDir::read(out / "indexpage.xml").find("version=\"" + std::string(versionString)),
+            header().find("version=\"" + std::string(versionString)));
+}
+
+TEST_F(XmlCompounds, FilesThatCannotBeOpened)
+{
+  // index.xsd cannot be written: nothing is.
+  fs::create_directory(out / "index.xsd");
+  testing::internal::CaptureStderr();
+  testing::internal::CaptureStdout();
+  generateXML();
+  testing::internal::GetCapturedStdout();
+  std::string messages = testing::internal::GetCapturedStderr();
+  EXPECT_NE(messages.find("Cannot open file " + out / "index.xsd" + " for writing!"),
+            std::string::npos)
+      << messages;
+  EXPECT_FALSE(fs::exists(out / "compound.xsd"));
+  EXPECT_FALSE(fs::exists(out / "index.xml"));
+  EXPECT_FALSE(fs::exists(out / "combine.xslt"));
+
+  // combine.xslt cannot be written: the index is still complete.
+  fs::remove(out / "index.xsd");
+  fs::create_directory(out / "combine.xslt");
+  testing::internal::CaptureStderr();
+  testing::internal::CaptureStdout();
+  generateXML();
+  testing::internal::GetCapturedStdout();
+  messages = testing::internal::GetCapturedStderr();
+  EXPECT_NE(messages.find("Cannot open file " + out / "combine.xslt" + " for writing!"),
+            std::string::npos)
+      << messages;
+  std::string index = TempDir::read(out / "index.xml");
+  EXPECT_EQ(index.rfind("</quorvexindex>\n"), index.size() - 16) << index;
 }
