@@ -119,6 +119,11 @@ void checkXmlOutput(const std::string &xml, bool subdirs)
   }
   EXPECT_EQ(below > 0, subdirs);
 
+  // Directories, then examples, then the main page last.
+  EXPECT_EQ(xpath(xml + "/index.xml", "string(//compound[last()]/@refid)"), "indexpage");
+  EXPECT_EQ(xpath(xml + "/index.xml", "string(//compound[last()-1]/@kind)"), "example");
+  EXPECT_EQ(xpath(xml + "/index.xml", "string(//compound[last()-2]/@kind)"), "dir");
+
   std::string shape = xpath(xml + "/index.xml", "string(//compound[name='geo::Shape']/@refid)");
   std::string circle = xpath(xml + "/index.xml", "string(//compound[name='geo::Circle']/@refid)");
   ASSERT_FALSE(shape.empty());
