@@ -12,17 +12,25 @@
 # figures are those of the HTML output (with its search) alone.
 # Goals: the C++ headers within 11 CPU-seconds and 0.5 GB; java.base within 7 s wall and
 # 0.5 GB; the doubled tree within 2.2 times the time of the single one.
+# With --exporters, each tree is also run with the HTML output off and the model exporters on
+# (XML, without and with XML_PROGRAMLISTING, and the XML run with listings on the doubled tree):
+# besides the run's figures (its peak memory is that of the whole run), it prints the seconds
+# of the export step and the doubled tree's export time as a ratio (goal: at most 2.2).
 # With --badinput, it also documents a tree of bad files at full size (a 50 MB file among them;
 # the test suite makes a smaller one) and prints the same figures and the warnings for them.
 # After each run the written pages go through the end-to-end tests' link checker
 # (bench/linkcheck.cpp, compiled here when a C++ compiler is found): it prints how many links
 # lead nowhere, per kind of page, and how many links have an empty target.
 # A benchmark, not a test.
-# Usage: bench/real_trees.sh [--badinput] [cpp|java|all|none] [quorvex binary]
+# Usage: bench/real_trees.sh [--badinput] [--exporters] [cpp|java|all|none] [quorvex binary]
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BADINPUT=
-if [ "${1:-}" = "--badinput" ]; then BADINPUT=1; shift; fi
+EXPORTERS=
+while [ "${1:-}" = "--badinput" ] || [ "${1:-}" = "--exporters" ]; do
+  if [ "$1" = "--badinput" ]; then BADINPUT=1; else EXPORTERS=1; fi
+  shift
+done
 WHICH=${1:-all}
 case "$WHICH" in cpp | java | all | none) ;; *)
   echo "real_trees.sh: unknown tree '$WHICH' (cpp, java or all)"
@@ -63,6 +71,7 @@ run() {
     tail -20 "$dir/err.txt"
     WALL=
     CPU=
+    EXPORT=
     return 0
   fi
   local wall user sys peak
@@ -73,6 +82,10 @@ run() {
     printf "== %s: wall %.2f s, CPU %.2f s (user %.2f, system %.2f), peak memory %.0f MB\n",
       n, w, u + s, u, s, m / 1024 }'
   echo "   warnings: $(grep -c -i 'warning:' "$dir/err.txt" || true)"
+  # the seconds of the model exporters' steps, when they ran
+  EXPORT=$(awk '/^Spent [0-9.]+ seconds in Generating XML output/ { s += $2 } END { if (s) print s }' \
+    "$dir/out.txt")
+  if [ -n "$EXPORT" ]; then echo "   XML export: $EXPORT s"; fi
   echo "   output files whose name holds a control character: $(find "$dir/out" -name '*[[:cntrl:]]*' -printf x | wc -c)"
   # "Spent N seconds in <step>" lines of the closing summary, slowest first
   awk '/^Spent [0-9.]+ seconds in / { n = $2; $1 = $2 = $3 = $4 = ""; sub(/^ +/, "")
@@ -106,6 +119,18 @@ tree() {
     awk -v a="$single" -v b="$double" -v c="$singleCpu" -v d="$doubleCpu" 'BEGIN {
       printf "   doubled input: %.2f times the wall time, %.2f times the CPU time of the single tree\n",
         b / a, d / c }'
+  fi
+  if [ -n "$EXPORTERS" ]; then
+    local xml="GENERATE_HTML = NO\nGENERATE_XML = YES\n" one
+    run "$name xml" "$src" "${opts}${xml}XML_PROGRAMLISTING = NO\n"
+    run "$name xml+listings" "$src" "${opts}${xml}XML_PROGRAMLISTING = YES\n"
+    one=$EXPORT
+    run "$name xml+listings double" "$WORK/$name-twice/one $WORK/$name-twice/two" \
+      "${opts}${xml}XML_PROGRAMLISTING = YES\n"
+    if [ -n "$one" ] && [ -n "$EXPORT" ]; then
+      awk -v a="$one" -v b="$EXPORT" 'BEGIN {
+        printf "   doubled input: %.2f times the XML export time of the single tree (goal 2.2)\n", b / a }'
+    fi
   fi
   rm -rf "$WORK/$name-twice"
 }

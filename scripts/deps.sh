@@ -9,7 +9,7 @@ PACKAGES=(
   flex bison
   libre2-dev libexpat1-dev libmd-dev liblodepng-dev
   libgtest-dev googletest
-  libxml2-utils sqlite3 python3
+  libxml2-utils xsltproc sqlite3 python3
   # reading the help projects back: the Qt help generator, an HTML Help compiler and lister
   qhelpgenerator-qt5 fp-utils make tar
   graphviz fonts-freefont-ttf w3c-sgml-lib

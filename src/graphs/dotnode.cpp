@@ -568,12 +568,12 @@ void DotNode::writeXML(FTextStream &t, bool isClassGraph) const
   for (size_t i = 0; i < m_children.size(); i++)
   {
     const EdgeInfo &ei = m_edgeInfo[i];
-    t << "        <childnode refid=\"" << m_children[i]->m_number << "\" relation=\"";
-    if (isClassGraph)
-      t << relationName(ei.m_color, true);
-    else
-      t << "include";
-    t << "\">" << endl;
+    // A relation without a word gets no attribute: the attribute is optional, an empty
+    // value is none of its words.
+    const char *relation = isClassGraph ? relationName(ei.m_color, true) : "include";
+    t << "        <childnode refid=\"" << m_children[i]->m_number << "\"";
+    if (*relation) t << " relation=\"" << relation << "\"";
+    t << ">" << endl;
     if (!ei.m_label.isEmpty())
     {
       forEachLine(ei.m_label,

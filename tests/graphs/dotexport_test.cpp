@@ -151,7 +151,7 @@ TEST_F(ExportTest, NodeFragments)
        true,
        "      <node id=\"7\">\n"
        "        <label>A</label>\n"
-       "        <childnode refid=\"9\" relation=\"\">\n"
+       "        <childnode refid=\"9\">\n"
        "        </childnode>\n"
        "        <childnode refid=\"10\" relation=\"protected-inheritance\">\n"
        "        </childnode>\n"

@@ -65,6 +65,8 @@ void linkifiedElement(FTextStream &t, const char *indent, const char *name, Memb
   t << "</" << name << ">" << endl;
 }
 
+} // namespace
+
 const char *protectionWord(Protection p)
 {
   switch (p)
@@ -95,6 +97,8 @@ const char *virtualnessWord(Specifier v)
   return "non-virtual";
 }
 
+namespace
+{
 struct KindName
 {
   const char *kind;
@@ -137,7 +141,8 @@ KindName memberKind(MemberType type)
   return {"", false};
 }
 
-/** A documentation block in its element: start tag and end tag on lines of their own. */
+} // namespace
+
 void descriptionElement(FTextStream &t, const char *indent, const char *name, const QCString &file,
                         int line, Definition *scope, MemberDef *md, const QCString &text)
 {
@@ -146,6 +151,8 @@ void descriptionElement(FTextStream &t, const char *indent, const char *name, co
   t << indent << "</" << name << ">" << endl;
 }
 
+namespace
+{
 /** Whether generateXMLForMember writes anything for \a md in the section of \a d. */
 bool isWrittenInSection(Definition *d, MemberDef *md)
 {

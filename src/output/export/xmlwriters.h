@@ -16,6 +16,10 @@
 class ArgumentList;
 class ClassDef;
 class ClassSDict;
+class DirDef;
+class GroupDef;
+class NamespaceDef;
+class PageDef;
 class Definition;
 class DirList;
 class FileDef;
@@ -122,6 +126,15 @@ QCString memberOutputFileBase(const MemberDef *md);
 
 // --- member and section elements
 
+/** "public", "protected", "private" or "package". */
+const char *protectionWord(Protection p);
+/** "non-virtual", "virtual" or "pure-virtual". */
+const char *virtualnessWord(Specifier v);
+/** A documentation block in its element \a name: start tag and end tag on lines of their own,
+ *  at \a indent blanks. */
+void descriptionElement(FTextStream &t, const char *indent, const char *name, const QCString &file,
+                        int line, Definition *scope, MemberDef *md, const QCString &text);
+
 /** The index line of \a md into \a ti and its "memberdef" element into \a t, the file of
  *  \a def. Hidden members and enum values write nothing. */
 void generateXMLForMember(MemberDef *md, FTextStream &ti, FTextStream &t, Definition *def);
@@ -137,6 +150,25 @@ void writeInnerFiles(const FileList *fl, FTextStream &t);
 void writeInnerPages(const PageSDict *pl, FTextStream &t);
 void writeInnerGroups(const GroupList *gl, FTextStream &t);
 void writeInnerDirs(const DirList *dl, FTextStream &t);
+
+// --- compound files
+
+/** The XML declaration and the start tag of the root "quorvex" of the compound file \a id
+ *  (its schema hint leads from the file's directory to the output root). */
+void writeXMLHeader(FTextStream &t, const QCString &id = QCString());
+/** Each writes the compound's entry into the index stream \a ti and its own file into
+ *  XML_OUTPUT; a skipped compound writes neither. */
+void generateXMLForClass(ClassDef *cd, FTextStream &ti);
+void generateXMLForNamespace(NamespaceDef *nd, FTextStream &ti);
+void generateXMLForFile(FileDef *fd, FTextStream &ti);
+void generateXMLForGroup(GroupDef *gd, FTextStream &ti);
+void generateXMLForDir(DirDef *dd, FTextStream &ti);
+void generateXMLForPage(PageDef *pd, FTextStream &ti, bool isExample);
+/** The id of a page or example: its file base, "_" and its name for a grouped page, and
+ *  "indexpage" for the base "index". */
+QCString pageId(PageDef *pd);
+/** Writes combine.xslt, the style sheet that merges index.xml and the compound files. */
+void writeCombineScript();
 
 } // namespace xmlexport
 
