@@ -32,8 +32,8 @@ std::string tag(const char *file, const char *anchor)
 }
 std::string link(const std::string &t, const std::string &text)
 {
-  return "{\\field {\\*\\fldinst { HYPERLINK  \\\\l \"" + t + "\" }{}}{\\fldrslt {\\cs37\\ul\\cf2 " +
-         text + "}}}\n";
+  return "{\\field {\\*\\fldinst { HYPERLINK  \\\\l \"" + t +
+         "\" }{}}{\\fldrslt {\\cs37\\ul\\cf2 " + text + "}}}\n";
 }
 std::string field(const std::string &base)
 {
@@ -111,10 +111,10 @@ TEST(RtfBlocks, CodeLinesAndLinks)
          EXPECT_TRUE(g.omitParagraph());
        },
        "{\n" + reset + ref("CodeExample0") + "\\{}\n"},
-      {"an external reference: the name only", [](G &g)
-       { g.writeCodeLink("tagfile", "f", "a", "x{y}", nullptr); }, "x\\{y\\}"},
-      {"without hyperlinks: the name only", [](G &g)
-       { g.writeCodeLink(nullptr, "f", "a", "x{y}", nullptr); }, "x\\{y\\}", false},
+      {"an external reference: the name only",
+       [](G &g) { g.writeCodeLink("tagfile", "f", "a", "x{y}", nullptr); }, "x\\{y\\}"},
+      {"without hyperlinks: the name only",
+       [](G &g) { g.writeCodeLink(nullptr, "f", "a", "x{y}", nullptr); }, "x\\{y\\}", false},
       {"nothing from the code output operations of other formats",
        [](G &g)
        {
@@ -157,7 +157,8 @@ TEST(RtfBlocks, TitledBlocksAndTables)
        open("See \\{also\\}") + "text\\par\n}"},
       {"a simple section with a file name: a link in the bold title",
        [](G &g) { g.startSimpleSect(BaseOutputDocInterface::Examples, "todo", "_todo1", "Todo"); },
-       "{{{\\b \\par\n" + link(tag("todo", "_todo1"), "Todo") + "}}\\par\n" + reset + ref("DescContinue1")},
+       "{{{\\b \\par\n" + link(tag("todo", "_todo1"), "Todo") + "}}\\par\n" + reset +
+           ref("DescContinue1")},
       {"a parameter list",
        [](G &g)
        {
@@ -225,7 +226,8 @@ TEST(RtfBlocks, WriteDocAndPictures)
     g.endInclDepGraph(graph);
     const std::string text = g.text();
     const std::string expected =
-        "\\par\n{\n" + reset + "\n\\par\\pard \\qc {\\field\\flddirty {\\*\\fldinst INCLUDEPICTURE \"" +
+        "\\par\n{\n" + reset +
+        "\n\\par\\pard \\qc {\\field\\flddirty {\\*\\fldinst INCLUDEPICTURE \"" +
         "a_8h__incl.svg\" \\\\d \\\\*MERGEFORMAT}{\\fldrslt IMAGE}}\\par\n}\n";
     EXPECT_EQ(text, expected);
     return text == expected;
@@ -279,9 +281,10 @@ TEST(RtfMasterDocument, InformationBlockAndTitlePage)
     EXPECT_EQ(info, c.infoBlock) << c.what;
     EXPECT_NE(text.find("Version 1.\\{0\\}\\par"), std::string::npos) << c.what;
     EXPECT_EQ(text.find("{\\creatim "), text.find("Quorvex. }\n") + 11) << c.what;
-    EXPECT_NE(text.find("{\\field\\fldedit {\\*\\fldinst TOC \\\\f \\\\*MERGEFORMAT}{\\fldrslt Table "
-                        "of contents}}\\par\n"),
-              std::string::npos);
+    EXPECT_NE(
+        text.find("{\\field\\fldedit {\\*\\fldinst TOC \\\\f \\\\*MERGEFORMAT}{\\fldrslt Table "
+                  "of contents}}\\par\n"),
+        std::string::npos);
     // no main page: the translator's phrase, and the field still names "index"
     EXPECT_NE(text.find("\\par " + reset + "\n{\\tc \\v Main Page}\n" + field("index")),
               std::string::npos)

@@ -1113,8 +1113,8 @@ void RTFGenerator::endClassDiagram(const ClassDiagram &d, const char *fileName, 
 void RTFGenerator::endDotGraph(const DotClassGraph &g)
 {
   newParagraph();
-  const QCString fn = g.writeGraph(t, BITMAP, Config_getString("RTF_OUTPUT"), fileName, relPath,
-                                   true, false);
+  const QCString fn =
+      g.writeGraph(t, BITMAP, Config_getString("RTF_OUTPUT"), fileName, relPath, true, false);
   writeGraphPicture(fn);
   newParagraph();
 }
@@ -1412,8 +1412,7 @@ void RTFGenerator::endIndexSection(IndexSections is)
     writeIndexChapter(theTranslator->trDirIndex(), "dirs");
     break;
   case isNamespaceIndex:
-    writeIndexChapter(fortran ? theTranslator->trModulesIndex()
-                              : theTranslator->trNamespaceIndex(),
+    writeIndexChapter(fortran ? theTranslator->trModulesIndex() : theTranslator->trNamespaceIndex(),
                       "namespaces");
     break;
   case isClassHierarchyIndex:

@@ -159,8 +159,7 @@ const std::string &RtfEncoder::escapeFor(unsigned cp, const unsigned char *bytes
     char *out = outBuf;
     size_t outLeft = sizeof(outBuf);
     portable_iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
-    if (portable_iconv(m_cd, &in, &inLeft, &out, &outLeft) == 0 && inLeft == 0 &&
-        out > outBuf)
+    if (portable_iconv(m_cd, &in, &inLeft, &out, &outLeft) == 0 && inLeft == 0 && out > outBuf)
     {
       static const char hex[] = "0123456789ABCDEF";
       for (const char *b = outBuf; b < out; b++)
@@ -288,11 +287,12 @@ bool Merger::mergeFile(const std::string &name, const std::string &shownName, bo
       const char *nameEnd = nullptr;
       if (len > g_includeFieldStartLen &&
           memcmp(line, g_includeFieldStart, g_includeFieldStartLen) == 0)
-        nameEnd = (const char *)memchr(line + g_includeFieldStartLen, '"',
-                                       len - g_includeFieldStartLen);
+        nameEnd =
+            (const char *)memchr(line + g_includeFieldStartLen, '"', len - g_includeFieldStartLen);
       if (nameEnd)
       {
-        const std::string part(line + g_includeFieldStartLen, (size_t)(nameEnd - line - g_includeFieldStartLen));
+        const std::string part(line + g_includeFieldStartLen,
+                               (size_t)(nameEnd - line - g_includeFieldStartLen));
         const std::string partKey = fs::path(part).lexically_normal().string();
         if (m_active.count(partKey))
         {
