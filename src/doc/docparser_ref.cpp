@@ -166,7 +166,13 @@ void DocRef::parse()
 {
   pushNode(this);
   parseInlineText(this, m_children, "a \\ref", false);
-  if (m_children.isEmpty() && !m_text.isEmpty())
+  if (m_children.isEmpty() && !m_text.isEmpty() && !m_ref.isEmpty())
+  {
+    // the title of a section of another project comes from its tag file: shown as plain text,
+    // never read as markup
+    m_children.append(new DocWord(this, m_text));
+  }
+  else if (m_children.isEmpty() && !m_text.isEmpty())
   {
     // no text of its own: the target's title, shown without links of its own
     g_insideHtmlLink = true;

@@ -1,5 +1,6 @@
 #include "textescape.h"
 
+#include <cstring>
 #include <string>
 #include <unordered_map>
 
@@ -265,6 +266,24 @@ QCString convertCharEntitiesToUTF8(const QCString &s)
     }
   }
   return takeResult(growBuf);
+}
+
+int javadocInlineCodeLength(const char *s, int len)
+{
+  if (s == nullptr || len < 8 || strncmp(s, "{@code", 6) != 0 || (s[6] != ' ' && s[6] != '\t'))
+    return 0;
+  int depth = 1;
+  for (int i = 7; i < len; i++)
+  {
+    char c = s[i];
+    if (c == '\n' || c == '\0') return 0;
+    if (c == '*' && i + 1 < len && s[i + 1] == '/') return 0;
+    if (c == '{')
+      depth++;
+    else if (c == '}' && --depth == 0)
+      return i + 1;
+  }
+  return 0;
 }
 
 QCString filterTitle(const QCString &title)

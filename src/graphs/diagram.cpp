@@ -143,10 +143,11 @@ void writeMapArea(FTextStream &t, const ClassDef *cd, const QCString &relPath, i
   QCString ref = cd->getReference();
   t << "<area ";
   if (!ref.isEmpty()) t << externalLinkTarget() << externalRef(relPath, ref, false);
-  t << "href=\"" << externalRef(relPath, ref, true) << cd->getOutputFileBase()
+  // the page of a class of another project is named by that project's tag file
+  t << "href=\"" << externalRef(relPath, ref, true) << convertToHtml(cd->getOutputFileBase(), false)
     << Quorvex::htmlFileExtension;
   QCString anchor = cd->anchor();
-  if (!anchor.isEmpty()) t << "#" << anchor;
+  if (!anchor.isEmpty()) t << "#" << convertToHtml(anchor, false);
   t << "\" ";
   QCString tooltip = cd->briefDescriptionAsTooltip();
   if (!tooltip.isEmpty())

@@ -4,8 +4,6 @@
 #include <string>
 #include <unordered_map>
 
-#include <expat.h>
-
 #include "config.h"
 #include "definition.h"
 #include "ftextstream.h"
@@ -19,6 +17,7 @@
 #include "util.h"
 #include "version.h"
 #include "vhdldocgen.h"
+#include "xmlreader.h"
 
 static const char *str(const QCString &s)
 {
@@ -585,7 +584,7 @@ namespace
 {
 
 /** Reads layout XML into a store; one instance, whose handlers stay for the run. */
-class LayoutParser
+class LayoutParser : public XmlHandler
 {
 public:
   static LayoutParser &instance()
@@ -610,22 +609,16 @@ private:
 
   LayoutParser();
 
-  static void XMLCALL onStart(void *self, const XML_Char *name, const XML_Char **attrs)
-  {
-    static_cast<LayoutParser *>(self)->startElement(name, attrs);
-  }
-  static void XMLCALL onEnd(void *self, const XML_Char *name)
-  {
-    static_cast<LayoutParser *>(self)->endElement(name);
-  }
-  void startElement(const char *name, const char **attrs);
-  void endElement(const char *name);
+  bool startElement(const XmlName &name, const XmlAttributes &attrs) override;
+  bool endElement(const XmlName &name) override;
+  void setDocumentLocator(const XmlReader *reader) override { m_reader = reader; }
+  void fatalError(int line, int column, const char *message) override;
 
-  void startNavEntry(const char **attrs);
+  void startNavEntry(const XmlAttributes &attrs);
   void endNavEntry();
   void endNavIndex();
   void addEntry(LayoutDocEntry *e);
-  bool elemIsVisible(const char **attrs, bool defVal);
+  bool elemIsVisible(const XmlAttributes &attrs, bool defVal);
   /** "file:line: " of the element being read, so a message points at it. */
   QCString where() const;
 
@@ -636,7 +629,7 @@ private:
   int m_userGroupCount = 0; // never reset: user group pages are numbered across the run
 
   // state of one document
-  XML_Parser m_xml = nullptr;
+  const XmlReader *m_reader = nullptr; // set while a document is read
   QCString m_fileName;
   LayoutDocManager::Store *m_target = nullptr;
   bool *m_partsSeen = nullptr;
@@ -677,21 +670,14 @@ QCString LayoutParser::where() const
 {
   QCString s = m_fileName;
   QCString line;
-  line.setNum(m_xml ? (int)XML_GetCurrentLineNumber(m_xml) : 0);
+  line.setNum(m_reader ? m_reader->lineNumber() : 0);
   s += ":" + line + ": ";
   return s;
 }
 
-static QCString attribute(const char **attrs, const char *name)
+bool LayoutParser::elemIsVisible(const XmlAttributes &attrs, bool defVal)
 {
-  for (const char **a = attrs; a && a[0]; a += 2)
-    if (strcmp(a[0], name) == 0) return a[1];
-  return QCString();
-}
-
-bool LayoutParser::elemIsVisible(const char **attrs, bool defVal)
-{
-  QCString visible = attribute(attrs, "visible");
+  QCString visible = attrs.value("visible");
   if (visible.isEmpty()) return defVal;
   if (visible.at(0) == '$' && visible.length() > 1)
   {
@@ -715,14 +701,15 @@ void LayoutParser::addEntry(LayoutDocEntry *e)
   m_target->entries[m_part].emplace_back(e);
 }
 
-void LayoutParser::startElement(const char *name, const char **attrs)
+bool LayoutParser::startElement(const XmlName &xmlName, const XmlAttributes &attrs)
 {
+  const char *name = xmlName.qName.data();
   QCString path = m_scope + name;
   auto it = m_sHandler.find(path.data());
   if (it == m_sHandler.end())
   {
     err("%sUnexpected start tag `%s' found in scope='%s'!\n", str(where()), name, str(m_scope));
-    return;
+    return true;
   }
   const Handler &h = it->second;
   switch (h.category)
@@ -758,7 +745,7 @@ void LayoutParser::startElement(const char *name, const char **attrs)
   case Category::Section:
   {
     bool visible = elemIsVisible(attrs, true);
-    QCString title = attribute(attrs, "title");
+    QCString title = attrs.value("title");
     if (title.isEmpty()) title = h.title;
     if (visible) addEntry(new LayoutDocEntrySection((LayoutDocEntry::Kind)h.id, title));
     break;
@@ -766,25 +753,27 @@ void LayoutParser::startElement(const char *name, const char **attrs)
   case Category::DeclList:
   {
     // member lists ignore "visible": a list that is present is shown
-    QCString title = attribute(attrs, "title");
+    QCString title = attrs.value("title");
     if (title.isEmpty()) title = h.title;
-    QCString subtitle = attribute(attrs, "subtitle");
+    QCString subtitle = attrs.value("subtitle");
     if (subtitle.isEmpty()) subtitle = h.subtitle;
     addEntry(new LayoutDocEntryMemberDecl((MemberListType)h.id, title, subtitle));
     break;
   }
   case Category::DefList:
   {
-    QCString title = attribute(attrs, "title");
+    QCString title = attrs.value("title");
     if (title.isEmpty()) title = h.title;
     addEntry(new LayoutDocEntryMemberDef((MemberListType)h.id, title));
     break;
   }
   }
+  return true;
 }
 
-void LayoutParser::endElement(const char *name)
+bool LayoutParser::endElement(const XmlName &xmlName)
 {
+  const char *name = xmlName.qName.data();
   QCString closing = QCString(name) + "/";
   QCString path;
   if (!m_scope.isEmpty() && m_scope.length() >= closing.length() &&
@@ -793,7 +782,7 @@ void LayoutParser::endElement(const char *name)
   else
     path = m_scope + name;
   auto it = m_eHandler.find(str(path));
-  if (it == m_eHandler.end()) return;
+  if (it == m_eHandler.end()) return true;
   switch (it->second)
   {
   case Category::NavIndex:
@@ -822,16 +811,17 @@ void LayoutParser::endElement(const char *name)
   default:
     break;
   }
+  return true;
 }
 
-void LayoutParser::startNavEntry(const char **attrs)
+void LayoutParser::startNavEntry(const XmlAttributes &attrs)
 {
   if (!m_navDefaultsBuilt)
   {
     m_navDefaults = buildNavEntryDefaults();
     m_navDefaultsBuilt = true;
   }
-  QCString type = attribute(attrs, "type");
+  QCString type = attrs.value("type");
   const NavEntryDefaults *row = nullptr;
   for (const NavEntryDefaults &d : m_navDefaults)
   {
@@ -854,16 +844,16 @@ void LayoutParser::startNavEntry(const char **attrs)
     return;
   }
   QCString baseFile = row->baseFile;
-  QCString title = attribute(attrs, "title");
+  QCString title = attrs.value("title");
   bool visible = elemIsVisible(attrs, true);
   if (title.isEmpty())
   {
     title = row->title;
     if (m_rootNav != &m_target->root && !row->titleNested.isEmpty()) title = row->titleNested;
   }
-  QCString intro = attribute(attrs, "intro");
+  QCString intro = attrs.value("intro");
   if (intro.isEmpty()) intro = row->intro;
-  QCString url = attribute(attrs, "url");
+  QCString url = attrs.value("url");
   if (row->kind == LayoutNavEntry::User && !url.isEmpty())
   {
     baseFile = url;
@@ -905,6 +895,11 @@ void LayoutParser::endNavIndex()
   }
 }
 
+void LayoutParser::fatalError(int line, int column, const char *message)
+{
+  err("fatal: at line %d column %d of %s: %s\n", line, column, str(m_fileName), message);
+}
+
 bool LayoutParser::parse(const char *data, size_t len, const char *fileName,
                          LayoutDocManager::Store &target, bool partsSeen[LayoutDocManager::NrParts],
                          bool &navSeen)
@@ -918,31 +913,9 @@ bool LayoutParser::parse(const char *data, size_t len, const char *fileName,
   m_rootNav = nullptr;
   m_tabEntered.clear();
 
-  // Expat decides the encoding from the document; it loads no external entity or DTD
-  // (there is no handler for them) and limits entity amplification itself.
-  m_xml = XML_ParserCreate(nullptr);
-  XML_SetUserData(m_xml, this);
-  XML_SetElementHandler(m_xml, onStart, onEnd);
-  XML_SetParamEntityParsing(m_xml, XML_PARAM_ENTITY_PARSING_NEVER);
-  bool ok = true;
-  const size_t chunk = 1 << 20; // expat takes an int length
-  size_t done = 0;
-  do
-  {
-    size_t n = len - done < chunk ? len - done : chunk;
-    bool last = done + n == len;
-    if (XML_Parse(m_xml, data + done, (int)n, last ? XML_TRUE : XML_FALSE) != XML_STATUS_OK)
-    {
-      err("fatal: at line %d column %d of %s: %s\n", (int)XML_GetCurrentLineNumber(m_xml),
-          (int)XML_GetCurrentColumnNumber(m_xml) + 1, fileName,
-          XML_ErrorString(XML_GetErrorCode(m_xml)));
-      ok = false;
-      break;
-    }
-    done += n;
-  } while (done < len);
-  XML_ParserFree(m_xml);
-  m_xml = nullptr;
+  XmlReader reader;
+  bool ok = reader.parse(*this, data, len);
+  m_reader = nullptr;
   m_target = nullptr;
   m_rootNav = nullptr;
   return ok;

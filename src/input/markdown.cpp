@@ -103,6 +103,14 @@ void sizeFor(GrowBuf &out, int inputSize)
 // ---------------------------------------------------------------------------
 // inline markup
 
+/** Copies a one-line Javadoc inline code span as it stands: its text is literal. */
+int processJavadocCode(GrowBuf &out, const char *data, int, int size)
+{
+  int len = javadocInlineCodeLength(data, size);
+  if (len > 0) out.addStr(data, len);
+  return len;
+}
+
 int processInline(GrowBuf &out, const char *data, int size);
 
 /** The end marker of the block command starting at \a data, or a null string. */
@@ -830,6 +838,7 @@ void fillActions()
   g_actions[(unsigned char)'<'] = processHtmlTag;
   g_actions[(unsigned char)'-'] = processNmdash;
   g_actions[(unsigned char)'"'] = processQuoted;
+  g_actions[(unsigned char)'{'] = processJavadocCode;
 }
 
 // ---------------------------------------------------------------------------

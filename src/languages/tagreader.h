@@ -3,12 +3,9 @@
 
 class Entry;
 
-// not built yet: reads the tag file at the absolute path \a fullName and adds an entry with
-// its tag information for every compound and member it describes below \a root.
-inline void parseTagFile(Entry *root, const char *fullName)
-{
-  (void)root;
-  (void)fullName;
-}
+/** Reads the tag file at the absolute path \a fullName and adds below \a root an entry, with
+ *  its tag information, for every compound and member it describes; its files join the input
+ *  names and its anchors the section dictionary. A missing file adds nothing. */
+void parseTagFile(Entry *root, const char *fullName);
 
 #endif

@@ -67,7 +67,9 @@ FileDef::~FileDef() = default;
 void FileDef::acquireFileVersion()
 {
   QCString filter = Config_getString("FILE_VERSION_FILTER");
-  if (filter.isEmpty() || m_filePath.isEmpty() || m_filePath == "generated") return;
+  // a file of another project is known by its tag file alone and is never opened
+  if (filter.isEmpty() || isReference() || m_filePath.isEmpty() || m_filePath == "generated")
+    return;
   msg("Version of %s : ", m_filePath.data());
   // The path comes from the input tree or from another project's tag file: quoted for the
   // shell so that no name can add a command of its own.
@@ -111,6 +113,8 @@ const QCString &FileDef::name() const
 
 QCString FileDef::getOutputFileBase() const
 {
+  // a file of another project keeps the page name its tag file gives
+  if (isReference()) return m_diskName;
   return convertNameToFile(m_diskName);
 }
 

@@ -292,9 +292,10 @@ void GroupDef::writePageDocumentation(OutputList &ol)
   for (PageDef *pd : *m_pageDict)
   {
     if (pd->isReference()) continue;
-    // The page's own name identifies it: its file base is that of this group.
+    // the page's output file base, which for a page of a group is the group's
     if (tagFileWanted())
-      Quorvex::tagFile << "    <page>" << convertToXML(pd->name()) << "</page>" << endl;
+      Quorvex::tagFile << "    <page>" << convertToXML(pd->getOutputFileBase()) << "</page>"
+                       << endl;
     SectionInfo *si = nullptr;
     if (!pd->title().isEmpty() && !pd->name().isEmpty() && Quorvex::sectionDict)
       si = Quorvex::sectionDict->find(pd->name());

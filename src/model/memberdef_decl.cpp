@@ -232,8 +232,11 @@ static void writeExceptionListImpl(OutputList &ol, ClassDef *cd, MemberDef *md,
   int index = exception.find('(');
   if (index == -1)
   {
-    warn(md->getDefFileName(), md->getDefLine(), "missing ( in exception list on member %s",
-         md->name().data());
+    // a Java or C# throws clause has no parentheses; only C++ and IDL lists must have them
+    SrcLangExt lang = md->getLanguage();
+    if (lang != SrcLangExt_Java && lang != SrcLangExt_CSharp)
+      warn(md->getDefFileName(), md->getDefLine(), "missing ( in exception list on member %s",
+           md->name().data());
     ol.docify(" ");
     linkifyText(textGen, cd, md->getBodyDef(), md, exception);
     return;

@@ -1,5 +1,6 @@
 #include "memberlist.h"
 
+#include <cctype>
 #include <vector>
 
 #include "classdef.h"
@@ -495,8 +496,15 @@ void MemberList::writeDeclarations(OutputList &ol, ClassDef *cd, NamespaceDef *n
     {
       ol.pushGeneratorState();
       ol.disableAllBut(OutputGenerator::Html);
-      inheritId =
-          substitute(listTypeAsString(), "-", "_") + "_" + stripPath(cd->getOutputFileBase());
+      // the id goes into class names and a script call: a file name read from another
+      // project's tag file keeps only the characters our own file names are made of
+      QCString base = stripPath(cd->getOutputFileBase());
+      for (uint i = 0; i < base.length(); i++)
+      {
+        char c = base.at(i);
+        if (!isalnum((unsigned char)c) && c != '_' && c != '-') base.at(i) = '_';
+      }
+      inheritId = substitute(listTypeAsString(), "-", "_") + "_" + base;
       if (title)
         ol.writeInheritedSectionTitle(inheritId, cd->getReference(), cd->getOutputFileBase(),
                                       cd->anchor(), title, cd->displayName(true));

@@ -111,7 +111,10 @@ static void addClassToContext(EntryNav *nav)
     cd->setTypeConstraints(root->typeConstr.get());
     cd->setTemplateArguments(getTemplateArgumentsFromName(fullName, root->tArgLists.get()));
     cd->setProtection(root->protection);
-    cd->setIsStatic(root->stat);
+    // in Java, C# and D a static nested type is one that is no inner class; only in the C
+    // family does static make a class file-local (the EXTRACT_STATIC sense)
+    cd->setIsStatic(root->stat && root->lang != SrcLangExt_Java &&
+                    root->lang != SrcLangExt_CSharp && root->lang != SrcLangExt_D);
     cd->setBodySegment(root->bodyLine, root->endBodyLine);
     cd->setBodyDef(fd);
     cd->insertUsedFile(root->fileName);

@@ -540,6 +540,8 @@ bool findTemplateInstanceRelation(Entry *root, Definition *context, ClassDef *te
                traceText(templateClass->name()), traceText(templSpec));
   // the template's own parameters name the template itself
   if (templSpec == tempArgListToString(templateClass->templateArguments(), root->lang)) return true;
+  // a Java generic has no instances: Callable<String> is the class Callable itself
+  if (root->lang == SrcLangExt_Java) return true;
 
   bool freshInstance = false;
   ClassDef *instanceClass = templateClass->insertTemplateInstance(

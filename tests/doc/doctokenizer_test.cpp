@@ -80,6 +80,17 @@ TEST(DocTokenizer, RunningText)
       {"< b", "TK_COMMAND name=<\nTK_WHITESPACE chars= |\nTK_LNKWORD name=b\nTK_EOF\n"},
       {"{@link X}", "TK_COMMAND name=javalink\nTK_WHITESPACE chars= |\nTK_LNKWORD name=X\n"
                     "TK_WORD name=}\nTK_EOF\n"},
+      // one-line inline code: a code tag around its text, taken word by word as written
+      {"a {@code List<String> & {@x}} b.",
+       "TK_LNKWORD name=a\nTK_WHITESPACE chars= |\nTK_HTMLTAG name=code\nTK_WORD "
+       "name=List<String>\n"
+       "TK_WHITESPACE chars= |\nTK_WORD name=&\nTK_WHITESPACE chars= |\nTK_WORD name={\n"
+       "TK_WORD name=@x\nTK_WORD name=}\nTK_HTMLTAG name=code end\nTK_WHITESPACE chars= |\n"
+       "TK_LNKWORD name=b\nTK_WORD name=.\nTK_EOF\n"},
+      {"{@code x\ny}",
+       "TK_WORD name={\nTK_COMMAND name=code\nTK_WHITESPACE chars= |\n"
+       "TK_LNKWORD name=x\nTK_WHITESPACE chars=\\n|\nTK_LNKWORD name=y\nTK_WORD name=}\n"
+       "TK_EOF\n"},
       {"\\\\ \\:: \\&", "TK_COMMAND name=\\\nTK_WHITESPACE chars= |\nTK_COMMAND name=::\n"
                         "TK_WHITESPACE chars= |\nTK_COMMAND name=&\nTK_EOF\n"},
       {"&amp; &x", "TK_SYMBOL name=&amp;\nTK_WHITESPACE chars= |\nTK_COMMAND name=&\n"

@@ -28,6 +28,11 @@
 #include "qgstringbuffer.h"
 #include "quorvex.h"
 #include "filenames.h"
+#include "entry.h"
+#include "filename.h"
+#include "section.h"
+#include "message.h"
+#include "tagreader.h"
 
 namespace
 {
@@ -301,7 +306,7 @@ TEST(TagFileSections, OneProjectThroughTheOutputLoops)
         "    <file>b.h</file>\n"
         "    <namespace>ns</namespace>\n"
         "    <class kind=\"class\">Derived</class>\n"
-        "    <page>gp</page>\n"
+        "    <page>group__grp</page>\n"
         "  </compound>\n"
         "  <compound kind=\"group\">\n"
         "    <name>sub</name>\n"
@@ -357,5 +362,71 @@ TEST(TagFileSections, NoWriterTouchesTheTagFileWithoutTheOption)
     closeTagFile();
     Quorvex::tagFile.unsetDevice();
     EXPECT_EQ(buf.length(), 0u) << buf.data();
+  });
+}
+
+TEST(TagFileSections, ReadBackWithoutAWarning)
+{
+  EXPECT_SCENARIO({
+    TempDir dir;
+    std::string tagFile = dir / "project.tag";
+    tagFileOptions(tagFile);
+    {
+      Project p;
+      openTagFile();
+      p.writeDocumentation();
+      closeTagFile();
+    }
+
+    // read as another project would: its own input names and sections
+    FileNameList names;
+    names.setAutoDelete(true);
+    FileNameDict nameDict(257);
+    FileNameList *savedList = Quorvex::inputNameList;
+    FileNameDict *savedDict = Quorvex::inputNameDict;
+    std::unique_ptr<SectionDict> savedSections = std::move(Quorvex::sectionDict);
+    Quorvex::inputNameList = &names;
+    Quorvex::inputNameDict = &nameDict;
+    Quorvex::sectionDict = std::make_unique<SectionDict>(257);
+    Quorvex::sectionDict->setAutoDelete(true);
+    Entry root;
+    Config_getString("WARN_FORMAT") = "$file:$line: $text";
+    initWarningFormat();
+    ::testing::internal::CaptureStderr();
+    parseTagFile(&root, tagFile.c_str());
+    std::string messages = ::testing::internal::GetCapturedStderr();
+    Quorvex::inputNameList = savedList;
+    Quorvex::inputNameDict = savedDict;
+    Quorvex::sectionDict = std::move(savedSections);
+
+    EXPECT_EQ(messages, "");
+    // every section but the directory's gives an entry: classes, files, namespaces, groups,
+    // pages, each pointing at its page in the tag file
+    std::string got;
+    for (const auto &e : root.children())
+    {
+      got += std::to_string(e->section) + " " + str(e->name) + " ";
+      got += e->tagInfo ? str(e->tagInfo->fileName) +
+                              (str(e->tagInfo->tagName) == tagFile ? "" : " wrong tag name")
+                        : "no tag";
+      got += "\n";
+    }
+    auto line = [](int section, const char *name, const char *file)
+    { return std::to_string(section) + " " + name + " " + file + "\n"; };
+    EXPECT_EQ(got, line(Entry::CLASS_SEC, "S", "a_8h.html") +
+                       line(Entry::CLASS_SEC, "Base", "classBase.html") +
+                       line(Entry::CLASS_SEC, "Derived", "classDerived.html") +
+                       line(Entry::HEADER_SEC, "a.h", "a_8h") +
+                       line(Entry::HEADER_SEC, "b.h", "b_8h") +
+                       line(Entry::NAMESPACE_SEC, "ns", "namespacens.html") +
+                       line(Entry::GROUPDOC_SEC, "grp", "group__grp.html") +
+                       line(Entry::GROUPDOC_SEC, "sub", "group__sub.html") +
+                       line(Entry::PAGEDOC_SEC, "a&b", "a_6b") +
+                       line(Entry::PAGEDOC_SEC, "index", "index"));
+    // the two files include each other as the tag file says
+    FileName *a = nameDict.find("a.h");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(a->at(0)->includeFileList(), nullptr);
+    EXPECT_EQ(a->at(0)->includeFileList()->count(), 1u);
   });
 }

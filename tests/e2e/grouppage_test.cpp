@@ -49,7 +49,7 @@ TEST(GroupPage, PageAndTagFileSectionOfARun)
                             "    <subgroup>sub</subgroup>\n"
                             "    <dir>src/util</dir>\n"
                             "    <file>a.h</file>\n"
-                            "    <page>usage</page>\n"
+                            "    <page>group__tools</page>\n"
                             "  </compound>\n"
                             "  <compound kind=\"group\">\n"
                             "    <name>sub</name>\n"

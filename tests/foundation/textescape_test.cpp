@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "ftextstream.h"
@@ -166,6 +167,28 @@ TEST(FilterTitle, RemovesPercentBeforeWordsOnly)
       {"%", "%"},
   };
   for (const Case &c : cases) EXPECT_EQ(str(filterTitle(c.in)), c.expected) << c.in;
+}
+
+TEST(JavadocInlineCodeLength, OneLineSpansOnly)
+{
+  struct Case
+  {
+    const char *in;
+    int len;
+  } cases[] = {
+      {"{@code x} y", 9},
+      {"{@code\tm(){ {a} }} }", 18}, // nested braces balance
+      {"{@code }", 8},
+      {"{@code x\n}", 0},   // spans lines: a code block
+      {"{@code { x}", 0},    // never closed
+      {"{@code a */ b}", 0}, // the comment ends first
+      {"{@codex}", 0},       // no blank after the command
+      {"{@link x}", 0},
+      {"{@code", 0},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(javadocInlineCodeLength(c.in, (int)strlen(c.in)), c.len) << c.in;
+  EXPECT_EQ(javadocInlineCodeLength("{@code x}", 8), 0); // the length bounds the search
 }
 
 TEST(CorrectURL, PrefixesOnlyRelativeLinks)

@@ -102,6 +102,8 @@ TEST_F(CommentScan, WhereTheBriefDescriptionEnds)
        "\\xrefitem todo 1.", 1, 2, 2},
       {"version keyword ends the brief", "Brief $Id: x.c 1 $ text", brief(), "Brief ",
        "$Id: x.c 1 $ text ", 1, 1},
+      {"inline code is part of the sentence", "A {@code x. @brief y} is set. More.", autoBrief(),
+       "A {@code x. @brief y} is set.", " More. ", 1, 1},
       {"summary and remarks", "<summary>S</summary><remarks>R</remarks>", details(),
        "<summary>S</summary>", "<remarks>R</remarks> ", 1, 1},
   });
@@ -117,6 +119,8 @@ TEST_F(CommentScan, RewritingOfOrdinaryText)
        1, true},
       {"dashes inside pre", "<pre>a--b</pre> c--d", details(), "", "<pre>a--b</pre> c&ndash;d ", -1,
        1},
+      {"inline code keeps its text", "{@code a--b} c--d", details(), "", "{@code a--b} c&ndash;d ",
+       -1, 1},
       {"e-mail address", "Mail me@todo.org now", details(), "", "Mail me@todo.org now ", -1, 1},
       {"command in double quotes", "say \"\\class X\" ok", details(), "", "say \"\\class X\" ok ",
        -1, 1},

@@ -131,6 +131,31 @@ TEST_F(CScannerTest, AutoBriefOptions)
   }
 }
 
+TEST_F(CScannerTest, OneLineInlineCodeIsTextOfTheComment)
+{
+  // only a {@code} whose braces close on a later line opens a code block, in front of a
+  // declaration as in a copied class body
+  const struct
+  {
+    const char *text, *name;
+  } cases[] = {
+      {"/** A {@code x} is set. More. */\nclass A {}\n", "A"},
+      {"class C {\n  /** A {@code x} is set. More. */\n  void run();\n}\n", "run"},
+  };
+  Config_getBool("JAVADOC_AUTOBRIEF") = true;
+  for (const auto &c : cases)
+  {
+    std::unique_ptr<Entry> root;
+    std::string err = stderrOf([&] { root = parse("A.java", c.text); });
+    const Entry *e = find(*root, c.name);
+    ASSERT_NE(e, nullptr) << c.text;
+    EXPECT_EQ(firstLine(e->brief), "A {@code x} is set.") << c.text;
+    EXPECT_TRUE(has(e->doc, "More.")) << c.text << "\n" << e->doc;
+    EXPECT_EQ(err, "") << c.text;
+  }
+  Config_getBool("JAVADOC_AUTOBRIEF") = false;
+}
+
 TEST_F(CScannerTest, VerbatimSectionsKeepTheCommentEnd)
 {
   // the first "*/" stands inside the section; the comment ends at the one after it

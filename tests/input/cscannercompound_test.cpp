@@ -404,6 +404,45 @@ TEST_F(CScannerCompoundTest, GenericConstraintsAndTheirDocumentation)
   EXPECT_NE(find(*root, "g"), nullptr);
 }
 
+TEST_F(CScannerCompoundTest, JavaTypeParametersAreTemplateArgumentsNotPartOfTheName)
+{
+  // Java has no specialisations: "Callable<V>" is the one class Callable
+  const struct
+  {
+    const char *text, *name;
+    const char *params; // the template argument lists, one "<...>" each
+    const char *bases;
+  } cases[] = {
+      {"interface Callable<V> { V call(); }", "Callable", "<V>", ""},
+      {"class M<K, V extends Comparable<V>> extends B<K> implements I<V>, J {}", "M",
+       "<K,V extends Comparable< V >>", "B<K> I<V> J"},
+      {"class O<T> { static class N<U> {} }", "O::N", "<T><U>", ""},
+  };
+  for (const auto &c : cases)
+  {
+    auto root = parse("a.java", c.text);
+    const Entry *e = find(*root, c.name);
+    ASSERT_NE(e, nullptr) << c.text << "\n" << dumpEntries(*root);
+    std::string params, bases;
+    if (e->tArgLists)
+      for (const auto &al : *e->tArgLists)
+      {
+        params += "<";
+        for (size_t i = 0; i < al->size(); i++)
+        {
+          const Argument &a = *(*al)[i];
+          params +=
+              (i ? "," : "") + (QCString(a.type) + (a.name.isEmpty() ? "" : " ") + a.name).str();
+        }
+        params += ">";
+      }
+    for (const BaseInfo &b : e->extends)
+      bases += (bases.empty() ? "" : " ") + b.name.str();
+    EXPECT_EQ(params, c.params) << c.text;
+    EXPECT_EQ(bases, c.bases) << c.text;
+  }
+}
+
 TEST_F(CScannerCompoundTest, AnonymousCompoundsAndNamespaces)
 {
   auto root = parse("a.cpp", "struct { int x; } s;\n");

@@ -366,7 +366,7 @@ TEST(GroupPage, TagFileSection)
                          "    <filename>group__grp.html</filename>\n"
                          "    <subgroup>sub</subgroup>\n"
                          "    <file>f&lt;1&gt;.h</file>\n"
-                         "    <page>a&amp;b</page>\n";
+                         "    <page>group__grp</page>\n";
       EXPECT_EQ(atClose, open);
       EXPECT_EQ(written(), open + "    <docanchor file=\"g.h\" title=\"Intro\">intro</docanchor>\n"
                                   "  </compound>\n");

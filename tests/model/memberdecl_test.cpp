@@ -206,6 +206,7 @@ TEST_F(MemberDeclTest, ExceptionLists)
     const char *excp;
     const char *entries;
     const char *warning;
+    SrcLangExt lang = SrcLangExt_Cpp;
   } cases[] = {
       {"throw(A,B)",
        "exceptionEntry(\"throw\",false)\ndocify(\"A,\")\nexceptionEntry(null,false)\n"
@@ -217,6 +218,11 @@ TEST_F(MemberDeclTest, ExceptionLists)
        nullptr},
       {"throw A", "docify(\" \")\ndocify(\"throw A\")\n",
        "missing ( in exception list on member run"},
+      // Java and C# write their throws clauses without parentheses
+      {"throws IOException, Exception",
+       "docify(\" \")\ndocify(\"throws IOException, Exception\")\n", nullptr, SrcLangExt_Java},
+      {"throws Exception", "docify(\" \")\ndocify(\"throws Exception\")\n", nullptr,
+       SrcLangExt_CSharp},
       {"throw(A", "exceptionEntry(\"throw\",false)\ndocify(\"A\")\n",
        "missing ) in exception list on member run"},
       {"throw(A,B",
@@ -228,6 +234,7 @@ TEST_F(MemberDeclTest, ExceptionLists)
   {
     auto emd = std::make_unique<MemberDef>("a.h", 5, 1, "void", "run", "()", c.excp, Public, Normal,
                                            false, Member, MemberType_Function, nullptr, nullptr);
+    emd->setLanguage(c.lang);
     RecordingOutput eout;
     initWarningFormat();
     testing::internal::CaptureStderr();

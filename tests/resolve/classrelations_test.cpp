@@ -292,6 +292,25 @@ TEST_F(ClassRelations, InstancesAreMadeOncePerArgumentText)
   EXPECT_EQ(onlyBase(i)->classDef, inst);
 }
 
+TEST_F(ClassRelations, AJavaGenericBaseIsTheGenericClassItself)
+{
+  // Java has no specialisations: I extends V<String> derives from V, no instance is made
+  ClassDef *v = model.cls("V");
+  v->setTemplateArguments(typeParams("T").get());
+  v->setLanguage(SrcLangExt_Java);
+  ClassDef *i = model.cls("I");
+  i->setLanguage(SrcLangExt_Java);
+  classNode(nullptr, "V", {}, SrcLangExt_Java);
+  EntryNav *in = classNode(nullptr, "I", {"V<String>"}, SrcLangExt_Java);
+  findClassEntries(tree.root());
+  findBaseClassesForClass(in, i, i, i, TemplateInstances, false);
+  EXPECT_EQ(v->getTemplateInstances(), nullptr);
+  findBaseClassesForClass(in, i, i, i, DocumentedOnly, false);
+  ASSERT_NE(onlyBase(i), nullptr);
+  EXPECT_EQ(onlyBase(i)->classDef, v);
+  EXPECT_EQ(str(onlyBase(i)->templSpecifiers), "< String >");
+}
+
 TEST_F(ClassRelations, IdlServiceMembersAndBases)
 {
   ClassDef *svc = model.cls("Svc", ClassDef::Service);

@@ -162,6 +162,38 @@ TEST_F(ScopeBuild, DeclarationAndDocumentationMakeOneClass)
   EXPECT_EQ(str(cd->documentation()), "Details.");
 }
 
+TEST_F(ScopeBuild, StaticMakesOnlyACFamilyClassFileLocal)
+{
+  // in Java, C# and D "static" on a nested type means "no inner class", never file-local
+  const struct
+  {
+    SrcLangExt lang;
+    const char *file, *outer, *nested;
+    bool linkable; // with EXTRACT_STATIC off
+  } cases[] = {
+      {SrcLangExt_Cpp, "o.cpp", "C", "C::Decoder", false},
+      {SrcLangExt_Java, "O.java", "J", "J::Decoder", true},
+      {SrcLangExt_CSharp, "o.cs", "S", "S::Decoder", true},
+      {SrcLangExt_D, "o.d", "D", "D::Decoder", true},
+  };
+  for (const auto &c : cases)
+  {
+    FileDef *fd = input("/p/", c.file);
+    EntryTree t;
+    EntryNav *outer = t.add(nullptr, Entry::CLASS_SEC, c.outer, c.lang, fd);
+    t.add(outer, Entry::CLASS_SEC, c.nested, c.lang, fd,
+          [](Entry &e)
+          {
+            e.stat = true;
+            e.brief = "D.";
+          });
+    buildClassList(t.root());
+    ClassDef *cd = getClass(c.nested);
+    ASSERT_NE(cd, nullptr) << c.file;
+    EXPECT_EQ(cd->isLinkableInProject(), c.linkable) << c.file;
+  }
+}
+
 TEST_F(ScopeBuild, ClassMembersOfScopesAndTemplates)
 {
   FileDef *fd = input("/p/", "n.h");

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "config.h"
+#include "docbookid.h"
 #include "docnode.h"
 #include "exportimage.h"
 #include "filedef.h"
@@ -53,12 +54,9 @@ void DocbookDocVisitor::idAttribute(const char *name, const QCString &file, cons
                                     bool alwaysSeparate)
 {
   m_t << " " << name << "=\"";
-  writeXMLAttribute(m_t, file);
-  if (alwaysSeparate || !anchor.isEmpty())
-  {
-    m_t << "_1";
-    writeXMLAttribute(m_t, anchor);
-  }
+  bool separate = alwaysSeparate || !anchor.isEmpty();
+  writeXMLAttribute(m_t, docbookexport::docbookId(
+                             file, separate ? (anchor.isEmpty() ? "" : anchor.data()) : nullptr));
   m_t << "\"";
 }
 

@@ -1,0 +1,589 @@
+// The member entries, member sections and lists of nested compounds of the DocBook export.
+
+#include <string>
+
+#include "arguments.h"
+#include "classdef.h"
+#include "collections.h"
+#include "dirdef.h"
+#include "docbookid.h"
+#include "docbookwriters.h"
+#include "filedef.h"
+#include "filename.h"
+#include "filenames.h"
+#include "ftextstream.h"
+#include "groupdef.h"
+#include "memberdef.h"
+#include "memberlist.h"
+#include "namehelpers.h"
+#include "namespacedef.h"
+#include "pagedef.h"
+#include "util.h"
+#include "xmltext.h"
+
+namespace docbookexport
+{
+
+namespace
+{
+const char g_xincludeNamespace[] = "http://www.w3.org/2001/XInclude";
+
+void linkified(FTextStream &t, MemberDef *md, Definition *def, const char *text)
+{
+  TextGeneratorDocbookImpl sink(t);
+  linkifyText(sink, def, md->getBodyDef(), md, text, false, true, false, 0);
+}
+
+/** The anchor of \a md as docbookId takes it: null when the member has none, so that links
+ *  to it name the compound alone. */
+const char *anchorOf(const MemberDef *md, QCString &keep)
+{
+  keep = md->anchor();
+  return keep.isEmpty() ? nullptr : keep.data();
+}
+
+/** The id of \a md written in the file of \a def. */
+QCString memberId(MemberDef *md, Definition *def)
+{
+  QCString anchor;
+  const char *a = anchorOf(md, anchor);
+  if (md->getGroupDef() && def->definitionType() == Definition::TypeGroup)
+    return docbookId(md->getGroupDef()->getOutputFileBase(), a);
+  return docbookId(memberOutputFileBase(md), a);
+}
+
+QCString enumValueId(MemberDef *value)
+{
+  QCString anchor;
+  return docbookId(memberOutputFileBase(value), anchorOf(value, anchor));
+}
+
+/** " <link linkend="id">name</link>" for the member, with its leading blank. */
+void memberLink(FTextStream &t, MemberDef *md, Definition *def)
+{
+  t << " <link linkend=\"";
+  writeXMLAttribute(t, memberId(md, def));
+  t << "\">";
+  writeXMLText(t, md->name());
+  t << "</link>";
+}
+
+/** The detailed entry of a member stands once in the book: in its group's file when it is
+ *  grouped, otherwise in the file of the compound it belongs to. */
+bool documentedIn(MemberDef *md, Definition *def)
+{
+  if (md->getGroupDef()) return def == md->getGroupDef();
+  return def->definitionType() != Definition::TypeGroup;
+}
+
+void writeDeclaration(MemberDef *md, FTextStream &t, Definition *def)
+{
+  t << "            <para>" << endl;
+  t << "                <itemizedlist>" << endl;
+  t << "                    <listitem>" << endl;
+  bool para = true;
+  switch (md->memberType())
+  {
+  case MemberType_Enumeration:
+  {
+    t << "                            <para>enum";
+    memberLink(t, md, def);
+    if (MemberList *values = md->enumFieldList())
+    {
+      t << "{";
+      bool first = true;
+      for (MemberDef *v : *values)
+      {
+        if (!first) t << ", ";
+        first = false;
+        t << "<link linkend=\"";
+        writeXMLAttribute(t, enumValueId(v));
+        t << "\">";
+        writeXMLText(t, v->name());
+        t << "</link>";
+        if (!v->initializer().isEmpty())
+        {
+          t << "=";
+          writeXMLText(t, v->initializer());
+        }
+      }
+      t << "}";
+    }
+    break;
+  }
+  case MemberType_Define:
+    t << "                            <para>#define";
+    memberLink(t, md, def);
+    if (!md->initializer().isEmpty() && md->initializer().length() < 2000)
+    {
+      t << " ";
+      linkified(t, md, def, md->initializer());
+    }
+    if (!md->briefDescription().isEmpty())
+    {
+      t << "<para><emphasis>";
+      writeXMLText(t, md->briefDescription());
+      t << "</emphasis></para>" << endl;
+    }
+    break;
+  case MemberType_Variable:
+    if (md->getClassDef())
+    {
+      t << "                        <para>";
+      writeXMLText(t, md->declaration());
+      if (!md->briefDescription().isEmpty())
+      {
+        t << "<para><emphasis>";
+        writeXMLText(t, md->briefDescription());
+        t << "</emphasis></para>";
+      }
+    }
+    else
+    {
+      t << "                        <para>";
+      linkified(t, md, def, md->typeString());
+      memberLink(t, md, def);
+    }
+    break;
+  case MemberType_Typedef:
+    t << "                            <para>typedef ";
+    linkified(t, md, def, md->typeString());
+    t << " ";
+    memberLink(t, md, def);
+    break;
+  case MemberType_Function:
+  {
+    t << "                        <para>";
+    linkified(t, md, def, md->typeString());
+    memberLink(t, md, def);
+    t << " (" << endl;
+    ArgumentList *al = md->declArgumentList();
+    if (al && al->count() > 0)
+    {
+      bool first = true;
+      for (const auto &a : *al)
+      {
+        if (!first) t << ", ";
+        first = false;
+        if (!a->type.isEmpty()) linkified(t, md, def, a->type);
+        t << " ";
+        if (!a->name.isEmpty()) writeXMLText(t, a->name);
+      }
+    }
+    t << ")";
+    break;
+  }
+  default:
+    para = false;
+    break;
+  }
+  if (para) t << "</para>" << endl;
+  t << "                    </listitem>" << endl;
+  t << "                </itemizedlist>" << endl;
+  t << "            </para>" << endl;
+}
+
+/** The start tag of a member's section: no id for a member without anchor, which links name
+ *  by its compound alone. */
+void openSection(FTextStream &t, MemberDef *md, Definition *def)
+{
+  t << "            <section";
+  if (!md->anchor().isEmpty())
+  {
+    t << " xml:id=\"";
+    writeXMLAttribute(t, memberId(md, def));
+    t << "\"";
+  }
+  t << ">" << endl;
+}
+
+void closeSection(FTextStream &t)
+{
+  t << "            </section>" << endl;
+}
+
+void docBlock(FTextStream &t, MemberDef *md)
+{
+  writeDocbookDocBlock(t, md->docFile(), md->docLine(), md->getOuterScope(), md,
+                       md->documentation());
+}
+
+void definedAt(FTextStream &t, MemberDef *md)
+{
+  t << "Definition at line " << md->getDefLine() << " of file ";
+  writeXMLText(t, stripPath(md->getDefFileName()));
+}
+
+/** Title, documentation and the definition notes of a documented define or class variable;
+ *  \a what names the kind of compound in the note. */
+void writeDefinitionNotes(FTextStream &t, MemberDef *md, const char *what)
+{
+  t << "                <title>";
+  writeXMLText(t, md->definition());
+  t << "</title>";
+  t << "                ";
+  docBlock(t, md);
+  t << endl;
+  t << "                <para>";
+  definedAt(t, md);
+  t << "</para>" << endl;
+  t << "                <para>The Documentation for this " << what
+    << " was generated from the following file: </para>" << endl;
+  t << "                <para><itemizedlist><listitem><para>";
+  writeXMLText(t, stripPath(md->getDefFileName()));
+  t << "</para></listitem></itemizedlist></para>" << endl;
+}
+
+/** The title line of typedefs, functions and variables outside classes: \a title, then the
+ *  brief description in an emphasis (empty too). */
+void writeTitledEntry(FTextStream &t, MemberDef *md, Definition *def, const QCString &title)
+{
+  openSection(t, md, def);
+  t << "                <title>";
+  writeXMLText(t, title);
+  t << "</title> <emphasis>";
+  writeXMLText(t, md->briefDescription());
+  t << "</emphasis>" << endl;
+  t << "                ";
+  docBlock(t, md);
+  t << endl;
+  closeSection(t);
+}
+
+void writeEnumeration(FTextStream &t, MemberDef *md, Definition *def)
+{
+  openSection(t, md, def);
+  t << "               <title>enum ";
+  writeXMLText(t, md->name());
+  t << " </title>" << endl;
+  t << "               ";
+  docBlock(t, md);
+  t << endl;
+  MemberList *values = md->enumFieldList();
+  // an empty variablelist would be no DocBook; without values the entry is title and text
+  if (values && values->count() > 0)
+  {
+    t << "               <formalpara>" << endl;
+    t << "                    <title>Enumerator:</title>" << endl;
+    t << "                    <variablelist>" << endl;
+    for (MemberDef *v : *values)
+    {
+      t << "                        <varlistentry";
+      if (!v->anchor().isEmpty())
+      {
+        t << " xml:id=\"";
+        writeXMLAttribute(t, enumValueId(v));
+        t << "\"";
+      }
+      t << ">" << endl;
+      t << "                            <term>";
+      writeXMLText(t, v->name());
+      t << "</term>" << endl;
+      t << "                            <listitem>" << endl;
+      t << "                                <para>";
+      writeXMLText(t, v->briefDescription());
+      t << "</para>" << endl;
+      t << "                            </listitem>" << endl;
+      t << "                        </varlistentry>" << endl;
+    }
+    t << "                     </variablelist>" << endl;
+    t << "                </formalpara>" << endl;
+    t << "                <para>";
+    definedAt(t, md);
+    t << endl;
+    t << "                    <programlisting>" << endl;
+    t << "{" << endl;
+    for (MemberDef *v : *values)
+    {
+      writeXMLText(t, v->name());
+      if (!v->initializer().isEmpty())
+      {
+        t << "=";
+        writeXMLText(t, v->initializer());
+      }
+      t << ", " << endl;
+    }
+    t << "}";
+    writeXMLText(t, md->name());
+    t << ";" << endl;
+    t << "                    </programlisting>" << endl;
+    t << "                </para>" << endl;
+  }
+  closeSection(t);
+}
+
+void writeDetailed(MemberDef *md, FTextStream &t, Definition *def)
+{
+  switch (md->memberType())
+  {
+  case MemberType_Enumeration:
+    writeEnumeration(t, md, def);
+    break;
+  case MemberType_Typedef:
+    writeTitledEntry(t, md, def, md->definition());
+    break;
+  case MemberType_Function:
+  {
+    QCString title = md->definition();
+    title += " ";
+    title += md->argsString();
+    writeTitledEntry(t, md, def, title);
+    break;
+  }
+  case MemberType_Define:
+    if (md->documentation().isEmpty()) break;
+    openSection(t, md, def);
+    writeDefinitionNotes(t, md, "define");
+    closeSection(t);
+    break;
+  case MemberType_Variable:
+    if (md->getClassDef())
+    {
+      if (md->documentation().isEmpty()) break;
+      t << "            <simplesect>" << endl;
+      writeDefinitionNotes(t, md, "struct");
+      t << "            </simplesect>" << endl;
+    }
+    else
+    {
+      writeTitledEntry(t, md, def, md->definition());
+    }
+    break;
+  default:
+    break;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// list titles
+
+enum class Wrapper
+{
+  None,
+  SectionIfDocumented,
+  SectionAlways,
+  SimplesectIfDocumented,
+};
+
+struct ListTitles
+{
+  MemberListType type;
+  const char *summary;
+  const char *detailed;
+  Wrapper wrapper;
+};
+
+const ListTitles g_listTitles[] = {
+    {MemberListType_decDefineMembers, "Defines", "Define Documentation",
+     Wrapper::SectionIfDocumented},
+    {MemberListType_decTypedefMembers, "Typedefs", "Typedef Documentation", Wrapper::SectionAlways},
+    {MemberListType_decEnumMembers, "Enumerations", "Enumeration Type documentation",
+     Wrapper::SectionAlways},
+    {MemberListType_decFuncMembers, "Functions", "Function Documentation", Wrapper::SectionAlways},
+    {MemberListType_decVarMembers, "Variables", "Variable Documentation", Wrapper::SectionAlways},
+    {MemberListType_pubAttribs, "Public Attributes", "Member Documentation",
+     Wrapper::SimplesectIfDocumented},
+    {MemberListType_proAttribs, "Protected Attributes", "Member Documentation",
+     Wrapper::SimplesectIfDocumented},
+    {MemberListType_priAttribs, "Private Attributes", "Member Documentation",
+     Wrapper::SimplesectIfDocumented},
+};
+
+ListTitles titlesOf(MemberListType type)
+{
+  for (const ListTitles &l : g_listTitles)
+    if (l.type == type) return l;
+  return {type, "", "", Wrapper::None};
+}
+
+/** Begins a titled list of links, or nothing for an empty list. */
+void startTitledList(FTextStream &t, bool empty, const char *title)
+{
+  if (empty) return;
+  t << "        <simplesect>" << endl;
+  t << "            <title> " << title << " </title>" << endl;
+}
+
+void endTitledList(FTextStream &t, bool empty)
+{
+  if (!empty) t << "        </simplesect>" << endl;
+}
+
+/** One element of a titled list: \a word and a link to \a base with the text \a text, in an
+ *  itemized list of its own. */
+void titledListEntry(FTextStream &t, const char *word, const QCString &base, const char *text)
+{
+  t << "            <para>" << endl;
+  t << "                <itemizedlist>" << endl;
+  t << "                    <listitem>" << endl;
+  t << "                        <para>" << word << " <link linkend=\"";
+  writeXMLAttribute(t, docbookId(base, nullptr));
+  t << "\">";
+  writeXMLText(t, text);
+  t << "</link></para>" << endl;
+  t << "                    </listitem>" << endl;
+  t << "                </itemizedlist>" << endl;
+  t << "            </para>" << endl;
+}
+
+void xinclude(FTextStream &t, const char *holder, const QCString &base)
+{
+  t << "<xi:include href=\"";
+  writeXMLAttribute(t, relativePathToRoot(holder) + base + ".xml");
+  t << "\" xmlns:xi=\"" << g_xincludeNamespace << "\"/>" << endl;
+}
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// members and member lists
+
+void generateDocbookForMember(MemberDef *md, FTextStream &t, Definition *def, bool detailed)
+{
+  if (md->memberType() == MemberType_EnumValue || md->isHidden()) return;
+  if (!detailed)
+    writeDeclaration(md, t, def);
+  else if (documentedIn(md, def))
+    writeDetailed(md, t, def);
+}
+
+void generateDocbookSection(Definition *d, FTextStream &t, MemberList *ml, bool detailed,
+                            const char *header, const char *documentation)
+{
+  if (ml == nullptr) return;
+  bool isFile = d->definitionType() == Definition::TypeFile;
+  auto written = [&](MemberDef *md) { return !(isFile && md->getNamespaceDef()); };
+  int count = 0;
+  int documented = 0;
+  for (MemberDef *md : *ml)
+  {
+    if (written(md)) count++;
+    if (!md->documentation().isEmpty()) documented++;
+  }
+  if (count == 0) return;
+
+  ListTitles titles = titlesOf(ml->listType());
+  const char *wrapper = nullptr; // the element around the list, when one is written
+  if (detailed)
+  {
+    switch (titles.wrapper)
+    {
+    case Wrapper::None:
+      break;
+    case Wrapper::SectionIfDocumented:
+      if (documented > 0) wrapper = "section";
+      break;
+    case Wrapper::SectionAlways:
+      wrapper = "section";
+      break;
+    case Wrapper::SimplesectIfDocumented:
+      if (documented > 0) wrapper = "simplesect";
+      break;
+    }
+    if (wrapper)
+    {
+      t << "        <" << wrapper << ">" << endl;
+      t << "            <title>" << titles.detailed << "</title>" << endl;
+    }
+  }
+  else
+  {
+    wrapper = "simplesect";
+    t << "        <simplesect>" << endl;
+    t << "            <title>";
+    if (header)
+      writeXMLText(t, header);
+    else
+      t << titles.summary;
+    t << "</title>" << endl;
+  }
+  if (documentation)
+  {
+    t << "      <description>";
+    writeDocbookDocBlock(t, d->docFile(), d->docLine(), d, nullptr, documentation);
+    t << "</description>" << endl;
+  }
+  for (MemberDef *md : *ml)
+    if (written(md)) generateDocbookForMember(md, t, d, detailed);
+  if (wrapper) t << "        </" << wrapper << ">" << endl;
+}
+
+// ---------------------------------------------------------------------------------------------
+// lists of nested compounds
+
+void writeInnerClasses(const ClassSDict *cl, FTextStream &t)
+{
+  if (cl == nullptr) return;
+  bool empty = cl->count() == 0;
+  startTitledList(t, empty, "Classes");
+  for (ClassDef *cd : *cl)
+    if (!cd->isHidden() && cd->name().find('@') == -1)
+      titledListEntry(t, "struct", classOutputFileBase(cd), cd->name());
+  endTitledList(t, empty);
+}
+
+void writeInnerNamespaces(const NamespaceSDict *nl, FTextStream &t)
+{
+  if (nl == nullptr) return;
+  bool empty = nl->count() == 0;
+  startTitledList(t, empty, "Namespaces");
+  for (NamespaceDef *nd : *nl)
+    if (!nd->isHidden() && nd->name().find('@') == -1)
+      titledListEntry(t, "struct", nd->getOutputFileBase(), nd->name());
+  endTitledList(t, empty);
+}
+
+void writeInnerFiles(const FileList *fl, FTextStream &t)
+{
+  if (fl == nullptr) return;
+  bool empty = fl->count() == 0;
+  startTitledList(t, empty, "Files");
+  for (FileDef *fd : *fl)
+    titledListEntry(t, "file", fd->getOutputFileBase(), fd->name());
+  endTitledList(t, empty);
+}
+
+void writeInnerDirs(const DirList *dl, FTextStream &t)
+{
+  if (dl == nullptr) return;
+  bool empty = dl->count() == 0;
+  startTitledList(t, empty, "Directories");
+  for (DirDef *dd : *dl)
+    titledListEntry(t, "dir", dd->getOutputFileBase(), dd->displayName(true));
+  endTitledList(t, empty);
+}
+
+void writeInnerGroups(const GroupList *gl, FTextStream &t)
+{
+  if (gl == nullptr || gl->count() == 0) return;
+  t << "    <simplesect>" << endl;
+  t << "        <title>Modules</title>" << endl;
+  t << "    </simplesect>" << endl;
+  t << "    <para>" << endl;
+  t << "        <itemizedlist>" << endl;
+  for (GroupDef *gd : *gl)
+  {
+    t << "            <listitem><para><link linkend=\"";
+    writeXMLAttribute(t, docbookId(gd->getOutputFileBase(), nullptr));
+    t << "\">";
+    writeXMLText(t, gd->groupTitle());
+    t << "</link></para></listitem>" << endl;
+  }
+  t << "        </itemizedlist>" << endl;
+  t << "    </para>" << endl;
+}
+
+void writeInnerPages(const PageSDict *pl, FTextStream &t, const char *holder)
+{
+  if (pl == nullptr) return;
+  for (PageDef *pd : *pl)
+    xinclude(t, holder, pd->getOutputFileBase());
+}
+
+void writeInnerGroupFiles(const GroupList *gl, FTextStream &t, const char *holder)
+{
+  if (gl == nullptr) return;
+  for (GroupDef *gd : *gl)
+    xinclude(t, holder, gd->getOutputFileBase());
+}
+
+} // namespace docbookexport

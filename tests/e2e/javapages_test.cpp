@@ -1,0 +1,86 @@
+// A small Java package documented as a new user would: generic types found by links, inline
+// code in running text, throws clauses and static nested types.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "e2eutil.h"
+#include "pagecheck.h"
+
+TEST(JavaPages, GenericsInlineCodeThrowsAndNestedTypes)
+{
+  TempDir dir;
+  std::filesystem::create_directories(dir / "src");
+  dir.write("src/Callable.java", "package p; /** A task. */ public interface Callable<V> {"
+                                 " /** Computes. @return r */ V call() throws Exception; }\n");
+  dir.write("src/Plain.java", "package p; /** A plain class. */ public class Plain {}\n");
+  dir.write("src/User.java",
+            "package p; /** Uses {@link Callable}, {@link p.Callable}, {@link Callable#call()} and "
+            "{@link Plain}. */ public class User {}\n");
+  dir.write(
+      "src/Base.java",
+      "package p; /** O. */ public class Base { /** D. */ public static class Decoder {} }\n");
+  dir.write("src/Latch.java",
+            "package p;\n"
+            "/** A {@code CountDownLatch} is initialized with a given count. Shows\n"
+            " * {@code List<String> & Map}.\n"
+            " * {@code\n"
+            " * int n = 1;\n"
+            " * }\n"
+            " */\n"
+            "public class Latch implements Callable<String> {\n"
+            "  /** Runs it.\n"
+            "   * @throws Exception when {@code n} is {@code 0} */\n"
+            "  public String call() throws Exception { return null; }\n"
+            "  /** Makes one. */\n"
+            "  public static Callable<String> make() { return null; }\n"
+            "}\n");
+  dir.write("Revororu", "INPUT = src\nOUTPUT_DIRECTORY = out\nEXTRACT_ALL = YES\n"
+                        "JAVADOC_AUTOBRIEF = YES\nGENERATE_TAGFILE = out/p.tag\nQUIET = YES\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(contains(r.err, "unable to resolve")) << r.err;
+  EXPECT_FALSE(contains(r.err, "missing (")) << r.err;
+  EXPECT_FALSE(contains(r.err, "code block")) << r.err;
+
+  // the generic interface is the one class p.Callable; its title still shows the parameter
+  std::string callable = TempDir::read(dir / "out/html/interfacep_1_1Callable.html");
+  EXPECT_TRUE(contains(callable, "<title>My Project: p.Callable&lt; V &gt; Interface Template "
+                                 "Reference</title>"));
+  std::string user = TempDir::read(dir / "out/html/classp_1_1User.html");
+  for (const char *link : {"interfacep_1_1Callable.html\">Callable</a>",
+                           "interfacep_1_1Callable.html\">p.Callable</a>", "\">Callable#call()</a>",
+                           "classp_1_1Plain.html\">Plain</a>"})
+    EXPECT_TRUE(contains(user, link)) << link;
+  EXPECT_TRUE(contains(user, "href=\"interfacep_1_1Callable.html#")) << "call() links its member";
+  std::string latch = TempDir::read(dir / "out/html/classp_1_1Latch.html");
+  // the base list and the implemented member reach the interface itself
+  EXPECT_TRUE(contains(latch, "<area href=\"interfacep_1_1Callable.html\"")) << "Latch page";
+  EXPECT_TRUE(contains(latch, "<p>Implements <a class=\"el\" href=\"interfacep_1_1Callable.html#"))
+      << "Latch page";
+  EXPECT_TRUE(contains(latch, "<a class=\"el\" href=\"interfacep_1_1Callable.html\">Callable</a>"
+                              "&lt; String &gt;"))
+      << "Latch page";
+
+  // one-line inline code stays in its sentence, literally; the one over lines is a block
+  EXPECT_TRUE(contains(latch, "<p>A <code>CountDownLatch</code> is initialized with a given "
+                              "count. </p>"))
+      << "Latch page";
+  EXPECT_TRUE(contains(latch, "<code>List&lt;String&gt; &amp; Map</code>.")) << "Latch page";
+  EXPECT_TRUE(contains(latch, "<div class=\"fragment\">")) << "Latch page";
+  std::string list = TempDir::read(dir / "out/html/annotated.html");
+  EXPECT_TRUE(contains(list, "<td class=\"desc\">A <code>CountDownLatch</code> is initialized "
+                             "with a given count </td>"))
+      << "class list";
+  std::string tex = TempDir::read(dir / "out/latex/classp_1_1Latch.tex");
+  EXPECT_TRUE(contains(tex, "A {\\ttfamily Count\\-Down\\-Latch} is initialized")) << "Latch LaTeX";
+
+  // the static nested class has its page, its row in the class list and its tag entry
+  EXPECT_TRUE(exists(dir / "out/html/classp_1_1Base_1_1Decoder.html"));
+  EXPECT_TRUE(contains(list, "href=\"classp_1_1Base_1_1Decoder.html\"")) << "class list";
+  EXPECT_TRUE(contains(TempDir::read(dir / "out/p.tag"), "<name>p::Base::Decoder</name>"));
+
+  EXPECT_EQ(xhtmlComplaints(dir / "out/html"), "");
+  EXPECT_EQ(linkComplaints(dir / "out/html"), "");
+}
