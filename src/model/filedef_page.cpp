@@ -59,6 +59,11 @@ void FileDef::writeDocumentation(OutputList &ol)
   }
   addGroupListToTitle(ol, this);
   endTitle(ol, fileBase, title);
+  // RTF has no source pages: a link to this file's source meets the file's own page
+  ol.pushGeneratorState();
+  ol.disableAllBut(OutputGenerator::RTF);
+  ol.writeAnchor(getSourceFileBase(), nullptr);
+  ol.popGeneratorState();
 
   ol.startContents();
   if (!m_fileVersion.isEmpty())

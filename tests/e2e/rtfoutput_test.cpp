@@ -132,8 +132,9 @@ TEST(RtfOutput, BasicExampleWithAndWithoutStyleSheet)
     EXPECT_EQ(r.err.find("Style sheet"), std::string::npos) << r.err;
     EXPECT_EQ(r.out.find("redefines"), std::string::npos) << r.out;
 
+    // the pages are merged into the master document; the pages it does not name stay
     const std::vector<std::string> files = rtfFiles(dir / "out/rtf");
-    ASSERT_GT(files.size(), 3u);
+    ASSERT_NE(std::find(files.begin(), files.end(), dir / "out/rtf/refman.rtf"), files.end());
     std::string all;
     for (const std::string &f : files)
     {
@@ -191,8 +192,7 @@ TEST(RtfOutput, BasicExampleWithHyperlinks)
   for (size_t p = all.find("{\\bkmkstart "); p != std::string::npos;
        p = all.find("{\\bkmkstart ", p + 1))
     bookmarks += all.substr(p + 12, 10) + " ";
-  const std::string linking =
-      readFile(dir / "out/rtf/classgeo_1_1Circle.rtf") + readFile(dir / "out/rtf/annotated.rtf");
+  const std::string &linking = all;
   for (const std::string &marker : {std::string("HYPERLINK  \\\\l \""), std::string("PAGEREF ")})
   {
     int checked = 0;

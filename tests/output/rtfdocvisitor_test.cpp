@@ -644,7 +644,8 @@ TEST(RtfDocVisitor, CodeIncludesPicturesAndGraphs)
           {.what = "code blocks with their own language and without",
            .comment = "\\code{.py}\nx = {1}\n\\endcode\n\\code\ny\n\\endcode\n",
            .rtf =
-               body(code("[py numbered] x = \\{1\\}") + "}\n " + code("[cpp numbered] y") + "}\n "),
+               body(code("[py numbered] x = \\{1\\}\\par\n") + "}\n " +
+                    code("[cpp numbered] y\\par\n") + "}\n "),
            .readBack = "[py numbered] x = {1}",
            .langExt = ".cpp"},
           {.what = "verbatim text against a verbatim include: line ends",
@@ -654,17 +655,17 @@ TEST(RtfDocVisitor, CodeIncludesPicturesAndGraphs)
            .readBack = "a{b}\nc\\d"},
           {.what = "includes: by extension, with line numbers",
            .comment = "\\include ex.cpp\n\\includelineno sub/lined.cpp\n",
-           .rtf = body(code("[cpp numbered] int a;[cpp numbered] //! [S][cpp numbered] int b;"
-                            "[cpp numbered] //! [S]\\par}\n ") +
-                       code("[cpp file=sub/|lined.cpp numbered] int l;\\par}\n "))},
+           .rtf = body(code("[cpp numbered] int a;\\par\n[cpp numbered] //! [S]\\par\n"
+                            "[cpp numbered] int b;\\par\n[cpp numbered] //! [S]\\par\n\\par}\n ") +
+                       code("[cpp file=sub/|lined.cpp numbered] int l;\\par\n\\par}\n "))},
           {.what = "a snippet right after a paragraph end",
            .comment = "a\n\n\\snippet ex.cpp S\n",
            .rtf = bodyAfterPar("a\\par\n{\n" + reset + ref("CodeExample0") +
-                               "[cpp numbered] int b;}")},
+                               "[cpp numbered] int b;\\par\n}")},
           {.what = "line, skip and until: one frame, nothing between the operators",
            .comment = "\\dontinclude walk.cpp\n\\line int a\n\\skip int c\n\\until end\n",
-           .rtf = body(" " + code("[default numbered] int a;[default numbered] int c;"
-                                  "[default numbered] end here\\par}\n ")),
+           .rtf = body(" " + code("[default numbered] int a;\\par\n[default numbered] int c;\\par\n"
+                                  "[default numbered] end here\\par\n\\par}\n ")),
            .readBack = "int c;"},
           {.what = "an operator run begun while hidden writes nothing",
            .build =
@@ -695,7 +696,7 @@ TEST(RtfDocVisitor, CodeIncludesPicturesAndGraphs)
              word(p, "after");
              return Tree(std::move(r));
            },
-           .rtf = bodyAfterPar("[default numbered]\\par}\nafter\\par\n"),
+           .rtf = bodyAfterPar("[default numbered]\\par\n\\par}\nafter\\par\n"),
            .message = "ASSERT: \"v!=0\"",
            .wellFormed = false},
           {.what = "an HTML image hides its caption",
@@ -759,7 +760,7 @@ TEST(RtfDocVisitor, StyleMissingFromTheDictionary)
   setUpRtf();
   checkRows({{.what = "a code block without its level style: the message and no style",
               .comment = "\\code\nx\n\\endcode\n",
-              .rtf = body("{\n\\par\n" + reset + "[default numbered] x}\n "),
+              .rtf = body("{\n\\par\n" + reset + "[default numbered] x\\par\n}\n "),
               .message = "ASSERT: \"sd!=0\""}},
             [] { rtf_Style.remove("CodeExample0"); });
 }

@@ -300,7 +300,10 @@ TEST(RtfLinks, Operations)
            bookmark("classA"),
        reset + h2 + "\nA Class Reference\\par " + reset + "\n{\\tc\\tcl2 \\v A}\n{\\xe \\v A}\n" +
            bookmark("classA")},
+      // an example page has no entry in the table of contents, but links go to it
       {"title head without a name", [](G &g) { g.endTitleHead("classA", nullptr); },
+       "\\par " + reset + "\n" + bookmark("classA"), "\\par " + reset + "\n" + bookmark("classA")},
+      {"title head without a name or file", [](G &g) { g.endTitleHead(nullptr, nullptr); },
        "\\par " + reset + "\n", "\\par " + reset + "\n"},
       {"group headers",
        [](G &g)

@@ -3,7 +3,23 @@
 #include <cstdlib>
 #include <map>
 
+#include "classdef.h"
+#include "collections.h"
 #include "config.h"
+#include "diagram.h"
+#include "dirdef.h"
+#include "docnode.h"
+#include "dotcallgraph.h"
+#include "dotclassgraph.h"
+#include "dotdirdeps.h"
+#include "dotincldepgraph.h"
+#include "filedef.h"
+#include "filename.h"
+#include "groupdef.h"
+#include "namespacedef.h"
+#include "pagedef.h"
+#include "rtfdocvisitor.h"
+#include "vhdldocgen.h"
 #include "filenames.h"
 #include "ftextstream.h"
 #include "message.h"
@@ -14,6 +30,7 @@
 #include "qvxassert.h"
 #include "rtflinks.h"
 #include "rtfstyle.h"
+#include "textescape.h"
 #include "translator.h"
 #include "version.h"
 
@@ -751,6 +768,11 @@ void RTFGenerator::endTitleHead(const char *fileName, const char *name)
     addIndexItem(name, nullptr);
     writeAnchor(fileName, nullptr);
   }
+  else if (fileName)
+  {
+    // a page without a table-of-contents entry (an example) is still a link target
+    writeAnchor(fileName, nullptr);
+  }
 }
 
 void RTFGenerator::startGroupHeader(int extraIndentLevel)
@@ -1015,4 +1037,521 @@ void RTFGenerator::endMemberDocSimple()
 void RTFGenerator::endInlineMemberDoc()
 {
   t << "\\cell }{\\row }" << endl;
+}
+
+// ---------------------------------------------------------------------------
+// Code fragments and the code sink
+
+void RTFGenerator::startCodeFragment()
+{
+  t << "{" << endl;
+  t << rtf_Style_Reset << rtf_Code_DepthStyle();
+}
+
+void RTFGenerator::endCodeFragment()
+{
+  t << "}" << endl;
+  m_omitParagraph = true;
+}
+
+void RTFGenerator::writeLineNumber(const char *, const char *, const char *, int lineNumber)
+{
+  // the number is not part of the code: tabs after it still expand from column 0
+  QCString s;
+  s.setNum(lineNumber);
+  t << s << " ";
+}
+
+void RTFGenerator::writeCodeLink(const char *ref, const char *file, const char *anchor,
+                                 const char *name, const char *)
+{
+  if (ref == nullptr && Config_getBool("RTF_HYPERLINKS"))
+  {
+    rtfWriteLinkStart(t, rtfLinkKey(file, anchor));
+    codify(name);
+    rtfWriteLinkEnd(t);
+    t << endl;
+  }
+  else
+  {
+    codify(name);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Diagrams and graphs
+
+void RTFGenerator::writePictureBlock(const QCString &fileName)
+{
+  QCString arg;
+  if (!rtfFieldFileName(fileName, arg))
+  {
+    warn_uncond("picture name '%s' holds a double quote or a control character; the picture "
+                "is left out of the RTF output\n",
+                fileName.data());
+    return;
+  }
+  t << "{" << endl;
+  t << rtf_Style_Reset << endl;
+  t << "\\par\\pard \\qc {\\field\\flddirty {\\*\\fldinst INCLUDEPICTURE \"" << arg
+    << "\" \\\\d \\\\*MERGEFORMAT}{\\fldrslt IMAGE}}\\par" << endl;
+  t << "}" << endl;
+}
+
+void RTFGenerator::writeGraphPicture(const QCString &baseName)
+{
+  writePictureBlock(baseName + "." + Config_getEnum("DOT_IMAGE_FORMAT"));
+}
+
+void RTFGenerator::endClassDiagram(const ClassDiagram &d, const char *fileName, const char *)
+{
+  newParagraph();
+  d.writeImage(t, dir, relPath, fileName, false);
+  writePictureBlock(QCString(fileName) + ".png");
+}
+
+void RTFGenerator::endDotGraph(const DotClassGraph &g)
+{
+  newParagraph();
+  const QCString fn =
+      g.writeGraph(t, BITMAP, Config_getString("RTF_OUTPUT"), fileName, relPath, true, false);
+  writeGraphPicture(fn);
+  newParagraph();
+}
+
+void RTFGenerator::endInclDepGraph(const DotInclDepGraph &g)
+{
+  newParagraph();
+  writeGraphPicture(
+      g.writeGraph(t, BITMAP, Config_getString("RTF_OUTPUT"), fileName, relPath, false));
+}
+
+void RTFGenerator::endCallGraph(const DotCallGraph &g)
+{
+  newParagraph();
+  writeGraphPicture(
+      g.writeGraph(t, BITMAP, Config_getString("RTF_OUTPUT"), fileName, relPath, false));
+}
+
+void RTFGenerator::endDirDepGraph(const DotDirDeps &g)
+{
+  newParagraph();
+  writeGraphPicture(
+      g.writeGraph(t, BITMAP, Config_getString("RTF_OUTPUT"), fileName, relPath, false));
+}
+
+// ---------------------------------------------------------------------------
+// Documentation blocks
+
+template <class WriteTitle> void RTFGenerator::startTitledBlock(WriteTitle writeTitle)
+{
+  t << "{"; // the block
+  t << "{"; // its title
+  startBold();
+  newParagraph();
+  writeTitle();
+  endBold();
+  t << "}";
+  newParagraph();
+  incrementIndentLevel();
+  t << rtf_Style_Reset << rtf_DList_DepthStyle();
+}
+
+void RTFGenerator::endTitledBlock()
+{
+  newParagraph();
+  decrementIndentLevel();
+  m_omitParagraph = true;
+  t << "}";
+}
+
+void RTFGenerator::startSimpleSect(SectionTypes, const char *file, const char *anchor,
+                                   const char *title)
+{
+  startTitledBlock(
+      [&]
+      {
+        if (file)
+          writeObjectLink(nullptr, file, anchor, title);
+        else
+          docify(title);
+      });
+}
+
+void RTFGenerator::startParamList(ParamListTypes, const char *title)
+{
+  startTitledBlock([&] { docify(title); });
+}
+
+void RTFGenerator::startConstraintList(const char *header)
+{
+  startTitledBlock([&] { docify(header); });
+}
+
+void RTFGenerator::endConstraintParam()
+{
+  endEmphasis();
+  t << " : ";
+}
+
+void RTFGenerator::endConstraintType()
+{
+  endEmphasis();
+  t << " ";
+}
+
+void RTFGenerator::startDescTable(const char *title)
+{
+  startSimpleSect(EnumValues, nullptr, nullptr, title);
+  startDescForItem();
+}
+
+void RTFGenerator::endDescTable()
+{
+  endDescForItem();
+  endSimpleSect();
+}
+
+void RTFGenerator::startDescTableTitle()
+{
+  startBold();
+  startEmphasis();
+}
+
+void RTFGenerator::endDescTableTitle()
+{
+  endEmphasis();
+  endBold();
+  t << "  ";
+}
+
+void RTFGenerator::endDescTableData()
+{
+  newParagraph();
+  m_omitParagraph = true;
+}
+
+void RTFGenerator::writeDoc(DocNode *n, Definition *ctx, MemberDef *)
+{
+  {
+    RTFDocVisitor visitor(t, *this, ctx ? ctx->getDefFileExtension() : QCString(""));
+    n->accept(&visitor);
+  }
+  m_omitParagraph = true;
+}
+
+// ---------------------------------------------------------------------------
+// The master document
+
+namespace
+{
+const char *const g_includeFieldStart = "{\\field\\fldedit{\\*\\fldinst INCLUDETEXT \"";
+
+/** The paragraph end that starts every included part on fresh default formatting. */
+void writeResetBreak(FTextStream &t)
+{
+  t << "\\par " << rtf_Style_Reset << endl;
+}
+
+/** The field that the merge replaces by the body of \a baseName + ".rtf". */
+void writeIncludeField(FTextStream &t, const QCString &baseName)
+{
+  t << g_includeFieldStart << baseName << ".rtf\" \\\\*MERGEFORMAT}{\\fldrslt includedstuff}}\n";
+}
+
+bool groupQualifies(const GroupDef *gd)
+{
+  return !gd->isReference();
+}
+
+bool classQualifies(const ClassDef *cd)
+{
+  return cd->isLinkableInProject() && cd->templateMaster() == nullptr &&
+         !cd->isEmbeddedInOuterScope();
+}
+
+template <class Dict, class Pred> bool anyQualifies(const Dict *d, Pred pred)
+{
+  if (d == nullptr) return false;
+  for (const auto *item : *d)
+    if (pred(item)) return true;
+  return false;
+}
+
+template <class Each> void forEachLinkableFile(Each each)
+{
+  if (Quorvex::inputNameList == nullptr) return;
+  for (const FileName *fn : *Quorvex::inputNameList)
+    for (const FileDef *fd : *fn)
+      if (fd->isLinkableInProject()) each(fd);
+}
+} // namespace
+
+void RTFGenerator::startIndexSection(IndexSections is)
+{
+  m_listLevel = 0;
+  bool chapter = false;
+  switch (is)
+  {
+  case isTitlePageStart:
+    t << "{\\info \n";
+    t << "{\\title {\\comment ";
+    break;
+  case isTitlePageAuthor:
+    t << "}\n";
+    if (!rtf_subject.isEmpty()) t << "{\\subject " << rtf_subject << "}\n";
+    if (!rtf_comments.isEmpty()) t << "{\\comment " << rtf_comments << "}\n";
+    if (!rtf_company.isEmpty()) t << "{\\company " << rtf_company << "}\n";
+    if (!rtf_author.isEmpty()) t << "{\\author " << rtf_author << "}\n";
+    if (!rtf_manager.isEmpty()) t << "{\\manager " << rtf_manager << "}\n";
+    if (!rtf_documentType.isEmpty()) t << "{\\category " << rtf_documentType << "}\n";
+    if (!rtf_keywords.isEmpty()) t << "{\\keywords " << rtf_keywords << "}\n";
+    t << "{\\comment ";
+    break;
+  case isMainPage:
+  case isModuleIndex:
+  case isDirIndex:
+  case isNamespaceIndex:
+  case isClassHierarchyIndex:
+  case isCompoundIndex:
+  case isFileIndex:
+  case isPageIndex:
+  case isExampleDocumentation:
+  case isPageDocumentation:
+    chapter = true;
+    break;
+  case isModuleDocumentation:
+    chapter = anyQualifies(Quorvex::groupSDict, groupQualifies);
+    break;
+  case isDirDocumentation:
+    chapter = anyQualifies(Quorvex::directories,
+                           [](const DirDef *dd) { return dd->isLinkableInProject(); });
+    break;
+  case isNamespaceDocumentation:
+    chapter = anyQualifies(Quorvex::namespaceSDict,
+                           [](const NamespaceDef *nd) { return nd->isLinkableInProject(); });
+    break;
+  case isClassDocumentation:
+    chapter = anyQualifies(Quorvex::classSDict, classQualifies);
+    break;
+  case isFileDocumentation:
+    forEachLinkableFile([&](const FileDef *) { chapter = true; });
+    break;
+  case isPageDocumentation2:
+    t << "{\\tc \\v ";
+    break;
+  case isEndIndex:
+    break;
+  }
+  if (chapter) beginRTFChapter();
+}
+
+void RTFGenerator::writeTocEntry(const QCString &text, bool escape)
+{
+  t << "{\\tc \\v ";
+  if (escape)
+    docify(text);
+  else
+    t << text;
+  t << "}" << endl;
+}
+
+void RTFGenerator::endIndexSection(IndexSections is)
+{
+  const bool fortran = Config_getBool("OPTIMIZE_FOR_FORTRAN");
+  const bool vhdl = Config_getBool("OPTIMIZE_OUTPUT_VHDL");
+  // the first compound of a chapter follows the chapter heading; each later one opens a
+  // section of its own
+  auto writeCompounds = [&](const auto *dict, auto pred)
+  {
+    if (dict == nullptr) return;
+    bool first = true;
+    for (const auto *d : *dict)
+    {
+      if (!pred(d)) continue;
+      writeResetBreak(t);
+      if (!first) beginRTFSection();
+      first = false;
+      writeIncludeField(t, d->getOutputFileBase());
+    }
+  };
+  auto writeIndexChapter = [&](const QCString &title, const char *baseName)
+  {
+    writeResetBreak(t);
+    writeTocEntry(title, false);
+    writeIncludeField(t, baseName);
+  };
+  switch (is)
+  {
+  case isTitlePageStart:
+    t << "}";
+    if (!rtf_title.isEmpty())
+      t << rtf_title;
+    else
+      docify(Config_getString("PROJECT_NAME"));
+    break;
+  case isTitlePageAuthor:
+    writeTitlePage();
+    break;
+  case isMainPage:
+  {
+    QCString title;
+    if (Quorvex::mainPage) title = substitute(Quorvex::mainPage->title(), "%", "");
+    writeResetBreak(t);
+    if (title.isEmpty())
+      writeTocEntry(theTranslator->trMainPage(), false);
+    else
+      writeTocEntry(title, true);
+    writeIncludeField(t, "index");
+    break;
+  }
+  case isModuleIndex:
+    writeIndexChapter(theTranslator->trModuleIndex(), "modules");
+    break;
+  case isDirIndex:
+    writeIndexChapter(theTranslator->trDirIndex(), "dirs");
+    break;
+  case isNamespaceIndex:
+    writeIndexChapter(fortran ? theTranslator->trModulesIndex() : theTranslator->trNamespaceIndex(),
+                      "namespaces");
+    break;
+  case isClassHierarchyIndex:
+    writeIndexChapter(theTranslator->trHierarchicalIndex(), "hierarchy");
+    break;
+  case isCompoundIndex:
+    writeIndexChapter(fortran ? theTranslator->trCompoundIndexFortran()
+                      : vhdl  ? VhdlDocGen::trDesignUnitIndex()
+                              : theTranslator->trCompoundIndex(),
+                      "annotated");
+    break;
+  case isFileIndex:
+    writeIndexChapter(theTranslator->trFileIndex(), "files");
+    break;
+  case isPageIndex:
+    writeIndexChapter(theTranslator->trPageIndex(), "pages");
+    break;
+  case isModuleDocumentation:
+    writeTocEntry(theTranslator->trModuleDocumentation(), false);
+    if (Quorvex::groupSDict)
+    {
+      for (const GroupDef *gd : *Quorvex::groupSDict)
+      {
+        if (!groupQualifies(gd)) continue;
+        writeResetBreak(t);
+        writeIncludeField(t, gd->getOutputFileBase());
+      }
+    }
+    break;
+  case isDirDocumentation:
+    writeTocEntry(theTranslator->trDirDocumentation(), false);
+    if (Quorvex::directories)
+    {
+      for (const DirDef *dd : *Quorvex::directories)
+      {
+        if (!dd->isLinkableInProject()) continue;
+        writeResetBreak(t);
+        writeIncludeField(t, dd->getOutputFileBase());
+      }
+    }
+    break;
+  case isNamespaceDocumentation:
+    writeCompounds(Quorvex::namespaceSDict,
+                   [](const NamespaceDef *nd) { return nd->isLinkableInProject(); });
+    break;
+  case isClassDocumentation:
+    writeTocEntry(fortran ? theTranslator->trTypeDocumentation()
+                          : theTranslator->trClassDocumentation(),
+                  false);
+    writeCompounds(Quorvex::classSDict, classQualifies);
+    break;
+  case isFileDocumentation:
+  {
+    writeTocEntry(theTranslator->trFileDocumentation(), false);
+    bool first = true;
+    forEachLinkableFile(
+        [&](const FileDef *fd)
+        {
+          writeResetBreak(t);
+          if (!first) beginRTFSection();
+          first = false;
+          writeIncludeField(t, fd->getOutputFileBase());
+        });
+    break;
+  }
+  case isExampleDocumentation:
+    writeTocEntry(theTranslator->trExampleDocumentation(), false);
+    writeCompounds(Quorvex::exampleSDict, [](const PageDef *) { return true; });
+    break;
+  case isPageDocumentation:
+    break;
+  case isPageDocumentation2:
+    t << "}";
+    writeResetBreak(t);
+    break;
+  case isEndIndex:
+    beginRTFChapter();
+    t << styleReference("Heading1") << theTranslator->trRTFGeneralIndex() << "\\par " << endl;
+    t << rtf_Style_Reset << endl;
+    writeTocEntry(theTranslator->trRTFGeneralIndex(), false);
+    t << "{\\field\\fldedit {\\*\\fldinst INDEX \\\\c2 \\\\*MERGEFORMAT}{\\fldrslt INDEX}}\n";
+    break;
+  }
+}
+
+void RTFGenerator::writeTitlePage()
+{
+  t << "Quorvex. }\n";
+  t << "{\\creatim " << dateToRTFDateString() << "}\n}";
+
+  t << rtf_Style_Reset << "\n";
+  t << "\\sectd\\pgnlcrm\n";
+  t << "{\\footer " << styleReference("Footer") << "{\\chpgn}}\n";
+
+  t << rtf_Style_Reset << styleReference("SubTitle") << endl;
+  t << "\\vertalc\\qc\\par\\par\\par\\par\\par\\par\\par\n";
+  if (!rtf_logoFilename.isEmpty())
+  {
+    t << "{\\field\\flddirty {\\*\\fldinst INCLUDEPICTURE \"" << rtf_logoFilename
+      << "\" \\\\d \\\\*MERGEFORMAT} {\\fldrslt IMAGE }}\\par\\par\n";
+  }
+  if (!rtf_company.isEmpty()) t << rtf_company << "\\par\\par\n";
+
+  t << rtf_Style_Reset << styleReference("Title") << endl;
+  t << "{\\field\\fldedit {\\*\\fldinst TITLE \\\\*MERGEFORMAT}{\\fldrslt TITLE}}\\par" << endl;
+
+  t << rtf_Style_Reset << styleReference("SubTitle") << endl;
+  t << "\\par\n";
+  if (!rtf_documentType.isEmpty()) t << rtf_documentType << "\\par\n";
+  if (!rtf_documentId.isEmpty()) t << rtf_documentId << "\\par\n";
+  t << "\\par\\par\\par\\par\\par\\par\\par\\par\\par\\par\\par\\par\n";
+
+  t << rtf_Style_Reset << styleReference("SubTitle") << endl;
+  t << "{\\field\\fldedit {\\*\\fldinst AUTHOR \\\\*MERGEFORMAT}{\\fldrslt AUTHOR}}\\par" << endl;
+  t << "Version ";
+  docify(Config_getString("PROJECT_NUMBER"));
+  t << "\\par";
+  t << "{\\field\\fldedit {\\*\\fldinst CREATEDATE \\\\*MERGEFORMAT}{\\fldrslt CREATEDATE}}\\par"
+    << endl;
+  t << "\\page\\page";
+
+  t << "\\vertalt\n";
+  t << rtf_Style_Reset << endl;
+  t << styleReference("Heading1") << theTranslator->trRTFTableOfContents() << "\\par" << endl;
+  t << rtf_Style_Reset << "\\par" << endl;
+  t << "{\\field\\fldedit {\\*\\fldinst TOC \\\\f \\\\*MERGEFORMAT}{\\fldrslt Table of "
+       "contents}}\\par\n";
+  t << rtf_Style_Reset << endl;
+}
+
+void RTFGenerator::lastIndexPage()
+{
+  t << "\\sect \\sbkpage \\pgndec \\pgnrestart\n";
+  t << "\\sect \\sectd \\sbknone\n";
+  t << "{\\footer " << styleReference("Footer") << "{\\chpgn}}\n";
+}
+
+void RTFGenerator::writePageLink(const char *name, bool first)
+{
+  if (first) writeResetBreak(t);
+  writeIncludeField(t, name);
 }

@@ -1,7 +1,7 @@
 #ifndef RTFGEN_H
 #define RTFGEN_H
 
-#include "pendinggen.h"
+#include "outputgen.h"
 
 class QFile;
 
@@ -11,9 +11,7 @@ QCString dateToRTFDateString();
 /** The generator of the RTF output: one RTF file per page in RTF_OUTPUT, each with the same
  *  document header, its paragraphs formatted through the styles of rtfstyle.h. It is also its
  *  own sink of highlighted source code. */
-// not built yet: code lines, graphs, documentation blocks, the master document's index
-// sections and writeDoc; until then those operations keep PendingGenerator's empty bodies.
-class RTFGenerator : public PendingGenerator<OutputGenerator::RTF>
+class RTFGenerator : public TypedOutputGenerator<OutputGenerator::RTF>
 {
 public:
   RTFGenerator();
@@ -29,13 +27,11 @@ public:
   /** Orders the styles of rtf_Style by number for the style sheet of every file's header,
    *  reporting each number that two styles share; init does this after loading the styles. */
   static void prepareStyleSheet();
-  // not built yet: merges the RTF pages of \a path into the single file \a name; false on failure.
-  static bool preProcessFileInplace(const char *path, const char *name)
-  {
-    (void)path;
-    (void)name;
-    return true;
-  }
+  /** Merges the master document \a name of the output directory \a path with every part
+   *  its include fields name, converting the text to the output language's code page, and
+   *  replaces it by the merged document. False, with the master and the parts kept, when
+   *  the merge fails. */
+  static bool preProcessFileInplace(const char *path, const char *name);
 
   // --- the file frame
   void startFile(const char *name, const char *manName, const char *title) override;
@@ -43,6 +39,66 @@ public:
   void startProjectNumber() override;
   void endProjectNumber() override {}
   void writeStyleInfo(int) override {}
+
+  // --- the master document
+  void startIndexSection(IndexSections is) override;
+  void endIndexSection(IndexSections is) override;
+  void writePageLink(const char *name, bool first) override;
+  void lastIndexPage() override;
+
+  // --- code fragments and the code sink
+  void writeCodeLink(const char *ref, const char *file, const char *anchor, const char *name,
+                     const char *tooltip) override;
+  void writeLineNumber(const char *ref, const char *file, const char *anchor,
+                       int lineNumber) override;
+  void startCodeLine(bool) override { col = 0; }
+  void endCodeLine() override { lineBreak(nullptr); }
+  void startCodeAnchor(const char *) override {}
+  void endCodeAnchor() override {}
+  void startFontClass(const char *) override {}
+  void endFontClass() override {}
+  void writeCodeAnchor(const char *) override {}
+  void setCurrentDoc(Definition *, const char *, bool) override {}
+  void addWord(const char *, bool) override {}
+  void startCodeFragment() override;
+  void endCodeFragment() override;
+
+  // --- diagrams and graphs
+  void startClassDiagram() override {}
+  void endClassDiagram(const ClassDiagram &d, const char *fileName, const char *name) override;
+  void startDotGraph() override {}
+  void endDotGraph(const DotClassGraph &g) override;
+  void startInclDepGraph() override {}
+  void endInclDepGraph(const DotInclDepGraph &g) override;
+  void startGroupCollaboration() override {}
+  void endGroupCollaboration(const DotGroupCollaboration &) override {}
+  void startCallGraph() override {}
+  void endCallGraph(const DotCallGraph &g) override;
+  void startDirDepGraph() override {}
+  void endDirDepGraph(const DotDirDeps &g) override;
+  void writeGraphicalHierarchy(const DotGfxHierarchyTable &) override {}
+
+  // --- documentation blocks
+  void startSimpleSect(SectionTypes, const char *file, const char *anchor,
+                       const char *title) override;
+  void endSimpleSect() override { endTitledBlock(); }
+  void startParamList(ParamListTypes, const char *title) override;
+  void endParamList() override { endTitledBlock(); }
+  void startConstraintList(const char *header) override;
+  void startConstraintParam() override { startEmphasis(); }
+  void endConstraintParam() override;
+  void startConstraintType() override { startEmphasis(); }
+  void endConstraintType() override;
+  void startConstraintDocs() override {}
+  void endConstraintDocs() override { newParagraph(); }
+  void endConstraintList() override { endTitledBlock(); }
+  void startDescTable(const char *title) override;
+  void endDescTable() override;
+  void startDescTableTitle() override;
+  void endDescTableTitle() override;
+  void startDescTableData() override { m_omitParagraph = false; }
+  void endDescTableData() override;
+  void writeDoc(DocNode *n, Definition *ctx, MemberDef *md) override;
 
   /** The document header every file begins with; leaves the document group open. */
   void beginRTFDocument();
@@ -251,6 +307,17 @@ protected:
 
 private:
   const char *depthStyle(const char *base) const;
+  /** The opening of a block with a bold title; \a writeTitle writes the title. */
+  template <class WriteTitle> void startTitledBlock(WriteTitle writeTitle);
+  void endTitledBlock();
+  /** The centred field that shows the picture \a fileName of the output directory. */
+  void writePictureBlock(const QCString &fileName);
+  /** The picture block of the graph file \a baseName in DOT_IMAGE_FORMAT. */
+  void writeGraphPicture(const QCString &baseName);
+  /** A hidden table-of-contents entry for \a text, escaped when \a escape is set. */
+  void writeTocEntry(const QCString &text, bool escape);
+  /** The title page and the table of contents of the master document. */
+  void writeTitlePage();
   int m_tabSize; ///< TAB_SIZE
 };
 
