@@ -23,6 +23,7 @@
 #include "config/testutil.h"
 #include "docnode.h"
 #include "docparser.h"
+#include "doctree.h"
 #include "filedef.h"
 #include "filename.h"
 #include "formula.h"
@@ -36,24 +37,11 @@
 
 namespace docrows
 {
-using Tree = std::unique_ptr<DocNode>;
-
-template <class T, class P, class... A> T *add(P *parent, A &&...args)
-{
-  return static_cast<T *>(parent->children().append(new T(parent, std::forward<A>(args)...)));
-}
-template <class P> DocPara *para(P *parent)
-{
-  return add<DocPara>(parent);
-}
-template <class P> void word(P *parent, const char *w)
-{
-  add<DocWord>(parent, QCString(w));
-}
-inline std::unique_ptr<DocRoot> root()
-{
-  return std::make_unique<DocRoot>(false, false);
-}
+using doctree::add;
+using doctree::para;
+using doctree::root;
+using doctree::Tree;
+using doctree::word;
 
 struct Row
 {
