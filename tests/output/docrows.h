@@ -83,12 +83,7 @@ inline void setUpModel(const std::string &dir)
   Config_getBool("GENERATE_LATEX") = false;
   Config_getBool("GENERATE_RTF") = false;
   setTranslator("English");
-  Quorvex::parserManager = std::make_unique<ParserManager>();
-  Quorvex::parserManager->registerParser("default", std::make_unique<TestParser>("default"), true);
-  Quorvex::parserManager->registerParser("cpp", std::make_unique<TestParser>("cpp"));
-  Quorvex::parserManager->registerParser("py", std::make_unique<TestParser>("py"));
-  Quorvex::parserManager->registerExtension(".cpp", "cpp");
-  Quorvex::parserManager->registerExtension(".py", "py");
+  useTestParsers();
 
   Quorvex::sectionDict = std::make_unique<SectionDict>(17);
   Quorvex::sectionDict->setAutoDelete(true);

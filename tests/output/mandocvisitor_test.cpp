@@ -21,6 +21,7 @@
 #include "quorvex.h"
 #include "section.h"
 #include "taggedcodeparser.h"
+#include "testparser.h"
 
 // Golden rows: a comment (or a tree made by hand where the parser cannot make the node) and
 // exactly the troff that ManGenerator::writeDoc writes for it. Code goes through the tagged
@@ -49,13 +50,7 @@ void setUpModel(const std::string &dir)
   setTranslator("English");
   Config_getInt("TAB_SIZE") = 8;
   Quorvex::spaces = "        ";
-  Quorvex::parserManager = std::make_unique<ParserManager>();
-  Quorvex::parserManager->registerParser("default", std::make_unique<TaggedCodeParser>("default"),
-                                         true);
-  Quorvex::parserManager->registerParser("cpp", std::make_unique<TaggedCodeParser>("cpp"));
-  Quorvex::parserManager->registerParser("py", std::make_unique<TaggedCodeParser>("py"));
-  Quorvex::parserManager->registerExtension(".cpp", "cpp");
-  Quorvex::parserManager->registerExtension(".py", "py");
+  useTestParsers<TaggedCodeParser>();
 
   Quorvex::sectionDict = std::make_unique<SectionDict>(17);
   Quorvex::sectionDict->setAutoDelete(true);
