@@ -108,14 +108,7 @@ void checkRows(const std::vector<Row> &rows, std::vector<std::string> *pages = n
     return !::testing::Test::HasFailure();
   };
   EXPECT_TRUE(inChild(body)) << "stderr of the rows:\n" << readFile(errFile);
-  if (!pages) return;
-  std::string all = readFile(pagesFile);
-  for (size_t pos = 0; pos < all.size();)
-  {
-    size_t end = all.find('\0', pos);
-    pages->push_back(all.substr(pos, end - pos));
-    pos = end + 1;
-  }
+  if (pages) readPages(pagesFile, *pages);
 }
 
 Tree symbols()
