@@ -23,6 +23,7 @@
 #include "config/testutil.h"
 #include "docnode.h"
 #include "docparser.h"
+#include "doc/filedicts.h"
 #include "doctree.h"
 #include "filedef.h"
 #include "filename.h"
@@ -65,14 +66,7 @@ inline void addFile(FileNameDict *&dict, const std::string &dir, const char *nam
 {
   std::filesystem::create_directories(dir);
   writeFile(dir + "/" + name, text);
-  if (!dict) dict = new FileNameDict(17);
-  FileName *fn = dict->find(name);
-  if (!fn)
-  {
-    fn = new FileName(name, name);
-    dict->append(name, fn);
-  }
-  fn->append(new FileDef((dir + "/").c_str(), name));
+  registerFile(dict, dir, name);
 }
 
 /** The model the rows refer to: sections, pages, a citation, a to-do list, examples, and the
