@@ -881,12 +881,8 @@ void HtmlDocVisitor::visit(DocInclude *inc)
     break;
   case DocInclude::IncWithLines:
   {
-    QCString name = inc->file();
-    int i = name.findRev('/');
-    QCString dir = i == -1 ? QCString() : name.left((uint)i + 1);
-    QCString file = i == -1 ? name : name.right(name.length() - (uint)i - 1);
-    FileDef fd(dir, file);
-    highlight(inc->text(), &fd, false, true);
+    std::unique_ptr<FileDef> fd = includedFileDef(inc->file());
+    highlight(inc->text(), fd.get(), false, true);
     break;
   }
   case DocInclude::Snippet:

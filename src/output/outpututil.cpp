@@ -5,6 +5,7 @@
 #include "arguments.h"
 #include "config.h"
 #include "definition.h"
+#include "filedef.h"
 #include "message.h"
 #include "namehelpers.h"
 #include "outputlist.h"
@@ -116,4 +117,12 @@ void writeInlineGraphSource(const QCString &fileName, const char *head, const QC
   fwrite(text.data(), 1, text.length(), f);
   fputs(tail, f);
   fclose(f);
+}
+
+std::unique_ptr<FileDef> includedFileDef(const QCString &name)
+{
+  int i = name.findRev('/');
+  QCString dir = i == -1 ? QCString() : name.left((uint)i + 1);
+  QCString file = i == -1 ? name : name.right(name.length() - (uint)i - 1);
+  return std::make_unique<FileDef>(dir, file);
 }

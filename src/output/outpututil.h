@@ -2,6 +2,7 @@
 #define OUTPUTUTIL_H
 
 #include <ctime>
+#include <memory>
 
 #include "qcstring.h"
 
@@ -9,6 +10,7 @@ class OutputDocInterface;
 class OutputList;
 class Definition;
 class ArgumentList;
+class FileDef;
 
 /** Writes a page-number reference to page \a cn, anchor \a mn, for the printed formats that
  *  have no hyperlinks; the other formats are left as they were. */
@@ -42,5 +44,10 @@ QCString graphFileBaseName(const char *prefix, const QCString &fileName);
  *  reported and nothing else happens. */
 void writeInlineGraphSource(const QCString &fileName, const char *head, const QCString &text,
                             const char *tail);
+
+/** A file definition for the included file \a name, split into its directory (with the closing
+ *  '/', empty when there is none) and its file name: the line numbers of an included fragment
+ *  need a file to belong to while its code is written. */
+std::unique_ptr<FileDef> includedFileDef(const QCString &name);
 
 #endif

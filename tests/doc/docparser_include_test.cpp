@@ -5,6 +5,7 @@
 #include <string>
 
 #include "config.h"
+#include "filedicts.h"
 #include "filedef.h"
 #include "filename.h"
 #include "foundation/targetnames.h"
@@ -14,19 +15,6 @@ using namespace parsefixture;
 
 namespace
 {
-/** Registers \a dir + "/" + \a name in \a dict, creating the dictionary on first use. */
-void addFile(FileNameDict *&dict, const std::string &dir, const char *name)
-{
-  if (!dict) dict = new FileNameDict(17);
-  FileName *fn = dict->find(name);
-  if (!fn)
-  {
-    fn = new FileName(name, name);
-    dict->append(name, fn);
-  }
-  fn->append(new FileDef((dir + "/").c_str(), name));
-}
-
 /** Parses \a text after \a setup in the parser's child; gives back the facts \a check
  *  writes of the root and, in \a warnings, the warnings. */
 std::string inspect(const std::string &text, std::string &warnings,
@@ -84,8 +72,8 @@ TEST(DocIncludes, ExamplePathComesBeforeTheExampleFilesAndMissingFilesWarn)
   auto setup = [&]
   {
     Config_getList("EXAMPLE_PATH").push_back((tree / "path").c_str());
-    addFile(Quorvex::exampleNameDict, tree / "dict", "ex.cpp");
-    addFile(Quorvex::exampleNameDict, tree / "dict", "only.cpp");
+    registerFile(Quorvex::exampleNameDict, tree / "dict", "ex.cpp");
+    registerFile(Quorvex::exampleNameDict, tree / "dict", "only.cpp");
   };
   std::string warnings;
   EXPECT_EQ(inspect("\\include ex.cpp \\verbinclude only.cpp \\include none.cpp", warnings, setup,
@@ -161,9 +149,9 @@ TEST(DocImages, NamesOptionsAndCopies)
     Config_getString("HTML_OUTPUT") = (tree / "html").c_str();
     Config_getBool("GENERATE_LATEX") = false;
     Config_getString("LATEX_OUTPUT") = (tree / "latex").c_str();
-    addFile(Quorvex::imageNameDict, tree / "img", "a.png");
-    addFile(Quorvex::imageNameDict, tree / "img/sub", "b.png");
-    addFile(Quorvex::imageNameDict, tree / "html", "c.png");
+    registerFile(Quorvex::imageNameDict, tree / "img", "a.png");
+    registerFile(Quorvex::imageNameDict, tree / "img/sub", "b.png");
+    registerFile(Quorvex::imageNameDict, tree / "html", "c.png");
   };
   const struct
   {
@@ -223,8 +211,8 @@ TEST(DocImages, EpsForPdfLatexRunsTheConverterWithQuotedPaths)
     Config_getBool("GENERATE_LATEX") = true;
     Config_getBool("USE_PDFLATEX") = true;
     Config_getString("LATEX_OUTPUT") = (tree / "latex").c_str();
-    addFile(Quorvex::imageNameDict, tree / "img", name.c_str());
-    addFile(Quorvex::imageNameDict, tree / "img", "fail.eps");
+    registerFile(Quorvex::imageNameDict, tree / "img", name.c_str());
+    registerFile(Quorvex::imageNameDict, tree / "img", "fail.eps");
   };
   std::string warnings;
   EXPECT_EQ(inspect("\\image latex \"" + name + "\"", warnings, setup,
@@ -248,7 +236,7 @@ TEST(DocDiagramFiles, DotFileFoundWithExtensionAndOptions)
 {
   TempDir tree;
   tree.write("g.dot", "digraph{}");
-  auto setup = [&] { addFile(Quorvex::dotFileNameDict, tree.path(), "g.dot"); };
+  auto setup = [&] { registerFile(Quorvex::dotFileNameDict, tree.path(), "g.dot"); };
   std::string warnings;
   auto facts = [](DocNode *root)
   {

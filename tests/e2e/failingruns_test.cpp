@@ -95,16 +95,6 @@ std::string makeExecutable(const TempDir &dir, const std::string &name, const st
   return file;
 }
 
-std::vector<std::string> lines(const std::string &text)
-{
-  std::vector<std::string> result;
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line))
-    result.push_back(line);
-  return result;
-}
-
 /** Files under \a dir that a run must never leave: temporary names and empty pictures (a
  *  half-written page is made again by every run; a picture is kept). */
 std::vector<std::string> brokenFiles(const std::string &dir)

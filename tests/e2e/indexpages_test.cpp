@@ -26,19 +26,6 @@ RunResult runFixture(const TempDir &dir, const std::string &extra = "")
   return runQuorvex(dir, "Revororu");
 }
 
-std::string capture(const std::string &cmd)
-{
-  std::string out;
-  FILE *p = popen(cmd.c_str(), "r");
-  if (!p) return out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-    out.append(buf, n);
-  pclose(p);
-  return out;
-}
-
 /** Every match of group 1 of \a re in \a text. */
 std::vector<std::string> allMatches(const std::string &text, const std::string &re)
 {

@@ -28,16 +28,6 @@ RunResult runIn(const TempDir &dir, const std::string &cfg = "Revororu")
   return runQuorvex(dir, cfg);
 }
 
-std::vector<std::string> lines(const std::string &text)
-{
-  std::vector<std::string> result;
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line))
-    result.push_back(line);
-  return result;
-}
-
 /** The lines of \a text that begin with \a prefix, in order. */
 std::vector<std::string> linesStartingWith(const std::string &text, const std::string &prefix)
 {

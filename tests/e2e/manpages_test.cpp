@@ -31,19 +31,6 @@ RunResult documentWithMan(const TempDir &dir, const std::string &source,
   return runQuorvex(dir, "Revororu");
 }
 
-std::string capture(const std::string &cmd)
-{
-  std::string out;
-  FILE *p = popen(cmd.c_str(), "r");
-  if (!p) return out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-    out.append(buf, n);
-  pclose(p);
-  return out;
-}
-
 /** The names of the files in \a dir, sorted. */
 std::vector<std::string> fileNames(const std::string &dir)
 {

@@ -27,20 +27,6 @@ RunResult runFixture(const TempDir &dir, const std::string &extra = "")
   return runQuorvex(dir, "Revororu");
 }
 
-std::string capture(const std::string &cmd, int *status = nullptr)
-{
-  std::string out;
-  FILE *p = popen(cmd.c_str(), "r");
-  if (!p) return out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-    out.append(buf, n);
-  int rc = pclose(p);
-  if (status) *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-  return out;
-}
-
 /** A port of 127.0.0.1 that nothing listens on just now. */
 int freePort()
 {

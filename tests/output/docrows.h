@@ -23,6 +23,8 @@
 #include "config/testutil.h"
 #include "docnode.h"
 #include "docparser.h"
+#include "doc/filedicts.h"
+#include "doctree.h"
 #include "filedef.h"
 #include "filename.h"
 #include "formula.h"
@@ -36,24 +38,11 @@
 
 namespace docrows
 {
-using Tree = std::unique_ptr<DocNode>;
-
-template <class T, class P, class... A> T *add(P *parent, A &&...args)
-{
-  return static_cast<T *>(parent->children().append(new T(parent, std::forward<A>(args)...)));
-}
-template <class P> DocPara *para(P *parent)
-{
-  return add<DocPara>(parent);
-}
-template <class P> void word(P *parent, const char *w)
-{
-  add<DocWord>(parent, QCString(w));
-}
-inline std::unique_ptr<DocRoot> root()
-{
-  return std::make_unique<DocRoot>(false, false);
-}
+using doctree::add;
+using doctree::para;
+using doctree::root;
+using doctree::Tree;
+using doctree::word;
 
 struct Row
 {
@@ -77,14 +66,7 @@ inline void addFile(FileNameDict *&dict, const std::string &dir, const char *nam
 {
   std::filesystem::create_directories(dir);
   writeFile(dir + "/" + name, text);
-  if (!dict) dict = new FileNameDict(17);
-  FileName *fn = dict->find(name);
-  if (!fn)
-  {
-    fn = new FileName(name, name);
-    dict->append(name, fn);
-  }
-  fn->append(new FileDef((dir + "/").c_str(), name));
+  registerFile(dict, dir, name);
 }
 
 /** The model the rows refer to: sections, pages, a citation, a to-do list, examples, and the
@@ -95,12 +77,7 @@ inline void setUpModel(const std::string &dir)
   Config_getBool("GENERATE_LATEX") = false;
   Config_getBool("GENERATE_RTF") = false;
   setTranslator("English");
-  Quorvex::parserManager = std::make_unique<ParserManager>();
-  Quorvex::parserManager->registerParser("default", std::make_unique<TestParser>("default"), true);
-  Quorvex::parserManager->registerParser("cpp", std::make_unique<TestParser>("cpp"));
-  Quorvex::parserManager->registerParser("py", std::make_unique<TestParser>("py"));
-  Quorvex::parserManager->registerExtension(".cpp", "cpp");
-  Quorvex::parserManager->registerExtension(".py", "py");
+  useTestParsers();
 
   Quorvex::sectionDict = std::make_unique<SectionDict>(17);
   Quorvex::sectionDict->setAutoDelete(true);

@@ -10,6 +10,7 @@
 #include "config/testutil.h"
 #include "docnode.h"
 #include "docparser.h"
+#include "doctree.h"
 #include "e2e/pagecheck.h"
 #include "filedef.h"
 #include "formula.h"
@@ -114,22 +115,10 @@ protected:
 
 namespace
 {
-template <class T, class P, class... A> T *add(P *parent, A &&...args)
-{
-  return static_cast<T *>(parent->children().append(new T(parent, std::forward<A>(args)...)));
-}
-template <class P> DocPara *para(P *parent)
-{
-  return add<DocPara>(parent);
-}
-template <class P> void word(P *parent, const char *w)
-{
-  add<DocWord>(parent, QCString(w));
-}
-template <class P> void blank(P *parent)
-{
-  add<DocWhiteSpace>(parent, QCString(" "));
-}
+using doctree::add;
+using doctree::blank;
+using doctree::para;
+using doctree::word;
 HtmlAttribList attrs(std::vector<std::pair<const char *, const char *>> list)
 {
   HtmlAttribList l;
@@ -137,10 +126,7 @@ HtmlAttribList attrs(std::vector<std::pair<const char *, const char *>> list)
     l.append({a.first, a.second});
   return l;
 }
-std::unique_ptr<DocRoot> root()
-{
-  return std::make_unique<DocRoot>(false, false);
-}
+using doctree::root;
 
 struct TreeRow
 {

@@ -16,6 +16,7 @@
 #include "config/testutil.h"
 #include "docnode.h"
 #include "docparser.h"
+#include "doctree.h"
 #include "filedef.h"
 #include "filename.h"
 #include "formula.h"
@@ -36,34 +37,7 @@
 
 namespace
 {
-using Tree = std::unique_ptr<DocNode>;
-
-template <class T, class P, class... A> T *add(P *parent, A &&...args)
-{
-  return static_cast<T *>(parent->children().append(new T(parent, std::forward<A>(args)...)));
-}
-template <class P> DocPara *para(P *parent)
-{
-  return add<DocPara>(parent);
-}
-template <class P> DocPara *lastPara(P *parent)
-{
-  DocPara *p = para(parent);
-  p->markLast();
-  return p;
-}
-template <class P> void word(P *parent, const char *w)
-{
-  add<DocWord>(parent, QCString(w));
-}
-template <class P> void blank(P *parent, const char *chars = " ")
-{
-  add<DocWhiteSpace>(parent, QCString(chars));
-}
-std::unique_ptr<DocRoot> root()
-{
-  return std::make_unique<DocRoot>(false, false);
-}
+using namespace doctree;
 
 struct Options
 {
@@ -97,12 +71,7 @@ void setUpModel(const std::string &dir)
   std::filesystem::create_directories(dir + "/latex");
   Config_getBool("GENERATE_LATEX") = false; // images are not copied
   setTranslator("English");
-  Quorvex::parserManager = std::make_unique<ParserManager>();
-  Quorvex::parserManager->registerParser("default", std::make_unique<TestParser>("default"), true);
-  Quorvex::parserManager->registerParser("cpp", std::make_unique<TestParser>("cpp"));
-  Quorvex::parserManager->registerParser("py", std::make_unique<TestParser>("py"));
-  Quorvex::parserManager->registerExtension(".cpp", "cpp");
-  Quorvex::parserManager->registerExtension(".py", "py");
+  useTestParsers();
 
   Quorvex::sectionDict = std::make_unique<SectionDict>(17);
   Quorvex::sectionDict->setAutoDelete(true);

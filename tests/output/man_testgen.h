@@ -30,6 +30,19 @@ private:
   QGStringBuffer m_buf;
 };
 
+/** Appends to \a pages the fragments written into \a file (by the rows' child), each ended by
+ *  a NUL. */
+inline void readPages(const std::string &file, std::vector<std::string> &pages)
+{
+  std::string all = readFile(file);
+  for (size_t pos = 0; pos < all.size();)
+  {
+    size_t end = all.find('\0', pos);
+    pages.push_back(all.substr(pos, end - pos));
+    pos = end + 1;
+  }
+}
+
 /** \a body after a title head and the start of a section, as the generator writes them. */
 inline std::string minimalManPage(const std::string &body)
 {

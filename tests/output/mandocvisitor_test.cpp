@@ -12,6 +12,7 @@
 #include "config/testutil.h"
 #include "docnode.h"
 #include "docparser.h"
+#include "doctree.h"
 #include "filedef.h"
 #include "filename.h"
 #include "formula.h"
@@ -20,6 +21,7 @@
 #include "quorvex.h"
 #include "section.h"
 #include "taggedcodeparser.h"
+#include "testparser.h"
 
 // Golden rows: a comment (or a tree made by hand where the parser cannot make the node) and
 // exactly the troff that ManGenerator::writeDoc writes for it. Code goes through the tagged
@@ -29,26 +31,7 @@
 
 namespace
 {
-using Tree = std::unique_ptr<DocNode>;
-
-template <class T, class P, class... A> T *add(P *parent, A &&...args)
-{
-  return static_cast<T *>(parent->children().append(new T(parent, std::forward<A>(args)...)));
-}
-template <class P> DocPara *lastPara(P *parent)
-{
-  auto *p = add<DocPara>(parent);
-  p->markLast();
-  return p;
-}
-template <class P> void word(P *parent, const char *w)
-{
-  add<DocWord>(parent, QCString(w));
-}
-std::unique_ptr<DocRoot> root()
-{
-  return std::make_unique<DocRoot>(false, false);
-}
+using namespace doctree;
 
 struct Row
 {
@@ -67,13 +50,7 @@ void setUpModel(const std::string &dir)
   setTranslator("English");
   Config_getInt("TAB_SIZE") = 8;
   Quorvex::spaces = "        ";
-  Quorvex::parserManager = std::make_unique<ParserManager>();
-  Quorvex::parserManager->registerParser("default", std::make_unique<TaggedCodeParser>("default"),
-                                         true);
-  Quorvex::parserManager->registerParser("cpp", std::make_unique<TaggedCodeParser>("cpp"));
-  Quorvex::parserManager->registerParser("py", std::make_unique<TaggedCodeParser>("py"));
-  Quorvex::parserManager->registerExtension(".cpp", "cpp");
-  Quorvex::parserManager->registerExtension(".py", "py");
+  useTestParsers<TaggedCodeParser>();
 
   Quorvex::sectionDict = std::make_unique<SectionDict>(17);
   Quorvex::sectionDict->setAutoDelete(true);
@@ -131,14 +108,7 @@ void checkRows(const std::vector<Row> &rows, std::vector<std::string> *pages = n
     return !::testing::Test::HasFailure();
   };
   EXPECT_TRUE(inChild(body)) << "stderr of the rows:\n" << readFile(errFile);
-  if (!pages) return;
-  std::string all = readFile(pagesFile);
-  for (size_t pos = 0; pos < all.size();)
-  {
-    size_t end = all.find('\0', pos);
-    pages->push_back(all.substr(pos, end - pos));
-    pos = end + 1;
-  }
+  if (pages) readPages(pagesFile, *pages);
 }
 
 Tree symbols()

@@ -84,14 +84,7 @@ void checkRows(const std::vector<Row> &rows, const ManOptions &o = {},
     if (r.checked) fprintf(out, "%s%c", g.text().c_str(), 0);
   } fclose(out);
                   return !::testing::Test::HasFailure(););
-  if (!pages) return;
-  std::string all = readFile(pagesFile);
-  for (size_t pos = 0; pos < all.size();)
-  {
-    size_t end = all.find('\0', pos);
-    pages->push_back(all.substr(pos, end - pos));
-    pos = end + 1;
-  }
+  if (pages) readPages(pagesFile, *pages);
 }
 
 void memberItem(Gen &g, const char *decl, const char *brief)

@@ -5,6 +5,7 @@
 
 #include "arguments.h"
 #include "config.h"
+#include "filedef.h"
 #include "language.h"
 #include "model/docfixture.h"
 #include "outputlist.h"
@@ -170,4 +171,20 @@ TEST_F(OutputUtil, TypeConstraintsAsCallTraces)
        "html:startConstraintType()", "html:endConstraintType()", "html:startConstraintDocs()",
        "*:generateDoc(\"\",true,false)", "html:endConstraintDocs()", "html:endConstraintList()"}))
       << docfixture::joined(trace);
+}
+
+TEST_F(OutputUtil, IncludedFileSplitIntoDirectoryAndName)
+{
+  struct Case
+  {
+    const char *name, *dir, *file;
+  } cases[] = {{"src/sub/a.cpp", "src/sub/", "a.cpp"},
+               {"a.cpp", "", "a.cpp"},
+               {"/a.cpp", "/", "a.cpp"}};
+  for (const Case &c : cases)
+  {
+    std::unique_ptr<FileDef> fd = includedFileDef(c.name);
+    EXPECT_EQ(fd->getPath().str(), c.dir) << c.name;
+    EXPECT_EQ(fd->name().str(), c.file) << c.name;
+  }
 }

@@ -7,11 +7,13 @@
 // where only the parts that were given appear (an empty input gives the head alone), so a row
 // shows which parser ran and with which arguments.
 
+#include <memory>
 #include <string>
 
 #include "filedef.h"
 #include "outputgen.h"
 #include "parserintf.h"
+#include "quorvex.h"
 
 class TestParser : public NullParser
 {
@@ -51,5 +53,17 @@ private:
   }
   std::string m_tag;
 };
+
+/** Makes parsers of type P the program's only ones: "default" (the fallback), "cpp" for ".cpp"
+ *  and "py" for ".py", each tagged with its name. */
+template <class P = TestParser> void useTestParsers()
+{
+  Quorvex::parserManager = std::make_unique<ParserManager>();
+  Quorvex::parserManager->registerParser("default", std::make_unique<P>("default"), true);
+  Quorvex::parserManager->registerParser("cpp", std::make_unique<P>("cpp"));
+  Quorvex::parserManager->registerParser("py", std::make_unique<P>("py"));
+  Quorvex::parserManager->registerExtension(".cpp", "cpp");
+  Quorvex::parserManager->registerExtension(".py", "py");
+}
 
 #endif

@@ -9,6 +9,7 @@
 #include "ftextstream.h"
 #include "message.h"
 #include "namehelpers.h"
+#include "outpututil.h"
 #include "parserintf.h"
 #include "quorvex.h"
 #include "qvxassert.h"
@@ -404,12 +405,8 @@ void XmlDocVisitor::visit(DocInclude *inc)
   case DocInclude::IncWithLines:
   {
     m_t << "<programlisting>";
-    const QCString &name = inc->file();
-    int i = name.findRev('/');
-    QCString dir = i == -1 ? QCString() : name.left((uint)i + 1);
-    QCString file = i == -1 ? name : name.right(name.length() - (uint)i - 1);
     // the line numbers need a file to belong to; it lives only while the code is written
-    auto fd = std::make_unique<FileDef>(dir, file);
+    std::unique_ptr<FileDef> fd = includedFileDef(inc->file());
     highlight(ext.data(), inc->context(), inc->text(), inc->isExample(), inc->exampleFile(),
               fd.get());
     fd.reset();

@@ -607,13 +607,9 @@ void LatexDocVisitor::visit(DocInclude *inc)
   case DocInclude::IncWithLines:
   {
     m_t << "\n\\begin{QuorCodeInclude}\n";
-    QCString name = inc->file();
-    int i = name.findRev('/');
-    QCString dir = i == -1 ? QCString() : name.left((uint)i + 1);
-    QCString file = i == -1 ? name : name.right(name.length() - (uint)i - 1);
-    FileDef fd(dir, file);
+    std::unique_ptr<FileDef> fd = includedFileDef(inc->file());
     highlight(m_ci, inc->extension(), inc->context(), inc->text(), inc->isExample(),
-              inc->exampleFile(), &fd);
+              inc->exampleFile(), fd.get());
     m_t << "\\end{QuorCodeInclude}" << endl;
     break;
   }
