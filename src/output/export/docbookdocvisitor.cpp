@@ -429,12 +429,8 @@ void DocbookDocVisitor::visit(DocInclude *inc)
   case DocInclude::IncWithLines:
   {
     m_t << "<programlisting>";
-    const QCString &name = inc->file();
-    int i = name.findRev('/');
-    QCString dir = i == -1 ? QCString() : name.left((uint)i + 1);
-    QCString file = i == -1 ? name : name.right(name.length() - (uint)i - 1);
     // the line numbers need a file to belong to; it lives only while the code is written
-    auto fd = std::make_unique<FileDef>(dir, file);
+    std::unique_ptr<FileDef> fd = includedFileDef(inc->file());
     highlight(ext.data(), inc->context(), inc->text(), inc->isExample(), inc->exampleFile(),
               fd.get());
     fd.reset();

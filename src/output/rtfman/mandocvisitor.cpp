@@ -1,5 +1,7 @@
 #include "mandocvisitor.h"
 
+#include "outpututil.h"
+
 #include "docnode.h"
 #include "filedef.h"
 #include "ftextstream.h"
@@ -343,13 +345,9 @@ void ManDocVisitor::visit(DocInclude *inc)
   {
     lineStart();
     startNoFill(m_t);
-    QCString name = inc->file();
-    int i = name.findRev('/');
-    QCString dir = i == -1 ? QCString() : name.left((uint)i + 1);
-    QCString file = i == -1 ? name : name.right(name.length() - (uint)i - 1);
-    FileDef fd(dir, file);
+    std::unique_ptr<FileDef> fd = includedFileDef(inc->file());
     highlight(inc->extension(), inc->context(), inc->text(), inc->isExample(), inc->exampleFile(),
-              &fd);
+              fd.get());
     lineStart();
     m_t << ".fi\n.PP\n";
     m_firstCol = true;

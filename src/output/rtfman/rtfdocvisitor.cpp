@@ -567,14 +567,11 @@ void RTFDocVisitor::visit(DocInclude *inc)
   case DocInclude::IncWithLines:
   {
     startCodeFrame();
-    const QCString name = inc->file();
-    const int i = name.findRev('/');
-    const QCString dir = i == -1 ? QCString() : name.left((uint)i + 1);
     {
       // lines are numbered and linked as lines of that file, for this one call
-      FileDef fd(dir, lastPart(name));
+      std::unique_ptr<FileDef> fd = includedFileDef(inc->file());
       highlight(m_ci, inc->extension(), inc->context(), inc->text(), inc->isExample(),
-                inc->exampleFile(), &fd);
+                inc->exampleFile(), fd.get());
     }
     m_t << "\\par";
     m_t << "}" << endl;
