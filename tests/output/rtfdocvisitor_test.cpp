@@ -12,6 +12,7 @@
 #include "config.h"
 #include "config/testutil.h"
 #include "docnode.h"
+#include "doctree.h"
 #include "docparser.h"
 #include "filedef.h"
 #include "filename.h"
@@ -35,30 +36,12 @@
 
 namespace
 {
-using Tree = std::unique_ptr<DocNode>;
-
-template <class T, class P, class... A> T *add(P *parent, A &&...args)
-{
-  return static_cast<T *>(parent->children().append(new T(parent, std::forward<A>(args)...)));
-}
-template <class P> DocPara *para(P *parent)
-{
-  return add<DocPara>(parent);
-}
-template <class P> DocPara *lastPara(P *parent)
-{
-  DocPara *p = para(parent);
-  p->markLast();
-  return p;
-}
-template <class P> void word(P *parent, const char *w)
-{
-  add<DocWord>(parent, QCString(w));
-}
-std::unique_ptr<DocRoot> root()
-{
-  return std::make_unique<DocRoot>(false, false);
-}
+using doctree::add;
+using doctree::lastPara;
+using doctree::para;
+using doctree::root;
+using doctree::Tree;
+using doctree::word;
 
 /** The RTF generator as the visitor's stream and code sink. */
 class VisitorRTFGenerator : public StringRTFGenerator
@@ -145,12 +128,7 @@ void setUpModel(const std::string &dir)
   Config_getBool("GENERATE_HTML") = false;
   Config_getBool("GENERATE_LATEX") = false;
   Config_getEnum("DOT_IMAGE_FORMAT") = "png";
-  Quorvex::parserManager = std::make_unique<ParserManager>();
-  Quorvex::parserManager->registerParser("default", std::make_unique<TestParser>("default"), true);
-  Quorvex::parserManager->registerParser("cpp", std::make_unique<TestParser>("cpp"));
-  Quorvex::parserManager->registerParser("py", std::make_unique<TestParser>("py"));
-  Quorvex::parserManager->registerExtension(".cpp", "cpp");
-  Quorvex::parserManager->registerExtension(".py", "py");
+  useTestParsers();
 
   Quorvex::sectionDict = std::make_unique<SectionDict>(17);
   Quorvex::sectionDict->setAutoDelete(true);
