@@ -13,43 +13,6 @@
 #include "scanner.h"
 #include "section.h"
 
-namespace
-{
-/** The collections the comment front end fills, fresh for every input. */
-struct FrontEndGlobals
-{
-  FrontEndGlobals()
-  {
-    xrefLists.setAutoDelete(true);
-    memGrpInfo.setAutoDelete(true);
-    Quorvex::sectionDict.reset(new SectionDict(257));
-    Quorvex::sectionDict->setAutoDelete(true);
-    Quorvex::xrefLists = &xrefLists;
-    Quorvex::memGrpInfoDict = &memGrpInfo;
-    Quorvex::citeDict = &cites;
-    Quorvex::formulaList = &formulas;
-    Quorvex::formulaDict = &formulaDict;
-    Quorvex::formulaNameDict = &formulaNames;
-  }
-  ~FrontEndGlobals()
-  {
-    Quorvex::sectionDict.reset();
-    Quorvex::xrefLists = nullptr;
-    Quorvex::memGrpInfoDict = nullptr;
-    Quorvex::citeDict = nullptr;
-    Quorvex::formulaList = nullptr;
-    Quorvex::formulaDict = nullptr;
-    Quorvex::formulaNameDict = nullptr;
-  }
-  SDict<RefList> xrefLists{17};
-  SIntDict<MemberGroupInfo> memGrpInfo{17};
-  CiteDict cites{257};
-  FormulaList formulas;
-  FormulaDict formulaDict{1009};
-  FormulaDict formulaNames{1009};
-};
-} // namespace
-
 // The first byte picks the language through the file name; the rest is the file's text, read
 // by the C-family scanner with the real comment front end behind it.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

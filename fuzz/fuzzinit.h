@@ -5,7 +5,13 @@
 #include <cstdint>
 #include <string>
 
+#include "cite.h"
 #include "config.h"
+#include "formula.h"
+#include "membergroup.h"
+#include "quorvex.h"
+#include "reflist.h"
+#include "section.h"
 
 // The readers normalise through code that reads options; give them the defaults.
 inline void fuzzInitConfig()
@@ -23,5 +29,39 @@ inline std::string fuzzText(const uint8_t *data, size_t size)
 {
   return std::string(reinterpret_cast<const char *>(data), size).c_str();
 }
+
+/** The collections the comment front end fills, fresh for every input. */
+struct FrontEndGlobals
+{
+  FrontEndGlobals()
+  {
+    xrefLists.setAutoDelete(true);
+    memGrpInfo.setAutoDelete(true);
+    Quorvex::sectionDict.reset(new SectionDict(257));
+    Quorvex::sectionDict->setAutoDelete(true);
+    Quorvex::xrefLists = &xrefLists;
+    Quorvex::memGrpInfoDict = &memGrpInfo;
+    Quorvex::citeDict = &cites;
+    Quorvex::formulaList = &formulas;
+    Quorvex::formulaDict = &formulaDict;
+    Quorvex::formulaNameDict = &formulaNames;
+  }
+  ~FrontEndGlobals()
+  {
+    Quorvex::sectionDict.reset();
+    Quorvex::xrefLists = nullptr;
+    Quorvex::memGrpInfoDict = nullptr;
+    Quorvex::citeDict = nullptr;
+    Quorvex::formulaList = nullptr;
+    Quorvex::formulaDict = nullptr;
+    Quorvex::formulaNameDict = nullptr;
+  }
+  SDict<RefList> xrefLists{17};
+  SIntDict<MemberGroupInfo> memGrpInfo{17};
+  CiteDict cites{257};
+  FormulaList formulas;
+  FormulaDict formulaDict{1009};
+  FormulaDict formulaNames{1009};
+};
 
 #endif
