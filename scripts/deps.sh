@@ -27,6 +27,8 @@ PACKAGES=(
   libreoffice-writer-nogui
   # reading the man pages back: groff and mandoc check them, man-db indexes and shows them
   groff-base man-db mandoc
+  # real D-Bus introspection files for the D-Bus reader's tests
+  packagekit
 )
 if [ $# -gt 0 ]; then PACKAGES=("$@"); fi
 

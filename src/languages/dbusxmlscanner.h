@@ -3,10 +3,23 @@
 
 #include "parserintf.h"
 
-// not built yet: the parser that turns D-Bus introspection XML into entries and highlights their
-// code. Until then it reads nothing and writes nothing.
-class DBusXMLScanner : public NullParser
+/** Reads D-Bus introspection XML: interfaces become classes, methods, signals and properties
+ *  their members, XML comments starting with '*' or '!' their documentation. The file is read
+ *  by its name; there is no code highlighting. */
+class DBusXMLScanner : public ParserInterface
 {
+public:
+  void startTranslationUnit(const char *) override {}
+  void finishTranslationUnit() override {}
+  void parseInput(const char *fileName, const char *fileBuf, Entry *root,
+                  bool sameTranslationUnit, QStrList &filesInSameTranslationUnit) override;
+  bool needsPreprocessing(const QCString &) override { return false; }
+  void parseCode(CodeOutputInterface &, const char *, const QCString &, bool, const char *,
+                 FileDef *, int, int, bool, MemberDef *, bool, Definition *) override
+  {
+  }
+  void resetCodeParserState() override {}
+  void parsePrototype(const char *) override {}
 };
 
 #endif
