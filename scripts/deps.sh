@@ -27,6 +27,8 @@ PACKAGES=(
   libreoffice-writer-nogui
   # reading the man pages back: groff and mandoc check them, man-db indexes and shows them
   groff-base man-db mandoc
+  # reading the DocBook output back: the DocBook 5 schema and the style sheets that render it
+  docbook5-xml docbook-xsl-ns xsltproc
 )
 if [ $# -gt 0 ]; then PACKAGES=("$@"); fi
 
