@@ -14,6 +14,9 @@
 #include "namespacedef.h"
 #include "output/xmlexport_fixture.h"
 #include "pagedef.h"
+#include "parserintf.h"
+#include "output/testparser.h"
+#include "filename.h"
 #include "quorvex.h"
 
 // The compound files and the book of the DocBook export, on models made by hand, written into a
@@ -217,8 +220,14 @@ protected:
     setTranslator("English");
     Config_getString("DOCBOOK_OUTPUT") = out.path().c_str();
     Config_getString("PROJECT_NAME") = "A & B";
+    Quorvex::parserManager = std::make_unique<ParserManager>();
+    Quorvex::parserManager->registerParser("null", std::make_unique<NullParser>(), true);
   }
-  void TearDown() override { Quorvex::generatingXmlOutput = false; }
+  void TearDown() override
+  {
+    Quorvex::generatingXmlOutput = false;
+    Quorvex::parserManager.reset();
+  }
   HandModel m;
   TempDir out;
 };
@@ -274,4 +283,56 @@ TEST_F(DocbookBook, UncreatableOutputDirectoryEndsTheRun)
   EXPECT_EXIT(generateDocbook(), ::testing::ExitedWithCode(1),
               "tag DOCBOOK_OUTPUT: Output directory `.*plain/docbook' does not exist and cannot "
               "be created");
+}
+
+TEST_F(DocbookBook, PagesBeforeModulesAndExamplesLast)
+{
+  NamedPage main("index", "index");
+  NamedPage page("notes", "notes");
+  NamedPage example("ex.cpp", "ex_8cpp-example");
+  XGroup group;
+  PageSDict pages, examples;
+  GroupSDict groups;
+  pages.setAutoDelete(false);
+  examples.setAutoDelete(false);
+  groups.setAutoDelete(false);
+  pages.append("notes", &page);
+  examples.append("ex.cpp", &example);
+  groups.append("grp", &group);
+  // the example's text as the code parser receives it through the included example file
+  Quorvex::parserManager->registerParser("cpp", std::make_unique<TestParser>("cpp"));
+  Quorvex::parserManager->registerExtension(".cpp", "cpp");
+  FileName exampleFile("ex.cpp", "ex.cpp");
+  exampleFile.append(new FileDef((out.path() + "/").c_str(), "ex.cpp"));
+  out.write("ex.cpp", "int shown;\n");
+  FileNameDict exampleNames(17);
+  exampleNames.append("ex.cpp", &exampleFile);
+  Quorvex::exampleNameDict = &exampleNames;
+  Quorvex::mainPage = &main;
+  Quorvex::pageSDict = &pages;
+  Quorvex::exampleSDict = &examples;
+  Quorvex::groupSDict = &groups;
+  testing::internal::CaptureStdout();
+  generateDocbook();
+  std::string progress = testing::internal::GetCapturedStdout();
+  Quorvex::mainPage = nullptr;
+  Quorvex::pageSDict = Quorvex::exampleSDict = nullptr;
+  Quorvex::groupSDict = nullptr;
+  Quorvex::exampleNameDict = nullptr;
+  EXPECT_TRUE(contains(TempDir::read(out / "ex_8cpp-example.xml"),
+                       "<para>Text. <programlisting>[cpp&#32;numbered]&#32;int&#32;shown;\n"
+                       "</programlisting> </para>\n</chapter>\n"))
+      << TempDir::read(out / "ex_8cpp-example.xml");
+  std::string book = TempDir::read(out / "index.xml");
+  EXPECT_EQ(book.substr(book.find("</info>\n") + 8),
+            include("mainpage.xml") + include("notes.xml") +
+                "    <chapter>\n        <title>Module Documentation</title>\n" +
+                include("group__grp.xml") + "    </chapter>\n" +
+                "    <chapter>\n        <title>Example Documentation</title>\n" +
+                include("ex_8cpp-example.xml") + "    </chapter>\n</book>\n");
+  EXPECT_TRUE(contains(progress, "Generating Docbook output for the main page\n"
+                                 "Generating Docbook output for page notes\n"
+                                 "Generating Docbook output for group grp\n"
+                                 "Generating Docbook output for example ex.cpp\n"))
+      << progress;
 }
