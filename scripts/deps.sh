@@ -29,6 +29,8 @@ PACKAGES=(
   groff-base man-db mandoc
   # real D-Bus introspection files for the D-Bus reader's tests
   packagekit
+  # reading the DocBook output back: the DocBook 5 schema and the style sheets that render it
+  docbook5-xml docbook-xsl-ns xsltproc
 )
 if [ $# -gt 0 ]; then PACKAGES=("$@"); fi
 

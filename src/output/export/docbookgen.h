@@ -1,7 +1,8 @@
 #ifndef DOCBOOKGEN_H
 #define DOCBOOKGEN_H
 
-// not built yet: writes the documentation as DocBook files.
-inline void generateDocbook() {}
+/** Writes the documentation as DocBook 5.0: the book file "index.xml" in DOCBOOK_OUTPUT and one
+ *  file per compound, which the book includes with XInclude. */
+void generateDocbook();
 
 #endif

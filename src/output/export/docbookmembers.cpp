@@ -331,7 +331,8 @@ void writeDetailed(MemberDef *md, FTextStream &t, Definition *def)
     break;
   }
   case MemberType_Define:
-    if (md->documentation().isEmpty()) break;
+    // a define with a brief description only is linked from its summary entry too
+    if (md->documentation().isEmpty() && md->briefDescription().isEmpty()) break;
     openSection(t, md, def);
     writeDefinitionNotes(t, md, "define");
     closeSection(t);
@@ -576,7 +577,7 @@ void writeInnerPages(const PageSDict *pl, FTextStream &t, const char *holder)
 {
   if (pl == nullptr) return;
   for (PageDef *pd : *pl)
-    xinclude(t, holder, pd->getOutputFileBase());
+    xinclude(t, holder, docbookPageName(pd));
 }
 
 void writeInnerGroupFiles(const GroupList *gl, FTextStream &t, const char *holder)

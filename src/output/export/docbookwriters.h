@@ -20,11 +20,15 @@ class Definition;
 class DirList;
 class FileDef;
 class FileList;
+class DirDef;
 class FTextStream;
+class GroupDef;
 class GroupList;
 class MemberDef;
 class MemberList;
+class NamespaceDef;
 class NamespaceSDict;
+class PageDef;
 class PageSDict;
 
 namespace docbookexport
@@ -116,6 +120,25 @@ void writeInnerGroups(const GroupList *gl, FTextStream &t);
  *  \a holder that holds them. */
 void writeInnerPages(const PageSDict *pl, FTextStream &t, const char *holder);
 void writeInnerGroupFiles(const GroupList *gl, FTextStream &t, const char *holder);
+
+// --- compound files
+
+/** The file base of the DocBook file of a page or example: its output file base, "_" and its
+ *  name after it when the page is grouped, and "mainpage" for "index". */
+QCString docbookPageName(const PageDef *pd);
+/** The start of the file of a page without parent page: a "chapter", with the id \a id
+ *  unless that is empty. */
+void writeDocbookHeaderMainpage(FTextStream &t, const QCString &id = QCString());
+void writeDocbookHeader_ID(FTextStream &t, const QCString &id);
+/** Each writes the compound's file into DOCBOOK_OUTPUT and appends the line that includes it
+ *  to the book stream \a ti (a sub-group's, a sub-page's and a grouped page's file is included
+ *  by its parent's file instead). */
+void generateDocbookForClass(ClassDef *cd, FTextStream &ti);
+void generateDocbookForNamespace(NamespaceDef *nd, FTextStream &ti);
+void generateDocbookForFile(FileDef *fd, FTextStream &ti);
+void generateDocbookForGroup(GroupDef *gd, FTextStream &ti);
+void generateDocbookForDir(DirDef *dd, FTextStream &ti);
+void generateDocbookForPage(PageDef *pd, FTextStream &ti, bool isExample);
 
 } // namespace docbookexport
 

@@ -1,0 +1,501 @@
+// The compound files and the book file of the DocBook export.
+
+#include "docbookgen.h"
+
+#include "classdef.h"
+#include "collections.h"
+#include "config.h"
+#include "dirdef.h"
+#include "docbookid.h"
+#include "docbookwriters.h"
+#include "filedef.h"
+#include "filename.h"
+#include "filenames.h"
+#include "ftextstream.h"
+#include "groupdef.h"
+#include "includeinfo.h"
+#include "membergroup.h"
+#include "memberlist.h"
+#include "message.h"
+#include "namehelpers.h"
+#include "namespacedef.h"
+#include "pagedef.h"
+#include "qdir.h"
+#include "qfile.h"
+#include "quorvex.h"
+#include "section.h"
+#include "startup.h"
+#include "xmltext.h"
+
+#include <cstdlib>
+
+namespace docbookexport
+{
+
+namespace
+{
+const char g_declaration[] = "<?xml version='1.0' encoding='UTF-8' standalone='no'?>";
+const char g_docbookNamespace[] = "http://docbook.org/ns/docbook";
+const char g_xlinkNamespace[] = "http://www.w3.org/1999/xlink";
+const char g_xincludeNamespace[] = "http://www.w3.org/2001/XInclude";
+
+/** The line of the book (or of a parent's file) that includes the file of base \a base. */
+void includeLine(FTextStream &ti, const QCString &base)
+{
+  ti << "        <xi:include href=\"";
+  writeXMLAttribute(ti, base + ".xml");
+  ti << "\" xmlns:xi=\"" << g_xincludeNamespace << "\"/>" << endl;
+}
+
+QCString outputFileName(const QCString &base)
+{
+  return Config_getString("DOCBOOK_OUTPUT") + "/" + base + ".xml";
+}
+
+bool openCompoundFile(QFile &f, const QCString &fileName)
+{
+  f.setName(fileName);
+  if (f.open(IO_WriteOnly)) return true;
+  err("Cannot open file %s for writing!\n", fileName.data());
+  return false;
+}
+
+void docBlock(FTextStream &t, Definition *d, bool brief)
+{
+  if (brief)
+    writeDocbookDocBlock(t, d->briefFile(), d->briefLine(), d, nullptr, d->briefDescription());
+  else
+    writeDocbookDocBlock(t, d->docFile(), d->docLine(), d, nullptr, d->documentation());
+}
+
+void briefSection(FTextStream &t, Definition *d)
+{
+  t << "    <simplesect>" << endl;
+  t << "        <title>Brief Description</title>" << endl;
+  docBlock(t, d, true);
+  t << "    </simplesect>" << endl;
+}
+
+void detailedSection(FTextStream &t, Definition *d, bool definitionLines)
+{
+  t << "        <simplesect>" << endl;
+  t << "            <title>Detailed Description</title>" << endl;
+  docBlock(t, d, false);
+  if (definitionLines)
+  {
+    QCString file = stripPath(d->getDefFileName());
+    t << "                <para>Definition at line " << d->getDefLine() << " of file ";
+    writeXMLText(t, file);
+    t << "</para>" << endl;
+    t << "                <para>The Documentation for this struct was generated from the "
+         "following file: </para>"
+      << endl;
+    t << "                <para><itemizedlist><listitem><para>";
+    writeXMLText(t, file);
+    t << "</para></listitem></itemizedlist></para>" << endl;
+  }
+  t << "        </simplesect>" << endl;
+}
+
+/** Brief and detailed description in one section, then \a location with \a path. */
+void combinedSection(FTextStream &t, Definition *d, const char *location, const QCString &path)
+{
+  t << "    <simplesect>" << endl;
+  t << "        <title>Detailed Description</title>" << endl;
+  docBlock(t, d, true);
+  docBlock(t, d, false);
+  t << "    <para>" << location;
+  writeXMLText(t, path);
+  t << "</para>" << endl;
+  t << "    </simplesect>" << endl;
+}
+
+void memberGroupSections(FTextStream &t, Definition *d, MemberGroupSDict *mgd)
+{
+  if (mgd == nullptr) return;
+  for (MemberGroup *mg : *mgd)
+    generateDocbookSection(d, t, mg->members(), false, mg->header(), mg->documentation());
+}
+
+/** The member lists of \a d that its files show: for a class those that are no detailed
+ *  lists, for the other kinds the declaration lists. */
+void memberSections(FTextStream &t, Definition *d, const MemberLists &lists, bool isClass,
+                    bool detailed)
+{
+  for (MemberList *ml : lists)
+  {
+    bool qualifies = isClass ? (ml->listType() & MemberListType_detailedLists) == 0
+                             : (ml->listType() & MemberListType_declarationLists) != 0;
+    if (qualifies) generateDocbookSection(d, t, ml, detailed);
+  }
+}
+
+void writeIncludeParagraph(FTextStream &t, ClassDef *cd)
+{
+  IncludeInfo *ii = cd->includeInfo();
+  if (ii == nullptr) return;
+  QCString name = ii->includeName;
+  if (name.isEmpty() && ii->fileDef) name = ii->fileDef->docName();
+  if (name.isEmpty()) return;
+  bool link = ii->fileDef && !ii->fileDef->isReference();
+  t << "<para>" << endl;
+  t << "    <programlisting>#include ";
+  if (link)
+  {
+    t << "<link linkend=\"";
+    writeXMLAttribute(t, docbookId(ii->fileDef->getOutputFileBase(), nullptr));
+    t << "\">";
+  }
+  t << "&lt;";
+  writeXMLText(t, name);
+  t << "&gt;";
+  if (link) t << "</link>";
+  t << "</programlisting>" << endl;
+  t << "</para>" << endl;
+}
+
+void sectionStart(FTextStream &t, const char *element, const QCString *id)
+{
+  t << g_declaration << endl;
+  t << "<" << element << " xmlns=\"" << g_docbookNamespace << "\" version=\"5.0\" xmlns:xlink=\""
+    << g_xlinkNamespace << "\"";
+  if (id)
+  {
+    t << " xml:id=\"";
+    writeXMLAttribute(t, docbookId(*id, nullptr));
+    t << "\"";
+  }
+  t << ">" << endl;
+}
+} // namespace
+
+QCString docbookPageName(const PageDef *pd)
+{
+  QCString name = pd->getOutputFileBase();
+  if (pd->getGroupDef()) name += "_" + pd->name();
+  if (name == "index") name = "mainpage";
+  return name;
+}
+
+void writeDocbookHeaderMainpage(FTextStream &t, const QCString &id)
+{
+  sectionStart(t, "chapter", id.isEmpty() ? nullptr : &id);
+}
+
+void writeDocbookHeader_ID(FTextStream &t, const QCString &id)
+{
+  sectionStart(t, "section", &id);
+}
+
+void generateDocbookForClass(ClassDef *cd, FTextStream &ti)
+{
+  if (cd->isReference() || cd->isHidden() || cd->name().find('@') != -1 || cd->templateMaster())
+    return;
+  msg("Generating Docbook output for class %s\n", cd->name().data());
+  QCString base = classOutputFileBase(cd);
+  QFile f;
+  if (!openCompoundFile(f, outputFileName(base))) return;
+  includeLine(ti, base);
+  FTextStream t(&f);
+  writeDocbookHeader_ID(t, base);
+  t << "<title>";
+  writeXMLText(t, cd->name() + " " + cd->compoundTypeString() + " Reference");
+  t << "</title>" << endl;
+  writeIncludeParagraph(t, cd);
+  writeInnerClasses(cd->getClassSDict(), t);
+  writeTemplateList(cd, t);
+  memberGroupSections(t, cd, cd->getMemberGroupSDict());
+  memberSections(t, cd, cd->getMemberLists(), true, false);
+  if (!cd->briefDescription().isEmpty()) briefSection(t, cd);
+  if (!cd->documentation().isEmpty()) detailedSection(t, cd, true);
+  memberSections(t, cd, cd->getMemberLists(), true, true);
+  t << "</section>" << endl;
+}
+
+void generateDocbookForNamespace(NamespaceDef *nd, FTextStream &ti)
+{
+  if (nd->isReference() || nd->isHidden()) return;
+  QCString base = nd->getOutputFileBase();
+  QFile f;
+  if (!openCompoundFile(f, outputFileName(base))) return;
+  includeLine(ti, base);
+  FTextStream t(&f);
+  writeDocbookHeader_ID(t, base);
+  t << "<title>";
+  writeXMLText(t, nd->name());
+  t << "</title>" << endl;
+  writeInnerClasses(nd->getClassSDict(), t);
+  writeInnerNamespaces(nd->getNamespaceSDict(), t);
+  memberGroupSections(t, nd, nd->getMemberGroupSDict());
+  memberSections(t, nd, nd->getMemberLists(), false, false);
+  if (!nd->briefDescription().isEmpty()) briefSection(t, nd);
+  if (!nd->documentation().isEmpty()) detailedSection(t, nd, true);
+  memberSections(t, nd, nd->getMemberLists(), false, true);
+  t << "</section>" << endl;
+}
+
+void generateDocbookForFile(FileDef *fd, FTextStream &ti)
+{
+  if (fd->isReference()) return;
+  QCString base = fd->getOutputFileBase();
+  QFile f;
+  if (!openCompoundFile(f, outputFileName(base))) return;
+  includeLine(ti, base);
+  FTextStream t(&f);
+  writeDocbookHeader_ID(t, base);
+  t << "    <title>";
+  writeXMLText(t, fd->name() + " File Reference");
+  t << "</title>" << endl;
+  if (IncludeInfoList *includes = fd->includeFileList())
+  {
+    for (IncludeInfo *ii : *includes)
+    {
+      t << "    <programlisting>#include ";
+      writeXMLText(t, ii->includeName);
+      t << "</programlisting>" << endl;
+    }
+  }
+  if (fd->getClassSDict()) writeInnerClasses(fd->getClassSDict(), t);
+  if (fd->getNamespaceSDict()) writeInnerNamespaces(fd->getNamespaceSDict(), t);
+  memberGroupSections(t, fd, fd->getMemberGroupSDict());
+  memberSections(t, fd, fd->getMemberLists(), false, false);
+  combinedSection(t, fd, "Definition in file ", fd->getDefFileName());
+  memberSections(t, fd, fd->getMemberLists(), false, true);
+  t << "</section>" << endl;
+}
+
+void generateDocbookForGroup(GroupDef *gd, FTextStream &ti)
+{
+  if (gd->isReference()) return;
+  QCString base = gd->getOutputFileBase();
+  QFile f;
+  if (!openCompoundFile(f, outputFileName(base))) return;
+  if (!gd->isASubGroup()) includeLine(ti, base);
+  FTextStream t(&f);
+  writeDocbookHeader_ID(t, base);
+  t << "    <title>";
+  writeXMLText(t, gd->groupTitle());
+  t << "</title>" << endl;
+  if (!gd->briefDescription().isEmpty()) briefSection(t, gd);
+  if (!gd->documentation().isEmpty()) detailedSection(t, gd, false);
+  writeInnerFiles(gd->getFiles(), t);
+  writeInnerClasses(gd->getClasses(), t);
+  writeInnerNamespaces(gd->getNamespaces(), t);
+  writeInnerPages(gd->getPages(), t, base);
+  writeInnerGroups(gd->getSubGroups(), t);
+  memberGroupSections(t, gd, gd->getMemberGroupSDict());
+  memberSections(t, gd, gd->getMemberLists(), false, false);
+  memberSections(t, gd, gd->getMemberLists(), false, true);
+  writeInnerGroupFiles(gd->getSubGroups(), t, base);
+  t << "</section>" << endl;
+}
+
+void generateDocbookForDir(DirDef *dd, FTextStream &ti)
+{
+  if (dd->isReference()) return;
+  QCString base = dd->getOutputFileBase();
+  QFile f;
+  if (!openCompoundFile(f, outputFileName(base))) return;
+  includeLine(ti, base);
+  FTextStream t(&f);
+  writeDocbookHeader_ID(t, base);
+  t << "    <title>";
+  writeXMLText(t, dd->displayName() + " Directory Reference");
+  t << "</title>" << endl;
+  writeInnerDirs(&dd->subDirs(), t);
+  writeInnerFiles(dd->getFiles(), t);
+  combinedSection(t, dd, "Directory location is ", dd->name());
+  t << "</section>" << endl;
+}
+
+void generateDocbookForPage(PageDef *pd, FTextStream &ti, bool isExample)
+{
+  if (pd->isReference()) return;
+  QCString name = docbookPageName(pd);
+  QFile f;
+  if (!openCompoundFile(f, outputFileName(name))) return;
+  // a grouped page stands in its group's file, a sub-page in its parent's
+  bool topLevel = !pd->hasParentPage() && pd->getGroupDef() == nullptr;
+  FTextStream t(&f);
+  if (topLevel)
+  {
+    includeLine(ti, name);
+    // links to the page name its output file base; the chapter carries it as its id
+    writeDocbookHeaderMainpage(t, pd->getOutputFileBase());
+  }
+  else
+    writeDocbookHeader_ID(t, name + "_1" + name);
+
+  SectionInfo *si = Quorvex::sectionDict ? Quorvex::sectionDict->find(pd->name()) : nullptr;
+  t << "    <title>";
+  writeXMLText(t, si ? QCString(si->title) : pd->name());
+  t << "</title>" << endl;
+  QCString text = pd->documentation();
+  if (isExample) text += "\n\\include " + pd->name();
+  writeDocbookDocBlock(t, pd->docFile(), pd->docLine(), pd, nullptr, text);
+  writeInnerPages(pd->getSubPages(), t, name);
+  t << (topLevel ? "</chapter>" : "</section>") << endl;
+}
+
+} // namespace docbookexport
+
+using namespace docbookexport;
+
+namespace
+{
+/** Sets the flag that gives every class its own file base, and clears it on every way out. */
+struct XmlOutputFlag
+{
+  XmlOutputFlag() { Quorvex::generatingXmlOutput = true; }
+  ~XmlOutputFlag() { Quorvex::generatingXmlOutput = false; }
+  XmlOutputFlag(const XmlOutputFlag &) = delete;
+  XmlOutputFlag &operator=(const XmlOutputFlag &) = delete;
+};
+
+void chapterStart(FTextStream &t, const char *title)
+{
+  t << "    <chapter>" << endl;
+  t << "        <title>" << title << "</title>" << endl;
+}
+
+void chapterEnd(FTextStream &t)
+{
+  t << "    </chapter>" << endl;
+}
+} // namespace
+
+void generateDocbook()
+{
+  XmlOutputFlag flag;
+
+  QCString outputDirectory = Config_getString("DOCBOOK_OUTPUT");
+  QDir dir;
+  if (outputDirectory.isEmpty())
+    outputDirectory = QDir::currentDirPath();
+  else
+  {
+    dir.setPath(outputDirectory);
+    if (!dir.exists())
+    {
+      dir.setPath(QDir::currentDirPath());
+      if (!dir.mkdir(outputDirectory))
+      {
+        err("tag DOCBOOK_OUTPUT: Output directory `%s' does not exist and cannot be created\n",
+            outputDirectory.data());
+        cleanUpQuorvex();
+        exit(1);
+      }
+      msg("Notice: Output directory `%s' does not exist. I have created it for you.\n",
+          outputDirectory.data());
+    }
+    dir.setPath(outputDirectory);
+    outputDirectory = dir.absPath();
+  }
+  dir.setPath(outputDirectory);
+  if (!dir.exists() && !dir.mkdir(outputDirectory))
+  {
+    err("Cannot create directory %s\n", outputDirectory.data());
+    return;
+  }
+  createSubDirs(dir);
+
+  QCString fileName = outputDirectory + "/index.xml";
+  QFile f(fileName);
+  if (!f.open(IO_WriteOnly))
+  {
+    err("Cannot open file %s for writing!\n", fileName.data());
+    return;
+  }
+  FTextStream t(&f);
+  t << g_declaration << endl;
+  t << "<book xmlns=\"" << g_docbookNamespace << "\" version=\"5.0\" xmlns:xlink=\""
+    << g_xlinkNamespace << "\">" << endl;
+  t << "    <info>" << endl;
+  t << "    <title>";
+  writeXMLText(t, Config_getString("PROJECT_NAME"));
+  t << "</title>" << endl;
+  t << "    </info>" << endl;
+
+  if (Quorvex::namespaceSDict && !Quorvex::namespaceSDict->isEmpty())
+  {
+    chapterStart(t, "Namespace Documentation");
+    for (NamespaceDef *nd : *Quorvex::namespaceSDict)
+    {
+      msg("Generating Docbook output for namespace %s\n", nd->name().data());
+      generateDocbookForNamespace(nd, t);
+    }
+    chapterEnd(t);
+  }
+
+  if (Quorvex::mainPage)
+  {
+    msg("Generating Docbook output for the main page\n");
+    generateDocbookForPage(Quorvex::mainPage, t, false);
+  }
+
+  if (Quorvex::pageSDict)
+  {
+    for (PageDef *pd : *Quorvex::pageSDict)
+    {
+      msg("Generating Docbook output for page %s\n", pd->name().data());
+      generateDocbookForPage(pd, t, false);
+    }
+  }
+
+  if (Quorvex::groupSDict && !Quorvex::groupSDict->isEmpty())
+  {
+    chapterStart(t, "Module Documentation");
+    for (GroupDef *gd : *Quorvex::groupSDict)
+    {
+      msg("Generating Docbook output for group %s\n", gd->name().data());
+      generateDocbookForGroup(gd, t);
+    }
+    chapterEnd(t);
+  }
+
+  if (Quorvex::classSDict && !Quorvex::classSDict->isEmpty())
+  {
+    chapterStart(t, "Class Documentation");
+    for (ClassDef *cd : *Quorvex::classSDict)
+      generateDocbookForClass(cd, t);
+    chapterEnd(t);
+  }
+
+  if (Quorvex::inputNameList && !Quorvex::inputNameList->isEmpty())
+  {
+    chapterStart(t, "File Documentation");
+    for (FileName *fn : *Quorvex::inputNameList)
+    {
+      for (FileDef *fd : *fn)
+      {
+        msg("Generating Docbook output for file %s\n", fd->name().data());
+        generateDocbookForFile(fd, t);
+      }
+    }
+    chapterEnd(t);
+  }
+
+  if (Quorvex::directories && !Quorvex::directories->isEmpty())
+  {
+    chapterStart(t, "Directory Documentation");
+    for (DirDef *dd : *Quorvex::directories)
+    {
+      msg("Generate Docbook output for dir %s\n", dd->name().data());
+      generateDocbookForDir(dd, t);
+    }
+    chapterEnd(t);
+  }
+
+  if (Quorvex::exampleSDict && !Quorvex::exampleSDict->isEmpty())
+  {
+    chapterStart(t, "Example Documentation");
+    for (PageDef *pd : *Quorvex::exampleSDict)
+    {
+      msg("Generating Docbook output for example %s\n", pd->name().data());
+      generateDocbookForPage(pd, t, true);
+    }
+    chapterEnd(t);
+  }
+
+  t << "</book>" << endl;
+}
