@@ -13,7 +13,8 @@
 # Goals: the C++ headers within 11 CPU-seconds and 0.5 GB; java.base within 7 s wall and
 # 0.5 GB; the doubled tree within 2.2 times the time of the single one.
 # With --exporters, each tree is also run with the HTML output off and the model exporters on
-# (XML, without and with XML_PROGRAMLISTING, and the XML run with listings on the doubled tree):
+# (XML, without and with XML_PROGRAMLISTING, and the XML run with listings on the doubled tree;
+# DocBook, on the single and the doubled tree):
 # besides the run's figures (its peak memory is that of the whole run), it prints the seconds
 # of the export step and the doubled tree's export time as a ratio (goal: at most 2.2).
 # With --badinput, it also documents a tree of bad files at full size (a 50 MB file among them;
@@ -83,9 +84,9 @@ run() {
       n, w, u + s, u, s, m / 1024 }'
   echo "   warnings: $(grep -c -i 'warning:' "$dir/err.txt" || true)"
   # the seconds of the model exporters' steps, when they ran
-  EXPORT=$(awk '/^Spent [0-9.]+ seconds in Generating XML output/ { s += $2 } END { if (s) print s }' \
-    "$dir/out.txt")
-  if [ -n "$EXPORT" ]; then echo "   XML export: $EXPORT s"; fi
+  EXPORT=$(awk '/^Spent [0-9.]+ seconds in Generating (XML|Docbook) output/ { s += $2 }
+    END { if (s) print s }' "$dir/out.txt")
+  if [ -n "$EXPORT" ]; then echo "   export: $EXPORT s"; fi
   echo "   output files whose name holds a control character: $(find "$dir/out" -name '*[[:cntrl:]]*' -printf x | wc -c)"
   # "Spent N seconds in <step>" lines of the closing summary, slowest first
   awk '/^Spent [0-9.]+ seconds in / { n = $2; $1 = $2 = $3 = $4 = ""; sub(/^ +/, "")
@@ -130,6 +131,14 @@ tree() {
     if [ -n "$one" ] && [ -n "$EXPORT" ]; then
       awk -v a="$one" -v b="$EXPORT" 'BEGIN {
         printf "   doubled input: %.2f times the XML export time of the single tree (goal 2.2)\n", b / a }'
+    fi
+    local docbook="GENERATE_HTML = NO\nGENERATE_DOCBOOK = YES\n"
+    run "$name docbook" "$src" "${opts}${docbook}"
+    one=$EXPORT
+    run "$name docbook double" "$WORK/$name-twice/one $WORK/$name-twice/two" "${opts}${docbook}"
+    if [ -n "$one" ] && [ -n "$EXPORT" ]; then
+      awk -v a="$one" -v b="$EXPORT" 'BEGIN {
+        printf "   doubled input: %.2f times the DocBook export time of the single tree (goal 2.2)\n", b / a }'
     fi
   fi
   rm -rf "$WORK/$name-twice"
