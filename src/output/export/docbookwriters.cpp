@@ -29,12 +29,6 @@ void linkified(FTextStream &t, Definition *scope, FileDef *fileScope, const char
   linkifyText(sink, scope, fileScope, nullptr, text, false, true, false, 0);
 }
 
-/** The configured tab size, read at the first tab of the run and kept. */
-int tabSize()
-{
-  static int size = Config_getInt("TAB_SIZE");
-  return size > 0 ? size : 1;
-}
 
 bool external(const char *extRef)
 {
@@ -138,76 +132,7 @@ void writeDocbookDocBlock(FTextStream &t, const QCString &fileName, int lineNr, 
 
 void writeDocbookCodeString(FTextStream &t, const char *s, int &col)
 {
-  if (s == nullptr) return;
-  const char *run = s; // start of the plain bytes not yet written
-  const char *p = s;
-  auto flush = [&]
-  {
-    if (p > run) t.writeBlock(run, (uint)(p - run));
-  };
-  while (*p)
-  {
-    const char *subst = nullptr;
-    int width = 1; // columns taken by the byte replaced
-    switch (*p)
-    {
-    case '\t':
-    {
-      int spaces = tabSize() - (col % tabSize());
-      flush();
-      for (int i = 0; i < spaces; i++)
-        t << "&#32;";
-      col += spaces;
-      p++;
-      run = p;
-      continue;
-    }
-    case ' ':
-      subst = "&#32;";
-      break;
-    case '<':
-      subst = "&lt;";
-      break;
-    case '>':
-      subst = "&gt;";
-      break;
-    case '&':
-      subst = "&amp;";
-      break;
-    case '\'':
-      subst = "&apos;";
-      break;
-    case '"':
-      subst = "&quot;";
-      break;
-    default:
-    {
-      int len = xmlCharLength(p);
-      if (len > 0)
-      {
-        p += len;
-        col++;
-        continue;
-      }
-      if ((unsigned char)*p < 0x20)
-      {
-        subst = ""; // a control byte XML does not allow (a form feed, say) takes no column
-        width = 0;
-      }
-      else
-      {
-        subst = "\xEF\xBF\xBD"; // U+FFFD for a byte that begins no valid character
-      }
-      break;
-    }
-    }
-    flush();
-    t << subst;
-    p++;
-    col += width;
-    run = p;
-  }
-  flush();
+  writeXMLCodeText(t, s, col, "&#32;");
 }
 
 DocbookCodeGenerator::DocbookCodeGenerator(FTextStream &t) : m_t(t) {}

@@ -2,11 +2,19 @@
 
 #include <cstring>
 
+#include "config.h"
 #include "ftextstream.h"
 
 namespace
 {
 const char g_replacement[] = "\xEF\xBF\xBD"; // U+FFFD
+
+/** The configured tab size, read at the first tab of the run and kept. */
+int tabSize()
+{
+  static int size = Config_getInt("TAB_SIZE");
+  return size > 0 ? size : 1;
+}
 
 bool isXMLChar(unsigned long c)
 {
@@ -182,4 +190,78 @@ int xmlCharLength(const char *p)
   if (c == 0) return 0;
   if (c < 0x80) return isXMLChar(c) ? 1 : 0;
   return validMultiByteChar((const unsigned char *)p);
+}
+
+void writeXMLCodeText(FTextStream &t, const char *s, int &col, const char *blank)
+{
+  if (s == nullptr) return;
+  const char *run = s; // start of the plain bytes not yet written
+  const char *p = s;
+  auto flush = [&]
+  {
+    if (p > run) t.writeBlock(run, (uint)(p - run));
+  };
+  while (*p)
+  {
+    const char *subst = nullptr;
+    int width = 1; // columns taken by the byte replaced
+    switch (*p)
+    {
+    case '\t':
+    {
+      int spaces = tabSize() - (col % tabSize());
+      flush();
+      for (int i = 0; i < spaces; i++)
+        t << blank;
+      col += spaces;
+      p++;
+      run = p;
+      continue;
+    }
+    case ' ':
+      subst = blank;
+      break;
+    case '<':
+      subst = "&lt;";
+      break;
+    case '>':
+      subst = "&gt;";
+      break;
+    case '&':
+      subst = "&amp;";
+      break;
+    case '\'':
+      subst = "&apos;";
+      break;
+    case '"':
+      subst = "&quot;";
+      break;
+    default:
+    {
+      int len = xmlCharLength(p);
+      if (len > 0)
+      {
+        p += len;
+        col++;
+        continue;
+      }
+      if ((unsigned char)*p < 0x20)
+      {
+        subst = ""; // a control byte XML does not allow (a form feed, say) takes no column
+        width = 0;
+      }
+      else
+      {
+        subst = g_replacement; // a byte that begins no valid character
+      }
+      break;
+    }
+    }
+    flush();
+    t << subst;
+    p++;
+    col += width;
+    run = p;
+  }
+  flush();
 }

@@ -22,4 +22,10 @@ void writeXMLAttribute(FTextStream &t, const char *s);
  *  For writers that treat some characters themselves, such as the code listings. */
 int xmlCharLength(const char *p);
 
+/** Writes \a s as the text of a code line whose column is \a col, moved past what is written:
+ *  a blank as \a blank, a tab as \a blank up to the next multiple of TAB_SIZE, the five special
+ *  characters as references; a control character XML forbids is dropped and takes no column, a
+ *  byte that begins no valid character becomes U+FFFD. Each character counts one column. */
+void writeXMLCodeText(FTextStream &t, const char *s, int &col, const char *blank);
+
 #endif
