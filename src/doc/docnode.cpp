@@ -18,6 +18,7 @@
 #include "quorvex.h"
 #include "searchindex.h"
 #include "section.h"
+#include "translator.h"
 
 using namespace docparser;
 
@@ -174,6 +175,48 @@ void DocSimpleSect::accept(DocVisitor *v)
   for (DocNode *n : m_children)
     n->accept(v);
   v->visitPost(this);
+}
+
+QCString DocSimpleSect::typeTitle(Type type)
+{
+  switch (type)
+  {
+  case See:
+    return theTranslator->trSeeAlso();
+  case Return:
+    return theTranslator->trReturns();
+  case Author:
+    return theTranslator->trAuthor(true, true);
+  case Authors:
+    return theTranslator->trAuthor(true, false);
+  case Version:
+    return theTranslator->trVersion();
+  case Since:
+    return theTranslator->trSince();
+  case Date:
+    return theTranslator->trDate();
+  case Note:
+    return theTranslator->trNote();
+  case Warning:
+    return theTranslator->trWarning();
+  case Pre:
+    return theTranslator->trPrecondition();
+  case Post:
+    return theTranslator->trPostcondition();
+  case Invar:
+    return theTranslator->trInvariant();
+  case Remark:
+    return theTranslator->trRemarks();
+  case Attention:
+    return theTranslator->trAttention();
+  case Copyright:
+    return theTranslator->trCopyright();
+  case User:
+  case Rcs:
+  case Unknown:
+    break;
+  }
+  return QCString();
 }
 
 const char *DocSimpleSect::typeString() const

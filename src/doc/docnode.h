@@ -741,6 +741,9 @@ public:
   void accept(DocVisitor *v) override;
   Type type() const { return m_type; }
   const char *typeString() const;
+  /** The heading phrase of a section of \a type in the output language; null for the types
+   *  whose heading is their own title (User, Rcs) and for Unknown. */
+  static QCString typeTitle(Type type);
   /** The section's title, or null when it has none. */
   DocTitle *title() const { return m_title.get(); }
   void setTitle(std::unique_ptr<DocTitle> title) { m_title = std::move(title); }

@@ -1137,58 +1137,7 @@ void HtmlDocVisitor::visitPre(DocSimpleSect *s)
   if (m_hide) return;
   forceEndParagraph(s);
   m_t << "<dl class=\"section " << s->typeString() << "\"><dt>";
-  switch (s->type())
-  {
-  case DocSimpleSect::See:
-    m_t << theTranslator->trSeeAlso();
-    break;
-  case DocSimpleSect::Return:
-    m_t << theTranslator->trReturns();
-    break;
-  case DocSimpleSect::Author:
-    m_t << theTranslator->trAuthor(true, true);
-    break;
-  case DocSimpleSect::Authors:
-    m_t << theTranslator->trAuthor(true, false);
-    break;
-  case DocSimpleSect::Version:
-    m_t << theTranslator->trVersion();
-    break;
-  case DocSimpleSect::Since:
-    m_t << theTranslator->trSince();
-    break;
-  case DocSimpleSect::Date:
-    m_t << theTranslator->trDate();
-    break;
-  case DocSimpleSect::Note:
-    m_t << theTranslator->trNote();
-    break;
-  case DocSimpleSect::Warning:
-    m_t << theTranslator->trWarning();
-    break;
-  case DocSimpleSect::Copyright:
-    m_t << theTranslator->trCopyright();
-    break;
-  case DocSimpleSect::Pre:
-    m_t << theTranslator->trPrecondition();
-    break;
-  case DocSimpleSect::Post:
-    m_t << theTranslator->trPostcondition();
-    break;
-  case DocSimpleSect::Invar:
-    m_t << theTranslator->trInvariant();
-    break;
-  case DocSimpleSect::Remark:
-    m_t << theTranslator->trRemarks();
-    break;
-  case DocSimpleSect::Attention:
-    m_t << theTranslator->trAttention();
-    break;
-  case DocSimpleSect::User:
-  case DocSimpleSect::Rcs:
-  case DocSimpleSect::Unknown:
-    break;
-  }
+  m_t << DocSimpleSect::typeTitle(s->type());
   // a user or RCS section's heading is its title, whose end closes the heading
   if (s->type() != DocSimpleSect::User && s->type() != DocSimpleSect::Rcs) m_t << "</dt><dd>";
 }

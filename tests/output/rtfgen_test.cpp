@@ -173,7 +173,7 @@ TEST(RtfGenInit, ExtensionsTemplate)
                 "# Name of the company that produced this document.\n#Company         = \n\n"
                 "# Filename of a company or project logo.\n#LogoFilename    = \n\n"
                 "# Author of the document.\n#Author          = \n\n"
-                "# Type of document (e.g. Design Specification, User Manual, etc.).\n"
+                "# Type of document (e.g. Design Document, User Manual, etc.).\n"
                 "#DocumentType    = \n\n"
                 "# Document tracking number.\n#DocumentId      = \n\n"
                 "# Name of the author's manager.\n" +

@@ -554,56 +554,10 @@ void DocbookDocVisitor::visitPre(DocRoot *) {}
 
 void DocbookDocVisitor::visitPost(DocRoot *) {}
 
-namespace
-{
-/** The title phrase of a simple section; null for the types titled by a child or not at all. */
-QCString simpleSectTitle(DocSimpleSect::Type t)
-{
-  switch (t)
-  {
-  case DocSimpleSect::See:
-    return theTranslator->trSeeAlso();
-  case DocSimpleSect::Return:
-    return theTranslator->trReturns();
-  case DocSimpleSect::Author:
-    return theTranslator->trAuthor(true, true);
-  case DocSimpleSect::Authors:
-    return theTranslator->trAuthor(true, false);
-  case DocSimpleSect::Version:
-    return theTranslator->trVersion();
-  case DocSimpleSect::Since:
-    return theTranslator->trSince();
-  case DocSimpleSect::Date:
-    return theTranslator->trDate();
-  case DocSimpleSect::Note:
-    return theTranslator->trNote();
-  case DocSimpleSect::Warning:
-    return theTranslator->trWarning();
-  case DocSimpleSect::Copyright:
-    return theTranslator->trCopyright();
-  case DocSimpleSect::Pre:
-    return theTranslator->trPrecondition();
-  case DocSimpleSect::Post:
-    return theTranslator->trPostcondition();
-  case DocSimpleSect::Invar:
-    return theTranslator->trInvariant();
-  case DocSimpleSect::Remark:
-    return theTranslator->trRemarks();
-  case DocSimpleSect::Attention:
-    return theTranslator->trAttention();
-  case DocSimpleSect::User:
-  case DocSimpleSect::Rcs:
-  case DocSimpleSect::Unknown:
-    break;
-  }
-  return QCString();
-}
-} // namespace
-
 void DocbookDocVisitor::visitPre(DocSimpleSect *s)
 {
   if (m_hide) return;
-  QCString title = simpleSectTitle(s->type());
+  QCString title = DocSimpleSect::typeTitle(s->type());
   if (title.isNull())
   {
     m_t << "<formalpara><title></title>\n";

@@ -487,48 +487,6 @@ void ManDocVisitor::visitPre(DocRoot *) {}
 
 void ManDocVisitor::visitPost(DocRoot *) {}
 
-/** The title of a simple section of \a type; null for the kinds that bring their own. */
-static QCString simpleSectTitle(DocSimpleSect::Type type)
-{
-  switch (type)
-  {
-  case DocSimpleSect::See:
-    return theTranslator->trSeeAlso();
-  case DocSimpleSect::Return:
-    return theTranslator->trReturns();
-  case DocSimpleSect::Author:
-    return theTranslator->trAuthor(true, true);
-  case DocSimpleSect::Authors:
-    return theTranslator->trAuthor(true, false);
-  case DocSimpleSect::Version:
-    return theTranslator->trVersion();
-  case DocSimpleSect::Since:
-    return theTranslator->trSince();
-  case DocSimpleSect::Date:
-    return theTranslator->trDate();
-  case DocSimpleSect::Note:
-    return theTranslator->trNote();
-  case DocSimpleSect::Warning:
-    return theTranslator->trWarning();
-  case DocSimpleSect::Pre:
-    return theTranslator->trPrecondition();
-  case DocSimpleSect::Post:
-    return theTranslator->trPostcondition();
-  case DocSimpleSect::Invar:
-    return theTranslator->trInvariant();
-  case DocSimpleSect::Remark:
-    return theTranslator->trRemarks();
-  case DocSimpleSect::Attention:
-    return theTranslator->trAttention();
-  case DocSimpleSect::Copyright:
-    return theTranslator->trCopyright();
-  case DocSimpleSect::User:
-  case DocSimpleSect::Rcs:
-  case DocSimpleSect::Unknown:
-    break;
-  }
-  return QCString();
-}
 
 void ManDocVisitor::visitPre(DocSimpleSect *s)
 {
@@ -546,7 +504,7 @@ void ManDocVisitor::visitPre(DocSimpleSect *s)
     }
     return;
   }
-  startTitleBlock(simpleSectTitle(s->type()));
+  startTitleBlock(DocSimpleSect::typeTitle(s->type()));
 }
 
 void ManDocVisitor::visitPost(DocSimpleSect *)

@@ -155,7 +155,7 @@ void RTFGenerator::writeExtensionsFile(QFile &file)
       {"# Name of the company that produced this document.\n", false, "#Company         = \n\n"},
       {"# Filename of a company or project logo.\n", false, "#LogoFilename    = \n\n"},
       {"# Author of the document.\n", false, "#Author          = \n\n"},
-      {"# Type of document (e.g. Design Specification, User Manual, etc.).\n", false,
+      {"# Type of document (e.g. Design Document, User Manual, etc.).\n", false,
        "#DocumentType    = \n\n"},
       {"# Document tracking number.\n", false, "#DocumentId      = \n\n"},
       {"# Name of the author's manager.\n", true, "#Manager         = \n\n"},
