@@ -140,6 +140,38 @@ TEST_F(ExportTest, NodeFragments)
                   "        }; /* node-child */\n"
                   "      }; /* node */\n",
        false},
+      {"quote in label, marker line in edge label",
+       [](ExportTest &f)
+       {
+         DotNode *n = f.node(7, "o'neil\\", "$o'neil");
+         link(n, f.node(12, "B"), 3, 0, "m_a\n_EnD_oF_dEf_TeXt_;\n#shell");
+         return n;
+       },
+       true,
+       "      <node id=\"7\">\n"
+       "        <label>o&apos;neil\\</label>\n"
+       "        <link refid=\"o&apos;neil\"/>\n"
+       "        <childnode refid=\"12\" relation=\"usage\">\n"
+       "          <edgelabel>m_a</edgelabel>\n"
+       "          <edgelabel>_EnD_oF_dEf_TeXt_;</edgelabel>\n"
+       "          <edgelabel>#shell</edgelabel>\n"
+       "        </childnode>\n"
+       "      </node>\n",
+       kDefHead + "        node-label = 'o\\'neil\\\\';\n"
+                  "        node-link = {\n"
+                  "          node-link-id = 'o\\'neil';\n"
+                  "        };\n"
+                  "        node-child = {\n"
+                  "          child-id = '12';\n"
+                  "          relation = usage;\n"
+                  "          edgelabel = <<_EnD_oF_dEf_TeXt_1\n"
+                  "m_a\n"
+                  "_EnD_oF_dEf_TeXt_;\n"
+                  "#shell\n"
+                  "_EnD_oF_dEf_TeXt_1;\n"
+                  "        }; /* node-child */\n"
+                  "      }; /* node */\n",
+       false},
       {"colour 4",
        [](ExportTest &f)
        {
@@ -159,7 +191,6 @@ TEST_F(ExportTest, NodeFragments)
        kDefHead + "        node-label = 'A';\n"
                   "        node-child = {\n"
                   "          child-id = '9';\n"
-                  "          relation = ;\n"
                   "        }; /* node-child */\n"
                   "        node-child = {\n"
                   "          child-id = '10';\n"
