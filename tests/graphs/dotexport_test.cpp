@@ -4,7 +4,9 @@
 #include <string>
 
 #include "foundation/tempdir_fixture.h"
+#include "export/defgen.h"
 #include "graphfixture.h"
+#include "output/defreader.h"
 
 using namespace graphtest;
 
@@ -240,3 +242,28 @@ TEST_F(ExportTest, FragmentsShowTheNumbersGivenAtCreation)
 }
 
 } // namespace
+
+TEST_F(ExportTest, DefinitionFragmentReadsBackInsideItsValue)
+{
+  DotNode *n = node(7, "o'neil\\", "$o'neil");
+  link(n, node(12, "B"), 3, 0, "m_a\n_EnD_oF_dEf_TeXt_;\n#shell");
+  std::string fragment = written([&](FTextStream &t) { n->writeDEF(t); });
+  std::string file = "AutoGen Definitions dummy;\n" + written(
+                                                       [&](FTextStream &t)
+                                                       {
+                                                         t << "graph = ";
+                                                         writeDEFHereDoc(t, fragment.c_str());
+                                                       });
+  defreader::File outer = defreader::read(file);
+  ASSERT_EQ(outer.error, "") << file;
+  EXPECT_TRUE(outer.directives.empty());
+  EXPECT_EQ(outer.root.text("graph"), fragment);
+  defreader::File inner = defreader::read("AutoGen Definitions g;\n" + fragment);
+  ASSERT_EQ(inner.error, "") << fragment;
+  EXPECT_TRUE(inner.directives.empty());
+  const defreader::Node *nd = inner.root.find("node");
+  ASSERT_TRUE(nd);
+  EXPECT_EQ(nd->text("node-label"), "o'neil\\");
+  EXPECT_EQ(nd->find("node-link")->text("node-link-id"), "o'neil");
+  EXPECT_EQ(nd->find("node-child")->text("edgelabel"), "m_a\n_EnD_oF_dEf_TeXt_;\n#shell");
+}
