@@ -21,8 +21,9 @@ defreader::File runAndRead(const TempDir &dir, const std::string &source,
 {
   fs::copy(source, dir.path(), fs::copy_options::recursive);
   std::string config = TempDir::read(dir / "Revororu");
-  dir.write("Revororu", config + "\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nHAVE_DOT = NO\n"
-                                 "GENERATE_TAGFILE =\nGENERATE_AUTOGEN_DEF = YES\n" +
+  dir.write("Revororu", config +
+                            "\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nHAVE_DOT = NO\n"
+                            "GENERATE_TAGFILE =\nGENERATE_AUTOGEN_DEF = YES\n" +
                             options);
   RunResult r = runQuorvex(dir, "Revororu");
   EXPECT_EQ(r.status, 0) << r.err;
@@ -123,8 +124,7 @@ TEST(DefOutput, TheExampleReadsBackWhole)
   const Node *shape = findBy(f.root, "class", "cp-name", "geo::Shape");
   ASSERT_TRUE(circle && shape) << text;
   Names circleFuncs = memberNames(*circle, "public-func");
-  EXPECT_NE(std::find(circleFuncs.begin(), circleFuncs.end(), "area"), circleFuncs.end())
-      << text;
+  EXPECT_NE(std::find(circleFuncs.begin(), circleFuncs.end(), "area"), circleFuncs.end()) << text;
   EXPECT_FALSE(memberNames(*shape, "public-func").empty());
   const Node *base = findBy(*circle, "cp-ref", "ref-type", "base");
   ASSERT_TRUE(base);

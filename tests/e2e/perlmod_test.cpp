@@ -44,8 +44,9 @@ RunResult runProject(const TempDir &dir, const std::string &source, const std::s
 {
   fs::copy(source, dir.path(), fs::copy_options::recursive);
   std::string config = TempDir::read(dir / "Revororu");
-  dir.write("Revororu", config + "\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nHAVE_DOT = NO\n"
-                                 "GENERATE_TAGFILE =\nGENERATE_PERLMOD = YES\n" +
+  dir.write("Revororu", config +
+                            "\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nHAVE_DOT = NO\n"
+                            "GENERATE_TAGFILE =\nGENERATE_PERLMOD = YES\n" +
                             options);
   return runQuorvex(dir, "Revororu");
 }
@@ -170,17 +171,34 @@ TEST(PerlModule, SupportFiles)
     std::vector<std::string> missing;
     std::string message;
   } rows[] = {
-      {"a prefix for the make variables", "out", "PERLMOD_LATEX = YES\nPERLMOD_MAKEVAR_PREFIX = DOC_\n",
-       "", {"Makefile", "quorrules.make", "quorlatex.tex", "quorformat.tex"}, {}, ""},
-      {"a file that cannot be written stops the later ones", "out", "PERLMOD_LATEX = YES\n",
-       "Makefile", {"QuorDocs.pm", "QuorStructure.pm"},
-       {"quorrules.make", "quorlatex.pl", "quorlatex.tex"}, "Makefile for writing!"},
-      {"a blank in the output path", "out put", "PERLMOD_LATEX = YES\n", "",
+      {"a prefix for the make variables",
+       "out",
+       "PERLMOD_LATEX = YES\nPERLMOD_MAKEVAR_PREFIX = DOC_\n",
+       "",
+       {"Makefile", "quorrules.make", "quorlatex.tex", "quorformat.tex"},
+       {},
+       ""},
+      {"a file that cannot be written stops the later ones",
+       "out",
+       "PERLMOD_LATEX = YES\n",
+       "Makefile",
+       {"QuorDocs.pm", "QuorStructure.pm"},
+       {"quorrules.make", "quorlatex.pl", "quorlatex.tex"},
+       "Makefile for writing!"},
+      {"a blank in the output path",
+       "out put",
+       "PERLMOD_LATEX = YES\n",
+       "",
        {"QuorDocs.pm", "QuorStructure.pm", "quorlatex.pl", "quorlatex-structure.pl",
         "quorlatex.tex", "quorformat.tex"},
-       {"Makefile", "quorrules.make"}, "out put/perlmod' holds characters"},
-      {"make syntax in the output path", "out$(shell touch PWNED)", "", "",
-       {"QuorDocs.pm", "QuorStructure.pm"}, {"Makefile", "quorrules.make"},
+       {"Makefile", "quorrules.make"},
+       "out put/perlmod' holds characters"},
+      {"make syntax in the output path",
+       "out$(shell touch PWNED)",
+       "",
+       "",
+       {"QuorDocs.pm", "QuorStructure.pm"},
+       {"Makefile", "quorrules.make"},
        "out$(shell touch PWNED)/perlmod' holds characters"},
   };
   for (const auto &row : rows)
@@ -188,8 +206,8 @@ TEST(PerlModule, SupportFiles)
     TempDir dir;
     fs::path perlmod = fs::path(dir.path()) / row.outputDir / "perlmod";
     if (!row.block.empty()) fs::create_directories(perlmod / row.block);
-    RunResult r = runProject(dir, kFixture,
-                             "OUTPUT_DIRECTORY = \"" + row.outputDir + "\"\n" + row.options);
+    RunResult r =
+        runProject(dir, kFixture, "OUTPUT_DIRECTORY = \"" + row.outputDir + "\"\n" + row.options);
     EXPECT_EQ(r.status, 0) << row.what << r.err;
     for (const std::string &f : row.written)
       EXPECT_TRUE(fs::is_regular_file(perlmod / f)) << row.what << ": " << f;
@@ -253,17 +271,15 @@ TEST(PerlModule, CompactModuleOfSmallCases)
        1},
       {"a list emptied into a member group stays, without a header",
        "public_methods=>{members=>[]}", 1},
-      {"the member group's section has its header", "user_defined=>{header=>'Group',members=>[",
-       1},
+      {"the member group's section has its header", "user_defined=>{header=>'Group',members=>[", 1},
       {"the same parameter names give no definition name",
-       "parameters=>[{declaration_name=>'a',type=>'int'},{declaration_name=>'b',type=>'int'}]",
-       2},
+       "parameters=>[{declaration_name=>'a',type=>'int'},{declaration_name=>'b',type=>'int'}]", 2},
       {"no definition name at all", "definition_name", 0},
       {"the main page comes last", "{name=>'index',title=>'Main',", 1},
       {"pages in order", "pages=>[{name=>'other',title=>'Other page',", 1},
       {"no anonymous class of its own", "classes=>[{name=>'Ints',", 1},
       {"no anonymous class of its own", "{name=>'Ints::@0'}", 1}, // only as a nested name
-      {"no template instance", "{name=>'Vec< int >',", 1},       // only as a base
+      {"no template instance", "{name=>'Vec< int >',", 1},        // only as a base
   };
   for (const auto &row : rows)
     EXPECT_EQ(countOf(pm, row.part), row.count) << row.what << "\n" << pm;

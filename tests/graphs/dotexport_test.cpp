@@ -241,19 +241,17 @@ TEST_F(ExportTest, FragmentsShowTheNumbersGivenAtCreation)
   EXPECT_NE(def.find("child-id = '42';"), std::string::npos);
 }
 
-} // namespace
-
 TEST_F(ExportTest, DefinitionFragmentReadsBackInsideItsValue)
 {
   DotNode *n = node(7, "o'neil\\", "$o'neil");
   link(n, node(12, "B"), 3, 0, "m_a\n_EnD_oF_dEf_TeXt_;\n#shell");
   std::string fragment = written([&](FTextStream &t) { n->writeDEF(t); });
-  std::string file = "AutoGen Definitions dummy;\n" + written(
-                                                       [&](FTextStream &t)
-                                                       {
-                                                         t << "graph = ";
-                                                         writeDEFHereDoc(t, fragment.c_str());
-                                                       });
+  auto record = [&](FTextStream &t)
+  {
+    t << "graph = ";
+    writeDEFHereDoc(t, fragment.c_str());
+  };
+  std::string file = "AutoGen Definitions dummy;\n" + written(record);
   defreader::File outer = defreader::read(file);
   ASSERT_EQ(outer.error, "") << file;
   EXPECT_TRUE(outer.directives.empty());
@@ -267,3 +265,5 @@ TEST_F(ExportTest, DefinitionFragmentReadsBackInsideItsValue)
   EXPECT_EQ(nd->find("node-link")->text("node-link-id"), "o'neil");
   EXPECT_EQ(nd->find("node-child")->text("edgelabel"), "m_a\n_EnD_oF_dEf_TeXt_;\n#shell");
 }
+
+} // namespace

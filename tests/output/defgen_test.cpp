@@ -182,7 +182,8 @@ TEST_F(DefRecords, QuotedNamesAndTextsReadBackExactly)
   const defreader::Node *file = f.root.find("file");
   ASSERT_TRUE(file);
   // the function, under the file section's own prefix
-  const defreader::Node *func = file->find("func") ? file->find("func")->find("func-member") : nullptr;
+  const defreader::Node *func =
+      file->find("func") ? file->find("func")->find("func-member") : nullptr;
   ASSERT_TRUE(func) << text;
   EXPECT_EQ(func->text("func-mem-name"), "o'neil\\");
   EXPECT_EQ(func->text("func-mem-kind"), "function");
@@ -267,13 +268,13 @@ TEST(DefFile, TheEmptyModelAndFilesThatCannotBeWritten)
 
     std::filesystem::create_directories(dir.file("blocked"));
     writeFile(dir.file("blocked/def"), "a file, not a directory");
-    EXPECT_NE(run(dir.file("blocked")).find("Could not create def directory in " +
-                                            dir.file("blocked")),
-              std::string::npos);
+    EXPECT_NE(
+        run(dir.file("blocked")).find("Could not create def directory in " + dir.file("blocked")),
+        std::string::npos);
 
     std::filesystem::create_directories(dir.file("taken/def/quorvex.def"));
-    EXPECT_NE(run(dir.file("taken")).find("Cannot open file " +
-                                          dir.file("taken/def/quorvex.def") + " for writing!"),
+    EXPECT_NE(run(dir.file("taken"))
+                  .find("Cannot open file " + dir.file("taken/def/quorvex.def") + " for writing!"),
               std::string::npos);
     return !::testing::Test::HasFailure();
   });

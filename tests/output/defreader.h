@@ -17,9 +17,9 @@ namespace defreader
 struct Node
 {
   std::string key;
-  std::string value;           // a string's, here-document's or bare word's text
-  bool block = false;          // a "{ ... }" of children
-  std::vector<Node> children;  // in file order
+  std::string value;          // a string's, here-document's or bare word's text
+  bool block = false;         // a "{ ... }" of children
+  std::vector<Node> children; // in file order
 
   /** Every child of that key, in order. */
   std::vector<const Node *> all(const std::string &k) const

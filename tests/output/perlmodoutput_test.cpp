@@ -114,8 +114,8 @@ TEST(PerlModOutput, WritesPerlDataWithItsSeparators)
              .closeList();
        },
        "[q=>'\\'',b=>'\\\\',x=>'x']", "\n[\n  q => '\\'',\n  b => '\\\\',\n  x => 'x'\n]"},
-      {"closing without a character",
-       [](PerlModOutput &o) { o.openHash().add("x").close(); }, "{x", "\n{x\n"},
+      {"closing without a character", [](PerlModOutput &o) { o.openHash().add("x").close(); }, "{x",
+       "\n{x\n"},
   };
   std::vector<std::string> exprs;
   for (const WriterRow &r : rows)

@@ -329,10 +329,14 @@ void writeClassRefs(FTextStream &t, BaseClassList *bcl, const char *refType)
     quotedLine(t, "    ref-id   = ", bcd->classDef->getOutputFileBase());
     // package-level inheritance has no word of its own here
     t << "    ref-prot = "
-      << (bcd->prot == Public ? "public;" : bcd->prot == Private ? "private;" : "protected;")
+      << (bcd->prot == Public    ? "public;"
+          : bcd->prot == Private ? "private;"
+                                 : "protected;")
       << endl;
     t << "    ref-virt = "
-      << (bcd->virt == Normal ? "non-virtual;" : bcd->virt == Virtual ? "virtual;" : "pure-virtual;")
+      << (bcd->virt == Normal    ? "non-virtual;"
+          : bcd->virt == Virtual ? "virtual;"
+                                 : "pure-virtual;")
       << endl;
     t << "  };" << endl;
   }

@@ -31,8 +31,7 @@ bool PerlModGenerator::generateMakefile()
   // Without the LaTeX files the default target refreshes the two modules (the variables
   // holding their paths come from the rules, so it stands after the include).
   if (!perlmodLatex)
-    makefileStream << "default: " << var("QUORDOCS_PM") << " " << var("QUORSTRUCTURE_PM")
-                   << "\n"
+    makefileStream << "default: " << var("QUORDOCS_PM") << " " << var("QUORSTRUCTURE_PM") << "\n"
                    << "\n";
   makefileStream << "clean: clean-perlmod\n";
   if (perlmodLatex)
@@ -79,9 +78,9 @@ bool PerlModGenerator::generateQuorRules()
     << "\t" << var("QUORDOCS_PM");
   if (perlmodLatex)
   {
-    for (const char *name : {"QUORLATEX_PL", "QUORLATEXSTRUCTURE_PL", "QUORDOCS_TEX",
-                             "QUORSTRUCTURE_TEX", "QUORFORMAT_TEX", "QUORLATEX_TEX",
-                             "QUORLATEX_PDF", "QUORLATEX_DVI"})
+    for (const char *name :
+         {"QUORLATEX_PL", "QUORLATEXSTRUCTURE_PL", "QUORDOCS_TEX", "QUORSTRUCTURE_TEX",
+          "QUORFORMAT_TEX", "QUORLATEX_TEX", "QUORLATEX_PDF", "QUORLATEX_DVI"})
       t << " \\\n\t" << var(name);
     t << " \\\n\t$(addprefix $(" << prefix << "QUORLATEX_TEX:tex=),out aux log)";
   }
@@ -587,7 +586,8 @@ bool PerlModGenerator::generateQuorFormatTex()
        "\\VariableMemberList{FileVariable}{Variables}\n"
        "\\FunctionMemberList{FileFunction}{Functions}\n"
        "\\Zone{File}{\\FileZoneTest}{\\FileZoneEmit}\n"
-       "\\def\\FileZoneTest{\\fieldFileDetailed\\IfEmpty{fieldFileDetailedDoc}\\else\\ZoneFound\\fi\n"
+       "\\def\\FileZoneTest{\\fieldFileDetailed\\IfEmpty{fieldFileDetailedDoc}"
+       "\\else\\ZoneFound\\fi\n"
        "  \\fieldFileTypedefs\\fieldFileVariables\\fieldFileFunctions}\n"
        "\\def\\FileZoneEmit{\\subsection*{File \\fieldFileName}%\n"
        "  \\fieldFileDetailed\\IfEmpty{fieldFileDetailedDoc}\\else\\fieldFileDetailedDoc\\par\\fi\n"

@@ -208,8 +208,8 @@ void PerlModGenerator::generatePerlModForMember(MemberDef *md, Definition *)
       .addFieldQuotedString("protection", getProtectionName(md->protection()))
       .addFieldBoolean("static", md->isStatic());
 
-  addPerlModDocBlock(m_output, "brief", md->getDefFileName(), md->getDefLine(),
-                     md->getOuterScope(), md, md->briefDescription());
+  addPerlModDocBlock(m_output, "brief", md->getDefFileName(), md->getDefLine(), md->getOuterScope(),
+                     md, md->briefDescription());
   addPerlModDocBlock(m_output, "detailed", md->getDefFileName(), md->getDefLine(),
                      md->getOuterScope(), md, md->documentation());
   if (md->memberType() != MemberType_Define && md->memberType() != MemberType_Enumeration)
@@ -255,8 +255,7 @@ void PerlModGenerator::generatePerlModForMember(MemberDef *md, Definition *)
     m_output.addFieldQuotedString("arguments", md->argsString());
   }
 
-  if (!md->initializer().isEmpty())
-    m_output.addFieldQuotedString("initializer", md->initializer());
+  if (!md->initializer().isEmpty()) m_output.addFieldQuotedString("initializer", md->initializer());
   if (md->excpString()) m_output.addFieldQuotedString("exceptions", md->excpString());
 
   if (md->memberType() == MemberType_Enumeration)
@@ -421,8 +420,8 @@ void PerlModGenerator::generatePerlModForNamespace(NamespaceDef *nd)
   declarationSections(*this, nd);
   addPerlModDocBlock(m_output, "brief", nd->getDefFileName(), nd->getDefLine(), nullptr, nullptr,
                      nd->briefDescription());
-  addPerlModDocBlock(m_output, "detailed", nd->getDefFileName(), nd->getDefLine(), nullptr,
-                     nullptr, nd->documentation());
+  addPerlModDocBlock(m_output, "detailed", nd->getDefFileName(), nd->getDefLine(), nullptr, nullptr,
+                     nd->documentation());
   m_output.closeHash();
 }
 
@@ -447,8 +446,7 @@ void PerlModGenerator::generatePerlModForGroup(GroupDef *gd)
       .addFieldQuotedString("name", gd->name())
       .addFieldQuotedString("title", gd->groupTitle());
   nameList(m_output, "files", "name", gd->getFiles(), [](FileDef *fd) { return fd->name(); });
-  nameList(m_output, "classes", "name", gd->getClasses(),
-           [](ClassDef *cd) { return cd->name(); });
+  nameList(m_output, "classes", "name", gd->getClasses(), [](ClassDef *cd) { return cd->name(); });
   nameList(m_output, "namespaces", "name", gd->getNamespaces(),
            [](NamespaceDef *nd) { return nd->name(); });
   nameList(m_output, "pages", "title", gd->getPages(), [](PageDef *pd) { return pd->title(); });
