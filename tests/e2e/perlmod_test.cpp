@@ -286,3 +286,26 @@ TEST(PerlModule, CompactModuleOfSmallCases)
   std::string out;
   EXPECT_EQ(run(dir / "out/perlmod", "perl -c QuorDocs.pm", &out), 0) << out;
 }
+
+TEST(PerlModule, ClassesOfATagFileAreLeftOut)
+{
+  TempDir lib, app;
+  lib.write("lib.h", "/** A class from elsewhere. */\nclass Ext { public: /** f */ void f(); };\n");
+  lib.write("Revororu", "INPUT = lib.h\nOUTPUT_DIRECTORY = out\nGENERATE_HTML = NO\n"
+                        "GENERATE_LATEX = NO\nGENERATE_TAGFILE = lib.tag\n");
+  ASSERT_EQ(runQuorvex(lib, "Revororu").status, 0);
+  app.write("app.h", "#include \"lib.h\"\n/** Mine. */\nclass Mine : public Ext {};\n");
+  app.write("Revororu", "INPUT = app.h\nOUTPUT_DIRECTORY = out\nGENERATE_HTML = NO\n"
+                        "GENERATE_LATEX = NO\nHAVE_DOT = NO\nTAGFILES = \"" +
+                            lib.path() +
+                            "/lib.tag=../lib\"\nGENERATE_PERLMOD = YES\nPERLMOD_PRETTY = NO\n"
+                            "GENERATE_AUTOGEN_DEF = YES\n");
+  RunResult r = runQuorvex(app, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::string pm = TempDir::read(app / "out/perlmod/QuorDocs.pm");
+  EXPECT_EQ(pm.rfind("$quordocs={classes=>[{name=>'Mine',base=>[{name=>'Ext',", 0), 0u) << pm;
+  EXPECT_EQ(countOf(pm, "{name=>'Ext',"), 1) << pm; // only as the base
+  std::string def = TempDir::read(app / "out/def/quorvex.def");
+  EXPECT_EQ(countOf(def, "cp-name"), 1) << def;
+  EXPECT_TRUE(contains(def, "cp-name   = 'Mine';")) << def;
+}
