@@ -153,7 +153,8 @@ TEST_F(DefRecords, QuotedNamesAndTextsReadBackExactly)
   MemberDef *low = m.member(m.global(), MemberType_EnumValue, "", "Low");
   MemberDef *high = m.member(m.global(), MemberType_EnumValue, "", "High");
   high->setInitializer("= 'h'");
-  for (MemberDef *v : {low, high})
+  MemberDef *odd = m.member(m.global(), MemberType_EnumValue, "", "a;b='c'");
+  for (MemberDef *v : {low, high, odd})
   {
     v->setFileDef(fd);
     v->setAnchor();
@@ -165,6 +166,7 @@ TEST_F(DefRecords, QuotedNamesAndTextsReadBackExactly)
   enums.append(en);
   enums.append(low); // a value in the list is still not a member of its own
   enums.append(high);
+  enums.append(odd);
 
   std::string text;
   defreader::File f = readBack(
@@ -204,11 +206,12 @@ TEST_F(DefRecords, QuotedNamesAndTextsReadBackExactly)
   ASSERT_TRUE(enumSection);
   ASSERT_EQ(enumSection->all("enum-member").size(), 1u) << text;
   auto values = enumSection->find("enum-member")->all("enum-mem-enum");
-  ASSERT_EQ(values.size(), 2u);
+  ASSERT_EQ(values.size(), 3u);
   EXPECT_EQ(values[0]->text("enum-name"), "Low");
   EXPECT_EQ(values[0]->text("enum-value"), "<none>");
   EXPECT_EQ(values[1]->text("enum-name"), "High");
   EXPECT_EQ(values[1]->text("enum-value"), "= 'h'");
+  EXPECT_EQ(values[2]->text("enum-name"), "a;b='c'"); // a name no bare word can hold
   // the file's own record
   const defreader::Node *own = f.root.all("file").back();
   EXPECT_EQ(own->text("file-name"), "it's\\");

@@ -4,6 +4,7 @@
 
 #include "defgen.h"
 
+#include <cctype>
 #include <cstring>
 
 #include "arguments.h"
@@ -77,6 +78,19 @@ void quotedLine(FTextStream &t, const QCString &key, const char *value)
   t << key;
   writeDEFString(t, value);
   t << ";" << endl;
+}
+
+/** A name as a bare word when it is one (letters, digits and underscores), else quoted: a
+ *  name of another language may hold what would end the record. */
+void writeDEFWord(FTextStream &t, const QCString &name)
+{
+  bool word = !name.isEmpty();
+  for (const char *p = name.data(); word && *p; p++)
+    word = isalnum((unsigned char)*p) || *p == '_';
+  if (word)
+    t << name;
+  else
+    writeDEFString(t, name);
 }
 
 const char *protectionWord(Protection p)
@@ -249,7 +263,9 @@ void generateDEFForMember(MemberDef *md, FTextStream &t, Definition *def, const 
     {
       for (MemberDef *emd : *values)
       {
-        t << M << "enum = { enum-name = " << emd->name() << ";";
+        t << M << "enum = { enum-name = ";
+        writeDEFWord(t, emd->name());
+        t << ";";
         if (!emd->initializer().isEmpty())
         {
           t << " enum-value = ";
