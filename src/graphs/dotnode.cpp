@@ -5,6 +5,7 @@
 
 #include "classdef.h"
 #include "dotgraph.h"
+#include "export/defgen.h"
 #include "ftextstream.h"
 #include "memberdef.h"
 #include "membergroup.h"
@@ -596,13 +597,21 @@ void DotNode::writeDEF(FTextStream &t) const
   const char *nodePrefix = "        node-";
   t << "      node = {" << endl;
   t << nodePrefix << "id    = " << m_number << ";" << endl;
-  t << nodePrefix << "label = '" << m_label << "';" << endl;
+  t << nodePrefix << "label = ";
+  writeDEFString(t, m_label);
+  t << ";" << endl;
   QCString ext, refId;
   if (splitUrl(m_url, ext, refId))
   {
-    t << nodePrefix << "link = {" << endl
-      << "  " << nodePrefix << "link-id = '" << refId << "';" << endl;
-    if (!ext.isEmpty()) t << "  " << nodePrefix << "link-external = '" << ext << "';" << endl;
+    t << nodePrefix << "link = {" << endl << "  " << nodePrefix << "link-id = ";
+    writeDEFString(t, refId);
+    t << ";" << endl;
+    if (!ext.isEmpty())
+    {
+      t << "  " << nodePrefix << "link-external = ";
+      writeDEFString(t, ext);
+      t << ";" << endl;
+    }
     t << "        };" << endl;
   }
   for (size_t i = 0; i < m_children.size(); i++)
@@ -610,12 +619,13 @@ void DotNode::writeDEF(FTextStream &t) const
     const EdgeInfo &ei = m_edgeInfo[i];
     t << "        node-child = {" << endl;
     t << "          child-id = '" << m_children[i]->m_number << "';" << endl;
-    t << "          relation = " << relationName(ei.m_color, true) << ";" << endl;
+    // a relation without a word is left out: an empty value is not one the format accepts
+    const char *relation = relationName(ei.m_color, true);
+    if (*relation) t << "          relation = " << relation << ";" << endl;
     if (!ei.m_label.isEmpty())
     {
-      t << "          edgelabel = <<_EnD_oF_dEf_TeXt_" << endl
-        << ei.m_label << endl
-        << "_EnD_oF_dEf_TeXt_;" << endl;
+      t << "          edgelabel = ";
+      writeDEFHereDoc(t, ei.m_label);
     }
     t << "        }; /* node-child */" << endl;
   }

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "foundation/tempdir_fixture.h"
+#include "export/defgen.h"
 #include "graphfixture.h"
+#include "output/defreader.h"
 
 using namespace graphtest;
 
@@ -140,6 +142,38 @@ TEST_F(ExportTest, NodeFragments)
                   "        }; /* node-child */\n"
                   "      }; /* node */\n",
        false},
+      {"quote in label, marker line in edge label",
+       [](ExportTest &f)
+       {
+         DotNode *n = f.node(7, "o'neil\\", "$o'neil");
+         link(n, f.node(12, "B"), 3, 0, "m_a\n_EnD_oF_dEf_TeXt_;\n#shell");
+         return n;
+       },
+       true,
+       "      <node id=\"7\">\n"
+       "        <label>o&apos;neil\\</label>\n"
+       "        <link refid=\"o&apos;neil\"/>\n"
+       "        <childnode refid=\"12\" relation=\"usage\">\n"
+       "          <edgelabel>m_a</edgelabel>\n"
+       "          <edgelabel>_EnD_oF_dEf_TeXt_;</edgelabel>\n"
+       "          <edgelabel>#shell</edgelabel>\n"
+       "        </childnode>\n"
+       "      </node>\n",
+       kDefHead + "        node-label = 'o\\'neil\\\\';\n"
+                  "        node-link = {\n"
+                  "          node-link-id = 'o\\'neil';\n"
+                  "        };\n"
+                  "        node-child = {\n"
+                  "          child-id = '12';\n"
+                  "          relation = usage;\n"
+                  "          edgelabel = <<_EnD_oF_dEf_TeXt_1\n"
+                  "m_a\n"
+                  "_EnD_oF_dEf_TeXt_;\n"
+                  "#shell\n"
+                  "_EnD_oF_dEf_TeXt_1;\n"
+                  "        }; /* node-child */\n"
+                  "      }; /* node */\n",
+       false},
       {"colour 4",
        [](ExportTest &f)
        {
@@ -159,7 +193,6 @@ TEST_F(ExportTest, NodeFragments)
        kDefHead + "        node-label = 'A';\n"
                   "        node-child = {\n"
                   "          child-id = '9';\n"
-                  "          relation = ;\n"
                   "        }; /* node-child */\n"
                   "        node-child = {\n"
                   "          child-id = '10';\n"
@@ -206,6 +239,31 @@ TEST_F(ExportTest, FragmentsShowTheNumbersGivenAtCreation)
   std::string def = written([&](FTextStream &t) { root->writeDEF(t); });
   EXPECT_NE(def.find("node-id    = 41;"), std::string::npos);
   EXPECT_NE(def.find("child-id = '42';"), std::string::npos);
+}
+
+TEST_F(ExportTest, DefinitionFragmentReadsBackInsideItsValue)
+{
+  DotNode *n = node(7, "o'neil\\", "$o'neil");
+  link(n, node(12, "B"), 3, 0, "m_a\n_EnD_oF_dEf_TeXt_;\n#shell");
+  std::string fragment = written([&](FTextStream &t) { n->writeDEF(t); });
+  auto record = [&](FTextStream &t)
+  {
+    t << "graph = ";
+    writeDEFHereDoc(t, fragment.c_str());
+  };
+  std::string file = "AutoGen Definitions dummy;\n" + written(record);
+  defreader::File outer = defreader::read(file);
+  ASSERT_EQ(outer.error, "") << file;
+  EXPECT_TRUE(outer.directives.empty());
+  EXPECT_EQ(outer.root.text("graph"), fragment);
+  defreader::File inner = defreader::read("AutoGen Definitions g;\n" + fragment);
+  ASSERT_EQ(inner.error, "") << fragment;
+  EXPECT_TRUE(inner.directives.empty());
+  const defreader::Node *nd = inner.root.find("node");
+  ASSERT_TRUE(nd);
+  EXPECT_EQ(nd->text("node-label"), "o'neil\\");
+  EXPECT_EQ(nd->find("node-link")->text("node-link-id"), "o'neil");
+  EXPECT_EQ(nd->find("node-child")->text("edgelabel"), "m_a\n_EnD_oF_dEf_TeXt_;\n#shell");
 }
 
 } // namespace

@@ -3,14 +3,12 @@
 
 #include "qcstring.h"
 
-// not built yet: records the absolute path of the configuration file for the
-// Perl-module make rules.
-inline void setPerlModRevororu(const QCString &path)
-{
-  (void)path;
-}
+/** Records the configuration file \a path (and the current directory) for the make rules
+ *  of the Perl module, which run the program again on it when it changes. */
+void setPerlModRevororu(const QCString &path);
 
-// not built yet: writes the model as a Perl module with its make rules.
-inline void generatePerlMod() {}
+/** Writes the model as the Perl module QuorDocs.pm into OUTPUT_DIRECTORY/perlmod, with its
+ *  structure description, make rules and, with PERLMOD_LATEX, the LaTeX scripts. */
+void generatePerlMod();
 
 #endif
