@@ -229,3 +229,90 @@ TEST_F(VhdlCodeTest, LineAnchorsAndSearchWords)
 }
 
 } // namespace
+
+namespace
+{
+
+/** Checks that lines and font classes open and close in pairs and keeps the text written,
+ *  with a line break for every line end. */
+class BalanceSink : public CodeSink
+{
+public:
+  void startCodeLine(bool n) override
+  {
+    if (inLine || fonts) faults++;
+    inLine = true;
+    CodeSink::startCodeLine(n);
+  }
+  void endCodeLine() override
+  {
+    if (!inLine || fonts) faults++;
+    inLine = false;
+    written += '\n';
+    CodeSink::endCodeLine();
+  }
+  void startFontClass(const char *c) override
+  {
+    if (!inLine) faults++;
+    fonts++;
+    CodeSink::startFontClass(c);
+  }
+  void endFontClass() override
+  {
+    if (fonts-- <= 0) faults++;
+    CodeSink::endFontClass();
+  }
+  void codify(const char *t) override
+  {
+    if (t && *t && !inLine) faults++;
+    if (t) written += t;
+  }
+  void writeCodeLink(const char *, const char *, const char *, const char *name,
+                     const char *) override
+  {
+    if (!inLine) faults++;
+    if (name) written += name;
+  }
+  bool inLine = false;
+  int fonts = 0, faults = 0;
+  std::string written;
+};
+
+TEST_F(VhdlCodeTest, EveryByteReachesABalancedSink)
+{
+  std::string longLine = repeated("sig_a <= sig_b and \"0101\" ", 40000) + "\n";
+  std::string parens = repeated("(", 10000);
+  const char *endings[] = {
+      "function add (a : integer;\n b : bit",       // inside a subprogram header
+      "p1 : process (clk,\n rst",                    // inside a sensitivity list
+      "u1 : counter port map (clk => sys_clk,\n q", // inside a map
+      "component counter\n port (a : in bit",       // inside a component
+      "package body pkg is\nfunction f (a : bit) return bit is\nbegin\n",
+      "use ieee.std_logic",                          // inside a use clause
+      "a <= b;\r\nc <= d;\r\n",                       // CR line ends
+      "sig\xe4l_\xc3\xa9 <= \x80\xff;\n",            // bytes above 0x7f
+      "u1 : counter port map (a => b => c);\n",     // a second arrow
+      "x : process\n  variable v : bit;\nbegin\nend process;\n",
+  };
+  std::vector<std::string> texts(std::begin(endings), std::end(endings));
+  texts.push_back(longLine);
+  texts.push_back(parens);
+  texts.push_back("function f " + parens);
+  texts.push_back("u1 : c port map " + parens);
+  for (const std::string &t : texts)
+  {
+    for (const char *file : {"a.vhd", "pins.ucf"})
+    {
+      BalanceSink sink;
+      parseVhdlCode(sink, "top::rtl", t.c_str(), false, nullptr, w.otherFile(file), -1, -1, false,
+                    nullptr, false, nullptr);
+      EXPECT_EQ(sink.faults, 0) << t.substr(0, 60);
+      EXPECT_FALSE(sink.inLine);
+      std::string expected = t;
+      if (expected.empty() || expected.back() != '\n') expected += '\n';
+      EXPECT_EQ(sink.written, expected) << t.substr(0, 60);
+    }
+  }
+}
+
+} // namespace
