@@ -78,15 +78,14 @@ void VhdlCodeModel::codifyLines(const char *text, const char *unit, bool classLi
 {
   if (text == nullptr) return;
   const char *p = text;
-  while (const char *nl = strchr(p, '\n'))
+  for (;;)
   {
-    std::string piece(p, (size_t)(nl - p));
+    p = writeWords(p, unit, classLink);
+    if (*p != '\n') break;
     lines.yyLineNr++;
-    writeWord(piece.c_str(), unit, classLink);
     lines.nextCodeLine();
-    p = nl + 1;
+    p++;
   }
-  writeWord(p, unit, classLink);
 }
 
 void VhdlCodeModel::writeInClass(const char *cls, const char *text)
@@ -165,9 +164,8 @@ void VhdlCodeModel::flushPlain(std::string &pending)
   pending.clear();
 }
 
-void VhdlCodeModel::writeWord(const char *text, const char *unit, bool classLink)
+const char *VhdlCodeModel::writeWords(const char *text, const char *unit, bool classLink)
 {
-  if (text == nullptr) return;
   bool hasUnit = unit && *unit;
   std::string pending; // text for the sink as it is, written as one run
   std::string word;
@@ -202,7 +200,8 @@ void VhdlCodeModel::writeWord(const char *text, const char *unit, bool classLink
         generateMemLink(unit, w);
     }
   };
-  for (const char *p = text; *p; ++p)
+  const char *p = text;
+  for (; *p && *p != '\n'; ++p)
   {
     char c = *p;
     switch (c)
@@ -218,6 +217,7 @@ void VhdlCodeModel::writeWord(const char *text, const char *unit, bool classLink
   }
   if (!word.empty()) writeCollected(true);
   flushPlain(pending);
+  return p;
 }
 
 // ---------------------------------------------------------------------------------------

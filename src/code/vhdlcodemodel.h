@@ -61,7 +61,9 @@ public:
   bool writeColoredWord(const QCString &word);
   /** A string or a number in its class; false, writing nothing, for any other word. */
   bool checkVhdlString(const QCString &word);
-  void writeWord(const char *text, const char *unit, bool classLink);
+  /** The word writer up to the end of \a text or its first line break; returns where it
+   *  stopped. */
+  const char *writeWords(const char *text, const char *unit, bool classLink);
 
   // ---- links ----
   void generateMemLink(const QCString &unit, const QCString &mem);

@@ -225,7 +225,18 @@ TEST_F(VhdlCodeTest, LineAnchorsAndSearchWords)
   EXPECT_EQ(sink.text(),
             "n42[top::sys_clk2] L( vhdlchar{ link{enable -> top::enable} } ) n43[top] L( "
             "vhdlchar{ \"x\" } ) n44 L( vhdlchar{ \"y\" } )");
-  EXPECT_EQ(search.text, " doc(b.vhd#l00001,src) doc(b.vhd#l00042,src) w:enable doc(b.vhd#l00043,src) w:x w:y");
+  EXPECT_EQ(search.text, " doc(b.vhd#l00001,src) doc(b.vhd#l00042,src) w:enable "
+                         "doc(b.vhd#l00043,src) w:x w:y");
+
+  // a member's body begins with the line break before its first line
+  sink.clear();
+  search.text.clear();
+  parseVhdlCode(sink, nullptr, "\nenable\nx", false, nullptr, fd, 42, -1, false, sig, false,
+                nullptr);
+  EXPECT_EQ(sink.text(), "n42[top::sys_clk2] L( vhdlchar{ link{enable -> top::enable} } ) "
+                         "n43[top] L( vhdlchar{ \"x\" } )");
+  EXPECT_EQ(search.text, " doc(b.vhd#l00001,src) doc(b.vhd#l00042,src) w:enable "
+                         "doc(b.vhd#l00043,src) w:x");
 }
 
 } // namespace
