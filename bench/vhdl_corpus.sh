@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Highlights every VHDL file of a real corpus (the VHDL libraries that Debian's ghdl-common
 # installs under /usr/lib/ghdl/src) on one thread and prints the megabytes per second, for the
-# corpus and for every text doubled; the ratio of the two times should be at most 2.2.
+# corpus and for the doubled corpus (every file twice); the ratio of the two times should be at
+# most 2.2, and the rate at least 5 MB/s.
 # A benchmark, not a test. Usage: bench/vhdl_corpus.sh --source [corpus directory]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,20 +26,8 @@ cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEX_TESTS=OF
 cmake --build build/bench -j4 --target bench_vhdl_highlight >/dev/null
 BENCH=build/bench/bench_vhdl_highlight
 
-# the best of three runs of each, so that a busy machine disturbs the ratio less
-best() {
-  local out secs bestout="" bestsecs=""
-  for _ in 1 2 3; do
-    out=$("$BENCH" "$@" "${FILES[@]}")
-    secs=$(sed -n 's/.*: \([0-9.]*\) s,.*/\1/p' <<<"$out")
-    if [ -z "$bestsecs" ] || awk -v a="$secs" -v b="$bestsecs" 'BEGIN { exit !(a < b) }'; then
-      bestsecs=$secs; bestout=$out
-    fi
-  done
-  echo "$bestout"
-}
-single=$(best)
-double=$(best --double)
+single=$("$BENCH" "${FILES[@]}")
+double=$("$BENCH" --double "${FILES[@]}")
 echo "single: $single"
 echo "double: $double"
 s1=$(sed -n 's/.*: \([0-9.]*\) s,.*/\1/p' <<<"$single")
