@@ -19,8 +19,8 @@ class MemberDef;
  *  flags after \a s and after \a memberDef belong to the parser interface and are not used.
  *  Every call starts outside any unit header, component, map and subprogram. */
 void parseVhdlCode(CodeOutputInterface &od, const char *className, const QCString &s, bool,
-                   const char *exName, FileDef *fd, int startLine, int endLine,
-                   bool inlineFragment, MemberDef *memberDef, bool, Definition *searchCtx);
+                   const char *exName, FileDef *fd, int startLine, int endLine, bool inlineFragment,
+                   MemberDef *memberDef, bool, Definition *searchCtx);
 
 /** Forgets the names declared in the current process or subprogram. */
 void resetVhdlCodeParserState();

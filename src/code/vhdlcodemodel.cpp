@@ -136,9 +136,11 @@ bool VhdlCodeModel::checkVhdlString(const QCString &word)
   {
     // the first part between blanks and quotes decides
     const char *q = p;
-    while (*q == '"' || *q == ' ' || *q == '\t' || *q == '\n' || *q == '\r') q++;
+    while (*q == '"' || *q == ' ' || *q == '\t' || *q == '\n' || *q == '\r')
+      q++;
     const char *e = q;
-    while (*e && *e != '"' && *e != ' ' && *e != '\t' && *e != '\n' && *e != '\r') e++;
+    while (*e && *e != '"' && *e != ' ' && *e != '\t' && *e != '\n' && *e != '\r')
+      e++;
     if (e > q && VhdlDocGen::isNumber(QCString(q, (uint)(e - q))))
     {
       lines.code->codify("\"");
@@ -206,7 +208,15 @@ const char *VhdlCodeModel::writeWords(const char *text, const char *unit, bool c
     char c = *p;
     switch (c)
     {
-    case ' ': case ',': case ';': case ':': case '(': case ')': case '\r': case '\t': case '.':
+    case ' ':
+    case ',':
+    case ';':
+    case ':':
+    case '(':
+    case ')':
+    case '\r':
+    case '\t':
+    case '.':
       if (!word.empty()) writeCollected(false);
       pending += c;
       break;
@@ -337,8 +347,8 @@ void VhdlCodeModel::codifyMapLines(const QCString &text)
       QCString w(temp.c_str());
       temp.clear();
       QCString lw = w.lower();
-      bool keyword = lw == "entity" || lw == "component" || lw == "configuration" ||
-                     lw == "port" || lw == "generic";
+      bool keyword = lw == "entity" || lw == "component" || lw == "configuration" || lw == "port" ||
+                     lw == "generic";
       if ((wordCounter == 2 || wordCounter == 3) && !keyword)
       {
         portMapComp = w;
@@ -404,8 +414,10 @@ void VhdlCodeModel::writeAssociation(const QCString &text)
   {
     const char *p = side.data() ? side.data() : "";
     size_t len = strlen(p), b = 0, e = len;
-    while (b < len && isBlank(p[b])) b++;
-    while (e > b && isBlank(p[e - 1])) e--;
+    while (b < len && isBlank(p[b]))
+      b++;
+    while (e > b && isBlank(p[e - 1]))
+      e--;
     if (b > 0) lines.code->codify(std::string(p, b).c_str());
     QCString core(p + b, (uint)(e - b));
     if (!core.isEmpty())

@@ -26,16 +26,16 @@ public:
   CodeLines lines{vhdlLinePolicy()};
 
   // ---- reset by every run ----
-  QCString currClass;   ///< the unit whose members names link to ("_" + name for a body)
-  QCString tempComp;    ///< the component whose declaration is being written
-  QCString portMapComp; ///< the unit instantiated by the map being written
-  QCString funcProto;   ///< the subprogram or process header being collected
-  QCString prevString;  ///< the last word or header read
-  int braceCount = 0;   ///< parenthesis depth in a header, component or map
-  bool isProto = false;       ///< the subprogram header has been written
-  bool isFuncProto = false;   ///< inside a process header or body
-  bool isComponent = false;   ///< in a component declaration before its port clause
-  bool isPackageBody = false; ///< inside a package body
+  QCString currClass;          ///< the unit whose members names link to ("_" + name for a body)
+  QCString tempComp;           ///< the component whose declaration is being written
+  QCString portMapComp;        ///< the unit instantiated by the map being written
+  QCString funcProto;          ///< the subprogram or process header being collected
+  QCString prevString;         ///< the last word or header read
+  int braceCount = 0;          ///< parenthesis depth in a header, component or map
+  bool isProto = false;        ///< the subprogram header has been written
+  bool isFuncProto = false;    ///< inside a process header or body
+  bool isComponent = false;    ///< in a component declaration before its port clause
+  bool isPackageBody = false;  ///< inside a package body
   bool constraintFile = false; ///< the text is a pin-constraint file (".ucf", ".qsf")
   bool atLineStart = true;     ///< the last match ended a line, or nothing was read yet
 

@@ -371,9 +371,31 @@ bool isFormatDelimiter(char c)
 {
   switch (c)
   {
-  case '[': case ']': case '.': case '/': case ':': case '<': case '>': case ',': case ';':
-  case '\'': case '+': case '-': case '*': case '|': case '&': case '=': case '(': case ')':
-  case '"': case ' ': case '\t': case '\n': case '\r': case '\f': case '\v':
+  case '[':
+  case ']':
+  case '.':
+  case '/':
+  case ':':
+  case '<':
+  case '>':
+  case ',':
+  case ';':
+  case '\'':
+  case '+':
+  case '-':
+  case '*':
+  case '|':
+  case '&':
+  case '=':
+  case '(':
+  case ')':
+  case '"':
+  case ' ':
+  case '\t':
+  case '\n':
+  case '\r':
+  case '\f':
+  case '\v':
     return true;
   default:
     return false;
@@ -436,7 +458,14 @@ void VhdlDocGen::formatString(const QCString &s, OutputList &ol, const MemberDef
     char c = p[j];
     switch (c)
     {
-    case '"': case '\'': case '(': case ')': case ',': case ':': case '[': case ']':
+    case '"':
+    case '\'':
+    case '(':
+    case ')':
+    case ',':
+    case ':':
+    case '[':
+    case ']':
       if (temp.empty() || temp.back() != ' ') temp += ' ';
       temp += c;
       temp += ' ';

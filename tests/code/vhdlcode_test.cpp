@@ -60,8 +60,7 @@ protected:
     CodeSink sink([this](const char *r, const char *f, const char *a)
                   { return w.target(r, f, a); });
     FileDef *fd = fileName ? w.otherFile(fileName) : nullptr;
-    parseVhdlCode(sink, scope, text, false, nullptr, fd, startLine, -1, false, md, false,
-                  nullptr);
+    parseVhdlCode(sink, scope, text, false, nullptr, fd, startLine, -1, false, md, false, nullptr);
     return sink.text();
   }
 
@@ -80,8 +79,9 @@ protected:
 
 TEST_F(VhdlCodeTest, LinesWithAndWithoutAFinalLineBreak)
 {
-  const char *two = "n1 L( vhdlchar{ \"a\" } \" \" vhdlchar{ \"<=\" } \" \" vhdlchar{ \"b\" } \";\" ) "
-                    "n2 L( vhdlchar{ \"c\" } )";
+  const char *two =
+      "n1 L( vhdlchar{ \"a\" } \" \" vhdlchar{ \"<=\" } \" \" vhdlchar{ \"b\" } \";\" ) "
+      "n2 L( vhdlchar{ \"c\" } )";
   EXPECT_EQ(run("a <= b;\nc"), two);
   EXPECT_EQ(run("a <= b;\nc\n"), two);
   EXPECT_EQ(run(""), "");
@@ -90,10 +90,11 @@ TEST_F(VhdlCodeTest, LinesWithAndWithoutAFinalLineBreak)
 TEST_F(VhdlCodeTest, Comments)
 {
   const char *text = "x <= 1;\n--! doc\ny; --! note\n-- plain\n";
-  EXPECT_EQ(run(text),
-            "n1 L( vhdlchar{ \"x\" } \" \" vhdlchar{ \"<=\" } \" \" vhdllogic{ \"1\" } \";\" ) "
-            "n2 L( keyword{ \"--! doc\" } ) n3 L( vhdlchar{ \"y\" } \";\" keyword{ \" --! note\" } ) "
-            "n4 L( keyword{ \"-- plain\" } )");
+  EXPECT_EQ(
+      run(text),
+      "n1 L( vhdlchar{ \"x\" } \" \" vhdlchar{ \"<=\" } \" \" vhdllogic{ \"1\" } \";\" ) "
+      "n2 L( keyword{ \"--! doc\" } ) n3 L( vhdlchar{ \"y\" } \";\" keyword{ \" --! note\" } ) "
+      "n4 L( keyword{ \"-- plain\" } )");
   Config_getBool("STRIP_CODE_COMMENTS") = true;
   // the line of the stripped comment goes, the next keeps its number; "--" stays
   EXPECT_EQ(run(text),
@@ -103,54 +104,53 @@ TEST_F(VhdlCodeTest, Comments)
 
 TEST_F(VhdlCodeTest, Constructs)
 {
-  expectCases(
-      {
-          // instance headers: the instantiated unit is linked
-          {"u1 : entity work.counter port map (",
-           "n1 L( \"u1 : \" vhdlkeyword{ \"entity\" } \" work.\" link{counter -> counter} \" \" "
-           "vhdlkeyword{ \"port\" } \" \" vhdlkeyword{ \"map\" } \" (\" )"},
-          {"u1 : counter port map (",
-           "n1 L( \"u1\" \" \" \":\" \" \" link{counter -> counter} \" \" \"port\" \" \" \"map\" \" \" "
-           "\"(\" )"},
-          {"port map (", "n1 L( vhdlkeyword{ \"port\" } \" \" vhdlkeyword{ \"map\" } \" (\" )"},
-          // formals link into the instantiated unit, actuals into the current one
-          {"u1 : counter port map (clk    =>  sys_clk, q => \"0101\");",
-           "n1 L( \"u1\" \" \" \":\" \" \" link{counter -> counter} \" \" \"port\" \" \" \"map\" \" \" "
-           "\"(\" link{clk -> counter::clk} \"    \" \"=>\" \"  \" link{sys_clk -> top::sys_clk} "
-           "\",\" \" \" link{q -> counter::q} \" \" \"=>\" \" \" \"\"\" vhdllogic{ \"0101\" } \"\"\" "
-           "vhdlchar{ \")\" } \";\" )"},
-          {"use ieee.std_logic_1164.all;",
-           "n1 L( vhdlkeyword{ \"use \" } \"ieee\" \".\" link{std_logic_1164 -> std_logic_1164} "
-           "\".\" vhdlkeyword{ \"all\" } \";\" )"},
-          {"library ieee;", "n1 L( vhdlkeyword{ \"library \" } keywordflow{ \"ieee\" } \";\" )"},
-          // a clause of four parts keeps all of its text
-          {"use a.std_logic_1164.b.c;",
-           "n1 L( vhdlkeyword{ \"use \" } \"a\" \".\" link{std_logic_1164 -> std_logic_1164} "
-           "\".b\" \".c\" \";\" )"},
-          {"function add (a, b : integer) return integer is",
-           "n1 L( vhdlkeyword{ \"function\" } \" \" \"add\" \" (\" \"a\" \", \" \"b\" \" : \" "
-           "comment{ \"integer\" } \")\" \" \" vhdlkeyword{ \"return\" } \" \" comment{ \"integer\" } "
-           "\" \" vhdlkeyword{ \"is\" } )"},
-          {"p1 : process (clk, enable)",
-           "n1 L( \"p1\" \" : \" vhdlkeyword{ \"process\" } \" (\" \"clk\" \", \" "
-           "link{enable -> top::enable} \")\" )"},
-          // at the very start, without label or blank, process is only a keyword
-          {"process (clk)",
-           "n1 L( vhdlkeyword{ \"process\" } \" \" vhdlchar{ \"(\" } vhdlchar{ \"clk\" } "
-           "vhdlchar{ \")\" } )"},
-          {"goto break x'event",
-           "n1 L( vhdlchar{ \"goto\" } \" \" vhdlchar{ \"break\" } \" \" vhdlchar{ \"x\" } "
-           "vhdlchar{ \"'\" } vhdlchar{ \"event\" } )"},
-          // a blank and "-" in a component declaration, and "-" alone
-          {"component counter\n  a : bit -1(-2)",
-           "n1 L( vhdlkeyword{ \"component\" } \" \" link{counter -> counter} ) n2 L( \"  \" "
-           "\"a\" \" : \" comment{ \"bit\" } keyword{ \" -\" } vhdllogic{ \"1\" } \"(\" "
-           "vhdlchar{ \"-\" } vhdllogic{ \"2\" } \")\" )"},
-          // enable is no constraint keyword in VHDL
-          {"enable <= '1';",
-           "n1 L( vhdlchar{ link{enable -> top::enable} } \" \" vhdlchar{ \"<=\" } \" \" "
-           "vhdlchar{ \"'\" } vhdllogic{ \"1\" } vhdlchar{ \"'\" } \";\" )"},
-      });
+  expectCases({
+      // instance headers: the instantiated unit is linked
+      {"u1 : entity work.counter port map (",
+       "n1 L( \"u1 : \" vhdlkeyword{ \"entity\" } \" work.\" link{counter -> counter} \" \" "
+       "vhdlkeyword{ \"port\" } \" \" vhdlkeyword{ \"map\" } \" (\" )"},
+      {"u1 : counter port map (",
+       "n1 L( \"u1\" \" \" \":\" \" \" link{counter -> counter} \" \" \"port\" \" \" \"map\" \" \" "
+       "\"(\" )"},
+      {"port map (", "n1 L( vhdlkeyword{ \"port\" } \" \" vhdlkeyword{ \"map\" } \" (\" )"},
+      // formals link into the instantiated unit, actuals into the current one
+      {"u1 : counter port map (clk    =>  sys_clk, q => \"0101\");",
+       "n1 L( \"u1\" \" \" \":\" \" \" link{counter -> counter} \" \" \"port\" \" \" \"map\" \" \" "
+       "\"(\" link{clk -> counter::clk} \"    \" \"=>\" \"  \" link{sys_clk -> top::sys_clk} "
+       "\",\" \" \" link{q -> counter::q} \" \" \"=>\" \" \" \"\"\" vhdllogic{ \"0101\" } \"\"\" "
+       "vhdlchar{ \")\" } \";\" )"},
+      {"use ieee.std_logic_1164.all;",
+       "n1 L( vhdlkeyword{ \"use \" } \"ieee\" \".\" link{std_logic_1164 -> std_logic_1164} "
+       "\".\" vhdlkeyword{ \"all\" } \";\" )"},
+      {"library ieee;", "n1 L( vhdlkeyword{ \"library \" } keywordflow{ \"ieee\" } \";\" )"},
+      // a clause of four parts keeps all of its text
+      {"use a.std_logic_1164.b.c;",
+       "n1 L( vhdlkeyword{ \"use \" } \"a\" \".\" link{std_logic_1164 -> std_logic_1164} "
+       "\".b\" \".c\" \";\" )"},
+      {"function add (a, b : integer) return integer is",
+       "n1 L( vhdlkeyword{ \"function\" } \" \" \"add\" \" (\" \"a\" \", \" \"b\" \" : \" "
+       "comment{ \"integer\" } \")\" \" \" vhdlkeyword{ \"return\" } \" \" comment{ \"integer\" } "
+       "\" \" vhdlkeyword{ \"is\" } )"},
+      {"p1 : process (clk, enable)",
+       "n1 L( \"p1\" \" : \" vhdlkeyword{ \"process\" } \" (\" \"clk\" \", \" "
+       "link{enable -> top::enable} \")\" )"},
+      // at the very start, without label or blank, process is only a keyword
+      {"process (clk)",
+       "n1 L( vhdlkeyword{ \"process\" } \" \" vhdlchar{ \"(\" } vhdlchar{ \"clk\" } "
+       "vhdlchar{ \")\" } )"},
+      {"goto break x'event",
+       "n1 L( vhdlchar{ \"goto\" } \" \" vhdlchar{ \"break\" } \" \" vhdlchar{ \"x\" } "
+       "vhdlchar{ \"'\" } vhdlchar{ \"event\" } )"},
+      // a blank and "-" in a component declaration, and "-" alone
+      {"component counter\n  a : bit -1(-2)",
+       "n1 L( vhdlkeyword{ \"component\" } \" \" link{counter -> counter} ) n2 L( \"  \" "
+       "\"a\" \" : \" comment{ \"bit\" } keyword{ \" -\" } vhdllogic{ \"1\" } \"(\" "
+       "vhdlchar{ \"-\" } vhdllogic{ \"2\" } \")\" )"},
+      // enable is no constraint keyword in VHDL
+      {"enable <= '1';",
+       "n1 L( vhdlchar{ link{enable -> top::enable} } \" \" vhdlchar{ \"<=\" } \" \" "
+       "vhdlchar{ \"'\" } vhdllogic{ \"1\" } vhdlchar{ \"'\" } \";\" )"},
+  });
 }
 
 TEST_F(VhdlCodeTest, ComponentAndPackageBodyStates)
@@ -163,17 +163,19 @@ TEST_F(VhdlCodeTest, ComponentAndPackageBodyStates)
             "vhdlkeyword{ \"component\" } \";\" ) n4 L( link{clk -> counter::clk} \" <= \" \"s\" "
             "\";\" )");
   // a function in a package body is highlighted as a subprogram to its end, then as usual
-  EXPECT_EQ(run("package body pkg is\nfunction add (a : integer) return bit is\n begin\n"
-                " if a then\n end if;\nend function add;\nx <= s;"),
-            "n1 L( vhdlkeyword{ \"package\" } \" \" vhdlkeyword{ \"body\" } \" \" "
-            "link{pkg -> pkg} \" \" vhdlkeyword{ \"is\" } ) n2 L( vhdlkeyword{ \"function\" } \" \" "
-            "link{add -> pkg::add(a, b)} \" (\" \"a\" \" : \" comment{ \"integer\" } \")\" \" \" "
-            "vhdlkeyword{ \"return\" } \" \" comment{ \"bit\" } \" \" vhdlkeyword{ \"is\" } ) "
-            "n3 L( \" \" vhdlkeyword{ \"begin\" } ) n4 L( \" \" vhdlkeyword{ \"if\" } \" \" \"a\" "
-            "\" \" vhdlkeyword{ \"then\" } ) n5 L( \" \" vhdlkeyword{ \"end\" } \" \" "
-            "vhdlkeyword{ \"if\" } \";\" ) n6 L( vhdlkeyword{ \"end\" } \" \" "
-            "vhdlkeyword{ \"function\" } \" \" link{add -> pkg::add(a, b)} \";\" ) n7 L( vhdlchar{ \"x\" } \" \" "
-            "vhdlchar{ \"<=\" } \" \" vhdlchar{ \"s\" } \";\" )");
+  EXPECT_EQ(
+      run("package body pkg is\nfunction add (a : integer) return bit is\n begin\n"
+          " if a then\n end if;\nend function add;\nx <= s;"),
+      "n1 L( vhdlkeyword{ \"package\" } \" \" vhdlkeyword{ \"body\" } \" \" "
+      "link{pkg -> pkg} \" \" vhdlkeyword{ \"is\" } ) n2 L( vhdlkeyword{ \"function\" } \" \" "
+      "link{add -> pkg::add(a, b)} \" (\" \"a\" \" : \" comment{ \"integer\" } \")\" \" \" "
+      "vhdlkeyword{ \"return\" } \" \" comment{ \"bit\" } \" \" vhdlkeyword{ \"is\" } ) "
+      "n3 L( \" \" vhdlkeyword{ \"begin\" } ) n4 L( \" \" vhdlkeyword{ \"if\" } \" \" \"a\" "
+      "\" \" vhdlkeyword{ \"then\" } ) n5 L( \" \" vhdlkeyword{ \"end\" } \" \" "
+      "vhdlkeyword{ \"if\" } \";\" ) n6 L( vhdlkeyword{ \"end\" } \" \" "
+      "vhdlkeyword{ \"function\" } \" \" link{add -> pkg::add(a, b)} \";\" ) n7 L( vhdlchar{ \"x\" "
+      "} \" \" "
+      "vhdlchar{ \"<=\" } \" \" vhdlchar{ \"s\" } \";\" )");
 }
 
 TEST_F(VhdlCodeTest, ConstraintLines)
@@ -295,14 +297,14 @@ TEST_F(VhdlCodeTest, EveryByteReachesABalancedSink)
   std::string parens = repeated("(", 10000);
   const char *endings[] = {
       "function add (a : integer;\n b : bit",       // inside a subprogram header
-      "p1 : process (clk,\n rst",                    // inside a sensitivity list
+      "p1 : process (clk,\n rst",                   // inside a sensitivity list
       "u1 : counter port map (clk => sys_clk,\n q", // inside a map
       "component counter\n port (a : in bit",       // inside a component
       "package body pkg is\nfunction f (a : bit) return bit is\nbegin\n",
-      "use ieee.std_logic",                          // inside a use clause
-      "a <= b;\r\nc <= d;\r\n",                       // CR line ends
-      "sig\xe4l_\xc3\xa9 <= \x80\xff;\n",            // bytes above 0x7f
-      "u1 : counter port map (a => b => c);\n",     // a second arrow
+      "use ieee.std_logic",                     // inside a use clause
+      "a <= b;\r\nc <= d;\r\n",                 // CR line ends
+      "sig\xe4l_\xc3\xa9 <= \x80\xff;\n",       // bytes above 0x7f
+      "u1 : counter port map (a => b => c);\n", // a second arrow
       "x : process\n  variable v : bit;\nbegin\nend process;\n",
   };
   std::vector<std::string> texts(std::begin(endings), std::end(endings));

@@ -41,8 +41,7 @@ public:
   MemberDef *decl(ClassDef *cd, const char *name, uint64_t kind, const char *args = "")
   {
     bool sub = kind == VhdlDocGen::FUNCTION || kind == VhdlDocGen::PROCEDURE;
-    MemberDef *md =
-        member(cd, sub ? MemberType_Function : MemberType_Variable, "", name, args);
+    MemberDef *md = member(cd, sub ? MemberType_Function : MemberType_Variable, "", name, args);
     md->setMemberSpecifiers(kind);
     md->setLanguage(SrcLangExt_VHDL);
     return md;

@@ -142,7 +142,8 @@ TEST_F(VhdlProtoTest, FunctionProto)
     const MemberDef *md;
     const char *expected;
   } cases[] = {
-      {one.get(), func, "* ( **{vhdlchar:a: }{stringliteral:in }*{comment:integer}{vhdlchar: }*** )*"},
+      {one.get(), func,
+       "* ( **{vhdlchar:a: }{stringliteral:in }*{comment:integer}{vhdlchar: }*** )*"},
       {two.get(), func,
        "* ( **{vhdlchar:a: }{stringliteral:in }*{comment:integer}{vhdlchar: }*** , "
        "{vhdlchar:b: }{vhdlchar:in bit}** )*"},
