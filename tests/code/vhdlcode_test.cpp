@@ -146,6 +146,12 @@ TEST_F(VhdlCodeTest, Constructs)
        "n1 L( vhdlkeyword{ \"component\" } \" \" link{counter -> counter} ) n2 L( \"  \" "
        "\"a\" \" : \" comment{ \"bit\" } keyword{ \" -\" } vhdllogic{ \"1\" } \"(\" "
        "vhdlchar{ \"-\" } vhdllogic{ \"2\" } \")\" )"},
+      // unit headers: the units named are linked, the rest of the line kept as it is
+      {"architecture rtl of top is -- c",
+       "n1 L( vhdlkeyword{ \"architecture\" } \" \" \"rtl\" \" \" vhdlkeyword{ \"of\" } \" \" "
+       "link{top -> top} \" \" \"is\" keyword{ \" -- c\" } )"},
+      {"entity top is",
+       "n1 L( keywordflow{ \"entity \" } link{top -> top} \" \" vhdlkeyword{ \"is\" } )"},
       // enable is no constraint keyword in VHDL
       {"enable <= '1';",
        "n1 L( vhdlchar{ link{enable -> top::enable} } \" \" vhdlchar{ \"<=\" } \" \" "
