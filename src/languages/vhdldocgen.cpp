@@ -4,8 +4,13 @@
 #include <string>
 #include <unordered_map>
 
+#include <cstring>
+#include <vector>
+
+#include "arguments.h"
 #include "classdef.h"
 #include "memberdef.h"
+#include "outputlist.h"
 #include "textescape.h"
 
 // ---------------------------------------------------------------------------------------
@@ -328,4 +333,513 @@ QCString VhdlDocGen::getClassTitle(const ClassDef *cd)
   title += trVhdlType(static_cast<uint64_t>(cd->protection()) + 2, true);
   title += " ";
   return title;
+}
+
+// ---------------------------------------------------------------------------------------
+// Prototypes and formatted declarations
+
+namespace
+{
+
+void startFonts(const QCString &q, const char *keyword, OutputList &ol)
+{
+  ol.startFontClass(keyword);
+  ol.docify(q.data());
+  ol.endFontClass();
+}
+
+/** The items of \a s between the separator \a sep, empty items dropped. */
+std::vector<QCString> splitItems(const QCString &s, char sep)
+{
+  std::vector<QCString> items;
+  const char *p = s.data();
+  if (p == nullptr) return items;
+  const char *start = p;
+  for (;; ++p)
+  {
+    if (*p == sep || *p == '\0')
+    {
+      if (p > start) items.emplace_back(QCString(start, (uint)(p - start)));
+      if (*p == '\0') break;
+      start = p + 1;
+    }
+  }
+  return items;
+}
+
+bool isFormatDelimiter(char c)
+{
+  switch (c)
+  {
+  case '[':
+  case ']':
+  case '.':
+  case '/':
+  case ':':
+  case '<':
+  case '>':
+  case ',':
+  case ';':
+  case '\'':
+  case '+':
+  case '-':
+  case '*':
+  case '|':
+  case '&':
+  case '=':
+  case '(':
+  case ')':
+  case '"':
+  case ' ':
+  case '\t':
+  case '\n':
+  case '\r':
+  case '\f':
+  case '\v':
+    return true;
+  default:
+    return false;
+  }
+}
+
+bool hasPrefix(const QCString &s, const char *prefix)
+{
+  return s.data() && strncmp(s.data(), prefix, strlen(prefix)) == 0;
+}
+
+/** True when \a type already begins with a parameter mode word, so that no writer adds one. */
+bool startsWithMode(const QCString &type)
+{
+  QCString t = type.stripWhiteSpace().lower();
+  static const char *const modes[] = {"inout", "in", "out", "buffer", "linkage"};
+  for (const char *m : modes)
+  {
+    uint n = (uint)qstrlen(m);
+    if (t.length() >= n && strncmp(t.data(), m, n) == 0 &&
+        (t.length() == n || t.data()[n] == ' ' || t.data()[n] == '\t'))
+      return true;
+  }
+  return false;
+}
+
+/** \a word written with one blank after it, in its keyword class or else in "vhdlchar". */
+void writeClassWord(const QCString &word, OutputList &ol, const MemberDef *mdef, bool format)
+{
+  QCString w = word + " ";
+  if (VhdlDocGen::findKeyWord(word))
+  {
+    if (format)
+      VhdlDocGen::formatString(w, ol, mdef);
+    else
+      startFonts(w, VhdlDocGen::findKeyWord(word)->data(), ol);
+  }
+  else
+    startFonts(w, "vhdlchar", ol);
+}
+
+} // namespace
+
+void VhdlDocGen::formatString(const QCString &s, OutputList &ol, const MemberDef *mdef)
+{
+  QCString qcs = s;
+  // ":=" is an assignment and keeps its colon; a lone ":" only marks the type
+  if (!hasPrefix(qcs, ":=")) qcs.stripPrefix(":");
+  qcs.stripPrefix("is");
+  qcs.stripPrefix("IS");
+  qcs.stripPrefix("of");
+  qcs.stripPrefix("OF");
+
+  std::string temp;
+  const char *p = qcs.data() ? qcs.data() : "";
+  size_t len = qstrlen(p);
+  temp.reserve(len * 2);
+  for (size_t j = 0; j < len; j++)
+  {
+    char c = p[j];
+    switch (c)
+    {
+    case '"':
+    case '\'':
+    case '(':
+    case ')':
+    case ',':
+    case ':':
+    case '[':
+    case ']':
+      if (temp.empty() || temp.back() != ' ') temp += ' ';
+      temp += c;
+      temp += ' ';
+      break;
+    case '=':
+      if (j > 0 && p[j - 1] == ':' && !temp.empty())
+      {
+        temp.back() = '=';
+        temp += ' ';
+      }
+      else
+        temp += " = ";
+      break;
+    default:
+      temp += c;
+      break;
+    }
+  }
+  writeFormatString(QCString(temp.c_str()).stripWhiteSpace(), ol, mdef);
+}
+
+void VhdlDocGen::writeFormatString(const QCString &s, OutputList &ol, const MemberDef *mdef)
+{
+  QCString text = s + " ";
+  const char *p = text.data();
+  size_t len = text.length();
+  auto nextDelimiter = [&](size_t from) -> long
+  {
+    for (size_t k = from; k < len; k++)
+      if (isFormatDelimiter(p[k])) return (long)k;
+    return -1;
+  };
+  ol.startBold();
+  size_t pos = 0;
+  long j = nextDelimiter(pos);
+  if (j == -1) startFonts(text, "vhdlchar", ol);
+  while (j != -1)
+  {
+    QCString word(p + pos, (uint)(j - (long)pos));
+    long wlen = j - (long)pos;
+    char delim[2] = {p[j], '\0'};
+    const QCString *kw = nullptr;
+    if (isNumber(word))
+    {
+      ol.docify(" ");
+      startFonts(word, "vhdldigit", ol);
+      ol.docify(" ");
+    }
+    else if (wlen != 0 && (kw = findKeyWord(word)) != nullptr)
+      startFonts(word, kw->data(), ol);
+    else if (wlen > 0)
+      writeStringLink(mdef, word, ol);
+    startFonts(delim, "vhdlchar", ol);
+    pos = (size_t)j + 1;
+    if (pos + 2 < len && p[pos] == '"')
+    {
+      // a quoted part that opens right after a delimiter is written whole
+      const void *close = memchr(p + pos + 2, '"', len - pos - 2);
+      if (close)
+      {
+        size_t qlen = (size_t)(static_cast<const char *>(close) - (p + pos)) + 1;
+        startFonts(QCString(p + pos, (uint)qlen), "keyword", ol);
+        pos += qlen;
+      }
+    }
+    j = nextDelimiter(pos);
+  }
+  ol.endBold();
+}
+
+void VhdlDocGen::writeStringLink(const MemberDef *mdef, QCString mem, OutputList &ol)
+{
+  if (mdef)
+  {
+    ClassDef *cd = mdef->getClassDef();
+    if (cd)
+    {
+      MemberDef *memdef = findMember(cd->name(), mem);
+      if (memdef && memdef->isLinkable())
+      {
+        ol.startBold();
+        ol.writeObjectLink(memdef->getReference().data(), memdef->getOutputFileBase().data(),
+                           memdef->anchor().data(), memdef->name().data());
+        ol.endBold();
+        ol.docify(" ");
+        return;
+      }
+    }
+  }
+  startFonts(mem, "vhdlchar", ol);
+}
+
+void VhdlDocGen::writeFunctionProto(OutputList &ol, const ArgumentList *al, const MemberDef *mdef)
+{
+  if (al == nullptr) return;
+  bool sem = false;
+  bool longList = al->count() > 2;
+  ol.startBold();
+  ol.docify(" ( ");
+  ol.endBold();
+  if (longList) ol.lineBreak(nullptr);
+  for (const auto &arg : *al)
+  {
+    ol.startBold();
+    QCString att = arg->defval;
+    bool generic = att.stripPrefix("gen!");
+    if (sem && !longList) ol.docify(" , ");
+    if (generic) formatString("generic ", ol, mdef);
+    if (!att.isEmpty()) writeClassWord(att, ol, mdef, true);
+    startFonts(arg->name + ": ", "vhdlchar", ol);
+    // a function parameter is always of mode in; a mode written in the source is in the type
+    if (!startsWithMode(arg->type)) startFonts("in ", "stringliteral", ol);
+    QCString w = arg->type.stripWhiteSpace();
+    if (findKeyWord(w))
+      formatString(w, ol, mdef);
+    else
+      startFonts(w, "vhdlchar", ol);
+    if (!arg->attrib.isEmpty()) startFonts(arg->attrib, "vhdlchar", ol);
+    sem = true;
+    ol.endBold();
+    if (longList) ol.lineBreak(nullptr);
+  }
+  ol.startBold();
+  ol.docify(" )");
+  const char *exp = mdef ? mdef->excpString() : nullptr;
+  if (exp && *exp)
+  {
+    ol.insertMemberAlign(false);
+    ol.startBold();
+    ol.docify("[ ");
+    ol.docify(exp);
+    ol.docify(" ]");
+    ol.endBold();
+  }
+  ol.endBold();
+}
+
+void VhdlDocGen::writeProcedureProto(OutputList &ol, const ArgumentList *al, const MemberDef *mdef)
+{
+  if (al == nullptr) return;
+  bool sem = false;
+  bool longList = al->count() > 2;
+  ol.docify("( ");
+  if (longList) ol.lineBreak(nullptr);
+  for (const auto &arg : *al)
+  {
+    ol.startBold();
+    if (sem && !longList) ol.writeChar(',');
+    writeClassWord(arg->defval, ol, mdef, false);
+    startFonts(arg->name + ": ", "vhdlchar", ol);
+    // the mode given apart; one written in the source is part of the subtype below
+    if (!arg->attrib.isEmpty() && qstricmp(arg->attrib.data(), arg->type.data()) != 0)
+      startFonts(arg->attrib.lower(), "stringliteral", ol);
+    ol.docify(" ");
+    formatString(arg->type, ol, mdef);
+    sem = true;
+    ol.endBold();
+    if (longList)
+    {
+      ol.lineBreak(nullptr);
+      ol.docify("  ");
+    }
+  }
+  ol.docify(" )");
+}
+
+void VhdlDocGen::writeProcessProto(OutputList &ol, const ArgumentList *al, const MemberDef *mdef)
+{
+  if (al == nullptr) return;
+  bool sem = false;
+  ol.startBold();
+  ol.docify(" ( ");
+  for (const auto &arg : *al)
+  {
+    if (sem) ol.docify(" , ");
+    writeFormatString(arg->name, ol, mdef);
+    sem = true;
+  }
+  ol.docify(" )");
+  ol.endBold();
+}
+
+bool VhdlDocGen::writeFuncProcDocu(const MemberDef *md, OutputList &ol, const ArgumentList *al,
+                                   bool)
+{
+  if (al == nullptr) return false;
+  ol.enableAll();
+  if (al->isEmpty())
+  {
+    ol.docify(" ( ) ");
+    return false;
+  }
+  ol.endMemberDocName();
+  ol.startParameterList(true);
+  bool first = true;
+  bool procedure = isProcedure(md);
+  bool function = isVhdlFunction(md);
+  bool process = isProcess(md);
+  uint n = al->count(), i = 0;
+  for (const auto &arg : *al)
+  {
+    i++;
+    ol.startParameterType(first, "");
+    QCString nn = arg->defval;
+    if (hasPrefix(nn, "gen!")) writeFormatString("generic ", ol, md);
+    if (procedure)
+    {
+      startFonts(nn, "keywordtype", ol);
+      ol.docify(" ");
+    }
+    ol.endParameterType();
+    ol.startParameterName(true);
+    writeFormatString(arg->name, ol, md);
+    if (procedure)
+    {
+      if (!arg->attrib.isEmpty()) startFonts(arg->attrib, "stringliteral", ol);
+    }
+    else if (function && !startsWithMode(arg->type))
+      startFonts("in", "stringliteral", ol);
+    ol.docify(" ");
+    bool man = ol.isEnabled(OutputGenerator::Man);
+    ol.disable(OutputGenerator::Man);
+    ol.startEmphasis();
+    if (man) ol.enable(OutputGenerator::Man);
+    if (!process) writeFormatString(arg->type, ol, md);
+    ol.disable(OutputGenerator::Man);
+    ol.endEmphasis();
+    if (man) ol.enable(OutputGenerator::Man);
+    if (i < n)
+    {
+      ol.docify(" , ");
+      ol.endParameterName(false, false, false);
+    }
+    else
+      ol.endParameterName(true, false, true);
+    first = false;
+  }
+  return true;
+}
+
+QCString VhdlDocGen::convertArgumentListToString(const ArgumentList *al, bool func)
+{
+  QCString argString;
+  if (al == nullptr) return argString;
+  bool sem = false;
+  for (const auto &arg : *al)
+  {
+    if (sem) argString += ", ";
+    if (func)
+    {
+      argString += arg->name;
+      argString += ":";
+      argString += arg->type;
+    }
+    else
+    {
+      argString += arg->defval + " ";
+      argString += arg->name;
+      argString += " :";
+      argString += arg->attrib;
+      argString += " ";
+      argString += arg->type;
+    }
+    sem = true;
+  }
+  return argString;
+}
+
+void VhdlDocGen::writeRecorUnit(QCString &largs, OutputList &ol, const MemberDef *mdef)
+{
+  std::vector<QCString> items = splitItems(largs, '#');
+  for (size_t i = 0; i < items.size(); i++)
+  {
+    formatString(items[i], ol, mdef);
+    if (i + 1 < items.size()) ol.lineBreak(nullptr);
+  }
+}
+
+void VhdlDocGen::writeRecUnitDocu(const MemberDef *md, OutputList &ol, QCString largs)
+{
+  std::vector<QCString> items = splitItems(largs, '#');
+  ol.startParameterList(true);
+  for (size_t i = 0; i < items.size(); i++)
+  {
+    ol.startParameterType(i == 0, "");
+    formatString(items[i], ol, md);
+    if (i + 1 == items.size())
+      ol.endParameterName(true, false, true);
+    else
+      ol.endParameterName(false, false, false);
+  }
+}
+
+void VhdlDocGen::writeVhdlLink(const ClassDef *ccd, OutputList &ol, QCString &type, QCString &nn,
+                               QCString &behav)
+{
+  if (ccd == nullptr) return;
+  ol.startBold();
+  ol.docify(type.data());
+  ol.endBold();
+  nn.stripPrefix("_");
+  ol.writeObjectLink(ccd->getReference().data(), ccd->getOutputFileBase().data(), nullptr,
+                     nn.data());
+  if (!behav.isEmpty())
+  {
+    behav.prepend("  ");
+    ol.startBold();
+    ol.docify(behav.data());
+    ol.endBold();
+  }
+  ol.lineBreak(nullptr);
+}
+
+void VhdlDocGen::writeInlineClassLink(const ClassDef *cd, OutputList &ol)
+{
+  if (cd == nullptr) return;
+  ol.disable(OutputGenerator::RTF);
+  ol.disable(OutputGenerator::Man);
+  QCString name = cd->name();
+  QCString type;
+  QCString behav;
+  switch (cd->protection())
+  {
+  case VHDL_ENTITY_UNIT:
+  {
+    // architectures are named "entity::architecture"
+    QStrList archs;
+    findAllArchitectures(archs, cd);
+    for (const QCString &full : archs)
+    {
+      ClassDef *arch = getClass(full.data());
+      if (arch == nullptr) continue;
+      int i = full.find("::");
+      QCString entity = i == -1 ? full : full.left((uint)i);
+      QCString archName = i == -1 ? QCString() : full.mid((uint)i + 2);
+      archName.stripPrefix("_");
+      behav = archs.size() > 1 ? archName : QCString();
+      type = trVhdlType(ARCHITECTURE) + " >> ";
+      writeVhdlLink(arch, ol, type, entity, behav);
+    }
+    break;
+  }
+  case VHDL_ARCHITECTURE_UNIT:
+  {
+    int i = name.find("::");
+    QCString entity = i == -1 ? name : name.left((uint)i);
+    type = trVhdlType(ENTITY) + " >> ";
+    writeVhdlLink(getClass(entity.data()), ol, type, entity, behav);
+    break;
+  }
+  case VHDL_PACKAGE_BODY_UNIT:
+  {
+    QCString pkg = name;
+    pkg.stripPrefix("_");
+    type = trVhdlType(PACKAGE) + " >> ";
+    writeVhdlLink(getClass(pkg.data()), ol, type, pkg, behav);
+    break;
+  }
+  case VHDL_PACKAGE_UNIT:
+  {
+    QCString body = "_" + name;
+    type = trVhdlType(PACKAGE_BODY) + " >> ";
+    QCString nn = name;
+    writeVhdlLink(getClass(body.data()), ol, type, nn, behav);
+    break;
+  }
+  default:
+  {
+    type = " >> ";
+    QCString nn = name;
+    writeVhdlLink(cd, ol, type, nn, behav);
+    break;
+  }
+  }
+  ol.enable(OutputGenerator::Man);
+  ol.enable(OutputGenerator::RTF);
 }

@@ -205,6 +205,47 @@ public:
   /** Removes every \a c of \a s. */
   static void deleteAllChars(QCString &s, char c);
 
+  // --- prototypes and formatted declarations --------------------------------------------
+  // Declaration texts are written word by word in the font class of what each word is: a
+  // keyword, a predefined type, a number, a quoted string, punctuation, or a link to another
+  // member of the same design unit. Parameter fields: name, type (the subtype, with the mode
+  // in front when the source gave one), attrib (a mode given apart), defval (the object
+  // class word; "gen!" in front marks a generic).
+
+  /** Normalises the spacing of \a s (blanks around quotes, parentheses, commas, colons and
+   *  brackets; ":=" kept together; a leading ":", "is" or "of" dropped) and writes it bold
+   *  through writeFormatString. */
+  static void formatString(const QCString &s, OutputList &ol, const MemberDef *mdef);
+  /** Writes \a s bold, split at punctuation and white space, each word in its font class or
+   *  linked to the member of \a mdef's unit that it names. */
+  static void writeFormatString(const QCString &s, OutputList &ol, const MemberDef *mdef);
+  /** \a mem as a bold link followed by a blank when it names a linkable member visible in
+   *  \a mdef's unit; otherwise plain in "vhdlchar". */
+  static void writeStringLink(const MemberDef *mdef, QCString mem, OutputList &ol);
+  /** The parameter list of a function row: " ( ", the parameters, " )", the exception. */
+  static void writeFunctionProto(OutputList &ol, const ArgumentList *al, const MemberDef *mdef);
+  /** The parameter list of a procedure row; three or more parameters one a line. */
+  static void writeProcedureProto(OutputList &ol, const ArgumentList *al, const MemberDef *mdef);
+  /** The sensitivity list of a process row. */
+  static void writeProcessProto(OutputList &ol, const ArgumentList *al, const MemberDef *mdef);
+  /** The parameter table of a subprogram or process in its detailed documentation; false
+   *  when there is no table (a null or empty list). \a type is not used. */
+  static bool writeFuncProcDocu(const MemberDef *md, OutputList &ol, const ArgumentList *al,
+                                bool type = false);
+  /** The parameter list as one line of text, for the tag file. */
+  static QCString convertArgumentListToString(const ArgumentList *al, bool func);
+  /** The "#"-separated fields of a record, physical type or context, one a line. */
+  static void writeRecorUnit(QCString &largs, OutputList &ol, const MemberDef *mdef);
+  /** The same fields as a parameter table. */
+  static void writeRecUnitDocu(const MemberDef *md, OutputList &ol, QCString largs);
+  /** Links to the units related to \a cd: an entity's architectures, an architecture's
+   *  entity, a package's body and a body's package. Not in RTF and man pages. */
+  static void writeInlineClassLink(const ClassDef *cd, OutputList &ol);
+  /** One line: \a type bold, a link to \a ccd named \a nn (without a leading "_"), and
+   *  \a behav bold after two blanks when not empty. Nothing for a null unit. */
+  static void writeVhdlLink(const ClassDef *ccd, OutputList &ol, QCString &type, QCString &nn,
+                            QCString &behav);
+
   /** Writes the member's body lines and its source-definition and reference sentences. */
   static void writeSource(MemberDef *mdef, OutputList &ol, QCString &cname);
   /** Writes the heading of a VHDL member in place of the C-family definition and arguments;
