@@ -3,10 +3,24 @@
 
 #include "parserintf.h"
 
-// not built yet: the parser that turns Tcl sources into entries and highlights their code.
-// Until then it reads nothing and writes nothing.
-class TclLanguageScanner : public NullParser
+/** The Tcl front end: turns Tcl sources into namespaces, classes, procedures and variables
+ *  with the documentation of their "##" comment blocks. */
+class TclLanguageScanner : public ParserInterface
 {
+public:
+  void startTranslationUnit(const char *) override {}
+  void finishTranslationUnit() override {}
+  void parseInput(const char *fileName, const char *fileBuf, Entry *root, bool sameTranslationUnit,
+                  QStrList &filesInSameTranslationUnit) override;
+  /** Tcl files never go through the preprocessor. */
+  bool needsPreprocessing(const QCString &) override { return false; }
+  /** Tcl code is not highlighted: nothing is written. */
+  void parseCode(CodeOutputInterface &, const char *, const QCString &, bool, const char *,
+                 FileDef *, int, int, bool, MemberDef *, bool, Definition *) override
+  {
+  }
+  void resetCodeParserState() override {}
+  void parsePrototype(const char *) override {}
 };
 
 #endif
