@@ -57,10 +57,9 @@ void tcl_free_unattached()
 
 void tcl_protection(Entry *e)
 {
-  if (e->protection != Public && e->protection != Protected && e->protection != Private)
-  {
-    e->protection = tcl.protection;
-  }
+  // Entries start public; one that no comment made protected or private takes the protection
+  // in force ("private method ...", a private block, a private section).
+  if (e->protection != Protected && e->protection != Private) e->protection = tcl.protection;
   if (e->protection != Protected && e->protection != Private) e->protection = Public;
 }
 

@@ -37,7 +37,8 @@ void tcl_parse(QCString ns, QCString cls);
 tcl_scan &tcl_top();
 /** A fresh entry of this run. */
 Entry *tcl_entry_new();
-/** Gives \a e one of Public, Protected and Private, the record's protection if it has none. */
+/** Gives \a e one of Public, Protected and Private: its own when a comment made it protected
+ *  or private, else the protection in force. */
 void tcl_protection(Entry *e);
 /** Splits \a name0, taken in namespace \a ns0, into namespace \a ns and local \a name. */
 void tcl_name(const QCString &ns0, const QCString &name0, QCString &ns, QCString &name);
