@@ -50,7 +50,7 @@ void countWarning(int check)
 QCString normalisedName(const QCString &name)
 {
   QCString s = name.left(2) == "::" ? name.mid(2) : name;
-  if (s.isNull()) s = "";
+  if (s.isEmpty()) return QCString(""); // a command named "::" is no keyword
   auto it = tcl.config_subst.find(std::string(s.data()));
   if (it != tcl.config_subst.end()) return it->second;
   return s;

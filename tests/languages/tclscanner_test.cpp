@@ -286,6 +286,14 @@ TEST_F(TclScannerTest, DeepNesting)
   EXPECT_NE(d.find("FUNCTION_SEC name='kept' line=602"), std::string::npos) << d;
 }
 
+TEST_F(TclScannerTest, OddCommandNames)
+{
+  // a command named "::" alone, or empty after a substitution
+  Config_getList("TCL_SUBST") = {"empty="};
+  EXPECT_EQ(dump(":: a b\nempty x y\n::\nproc p {} {}\n"),
+            "  FUNCTION_SEC name='p' line=4 body=4 end=4\n");
+}
+
 TEST_F(TclScannerTest, EndMarkerByteEndsTheScript)
 {
   EXPECT_EQ(dump(std::string("proc p {} {}\n\x1Aproc q {} {}\n")),
