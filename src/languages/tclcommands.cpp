@@ -42,6 +42,7 @@ void countWarning(int check)
     const QCString &w = tcl.list_commandwords[i];
     if (!w.isEmpty()) joined += w.data();
   }
+  if (tcl.code) return; // reported when the file was parsed
   warn(tcl.file_name.data(), tcl_lineno(), "%d count=%d: %s", check,
        (int)tcl.list_commandwords.size(), joined.c_str());
 }
@@ -60,33 +61,106 @@ QCString normalisedName(const QCString &name)
 
 // --- control flow and plain commands
 
-void tcl_command_IF(std::vector<QCString>)
+namespace
 {
-  // not built yet: writes an "if" with its keywords and scans its conditions and bodies, one
-  // after the other, as nested scripts.
+/** Starts entry \a first of the command as a nested script in the namespace, class and
+ *  procedure of the command, and queues behind it the pairs \a after. */
+void controlScripts(size_t first, const std::vector<QCString> &after)
+{
+  tcl_scan &myScan = tcl_top();
+  QCString ns = myScan.ns;
+  Entry *cl = myScan.entry_cl;
+  Entry *fn = myScan.entry_fn;
+  tcl_scan *s = tcl_scan_start('?', word(first), ns, cl, fn);
+  s->after.insert(s->after.end(), after.begin(), after.end());
+}
+} // namespace
+
+void tcl_command_IF(std::vector<QCString> type)
+{
+  tcl_codify_cmd("keyword", 0);
+  tcl_codify_cmd(nullptr, 1);
+  std::vector<QCString> after;
+  for (size_t i = 3; i < tcl.list_commandwords.size(); i++)
+  {
+    after.push_back(i < type.size() ? type[i] : QCString("NULL"));
+    after.push_back(word(i));
+  }
+  controlScripts(2, after);
 }
 
 void tcl_command_FOR()
 {
-  // not built yet: scans the start clause, the test, the next clause and the body of a "for"
-  // loop as nested scripts, in that order.
+  tcl_codify_cmd("keyword", 0);
+  tcl_codify_cmd(nullptr, 1);
+  controlScripts(2, {"NULL", word(3), "script", word(4), "NULL", word(5), "script", word(6),
+                     "NULL", word(7), "script", word(8)});
 }
 
 void tcl_command_FOREACH()
 {
-  // not built yet: writes the variable and list words of a "foreach" and scans its body as a
-  // nested script.
+  tcl_codify_cmd("keyword", 0);
+  size_t last = tcl.list_commandwords.size() - 1;
+  for (size_t i = 1; i < last; i++)
+    tcl_codify_cmd(nullptr, (int)i);
+  controlScripts(last, {});
 }
 
 void tcl_command_WHILE()
 {
-  // not built yet: scans the condition and the body of a "while" loop as nested scripts.
+  tcl_codify_cmd("keyword", 0);
+  tcl_codify_cmd(nullptr, 1);
+  controlScripts(2, {"NULL", word(3), "script", word(4)});
 }
 
 void tcl_command_OTHER()
 {
-  // not built yet: writes an ordinary command, its name and the names called in brackets in
-  // its words linked to their documented procedures.
+  if (!tcl.code) return;
+  for (size_t i = 0; i < tcl.list_commandwords.size(); i++)
+  {
+    QCString w = tcl.list_commandwords[i];
+    if (i == 0)
+    {
+      tcl_codify_link(w);
+      continue;
+    }
+    if (i % 2 == 1)
+    {
+      tcl_codify(nullptr, w);
+      continue;
+    }
+    // an argument word: the first name after each left bracket is a call, linked
+    std::string myStr;
+    bool inBracket = false;
+    const char *p = w.isEmpty() ? "" : w.data();
+    for (size_t j = 0; p[j]; j++)
+    {
+      char c = p[j];
+      if (!inBracket)
+      {
+        myStr += c;
+        if (c == '[')
+        {
+          while (p[j + 1] == ' ' || p[j + 1] == '\t' || p[j + 1] == '\n')
+            myStr += p[++j];
+          tcl_codify(nullptr, myStr.c_str());
+          myStr.clear();
+          inBracket = true;
+        }
+      }
+      else
+      {
+        if (c == ' ' || c == '\t' || c == '\n' || c == ']')
+        {
+          tcl_codify_link(myStr.c_str());
+          myStr.clear();
+          inBracket = false;
+        }
+        myStr += c;
+      }
+    }
+    tcl_codify(nullptr, myStr.c_str());
+  }
 }
 
 // --- definitions
@@ -459,7 +533,7 @@ void tcl_command(int what, const char *text)
   if (what != -1)
   {
     std::string msg = "what " + std::to_string(what);
-    warn(tcl.file_name.data(), tcl_lineno(), "%s", msg.c_str());
+    if (!tcl.code) warn(tcl.file_name.data(), tcl_lineno(), "%s", msg.c_str());
     tcl_stop();
     return;
   }

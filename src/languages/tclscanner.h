@@ -4,7 +4,8 @@
 #include "parserintf.h"
 
 /** The Tcl front end: turns Tcl sources into namespaces, classes, procedures and variables
- *  with the documentation of their "##" comment blocks. */
+ *  with the documentation of their "##" comment blocks, and highlights Tcl code with the same
+ *  lexer and command handlers. */
 class TclLanguageScanner : public ParserInterface
 {
 public:
@@ -14,11 +15,11 @@ public:
                   QStrList &filesInSameTranslationUnit) override;
   /** Tcl files never go through the preprocessor. */
   bool needsPreprocessing(const QCString &) override { return false; }
-  /** Tcl code is not highlighted: nothing is written. */
-  void parseCode(CodeOutputInterface &, const char *, const QCString &, bool, const char *,
-                 FileDef *, int, int, bool, MemberDef *, bool, Definition *) override
-  {
-  }
+  /** Writes \a input highlighted, its calls of documented procedures linked. */
+  void parseCode(CodeOutputInterface &codeOutIntf, const char *scopeName, const QCString &input,
+                 bool isExampleBlock, const char *exampleName, FileDef *fileDef, int startLine,
+                 int endLine, bool inlineFragment, MemberDef *memberDef, bool showLineNumbers,
+                 Definition *searchCtx) override;
   void resetCodeParserState() override {}
   void parsePrototype(const char *) override {}
 };

@@ -244,26 +244,3 @@ void tcl_split_list(QCString &str, std::vector<QCString> &list)
   }
   list = std::move(elements);
 }
-
-// --- code output
-
-void tcl_codify(const char *, const char *)
-{
-  // not built yet: writes the text to the code output in the given font class, line by line.
-}
-
-void tcl_codify(const char *, const QCString &)
-{
-  // not built yet: writes the text to the code output in the given font class, line by line.
-}
-
-void tcl_codify_cmd(const char *, int)
-{
-  // not built yet: writes one entry of the current command in the given font class.
-}
-
-void tcl_codify_link(QCString)
-{
-  // not built yet: writes a command name linked to the documented procedure of that name,
-  // as a keyword when it is a built-in command, else plainly.
-}

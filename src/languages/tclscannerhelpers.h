@@ -69,8 +69,14 @@ void tcl_codify(const char *s, const char *text);
 void tcl_codify(const char *s, const QCString &text);
 /** Writes entry \a i of the current command in font class \a s. */
 void tcl_codify_cmd(const char *s, int i);
+/** Closes the font class open in the code output. */
+void tcl_font_end();
 /** Writes a command name, linked to its documented procedure where there is one. */
 void tcl_codify_link(QCString name);
+/** 1 when \a str (blanks and a leading "::" aside) is a built-in Tcl or Tk command. */
+int tcl_keyword(QCString str);
+/** Forgets the members that links point at; the next link builds the table again. */
+void tcl_reset_link_table();
 
 // --- commands (tclcommands.cpp)
 

@@ -39,7 +39,9 @@ struct TclScannerState
   CodeOutputInterface *code = nullptr; ///< the code output; null when parsing
   int code_line = 1;
   int code_linenumbers = 1;
-  const char *code_font = nullptr;
+  QCString code_font; ///< the font class open in the code output; null when none
+  size_t code_written = 0; ///< bytes of the input written to the code output so far
+  bool stopped = false;    ///< a scan error ended the scan
   bool config_autobrief = false;
   std::map<std::string, QCString> config_subst; ///< TCL_SUBST: command name to replacement
   std::string input_string; ///< the whole text of the run, ending with the end marker

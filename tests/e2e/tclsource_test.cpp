@@ -143,6 +143,41 @@ TEST(TclSource, FixtureMembersLandInTheirScopes)
   EXPECT_TRUE(p.inScope("move", "Point"));
 }
 
+TEST(TclSource, SourcePagesHighlightAndLinkCalls)
+{
+  TempDir dir;
+  dir.write("shapes.tcl", g_fixture);
+  dir.write("calls.tcl", "## Uses the area.\n"
+                         "proc useArea {n} {\n"
+                         "  # count down\n"
+                         "  while {$n > 0} {\n"
+                         "    set a [geo::area 2 3]\n"
+                         "    incr n -1\n"
+                         "  }\n"
+                         "  return [helper]\n"
+                         "}\n");
+  dir.write("Revororu", "INPUT = shapes.tcl calls.tcl\nGENERATE_LATEX = NO\nEXTRACT_ALL = YES\n"
+                        "SOURCE_BROWSER = YES\nTCL_SUBST = class=itcl::class\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(contains(r.err, "arning")) << r.err;
+  std::string page = TempDir::read(dir / "html/calls_8tcl_source.html");
+  ASSERT_FALSE(page.empty());
+  // the calls link to the documentation of the procedures
+  EXPECT_TRUE(contains(page, "href=\"namespacegeo.html#")) << page;
+  EXPECT_TRUE(contains(page, ">geo::area</a>")) << page;
+  EXPECT_TRUE(contains(page, ">helper</a>")) << page;
+  // command names in the keyword class, comments in the comment class
+  for (const char *kw : {"proc", "while", "set", "incr", "return"})
+    EXPECT_TRUE(contains(page, std::string("<span class=\"keyword\">") + kw + "</span>")) << kw;
+  EXPECT_TRUE(contains(page, "<span class=\"comment\">## Uses the area.</span>")) << page;
+  EXPECT_TRUE(contains(page, "<span class=\"comment\"># count down</span>")) << page;
+  EXPECT_TRUE(contains(TempDir::read(dir / "html/shapes_8tcl_source.html"),
+                       "<span class=\"keyword\">namespace</span>"));
+  EXPECT_EQ(xhtmlComplaints(dir / "html"), "");
+  EXPECT_EQ(linkComplaints(dir / "html"), "");
+}
+
 /** The directory that the Debian package \a pkg installs and whose path ends in \a tail. */
 std::string packageDir(const std::string &pkg, const std::string &tail)
 {

@@ -434,3 +434,16 @@ TEST_F(TclScannerTest, ArgumentLists)
     EXPECT_EQ(dump(text), expected) << c.list;
   }
 }
+
+TEST_F(TclScannerTest, DefinitionsInsideControlStructures)
+{
+  EXPECT_EQ(dump("namespace eval n {\n  while {1} {\n    proc inLoop {} {}\n  }\n"
+                 "  if {$a} {\n    proc inIf {} {}\n  } else {\n    proc inElse {} {}\n  }\n"
+                 "  for {proc inStart {} {}} {1} {} {}\n  foreach x {proc no {} {}} {proc inBody {} {}}\n}\n"),
+            "NAMESPACE_SEC name='n' body=1 end=12\n"
+            "  FUNCTION_SEC name='inLoop' line=3 body=3 end=3\n"
+            "  FUNCTION_SEC name='inIf' line=6 body=6 end=6\n"
+            "  FUNCTION_SEC name='inElse' line=8 body=8 end=8\n"
+            "  FUNCTION_SEC name='inStart' line=10 body=10 end=10\n"
+            "  FUNCTION_SEC name='inBody' line=11 body=11 end=11\n");
+}
