@@ -326,6 +326,7 @@ TEST_F(TclScannerTest, Dispatch)
       {"itcl::class D {\n  inherit A B\n}\n", "CLASS_SEC name='D' body=1 end=3 bases=A,B\n"},
   };
   expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+  EXPECT_EQ(warnings("class C {}\nnamespace x y\noo::class new C\nprivate x\n"), "");
 }
 
 TEST_F(TclScannerTest, CountWarnings)
