@@ -329,3 +329,21 @@ QCString VhdlDocGen::getClassTitle(const ClassDef *cd)
   title += " ";
   return title;
 }
+
+// ---------------------------------------------------------------------------------------
+// Flow member
+
+namespace
+{
+const MemberDef *g_flowMember = nullptr;
+} // namespace
+
+void VhdlDocGen::setFlowMember(const MemberDef *mem)
+{
+  g_flowMember = mem;
+}
+
+const MemberDef *VhdlDocGen::getFlowMember()
+{
+  return g_flowMember;
+}
