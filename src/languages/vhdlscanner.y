@@ -16,6 +16,8 @@ typedef YYMM VHDLSCANYYSTYPE;
 }
 
 %code {
+#include <algorithm>
+
 #include "config.h"
 #include "entry.h"
 #include "vhdldocgen.h"
@@ -211,21 +213,28 @@ sel_name: t_Identifier
 
 /* ---- context declarations ----------------------------------------------------------------- */
 
+/* The entry takes the line of the last library clause inside, else that of the keyword context. */
 context_decl: context_start context_items t_END context_end_tail t_Semicolon
               {
                 ps().parse_sec = 0;
-                addVhdlType($1.qstr, getParsedLine(t_LIBRARY), Entry::VARIABLE_SEC,
-                            VhdlDocGen::LIBRARY, "context", $2.qstr.data(), Public);
+                addVhdlType($1.qstr, std::max($1.itype, getParsedLine(t_LIBRARY)),
+                            Entry::VARIABLE_SEC, VhdlDocGen::LIBRARY, "context", $2.qstr.data(),
+                            Public);
               }
             | context_start t_END context_end_tail t_Semicolon
               {
                 ps().parse_sec = 0;
-                addVhdlType($1.qstr, getParsedLine(t_LIBRARY), Entry::VARIABLE_SEC,
-                            VhdlDocGen::LIBRARY, "context", nullptr, Public);
+                addVhdlType($1.qstr, $1.itype, Entry::VARIABLE_SEC, VhdlDocGen::LIBRARY, "context",
+                            nullptr, Public);
               }
 ;
 
-context_start: t_CONTEXT t_Identifier t_IS { $$.qstr = $2.qstr; ps().parse_sec = 3; }
+context_start: t_CONTEXT t_Identifier t_IS
+               {
+                 $$.qstr = $2.qstr;
+                 $$.itype = getParsedLine(t_CONTEXT);
+                 ps().parse_sec = 3;
+               }
 ;
 
 context_items: context_item { $$.qstr = $1.qstr + "#"; }
@@ -1010,6 +1019,11 @@ range_spec: expr
           | expr direction expr { $$.qstr = $1.qstr + $2.qstr + $3.qstr; }
 ;
 
+/* a loop or generate range: also a subtype with its range ("integer range 0 to 7") */
+discrete_range: range_spec
+              | expr t_RANGE range_spec { $$.qstr = $1.qstr + " range " + $3.qstr; }
+;
+
 /* ---- concurrent statements ---------------------------------------------------------------- */
 
 conc_stmts_opt: %empty
@@ -1164,9 +1178,9 @@ gen_body: conc_stmts_opt
 alt_end: opt_id t_Semicolon
 ;
 
-for_generate: t_FOR t_Identifier t_IN range_spec t_GENERATE gen_body t_END t_GENERATE opt_id
+for_generate: t_FOR t_Identifier t_IN discrete_range t_GENERATE gen_body t_END t_GENERATE opt_id
               t_Semicolon
-            | t_FOR t_Identifier t_IN range_spec t_GENERATE gen_body t_END alt_end t_END
+            | t_FOR t_Identifier t_IN discrete_range t_GENERATE gen_body t_END alt_end t_END
               t_GENERATE opt_id t_Semicolon
 ;
 
@@ -1332,7 +1346,7 @@ loop_stmt: loop_scheme t_LOOP seq_stmts_opt t_END t_LOOP opt_id t_Semicolon
 
 loop_scheme: %empty { $$.qstr = "infinite loop"; }
            | t_WHILE expr { $$.qstr = "while " + $2.qstr; }
-           | t_FOR t_Identifier t_IN range_spec { $$.qstr = "for " + $2.qstr + " in " + $4.qstr; }
+           | t_FOR t_Identifier t_IN discrete_range { $$.qstr = "for " + $2.qstr + " in " + $4.qstr; }
 ;
 
 next_stmt: t_NEXT opt_id when_opt t_Semicolon { $$.qstr = "next " + $2.qstr + $3.qstr; }
