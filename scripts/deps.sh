@@ -29,6 +29,8 @@ PACKAGES=(
   groff-base man-db mandoc
   # real D-Bus introspection files for the D-Bus reader's tests
   packagekit
+  # the VHDL library sources that the VHDL front end's corpus test and benchmark read
+  ghdl-common
   # reading the DocBook output back: the DocBook 5 schema and the style sheets that render it
   docbook5-xml docbook-xsl-ns xsltproc
 )

@@ -873,6 +873,7 @@ subprog_inst: subprog_spec t_IS t_NEW name signature_opt gen_map_opt t_Semicolon
                 addVhdlType(name, line, Entry::VARIABLE_SEC, VhdlDocGen::INSTANTIATION,
                             "function", t.data(), Public);
               }
+            | subprog_spec t_IS t_NEW error t_Semicolon { ps().currP = 0; }
 ;
 
 /* ---- generic and port clauses outside entities, interface lists ----------------------------- */

@@ -58,6 +58,7 @@ TEST(VhdlLexer, TokensOfTexts)
       {"x'('a')", {t_LETTER, t_Apostrophe, t_LeftParen, t_CHARLIST, t_RightParen},
        {"x", "'", "(", "'a'", ")"}},
       {"c := '(';", {t_LETTER, t_VarAsgn, t_CHARLIST, t_Semicolon}, {"c", ":=", "'('", ";"}},
+      {"'\xe9' '\xc3\xa9'", {t_CHARLIST, t_CHARLIST}, {}},
       {"s'length", {t_LETTER, t_Apostrophe, t_LETTER}, {}},
       {"?/= ?>= ?<= ?> ?< ?= ?? ?", {t_QNEQU, t_QGT, t_QLT, t_QG, t_QL, t_QEQU, t_QQ, t_Q}, {}},
       {"<= >= /= => <> << >> ** :=", {t_LESym, t_GESym, t_NESym, t_Arrow, t_Box, t_SLSL, t_SRSR,
@@ -179,6 +180,9 @@ TEST_F(VhdlEntries, Declarations)
       {"component comp is\n  generic (w : integer);\n  port (x : in bit);\nend component comp;",
        "kind=8"},
       {"component c2\nend component;", "kind=8"},
+      {"function fi is new work.gf generic map (n => 1);",
+       "type='%is%new%work.gf%generic%map%(%n=>1%)' args='function' kind=20"},
+      {"package pi is new work.gp;", "type='%is%new%work.gp' args='package' kind=20"},
   };
   for (const VhdlCase &c : cases)
   {
