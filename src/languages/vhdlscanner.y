@@ -334,13 +334,16 @@ package_start: t_PACKAGE t_Identifier t_IS
                  VhdlParserState &s = ps();
                  s.lastCompound = getCurrentVhdlEntry();
                  int line = getVhdlCont()->iLine;
-                 Entry *ns = new Entry(*s.current);
-                 ns->section = Entry::NAMESPACE_SEC;
-                 ns->spec = VhdlDocGen::PACKAGE;
-                 ns->name = $2.qstr;
-                 ns->startLine = ns->bodyLine = line;
-                 ns->protection = Package;
-                 attachVhdlEntry(s.current_root, ns);
+                 if (!VhdlDocGen::getFlowMember()) // a flow chart records no entries
+                 {
+                   Entry *ns = new Entry(*s.current);
+                   ns->section = Entry::NAMESPACE_SEC;
+                   ns->spec = VhdlDocGen::PACKAGE;
+                   ns->name = $2.qstr;
+                   ns->startLine = ns->bodyLine = line;
+                   ns->protection = Package;
+                   attachVhdlEntry(s.current_root, ns);
+                 }
                  addVhdlType($2.qstr, line, Entry::CLASS_SEC, VhdlDocGen::PACKAGE, nullptr,
                              nullptr, Package);
                }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "memberdef.h"
 #include "vhdlparser.h"
 #include "vhdlscanner_parser.h"
 
@@ -368,6 +369,23 @@ TEST_F(VhdlEntries, DeepNestingEndsTheParse)
             std::string::npos)
       << err;
   EXPECT_EQ(err.find("syntax error"), std::string::npos) << err;
+}
+
+TEST_F(VhdlEntries, FlowModeRecordsNothingAndStaysSilent)
+{
+  // the text was parsed and reported once already, in the input phase
+  MemberDef md("a.vhd", 1, 1, "", "p", "", nullptr, Public, Normal, false, Member,
+               MemberType_Variable, nullptr, nullptr);
+  VhdlDocGen::setFlowMember(&md);
+  EXPECT_EQ(VhdlDocGen::getFlowMember(), &md);
+  std::string err = stderrOf(
+      [&]
+      {
+        EXPECT_EQ(dump("package p is\n  constant c : integer := 1;\n  foo;\nend;\nbar baz"), "");
+      });
+  VhdlDocGen::setFlowMember(nullptr);
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(VhdlDocGen::getFlowMember(), nullptr);
 }
 
 TEST_F(VhdlEntries, ConstraintFilesAreNotParsedAsVhdl)
