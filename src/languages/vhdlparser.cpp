@@ -157,6 +157,7 @@ void newEntry()
     parent = s.lastEntity;
   else
     parent = s.current_root;
+  if (parent == s.current) parent = s.current_root; // never its own parent
   attachVhdlEntry(parent, s.current);
   s.current = new Entry;
   initEntry(s.current);

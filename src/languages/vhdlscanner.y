@@ -42,6 +42,23 @@ bool showIncludes()
 {
   return Config_getBool("SHOW_INCLUDE_FILES");
 }
+/** A design unit starts: whatever a broken construct before it left open is over. */
+void beginUnit()
+{
+  VhdlParserState &s = ps();
+  s.currP = 0;
+  s.parse_sec = 0;
+  s.param_sec = 0;
+}
+/** After a unit's entry was to be recorded: the open unit is the entry that was attached, and
+ *  none when nothing was (a flow chart records no entries). */
+void unitRecorded()
+{
+  VhdlParserState &s = ps();
+  if (!VhdlDocGen::getFlowMember()) return;
+  s.lastEntity = nullptr;
+  s.lastCompound = nullptr;
+}
 /** Records a library or use clause outside a context declaration. */
 void addClause(const QCString &names, uint64_t kind, const char *type, int token, bool split)
 {
@@ -233,6 +250,7 @@ context_start: t_CONTEXT t_Identifier t_IS
                {
                  $$.qstr = $2.qstr;
                  $$.itype = getParsedLine(t_CONTEXT);
+                 beginUnit();
                  ps().parse_sec = 3;
                }
 ;
@@ -254,10 +272,12 @@ entity_decl: entity_start entity_header decl_items_opt entity_stmts entity_end
 entity_start: t_ENTITY t_Identifier t_IS
               {
                 $$.qstr = $2.qstr;
+                beginUnit();
                 ps().lastEntity = getCurrentVhdlEntry();
                 ps().lastCompound = nullptr;
                 addVhdlType($2.qstr, getParsedLine(t_ENTITY), Entry::CLASS_SEC, VhdlDocGen::ENTITY,
                             nullptr, nullptr, Public);
+                unitRecorded();
               }
 ;
 
@@ -308,11 +328,13 @@ arch_body: arch_start decl_items_opt t_BEGIN conc_stmts_opt t_END arch_end_tail 
 arch_start: t_ARCHITECTURE t_Identifier t_OF t_Identifier t_IS
             {
               $$.qstr = $4.qstr + "::" + $2.qstr;
+              beginUnit();
               ps().genLabels.resize(0);
               pushLabel(ps().genLabels, $2.qstr);
               ps().lastCompound = getCurrentVhdlEntry();
               addVhdlType($$.qstr, getParsedLine(t_ARCHITECTURE), Entry::CLASS_SEC,
                           VhdlDocGen::ARCHITECTURE, nullptr, nullptr, Private);
+              unitRecorded();
             }
 ;
 
@@ -332,6 +354,7 @@ package_start: t_PACKAGE t_Identifier t_IS
                {
                  $$.qstr = $2.qstr;
                  VhdlParserState &s = ps();
+                 beginUnit();
                  s.lastCompound = getCurrentVhdlEntry();
                  int line = getVhdlCont()->iLine;
                  if (!VhdlDocGen::getFlowMember()) // a flow chart records no entries
@@ -346,6 +369,7 @@ package_start: t_PACKAGE t_Identifier t_IS
                  }
                  addVhdlType($2.qstr, line, Entry::CLASS_SEC, VhdlDocGen::PACKAGE, nullptr,
                              nullptr, Package);
+                 unitRecorded();
                }
 ;
 
@@ -367,9 +391,11 @@ package_body: package_body_start decl_items_opt t_END package_body_end_tail t_Se
 package_body_start: t_PACKAGE t_BODY t_Identifier t_IS
                     {
                       $$.qstr = "_" + $3.qstr;
+                      beginUnit();
                       ps().lastCompound = getCurrentVhdlEntry();
                       addVhdlType($$.qstr, getParsedLine(t_PACKAGE), Entry::CLASS_SEC,
                                   VhdlDocGen::PACKAGE_BODY, nullptr, nullptr, Protected);
+                      unitRecorded();
                     }
 ;
 
@@ -398,6 +424,7 @@ config_decl: config_start config_decls_opt block_config t_END config_end_tail t_
 
 config_start: t_CONFIGURATION t_Identifier t_OF t_Identifier t_IS
               {
+                beginUnit();
                 ps().forL.resize(0);
                 ps().confName = $4.qstr + "::" + $2.qstr;
                 addVhdlType($2.qstr, getParsedLine(t_CONFIGURATION), Entry::VARIABLE_SEC,

@@ -359,6 +359,21 @@ TEST_F(VhdlEntries, SyntaxErrorsAreReportedAndRecovered)
   EXPECT_NE(err.find("VHDL parsing stops here"), std::string::npos) << err;
 }
 
+TEST_F(VhdlEntries, ABrokenListDoesNotReachTheNextUnit)
+{
+  // the generic list never closes: the next entity is still a unit of its own, not a generic
+  // of itself
+  std::string err = stderrOf(
+      [&]
+      {
+        EXPECT_EQ(dump("entity top is\n component comp generic (w end component comp;\n end;\n"
+                       "entity e4 is"),
+                  "CLASS_SEC name='top' body=1 kind=2\n"
+                  "CLASS_SEC name='e4' line=4 body=4 kind=2\n");
+      });
+  EXPECT_NE(err.find("t.vhd:2: Warning: VHDL syntax error near 'end'"), std::string::npos) << err;
+}
+
 TEST_F(VhdlEntries, DeepNestingEndsTheParse)
 {
   std::string text = "package p is\n  constant c : integer := " + std::string(10000, '(') + "1" +
