@@ -31,6 +31,8 @@ PACKAGES=(
   packagekit
   # real Tcl and Tk libraries for the Tcl reader's tests
   libtcl8.6 libtk8.6
+  # the VHDL library sources that the VHDL front end's corpus test and benchmark read
+  ghdl-common
   # reading the DocBook output back: the DocBook 5 schema and the style sheets that render it
   docbook5-xml docbook-xsl-ns xsltproc
 )

@@ -39,6 +39,7 @@
 #include "store.h"
 #include "tagfiles.h"
 #include "vhdldocgen.h"
+#include "vhdlscanner.h"
 
 namespace
 {
@@ -413,6 +414,7 @@ void parseInput()
   preFreeScanner();
   scanFreeScanner();
   pyscanFreeScanner();
+  vhdlscanFreeScanner();
 
   if (!g_storage->open(IO_ReadOnly))
   {

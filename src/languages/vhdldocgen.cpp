@@ -842,4 +842,20 @@ void VhdlDocGen::writeInlineClassLink(const ClassDef *cd, OutputList &ol)
   }
   ol.enable(OutputGenerator::Man);
   ol.enable(OutputGenerator::RTF);
+
+// Flow member
+
+namespace
+{
+const MemberDef *g_flowMember = nullptr;
+} // namespace
+
+void VhdlDocGen::setFlowMember(const MemberDef *mem)
+{
+  g_flowMember = mem;
+}
+
+const MemberDef *VhdlDocGen::getFlowMember()
+{
+  return g_flowMember;
 }

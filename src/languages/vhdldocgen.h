@@ -19,15 +19,17 @@ class FileDef;
 class NamespaceDef;
 class LayoutNavEntry;
 class ArgumentList;
+class Entry;
 
 /** VHDL-specific documentation output. */
 class VhdlDocGen
 {
 public:
-  // not built yet: selects the member whose flow chart the next documentation block belongs to
-  static void setFlowMember(const MemberDef *) {}
-  // not built yet: the member whose flow chart the current documentation block shows
-  static const MemberDef *getFlowMember() { return nullptr; }
+  /** Makes \a mem the member whose flow chart is being built or shown; null ends flow mode
+   *  for the VHDL parser, its lexer and the flow-chart code. */
+  static void setFlowMember(const MemberDef *mem);
+  /** The member whose flow chart is being built or shown; null outside flow mode. */
+  static const MemberDef *getFlowMember();
   // not built yet: writes the flow chart of a VHDL process
   static void createFlowChart(const MemberDef *) {}
   // not built yet: links VHDL component instances to the entities they instantiate
@@ -246,6 +248,15 @@ public:
   static void writeVhdlLink(const ClassDef *ccd, OutputList &ol, QCString &type, QCString &nn,
                             QCString &behav);
 
+  // --- constraint files ------------------------------------------------------------------
+
+  // not built yet: turns the constraint lines of a ".ucf" (or, with altera, a ".qsf") file
+  // into constraint members of the file's root entry
+  static void parseUCF(const char *input, Entry *entity, const QCString &fileName, bool altera)
+  {
+    (void)input, (void)entity, (void)fileName, (void)altera;
+  }
+
   /** Writes the member's body lines and its source-definition and reference sentences. */
   static void writeSource(MemberDef *mdef, OutputList &ol, QCString &cname);
   /** Writes the heading of a VHDL member in place of the C-family definition and arguments;
@@ -260,6 +271,16 @@ class FlowChart
 public:
   // not built yet: the file name of the flow chart of the current flow member
   static QCString convertNameToFileName() { return QCString(); }
+
+  // Node kinds of a flow chart, one bit each.
+  static constexpr int FLOW_COMMENT = 1048576;
+
+  // not built yet: adds a node of the given kind to the chart of the flow member
+  static void addFlowChart(int type, const char *text, const char *exp,
+                           const char *label = nullptr)
+  {
+    (void)type, (void)text, (void)exp, (void)label;
+  }
 };
 
 #endif
