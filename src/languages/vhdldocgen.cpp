@@ -842,7 +842,9 @@ void VhdlDocGen::writeInlineClassLink(const ClassDef *cd, OutputList &ol)
   }
   ol.enable(OutputGenerator::Man);
   ol.enable(OutputGenerator::RTF);
+}
 
+// ---------------------------------------------------------------------------------------
 // Flow member
 
 namespace

@@ -48,7 +48,7 @@ TEST(VhdlHighlight, SourcePagesHaveAnchoredLinesAndFontClasses)
        {// a documentation comment is left out, its line stays
         "<a name=\"l00001\"></a><span class=\"lineno\">    1</span>&#160;</div>",
         "<span class=\"vhdlkeyword\">library </span><span class=\"keywordflow\">ieee</span>;",
-        "<span class=\"vhdlkeyword\">use </span>", "<span class=\"keywordflow\">entity </span>alu",
+        "<span class=\"vhdlkeyword\">use </span>", "<span class=\"keywordflow\">entity </span><a class=\"code\" href=\"classalu.html\">alu</a>",
         "<span class=\"vhdlkeyword\">architecture</span> rtl <span class=\"vhdlkeyword\">of</span>",
         "<span class=\"vhdlkeyword\">process</span>", "<span class=\"vhdlkeyword\">xor</span>",
         "<span class=\"keyword\"> -- &lt;sum&gt; &amp; &quot;carry&quot;</span>",
