@@ -19,11 +19,15 @@
 # of the export step and the doubled tree's export time as a ratio (goal: at most 2.2).
 # With --badinput, it also documents a tree of bad files at full size (a 50 MB file among them;
 # the test suite makes a smaller one) and prints the same figures and the warnings for them.
+# With --latex, each tree is also run with the defaults of "quorvex -g", that is with the LaTeX
+# output on (its class diagrams converted to PDF on the graph workers), three times interleaved
+# with the same run without it; it prints the seconds the run waited for the conversions, each
+# repetition's wall-time ratio and the ratio of the medians (goal for java.base: at most 2.5).
 # After each run the written pages go through the end-to-end tests' link checker
 # (bench/linkcheck.cpp, compiled here when a C++ compiler is found): it prints how many links
 # lead nowhere, per kind of page, and how many links have an empty target.
 # A benchmark, not a test.
-# Usage: bench/real_trees.sh [--badinput] [--exporters] [cpp|java|all|none] [quorvex binary]
+# Usage: bench/real_trees.sh [--badinput] [--exporters] [--latex] [cpp|java|all|none] [binary]
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BADINPUT=
@@ -32,6 +36,11 @@ while [ "${1:-}" = "--badinput" ] || [ "${1:-}" = "--exporters" ]; do
   if [ "$1" = "--badinput" ]; then BADINPUT=1; else EXPORTERS=1; fi
   shift
 done
+LATEX=
+if [ "${1:-}" = "--latex" ]; then
+  LATEX=1
+  shift
+fi
 WHICH=${1:-all}
 case "$WHICH" in cpp | java | all | none) ;; *)
   echo "real_trees.sh: unknown tree '$WHICH' (cpp, java or all)"
@@ -98,6 +107,29 @@ run() {
   rm -rf "$dir/out"
 }
 
+# latex_ratio NAME DIR OPTIONS: the LaTeX output's cost, as a ratio to the run without it
+latex_ratio() {
+  local name=$1 src=$2 opts=$3 i off=() on=() wait
+  for i in 1 2 3; do
+    run "$name latex-off $i" "$src" "$opts"
+    off+=("$WALL")
+    run "$name latex-on $i" "$src" "${opts}GENERATE_LATEX = YES\n"
+    on+=("$WALL")
+    wait=$(awk '/^Spent [0-9.]+ seconds in Converting / { s += $2 } END { print s + 0 }' \
+      "$WORK/run-$name-latex-on-$i/out.txt")
+    echo "   waited for the PDF conversions: $wait s"
+    if [ -n "${off[-1]}" ] && [ -n "${on[-1]}" ]; then
+      awk -v a="${off[-1]}" -v b="${on[-1]}" 'BEGIN {
+        printf "   repetition %d: LaTeX on %.2f times the wall time of LaTeX off\n", '"$i"', b / a }'
+    fi
+  done
+  printf '%s\n' "${off[@]}" "${on[@]}" | awk 'NF == 0 { bad = 1 } { v[NR] = $1 }
+    function med(a, b, c) { return a > b ? (b > c ? b : (a > c ? c : a)) : (a > c ? a : (b > c ? c : b)) }
+    END { if (bad) exit
+          x = med(v[1], v[2], v[3]); y = med(v[4], v[5], v[6])
+          printf "   medians: LaTeX off %.2f s, on %.2f s: %.2f times (goal 2.5)\n", x, y, y / x }'
+}
+
 # tree NAME DIR PATTERNS EXTRA: the three runs of one tree
 tree() {
   local name=$1 src=$2 opts="FILE_PATTERNS = $3\n$4"
@@ -142,6 +174,7 @@ tree() {
     fi
   fi
   rm -rf "$WORK/$name-twice"
+  if [ -n "$LATEX" ]; then latex_ratio "$name" "$src" "$opts"; fi
 }
 
 if [ "$WHICH" = cpp ] || [ "$WHICH" = all ]; then

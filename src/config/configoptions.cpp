@@ -895,8 +895,9 @@ const OptionRow g_optionTable[] = {
      "and collaboration graphs, include graphs, call graphs and the others that the options "
      "of this section control. The default is NO."},
     {Kind::Int, "DOT_NUM_THREADS", "0", "0..32", "HAVE_DOT",
-     "The number of dot runs that may go on at the same time. 0 uses as many as the machine "
-     "has processors. The range is 0 to 32; the default is 0."},
+     "The number of dot runs, and of conversions of the LaTeX output's pictures to PDF, that "
+     "may go on at the same time. 0 uses as many as the machine has processors. The range is "
+     "0 to 32; the default is 0."},
     {Kind::String, "DOT_FONTNAME", "Helvetica", nullptr, "HAVE_DOT",
      "The font used in the graphs. When the font is not available to dot, a font of its own "
      "is used; DOT_FONTPATH can tell dot where to find fonts. The default is Helvetica."},

@@ -7,8 +7,8 @@
 
 #include "cmdmapper.h"
 #include "config.h"
-#include "externaltool.h"
 #include "docparser_p.h"
+#include "dot.h"
 #include "filedef.h"
 #include "filelookup.h"
 #include "filename.h"
@@ -271,7 +271,8 @@ bool copyImageFile(FILE *in, const QCString &dst)
 void convertLatexImageToPdf(const QCString &base)
 {
   QCString dir = Config_getString("LATEX_OUTPUT");
-  convertEpsToPdf(dir + "/" + base + ".eps", dir + "/" + base + ".pdf");
+  DotManager::instance()->addPdfConversion(dir + "/" + base + ".eps", dir + "/" + base + ".pdf",
+                                           false);
 }
 } // namespace
 

@@ -350,6 +350,13 @@ void generateOutput()
     });
   }
 
+  // The PDF pictures of the LaTeX output were made on the graph workers while the pages were
+  // written; the run is over only once the last of them is there.
+  static QCString conversions;
+  conversions = DotManager::instance()->pdfConversionMessage();
+  if (!conversions.isEmpty())
+    timedStep(conversions.data(), [] { DotManager::instance()->finishPdfConversions(); });
+
   if (Config_getBool("HAVE_DOT"))
     timedStep("Running dot...\n", [] { DotManager::instance()->run(); });
 

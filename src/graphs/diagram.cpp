@@ -11,7 +11,7 @@
 #include "classdef.h"
 #include "collections.h"
 #include "config.h"
-#include "externaltool.h"
+#include "dot.h"
 #include "filenames.h"
 #include "ftextstream.h"
 #include "image.h"
@@ -813,7 +813,8 @@ bool pdfUpToDate(const QCString &eps, const QCString &pdf)
   return sp.st_mtim.tv_nsec >= se.st_mtim.tv_nsec;
 }
 
-/** Runs epstopdf on \a epsBaseName + ".eps"; a missing tool is reported once per run. */
+/** Queues the conversion of \a epsBaseName + ".eps" to PDF; a missing tool is reported once
+ *  per run. */
 void convertToPdf(const QCString &epsBaseName)
 {
   static bool missingReported = false;
@@ -826,7 +827,7 @@ void convertToPdf(const QCString &epsBaseName)
     missingReported = true;
     return;
   }
-  convertEpsToPdf(epsBaseName + ".eps", epsBaseName + ".pdf");
+  DotManager::instance()->addPdfConversion(epsBaseName + ".eps", epsBaseName + ".pdf", true);
 }
 
 } // namespace

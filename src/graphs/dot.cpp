@@ -8,6 +8,7 @@
 #include "dotrunner.h"
 #include "message.h"
 #include "portable.h"
+#include "qdir.h"
 #include "qfileinfo.h"
 #include "qvxassert.h"
 
@@ -152,19 +153,82 @@ int DotManager::addSVGObject(const QCString &file, const QCString &baseName,
   return patcher(file)->addSVGObject(baseName, absImgName, relPath);
 }
 
+// Threads exist only while there are jobs for them, so no exit path ever waits for a blocked
+// worker.
+void DotManager::startWorkers()
+{
+  if (m_numThreads <= 1 || !m_workers.empty()) return;
+  for (int i = 0; i < m_numThreads; i++)
+  {
+    auto worker = std::make_unique<DotWorkerThread>(i, m_queue.get());
+    worker->start();
+    if (worker->isRunning()) m_workers.push_back(std::move(worker));
+  }
+  ASSERT(m_workers.size() > 0);
+}
+
+void DotManager::stopWorkers()
+{
+  for (size_t i = 0; i < m_workers.size(); i++)
+    m_queue->enqueue(nullptr);
+  for (const auto &worker : m_workers)
+    worker->wait();
+  for (const auto &worker : m_workers)
+    worker->cleanup();
+  m_workers.clear();
+}
+
+void DotManager::addPdfConversion(const QCString &eps, const QCString &pdf, bool classDiagram)
+{
+  QDir here = QDir::current();
+  QCString absPdf = here.absFilePath(pdf);
+  if (!m_conversionTargets.insert(absPdf.str()).second) return;
+  auto job = std::make_unique<PdfConversion>(here.absFilePath(eps), absPdf);
+  if (classDiagram) m_classDiagramConversions++;
+  startWorkers();
+  if (m_workers.empty())
+    m_unqueuedConversions.push_back(job.get());
+  else
+    m_queue->enqueue(job.get());
+  m_conversions.push_back(std::move(job));
+}
+
+QCString DotManager::pdfConversionMessage() const
+{
+  int all = (int)m_conversions.size();
+  int diagrams = m_classDiagramConversions;
+  int others = all - diagrams;
+  auto plural = [](int n) { return n == 1 ? "" : "s"; };
+  QCString line;
+  if (all == 0) return line;
+  if (others == 0)
+    line.sprintf("Converting %d class diagram%s to PDF...\n", diagrams, plural(diagrams));
+  else if (diagrams == 0)
+    line.sprintf("Converting %d picture%s to PDF...\n", others, plural(others));
+  else
+    line.sprintf("Converting %d class diagram%s and %d other picture%s to PDF...\n", diagrams,
+                 plural(diagrams), others, plural(others));
+  return line;
+}
+
+void DotManager::finishPdfConversions()
+{
+  if (m_conversions.empty()) return;
+  portable_sysTimerStart();
+  if (!m_workers.empty()) m_queue->waitUntilDone();
+  for (PdfConversion *c : m_unqueuedConversions)
+    c->run();
+  portable_sysTimerStop();
+  stopWorkers();
+  m_unqueuedConversions.clear();
+  m_conversions.clear();
+  m_conversionTargets.clear();
+  m_classDiagramConversions = 0;
+}
+
 void DotManager::runJobs(int numDotRuns, int numDotMaps)
 {
-  // Threads exist only while the jobs run, so no exit path ever waits for a blocked worker.
-  if (m_numThreads > 1)
-  {
-    for (int i = 0; i < m_numThreads; i++)
-    {
-      auto worker = std::make_unique<DotWorkerThread>(i, m_queue.get());
-      worker->start();
-      if (worker->isRunning()) m_workers.push_back(std::move(worker));
-    }
-    ASSERT(m_workers.size() > 0);
-  }
+  startWorkers();
   if (numDotRuns + numDotMaps > 1)
   {
     if (m_workers.empty())
@@ -201,13 +265,7 @@ void DotManager::runJobs(int numDotRuns, int numDotMaps)
     }
     for (; next <= numDotRuns; next++)
       msg("Running dot for graph %d/%d\n", next, numDotRuns);
-    for (size_t i = 0; i < m_workers.size(); i++)
-      m_queue->enqueue(nullptr);
-    for (const auto &worker : m_workers)
-      worker->wait();
-    for (const auto &worker : m_workers)
-      worker->cleanup();
-    m_workers.clear();
+    stopWorkers();
   }
   portable_sysTimerStop();
 }
@@ -238,6 +296,7 @@ bool DotManager::run()
 {
   if (m_done) return true;
   m_done = true;
+  finishPdfConversions(); // the graph jobs' progress counts only graph jobs
   int numDotRuns = (int)m_dotRuns.size();
   int numDotMaps = (int)m_dotMaps.count();
 

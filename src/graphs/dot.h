@@ -2,6 +2,7 @@
 #define DOT_H
 
 #include <memory>
+#include <set>
 #include <unordered_map>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ class FTextStream;
 class MemberDef;
 class DotRunner;
 class DotRunnerQueue;
+class PdfConversion;
 class DotWorkerThread;
 class DotFilePatcher;
 
@@ -44,7 +46,9 @@ void unsetDotFontPath();
 bool checkDeliverables(const QCString &file1, const QCString &file2 = QCString());
 
 /** The graph jobs collected while the pages are written, and the patches of the pages that
- *  show their pictures. run() draws every graph and then patches every registered file. */
+ *  show their pictures. run() draws every graph and then patches every registered file.
+ *  The PDF conversions of the LaTeX output's pictures run on the same workers, beside the
+ *  page writing, and are waited for by finishPdfConversions(). */
 class DotManager
 {
 public:
@@ -71,6 +75,20 @@ public:
   int addSVGObject(const QCString &file, const QCString &baseName, const QCString &absImgName,
                    const QCString &relPath);
 
+  /** Queues the conversion of the EPS picture \a eps into \a pdf with epstopdf; \a
+   *  classDiagram says what the progress line counts it as. With workers the conversion
+   *  starts at once, while the main thread goes on writing pages; without, it runs in
+   *  finishPdfConversions(). Relative names are taken in the working directory of the call,
+   *  which may change before the job runs. A PDF that is queued already is not queued again:
+   *  its job reads the picture as it is when the job starts. */
+  void addPdfConversion(const QCString &eps, const QCString &pdf, bool classDiagram);
+  /** The progress line, with its count, for the conversions queued since the last
+   *  finishPdfConversions(); empty when there are none. */
+  QCString pdfConversionMessage() const;
+  /** Waits for every queued conversion (running them here when there are no workers), then
+   *  ends the workers. A failed conversion has reported itself. */
+  void finishPdfConversions();
+
   /** Runs every queued graph job, then patches every registered file. False when a file
    *  could not be patched. Only the first call does anything. */
   bool run();
@@ -82,6 +100,11 @@ private:
   DotFilePatcher *patcher(const QCString &file);
   void runJobs(int numDotRuns, int numDotMaps);
   bool patchFiles();
+  /** Starts the workers unless they run already or the manager has none. */
+  void startWorkers();
+  /** Tells every worker to end once the queue is through, waits for them and removes the
+   *  graph files their runs recorded. */
+  void stopWorkers();
 
   static DotManager *m_theInstance;
   std::vector<std::unique_ptr<DotRunner>> m_dotRuns;
@@ -89,6 +112,10 @@ private:
   SDict<DotFilePatcher> m_dotMaps;
   std::unique_ptr<DotRunnerQueue> m_queue;
   std::vector<std::unique_ptr<DotWorkerThread>> m_workers;
+  std::vector<std::unique_ptr<PdfConversion>> m_conversions; // since the last finish
+  std::vector<PdfConversion *> m_unqueuedConversions;        // of those, left for the finish
+  std::set<std::string> m_conversionTargets;
+  int m_classDiagramConversions = 0;
   int m_numThreads;
   bool m_done = false;
 };

@@ -5,6 +5,7 @@
 
 #include "config.h"
 #include "dotgraph.h"
+#include "externaltool.h"
 #include "message.h"
 #include "portable.h"
 #include "unfinishedfile.h"
@@ -111,19 +112,25 @@ bool DotRunner::run()
   return true;
 }
 
-void DotRunnerQueue::enqueue(DotRunner *runner)
+bool PdfConversion::run()
+{
+  return convertEpsToPdf(m_eps, m_pdf);
+}
+
+void DotRunnerQueue::enqueue(GraphJob *job)
 {
   QMutexLocker locker(&m_mutex);
-  m_queue.push_back(runner);
+  m_queue.push_back(job);
+  if (job) m_unfinished++;
   m_bufferNotEmpty.wakeAll();
 }
 
-DotRunner *DotRunnerQueue::dequeue()
+GraphJob *DotRunnerQueue::dequeue()
 {
   QMutexLocker locker(&m_mutex);
   while (m_queue.empty())
     m_bufferNotEmpty.wait(&m_mutex);
-  DotRunner *result = m_queue.front();
+  GraphJob *result = m_queue.front();
   m_queue.pop_front();
   return result;
 }
@@ -132,6 +139,19 @@ unsigned DotRunnerQueue::count() const
 {
   QMutexLocker locker(&m_mutex);
   return (unsigned)m_queue.size();
+}
+
+void DotRunnerQueue::jobDone()
+{
+  QMutexLocker locker(&m_mutex);
+  if (m_unfinished > 0 && --m_unfinished == 0) m_allDone.wakeAll();
+}
+
+void DotRunnerQueue::waitUntilDone()
+{
+  QMutexLocker locker(&m_mutex);
+  while (m_unfinished > 0)
+    m_allDone.wait(&m_mutex);
 }
 
 DotWorkerThread::DotWorkerThread(int id, DotRunnerQueue *queue) : m_id(id), m_queue(queue) {}
@@ -143,22 +163,23 @@ DotWorkerThread::~DotWorkerThread()
 
 void DotWorkerThread::run()
 {
-  DotRunner *runner;
-  while ((runner = m_queue->dequeue()))
+  GraphJob *job;
+  while ((job = m_queue->dequeue()))
   {
-    runner->run();
-    DotRunner::CleanupItem item = runner->cleanup();
+    job->run();
+    GraphJob::CleanupItem item = job->cleanup();
     if (!item.file.isEmpty()) m_cleanupItems.push_back(item);
+    m_queue->jobDone();
   }
 }
 
 void DotWorkerThread::cleanup()
 {
-  for (const DotRunner::CleanupItem &item : m_cleanupItems)
+  for (const GraphJob::CleanupItem &item : m_cleanupItems)
     removeCleanupItem(item);
 }
 
-void removeCleanupItem(const DotRunner::CleanupItem &item)
+void removeCleanupItem(const GraphJob::CleanupItem &item)
 {
   if (item.file.isEmpty()) return;
   QCString name = item.file;

@@ -7,11 +7,9 @@
 #include "qcstring.h"
 #include "qthread.h"
 
-/** One graph file and the pictures and maps to make from it with the graph tool.
- *
- *  Built on the main thread, which copies every option the run needs, so a worker thread
- *  that runs it reads no configuration. */
-class DotRunner
+/** Work for the graph workers: built on the main thread, which copies every option the
+ *  job needs, so a worker thread that runs it reads no configuration. */
+class GraphJob
 {
 public:
   /** A graph file to remove once all runs are over. An empty file means nothing to remove. */
@@ -20,6 +18,22 @@ public:
     QCString path;
     QCString file;
   };
+
+  GraphJob() = default;
+  virtual ~GraphJob() = default;
+  GraphJob(const GraphJob &) = delete;
+  GraphJob &operator=(const GraphJob &) = delete;
+
+  /** Does the work; false (and the message) when it failed. */
+  virtual bool run() = 0;
+  /** What to remove once every job is over. */
+  virtual CleanupItem cleanup() const { return {}; }
+};
+
+/** One graph file and the pictures and maps to make from it with the graph tool. */
+class DotRunner : public GraphJob
+{
+public:
 
   /** A runner for the graph \a file with output directory \a path; with \a checkResult the
    *  image \a imageName is checked after a successful run. */
@@ -36,8 +50,8 @@ public:
   void merge(const DotRunner &other);
 
   /** Runs the graph tool for every job; false (and the message) when a call failed. */
-  bool run();
-  CleanupItem cleanup() const { return m_cleanupItem; }
+  bool run() override;
+  CleanupItem cleanup() const override { return m_cleanupItem; }
 
   const QCString &file() const { return m_file; }
   /** The files the jobs make, in the order of the jobs. */
@@ -60,22 +74,43 @@ private:
   QCString m_md5;
 };
 
-/** The runners waiting for a worker; a null entry tells one worker to end. */
+/** The conversion of an EPS picture into a PDF file with epstopdf. */
+class PdfConversion : public GraphJob
+{
+public:
+  PdfConversion(const QCString &eps, const QCString &pdf) : m_eps(eps), m_pdf(pdf) {}
+  bool run() override;
+  const QCString &eps() const { return m_eps; }
+  const QCString &pdf() const { return m_pdf; }
+
+private:
+  QCString m_eps;
+  QCString m_pdf;
+};
+
+/** The jobs waiting for a worker; a null entry tells one worker to end. */
 class DotRunnerQueue
 {
 public:
-  void enqueue(DotRunner *runner);
+  void enqueue(GraphJob *job);
   /** Blocks until an entry is there, then takes the first one. */
-  DotRunner *dequeue();
+  GraphJob *dequeue();
+  /** The entries no worker has taken yet. */
   unsigned count() const;
+  /** A worker is through with a job it took. */
+  void jobDone();
+  /** Blocks until every job enqueued so far is done. */
+  void waitUntilDone();
 
 private:
   QWaitCondition m_bufferNotEmpty;
-  std::deque<DotRunner *> m_queue;
+  QWaitCondition m_allDone;
+  std::deque<GraphJob *> m_queue;
+  unsigned m_unfinished = 0; // jobs enqueued and not yet done
   mutable QMutex m_mutex;
 };
 
-/** A thread that runs runners from the queue until it takes a null entry. */
+/** A thread that runs jobs from the queue until it takes a null entry. */
 class DotWorkerThread : public QThread
 {
 public:
@@ -90,10 +125,10 @@ protected:
 private:
   [[maybe_unused]] int m_id;
   DotRunnerQueue *m_queue;
-  std::vector<DotRunner::CleanupItem> m_cleanupItems;
+  std::vector<GraphJob::CleanupItem> m_cleanupItems;
 };
 
 /** Removes the graph file of \a item, a relative name being taken in its directory. */
-void removeCleanupItem(const DotRunner::CleanupItem &item);
+void removeCleanupItem(const GraphJob::CleanupItem &item);
 
 #endif

@@ -39,7 +39,7 @@ bool convertEpsToPdf(const QCString &eps, const QCString &pdf)
 {
   UnfinishedFile out(pdf);
   QCString args = portable_shellQuote(eps) + " " + portable_shellQuote("--outfile=" + out.name());
-  if (runExternalTool("epstopdf", args.data()) != 0 || !out.commit())
+  if (portable_system("epstopdf", args.data()) != 0 || !out.commit())
   {
     err("Problems running epstopdf. Check your TeX installation!\n");
     return false;

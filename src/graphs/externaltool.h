@@ -16,7 +16,8 @@ int runExternalTool(const char *command, const char *args);
 /** Converts the EPS picture \a eps into the PDF file \a pdf with epstopdf. The PDF is written
  *  under a temporary name and takes its own only when the tool succeeded, so that a failed or
  *  interrupted conversion never leaves a PDF that looks up to date. False, with the message,
- *  when the tool failed. */
+ *  when the tool failed. Safe on a graph worker; the output's pictures go through
+ *  DotManager::addPdfConversion, which runs this on the workers and times the wait. */
 bool convertEpsToPdf(const QCString &eps, const QCString &pdf);
 
 /** Remembers the working directory and restores it when it goes out of scope: the chart and

@@ -7,6 +7,7 @@
 
 #include "config.h"
 #include "docnode.h"
+#include "dot.h"
 #include "dotfilepatcher.h"
 #include "dotgraph.h"
 #include "dotrunner.h"
@@ -194,7 +195,7 @@ void writeMscGraphFromFile(const char *inFile, const char *outDir, const char *o
   if (format == MSC_EPS && Config_getBool("USE_PDFLATEX") &&
       externalToolAvailable("epstopdf", "EPS pictures are not converted to PDF"))
   {
-    convertEpsToPdf(QCString(outFile) + ".eps", QCString(outFile) + ".pdf");
+    DotManager::instance()->addPdfConversion(absOutFile + ".eps", absOutFile + ".pdf", false);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "config.h"
+#include "dot.h"
 #include "filedicts.h"
 #include "filedef.h"
 #include "filename.h"
@@ -29,6 +30,7 @@ std::string inspect(const std::string &text, std::string &warnings,
         setup();
         std::unique_ptr<DocNode> root = parseDoc(text);
         writeFile(facts, check(root.get()));
+        DotManager::instance()->finishPdfConversions(); // pictures the graph workers convert
         return std::unique_ptr<DocNode>();
       });
   warnings = p.warnings;

@@ -7,6 +7,7 @@
 
 #include "config/testutil.h"
 #include "diagramfixture.h"
+#include "dot.h"
 
 using namespace diagramtest;
 
@@ -22,10 +23,14 @@ protected:
     Config_getBool("USE_PDFLATEX") = false;
   }
 
-  /** Writes the figure of \a d as \a name in the temporary directory; the LaTeX text. */
+  /** Writes the figure of \a d as \a name in the temporary directory and waits for its PDF,
+   *  which the graph workers make; the LaTeX text. */
   std::string figure(const ClassDiagram &d, const std::string &name = "f")
   {
-    return written([&](FTextStream &t) { d.writeFigure(t, m_dir.path().c_str(), name.c_str()); });
+    std::string latex =
+        written([&](FTextStream &t) { d.writeFigure(t, m_dir.path().c_str(), name.c_str()); });
+    DotManager::instance()->finishPdfConversions();
+    return latex;
   }
   std::string eps(const std::string &name = "f") { return TempDir::read(m_dir / (name + ".eps")); }
 
