@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,22 @@ struct ScannedLine
 {
   int extraLines = 0; ///< physical lines joined into it beyond the first
   std::vector<CommentInPrepass> comments;
+};
+
+enum InterfaceType
+{
+  IF_NONE,
+  IF_SPECIFIC,
+  IF_GENERIC,
+  IF_ABSTRACT
+};
+
+/** What the last declared name was, for the documentation that follows it. */
+enum ScanVar
+{
+  V_IGNORE,
+  V_VARIABLE,
+  V_PARAMETER
 };
 
 struct FortranScannerState
@@ -59,8 +76,33 @@ struct FortranScannerState
   SymbolModifiers currentModifiers;
 
   char stringStartSymbol = '\0';
-  bool functionLine = false;
+
+  // ---- program units ----
+  InterfaceType ifType = IF_NONE;
+  Entry *interfaceRoot = nullptr; ///< the scope an interface block without a scope stands in
+  int interfaceLine = 0;
+  std::vector<Entry *> moduleProcedures; ///< names after "module procedure", resolved at the end
+  std::deque<Entry *> subrCurrent;       ///< the subprograms being read, innermost first
+  std::set<const Entry *> implicitPrograms; ///< main programs without a program statement
+  QCString result;
+  bool functionLine = false; ///< this line opened a function
+  QCString useModuleName;
+  int blockDataLine = 0; ///< where the open block data unit begins; 0 when none is open
+
+  // ---- declarations ----
+  ScanVar v_type = V_IGNORE;
+  QCString argType;
+  QCString argName;
+  Argument *parameter = nullptr;
   QCString initializer;
+  int initializerScope = 0;
+  int initializerArrayScope = 0;
+  QCString bindingType; ///< the kind of the binding line being read
+  bool bindingFinal = false;
+
+  // ---- documentation ----
+  QCString docBlock;
+  bool docBlockJavaStyle = false;
 
   /** When set, each line the rules read goes here with its number (for tests). */
   std::vector<std::pair<int, std::string>> *lineTrace = nullptr;

@@ -87,4 +87,31 @@ TEST(FortranInput, HostileFilesEndTheRunNormally)
     EXPECT_TRUE(std::regex_match(l, located)) << l;
 }
 
+// A free-form module with a type, a generic interface, documented procedures and an argument
+// whose documentation contradicts its intent, a program that uses it, and a fixed-form file.
+TEST(FortranInput, ProjectSymbols)
+{
+  TempDir dir;
+  const std::string src = QUORVEX_SOURCE_DIR "/tests/e2e/fortranproject/";
+  for (const char *f : {"geometry.f90", "user.f90", "legacy.f"})
+    dir.write(f, TempDir::read(src + f));
+  dir.write("Revororu", "INPUT = geometry.f90 user.f90 legacy.f\nSOURCE_BROWSER = YES\n"
+                        "GENERATE_LATEX = NO\n");
+  RunResult r = runQuorvex(dir, "-m Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(contains(r.err, "geometry.f90:24: Warning: inconsistency between intent attribute "
+                              "and documenation for variable: v\n"))
+      << r.err;
+  std::string sql = TempDir::read(dir / "symbols.sql");
+  for (const char *row : {"'classgeometry.html','geometry::circle'",
+                          "'interfacegeometry_1_1area.html','classgeometry.html','geometry::area'",
+                          "'interfacegeometry_1_1area.html','circle_area'",
+                          "'classgeometry.html','circle_area'", "'classgeometry.html','scale'",
+                          "'main'", "'legacy'"})
+  {
+    EXPECT_TRUE(contains(sql, row)) << row << "\n" << sql;
+  }
+  EXPECT_TRUE(contains(sql, "'classgeometry.html','','geometry'")) << sql;
+}
+
 } // namespace

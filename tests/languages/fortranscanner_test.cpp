@@ -25,7 +25,7 @@ TEST_F(FortranScannerTest, SourceForm)
       {"a.f", "c note\n  x = 1\n", true},         // a comment letter in column 1
       {"a.f", "\tx = 1\n", false},                // a tab is an ordinary character
       {"a.f90", "      x = 1\n", true},          // the extension does not count
-      {"a.f90", "module m\n", false},
+      {"a.f90", "module m\nend module\n", false},
   };
   for (const auto &c : cases)
   {
