@@ -29,6 +29,8 @@ PACKAGES=(
   groff-base man-db mandoc
   # real D-Bus introspection files for the D-Bus reader's tests
   packagekit
+  # real Fortran module sources for the Fortran scanner's tests (in GCC's finclude directory)
+  gfortran-12
   # reading the DocBook output back: the DocBook 5 schema and the style sheets that render it
   docbook5-xml docbook-xsl-ns xsltproc
 )

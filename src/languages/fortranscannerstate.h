@@ -92,6 +92,7 @@ struct FortranScannerState
   // ---- declarations ----
   ScanVar v_type = V_IGNORE;
   QCString argType;
+  bool attributeComma = false; ///< the declaration has a comma before its names
   QCString argName;
   Argument *parameter = nullptr;
   QCString initializer;
@@ -117,7 +118,8 @@ struct FortranScannerState
   }
   FortranScopeContext scopeContext()
   {
-    return FortranScopeContext{modifiers, current_root, yyFileName.data(), yyLineNr};
+    return FortranScopeContext{modifiers, current_root, yyFileName.data(), yyLineNr,
+                               &moduleProcedures, &last_entry};
   }
 };
 

@@ -1,6 +1,7 @@
 #include "fortransymbols.h"
 
 #include <memory>
+#include <vector>
 
 #include "arguments.h"
 #include "entry.h"
@@ -259,6 +260,15 @@ bool endScope(FortranScopeContext ctx, Entry *scope, bool isGlobalRoot, const ch
     if (count == 1 && found)
     {
       mods.remove(scope);
+      auto inside = [scope](const Entry *e)
+      {
+        for (; e; e = e->parent())
+          if (e == scope) return true;
+        return false;
+      };
+      if (ctx.moduleProcedures)
+        std::erase_if(*ctx.moduleProcedures, inside);
+      if (ctx.lastEntry && inside(*ctx.lastEntry)) *ctx.lastEntry = nullptr;
       parent->removeSubEntry(scope); // deletes it
       return true;
     }

@@ -102,6 +102,9 @@ struct FortranScopeContext
   Entry *&current_root;
   const char *fileName;
   int lineNr;
+  /** Pointers into the tree that must forget the entries of a scope that is taken out. */
+  std::vector<Entry *> *moduleProcedures = nullptr;
+  Entry **lastEntry = nullptr;
 };
 
 /** Opens \a scope: it becomes the innermost and gets an empty attribute map. */

@@ -95,6 +95,20 @@ TEST_F(FortranScannerTest, ProgramUnits)
   EXPECT_EQ(err, "");
 }
 
+TEST_F(FortranScannerTest, ModuleProcedureOfARemovedInterface)
+{
+  // In a main program a specific block's "module procedure" gets an interface of its own,
+  // which repeats only that procedure and goes away; the procedure must not be resolved
+  // later, when the program ends.
+  for (const char *end : {"", "end\n"})
+  {
+    std::string text = std::string("type t\nend type\ninterface\n  module procedure p\nend interface\n") + end;
+    EXPECT_EQ(dump(text), "FUNCTION_SEC name='__a.f90__' type='program' body=1\n"
+                          "  CLASS_SEC name='t' spec=Struct body=1\n")
+        << text;
+  }
+}
+
 TEST_F(FortranScannerTest, EndStatementWithNoUnitOpen)
 {
   std::string err = stderrOf([&] { EXPECT_EQ(dump("x = 1\nend\n"), ""); });
@@ -125,6 +139,13 @@ TEST_F(FortranScannerTest, Declarations)
        "  VARIABLE_SEC name='targets' type='integer' body=2\n"
        "  VARIABLE_SEC name='saved' type='integer' body=2\n"
        "  VARIABLE_SEC name='saved2' type='real' body=3\n"},
+      // ... and so are the keywords themselves where no comma brings in attributes
+      {"module m\n  type t\n    integer(kind=4) value\n    real target, save\n  end type\nend module\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  CLASS_SEC name='m::t' spec=Struct body=2\n"
+       "    VARIABLE_SEC name='value' type='integer(kind=4)' body=3\n"
+       "    VARIABLE_SEC name='target' type='real' body=4\n"
+       "    VARIABLE_SEC name='save' type='real' body=4\n"},
       // inside a subprogram a declaration types an argument and makes no entry; value is an
       // attribute that adds nothing
       {"subroutine s(n, m)\n"
