@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "e2eutil.h"
+#include "pagecheck.h"
 
 namespace
 {
@@ -50,7 +51,8 @@ TEST(FortranSource, SourcePagesHaveAnchoredLinesAndFontClasses)
       {"shapes_8f90_source.html",
        13,
        {"<span class=\"comment\">!&gt; A module.</span>",
-        "<span class=\"keyword\">module</span> shapes",
+        // the module is read as a class now, so its name links to its page
+        "<span class=\"keyword\">module</span> <a class=\"code\" href=\"classshapes.html\">shapes</a>",
         "<span class=\"keywordtype\">use </span>iso_c_binding<span class=\"keywordtype\">, "
         "only</span>: c_int",
         "<span class=\"keywordtype\">implicit none</span>",
@@ -92,6 +94,25 @@ TEST(FortranSource, SourcePagesHaveAnchoredLinesAndFontClasses)
         "xmllint --html --noout '" + (dir / ("html/" + std::string(p.file))) + "' 2>&1";
     EXPECT_EQ(system(check.c_str()), 0) << p.file;
   }
+}
+
+// A program that uses a documented module: the module's name links to the module's page.
+TEST(FortranSource, UseStatementLinksTheModule)
+{
+  TempDir dir;
+  const std::string src = QUORVEX_SOURCE_DIR "/tests/e2e/fortranproject/";
+  for (const char *f : {"geometry.f90", "user.f90"})
+    dir.write(f, TempDir::read(src + f));
+  dir.write("Revororu", "INPUT = geometry.f90 user.f90\nSOURCE_BROWSER = YES\nGENERATE_LATEX = NO\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::string page = TempDir::read(dir / "html/user_8f90_source.html");
+  EXPECT_TRUE(contains(page, "<span class=\"keywordtype\">use </span>"
+                             "<a class=\"code\" href=\"classgeometry.html\">geometry</a>"))
+      << page;
+  EXPECT_TRUE(contains(TempDir::read(dir / "html/classgeometry.html"), "Shapes and their areas."));
+  EXPECT_EQ(xhtmlComplaints(dir / "html"), "");
+  EXPECT_EQ(linkComplaints(dir / "html"), "");
 }
 
 } // namespace

@@ -1,0 +1,187 @@
+#include "fortranprepass.h"
+
+#include <cstring>
+
+std::string prepassFixedForm(const char *text)
+{
+  std::string out;
+  if (text == nullptr) return out;
+  size_t inLen = strlen(text);
+  out.reserve(inLen + 2);
+  int column = 0;
+  bool labelBlank = true;   // nothing but blanks so far in the label field of this line
+  size_t lineStartIn = 0;   // where the current line begins in the input
+  size_t lineStartOut = 0;  // ... and in the output
+  bool havePrev = false;
+  size_t prevStartOut = 0;  // where the previous line begins in the output
+  int prevLength = 0;       // its length, newline included
+  int prevAmpOrExcl = -1;   // its trailing "&" or comment, relative to its start
+  for (size_t i = 0; i < inLen; i++)
+  {
+    char c = text[i];
+    column++;
+    switch (c)
+    {
+    case '\n':
+      prevAmpOrExcl = getAmpOrExclAtTheEnd(text + lineStartIn, (int)(i + 1 - lineStartIn));
+      prevLength = (int)(i + 1 - lineStartIn);
+      prevStartOut = lineStartOut;
+      havePrev = true;
+      out += '\n';
+      lineStartIn = i + 1;
+      lineStartOut = out.size();
+      column = 0;
+      labelBlank = true;
+      break;
+    case ' ':
+    case '\t':
+      out += c;
+      break;
+    case 'C':
+    case 'c':
+    case '*':
+      if (column != 6)
+      {
+        labelBlank = false;
+        out += column == 1 ? '!' : c;
+        break;
+      }
+      [[fallthrough]];
+    default:
+      if (column == 6 && c == '0')
+      {
+        out += c; // an explicit "no continuation"
+      }
+      else if (column == 6 && labelBlank)
+      {
+        out += ' ';
+        // The first line of a file continues nothing: there is no line to give the "&".
+        if (havePrev)
+        {
+          size_t at = prevStartOut + (prevAmpOrExcl == -1 ? prevLength - 1 : prevAmpOrExcl);
+          out.insert(at, 1, '&');
+          lineStartOut++;
+        }
+      }
+      else
+      {
+        out += c;
+        labelBlank = false;
+      }
+      break;
+    }
+  }
+  return out;
+}
+
+int getAmpersandAtTheStart(const char *buf, int length)
+{
+  for (int i = 0; i < length && buf[i]; i++)
+  {
+    if (buf[i] == ' ' || buf[i] == '\t') continue;
+    return buf[i] == '&' ? i : -1;
+  }
+  return -1;
+}
+
+int getAmpOrExclAtTheEnd(const char *buf, int length)
+{
+  bool inString = false;
+  char quote = 0;
+  int amp = -1;
+  int excl = -1;
+  for (int i = 0; i < length && buf[i]; i++)
+  {
+    char c = buf[i];
+    if (inString && c == '\\') continue; // the character after it is looked at as usual
+    if (c == '"' || c == '\'')
+    {
+      amp = -1;
+      if (!inString)
+      {
+        inString = true;
+        quote = c;
+      }
+      else if (c == quote)
+      {
+        inString = false;
+      }
+    }
+    else if (c == '&')
+    {
+      amp = i;
+    }
+    else if (c == '!')
+    {
+      if (!inString)
+      {
+        excl = i;
+        break;
+      }
+    }
+    else if (c != ' ' && c != '\t' && c != '\n')
+    {
+      amp = -1;
+    }
+  }
+  return amp != -1 ? amp : excl;
+}
+
+void truncatePrepass(std::string &joined, int index, std::vector<CommentInPrepass> &comments)
+{
+  size_t n = joined.size();
+  // Only the first "!<" behind the cut is kept: any later one on the same line would get the
+  // same column, and a column finds the first comment recorded for it, so it could never be
+  // claimed (and keeping each would make a line full of markers quadratic).
+  for (size_t i = (size_t)index + 1; i + 1 < n; i++)
+  {
+    if (joined[i] == '!' && joined[i + 1] == '<')
+    {
+      CommentInPrepass c;
+      c.column = index;
+      c.str = QCString(joined.c_str() + i + 2);
+      comments.push_back(c);
+      break;
+    }
+  }
+  if ((size_t)index < n) joined.resize(index);
+}
+
+bool ContinuationJoiner::next(JoinedStatement &out)
+{
+  out.text.clear();
+  out.extraLines = 0;
+  out.comments.clear();
+  bool collecting = false;
+  int joinedLines = 0;
+  while (m_text[m_pos])
+  {
+    const char *line = m_text + m_pos;
+    const char *nl = strchr(line, '\n');
+    size_t len = nl ? (size_t)(nl - line) + 1 : strlen(line);
+    m_pos += len;
+    int start = getAmpersandAtTheStart(line, (int)len);
+    int end = getAmpOrExclAtTheEnd(line, (int)len);
+    if (end != -1 && line[end] == '!') end = -1;
+    size_t from = collecting ? (size_t)(start + 1) : 0;
+    if (end == -1)
+    {
+      out.text.append(line + from, len - from);
+      if (out.text.empty() || out.text.back() != '\n') out.text += '\n';
+      out.extraLines = joinedLines;
+      return true;
+    }
+    // a continued line: the next line's text goes where the "&" stood
+    from = (size_t)(start + 1);
+    size_t oldLen = out.text.size();
+    out.text.append(line + from, len - from);
+    joinedLines++;
+    collecting = true;
+    truncatePrepass(out.text, (int)(oldLen + end - from), out.comments);
+  }
+  if (!collecting) return false;
+  // the text ends on a continued line
+  out.text += '\n';
+  out.extraLines = joinedLines - 1;
+  return true;
+}

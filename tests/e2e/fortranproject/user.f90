@@ -1,0 +1,4 @@
+program main
+  use geometry
+  implicit none
+end program main

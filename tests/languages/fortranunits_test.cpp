@@ -1,0 +1,300 @@
+// The Fortran scanner's rules: program units, declarations and documentation comments, each
+// as a snippet and the entries it gives.
+#include <string>
+
+#include "fortranscannerfixture.h"
+
+namespace
+{
+
+TEST_F(FortranScannerTest, ProgramUnits)
+{
+  const FortranCase cases[] = {
+      // statements at file level before any unit belong to a main program without a name
+      {"type t\n  integer :: i\nend type\nx = 1\n",
+       "FUNCTION_SEC name='__a.f90__' type='program' body=1\n"
+       "  CLASS_SEC name='t' spec=Struct body=1\n"
+       "    VARIABLE_SEC name='i' type='integer' body=2\n"},
+      {"integer :: i\ni = 1\nend\n", "FUNCTION_SEC name='__a.f90__' type='program' body=1\n"},
+      // the words module and procedure at file level open a module named procedure
+      {"module procedure\nend module\n", "CLASS_SEC name='procedure' type='program' body=1\n"},
+      {"program p\nend program p\n", "FUNCTION_SEC name='p' type='program' body=1\n"},
+      {"subroutine top(a)\nend subroutine\n",
+       "FUNCTION_SEC name='top' type='subroutine' args='(a)' line=-1 body=1 params=(a)\n"},
+      // without parentheses the parameter list ends at the newline
+      {"subroutine s\nend\n", "FUNCTION_SEC name='s' type='subroutine' line=-1 body=1\n"},
+      // a generic interface, named by what follows the keyword, gets the module's procedure
+      {"module m\n"
+       "  interface operator (+)\n"
+       "    module procedure add\n"
+       "  end interface\n"
+       "contains\n"
+       "  function add(a, b)\n"
+       "  end function\n"
+       "end module\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  CLASS_SEC name='m::operator (+)' type='generic' spec=Interface body=2\n"
+       "    FUNCTION_SEC name='add' type='function' args='(a, b)' body=6 params=(a,b)\n"
+       "  FUNCTION_SEC name='add' type='function' args='(a, b)' line=-1 body=6 params=(a,b)\n"},
+      // a specific interface: one per procedure, named as written
+      {"module m\n  interface\n    subroutine Solve(x)\n    end subroutine\n  end interface\nend module\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  CLASS_SEC name='m::Solve' spec=Interface body=3\n"
+       "    FUNCTION_SEC name='solve' type='subroutine' args='(x)' line=-1 body=3 params=(x)\n"},
+      {"abstract interface\n  function f(x)\n  end function\nend interface\n",
+       "CLASS_SEC name='f' type='abstract' spec=Interface body=2\n"
+       "  FUNCTION_SEC name='f' type='function' args='(x)' line=-1 body=2 params=(x)\n"},
+      // use statements: a blank may stand before the comma of the only-list; the intrinsic
+      // form names nothing of ours, the non-intrinsic form does
+      {"module m\n"
+       "  use a , only: x, y\n"
+       "  use, intrinsic :: iso_c_binding\n"
+       "  use, non_intrinsic :: b\n"
+       "  use C\n"
+       "end module\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  USINGDECL_SEC name='a::x'\n"
+       "  USINGDECL_SEC name='a::y'\n"
+       "  USINGDIR_SEC name='b'\n"
+       "  USINGDIR_SEC name='C'\n"},
+      // a result clause types the function whatever its prefixes
+      {"module m\n"
+       "contains\n"
+       "  recursive function f(n) result(r)\n"
+       "    integer :: r\n"
+       "  end function\n"
+       "  function g(x) result(s)\n"
+       "    real :: s\n"
+       "  end function\n"
+       "  integer function h(x)\n"
+       "  end function\n"
+       "end module\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  FUNCTION_SEC name='f' type='recursive integer function' args='(n)' line=-1 body=3 "
+       "params=(n)\n"
+       "  FUNCTION_SEC name='g' type='real function' args='(x)' line=-1 body=6 params=(x)\n"
+       "  FUNCTION_SEC name='h' type='integer function' args='(x)' line=-1 body=9 params=(x)\n"},
+      // a derived type with a base and type-bound procedures after "contains"
+      {"module m\n"
+       "  type, extends(shape) :: circle\n"
+       "    real :: r\n"
+       "  contains\n"
+       "    procedure :: area\n"
+       "  end type\n"
+       "end module\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  CLASS_SEC name='m::circle' spec=Struct body=2 bases=shape\n"
+       "    VARIABLE_SEC name='r' type='real' body=3\n"
+       "    FUNCTION_SEC name='area' type='procedure' body=5\n"},
+      {"module m\n  private\n  integer :: hidden\n  type, public :: t\n  end type\nend module\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  VARIABLE_SEC name='hidden' type='integer' prot=Private body=3\n"
+       "  CLASS_SEC name='m::t' spec=Struct body=4\n"},
+  };
+  std::string err = stderrOf([&] { expectDumps(cases, std::size(cases)); });
+  EXPECT_EQ(err, "");
+}
+
+TEST_F(FortranScannerTest, ModuleProcedureOfARemovedInterface)
+{
+  // In a main program a specific block's "module procedure" gets an interface of its own,
+  // which repeats only that procedure and goes away; the procedure must not be resolved
+  // later, when the program ends.
+  for (const char *end : {"", "end\n"})
+  {
+    std::string text = std::string("type t\nend type\ninterface\n  module procedure p\nend interface\n") + end;
+    EXPECT_EQ(dump(text), "FUNCTION_SEC name='__a.f90__' type='program' body=1\n"
+                          "  CLASS_SEC name='t' spec=Struct body=1\n")
+        << text;
+  }
+}
+
+TEST_F(FortranScannerTest, EndStatementWithNoUnitOpen)
+{
+  std::string err = stderrOf([&] { EXPECT_EQ(dump("x = 1\nend\n"), ""); });
+  EXPECT_EQ(err, ""); // the end of a main program
+  err = stderrOf([&] { EXPECT_EQ(dump("x = 1\nend program\nmodule m\nend module\n"),
+                                 "CLASS_SEC name='m' type='program' body=3\n"); });
+  EXPECT_EQ(err, "a.f90:2: Warning: parse error in end program\n");
+}
+
+TEST_F(FortranScannerTest, Declarations)
+{
+  const FortranCase cases[] = {
+      // bounds after a name and in a dimension statement go to that name only
+      {"module m\n"
+       "  real :: a(3, n), b\n"
+       "  integer, dimension(2) :: c\n"
+       "  dimension d(4)\n"
+       "  real :: d\n"
+       "end module\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  VARIABLE_SEC name='a' type='real, dimension(3, n)' body=2\n"
+       "  VARIABLE_SEC name='b' type='real' body=2\n"
+       "  VARIABLE_SEC name='c' type='integer, dimension(2)' body=3\n"
+       "  VARIABLE_SEC name='d' type='real, dimension(4)' body=5\n"},
+      // names that begin with an attribute keyword are names
+      {"module m\n  integer :: targets, saved\n  real saved2\nend module\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  VARIABLE_SEC name='targets' type='integer' body=2\n"
+       "  VARIABLE_SEC name='saved' type='integer' body=2\n"
+       "  VARIABLE_SEC name='saved2' type='real' body=3\n"},
+      // ... and so are the keywords themselves where no comma brings in attributes
+      {"module m\n  type t\n    integer(kind=4) value\n    real target, save\n  end type\nend module\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  CLASS_SEC name='m::t' spec=Struct body=2\n"
+       "    VARIABLE_SEC name='value' type='integer(kind=4)' body=3\n"
+       "    VARIABLE_SEC name='target' type='real' body=4\n"
+       "    VARIABLE_SEC name='save' type='real' body=4\n"},
+      // inside a subprogram a declaration types an argument and makes no entry; value is an
+      // attribute that adds nothing
+      {"subroutine s(n, m)\n"
+       "  integer, value :: n\n"
+       "  integer, intent(in out) :: m\n"
+       "  real :: local\n"
+       "end subroutine\n",
+       "FUNCTION_SEC name='s' type='subroutine' args='(n, m)' line=-1 body=1 "
+       "params=(n:integer,m:integer, intent(inout))\n"},
+      {"subroutine s(a)\n  integer :: a(3)\n  intent(in) a\nend subroutine\n",
+       "FUNCTION_SEC name='s' type='subroutine' args='(a)' line=-1 body=1 "
+       "params=(a:integer, dimension(3), intent(in))\n"},
+      // initializers keep their commas inside parentheses and array constructors
+      {"module m\n"
+       "  real, volatile :: x\n"
+       "  integer, parameter :: k = max(1, 2), j = 3\n"
+       "  integer :: v(3) = (/ 1, 2, 3 /), w(2) = [4, [5]]\n"
+       "  logical :: l = .true. .and. .not. x\n"
+       "  character(len=*), parameter :: s = 'a, b'\n"
+       "  integer, pointer :: p => null()\n"
+       "end module\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  VARIABLE_SEC name='x' type='real' body=2\n"
+       "  VARIABLE_SEC name='k' type='integer, parameter' body=3 init='= max(1, 2)'\n"
+       "  VARIABLE_SEC name='j' type='integer, parameter' body=3 init='= 3'\n"
+       "  VARIABLE_SEC name='v' type='integer, dimension(3)' body=4 init='= (/ 1, 2, 3 /)'\n"
+       "  VARIABLE_SEC name='w' type='integer, dimension(2)' body=4 init='= [4, [5]]'\n"
+       "  VARIABLE_SEC name='l' type='logical' body=5 init='= .true. .and. .not. x'\n"
+       "  VARIABLE_SEC name='s' type='character(len=*), parameter' body=6 init='= 'a, b''\n"
+       "  VARIABLE_SEC name='p' type='integer, pointer' body=7 init='=> null()'\n"},
+      // the function's own name declared inside it gives its type
+      {"module m\ncontains\n  function f(x)\n    real :: f\n  end function\nend module\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  FUNCTION_SEC name='f' type='real function' args='(x)' line=-1 body=3 params=(x)\n"},
+      // every name of a binding line gets the line's kind and attributes
+      {"module m\n"
+       "  type t\n"
+       "  contains\n"
+       "    procedure, pass :: a, b, c\n"
+       "    final :: cleanup\n"
+       "    generic :: g => a, b\n"
+       "    procedure(iface), deferred :: d\n"
+       "  end type\n"
+       "end module\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  CLASS_SEC name='m::t' spec=Struct body=2\n"
+       "    FUNCTION_SEC name='a' type='procedure, pass' body=4\n"
+       "    FUNCTION_SEC name='b' type='procedure, pass' body=4\n"
+       "    FUNCTION_SEC name='c' type='procedure, pass' body=4\n"
+       "    FUNCTION_SEC name='cleanup' type='final' spec=Final body=5\n"
+       "    FUNCTION_SEC name='g' type='generic' args=' => a, b' body=6\n"
+       "    FUNCTION_SEC name='d' type='procedure(iface), deferred' body=7\n"},
+      // statements split at semicolons read as lines of their own
+      {"subroutine s(a); integer :: a; end subroutine\n",
+       "FUNCTION_SEC name='s' type='subroutine' args='(a)' line=-1 body=1 params=(a:integer)\n"},
+  };
+  expectDumps(cases, std::size(cases));
+}
+
+TEST_F(FortranScannerTest, DocumentationComments)
+{
+  const FortranCase cases[] = {
+      {"!> First line.\n!! Second line.\n!! Third line.\nmodule m\nend module\n",
+       "CLASS_SEC name='m' type='program' body=4 brief(a.f90:1)='First line.'\n"},
+      {"module m\n  integer :: v !< The v.\n               !< More of v.\n  integer :: w\nend module\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  VARIABLE_SEC name='v' type='integer' body=2 brief(a.f90:2)='The v.'\n"
+       "  VARIABLE_SEC name='w' type='integer' body=4\n"},
+      // a direction marker in any case, and text handed over as written
+      {"subroutine s(a, b)\n  integer :: a !< [IN] the a\n  integer :: b !< @param b as written\n"
+       "end subroutine\n",
+       "FUNCTION_SEC name='s' type='subroutine' args='(a, b)' line=-1 body=1 "
+       "doc(a.f90:4)='@param [in] a  the a@param b as written' params=(a:integer,b:integer)\n"},
+      // a block before an argument's declaration documents the argument, nothing else
+      {"subroutine s(a)\n  !> The a.\n  integer, intent(in) :: a\n  integer :: local\nend subroutine\n",
+       "FUNCTION_SEC name='s' type='subroutine' args='(a)' line=-1 body=1 "
+       "doc(a.f90:4)='@param [in] a  The a.' params=(a:integer, intent(in))\n"},
+      // comments behind the ampersands of a continued statement
+      {"subroutine s(a, & !< first\n             b, & !< second\n             c)\nend subroutine\n",
+       "FUNCTION_SEC name='s' type='subroutine' args='(a, b, c)' line=-1 body=1 "
+       "params=(a[first],b[second],c)\n"},
+      {"module m\n  integer :: a, & !< doc a\n             b\nend module\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  VARIABLE_SEC name='a' type='integer' body=2 brief(a.f90:2)='doc a'\n"
+       "  VARIABLE_SEC name='b' type='integer' body=2\n"},
+      // after a statement that declares nothing "!<" is an ordinary comment
+      {"module m\n  x = 1 !< nothing\nend module\n", "CLASS_SEC name='m' type='program' body=1\n"},
+  };
+  expectDumps(cases, std::size(cases));
+
+  // blocks of several lines are handed over whole
+  auto root = parse("a.f90", "!> First line.\n!! Second line.\n!! Third line.\nmodule m\n"
+                             "  integer :: v !< The v.\n  !< More of v.\nend module\n");
+  const Entry &m = *root->children()[1];
+  EXPECT_TRUE(m.brief.contains("First line.") && m.brief.contains("Third line.")) << m.brief.data();
+  EXPECT_TRUE(m.children()[0]->brief.contains("More of v.")) << m.children()[0]->brief.data();
+}
+
+TEST_F(FortranScannerTest, IntentAndDocumentationDisagree)
+{
+  std::string text = "subroutine s(a)\n  integer, intent(out) :: a !< [in] the a\nend subroutine\n";
+  std::string err = stderrOf([&]
+                             {
+                               EXPECT_EQ(dump(text),
+                                         "FUNCTION_SEC name='s' type='subroutine' args='(a)' line=-1 "
+                                         "body=1 doc(a.f90:4)='@param [out] a  [in] the a' "
+                                         "params=(a:integer, intent(out))\n");
+                             });
+  EXPECT_EQ(err, "a.f90:2: Warning: inconsistency between intent attribute and documenation for "
+                 "variable: a\n");
+}
+
+TEST_F(FortranScannerTest, FileEndsInsideAUnit)
+{
+  const struct
+  {
+    const char *text;
+    const char *expected;
+    const char *warning;
+  } cases[] = {
+      {"module m\n  integer :: v\n  public v\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  VARIABLE_SEC name='v' type='integer, public' body=2\n",
+       "a.f90:1: Warning: the file ends inside a module that begins here\n"},
+      {"module m\ncontains\n  subroutine s(x)\n    real, intent(in) :: x\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  FUNCTION_SEC name='s' type='subroutine' args='(x)' line=-1 body=3 "
+       "params=(x:real, intent(in))\n",
+       "a.f90:3: Warning: the file ends inside a subroutine that begins here\n"},
+      {"module m\n  type t\n    integer, dimension(2) :: i\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  CLASS_SEC name='m::t' spec=Struct body=2\n"
+       "    VARIABLE_SEC name='i' type='integer, dimension(2)' body=3\n",
+       "a.f90:2: Warning: the file ends inside a derived type that begins here\n"},
+      {"block data b\n  common /c/ x\n", "",
+       "a.f90:1: Warning: the file ends inside a block data unit that begins here\n"},
+      {"module m\n  interface\n", "CLASS_SEC name='m' type='program' body=1\n",
+       "a.f90:2: Warning: the file ends inside an interface block that begins here\n"},
+      {"subroutine s(a, b\n",
+       "FUNCTION_SEC name='s' type='subroutine' args='(a, b' line=-1 body=1 params=(a,b)\n",
+       "a.f90:1: Warning: the file ends inside a subroutine that begins here\n"},
+      // a main program without a program statement needs no end statement
+      {"integer :: i\n", "FUNCTION_SEC name='__a.f90__' type='program' body=1\n", ""},
+  };
+  for (const auto &c : cases)
+  {
+    std::string err = stderrOf([&] { EXPECT_EQ(dump(c.text), c.expected) << c.text; });
+    EXPECT_EQ(err, c.warning) << c.text;
+  }
+}
+
+} // namespace
