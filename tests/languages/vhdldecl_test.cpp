@@ -526,4 +526,108 @@ TEST_F(VhdlDeclTest, RowWithoutScopeIsReported)
   EXPECT_EQ(rows().size(), 2u);
 }
 
+namespace
+{
+
+bool wellFormedTagFile(const std::string &records)
+{
+  std::string doc = "<?xml version='1.0' encoding='UTF-8' standalone='yes' ?>\n<tagfile>\n"
+                    "  <compound kind=\"class\">\n    <name>top::rtl</name>\n" +
+                    records + "  </compound>\n</tagfile>\n";
+  FILE *p = popen("xmllint --noout - 2>/dev/null", "w");
+  if (!p) return false;
+  fwrite(doc.data(), 1, doc.size(), p);
+  return pclose(p) == 0;
+}
+
+} // namespace
+
+TEST_F(VhdlDeclTest, TagFileRecords)
+{
+  Config_getString("GENERATE_TAGFILE") = "out.tag";
+  MemberDef *port = decl(rtl, "clk", VhdlDocGen::PORT, "in", "std_logic");
+  MemberDef *fn = withParams(decl(rtl, "f", VhdlDocGen::FUNCTION, "integer"), {"a", "b"});
+  MemberDef *inst = decl(rtl, "u1", VhdlDocGen::INSTANTIATION, "top", "a<b");
+  MemberDef *hidden = bare(rtl, "hidden", VhdlDocGen::SIGNAL, "bit");
+  MemberDef *arch = decl(rtl, "a1", VhdlDocGen::ARCHITECTURE, "x");
+  auto record = [](MemberDef *md, const char *kind, const char *type, const char *args)
+  {
+    return std::string("    <member kind=\"") + kind + "\">\n      <type>" + type +
+           "</type>\n      <name>" + md->name().str() + "</name>\n      <anchorfile>" +
+           md->getOutputFileBase().str() + ".html</anchorfile>\n      <anchor>" +
+           md->anchor().str() + "</anchor>\n      <arglist>" + args +
+           "</arglist>\n    </member>\n";
+  };
+  MemberList *ml = list({port, fn, inst, hidden, arch});
+  VhdlDocGen::writeVhdlDeclarations(ml, ol, nullptr, rtl, nullptr, nullptr);
+  // shown again on another page of the same kind: no second record
+  VhdlDocGen::writeVhdlDeclarations(ml, ol, nullptr, top, nullptr, nullptr);
+  std::string expected = record(fn, "function", "integer", "a:bit, b:bit") +
+                         record(port, "port", "in", "std_logic") +
+                         record(inst, "instantiation", "top", "a&lt;b");
+  EXPECT_EQ(tag(), expected);
+  EXPECT_TRUE(wellFormedTagFile(tag())) << tag();
+  // an architecture, though linkable, would have an empty kind; it has no row at all
+  EXPECT_EQ(tag().find("<name>a1<"), std::string::npos);
+}
+
+TEST_F(VhdlDeclTest, TypeDocumentation)
+{
+  MemberDef *intType = decl(rtl, "word", VhdlDocGen::SUBTYPE, "integer");
+  MemberDef *fn = withParams(decl(rtl, "f", VhdlDocGen::FUNCTION, " word "), {"a"});
+  MemberDef *fnPlain = withParams(decl(rtl, "g", VhdlDocGen::FUNCTION, "bit"), {"a"});
+  MemberDef *proc = withParams(decl(rtl, "run", VhdlDocGen::PROCEDURE, ""), {"x"});
+  MemberDef *process = withParams(decl(rtl, "p", VhdlDocGen::PROCESS, ""), {"clk"});
+  MemberDef *cons = decl(nullptr, "clk_3", VhdlDocGen::CONSTRAINT, "ucf_const", "LOC#P5");
+  MemberDef *lib = decl(rtl, "ieee", VhdlDocGen::LIBRARY, "_library_");
+  MemberDef *use = decl(rtl, "ieee.all", VhdlDocGen::USE, "_use_");
+  MemberDef *port = decl(rtl, "q", VhdlDocGen::PORT, "out", "bit");
+  MemberDef *generic = decl(rtl, "n", VhdlDocGen::GENERIC, "", "natural");
+  MemberDef *sig = decl(rtl, "s", VhdlDocGen::SIGNAL, "bit", "x");
+  MemberDef *rec = decl(rtl, "r", VhdlDocGen::TYPE, "", "recordx : bit#");
+  MemberDef *units = decl(rtl, "d", VhdlDocGen::TYPE, "range 0 to 9", "unitsm#");
+  MemberDef *ctx = decl(rtl, "c", VhdlDocGen::LIBRARY, "work.x#", "context");
+  (void)intType;
+  struct Case
+  {
+    MemberDef *md;
+    bool table;
+  } cases[] = {{fn, true},   {fnPlain, true}, {proc, true},    {process, true}, {cons, false},
+               {lib, false}, {use, false},    {port, false},   {generic, false}, {sig, false},
+               {rec, false}, {units, false},  {ctx, false}};
+  std::vector<std::string> got;
+  for (const Case &c : cases)
+  {
+    trace.clear();
+    EXPECT_EQ(VhdlDocGen::writeVHDLTypeDocumentation(c.md, rtl, ol), c.table) << c.md->name();
+    std::string s = calls();
+    // the parameter table is the prototype writer's; only what comes before it is ours
+    size_t t = s.find("[startParameterList]");
+    got.push_back(t == std::string::npos ? s : s.substr(0, t) + "[table]");
+  }
+  std::vector<std::string> expected = {
+      // a return type that names a member of the unit is linked
+      " *[link:word]* f[endMemberDocName][table]",
+      " *{bit}{ }* g[endMemberDocName][table]",
+      " *{ }* run[endMemberDocName][table]",
+      " *{ }* p[endMemberDocName][table]",
+      // the "#" of a constraint's text shows as a blank
+      "[link:clk_3] *{LOC}{ }{P5}{ }*",
+      "[link:ieee]",
+      "[link:ieee.all]",
+      "[link:q] *{out}{ }* *{bit}{ }* ",
+      "[link:n] *{ }* *{natural}{ }* ",
+      "[link:s] *{bit}{ }* ",
+      "[link:r] [table]",
+      "[link:d] *{range}{ } {0} { }{to}{ } {9} { }*[table]",
+      // a context clause is a library clause: its name only
+      "[link:c]",
+  };
+  EXPECT_EQ(got, expected);
+  // no page, no heading
+  trace.clear();
+  EXPECT_FALSE(VhdlDocGen::writeVHDLTypeDocumentation(sig, nullptr, ol));
+  EXPECT_TRUE(trace.empty());
+}
+
 } // namespace
