@@ -25,6 +25,7 @@
 #include "qgstringbuffer.h"
 #include "quorvex.h"
 #include "translator.h"
+#include "translator_en.h"
 #include "vhdldocgen.h"
 
 namespace
@@ -628,6 +629,155 @@ TEST_F(VhdlDeclTest, TypeDocumentation)
   trace.clear();
   EXPECT_FALSE(VhdlDocGen::writeVHDLTypeDocumentation(sig, nullptr, ol));
   EXPECT_TRUE(trace.empty());
+}
+
+TEST(VhdlConstraintFile, ParseUCF)
+{
+  struct Constraint
+  {
+    const char *name, *args, *brief;
+    int line;
+  };
+  struct Case
+  {
+    const char *what;
+    const char *text;
+    bool altera;
+    std::vector<Constraint> constraints;
+  } cases[] = {
+      {"net with quotes", "NET \"clk\" LOC = P55;\n", false, {{"\"clk\"_0", "LOC = P55", "", 1}}},
+      // the keyword names the constraint when the text begins with a separator
+      {"keyword as name", "CONFIG =PROHIBIT=P1;\n", false, {{"CONFIG_0", "PROHIBIT=P1", "", 1}}},
+      {"documented",
+       "#!first\n  #!second\nNET a LOC=P1;\nNET b LOC=P2;\n",
+       false,
+       {{"a_0", "LOC=P1", "first\\nsecond\\n", 3}, {"b_1", "LOC=P2", "", 4}}},
+      {"comments and empty lines",
+       "# a comment\n// NET x LOC=P9;\n\n   \n//#!doc\nNET y LOC = P3 ;\n",
+       false,
+       {{"y_0", "LOC = P3", "doc\\n", 6}}},
+      {"no separator", "NET\nJUNK\n", false, {}},
+      {"same net twice", "NET d LOC=P1;\nNET d IOSTANDARD=LVTTL;\n", false,
+       {{"d_0", "LOC=P1", "", 1}, {"d_1", "IOSTANDARD=LVTTL", "", 2}}},
+      {"last line without newline", "NET a LOC=P1;\nNET b LOC=P2;", false,
+       {{"a_0", "LOC=P1", "", 1}, {"b_1", "LOC=P2", "", 2}}},
+      {"quartus location", "set_location_assignment PIN_A1 -to clk\n", true,
+       {{"PIN_A1_0", "-to clk", "", 1}}},
+      {"quartus instance", "set_instance_assignment -name IO_STANDARD LVTTL -to clk\n", true,
+       {{"IO_STANDARD_0", "LVTTL -to clk", "", 1}}},
+      // without a net of its own the constraint gets a made-up one
+      {"quartus without net", "set_location_assignment =PIN 1\n", true,
+       {{"dummy0_1", "PIN 1", "", 1}}},
+      // only a "-name" after the command word is cut away
+      {"quartus leading -name", "-name X 1\n", true, {{"-name_0", "X 1", "", 1}}},
+  };
+  for (const Case &c : cases)
+  {
+    VhdlDocGen::resetCounters();
+    Entry root;
+    VhdlDocGen::parseUCF(c.text, &root, "pins.ucf", c.altera);
+    ASSERT_EQ(root.children().size(), c.constraints.size()) << c.what;
+    for (size_t i = 0; i < c.constraints.size(); i++)
+    {
+      const Entry &e = *root.children()[i];
+      const Constraint &k = c.constraints[i];
+      EXPECT_EQ(e.name.str(), k.name) << c.what;
+      EXPECT_EQ(e.args.str(), k.args) << c.what;
+      EXPECT_EQ(e.brief.str(), k.brief) << c.what;
+      EXPECT_EQ(e.bodyLine, k.line) << c.what;
+      EXPECT_EQ(e.spec, VhdlDocGen::CONSTRAINT) << c.what;
+      EXPECT_EQ(e.section, Entry::VARIABLE_SEC) << c.what;
+      EXPECT_EQ(e.type.str(), "ucf_const") << c.what;
+      EXPECT_EQ(e.lang, SrcLangExt_VHDL) << c.what;
+      EXPECT_EQ(e.fileName.str(), "pins.ucf") << c.what;
+      if (*k.brief)
+      {
+        EXPECT_EQ(e.briefLine, k.line) << c.what;
+        EXPECT_EQ(e.briefFile.str(), "pins.ucf") << c.what;
+      }
+    }
+  }
+}
+
+class VhdlNavTest : public DefaultOptionsTest
+{
+protected:
+  void SetUp() override
+  {
+    saved = theTranslator;
+    theTranslator = &english;
+    files.setAutoDelete(true);
+    Quorvex::inputNameList = &files;
+  }
+  void TearDown() override
+  {
+    Quorvex::inputNameList = nullptr;
+    theTranslator = saved;
+    Config_getBool("HAVE_DOT") = false;
+    Config_getEnum("DOT_IMAGE_FORMAT") = "png";
+  }
+  void addFile(const char *name)
+  {
+    auto *fn = new FileName((std::string("/src/") + name).c_str(), name);
+    fn->append(new FileDef("/src/", name));
+    files.append(fn);
+  }
+  /** The base files and titles of \a e's children, one "base:title" each. */
+  static std::vector<std::string> children(const LayoutNavEntry *e)
+  {
+    std::vector<std::string> r;
+    for (const auto &c : e->children())
+      r.push_back(c->baseFile().str() + ":" + c->title().str());
+    return r;
+  }
+  TranslatorEnglish english;
+  Translator *saved = nullptr;
+  FileNameList files;
+};
+
+TEST_F(VhdlNavTest, FindConstraintFile)
+{
+  struct Case
+  {
+    bool dot;
+    const char *format;
+    std::vector<const char *> inputs;
+    std::vector<std::string> added;
+  } cases[] = {
+      {true, "svg", {"a.vhd", "pins.ucf", "more.qsf"},
+       {"vhdl_design_overview:Design Overview", "pins_8ucf:Constraints"}},
+      {true, "png", {"a.vhd", "b.qsf"}, {"b_8qsf:Constraints"}},
+      {false, "svg", {"pins.ucf"}, {"pins_8ucf:Constraints"}},
+      {true, "svg", {"a.vhd"}, {"vhdl_design_overview:Design Overview"}},
+      {false, "png", {"a.vhd"}, {}},
+  };
+  for (const Case &c : cases)
+  {
+    files.clear();
+    for (const char *f : c.inputs)
+      addFile(f);
+    Config_getBool("HAVE_DOT") = c.dot;
+    Config_getEnum("DOT_IMAGE_FORMAT") = c.format;
+    LayoutNavEntry root;
+    auto *classes = new LayoutNavEntry(&root, LayoutNavEntry::Classes, true, "annotated", "Classes", "");
+    auto *classList = new LayoutNavEntry(classes, LayoutNavEntry::ClassList, true, "annotated", "List", "");
+    // asked again by a second index writer: nothing new
+    EXPECT_FALSE(VhdlDocGen::findConstraintFile(classList));
+    EXPECT_FALSE(VhdlDocGen::findConstraintFile(classList));
+    std::vector<std::string> expected = {"annotated:List"};
+    expected.insert(expected.end(), c.added.begin(), c.added.end());
+    EXPECT_EQ(children(classes), expected) << c.format;
+    EXPECT_TRUE(classList->children().empty());
+    for (const auto &e : classes->children())
+      EXPECT_EQ(e->parent(), classes);
+
+    // a tab without a parent takes the entries itself
+    LayoutNavEntry alone(nullptr, LayoutNavEntry::ClassList, true, "annotated", "List", "");
+    VhdlDocGen::findConstraintFile(&alone);
+    std::vector<std::string> own(c.added.begin(), c.added.end());
+    EXPECT_EQ(children(&alone), own);
+  }
+  EXPECT_FALSE(VhdlDocGen::findConstraintFile(nullptr));
 }
 
 } // namespace
