@@ -858,10 +858,9 @@ namespace
 {
 
 // The condition that a row without any scope breaks, as the consistency check reports it.
-const char *const g_noScopeCheck =
-    "cd!=0 || nd!=0 || fd!=0 || gd!=0 || "
-    "mdef->getMemberSpecifiers()==VhdlDocGen::LIBRARY || "
-    "mdef->getMemberSpecifiers()==VhdlDocGen::USE";
+const char *const g_noScopeCheck = "cd!=0 || nd!=0 || fd!=0 || gd!=0 || "
+                                   "mdef->getMemberSpecifiers()==VhdlDocGen::LIBRARY || "
+                                   "mdef->getMemberSpecifiers()==VhdlDocGen::USE";
 
 /** The kinds 1 to 27 present in a member list, one bit each. */
 using KindSet = uint32_t;
@@ -965,8 +964,7 @@ void writeSection(MemberList *ml, OutputList &ol, ClassDef *cd, NamespaceDef *nd
     if (!mg->documentation().isEmpty())
     {
       ol.startMemberGroupDocs();
-      ol.generateDoc("[generated]", -1, nullptr, nullptr, mg->documentation() + "\n", false,
-                     false);
+      ol.generateDoc("[generated]", -1, nullptr, nullptr, mg->documentation() + "\n", false, false);
       ol.endMemberGroupDocs();
     }
     ol.startMemberGroup();
@@ -981,28 +979,50 @@ const char *tagKindWord(uint64_t kind)
 {
   switch (kind)
   {
-  case VhdlDocGen::GENERIC: return "generic";
-  case VhdlDocGen::PORT: return "port";
-  case VhdlDocGen::ENTITY: return "entity";
-  case VhdlDocGen::COMPONENT: return "component";
-  case VhdlDocGen::TYPE: return "type";
-  case VhdlDocGen::CONSTANT: return "constant";
-  case VhdlDocGen::SUBTYPE: return "subtype";
-  case VhdlDocGen::FUNCTION: return "function";
-  case VhdlDocGen::PROCEDURE: return "procedure";
-  case VhdlDocGen::PROCESS: return "process";
-  case VhdlDocGen::SIGNAL: return "signal";
-  case VhdlDocGen::ATTRIBUTE: return "attribute";
-  case VhdlDocGen::RECORD: return "record";
-  case VhdlDocGen::LIBRARY: return "library";
-  case VhdlDocGen::USE: return "package";
-  case VhdlDocGen::SHARED_VARIABLE: return "shared variable";
-  case VhdlDocGen::FILE_OBJECT: return "file";
-  case VhdlDocGen::GROUP: return "group";
-  case VhdlDocGen::INSTANTIATION: return "instantiation";
-  case VhdlDocGen::ALIAS: return "alias";
-  case VhdlDocGen::CONFIGURATION: return "configuration";
-  default: return "";
+  case VhdlDocGen::GENERIC:
+    return "generic";
+  case VhdlDocGen::PORT:
+    return "port";
+  case VhdlDocGen::ENTITY:
+    return "entity";
+  case VhdlDocGen::COMPONENT:
+    return "component";
+  case VhdlDocGen::TYPE:
+    return "type";
+  case VhdlDocGen::CONSTANT:
+    return "constant";
+  case VhdlDocGen::SUBTYPE:
+    return "subtype";
+  case VhdlDocGen::FUNCTION:
+    return "function";
+  case VhdlDocGen::PROCEDURE:
+    return "procedure";
+  case VhdlDocGen::PROCESS:
+    return "process";
+  case VhdlDocGen::SIGNAL:
+    return "signal";
+  case VhdlDocGen::ATTRIBUTE:
+    return "attribute";
+  case VhdlDocGen::RECORD:
+    return "record";
+  case VhdlDocGen::LIBRARY:
+    return "library";
+  case VhdlDocGen::USE:
+    return "package";
+  case VhdlDocGen::SHARED_VARIABLE:
+    return "shared variable";
+  case VhdlDocGen::FILE_OBJECT:
+    return "file";
+  case VhdlDocGen::GROUP:
+    return "group";
+  case VhdlDocGen::INSTANTIATION:
+    return "instantiation";
+  case VhdlDocGen::ALIAS:
+    return "alias";
+  case VhdlDocGen::CONFIGURATION:
+    return "configuration";
+  default:
+    return "";
   }
 }
 
@@ -1078,7 +1098,8 @@ void writeInstanceForm(MemberDef *mdef, OutputList &ol, const QCString &cfname,
                        const QCString &ltype, const QCString &largs)
 {
   uint64_t kind = mdef->getMemberSpecifiers();
-  if (kind == VhdlDocGen::INSTANTIATION && (hasPrefix(largs, "function") || hasPrefix(largs, "package")))
+  if (kind == VhdlDocGen::INSTANTIATION &&
+      (hasPrefix(largs, "function") || hasPrefix(largs, "package")))
   {
     VhdlDocGen::formatString(largs, ol, mdef);
     ol.insertMemberAlign(false);
@@ -1151,16 +1172,16 @@ void VhdlDocGen::writeVhdlDeclarations(MemberList *ml, OutputList &ol, GroupDef 
   setGlobalType(ml);
   const KindSet kinds = allKinds(ml);
   static const uint64_t order[] = {
-      LIBRARY,   USE,       FUNCTION,        COMPONENT,   CONSTANT,     TYPE,
-      SUBTYPE,   GENERIC,   PORT,            PROCESS,     SIGNAL,       ATTRIBUTE,
-      PROCEDURE, RECORD,    UNITS,           SHARED_VARIABLE, FILE_OBJECT, GROUP,
-      INSTANTIATION, ALIAS, MISCELLANEOUS,   CONFIGURATION, CONSTRAINT};
+      LIBRARY,       USE,     FUNCTION,      COMPONENT,       CONSTANT,    TYPE,
+      SUBTYPE,       GENERIC, PORT,          PROCESS,         SIGNAL,      ATTRIBUTE,
+      PROCEDURE,     RECORD,  UNITS,         SHARED_VARIABLE, FILE_OBJECT, GROUP,
+      INSTANTIATION, ALIAS,   MISCELLANEOUS, CONFIGURATION,   CONSTRAINT};
   for (uint64_t kind : order)
   {
     // "Miscellaneous" is the same in the singular
     bool singular = kind == MISCELLANEOUS;
-    writeSection(ml, ol, cd, nd, fd, gd, trVhdlType(kind, singular).data(),
-                 nullptr, (int)kind, kinds);
+    writeSection(ml, ol, cd, nd, fd, gd, trVhdlType(kind, singular).data(), nullptr, (int)kind,
+                 kinds);
   }
 }
 
@@ -1202,11 +1223,11 @@ void VhdlDocGen::writeVHDLDeclaration(MemberDef *mdef, OutputList &ol, ClassDef 
   uint64_t kind = mdef->getMemberSpecifiers();
   if (!(cd || nd || fd || gd || kind == LIBRARY || kind == USE))
     fprintf(stderr, "ASSERT: \"%s\" in %s (%d)\n", g_noScopeCheck, "vhdldocgen.cpp", __LINE__);
-  Definition *d = cd ? static_cast<Definition *>(cd)
-                : nd ? static_cast<Definition *>(nd)
-                : fd ? static_cast<Definition *>(fd)
-                : gd ? static_cast<Definition *>(gd)
-                     : static_cast<Definition *>(mdef);
+  Definition *d = cd   ? static_cast<Definition *>(cd)
+                  : nd ? static_cast<Definition *>(nd)
+                  : fd ? static_cast<Definition *>(fd)
+                  : gd ? static_cast<Definition *>(gd)
+                       : static_cast<Definition *>(mdef);
 
   // the parser writes white space in declarations as "%"; later writers see the blanks
   QCString ltype = substitute(mdef->typeString(), "%", " ");
@@ -1360,8 +1381,8 @@ void VhdlDocGen::writeVHDLDeclaration(MemberDef *mdef, OutputList &ol, ClassDef 
   {
     ol.startMemberDescription(mdef->anchor().data(), nullptr);
     Definition *ctx = mdef->getOuterScope() ? mdef->getOuterScope() : d;
-    ol.generateDoc(mdef->briefFile().data(), mdef->briefLine(), ctx, mdef,
-                   mdef->briefDescription(), true, false, nullptr, true, false);
+    ol.generateDoc(mdef->briefFile().data(), mdef->briefLine(), ctx, mdef, mdef->briefDescription(),
+                   true, false, nullptr, true, false);
     if (detailsLinkable)
     {
       ol.pushGeneratorState();
@@ -1464,8 +1485,7 @@ void VhdlDocGen::writeSource(MemberDef *mdef, OutputList &ol, QCString &cname)
   ol.startCodeFragment();
   if (parser)
     parser->parseCode(ol, nullptr, codeFragment, false, nullptr, mdef->getFileDef(),
-                      mdef->getStartBodyLine(), mdef->getEndBodyLine(), true, mdef, true,
-                      nullptr);
+                      mdef->getStartBodyLine(), mdef->getEndBodyLine(), true, mdef, true, nullptr);
   ol.endCodeFragment();
   ol.popGeneratorState();
   if (!cname.isEmpty())

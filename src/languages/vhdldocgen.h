@@ -45,17 +45,17 @@ public:
                                     FileDef *fd, NamespaceDef *nd);
   /** One section: the members of kind \a type under \a title, then the list's member groups
    *  that hold that kind. Nothing when no member has it. \a flag is not read. */
-  static void writeVHDLDeclarations(MemberList *ml, OutputList &ol, ClassDef *cd,
-                                    NamespaceDef *nd, FileDef *fd, GroupDef *gd,
-                                    const char *title, const char *subtitle, bool flag, int type);
+  static void writeVHDLDeclarations(MemberList *ml, OutputList &ol, ClassDef *cd, NamespaceDef *nd,
+                                    FileDef *fd, GroupDef *gd, const char *title,
+                                    const char *subtitle, bool flag, int type);
   /** The member table of the members of kind \a specifier; a library named twice is shown
    *  once. Member groups are not entered. */
   static void writePlainVHDLDeclarations(MemberList *mlist, OutputList &ol, ClassDef *cd,
                                          NamespaceDef *nd, FileDef *fd, GroupDef *gd,
                                          int specifier);
   /** One member row, with its tag-file record and its search words. \a inGroup is not read. */
-  static void writeVHDLDeclaration(MemberDef *mdef, OutputList &ol, ClassDef *cd,
-                                   NamespaceDef *nd, FileDef *fd, GroupDef *gd, bool inGroup);
+  static void writeVHDLDeclaration(MemberDef *mdef, OutputList &ol, ClassDef *cd, NamespaceDef *nd,
+                                   FileDef *fd, GroupDef *gd, bool inGroup);
 
   // --- constraint files ---------------------------------------------------------------------
 

@@ -22,7 +22,7 @@ TEST(VhdlNavigation, OverviewTabAddedDuringTheIndexWalk)
   EXPECT_TRUE(contains(TempDir::read(dir / "html/files.html"), "h.h"));
   // the class list page and the pages after it show the new tab, once
   EXPECT_EQ(countOf(annotated, "<a href=\"vhdl_design_overview.html\">"), 1) << annotated;
-  EXPECT_EQ(countOf(TempDir::read(dir / "html/classes.html"),
-                    "<a href=\"vhdl_design_overview.html\">"),
-            1);
+  EXPECT_EQ(
+      countOf(TempDir::read(dir / "html/classes.html"), "<a href=\"vhdl_design_overview.html\">"),
+      1);
 }

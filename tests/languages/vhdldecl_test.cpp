@@ -85,8 +85,8 @@ protected:
   /** An undocumented member of \a cd with no body, as the parser leaves one without comment. */
   MemberDef *bare(ClassDef *cd, const char *name, uint64_t kind, const char *type)
   {
-    auto *md = new MemberDef("a.vhd", 4, 1, type, name, "", nullptr, Public, Normal, false,
-                             Member, MemberType_Variable, nullptr, nullptr);
+    auto *md = new MemberDef("a.vhd", 4, 1, type, name, "", nullptr, Public, Normal, false, Member,
+                             MemberType_Variable, nullptr, nullptr);
     md->setMemberClass(cd);
     md->setOuterScope(cd);
     md->setMemberSpecifiers(kind);
@@ -208,10 +208,11 @@ TEST_F(VhdlDeclTest, OneSectionPerKindInOrder)
     all.push_back(decl(rtl, ("m" + std::to_string(k)).c_str(), k, "t"));
   VhdlDocGen::writeVhdlDeclarations(list(all), ol, nullptr, rtl, nullptr, nullptr);
   std::vector<std::string> expected = {
-      "Libraries", "Use Clauses", "Functions",  "Components",       "Constants",
-      "Types",     "Subtypes",    "Generics",   "Ports",            "Processes",
-      "Signals",   "Attributes",  "Procedures", "Records",          "Units",
-      "Shared Variables", "Files", "Groups",    "Instantiations",   "Aliases",
+      "Libraries",     "Use Clauses",    "Functions",      "Components",
+      "Constants",     "Types",          "Subtypes",       "Generics",
+      "Ports",         "Processes",      "Signals",        "Attributes",
+      "Procedures",    "Records",        "Units",          "Shared Variables",
+      "Files",         "Groups",         "Instantiations", "Aliases",
       "Miscellaneous", "Configurations", "Constraints"};
   EXPECT_EQ(headers(), expected);
   // design units (2 to 5) have no section of their own
@@ -277,7 +278,8 @@ TEST_F(VhdlDeclTest, RowBodies)
       {alias, "[link:a] | **{bit}{ }** *{ }*"},
       {generic, "[link:n] |**{natural}{ }{:}{=}{ }{ } {4} { }**"},
       // the fields one a line inside the bold span, after the name
-      {rec, "*record: [link:r]|*{x}{ }{:}{ }{ }{bit}{ }*[lineBreak(null)]*{y}{ }{:}{ }{ }{bit}{ }**"},
+      {rec,
+       "*record: [link:r]|*{x}{ }{:}{ }{ }{bit}{ }*[lineBreak(null)]*{y}{ }{:}{ }{ }{bit}{ }**"},
       {units, "*units: [link:d]|*{range}{ } {0} { }{to}{ } {9} { }*[lineBreak(null)]*{m}{ }*"
               "[lineBreak(null)]*{km}{ }**"},
       {ctx, "[link:c]|*{work}{.}{x}{ }*"},
@@ -321,8 +323,9 @@ TEST_F(VhdlDeclTest, SubprogramAndProcessRows)
     std::vector<std::string> r = rows();
     ASSERT_EQ(r.size(), 1u);
     // the return type is bold around the formatted text, which is bold itself
-    std::string head = c.md == process ? "[link:p]|" : c.md == fn ? "**{integer}{ }**| [link:f]"
-                                                                  : "**{ }**| [link:run]";
+    std::string head = c.md == process ? "[link:p]|"
+                       : c.md == fn    ? "**{integer}{ }**| [link:f]"
+                                       : "**{ }**| [link:run]";
     EXPECT_EQ(r[0], head + proto) << c.md->name();
   }
 }
@@ -413,13 +416,15 @@ TEST_F(VhdlDeclTest, TrailingBlankAndBriefDescription)
   MemberDef *lib = decl(rtl, "work", VhdlDocGen::LIBRARY, "");
   VhdlDocGen::writeVhdlDeclarations(list({sig, lib}), ol, nullptr, nullptr, nullptr, nullptr);
   std::string anchor = sig->anchor().str();
-  EXPECT_NE(calls("h").find("*{bit}{ }*[endMemberItem][startMemberDescription] [startTextLink(null,\"" +
-                            anchor + "\")][endTextLink][endMemberDescription]"),
-            std::string::npos)
+  EXPECT_NE(
+      calls("h").find("*{bit}{ }*[endMemberItem][startMemberDescription] [startTextLink(null,\"" +
+                      anchor + "\")][endTextLink][endMemberDescription]"),
+      std::string::npos)
       << calls("h");
   // other outputs end a row with a type in a blank and have no text link
-  EXPECT_NE(calls("m").find("*{bit}{ }* [endMemberItem][startMemberDescription][endMemberDescription]"),
-            std::string::npos)
+  EXPECT_NE(
+      calls("m").find("*{bit}{ }* [endMemberItem][startMemberDescription][endMemberDescription]"),
+      std::string::npos)
       << calls("m");
   std::vector<std::string> man = rows("m");
   ASSERT_EQ(man.size(), 2u);
@@ -499,15 +504,21 @@ TEST_F(VhdlDeclTest, MemberGroupsOnceInsideTheirSections)
     EXPECT_EQ(sections,
               "[startMemberHeader(\"Constants\")][endMemberHeader] "
               "[startMemberGroupHeader(false)][endMemberGroupHeader][startMemberGroup]"
-              "[startMemberList][startMemberItem(\"" + silent->anchor().str() + "\",0,null)]"
-              "[link:k1] |*{bit}{ }*[endMemberItem][endMemberList][endMemberGroup(false)]"
-              "[startMemberHeader(\"Signals\")][endMemberHeader] "
-              "[startMemberList][startMemberItem(\"" + plainSig->anchor().str() + "\",0,null)]"
-              "[link:s0] |*{bit}{ }*[endMemberItem][endMemberList]"
-              "[startMemberGroupHeader(true)][endMemberGroupHeader][startMemberGroupDocs]"
-              "[endMemberGroupDocs][startMemberGroup]"
-              "[startMemberList][startMemberItem(\"" + grouped->anchor().str() + "\",0,null)]"
-              "[link:s1] |*{bit}{ }*[endMemberItem][endMemberList][endMemberGroup(true)]")
+              "[startMemberList][startMemberItem(\"" +
+                  silent->anchor().str() +
+                  "\",0,null)]"
+                  "[link:k1] |*{bit}{ }*[endMemberItem][endMemberList][endMemberGroup(false)]"
+                  "[startMemberHeader(\"Signals\")][endMemberHeader] "
+                  "[startMemberList][startMemberItem(\"" +
+                  plainSig->anchor().str() +
+                  "\",0,null)]"
+                  "[link:s0] |*{bit}{ }*[endMemberItem][endMemberList]"
+                  "[startMemberGroupHeader(true)][endMemberGroupHeader][startMemberGroupDocs]"
+                  "[endMemberGroupDocs][startMemberGroup]"
+                  "[startMemberList][startMemberItem(\"" +
+                  grouped->anchor().str() +
+                  "\",0,null)]"
+                  "[link:s1] |*{bit}{ }*[endMemberItem][endMemberList][endMemberGroup(true)]")
         << scope;
   }
 }
@@ -556,8 +567,7 @@ TEST_F(VhdlDeclTest, TagFileRecords)
     return std::string("    <member kind=\"") + kind + "\">\n      <type>" + type +
            "</type>\n      <name>" + md->name().str() + "</name>\n      <anchorfile>" +
            md->getOutputFileBase().str() + ".html</anchorfile>\n      <anchor>" +
-           md->anchor().str() + "</anchor>\n      <arglist>" + args +
-           "</arglist>\n    </member>\n";
+           md->anchor().str() + "</anchor>\n      <arglist>" + args + "</arglist>\n    </member>\n";
   };
   MemberList *ml = list({port, fn, inst, hidden, arch});
   VhdlDocGen::writeVhdlDeclarations(ml, ol, nullptr, rtl, nullptr, nullptr);
@@ -593,8 +603,8 @@ TEST_F(VhdlDeclTest, TypeDocumentation)
   {
     MemberDef *md;
     bool table;
-  } cases[] = {{fn, true},   {fnPlain, true}, {proc, true},    {process, true}, {cons, false},
-               {lib, false}, {use, false},    {port, false},   {generic, false}, {sig, false},
+  } cases[] = {{fn, true},   {fnPlain, true}, {proc, true},  {process, true},  {cons, false},
+               {lib, false}, {use, false},    {port, false}, {generic, false}, {sig, false},
                {rec, false}, {units, false},  {ctx, false}};
   std::vector<std::string> got;
   for (const Case &c : cases)
@@ -657,16 +667,26 @@ TEST(VhdlConstraintFile, ParseUCF)
        false,
        {{"y_0", "LOC = P3", "doc\\n", 6}}},
       {"no separator", "NET\nJUNK\n", false, {}},
-      {"same net twice", "NET d LOC=P1;\nNET d IOSTANDARD=LVTTL;\n", false,
+      {"same net twice",
+       "NET d LOC=P1;\nNET d IOSTANDARD=LVTTL;\n",
+       false,
        {{"d_0", "LOC=P1", "", 1}, {"d_1", "IOSTANDARD=LVTTL", "", 2}}},
-      {"last line without newline", "NET a LOC=P1;\nNET b LOC=P2;", false,
+      {"last line without newline",
+       "NET a LOC=P1;\nNET b LOC=P2;",
+       false,
        {{"a_0", "LOC=P1", "", 1}, {"b_1", "LOC=P2", "", 2}}},
-      {"quartus location", "set_location_assignment PIN_A1 -to clk\n", true,
+      {"quartus location",
+       "set_location_assignment PIN_A1 -to clk\n",
+       true,
        {{"PIN_A1_0", "-to clk", "", 1}}},
-      {"quartus instance", "set_instance_assignment -name IO_STANDARD LVTTL -to clk\n", true,
+      {"quartus instance",
+       "set_instance_assignment -name IO_STANDARD LVTTL -to clk\n",
+       true,
        {{"IO_STANDARD_0", "LVTTL -to clk", "", 1}}},
       // without a net of its own the constraint gets a made-up one
-      {"quartus without net", "set_location_assignment =PIN 1\n", true,
+      {"quartus without net",
+       "set_location_assignment =PIN 1\n",
+       true,
        {{"dummy0_1", "PIN 1", "", 1}}},
       // only a "-name" after the command word is cut away
       {"quartus leading -name", "-name X 1\n", true, {{"-name_0", "X 1", "", 1}}},
@@ -744,7 +764,9 @@ TEST_F(VhdlNavTest, FindConstraintFile)
     std::vector<const char *> inputs;
     std::vector<std::string> added;
   } cases[] = {
-      {true, "svg", {"a.vhd", "pins.ucf", "more.qsf"},
+      {true,
+       "svg",
+       {"a.vhd", "pins.ucf", "more.qsf"},
        {"vhdl_design_overview:Design Overview", "pins_8ucf:Constraints"}},
       {true, "png", {"a.vhd", "b.qsf"}, {"b_8qsf:Constraints"}},
       {false, "svg", {"pins.ucf"}, {"pins_8ucf:Constraints"}},
@@ -759,8 +781,10 @@ TEST_F(VhdlNavTest, FindConstraintFile)
     Config_getBool("HAVE_DOT") = c.dot;
     Config_getEnum("DOT_IMAGE_FORMAT") = c.format;
     LayoutNavEntry root;
-    auto *classes = new LayoutNavEntry(&root, LayoutNavEntry::Classes, true, "annotated", "Classes", "");
-    auto *classList = new LayoutNavEntry(classes, LayoutNavEntry::ClassList, true, "annotated", "List", "");
+    auto *classes =
+        new LayoutNavEntry(&root, LayoutNavEntry::Classes, true, "annotated", "Classes", "");
+    auto *classList =
+        new LayoutNavEntry(classes, LayoutNavEntry::ClassList, true, "annotated", "List", "");
     // asked again by a second index writer: nothing new
     EXPECT_FALSE(VhdlDocGen::findConstraintFile(classList));
     EXPECT_FALSE(VhdlDocGen::findConstraintFile(classList));
