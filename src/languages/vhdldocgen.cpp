@@ -930,12 +930,31 @@ KindSet allKinds(const MemberList *ml)
   return kinds;
 }
 
+/** The kinds a member list holds, found once for all its sections: those of the list with
+ *  its member groups, and those of each group, in group order. */
+struct ListKinds
+{
+  KindSet all = 0;
+  std::vector<KindSet> groups;
+};
+
+ListKinds listKinds(const MemberList *ml)
+{
+  ListKinds k;
+  k.all = allKinds(ml);
+  if (MemberGroupList *mgl = ml->getMemberGroupList())
+    for (MemberGroup *mg : *mgl)
+      k.groups.push_back(allKinds(mg->members()));
+  return k;
+}
+
 /** One section, given the kinds its list holds: header, rows, then the member groups that
  *  hold the kind. */
 void writeSection(MemberList *ml, OutputList &ol, ClassDef *cd, NamespaceDef *nd, FileDef *fd,
-                  GroupDef *gd, const char *title, const char *subtitle, int type, KindSet kinds)
+                  GroupDef *gd, const char *title, const char *subtitle, int type,
+                  const ListKinds &kinds)
 {
-  if ((kinds & kindBit((uint64_t)type)) == 0) return;
+  if ((kinds.all & kindBit((uint64_t)type)) == 0) return;
   if (title)
   {
     ol.startMemberHeader(title);
@@ -954,9 +973,12 @@ void writeSection(MemberList *ml, OutputList &ol, ClassDef *cd, NamespaceDef *nd
 
   MemberGroupList *mgl = ml->getMemberGroupList();
   if (mgl == nullptr) return;
+  size_t index = 0;
   for (MemberGroup *mg : *mgl)
   {
-    if ((allKinds(mg->members()) & kindBit((uint64_t)type)) == 0) continue;
+    KindSet groupKinds = index < kinds.groups.size() ? kinds.groups[index] : 0;
+    index++;
+    if ((groupKinds & kindBit((uint64_t)type)) == 0) continue;
     bool hasHeader = mg->header() != "[NOHEADER]";
     ol.startMemberGroupHeader(hasHeader);
     if (hasHeader) ol.parseText(mg->header());
@@ -1170,7 +1192,7 @@ void VhdlDocGen::writeVhdlDeclarations(MemberList *ml, OutputList &ol, GroupDef 
   }
   if (ml == nullptr) return;
   setGlobalType(ml);
-  const KindSet kinds = allKinds(ml);
+  const ListKinds kinds = listKinds(ml);
   static const uint64_t order[] = {
       LIBRARY,       USE,     FUNCTION,      COMPONENT,       CONSTANT,    TYPE,
       SUBTYPE,       GENERIC, PORT,          PROCESS,         SIGNAL,      ATTRIBUTE,
@@ -1191,7 +1213,7 @@ void VhdlDocGen::writeVHDLDeclarations(MemberList *ml, OutputList &ol, ClassDef 
 {
   if (ml == nullptr) return;
   setGlobalType(ml);
-  writeSection(ml, ol, cd, nd, fd, gd, title, subtitle, type, allKinds(ml));
+  writeSection(ml, ol, cd, nd, fd, gd, title, subtitle, type, listKinds(ml));
 }
 
 void VhdlDocGen::writePlainVHDLDeclarations(MemberList *mlist, OutputList &ol, ClassDef *cd,
