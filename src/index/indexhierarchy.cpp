@@ -321,9 +321,10 @@ void writeIndexHierarchyEntries(OutputList &ol, const LayoutNavEntry::ChildList 
   static const bool showNamespaces = Config_getBool("SHOW_NAMESPACES");
   static const bool showFiles = Config_getBool("SHOW_FILES");
   using K = LayoutNavEntry;
-  for (const auto &entry : entries)
+  // by index: writing an index may append entries to this very list
+  for (size_t i = 0; i < entries.size(); i++)
   {
-    LayoutNavEntry *lne = entry.get();
+    LayoutNavEntry *lne = entries[i].get();
     K::Kind kind = lne->kind();
     if ((size_t)kind >= g_indexWritten.size()) g_indexWritten.resize(kind + 1, false);
     bool addToIndex = lne->visible();

@@ -7,11 +7,29 @@
 #include <cstring>
 #include <vector>
 
+#include <cstdio>
+#include <memory>
+#include <unordered_set>
+
 #include "arguments.h"
 #include "classdef.h"
+#include "config.h"
+#include "entry.h"
+#include "filedef.h"
+#include "filename.h"
+#include "filenames.h"
+#include "groupdef.h"
+#include "layout.h"
+#include "membergroup.h"
 #include "memberdef.h"
+#include "memberlist.h"
+#include "namespacedef.h"
 #include "outputlist.h"
+#include "parserintf.h"
+#include "quorvex.h"
+#include "searchindex.h"
 #include "textescape.h"
+#include "translator.h"
 
 // ---------------------------------------------------------------------------------------
 // Highlighting words
@@ -300,17 +318,6 @@ QCString VhdlDocGen::trTypeString(uint64_t type)
   const uint64_t count = sizeof(g_vhdlTypeLabels) / sizeof(g_vhdlTypeLabels[0]);
   if (type < 1 || type > count) return "";
   return g_vhdlTypeLabels[type - 1];
-}
-
-void VhdlDocGen::writeSource(MemberDef *, OutputList &, QCString &)
-{
-  // not built yet: the member's body through the VHDL code parser, then its source sentences
-}
-
-bool VhdlDocGen::writeVHDLTypeDocumentation(const MemberDef *, const Definition *, OutputList &)
-{
-  // not built yet: the kind-specific heading of a VHDL member
-  return false;
 }
 
 QCString VhdlDocGen::getClassName(const ClassDef *cd)
@@ -860,4 +867,816 @@ void VhdlDocGen::setFlowMember(const MemberDef *mem)
 const MemberDef *VhdlDocGen::getFlowMember()
 {
   return g_flowMember;
+}
+
+// ---------------------------------------------------------------------------------------
+// Declaration sections, member headings and constraint files
+
+namespace
+{
+
+// The condition that a row without any scope breaks, as the consistency check reports it.
+const char *const g_noScopeCheck = "cd!=0 || nd!=0 || fd!=0 || gd!=0 || "
+                                   "mdef->getMemberSpecifiers()==VhdlDocGen::LIBRARY || "
+                                   "mdef->getMemberSpecifiers()==VhdlDocGen::USE";
+
+/** The kinds 1 to 27 present in a member list, one bit each. */
+using KindSet = uint32_t;
+
+KindSet kindBit(uint64_t kind)
+{
+  return kind >= 1 && kind <= VhdlDocGen::CONSTRAINT ? (KindSet)1 << kind : 0;
+}
+
+/** The member link: the member's name pointing at its detailed documentation. */
+void writeLink(const MemberDef *mdef, OutputList &ol)
+{
+  ol.writeObjectLink(mdef->getReference().data(), mdef->getOutputFileBase().data(),
+                     mdef->anchor().data(), mdef->name().data());
+}
+
+void writeBold(OutputList &ol, const char *text)
+{
+  ol.startBold();
+  ol.docify(text);
+  ol.endBold();
+}
+
+/** Repairs the kinds that follow from a member's texts: instances and configurations from
+ *  their argument word, libraries, use clauses, miscellaneous members and constraints from
+ *  their type word. */
+void setGlobalType(MemberList *ml)
+{
+  if (ml == nullptr) return;
+  for (MemberDef *md : *ml)
+  {
+    QCString args = md->argsString();
+    QCString type = md->typeString();
+    if (args == "package")
+      md->setMemberSpecifiers(VhdlDocGen::INSTANTIATION);
+    else if (args == "configuration")
+      md->setMemberSpecifiers(VhdlDocGen::CONFIGURATION);
+    else if (type == "library")
+      md->setMemberSpecifiers(VhdlDocGen::LIBRARY);
+    else if (type == "use")
+      md->setMemberSpecifiers(VhdlDocGen::USE);
+    else if (qstricmp(type.data(), "misc") == 0)
+      md->setMemberSpecifiers(VhdlDocGen::MISCELLANEOUS);
+    else if (qstricmp(type.data(), "ucf_const") == 0)
+      md->setMemberSpecifiers(VhdlDocGen::CONSTRAINT);
+  }
+}
+
+/** The kinds of the members of \a ml itself, without its member groups. */
+KindSet ownKinds(const MemberList *ml)
+{
+  KindSet kinds = 0;
+  if (ml)
+    for (const MemberDef *md : *ml)
+      kinds |= kindBit(md->getMemberSpecifiers());
+  return kinds;
+}
+
+/** The kinds of \a ml and, recursively, of its member groups. */
+KindSet allKinds(const MemberList *ml)
+{
+  if (ml == nullptr) return 0;
+  KindSet kinds = ownKinds(ml);
+  if (MemberGroupList *mgl = ml->getMemberGroupList())
+    for (MemberGroup *mg : *mgl)
+      kinds |= allKinds(mg->members());
+  return kinds;
+}
+
+/** The kinds a member list holds, found once for all its sections: those of the list with
+ *  its member groups, and those of each group, in group order. */
+struct ListKinds
+{
+  KindSet all = 0;
+  std::vector<KindSet> groups;
+};
+
+ListKinds listKinds(const MemberList *ml)
+{
+  ListKinds k;
+  k.all = allKinds(ml);
+  if (MemberGroupList *mgl = ml->getMemberGroupList())
+    for (MemberGroup *mg : *mgl)
+      k.groups.push_back(allKinds(mg->members()));
+  return k;
+}
+
+/** One section, given the kinds its list holds: header, rows, then the member groups that
+ *  hold the kind. */
+void writeSection(MemberList *ml, OutputList &ol, ClassDef *cd, NamespaceDef *nd, FileDef *fd,
+                  GroupDef *gd, const char *title, const char *subtitle, int type,
+                  const ListKinds &kinds)
+{
+  if ((kinds.all & kindBit((uint64_t)type)) == 0) return;
+  if (title)
+  {
+    ol.startMemberHeader(title);
+    ol.parseText(title);
+    ol.endMemberHeader();
+    ol.docify(" ");
+  }
+  if (subtitle && *subtitle)
+  {
+    ol.startMemberSubtitle();
+    ol.generateDoc("[generated]", -1, nullptr, nullptr, subtitle, false, false, nullptr, true,
+                   false);
+    ol.endMemberSubtitle();
+  }
+  VhdlDocGen::writePlainVHDLDeclarations(ml, ol, cd, nd, fd, gd, type);
+
+  MemberGroupList *mgl = ml->getMemberGroupList();
+  if (mgl == nullptr) return;
+  size_t index = 0;
+  for (MemberGroup *mg : *mgl)
+  {
+    KindSet groupKinds = index < kinds.groups.size() ? kinds.groups[index] : 0;
+    index++;
+    if ((groupKinds & kindBit((uint64_t)type)) == 0) continue;
+    bool hasHeader = mg->header() != "[NOHEADER]";
+    ol.startMemberGroupHeader(hasHeader);
+    if (hasHeader) ol.parseText(mg->header());
+    ol.endMemberGroupHeader();
+    if (!mg->documentation().isEmpty())
+    {
+      ol.startMemberGroupDocs();
+      ol.generateDoc("[generated]", -1, nullptr, nullptr, mg->documentation() + "\n", false, false);
+      ol.endMemberGroupDocs();
+    }
+    ol.startMemberGroup();
+    VhdlDocGen::writePlainVHDLDeclarations(mg->members(), ol, cd, nd, fd, gd, type);
+    ol.endMemberGroup(hasHeader);
+  }
+}
+
+/** The kind word of a member's tag-file record; empty for the kinds other projects do not
+ *  link to by kind. */
+const char *tagKindWord(uint64_t kind)
+{
+  switch (kind)
+  {
+  case VhdlDocGen::GENERIC:
+    return "generic";
+  case VhdlDocGen::PORT:
+    return "port";
+  case VhdlDocGen::ENTITY:
+    return "entity";
+  case VhdlDocGen::COMPONENT:
+    return "component";
+  case VhdlDocGen::TYPE:
+    return "type";
+  case VhdlDocGen::CONSTANT:
+    return "constant";
+  case VhdlDocGen::SUBTYPE:
+    return "subtype";
+  case VhdlDocGen::FUNCTION:
+    return "function";
+  case VhdlDocGen::PROCEDURE:
+    return "procedure";
+  case VhdlDocGen::PROCESS:
+    return "process";
+  case VhdlDocGen::SIGNAL:
+    return "signal";
+  case VhdlDocGen::ATTRIBUTE:
+    return "attribute";
+  case VhdlDocGen::RECORD:
+    return "record";
+  case VhdlDocGen::LIBRARY:
+    return "library";
+  case VhdlDocGen::USE:
+    return "package";
+  case VhdlDocGen::SHARED_VARIABLE:
+    return "shared variable";
+  case VhdlDocGen::FILE_OBJECT:
+    return "file";
+  case VhdlDocGen::GROUP:
+    return "group";
+  case VhdlDocGen::INSTANTIATION:
+    return "instantiation";
+  case VhdlDocGen::ALIAS:
+    return "alias";
+  case VhdlDocGen::CONFIGURATION:
+    return "configuration";
+  default:
+    return "";
+  }
+}
+
+void writeTagElement(FTextStream &t, const char *tag, const QCString &text)
+{
+  t << "      <" << tag << ">" << convertToXML(text) << "</" << tag << ">" << endl;
+}
+
+/** The member's tag-file record, at most once per kind of page that lists it, and only for
+ *  members another project can link to. */
+void writeTagRecord(MemberDef *mdef, const Definition *d)
+{
+  unsigned int typeMask = 1u << (unsigned)d->definitionType();
+  if (mdef->tagDataWritten() & typeMask) return;
+  mdef->setTagDataWritten(mdef->tagDataWritten() | typeMask);
+  if (!tagFileWanted() || !mdef->isLinkableInProject()) return;
+  FTextStream &t = Quorvex::tagFile;
+  uint64_t kind = mdef->getMemberSpecifiers();
+  t << "    <member kind=\"" << tagKindWord(kind) << "\">" << endl;
+  writeTagElement(t, "type", mdef->typeString());
+  writeTagElement(t, "name", mdef->name());
+  writeTagElement(t, "anchorfile", mdef->getOutputFileBase() + Quorvex::htmlFileExtension);
+  writeTagElement(t, "anchor", mdef->anchor());
+  QCString args;
+  if (kind == VhdlDocGen::FUNCTION)
+    args = VhdlDocGen::convertArgumentListToString(mdef->argumentList(), true);
+  else if (kind == VhdlDocGen::PROCEDURE)
+    args = VhdlDocGen::convertArgumentListToString(mdef->argumentList(), false);
+  else
+    args = mdef->argsString();
+  writeTagElement(t, "arglist", args);
+  mdef->writeDocAnchorsToTagFile();
+  t << "    </member>" << endl;
+}
+
+/** A constraint's name as shown: without the record number that makes it unique. */
+QCString ucfShownName(const MemberDef *mdef)
+{
+  QCString n = mdef->name();
+  int i = n.findRev('_');
+  return i >= 1 ? n.left((uint)i) : n;
+}
+
+/** The row body of a constraint: its net, its link unless it has no net of its own, and its
+ *  constraint text. */
+void writeUCFLink(const MemberDef *mdef, OutputList &ol)
+{
+  QCString largs = mdef->argsString();
+  QCString n = largs;
+  int i = largs.find('#');
+  if (i >= 1)
+  {
+    n = largs.left((uint)i);
+    largs = largs.mid((uint)i + 1);
+  }
+  bool equal = n.length() == largs.length();
+  if (!equal)
+  {
+    ol.writeString(n.data());
+    ol.docify(" ");
+    ol.insertMemberAlign(false);
+  }
+  if (mdef->name().find("dummy") == -1)
+    ol.writeObjectLink(mdef->getReference().data(), mdef->getOutputFileBase().data(),
+                       mdef->anchor().data(), ucfShownName(mdef).data());
+  if (equal) ol.insertMemberAlign(false);
+  ol.docify(" ");
+  VhdlDocGen::formatString(largs, ol, mdef);
+}
+
+/** The row body of an entity, package, component, instantiation or configuration. */
+void writeInstanceForm(MemberDef *mdef, OutputList &ol, const QCString &cfname,
+                       const QCString &ltype, const QCString &largs)
+{
+  uint64_t kind = mdef->getMemberSpecifiers();
+  if (kind == VhdlDocGen::INSTANTIATION &&
+      (hasPrefix(largs, "function") || hasPrefix(largs, "package")))
+  {
+    VhdlDocGen::formatString(largs, ol, mdef);
+    ol.insertMemberAlign(false);
+    writeLink(mdef, ol);
+    ol.docify(" ");
+    VhdlDocGen::formatString(ltype, ol, mdef);
+    return;
+  }
+  if (kind == VhdlDocGen::INSTANTIATION)
+    ol.writeObjectLink(mdef->getReference().data(), cfname.data(), mdef->anchor().data(),
+                       mdef->name().data());
+  else
+    writeLink(mdef, ol);
+  ol.insertMemberAlign(false);
+  ol.docify("  ");
+  writeBold(ol, ltype.data());
+  ol.docify("  ");
+  if (kind != VhdlDocGen::COMPONENT && kind != VhdlDocGen::CONFIGURATION &&
+      kind != VhdlDocGen::INSTANTIATION)
+    return;
+  QCString unitName = kind == VhdlDocGen::COMPONENT ? mdef->name() : ltype;
+  ClassDef *unit = VhdlDocGen::getClass(unitName.data());
+  if (unit == nullptr) return;
+  QCString text = "<Entity ";
+  text += kind == VhdlDocGen::COMPONENT ? mdef->name() + "> " : ltype + ">";
+  ol.pushGeneratorState();
+  ol.disableAllBut(OutputGenerator::Html);
+  ol.startEmphasis();
+  ol.writeObjectLink(unit->getReference().data(), unit->getOutputFileBase().data(), nullptr,
+                     text.data());
+  ol.endEmphasis();
+  ol.popGeneratorState();
+}
+
+/** The row body of a use clause: nothing for one that names an entity, else the link and, in
+ *  HTML, the package it names. */
+void writeUseForm(MemberDef *mdef, OutputList &ol)
+{
+  ClassDef *unit = VhdlDocGen::getClass(mdef->name().data());
+  if (unit && unit->protection() == VhdlDocGen::VHDL_ENTITY_UNIT) return;
+  writeLink(mdef, ol);
+  ol.insertMemberAlign(false);
+  ol.docify("  ");
+  if (unit == nullptr) return;
+  ol.pushGeneratorState();
+  ol.disableAllBut(OutputGenerator::Html);
+  ol.docify(" ");
+  writeBold(ol, VhdlDocGen::trVhdlType(VhdlDocGen::PACKAGE, true).data());
+  ol.startEmphasis();
+  QCString text = " <" + mdef->name() + ">";
+  ol.writeObjectLink(unit->getReference().data(), unit->getOutputFileBase().data(), nullptr,
+                     text.data());
+  ol.endEmphasis();
+  ol.popGeneratorState();
+}
+
+} // namespace
+
+void VhdlDocGen::writeVhdlDeclarations(MemberList *ml, OutputList &ol, GroupDef *gd, ClassDef *cd,
+                                       FileDef *fd, NamespaceDef *nd)
+{
+  // a unit's related units are linked before its first list only
+  static ClassDef *lastUnit = nullptr;
+  if (cd && cd != lastUnit)
+  {
+    writeInlineClassLink(cd, ol);
+    lastUnit = cd;
+  }
+  if (ml == nullptr) return;
+  setGlobalType(ml);
+  const ListKinds kinds = listKinds(ml);
+  static const uint64_t order[] = {
+      LIBRARY,       USE,     FUNCTION,      COMPONENT,       CONSTANT,    TYPE,
+      SUBTYPE,       GENERIC, PORT,          PROCESS,         SIGNAL,      ATTRIBUTE,
+      PROCEDURE,     RECORD,  UNITS,         SHARED_VARIABLE, FILE_OBJECT, GROUP,
+      INSTANTIATION, ALIAS,   MISCELLANEOUS, CONFIGURATION,   CONSTRAINT};
+  for (uint64_t kind : order)
+  {
+    // "Miscellaneous" is the same in the singular
+    bool singular = kind == MISCELLANEOUS;
+    writeSection(ml, ol, cd, nd, fd, gd, trVhdlType(kind, singular).data(), nullptr, (int)kind,
+                 kinds);
+  }
+}
+
+void VhdlDocGen::writeVHDLDeclarations(MemberList *ml, OutputList &ol, ClassDef *cd,
+                                       NamespaceDef *nd, FileDef *fd, GroupDef *gd,
+                                       const char *title, const char *subtitle, bool, int type)
+{
+  if (ml == nullptr) return;
+  setGlobalType(ml);
+  writeSection(ml, ol, cd, nd, fd, gd, title, subtitle, type, listKinds(ml));
+}
+
+void VhdlDocGen::writePlainVHDLDeclarations(MemberList *mlist, OutputList &ol, ClassDef *cd,
+                                            NamespaceDef *nd, FileDef *fd, GroupDef *gd,
+                                            int specifier)
+{
+  if (mlist == nullptr) return;
+  std::unordered_set<std::string> libraries;
+  bool first = true;
+  for (MemberDef *md : *mlist)
+  {
+    if (!md->isBriefSectionVisible()) continue;
+    uint64_t kind = md->getMemberSpecifiers();
+    if (kind != (uint64_t)specifier) continue;
+    if (kind == LIBRARY && !libraries.insert(md->name().str()).second) continue;
+    if (first)
+    {
+      ol.startMemberList();
+      first = false;
+    }
+    writeVHDLDeclaration(md, ol, cd, nd, fd, gd, false);
+  }
+  if (!first) ol.endMemberList();
+}
+
+void VhdlDocGen::writeVHDLDeclaration(MemberDef *mdef, OutputList &ol, ClassDef *cd,
+                                      NamespaceDef *nd, FileDef *fd, GroupDef *gd, bool)
+{
+  uint64_t kind = mdef->getMemberSpecifiers();
+  if (!(cd || nd || fd || gd || kind == LIBRARY || kind == USE))
+    fprintf(stderr, "ASSERT: \"%s\" in %s (%d)\n", g_noScopeCheck, "vhdldocgen.cpp", __LINE__);
+  Definition *d = cd   ? static_cast<Definition *>(cd)
+                  : nd ? static_cast<Definition *>(nd)
+                  : fd ? static_cast<Definition *>(fd)
+                  : gd ? static_cast<Definition *>(gd)
+                       : static_cast<Definition *>(mdef);
+
+  // the parser writes white space in declarations as "%"; later writers see the blanks
+  QCString ltype = substitute(mdef->typeString(), "%", " ");
+  QCString largs = substitute(mdef->argsString(), "%", " ");
+  mdef->setType(ltype.data());
+  mdef->setArgsString(largs.data());
+
+  writeTagRecord(mdef, d);
+  if (Quorvex::searchIndex)
+  {
+    Quorvex::searchIndex->setCurrentDoc(mdef, mdef->anchor().data(), false);
+    Quorvex::searchIndex->addWord(mdef->localName().data(), true);
+    Quorvex::searchIndex->addWord(mdef->qualifiedName().data(), false);
+  }
+
+  QCString cname = d->name();
+  QCString cfname = d->getOutputFileBase();
+  int annoType = kind == MISCELLANEOUS || mdef->getClassDefOfAnonymousType() ? 1 : 0;
+  ol.startMemberItem(mdef->anchor().data(), annoType, nullptr);
+
+  bool detailsLinkable = mdef->isDetailedSectionLinkable();
+  if (!detailsLinkable)
+  {
+    QCString anchorName = cname.isEmpty() ? mdef->name() : cname + "::" + mdef->name();
+    ol.startQuorAnchor(cfname.data(), cname.data(), mdef->anchor().data(), anchorName.data(),
+                       largs.data());
+    ol.pushGeneratorState();
+    ol.disable(OutputGenerator::Man);
+    ol.disable(OutputGenerator::Latex);
+    ol.docify("\n");
+    ol.popGeneratorState();
+  }
+
+  switch (kind)
+  {
+  case LIBRARY:
+    writeLink(mdef, ol);
+    ol.insertMemberAlign(false);
+    if (largs == "context") writeRecorUnit(ltype, ol, mdef);
+    break;
+  case ENTITY:
+  case PACKAGE:
+  case COMPONENT:
+  case INSTANTIATION:
+  case CONFIGURATION:
+    writeInstanceForm(mdef, ol, cfname, ltype, largs);
+    break;
+  case PACKAGE_BODY:
+  case ARCHITECTURE:
+  case RECORD:
+  case UNITS:
+    break;
+  case TYPE:
+  {
+    QCString def = largs;
+    bool isRecord = def.stripPrefix("record");
+    bool isUnits = !isRecord && def.stripPrefix("units");
+    ol.startBold();
+    if (isRecord) ol.docify("record: ");
+    if (isUnits) ol.docify("units: ");
+    writeLink(mdef, ol);
+    ol.insertMemberAlign(false);
+    if (!isRecord) formatString(ltype, ol, mdef);
+    if (isUnits) ol.lineBreak(nullptr);
+    if (isRecord || isUnits) writeRecorUnit(def, ol, mdef);
+    ol.endBold();
+    break;
+  }
+  case FUNCTION:
+  case PROCEDURE:
+    ol.startBold();
+    formatString(ltype, ol, mdef);
+    ol.endBold();
+    ol.insertMemberAlign(false);
+    ol.docify(" ");
+    writeLink(mdef, ol);
+    if (mdef->argumentList())
+    {
+      if (kind == FUNCTION)
+        writeFunctionProto(ol, mdef->argumentList(), mdef);
+      else
+        writeProcedureProto(ol, mdef->argumentList(), mdef);
+    }
+    break;
+  case USE:
+    writeUseForm(mdef, ol);
+    break;
+  case PROCESS:
+    writeLink(mdef, ol);
+    ol.insertMemberAlign(false);
+    writeProcessProto(ol, mdef->argumentList(), mdef);
+    break;
+  case PORT:
+  case ALIAS:
+    writeLink(mdef, ol);
+    ol.docify(" ");
+    ol.insertMemberAlign(false);
+    ol.docify(" ");
+    ol.startBold();
+    formatString(ltype, ol, mdef);
+    ol.endBold();
+    ol.docify(" ");
+    formatString(largs, ol, mdef);
+    break;
+  case GENERIC:
+    writeLink(mdef, ol);
+    ol.docify(" ");
+    ol.insertMemberAlign(false);
+    ol.startBold();
+    formatString(largs, ol, mdef);
+    ol.endBold();
+    break;
+  case MISCELLANEOUS:
+  {
+    QCString noName;
+    writeSource(mdef, ol, noName);
+    break;
+  }
+  case CONSTRAINT:
+    writeUCFLink(mdef, ol);
+    break;
+  case ATTRIBUTE:
+  case SIGNAL:
+  case CONSTANT:
+  case SUBTYPE:
+  case GROUP:
+  case FILE_OBJECT:
+  case SHARED_VARIABLE:
+    writeLink(mdef, ol);
+    ol.docify(" ");
+    ol.insertMemberAlign(false);
+    formatString(ltype, ol, mdef);
+    break;
+  default:
+    break;
+  }
+
+  // a row with a type ends in a blank, except in HTML
+  if (!ltype.isEmpty())
+  {
+    bool htmlOn = ol.isEnabled(OutputGenerator::Html);
+    if (htmlOn) ol.disable(OutputGenerator::Html);
+    ol.docify(" ");
+    if (htmlOn) ol.enable(OutputGenerator::Html);
+  }
+  if (!detailsLinkable) ol.endQuorAnchor(cfname.data(), mdef->anchor().data());
+  ol.endMemberItem();
+
+  static const bool briefMemberDesc = Config_getBool("BRIEF_MEMBER_DESC");
+  if (!mdef->briefDescription().isEmpty() && briefMemberDesc)
+  {
+    ol.startMemberDescription(mdef->anchor().data(), nullptr);
+    Definition *ctx = mdef->getOuterScope() ? mdef->getOuterScope() : d;
+    ol.generateDoc(mdef->briefFile().data(), mdef->briefLine(), ctx, mdef, mdef->briefDescription(),
+                   true, false, nullptr, true, false);
+    if (detailsLinkable)
+    {
+      ol.pushGeneratorState();
+      ol.disableAllBut(OutputGenerator::Html);
+      ol.docify(" ");
+      QCString file;
+      if (mdef->getGroupDef() != nullptr && gd == nullptr) file = mdef->getOutputFileBase();
+      ol.startTextLink(file.isEmpty() ? nullptr : file.data(), mdef->anchor().data());
+      ol.endTextLink();
+      ol.popGeneratorState();
+    }
+    ol.endMemberDescription();
+  }
+  mdef->warnIfUndocumented();
+}
+
+bool VhdlDocGen::writeVHDLTypeDocumentation(const MemberDef *mdef, const Definition *d,
+                                            OutputList &ol)
+{
+  if (d == nullptr) return false;
+  QCString ltype = mdef->typeString();
+  QCString largs = mdef->argsString();
+  uint64_t kind = mdef->getMemberSpecifiers();
+
+  if (kind == FUNCTION || kind == PROCEDURE || kind == PROCESS)
+  {
+    // a return type declared in the unit (or its packages) becomes a link
+    MemberDef *typeMember = findMember(d->name(), ltype.stripWhiteSpace());
+    ol.docify(" ");
+    if (typeMember && typeMember->isLinkable())
+    {
+      ol.startBold();
+      writeLink(typeMember, ol);
+      ol.endBold();
+    }
+    else
+      formatString(ltype, ol, mdef);
+    ol.docify(" ");
+    ol.docify(mdef->name().data());
+    return writeFuncProcDocu(mdef, ol, mdef->argumentList(), false);
+  }
+  if (!mdef->isVariable()) return false;
+  if (kind == CONSTRAINT)
+  {
+    writeLink(mdef, ol);
+    ol.docify(" ");
+    formatString(substitute(largs, "#", " "), ol, mdef);
+    return false;
+  }
+  writeLink(mdef, ol);
+  if (kind == LIBRARY || kind == USE) return false;
+
+  ol.docify(" ");
+  bool isContext = largs == "context";
+  bool isRecord = !isContext && largs.stripPrefix("record");
+  if (!isRecord && !isContext) formatString(ltype, ol, mdef);
+  if (!isContext && !isRecord)
+  {
+    if (!largs.stripPrefix("units"))
+    {
+      ol.docify(" ");
+      if (kind == PORT || kind == GENERIC)
+      {
+        formatString(largs, ol, mdef);
+        ol.docify(" ");
+      }
+      return false;
+    }
+  }
+  if (isContext) largs = ltype;
+  writeRecUnitDocu(mdef, ol, largs);
+  return false;
+}
+
+void VhdlDocGen::writeSource(MemberDef *mdef, OutputList &ol, QCString &cname)
+{
+  ParserInterface *parser =
+      Quorvex::parserManager ? Quorvex::parserManager->getParser(".vhd") : nullptr;
+  if (parser) parser->resetCodeParserState();
+  QCString codeFragment = mdef->documentation();
+  if (cname.isEmpty())
+  {
+    writeLink(mdef, ol);
+    // a declaration row shows the first lines only
+    int pos = 1;
+    for (int count = 0; count < 4; count++)
+    {
+      int i = codeFragment.find('\n', pos);
+      if (i == -1) break;
+      if (count == 3)
+      {
+        codeFragment = codeFragment.left((uint)i) + "\n    ....    ";
+        break;
+      }
+      pos = i + 1;
+    }
+  }
+  codeFragment.prepend("\n");
+  ol.pushGeneratorState();
+  ol.startCodeFragment();
+  if (parser)
+    parser->parseCode(ol, nullptr, codeFragment, false, nullptr, mdef->getFileDef(),
+                      mdef->getStartBodyLine(), mdef->getEndBodyLine(), true, mdef, true, nullptr);
+  ol.endCodeFragment();
+  ol.popGeneratorState();
+  if (!cname.isEmpty())
+  {
+    mdef->writeSourceDef(ol, cname.data());
+    mdef->writeSourceRefs(ol, cname.data());
+    mdef->writeSourceReffedBy(ol, cname.data());
+  }
+}
+
+namespace
+{
+
+/** Whether \a e is already a child of \a parent: the entries are added once per run. */
+bool hasNavChild(const LayoutNavEntry *parent, const QCString &baseFile)
+{
+  for (const auto &child : parent->children())
+    if (child->kind() == LayoutNavEntry::MainPage && child->baseFile() == baseFile) return true;
+  return false;
+}
+
+void addNavChild(LayoutNavEntry *parent, const QCString &baseFile, const QCString &title)
+{
+  if (hasNavChild(parent, baseFile)) return;
+  // the parent owns the new entry
+  new LayoutNavEntry(parent, LayoutNavEntry::MainPage, true, baseFile, title, "");
+}
+
+} // namespace
+
+bool VhdlDocGen::findConstraintFile(LayoutNavEntry *lne)
+{
+  if (lne == nullptr) return false;
+  LayoutNavEntry *parent = lne->parent() ? lne->parent() : lne;
+  if (Config_getBool("HAVE_DOT") && Config_getEnum("DOT_IMAGE_FORMAT") == "svg")
+    addNavChild(parent, "vhdl_design_overview", theTranslator->trDesignOverview());
+  if (Quorvex::inputNameList)
+  {
+    for (FileName *fn : *Quorvex::inputNameList)
+    {
+      FileDef *fd = fn->first();
+      if (fd == nullptr) continue;
+      QCString name = fd->name();
+      if (name.find(".ucf") == -1 && name.find(".qsf") == -1) continue;
+      addNavChild(parent, convertNameToFile(name.data(), false, false), "Constraints");
+      break;
+    }
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------------------------------
+// Constraint-file reader
+
+namespace
+{
+
+/** Position of the first white-space or "=" character of \a s, or -1. */
+int findSeparator(const QCString &s)
+{
+  for (uint i = 0; i < s.length(); i++)
+  {
+    char c = s.at(i);
+    if (c == '=' || isspace((unsigned char)c)) return (int)i;
+  }
+  return -1;
+}
+
+/** One constraint entry from the text of a line, named by its net (or by \a type when the
+ *  text begins with its constraint) and made unique by a record number. */
+void initUCF(Entry *root, const char *type, QCString &qcs, int line, QCString &fileName,
+             QCString &brief)
+{
+  if (qcs.isEmpty()) return;
+  VhdlDocGen::deleteAllChars(qcs, ';');
+  qcs = qcs.stripWhiteSpace();
+  int i = findSeparator(qcs);
+  if (i == -1) return;
+  QCString n;
+  if (i == 0)
+  {
+    n = type;
+    VhdlDocGen::deleteAllChars(n, '#');
+  }
+  else
+    n = qcs.left((uint)i);
+  qcs = qcs.mid((uint)i + 1);
+  qcs.stripPrefix("=");
+  qcs = qcs.stripWhiteSpace();
+
+  auto current = std::make_unique<Entry>();
+  current->spec = VhdlDocGen::CONSTRAINT;
+  current->section = Entry::VARIABLE_SEC;
+  current->bodyLine = line;
+  current->fileName = fileName;
+  current->type = "ucf_const";
+  current->args = qcs;
+  current->lang = SrcLangExt_VHDL;
+  if (n.isEmpty()) n = "dummy" + VhdlDocGen::getRecordNumber();
+  current->name = n + "_" + VhdlDocGen::getRecordNumber();
+  if (!brief.isEmpty())
+  {
+    current->brief = brief;
+    current->briefLine = line;
+    current->briefFile = fileName;
+    brief.resize(0);
+  }
+  root->addSubEntry(std::move(current));
+}
+
+} // namespace
+
+void VhdlDocGen::parseUCF(const char *input, Entry *entity, QCString fileName, bool altera)
+{
+  if (input == nullptr || entity == nullptr) return;
+  QCString brief;
+  int lineNo = 0;
+  const char *p = input;
+  // every line counts, the last one too when no newline ends it
+  while (*p)
+  {
+    const char *e = strchr(p, '\n');
+    size_t len = e ? (size_t)(e - p) : strlen(p);
+    QCString line = QCString(p, (uint)len).stripWhiteSpace();
+    p += len + (e ? 1 : 0);
+    lineNo++;
+
+    bool comment = line.stripPrefix("//");
+    if (comment) line = line.stripWhiteSpace();
+    if (line.isEmpty()) continue;
+    if (line.stripPrefix("#!"))
+    {
+      brief += line + "\\n";
+      continue;
+    }
+    if (comment || line.at(0) == '#') continue;
+
+    if (altera)
+    {
+      int i = line.find("-name");
+      if (i >= 1) line = line.mid((uint)i + 5);
+      line.stripPrefix("set_location_assignment");
+      initUCF(entity, nullptr, line, lineNo, fileName, brief);
+    }
+    else
+    {
+      int i = findSeparator(line);
+      QCString keyword = i == -1 ? line : line.left((uint)i);
+      line = line.mid(keyword.length());
+      keyword += "#";
+      if (!line.isEmpty()) initUCF(entity, keyword.data(), line, lineNo, fileName, brief);
+    }
+  }
 }

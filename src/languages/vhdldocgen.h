@@ -36,14 +36,34 @@ public:
   static void computeVhdlComponentRelations() {}
   // not built yet: writes the VHDL design overview page
   static void writeOverview() {}
-  // not built yet: adds the design overview and constraint-file tabs below the class list tab
-  static void findConstraintFile(LayoutNavEntry *lne) { (void)lne; }
-  // not built yet: writes a VHDL declaration section in place of the plain one
+
+  // --- declaration sections and member headings -----------------------------------------
+
+  /** Writes every VHDL section of \a ml, one per member kind in a fixed order, with the
+   *  page owner's scope (at most one of \a gd, \a cd, \a fd, \a nd is set). A design unit's
+   *  links to its related units come before its first list. */
   static void writeVhdlDeclarations(MemberList *ml, OutputList &ol, GroupDef *gd, ClassDef *cd,
-                                    FileDef *fd, NamespaceDef *nd)
-  {
-    (void)ml, (void)ol, (void)gd, (void)cd, (void)fd, (void)nd;
-  }
+                                    FileDef *fd, NamespaceDef *nd);
+  /** One section: the members of kind \a type under \a title, then the list's member groups
+   *  that hold that kind. Nothing when no member has it. \a flag is not read. */
+  static void writeVHDLDeclarations(MemberList *ml, OutputList &ol, ClassDef *cd, NamespaceDef *nd,
+                                    FileDef *fd, GroupDef *gd, const char *title,
+                                    const char *subtitle, bool flag, int type);
+  /** The member table of the members of kind \a specifier; a library named twice is shown
+   *  once. Member groups are not entered. */
+  static void writePlainVHDLDeclarations(MemberList *mlist, OutputList &ol, ClassDef *cd,
+                                         NamespaceDef *nd, FileDef *fd, GroupDef *gd,
+                                         int specifier);
+  /** One member row, with its tag-file record and its search words. \a inGroup is not read. */
+  static void writeVHDLDeclaration(MemberDef *mdef, OutputList &ol, ClassDef *cd, NamespaceDef *nd,
+                                   FileDef *fd, GroupDef *gd, bool inGroup);
+
+  // --- constraint files ---------------------------------------------------------------------
+
+  /** Adds, once, the design-overview entry (with an SVG dot set-up) and a "Constraints" entry
+   *  for the first constraint file below \a lne's parent (below \a lne when it has none).
+   *  Always false. */
+  static bool findConstraintFile(LayoutNavEntry *lne);
 
   // --- kinds, titles and highlighting words -------------------------------------------
 
@@ -248,21 +268,19 @@ public:
   static void writeVhdlLink(const ClassDef *ccd, OutputList &ol, QCString &type, QCString &nn,
                             QCString &behav);
 
-  // --- constraint files ------------------------------------------------------------------
-
-  // not built yet: turns the constraint lines of a ".ucf" (or, with altera, a ".qsf") file
-  // into constraint members of the file's root entry
-  static void parseUCF(const char *input, Entry *entity, const QCString &fileName, bool altera)
-  {
-    (void)input, (void)entity, (void)fileName, (void)altera;
-  }
-
-  /** Writes the member's body lines and its source-definition and reference sentences. */
+  /** Writes a miscellaneous member's text as highlighted VHDL: with an empty \a cname its
+   *  link and first lines (a declaration row), else all of it and its source sentences. */
   static void writeSource(MemberDef *mdef, OutputList &ol, QCString &cname);
   /** Writes the heading of a VHDL member in place of the C-family definition and arguments;
    *  true when an argument list was written. */
   static bool writeVHDLTypeDocumentation(const MemberDef *mdef, const Definition *d,
                                          OutputList &ol);
+
+  // --- constraint-file reader ---------------------------------------------------------------
+
+  /** Reads the pin constraints of a ".ucf" file (\a altera false) or a ".qsf" file (\a altera
+   *  true) into constraint entries below \a entity; "#!" lines document the next one. */
+  static void parseUCF(const char *input, Entry *entity, QCString fileName, bool altera);
 };
 
 /** Flow charts of VHDL processes. */

@@ -535,12 +535,13 @@ void MemberList::writeDeclarations(OutputList &ol, ClassDef *cd, NamespaceDef *n
   }
   if (num > 0)
   {
+    // the VHDL writer places the member groups inside its own sections
     if (optimizeVhdl)
-      VhdlDocGen::writeVhdlDeclarations(this, ol, nullptr, cd, nullptr, nullptr);
+      VhdlDocGen::writeVhdlDeclarations(this, ol, gd, cd, fd, nd);
     else
       writePlainDeclarations(ol, cd, nd, fd, gd, compoundType, inheritedFrom, inheritId);
 
-    if (m_memberGroupList)
+    if (m_memberGroupList && !optimizeVhdl)
     {
       for (MemberGroup *mg : *m_memberGroupList)
       {
