@@ -407,7 +407,15 @@ TEST_F(VhdlEntries, ConstraintFilesAreNotParsedAsVhdl)
 {
   for (const char *name : {"pins.ucf", "pins.UCF", "top.qsf", "top.Qsf"})
   {
-    std::string err = stderrOf([&] { EXPECT_EQ(dump("entity e is end;\n# a pin\n", name), ""); });
+    // the line is a constraint, not an entity: the constraint reader turns it into one
+    // constraint member, and the VHDL parser never sees it
+    std::string err = stderrOf(
+        [&]
+        {
+          std::string d = dump("entity e is end;\n# a pin\n", name);
+          EXPECT_EQ(d.find("CLASS_SEC"), std::string::npos) << name << ": " << d;
+          EXPECT_NE(d.find("type='ucf_const'"), std::string::npos) << name << ": " << d;
+        });
     EXPECT_EQ(err, "") << name;
   }
   VHDLLanguageScanner scanner;
