@@ -233,6 +233,7 @@ void generateOutput()
   }
   // the input phase is over: no member changes its class or place in its name's list now
   SettledMemberLookups settledLookups;
+  SettledModelMemos settledMemos;
 
   initSearchIndexer();
 
