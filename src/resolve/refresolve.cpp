@@ -19,6 +19,7 @@
 #include "filedef.h"
 #include "filename.h"
 #include "groupdef.h"
+#include "linkify.h"
 #include "memberdef.h"
 #include "membername.h"
 #include "namespacedef.h"
@@ -668,6 +669,7 @@ SettledModelMemos::~SettledModelMemos()
   g_memos.protocols = -1;
   g_memos.autolinks.reset();
   std::string().swap(g_memos.key);
+  clearLinkifyMemo();
 }
 
 bool SettledModelMemos::active()

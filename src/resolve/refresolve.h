@@ -75,8 +75,8 @@ bool resolveAutolink(const QCString &context, const QCString &word, bool inSeeBl
 bool runHasProtocols();
 
 /** While an object of this kind lives, the model is final (the output phase): the answers of
- *  resolveAutolink() and runHasProtocols() are remembered on the thread that made it. The
- *  memory goes with the object. */
+ *  resolveAutolink(), runHasProtocols() and linkifyText()'s word lookups are remembered on the
+ *  thread that made it. The memory goes with the object. */
 class SettledModelMemos
 {
 public:
