@@ -172,26 +172,34 @@ run() {
   rm -rf "$dir/out"
 }
 
-# timed NAME DIR COMMAND...: runs a peer in DIR under /usr/bin/time; leaves its wall and CPU
-# seconds and peak memory in $WALL, $CPU and $PEAK (empty when it failed)
+# timed NAME DIR COMMAND...: runs a peer in DIR under /usr/bin/time, writing into DIR/OUT;
+# leaves its wall and CPU seconds and peak memory in $WALL, $CPU and $PEAK (empty when it
+# wrote nothing). A peer that ends with an error status after writing its pages still counts
+# (clang-doc does when some headers do not compile on their own); the status is shown.
 timed() {
   local name=$1 dir=$2 status=0 wall user sys peak
   shift 2
-  mkdir -p "$dir"
+  mkdir -p "$dir/OUT"
   (cd "$dir" && /usr/bin/time -f '%e %U %S %M' -o "$dir/time.txt" "$@" \
     >"$dir/out.txt" 2>"$dir/err.txt") || status=$?
-  if [ "$status" -ne 0 ]; then
-    echo "== $name: ended with status $status; last lines:"
+  if [ -z "$(find "$dir/OUT" -type f -print -quit)" ]; then
+    echo "== $name: ended with status $status and wrote nothing; last lines:"
     tail -5 "$dir/err.txt"
     WALL= CPU= PEAK=
     return 0
   fi
-  read -r wall user sys peak <"$dir/time.txt"
+  # /usr/bin/time puts a note before the figures when the command failed
+  read -r wall user sys peak < <(tail -1 "$dir/time.txt")
   WALL=$wall
   CPU=$(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%.2f", u + s }')
   PEAK=$peak
-  awk -v n="$name" -v w="$wall" -v c="$CPU" -v m="$peak" 'BEGIN {
-    printf "== %s: wall %.2f s, CPU %.2f s, peak memory %.0f MB\n", n, w, c, m / 1024 }'
+  awk -v n="$name" -v w="$wall" -v c="$CPU" -v m="$peak" -v st="$status" \
+    -v f="$(find "$dir/OUT" -type f | wc -l)" 'BEGIN {
+    printf "== %s: wall %.2f s, CPU %.2f s, peak memory %.0f MB, %d files%s\n", n, w, c,
+      m / 1024, f, st != 0 ? ", status " st : "" }'
+  if [ "$status" -ne 0 ]; then
+    echo "   errors: $(grep -c -i 'error' "$dir/err.txt" || true) lines, e.g. $(grep -i -m1 'error\|failed' "$dir/err.txt" || true)"
+  fi
 }
 
 # median of the numbers given
