@@ -57,8 +57,8 @@ bool pngSum(const std::string &data, uint64_t &sum)
 {
   unsigned char *pixels = nullptr;
   unsigned w = 0, h = 0;
-  unsigned error = lodepng_decode32(&pixels, &w, &h,
-                                    reinterpret_cast<const unsigned char *>(data.data()), data.size());
+  unsigned error = lodepng_decode32(
+      &pixels, &w, &h, reinterpret_cast<const unsigned char *>(data.data()), data.size());
   if (error) return false;
   unsigned dims[2] = {w, h};
   sum = fnv(reinterpret_cast<const unsigned char *>(dims), sizeof dims);

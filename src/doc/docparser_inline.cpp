@@ -513,8 +513,8 @@ void handleLinkedWord(DocNode *parent, DocNodeList &children)
   // reference and is its own link text: only an Objective-C protocol can still take it.
   if (!g_inSeeBlock && !tokenName.isEmpty() && isLowerCase(tokenName))
   {
-    ClassDef *cd = !g_insideHtmlLink && runHasProtocols() ? getClass(protocolName(tokenName))
-                                                          : nullptr;
+    ClassDef *cd =
+        !g_insideHtmlLink && runHasProtocols() ? getClass(protocolName(tokenName)) : nullptr;
     if (cd)
       children.append(new DocLinkedWord(parent, tokenName, cd->getReference(),
                                         cd->getOutputFileBase(), cd->anchor(),

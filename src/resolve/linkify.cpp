@@ -214,14 +214,14 @@ WordLink findWordLink(Definition *scope, FileDef *fileScope, Definition *self, c
 const int kMaxWordLinks = 4096;
 std::unique_ptr<QCache<WordLink>> g_wordLinks;
 
-WordLink memoizedWordLink(Definition *scope, FileDef *fileScope, Definition *self,
-                          const char *word, int wordLen, bool external)
+WordLink memoizedWordLink(Definition *scope, FileDef *fileScope, Definition *self, const char *word,
+                          int wordLen, bool external)
 {
   if (!SettledModelMemos::active())
     return findWordLink(scope, fileScope, self, word, wordLen, external);
   if (!g_wordLinks) g_wordLinks = std::make_unique<QCache<WordLink>>(kMaxWordLinks);
   static std::string key; // kept to spare an allocation per word
-  char head[80]; // the cache keeps keys as C strings: the pointers as text
+  char head[80];          // the cache keeps keys as C strings: the pointers as text
   snprintf(head, sizeof head, "%p %p %p %d ", static_cast<void *>(scope),
            static_cast<void *>(fileScope), static_cast<void *>(self), external ? 1 : 0);
   key.assign(head);

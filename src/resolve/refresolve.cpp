@@ -696,8 +696,8 @@ bool resolveAutolink(const QCString &context, const QCString &word, bool inSeeBl
     return a->found;
   }
   bool found = resolveAutolinkUncached(context, word, inSeeBlock, currentFile, compound, member);
-  g_memos.autolinks->insert(key.c_str(),
-                            std::make_unique<AutolinkAnswer>(AutolinkAnswer{found, *compound, *member}));
+  g_memos.autolinks->insert(
+      key.c_str(), std::make_unique<AutolinkAnswer>(AutolinkAnswer{found, *compound, *member}));
   return found;
 }
 

@@ -568,7 +568,8 @@ TEST_F(ImageTest, ZlibCompressedPicturesDecodeToTheSamePixelsAsLodePngsOwn)
     EXPECT_EQ(reference.palette, theirs.palette);
     EXPECT_EQ(reference.trns, theirs.trns);
     EXPECT_EQ(reference.pixels, theirs.pixels);
-    EXPECT_EQ(reference.pixels, std::vector<unsigned char>(img.getData(), img.getData() + 420 * 130));
+    EXPECT_EQ(reference.pixels,
+              std::vector<unsigned char>(img.getData(), img.getData() + 420 * 130));
   }
 }
 

@@ -127,15 +127,22 @@ TEST_F(Linkify, RememberedWordsLinkAsTheUncachedPathDoes)
     bool external;
     const char *text;
   } cases[] = {
-      {true, true, "A::f(int)"}, {false, true, "A::f(int)"}, {true, true, "f g"},
-      {false, true, "f g"},      {true, true, "A *next"},    {false, true, "A *next"},
-      {false, true, "Ext e, Bar b"}, {false, false, "Ext e, Bar b"},
-      {false, true, "java.util.List x"}, {false, true, "id<P> const Foo &"},
+      {true, true, "A::f(int)"},
+      {false, true, "A::f(int)"},
+      {true, true, "f g"},
+      {false, true, "f g"},
+      {true, true, "A *next"},
+      {false, true, "A *next"},
+      {false, true, "Ext e, Bar b"},
+      {false, false, "Ext e, Bar b"},
+      {false, true, "java.util.List x"},
+      {false, true, "id<P> const Foo &"},
       {true, true, "0x1F + Bar"},
   };
   std::vector<std::string> uncached;
   for (const Case &c : cases)
-    uncached.push_back(run(c.fromA ? a : nullptr, c.fromA ? f : nullptr, c.text, false, c.external));
+    uncached.push_back(
+        run(c.fromA ? a : nullptr, c.fromA ? f : nullptr, c.text, false, c.external));
   {
     SettledModelMemos memos;
     for (int round = 0; round < 2; round++)

@@ -272,15 +272,27 @@ TEST_F(RefResolve, RememberedAutolinksAnswerAsTheUncachedPath)
     bool inSeeBlock;
     bool inFile;
   } cases[] = {
-      {"", "value", false, false},   {"", "value", true, false},    {"A", "value", true, true},
-      {"A::B", "B", false, false},   {"", "B", false, false},       {"A::B::B", "A::B", false, true},
-      {"A", "f(double)", false, false}, {"B", "f(double)", false, false}, {"A", "N", false, false},
-      {"", "MyProto", false, false}, {"", "grp", true, false},      {"", "grp", false, false},
-      {"", "util.h", false, true},   {"A", "A", false, false},      {"", "Nowhere::thing", true, false},
-      {"Derived", "inherited", true, false}, {"Base", "own", true, false},
+      {"", "value", false, false},
+      {"", "value", true, false},
+      {"A", "value", true, true},
+      {"A::B", "B", false, false},
+      {"", "B", false, false},
+      {"A::B::B", "A::B", false, true},
+      {"A", "f(double)", false, false},
+      {"B", "f(double)", false, false},
+      {"A", "N", false, false},
+      {"", "MyProto", false, false},
+      {"", "grp", true, false},
+      {"", "grp", false, false},
+      {"", "util.h", false, true},
+      {"A", "A", false, false},
+      {"", "Nowhere::thing", true, false},
+      {"Derived", "inherited", true, false},
+      {"Base", "own", true, false},
       {"Derived", "own", true, false},
   };
-  auto answer = [&](const Case &c) {
+  auto answer = [&](const Case &c)
+  {
     Definition *ctx = nullptr;
     MemberDef *md = nullptr;
     if (!resolveAutolink(c.context, c.word, c.inSeeBlock, c.inFile ? w.file() : nullptr, &ctx, &md))
