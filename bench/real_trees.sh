@@ -26,21 +26,46 @@
 # After each run the written pages go through the end-to-end tests' link checker
 # (bench/linkcheck.cpp, compiled here when a C++ compiler is found): it prints how many links
 # lead nowhere, per kind of page, and how many links have an empty target.
+# With --peers, each tree is then documented three more times with the default options,
+# each run followed by the peer tool's run on the same tree: javadoc 17 for java.base
+# (javadoc -d OUT -quiet -Xdoclint:none --module-source-path SRC --module java.base), clang-doc
+# 14 for the C++ headers (--executor=all-TUs --ignore-map-errors --format=html, every header
+# its own translation unit through a generated compile database,
+# "clang++ -x c++-header -std=c++20 -fsyntax-only FILE"). It prints the ratios of wall time,
+# CPU time and peak memory (this program / the peer) per repetition and the ratio of the
+# medians. Missing peers are installed from Debian (openjdk-17-jdk-headless, clang-tools-14).
+# With --sums DIR, the output of every run is summed file by file (bench/outsums.cpp: PNG
+# files by their decoded pixels, other files without the "Generated on" stamp) into
+# DIR/<run>.sums; where DIR already holds that list from an earlier run, the new one is
+# compared with it and the differing files are listed. So a run with the old binary and one
+# with the new tell whether a change left the output as it was (the scratch directory is
+# DIR/work then, as the pages hold the input's paths).
 # A benchmark, not a test.
-# Usage: bench/real_trees.sh [--badinput] [--exporters] [--latex] [cpp|java|all|none] [binary]
+# Usage: bench/real_trees.sh [--badinput] [--exporters] [--latex] [--peers] [--sums DIR]
+#                            [cpp|java|all|none] [quorvex binary]
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BADINPUT=
 EXPORTERS=
-while [ "${1:-}" = "--badinput" ] || [ "${1:-}" = "--exporters" ]; do
-  if [ "$1" = "--badinput" ]; then BADINPUT=1; else EXPORTERS=1; fi
+PEERS=
+SUMS=
+LATEX=
+while :; do
+  case "${1:-}" in
+  --badinput) BADINPUT=1 ;;
+  --exporters) EXPORTERS=1 ;;
+  --peers) PEERS=1 ;;
+  --latex) LATEX=1 ;;
+  --sums)
+    SUMS=${2:?real_trees.sh: --sums needs a directory}
+    mkdir -p "$SUMS"
+    SUMS=$(cd "$SUMS" && pwd)
+    shift
+    ;;
+  *) break ;;
+  esac
   shift
 done
-LATEX=
-if [ "${1:-}" = "--latex" ]; then
-  LATEX=1
-  shift
-fi
 WHICH=${1:-all}
 case "$WHICH" in cpp | java | all | none) ;; *)
   echo "real_trees.sh: unknown tree '$WHICH' (cpp, java or all)"
@@ -51,7 +76,15 @@ esac
 bench_tools real_trees.sh "${2:-}"
 echo "binary: $BIN"
 
-WORK=$(mktemp -d)
+# The pages hold the paths of the input, so runs whose outputs are compared work in the same
+# place: the scratch directory lies in DIR then.
+if [ -n "$SUMS" ]; then
+  WORK=$SUMS/work
+  rm -rf "$WORK"
+  mkdir -p "$WORK"
+else
+  WORK=$(mktemp -d)
+fi
 trap 'rm -rf "$WORK"' EXIT
 LINKCHECK=
 if command -v g++ >/dev/null &&
@@ -60,6 +93,43 @@ if command -v g++ >/dev/null &&
 else
   echo "real_trees.sh: the link checker could not be built; links not checked"
 fi
+OUTSUMS=
+if [ -n "$SUMS" ]; then
+  if g++ -std=c++20 -O2 -o "$WORK/outsums" "$ROOT/bench/outsums.cpp" -llodepng 2>"$WORK/outsums.err"; then
+    OUTSUMS=$WORK/outsums
+  else
+    echo "real_trees.sh: the output summer could not be built; outputs not compared"
+  fi
+fi
+
+# install_pkgs PKG...: installs the Debian packages named, as root or through sudo
+install_pkgs() {
+  echo "real_trees.sh: installing $*"
+  if [ "$(id -u)" -eq 0 ]; then
+    (apt-get install -y "$@" || { apt-get update && apt-get install -y "$@"; }) >/dev/null
+  else
+    sudo apt-get install -y "$@" >/dev/null
+  fi
+}
+
+# check_sums NAME DIR: sums the output in DIR and compares the list with the one kept for NAME
+check_sums() {
+  local name=${1// /-} out=$2 ref
+  [ -n "$OUTSUMS" ] && [ -d "$out" ] || return 0
+  ref=$SUMS/$name.sums
+  if [ -f "$ref" ]; then
+    "$OUTSUMS" "$out" >"$SUMS/$name.last"
+    if cmp -s "$ref" "$SUMS/$name.last"; then
+      echo "   output: identical to $ref ($(wc -l <"$ref") files)"
+    else
+      echo "   output: DIFFERS from $ref; first differing files:"
+      diff "$ref" "$SUMS/$name.last" | grep '^[<>]' | head -20 | sed 's/^/     /'
+    fi
+  else
+    "$OUTSUMS" "$out" >"$ref"
+    echo "   output: $(wc -l <"$ref") files summed into $ref"
+  fi
+}
 
 # run NAME INPUT_DIRS EXTRA_OPTIONS: one documentation run in its own directory; prints the
 # figures and leaves the wall and CPU seconds in $WALL and $CPU.
@@ -104,6 +174,7 @@ run() {
   if [ -n "$LINKCHECK" ] && [ -d "$dir/out/html" ]; then
     "$LINKCHECK" "$dir/out/html" | sed 's/^/   /'
   fi
+  check_sums "$name" "$dir/out"
   rm -rf "$dir/out"
 }
 
@@ -128,6 +199,87 @@ latex_ratio() {
     END { if (bad) exit
           x = med(v[1], v[2], v[3]); y = med(v[4], v[5], v[6])
           printf "   medians: LaTeX off %.2f s, on %.2f s: %.2f times (goal 2.5)\n", x, y, y / x }'
+}
+
+# timed NAME DIR COMMAND...: runs a peer in DIR under /usr/bin/time, writing into DIR/OUT;
+# leaves its wall and CPU seconds and peak memory in $WALL, $CPU and $PEAK (empty when it
+# wrote nothing). A peer that ends with an error status after writing its pages still counts
+# (clang-doc does when some headers do not compile on their own); the status is shown.
+timed() {
+  local name=$1 dir=$2 status=0 wall user sys peak
+  shift 2
+  mkdir -p "$dir/OUT"
+  (cd "$dir" && /usr/bin/time -f '%e %U %S %M' -o "$dir/time.txt" "$@" \
+    >"$dir/out.txt" 2>"$dir/err.txt") || status=$?
+  if [ -z "$(find "$dir/OUT" -type f -print -quit)" ]; then
+    echo "== $name: ended with status $status and wrote nothing; last lines:"
+    tail -5 "$dir/err.txt"
+    WALL= CPU= PEAK=
+    return 0
+  fi
+  # /usr/bin/time puts a note before the figures when the command failed
+  read -r wall user sys peak < <(tail -1 "$dir/time.txt")
+  WALL=$wall
+  CPU=$(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%.2f", u + s }')
+  PEAK=$peak
+  awk -v n="$name" -v w="$wall" -v c="$CPU" -v m="$peak" -v st="$status" \
+    -v f="$(find "$dir/OUT" -type f | wc -l)" 'BEGIN {
+    printf "== %s: wall %.2f s, CPU %.2f s, peak memory %.0f MB, %d files%s\n", n, w, c,
+      m / 1024, f, st != 0 ? ", status " st : "" }'
+  if [ "$status" -ne 0 ]; then
+    echo "   errors: $(grep -c -i 'error' "$dir/err.txt" || true) lines, e.g. $(grep -i -m1 'error\|failed' "$dir/err.txt" || true)"
+  fi
+}
+
+# median of the numbers given
+median() {
+  printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END {
+    if (NR == 0) exit; print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# versus NAME SRC OPTIONS PEER COMMAND...: three repetitions of this program's default run on
+# SRC and the peer's run, one after the other; the peer writes into OUT in its own scratch
+# directory. Prints the ratios.
+versus() {
+  local name=$1 src=$2 opts=$3 peer=$4 rep
+  shift 4
+  local ourWall=() ourCpu=() ourMem=() peerWall=() peerCpu=() peerMem=()
+  echo
+  echo "### $name against $peer, interleaved"
+  for rep in 1 2 3; do
+    run "$name peers $rep" "$src" "$opts"
+    [ -n "$WALL" ] || return 0
+    ourWall+=("$WALL")
+    ourCpu+=("$CPU")
+    ourMem+=("$(awk '{ print $4 }' "$WORK/run-$name-peers-$rep/time.txt")")
+    timed "$peer $rep" "$WORK/peer-$name-$rep" "$@"
+    rm -rf "$WORK/peer-$name-$rep"
+    [ -n "$WALL" ] || return 0
+    peerWall+=("$WALL")
+    peerCpu+=("$CPU")
+    peerMem+=("$PEAK")
+    awk -v r="$rep" -v p="$peer" -v a="${ourWall[-1]}" -v b="$WALL" -v c="${ourCpu[-1]}" \
+      -v d="$CPU" -v e="${ourMem[-1]}" -v f="$PEAK" 'BEGIN {
+      printf "   repetition %d: quorvex / %s: wall %.2f, CPU %.2f, memory %.2f\n",
+        r, p, a / b, c / d, e / f }'
+  done
+  local ow pw oc pc om pm
+  ow=$(median "${ourWall[@]}") pw=$(median "${peerWall[@]}")
+  oc=$(median "${ourCpu[@]}") pc=$(median "${peerCpu[@]}")
+  om=$(median "${ourMem[@]}") pm=$(median "${peerMem[@]}")
+  awk -v p="$peer" -v ow="$ow" -v pw="$pw" -v oc="$oc" -v pc="$pc" -v om="$om" -v pm="$pm" 'BEGIN {
+    printf "   medians: quorvex wall %.2f s, CPU %.2f s, %.0f MB; %s wall %.2f s, CPU %.2f s, %.0f MB\n",
+      ow, oc, om / 1024, p, pw, pc, pm / 1024
+    printf "   ratio of the medians (quorvex / %s): wall %.2f, CPU %.2f, memory %.2f\n",
+      p, ow / pw, oc / pc, om / pm }'
+}
+
+# the Debian packages of the peers, installed when missing
+peer_tools() {
+  local missing=()
+  [ -x /usr/lib/jvm/java-17-openjdk-amd64/bin/javadoc ] || missing+=(openjdk-17-jdk-headless)
+  command -v clang-doc-14 >/dev/null || missing+=(clang-tools-14)
+  if [ ${#missing[@]} -gt 0 ]; then install_pkgs "${missing[@]}" || true; fi
 }
 
 # tree NAME DIR PATTERNS EXTRA: the three runs of one tree
@@ -182,6 +334,23 @@ if [ "$WHICH" = cpp ] || [ "$WHICH" = all ]; then
   headers=/usr/include/c++/${major:-12}
   if [ -d "$headers" ]; then
     tree cpp "$headers" "*" "EXTENSION_MAPPING = no_extension=C++\n"
+    if [ -n "$PEERS" ]; then
+      peer_tools
+      if command -v clang-doc-14 >/dev/null; then
+        # every header its own translation unit
+        mkdir -p "$WORK/cdb"
+        find "$headers" -type f | sort | awk -v d="$headers" 'BEGIN { print "[" }
+          { gsub(/\\/, "\\\\"); gsub(/"/, "\\\""); if (NR > 1) print ","
+            printf "{\"directory\": \"%s\", \"file\": \"%s\", \"command\": ", d, $0
+            printf "\"clang++ -x c++-header -std=c++20 -fsyntax-only %s\"}\n", $0 }
+          END { print "]" }' >"$WORK/cdb/compile_commands.json"
+        versus cpp "$headers" "FILE_PATTERNS = *\nEXTENSION_MAPPING = no_extension=C++\n" clang-doc \
+          clang-doc-14 --executor=all-TUs --ignore-map-errors --format=html --output=OUT \
+          "$WORK/cdb/compile_commands.json"
+      else
+        echo "real_trees.sh: clang-doc-14 could not be installed; no peer for the C++ headers"
+      fi
+    fi
   else
     echo "real_trees.sh: $headers does not exist; C++ headers not measured"
   fi
@@ -190,17 +359,22 @@ fi
 if [ "$WHICH" = java ] || [ "$WHICH" = all ]; then
   srczip=$(ls /usr/lib/jvm/openjdk-17*/lib/src.zip 2>/dev/null | head -1 || true)
   if [ -z "$srczip" ]; then
-    echo "real_trees.sh: installing openjdk-17-source"
-    if [ "$(id -u)" -eq 0 ]; then
-      (apt-get install -y openjdk-17-source || { apt-get update && apt-get install -y openjdk-17-source; }) >/dev/null
-    else
-      sudo apt-get install -y openjdk-17-source >/dev/null
-    fi
+    install_pkgs openjdk-17-source || true
     srczip=$(ls /usr/lib/jvm/openjdk-17*/lib/src.zip 2>/dev/null | head -1 || true)
   fi
   if [ -n "$srczip" ]; then
     unzip -q "$srczip" 'java.base/*' -d "$WORK/jdk"
     tree java "$WORK/jdk/java.base" "*.java" ""
+    if [ -n "$PEERS" ]; then
+      peer_tools
+      javadoc=/usr/lib/jvm/java-17-openjdk-amd64/bin/javadoc
+      if [ -x "$javadoc" ]; then
+        versus java "$WORK/jdk/java.base" "FILE_PATTERNS = *.java\n" javadoc \
+          "$javadoc" -d OUT -quiet -Xdoclint:none --module-source-path "$WORK/jdk" --module java.base
+      else
+        echo "real_trees.sh: javadoc 17 could not be installed; no peer for java.base"
+      fi
+    fi
     rm -rf "$WORK/jdk"
   else
     echo "real_trees.sh: openjdk-17-source could not be installed; java.base not measured"

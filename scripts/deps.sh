@@ -7,7 +7,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache
   flex bison
-  libre2-dev libexpat1-dev libmd-dev liblodepng-dev
+  libre2-dev libexpat1-dev libmd-dev liblodepng-dev zlib1g-dev libmimalloc-dev
   libgtest-dev googletest
   libxml2-utils xsltproc sqlite3 python3
   # reading the help projects back: the Qt help generator, an HTML Help compiler and lister

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include <lodepng.h>
+#include <zlib.h>
 
 #include "config.h"
 #include "imagefont.h"
@@ -87,11 +88,55 @@ void tint(int grey, int hue, int sat, int gamma, uchar &red, uchar &green, uchar
   blue = static_cast<uchar>(b * 255.0);
 }
 
+} // namespace
+
+unsigned pngZlibCompress(unsigned char **out, size_t *outSize, const unsigned char *in,
+                         size_t inSize, const LodePNGCompressSettings *)
+{
+  // Diagrams are long runs of a few palette indices. Matching runs only (Z_RLE) compresses
+  // them about ten times faster than LodePNG's own deflate, for files about half as large
+  // again (a few hundred bytes a diagram); zlib's full search is three times faster, at the
+  // same size.
+  z_stream zs{};
+  if (deflateInit2(&zs, 6, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) return 1;
+  uLong bound = deflateBound(&zs, static_cast<uLong>(inSize));
+  auto *buf = static_cast<unsigned char *>(malloc(bound)); // freed by LodePNG
+  if (buf == nullptr)
+  {
+    deflateEnd(&zs);
+    return 1;
+  }
+  zs.next_in = const_cast<Bytef *>(in);
+  zs.avail_in = static_cast<uInt>(inSize);
+  zs.next_out = buf;
+  zs.avail_out = static_cast<uInt>(bound);
+  int rc = deflate(&zs, Z_FINISH);
+  size_t written = zs.total_out;
+  deflateEnd(&zs);
+  if (rc != Z_STREAM_END)
+  {
+    free(buf);
+    return 1;
+  }
+  *out = buf;
+  *outSize = written;
+  return 0;
+}
+
+void usePngZlib(LodePNGState &state)
+{
+  state.encoder.zlibsettings.custom_zlib = pngZlibCompress;
+}
+
+namespace
+{
+
 /** Encodes \a pixels with the colour modes set in \a state and writes them to \a fileName.
  *  Takes care of \a state's clean-up. */
 bool encodeAndWrite(const char *fileName, const uchar *pixels, int w, int h, LodePNGState &state)
 {
   state.encoder.auto_convert = 0; // keep exactly the colour type asked for
+  usePngZlib(state);
   uchar *buffer = nullptr;
   size_t size = 0;
   unsigned error = lodepng_encode(&buffer, &size, pixels, static_cast<unsigned>(w),

@@ -5,6 +5,16 @@
 
 #include "qcstring.h"
 
+struct LodePNGState;
+struct LodePNGCompressSettings;
+
+/** The zlib compression of PNG image data, in the form of LodePNG's custom_zlib hook: fills
+ *  \a out (allocated with malloc) and \a outSize; 0 on success. */
+unsigned pngZlibCompress(unsigned char **out, size_t *outSize, const unsigned char *in,
+                         size_t inSize, const LodePNGCompressSettings *settings);
+/** Makes the encoder of \a state compress through pngZlibCompress(). */
+void usePngZlib(LodePNGState &state);
+
 /** An 8-bit paletted bitmap with a small built-in font, saved as a palette PNG.
  *  Class diagrams are drawn on it (mode 0) and formulas rendered into it (mode 1). */
 class Image

@@ -502,22 +502,34 @@ void DocInternalRef::parse()
 
 void handleLinkedWord(DocNode *parent, DocNodeList &children)
 {
-  QCString name = linkToText(SrcLangExt_Unknown, g_token->name, true);
+  const QCString &tokenName = g_token->name;
   if (!autolinkSupport())
   {
-    children.append(new DocWord(parent, std::move(name)));
+    children.append(new DocWord(parent, linkToText(SrcLangExt_Unknown, tokenName, true)));
     return;
   }
 
-  // every identifier of running text comes here, so this path avoids copying where it can
+  // Every word of running text comes here. Outside see-also blocks a lower-case word is no
+  // reference and is its own link text: only an Objective-C protocol can still take it.
+  if (!g_inSeeBlock && !tokenName.isEmpty() && isLowerCase(tokenName))
+  {
+    ClassDef *cd =
+        !g_insideHtmlLink && runHasProtocols() ? getClass(protocolName(tokenName)) : nullptr;
+    if (cd)
+      children.append(new DocLinkedWord(parent, tokenName, cd->getReference(),
+                                        cd->getOutputFileBase(), cd->anchor(),
+                                        cd->briefDescriptionAsTooltip()));
+    else
+      children.append(new DocWord(parent, tokenName));
+    return;
+  }
+
+  QCString name = linkToText(SrcLangExt_Unknown, tokenName, true);
   FileDef *fd = currentFileDef();
   Definition *compound = nullptr;
   MemberDef *member = nullptr;
-  const QCString &tokenName = g_token->name;
   if (!g_insideHtmlLink &&
-      (resolveRef(g_context, tokenName, g_inSeeBlock, &compound, &member, true, fd, true) ||
-       (!g_context.isEmpty() &&
-        resolveRef("", tokenName, g_inSeeBlock, &compound, &member, false, nullptr, true))))
+      resolveAutolink(g_context, tokenName, g_inSeeBlock, fd, &compound, &member))
   {
     if (member && member->isLinkable())
     {
@@ -562,7 +574,7 @@ void handleLinkedWord(DocNode *parent, DocNodeList &children)
     handleLinkedWord(parent, children);
     children.append(new DocWord(parent, ":"));
   }
-  else if (!g_insideHtmlLink && (cd = getClass(protocolName(tokenName))))
+  else if (!g_insideHtmlLink && runHasProtocols() && (cd = getClass(protocolName(tokenName))))
   {
     // an Objective-C protocol
     children.append(new DocLinkedWord(parent, name, cd->getReference(), cd->getOutputFileBase(),

@@ -173,8 +173,40 @@ void reportLookupCache()
         ideal);
 }
 
+// A release build leaves the model to the end of the process: freeing it one object at a
+// time costs a second on a large tree and gives nothing back. Builds that look for leaks
+// free everything, so what is left over means something.
+#if defined(NDEBUG) && !defined(QUORVEX_SANITIZE)
+constexpr bool kFreeTheModel = false;
+#else
+constexpr bool kFreeTheModel = true;
+#endif
+
+void closeStores()
+{
+  if (Quorvex::symbolStorage) Quorvex::symbolStorage->close();
+  if (!Quorvex::objDBFileName.isEmpty())
+  {
+    QDir::current().remove(Quorvex::objDBFileName);
+    unregisterTempStore(Quorvex::objDBFileName.data()); // nothing left to clean up at exit
+  }
+}
+
 void tearDown()
 {
+  if (!kFreeTheModel)
+  {
+    // the writers go, so whatever they hold open is closed; the model stays, and what the
+    // exit still frees need not leave the symbol map
+    Quorvex::symbolMap = nullptr;
+    destroyGlobal(Quorvex::indexList);
+    g_outputList.reset();
+    closeStores();
+    fflush(stdout);
+    fflush(stderr);
+    g_successfulRun = true;
+    return;
+  }
   // Nothing looks a symbol up any more: the definitions need not leave the map one by one
   // as they go, each taking time in proportion to the map's size.
   SDict<DefinitionIntf> *map = Quorvex::symbolMap;
@@ -182,12 +214,7 @@ void tearDown()
   cleanUpQuorvex();
   releaseImportedMembers();
   finializeSearchIndexer();
-  if (Quorvex::symbolStorage) Quorvex::symbolStorage->close();
-  if (!Quorvex::objDBFileName.isEmpty())
-  {
-    QDir::current().remove(Quorvex::objDBFileName);
-    unregisterTempStore(Quorvex::objDBFileName.data()); // nothing left to clean up at exit
-  }
+  closeStores();
   Config::deleteInstance();
   if (map)
   {
@@ -233,6 +260,7 @@ void generateOutput()
   }
   // the input phase is over: no member changes its class or place in its name's list now
   SettledMemberLookups settledLookups;
+  SettledModelMemos settledMemos;
 
   initSearchIndexer();
 

@@ -1,6 +1,8 @@
 #include "linkify.h"
 
 #include <cctype>
+#include <cstdio>
+#include <memory>
 #include <string>
 
 #include "classdef.h"
@@ -14,6 +16,7 @@
 #include "namespacedef.h"
 #include "outputgen.h"
 #include "outputlist.h"
+#include "qcache.h"
 #include "qregexp.h"
 #include "quorvex.h"
 #include "refresolve.h"
@@ -180,7 +183,61 @@ int lastSeparator(const char *word, int len)
   return -1;
 }
 
+/** What one word of a declaration links to: \a target for its first \a len characters (the
+ *  whole word, or its scope part), or nothing. */
+struct WordLink
+{
+  const Definition *target = nullptr;
+  int len = 0;
+};
+
+WordLink findWordLink(Definition *scope, FileDef *fileScope, Definition *self, const char *word,
+                      int wordLen, bool external)
+{
+  QCString matchWord = matchWordOf(word, wordLen);
+  const Definition *target = findClassTarget(scope, fileScope, self, matchWord, external);
+  if (target == nullptr) target = findMemberTarget(scope, self, matchWord, external);
+  if (target) return {target, wordLen};
+  // "A::f" written on the page of f itself: the class part is still worth a link
+  for (int sep = lastSeparator(word, wordLen); sep > 0; sep = lastSeparator(word, sep))
+  {
+    const Definition *scopeTarget =
+        findClassTarget(scope, fileScope, self, matchWordOf(word, sep), external);
+    if (scopeTarget) return {scopeTarget, sep};
+  }
+  return {};
+}
+
+// The words of the declarations on one page repeat (types, parameters of overloads): the
+// most recent answers are kept while the model is settled, up to a bound that keeps the
+// memory small (on java.base over half of the lookups are answered from it).
+const int kMaxWordLinks = 4096;
+std::unique_ptr<QCache<WordLink>> g_wordLinks;
+
+WordLink memoizedWordLink(Definition *scope, FileDef *fileScope, Definition *self, const char *word,
+                          int wordLen, bool external)
+{
+  if (!SettledModelMemos::active())
+    return findWordLink(scope, fileScope, self, word, wordLen, external);
+  if (!g_wordLinks) g_wordLinks = std::make_unique<QCache<WordLink>>(kMaxWordLinks);
+  static std::string key; // kept to spare an allocation per word
+  char head[80];          // the cache keeps keys as C strings: the pointers as text
+  snprintf(head, sizeof head, "%p %p %p %d ", static_cast<void *>(scope),
+           static_cast<void *>(fileScope), static_cast<void *>(self), external ? 1 : 0);
+  key.assign(head);
+  key.append(word, (size_t)wordLen);
+  if (const WordLink *known = g_wordLinks->find(key)) return *known;
+  WordLink link = findWordLink(scope, fileScope, self, word, wordLen, external);
+  g_wordLinks->insert(key.c_str(), std::make_unique<WordLink>(link));
+  return link;
+}
+
 } // namespace
+
+void clearLinkifyMemo()
+{
+  g_wordLinks.reset();
+}
 
 void linkifyText(const TextGeneratorIntf &out, Definition *scope, FileDef *fileScope,
                  Definition *self, const char *text, bool autoBreak, bool external, bool keepSpaces,
@@ -217,31 +274,12 @@ void linkifyText(const TextGeneratorIntf &out, Definition *scope, FileDef *fileS
     bool afterDigit = start > 0 && isdigit(static_cast<unsigned char>(t[start - 1]));
     if (!insideString && !afterDigit)
     {
-      QCString matchWord = matchWordOf(t + start, wordLen);
-      const Definition *target = findClassTarget(scope, fileScope, self, matchWord, external);
-      if (target == nullptr) target = findMemberTarget(scope, self, matchWord, external);
-      if (target)
+      WordLink link = memoizedWordLink(scope, fileScope, self, t + start, wordLen, external);
+      if (link.target)
       {
         w.write(writtenIndex, start);
-        w.link(target, start, end);
-        writtenIndex = end;
-      }
-      else
-      {
-        // "A::f" written on the page of f itself: the class part is still worth a link
-        for (int sep = lastSeparator(t + start, wordLen); sep > 0;
-             sep = lastSeparator(t + start, sep))
-        {
-          const Definition *scopeTarget =
-              findClassTarget(scope, fileScope, self, matchWordOf(t + start, sep), external);
-          if (scopeTarget)
-          {
-            w.write(writtenIndex, start);
-            w.link(scopeTarget, start, start + sep);
-            writtenIndex = start + sep;
-            break;
-          }
-        }
+        w.link(link.target, start, start + link.len);
+        writtenIndex = start + link.len;
       }
     }
     index = skipIndex = end;

@@ -20,4 +20,7 @@ struct CrossRefOptions
 /** addDocCrossReference with the options given instead of the configured ones. */
 void addDocCrossReference(MemberDef *src, MemberDef *dst, const CrossRefOptions &opt);
 
+/** Forgets the word lookups linkifyText() remembered while the model was settled. */
+void clearLinkifyMemo();
+
 #endif

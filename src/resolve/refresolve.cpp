@@ -1,8 +1,11 @@
 #include "refresolve.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -16,10 +19,12 @@
 #include "filedef.h"
 #include "filename.h"
 #include "groupdef.h"
+#include "linkify.h"
 #include "memberdef.h"
 #include "membername.h"
 #include "namespacedef.h"
 #include "pagedef.h"
+#include "qcache.h"
 #include "qfileinfo.h"
 #include "quorvex.h"
 #include "section.h"
@@ -493,17 +498,28 @@ bool getScopeDefs(const char *docScope, const char *scope, ClassDef *&cd, Namesp
   return false;
 }
 
-bool isLowerCase(const QCString &s)
+bool isLowerCase(const char *s)
 {
-  for (const char *p = s.data(); p && *p; p++)
+  for (const char *p = s; p && *p; p++)
     if (!islower(static_cast<unsigned char>(*p))) return false;
   return true;
+}
+
+bool isLowerCase(const QCString &s)
+{
+  return isLowerCase(s.data());
 }
 
 bool resolveRef(const char *scName, const char *name, bool inSeeBlock, Definition **resContext,
                 MemberDef **resMember, bool lookForSpecialization, FileDef *currentFile,
                 bool checkScope)
 {
+  *resContext = nullptr;
+  *resMember = nullptr;
+  // lower-case single words are ordinary words outside see-also blocks; most words of running
+  // text are, so they are turned down before any string is built
+  if (!inSeeBlock && isLowerCase(name)) return false;
+
   QCString tsName = name;
   QCString fullName = substitute(tsName, "#", "::");
   // the dots of "anonymous_namespace{file.cpp}" and of template arguments stay
@@ -517,14 +533,10 @@ bool resolveRef(const char *scName, const char *name, bool inSeeBlock, Definitio
   bool explicitScope =
       fullName.left(2) == "::" && (scopePos > 2 || tsName.left(2) == "::" || scName == nullptr);
 
-  *resContext = nullptr;
-  *resMember = nullptr;
   QCString scopeStr = scName;
 
   if (bracePos == -1)
   {
-    // lower-case single words are ordinary words outside see-also blocks
-    if (!inSeeBlock && scopePos == -1 && isLowerCase(tsName)) return false;
     ClassDef *cd = nullptr;
     NamespaceDef *nd = nullptr;
     if (scopeStr != fullName && getScopeDefs(scName, fullName, cd, nd))
@@ -608,6 +620,105 @@ bool resolveRef(const char *scName, const char *name, bool inSeeBlock, Definitio
   if (tryUnspecializedVersion)
     return resolveRef(scName, name, inSeeBlock, resContext, resMember, false, nullptr, checkScope);
   return false;
+}
+
+namespace
+{
+struct AutolinkAnswer
+{
+  bool found;
+  Definition *compound;
+  MemberDef *member;
+};
+
+// Words repeat within a page and its briefs, which are read several times: the most recent
+// answers are kept. On java.base this bound keeps nearly all the hits of an unbounded memo
+// (six in ten lookups) in a few hundred kilobytes.
+const int kMaxAutolinkAnswers = 4096;
+
+struct Memos
+{
+  bool on = false;
+  std::thread::id owner;
+  int protocols = -1; // unknown
+  std::unique_ptr<QCache<AutolinkAnswer>> autolinks;
+  std::string key; // the key of the latest lookup, kept to spare an allocation per word
+};
+Memos g_memos;
+
+bool resolveAutolinkUncached(const QCString &context, const QCString &word, bool inSeeBlock,
+                             FileDef *currentFile, Definition **compound, MemberDef **member)
+{
+  return resolveRef(context, word, inSeeBlock, compound, member, true, currentFile, true) ||
+         (!context.isEmpty() &&
+          resolveRef("", word, inSeeBlock, compound, member, false, nullptr, true));
+}
+} // namespace
+
+SettledModelMemos::SettledModelMemos()
+{
+  g_memos.on = true;
+  g_memos.owner = std::this_thread::get_id();
+  g_memos.protocols = -1;
+  g_memos.autolinks = std::make_unique<QCache<AutolinkAnswer>>(kMaxAutolinkAnswers);
+}
+
+SettledModelMemos::~SettledModelMemos()
+{
+  g_memos.on = false;
+  g_memos.protocols = -1;
+  g_memos.autolinks.reset();
+  std::string().swap(g_memos.key);
+  clearLinkifyMemo();
+}
+
+bool SettledModelMemos::active()
+{
+  return g_memos.on && std::this_thread::get_id() == g_memos.owner;
+}
+
+bool resolveAutolink(const QCString &context, const QCString &word, bool inSeeBlock,
+                     FileDef *currentFile, Definition **compound, MemberDef **member)
+{
+  if (!SettledModelMemos::active())
+    return resolveAutolinkUncached(context, word, inSeeBlock, currentFile, compound, member);
+  std::string &key = g_memos.key;
+  key.assign(context.data() ? context.data() : "");
+  key += '\x01';
+  key.append(word.data() ? word.data() : "");
+  char tail[40]; // the cache keeps keys as C strings: the file as text
+  snprintf(tail, sizeof tail, "\x01%d\x01%p", inSeeBlock ? 1 : 0, static_cast<void *>(currentFile));
+  key += tail;
+  if (const AutolinkAnswer *a = g_memos.autolinks->find(key))
+  {
+    *compound = a->compound;
+    *member = a->member;
+    return a->found;
+  }
+  bool found = resolveAutolinkUncached(context, word, inSeeBlock, currentFile, compound, member);
+  g_memos.autolinks->insert(
+      key.c_str(), std::make_unique<AutolinkAnswer>(AutolinkAnswer{found, *compound, *member}));
+  return found;
+}
+
+bool runHasProtocols()
+{
+  if (!SettledModelMemos::active()) return true;
+  if (g_memos.protocols < 0)
+  {
+    g_memos.protocols = 0;
+    if (Quorvex::classSDict)
+    {
+      ClassSDict::Iterator it(*Quorvex::classSDict);
+      for (it.toFirst(); it.current(); ++it)
+        if (it.currentKey().right(2) == "-p")
+        {
+          g_memos.protocols = 1;
+          break;
+        }
+    }
+  }
+  return g_memos.protocols == 1;
 }
 
 bool resolveLink(const char *scName, const char *lr, bool /*inSeeBlock*/, Definition **resContext,

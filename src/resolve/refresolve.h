@@ -61,6 +61,33 @@ bool resolveRef(const char *scName, const char *name, bool inSeeBlock, Definitio
                 MemberDef **resMember, bool lookForSpecialization = true,
                 FileDef *currentFile = nullptr, bool checkScope = false);
 
+/** Resolves \a word of running documentation text written in scope \a context for an automatic
+ *  link: as resolveRef() does in \a context from \a currentFile, and else, when \a context is
+ *  not empty, globally. True when found; \a compound and \a member as with resolveRef(). While
+ *  a SettledModelMemos lives, the answers are remembered per context, word, see-also flag and
+ *  file. */
+bool resolveAutolink(const QCString &context, const QCString &word, bool inSeeBlock,
+                     FileDef *currentFile, Definition **compound, MemberDef **member);
+
+/** Whether a class may be an Objective-C protocol (kept under a name ending in "-p"), so that
+ *  looking a word up as one can find something. Before the model is settled always true;
+ *  while a SettledModelMemos lives, the classes are looked at once. */
+bool runHasProtocols();
+
+/** While an object of this kind lives, the model is final (the output phase): the answers of
+ *  resolveAutolink(), runHasProtocols() and linkifyText()'s word lookups are remembered on the
+ *  thread that made it. The memory goes with the object. */
+class SettledModelMemos
+{
+public:
+  SettledModelMemos();
+  ~SettledModelMemos();
+  SettledModelMemos(const SettledModelMemos &) = delete;
+  SettledModelMemos &operator=(const SettledModelMemos &) = delete;
+  /** True on the thread that made the live object. */
+  static bool active();
+};
+
 /** Resolves the target \a lr of an explicit link written in scope \a scName: a page, section,
  *  example, group, file, class, protocol, namespace or directory, else a reference. True when
  *  found; the definition goes to \a resContext and the anchor within it to \a resAnchor. */
@@ -69,6 +96,7 @@ bool resolveLink(const char *scName, const char *lr, bool inSeeBlock, Definition
 
 /** True when every character of \a s is a lower-case letter; a null string counts. */
 bool isLowerCase(const QCString &s);
+bool isLowerCase(const char *s);
 
 /** The text shown for the link target \a link: "#" and (outside file names and template
  *  arguments) "." as scope separators, no leading "::", and the separator of \a lang. */

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <lodepng.h>
+
 #include "config.h"
 #include "foundation/tempdir_fixture.h"
 #include "image.h"
@@ -505,4 +507,89 @@ TEST_F(ImageTest, WritesEveryImageOfATable)
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "Warning: Cannot open file tab.png for writing\n"
             "Warning: Cannot open file bar.png for writing\n");
+}
+
+// The pictures are compressed by zlib, not by LodePNG's own deflate: the files differ, the
+// pictures must not. A class diagram (boxes, names, dashed and solid arrows) and a formula
+// bitmap, each written by save() and by LodePNG alone, read back by the independent decoder.
+TEST_F(ImageTest, ZlibCompressedPicturesDecodeToTheSamePixelsAsLodePngsOwn)
+{
+  for (int mode : {0, 1})
+  {
+    SCOPED_TRACE(mode);
+    Image img(420, 130);
+    if (mode == 0)
+    {
+      for (int i = 0; i < 4; i++)
+      {
+        int x = 10 + i * 100;
+        img.fillRect(x, 10, 90, 24, i == 0 ? 3 : 2, 0xffffffff);
+        img.drawRect(x, 10, 90, 24, 1, 0xffffffff);
+        img.writeString(x + 4, 16, "java::util::List<E>", 1);
+        img.drawVertArrow(x + 45, 100, 36, i % 2 ? 4 : 5, i % 2 ? 0xf0f0f0f0 : 0xffffffff);
+      }
+      img.drawHorzLine(100, 55, 355, 6, 0xffffffff);
+      img.drawHorzArrow(120, 10, 400, 7, 0xcccccccc);
+    }
+    else
+    {
+      for (int y = 0; y < 130; y++)
+        for (int x = 0; x < 420; x++)
+          img.setPixel(x, y, (uchar)(((x * 7) ^ (y * 3)) % 16 * ((x / 30 + y / 20) % 3 != 0)));
+    }
+    std::string ours = dir / "ours.png", own = dir / "own.png";
+    ASSERT_TRUE(img.save(ours.c_str(), mode));
+
+    // the same picture through LodePNG's deflate, with the palette save() wrote
+    Png reference = decodePng(ours);
+    ASSERT_TRUE(reference.ok);
+    LodePNGState state;
+    lodepng_state_init(&state);
+    for (size_t i = 0; i < reference.palette.size(); i++)
+      for (LodePNGColorMode *m : {&state.info_png.color, &state.info_raw})
+        lodepng_palette_add(m, (uchar)reference.palette[i][0], (uchar)reference.palette[i][1],
+                            (uchar)reference.palette[i][2], (uchar)alphaOf(reference, i));
+    state.info_png.color.colortype = state.info_raw.colortype = LCT_PALETTE;
+    state.info_png.color.bitdepth = state.info_raw.bitdepth = 8;
+    state.encoder.auto_convert = 0;
+    unsigned char *bytes = nullptr;
+    size_t size = 0;
+    ASSERT_EQ(lodepng_encode(&bytes, &size, img.getData(), 420, 130, &state), 0u);
+    lodepng_state_cleanup(&state);
+    FILE *f = fopen(own.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(fwrite(bytes, 1, size, f), size);
+    fclose(f);
+    free(bytes);
+
+    Png theirs = decodePng(own);
+    ASSERT_TRUE(theirs.ok);
+    EXPECT_EQ(reference.colorType, theirs.colorType);
+    EXPECT_EQ(reference.palette, theirs.palette);
+    EXPECT_EQ(reference.trns, theirs.trns);
+    EXPECT_EQ(reference.pixels, theirs.pixels);
+    EXPECT_EQ(reference.pixels,
+              std::vector<unsigned char>(img.getData(), img.getData() + 420 * 130));
+  }
+}
+
+// The zlib hook on its own: what it writes inflates back to its input, and LodePNG reads the
+// file it helps to write.
+TEST(PngZlib, CompressesToAStreamThatInflatesToItsInput)
+{
+  std::vector<unsigned char> input(100000);
+  for (size_t i = 0; i < input.size(); i++)
+    input[i] = (unsigned char)(i % 977 < 600 ? 0 : (i * 31) % 251);
+  unsigned char *out = nullptr;
+  size_t outSize = 0;
+  ASSERT_EQ(pngZlibCompress(&out, &outSize, input.data(), input.size(), nullptr), 0u);
+  ASSERT_LT(outSize, input.size());
+  unsigned char *back = nullptr;
+  size_t backSize = 0;
+  LodePNGDecompressSettings settings;
+  lodepng_decompress_settings_init(&settings);
+  EXPECT_EQ(lodepng_zlib_decompress(&back, &backSize, out, outSize, &settings), 0u);
+  EXPECT_EQ(std::vector<unsigned char>(back, back + backSize), input);
+  free(out);
+  free(back);
 }

@@ -8,6 +8,7 @@
 #include "memberlist.h"
 #include "model/docfixture.h"
 #include "outputgen.h"
+#include "refresolve.h"
 #include "resolve/refworld.h"
 #include "util.h"
 
@@ -112,6 +113,51 @@ TEST_F(Linkify, WordsBecomeLinksToWhatTheyName)
     SCOPED_TRACE(c.what);
     EXPECT_EQ(run(c.fromA ? a : nullptr, c.fromA ? f : nullptr, c.text), c.expected);
   }
+}
+
+// While the model is settled the word lookups are remembered: the answers must stay those of
+// the uncached path, also where the same word is linked differently from another scope, for
+// another member or for the project only. Each text goes through twice, the second time from
+// the memo.
+TEST_F(Linkify, RememberedWordsLinkAsTheUncachedPathDoes)
+{
+  struct Case
+  {
+    bool fromA;
+    bool external;
+    const char *text;
+  } cases[] = {
+      {true, true, "A::f(int)"},
+      {false, true, "A::f(int)"},
+      {true, true, "f g"},
+      {false, true, "f g"},
+      {true, true, "A *next"},
+      {false, true, "A *next"},
+      {false, true, "Ext e, Bar b"},
+      {false, false, "Ext e, Bar b"},
+      {false, true, "java.util.List x"},
+      {false, true, "id<P> const Foo &"},
+      {true, true, "0x1F + Bar"},
+  };
+  std::vector<std::string> uncached;
+  for (const Case &c : cases)
+    uncached.push_back(
+        run(c.fromA ? a : nullptr, c.fromA ? f : nullptr, c.text, false, c.external));
+  {
+    SettledModelMemos memos;
+    for (int round = 0; round < 2; round++)
+      for (size_t i = 0; i < std::size(cases); i++)
+      {
+        const Case &c = cases[i];
+        SCOPED_TRACE(std::string(c.text) + (c.fromA ? " from A" : "") + " round " +
+                     std::to_string(round));
+        EXPECT_EQ(run(c.fromA ? a : nullptr, c.fromA ? f : nullptr, c.text, false, c.external),
+                  uncached[i]);
+      }
+  }
+  // the memo goes with the settled model: a class added afterwards is found
+  w.cls("Later");
+  EXPECT_EQ(run(nullptr, nullptr, "Later x"), "[Later|Later] x");
 }
 
 TEST_F(Linkify, PlainTextBetweenLinksIsWrittenInOnePiece)

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "dirdef.h"
@@ -255,6 +256,107 @@ TEST_F(RefResolve, ResolveRefTurnsReferencesIntoDefinitions)
   {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(ref(c.scope, c.name, c.inSeeBlock, c.checkScope), c.expected);
+  }
+}
+
+// The words of running text as the automatic links see them: first in the context, then
+// globally. With the model settled the answers are remembered per context, word, see-also
+// flag and file; they must be those of the uncached path, also for a word whose answer
+// differs with the context or the see-also block. Every case is asked twice with the memo on,
+// the second time from it.
+TEST_F(RefResolve, RememberedAutolinksAnswerAsTheUncachedPath)
+{
+  struct Case
+  {
+    const char *context, *word;
+    bool inSeeBlock;
+    bool inFile;
+  } cases[] = {
+      {"", "value", false, false},
+      {"", "value", true, false},
+      {"A", "value", true, true},
+      {"A::B", "B", false, false},
+      {"", "B", false, false},
+      {"A::B::B", "A::B", false, true},
+      {"A", "f(double)", false, false},
+      {"B", "f(double)", false, false},
+      {"A", "N", false, false},
+      {"", "MyProto", false, false},
+      {"", "grp", true, false},
+      {"", "grp", false, false},
+      {"", "util.h", false, true},
+      {"A", "A", false, false},
+      {"", "Nowhere::thing", true, false},
+      {"Derived", "inherited", true, false},
+      {"Base", "own", true, false},
+      {"Derived", "own", true, false},
+  };
+  auto answer = [&](const Case &c)
+  {
+    Definition *ctx = nullptr;
+    MemberDef *md = nullptr;
+    if (!resolveAutolink(c.context, c.word, c.inSeeBlock, c.inFile ? w.file() : nullptr, &ctx, &md))
+      return std::string("false");
+    return w.labelOf(ctx) + (md && md == ctx ? " (member)" : "");
+  };
+  std::vector<std::string> uncached;
+  for (const Case &c : cases)
+    uncached.push_back(answer(c));
+  // the uncached path is the two lookups of resolveRef
+  EXPECT_EQ(uncached[0], "false");
+  EXPECT_EQ(uncached[1], "value() (member)");
+  EXPECT_EQ(uncached[3], "A::B::B");
+  EXPECT_EQ(uncached[4], "B");
+  EXPECT_EQ(uncached[8], "N");
+  EXPECT_EQ(uncached[16], "Base::own() (member)");
+  EXPECT_EQ(uncached[17], "Derived::own() (member)");
+  SettledModelMemos memos;
+  for (int round = 0; round < 2; round++)
+    for (size_t i = 0; i < std::size(cases); i++)
+    {
+      const Case &c = cases[i];
+      SCOPED_TRACE(std::string(c.context) + " / " + c.word + (c.inSeeBlock ? " see" : "") +
+                   " round " + std::to_string(round));
+      EXPECT_EQ(answer(c), uncached[i]);
+    }
+}
+
+// Looking a word up as an Objective-C protocol pays only when the run has one: with the model
+// settled the classes are looked at once; before, the lookup is always made.
+class RefResolveProtocols : public ResolveTest
+{
+};
+
+TEST_F(RefResolveProtocols, LookupOnlyWhenTheRunHasProtocols)
+{
+  struct Case
+  {
+    const char *what;
+    const char *protocol; // a protocol's key, or none
+    bool settled;
+    bool expected;
+  } cases[] = {
+      {"no protocol, model still growing", nullptr, false, true},
+      {"no protocol, model settled", nullptr, true, false},
+      {"a protocol, model settled", "Proto-p", true, true},
+      {"a protocol, model still growing", "Proto-p", false, true},
+  };
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    HandModel m;
+    RefWorld w{m};
+    w.cls("Plain");
+    w.cls("Scoped::Name");
+    if (c.protocol) w.cls(c.protocol, ClassDef::Protocol);
+    std::unique_ptr<SettledModelMemos> memos;
+    if (c.settled) memos = std::make_unique<SettledModelMemos>();
+    EXPECT_EQ(runHasProtocols(), c.expected);
+    EXPECT_EQ(runHasProtocols(), c.expected); // the second answer is the remembered one
+    // another thread does not share the settled view
+    bool elsewhere = false;
+    std::thread([&] { elsewhere = runHasProtocols(); }).join();
+    EXPECT_TRUE(elsewhere);
   }
 }
 
