@@ -1,13 +1,17 @@
 #include "formula.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "config.h"
+#include "dot.h"
 #include "externaltool.h"
 #include "image.h"
 #include "indexlist.h"
@@ -269,17 +273,19 @@ enum class ImageResult
   Stop
 };
 
+/** Makes form_<number>.png from page \a page of _formulas.dvi in the working directory. Runs
+ *  on several threads at once: it touches only this formula's files, reports through the
+ *  thread-safe messages, and leaves the tools' availability and timing to its caller. */
 ImageResult makeFormulaImage(int page, int number)
 {
   msg("Generating image form_%d.png for formula\n", number);
   QCString base;
   base.sprintf("_form%d", number);
 
-  if (!externalToolAvailable("dvips", "formula images are not made")) return ImageResult::Stop;
   QCString dvipsArgs;
   dvipsArgs.sprintf("-q -D 600 -E -n 1 -p %d -o %s _formulas.dvi", page,
                     portable_shellQuote(base + ".eps").data());
-  int status = runExternalTool("dvips", dvipsArgs.data());
+  int status = portable_system("dvips", dvipsArgs.data());
   if (status != 0)
   {
     err("Problems running dvips. Check your installation!\n");
@@ -305,7 +311,6 @@ ImageResult makeFormulaImage(int page, int number)
   int resolution = (int)(scale * 72);
 
   const char *gsExe = portable_ghostScriptCommand();
-  if (!externalToolAvailable(gsExe, "formula images are not made")) return ImageResult::Stop;
   // The safe mode of Ghostscript stays on; it may read this one formula's EPS file only.
   QCString gsArgs;
   gsArgs.sprintf("-q -g%dx%d -r%dx%dx -sDEVICE=ppmraw -sOutputFile=%s -dNOPAUSE -dBATCH "
@@ -313,7 +318,7 @@ ImageResult makeFormulaImage(int page, int number)
                  gx, gy, resolution, resolution, portable_shellQuote(base + ".pnm").data(),
                  portable_shellQuote(base + ".eps").data(),
                  portable_shellQuote(base + ".ps").data());
-  status = runExternalTool(gsExe, gsArgs.data());
+  status = portable_system(gsExe, gsArgs.data());
   if (status != 0)
   {
     err("Problem running ghostscript %s %s. Check your installation!\n", gsExe, gsArgs.data());
@@ -336,6 +341,44 @@ ImageResult makeFormulaImage(int page, int number)
   std::remove((base + ".pnm").data());
   std::remove((base + ".ps").data());
   return made ? ImageResult::Made : ImageResult::Skipped;
+}
+
+/** Makes the image of every formula of \a toMake, the k-th from page k, on the graph workers'
+ *  count of threads (each conversion is two tool runs, mostly their start-up). False when a
+ *  tool is missing or failed: then no further conversion is started. */
+bool makeFormulaImages(const std::vector<const Formula *> &toMake)
+{
+  if (toMake.empty()) return true;
+  // checked here, once: the workers must not race on the report of a missing tool
+  if (!externalToolAvailable("dvips", "formula images are not made") ||
+      !externalToolAvailable(portable_ghostScriptCommand(), "formula images are not made"))
+    return false;
+  size_t threads = (size_t)std::max(1, DotManager::instance()->threadCount());
+  threads = std::min(threads, toMake.size());
+  std::atomic<size_t> next{0};
+  std::atomic<bool> stop{false};
+  auto work = [&]
+  {
+    while (!stop.load())
+    {
+      size_t i = next.fetch_add(1);
+      if (i >= toMake.size()) break;
+      if (makeFormulaImage((int)i + 1, toMake[i]->getId()) == ImageResult::Stop) stop = true;
+    }
+  };
+  fflush(stdout);
+  fflush(stderr);
+  portable_sysTimerStart();
+  if (threads == 1)
+    work();
+  else
+  {
+    std::vector<std::thread> pool;
+    for (size_t t = 0; t < threads; t++) pool.emplace_back(work);
+    for (std::thread &t : pool) t.join();
+  }
+  portable_sysTimerStop();
+  return !stop.load();
 }
 
 } // namespace
@@ -461,18 +504,7 @@ void FormulaList::generateBitmaps(const char *path)
         latexOk = false;
       }
     }
-    if (latexOk)
-    {
-      int page = 1;
-      for (const Formula *formula : toMake)
-      {
-        if (makeFormulaImage(page++, formula->getId()) == ImageResult::Stop)
-        {
-          stopped = true;
-          break;
-        }
-      }
-    }
+    if (latexOk) stopped = !makeFormulaImages(toMake);
     // after a failing tool the intermediate files stay for inspection
     if (!stopped)
     {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -214,7 +216,10 @@ TEST_F(FormulaImages, MakesEachMissingImageFromItsPageAndKeepsTheWorkingDirector
   EXPECT_NE(tex.find("$a$\n\\pagebreak\n\n$c$\n\\pagebreak\n\n\\end{document}"), std::string::npos)
       << tex;
   EXPECT_EQ(tex.find("\\[b\\]"), std::string::npos);
-  EXPECT_EQ(lines(tool("dvips.log")),
+  // the conversions run side by side, so only the set of tool runs is fixed, not their order
+  std::vector<std::string> dvipsRuns = lines(tool("dvips.log"));
+  std::sort(dvipsRuns.begin(), dvipsRuns.end());
+  EXPECT_EQ(dvipsRuns,
             (std::vector<std::string>{
                 "-q -D 600 -E -n 1 -p 1 -o _form" + std::to_string(a) + ".eps _formulas.dvi",
                 "-q -D 600 -E -n 1 -p 2 -o _form" + std::to_string(c) + ".eps _formulas.dvi"}));
