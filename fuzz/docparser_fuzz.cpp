@@ -2,7 +2,7 @@
 // parsed by the markup tokenizer and parser against a small documented model and written
 // through the HTML visitor into a string. The model, the section and cross-reference
 // collections are fresh for every input; inline graphs go to a private directory, and the
-// graph tools are given a path where there are none, so no input runs a program.
+// graph tools are given a path where there are none, so a graph's run fails at once.
 #include <cstdlib>
 #include <filesystem>
 #include <memory>

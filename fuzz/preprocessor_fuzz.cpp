@@ -59,7 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Config_getBool("WARNINGS") = false;
     Config_getList("PREDEFINED") = QStrList{"__cplusplus", "API=", "DECL(x)=x", "VERSION=3"};
     Quorvex::parserManager = std::make_unique<ParserManager>();
-    Quorvex::parserManager->registerParser("c", std::make_unique<NullParser>(), true);
+    bool first = true;
+    for (const char *name : {"c", "python", "fortran", "vhdl", "dbusxml", "tcl", "md"})
+    {
+      Quorvex::parserManager->registerParser(name, std::make_unique<NullParser>(), first);
+      first = false;
+    }
     initDefaultExtensionMapping();
     Quorvex::expandAsDefinedDict.insert("DECL");
     setPreIncludeReader(readInMemory);

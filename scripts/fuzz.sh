@@ -52,8 +52,10 @@ for t in "${TARGETS[@]}"; do
   echo "fuzz.sh: running $name for ${SECONDS_PER_TARGET}s on $JOBS worker(s)"
   workers=()
   if [ "$JOBS" -gt 1 ]; then workers=(-fork="$JOBS"); fi
-  # new inputs go to the work corpus; the seeds in fuzz/corpus stay as committed
-  if ! ASAN_OPTIONS=detect_leaks=1 "$BUILD/fuzz/$t" "${workers[@]}" \
+  # new inputs go to the work corpus; the seeds in fuzz/corpus stay as committed. The
+  # entropic schedule is off: with the whole library linked in its bookkeeping took most of
+  # the time of a run.
+  if ! ASAN_OPTIONS=detect_leaks=1 "$BUILD/fuzz/$t" "${workers[@]}" -entropic=0 \
        -max_total_time="$SECONDS_PER_TARGET" -timeout=10 -rss_limit_mb=2048 \
        -artifact_prefix="$findings/" "$work" "fuzz/corpus/$name" 2>&1 | tee "$log"; then
     echo "fuzz.sh: $name found a fault; see $findings"
