@@ -13,6 +13,7 @@
 #include "collections.h"
 #include "defargs.h"
 #include "filedef.h"
+#include "filelookup.h"
 #include "filename.h"
 #include "lookupinfo.h"
 #include "memberdef.h"
@@ -109,6 +110,9 @@ public:
     destroy(Quorvex::symbolMap);
     Quorvex::lookupCache = nullptr;
     Quorvex::namespaceAliasDict.clear();
+    // file lookups are remembered by dictionary address, and the next model's dictionaries
+    // may get the same addresses
+    findFileDefCache().clear();
   }
 
   FileDef *file() const { return m_file; }
