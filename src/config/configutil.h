@@ -1,6 +1,8 @@
 #ifndef CONFIGUTIL_H
 #define CONFIGUTIL_H
 
+#include <cstdio>
+
 #include "qcstring.h"
 #include "qstrlist.h"
 
@@ -31,5 +33,14 @@ void substEnvVarsInStrList(QStrList &l);
  *  existing directory, and is not already an absolute path ending in "/",
  *  by that directory's absolute path followed by "/". */
 void cleanUpPaths(QStrList &l);
+
+/** Opens the file an @INCLUDE names (null for an empty name), or gives null when there is
+ *  none. */
+using ConfigIncludeOpener = FILE *(*)(const char *name);
+
+/** Makes the reader open included files through \a opener instead of looking in
+ *  @INCLUDE_PATH and the start directory; null restores that search. For callers that keep
+ *  their configurations in memory. */
+void setConfigIncludeOpener(ConfigIncludeOpener opener);
 
 #endif

@@ -119,6 +119,11 @@ void putBlock(void *p, size_t block)
   }
   free(p);
 }
+void releaseCache()
+{
+  releaseAll();
+}
+
 void *getNode(size_t size)
 {
   if (size == 0 || size > maxNode) return ::operator new(size);

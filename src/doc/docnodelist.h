@@ -32,6 +32,10 @@ constexpr size_t maxNode = 256;
 void *getNode(size_t size);
 void putNode(void *p, size_t size);
 
+/** Gives the calling thread's cached arrays and nodes back to the C allocator now rather
+ *  than when the thread ends; for leak checks between documents, which see them as lost. */
+void releaseCache();
+
 template <class T> struct NodeArrayAllocator
 {
   using value_type = T;

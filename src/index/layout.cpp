@@ -947,6 +947,8 @@ LayoutDocManager &LayoutDocManager::instance()
 
 void LayoutDocManager::init()
 {
+  // start from nothing, so that a layout read before leaves no trace
+  m_store = std::make_unique<Store>();
   QCString text = builtInLayout();
   bool partsSeen[NrParts] = {};
   bool navSeen = false;

@@ -3,11 +3,13 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "config.h"
 #include "configfixture.h"
+#include "configutil.h"
 #include "portable.h"
 
 using namespace configtest;
@@ -281,6 +283,31 @@ TEST_F(ConfigIncludeTest, MissingIncludeEndsTheRun)
   EXPECT_EXIT(Config::instance()->parseString("t.cfg", "@INCLUDE = no_such_qvx_file.cfg\n"),
               ::testing::ExitedWithCode(1),
               "^Error: @INCLUDE = no_such_qvx_file.cfg: not found!\n$");
+}
+
+// Configurations held in memory: the opener is asked for every include, by the name as
+// written, and with null where the name comes out empty (a variable that is not set).
+std::vector<std::string> g_openedNames;
+FILE *openFromMemory(const char *name)
+{
+  g_openedNames.push_back(name ? name : "<null>");
+  static char text[] = "TAB_SIZE = 7\n";
+  return fmemopen(text, strlen(text), "r");
+}
+
+TEST_F(ConfigIncludeTest, OpenerServesEveryIncludeAndAnEmptyName)
+{
+  g_openedNames.clear();
+  setConfigIncludeOpener(openFromMemory);
+  std::string err = parseText("@INCLUDE = a.cfg\n@INCLUDE = \"$(QVX_TEST_NOT_SET)\"\n"
+                              "@INCLUDE = \"$(QVX_TEST_NOT_SET)\nQUIET = YES\n");
+  setConfigIncludeOpener(nullptr);
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(g_openedNames, (std::vector<std::string>{"a.cfg", "<null>", "<null>"}));
+  EXPECT_EQ(str(static_cast<ConfigInt *>(Config::instance()->get("TAB_SIZE"))->valueStringRef()),
+            "7");
+  EXPECT_EQ(str(static_cast<ConfigBool *>(Config::instance()->get("QUIET"))->valueStringRef()),
+            "YES");
 }
 
 TEST_F(ConfigParserTest, EncodingOptionRecodesTheRestOfTheFile)

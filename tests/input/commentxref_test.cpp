@@ -83,6 +83,12 @@ TEST_F(CommentXRef, ItemsSectionsAndAnchors)
        "",
        "test.h:1: Warning: Missing first argument of \\xrefitem\n"
        "test.h:3: Warning: Missing third argument of \\xrefitem\n"},
+      // the end of the block cuts the arguments off: a warning, and no list takes the text
+      {"user list arguments cut off by the end of the block", "\\xrefitem k \"T\"", "", "", "",
+       "test.h:1: Warning: Missing third argument of \\xrefitem\n"},
+      {"a cut-off user item adds nothing to the todo before it", "\\todo A\n\\xrefitem k",
+       "\\xrefitem todo 1.", "todo[Todo List|Todo] #1{A\n}@_todo000001", "_todo000001:5:0''@todo",
+       "test.h:2: Warning: Missing second argument of \\xrefitem\n"},
       {"sections and anchors",
        "\\section intro Introduction\nText.\n\\subsection part The @@b part\n\\anchor a1\n",
        "@section intro Introduction\nText.\n@subsection part The @@b part\n@anchor a1", "",

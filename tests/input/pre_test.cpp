@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -312,6 +313,48 @@ TEST_F(PreTest, NothingOfAFileReachesTheNext)
         << first.first;
     EXPECT_EQ(warnings, "") << first.first;
   }
+}
+
+namespace
+{
+// Headers held in memory, by the names an #include writes.
+bool readHeader(const char *name, BufStr &text)
+{
+  static const std::pair<const char *, const char *> headers[] = {
+      {"self.h", "#include \"self.h\"\nint s;\n"},
+      {"macros.h", "#define LIMIT 8\n"},
+  };
+  for (const auto &h : headers)
+  {
+    if (strcmp(name, h.first) == 0)
+    {
+      text.addArray(h.second, (int)strlen(h.second));
+      return true;
+    }
+  }
+  return false;
+}
+} // namespace
+
+TEST_F(PreTest, IncludesFromAReaderInMemory)
+{
+  setPreIncludeReader(readHeader);
+  Options o;
+  o.macroExpansion = true;
+  apply(o);
+  std::string warnings;
+  EXPECT_EQ(run("#include \"macros.h\"\nint a[LIMIT];\n", "/mem/t.c", warnings),
+            "# 1 \"/mem/t.c\" 2\nint a[ 8 ];\n");
+  EXPECT_EQ(run("#include \"none.h\"\nint b;\n", "/mem/t.c", warnings), "\nint b;\n");
+  // Inside braces a header is read again each time; one that includes itself must still
+  // stop after one more level, as it does when read from the file system.
+  std::string out = run("{\n#include \"self.h\"\n}\n", "/mem/t.c", warnings);
+  size_t reads = 0;
+  for (size_t p = out.find("int s;"); p != std::string::npos; p = out.find("int s;", p + 1))
+    reads++;
+  EXPECT_EQ(reads, 2u) << out;
+  EXPECT_EQ(warnings, "");
+  setPreIncludeReader(nullptr);
 }
 
 TEST_F(PreTest, LongTokensAndManyLines)
