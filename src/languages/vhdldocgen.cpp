@@ -1570,6 +1570,8 @@ bool VhdlDocGen::findConstraintFile(LayoutNavEntry *lne)
       if (fd == nullptr) continue;
       QCString name = fd->name();
       if (name.find(".ucf") == -1 && name.find(".qsf") == -1) continue;
+      // the tab leads to the file's page, so a file without one gets no tab
+      if (!fd->isLinkable()) continue;
       addNavChild(parent, convertNameToFile(name.data(), false, false), "Constraints");
       break;
     }

@@ -1,7 +1,9 @@
 // A VHDL-mode run whose class list adds the design-overview tab while the index pages are
-// being written: every index after it is written, and nothing is freed twice.
+// being written: every index after it is written, and nothing is freed twice; and its
+// constraints tab, which leads to the constraint file's page.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "e2eutil.h"
@@ -25,4 +27,43 @@ TEST(VhdlNavigation, OverviewTabAddedDuringTheIndexWalk)
   EXPECT_EQ(
       countOf(TempDir::read(dir / "html/classes.html"), "<a href=\"vhdl_design_overview.html\">"),
       1);
+}
+
+TEST(VhdlNavigation, ConstraintsTabLeadsToTheConstraintFilePage)
+{
+  auto write = [](const TempDir &dir)
+  {
+    dir.write("top.vhd", "--! A unit.\nentity top is\n  port (clk : in bit);\nend top;\n"
+                         "--! Its body.\narchitecture rtl of top is\nbegin\nend rtl;\n");
+    dir.write("pins.ucf", "#! the clock pin\nNET \"clk\" LOC = P55;\n");
+  };
+  const std::string options = "INPUT = top.vhd pins.ucf\nQUIET = YES\nOPTIMIZE_OUTPUT_VHDL = YES\n"
+                              "HAVE_DOT = YES\nDOT_IMAGE_FORMAT = svg\nGENERATE_LATEX = NO\n"
+                              "GENERATE_TREEVIEW = YES\n";
+  struct Case
+  {
+    const char *extra;
+    bool tab; // the constraint file has a page, and the class list a tab leading to it
+  } cases[] = {{"EXTRACT_ALL = YES\n", true}, {"", false}};
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.extra);
+    TempDir dir;
+    write(dir);
+    dir.write("Revororu", options + c.extra);
+    RunResult r = runQuorvex(dir, "Revororu");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(contains(r.err, "AddressSanitizer")) << r.err;
+    std::string annotated = TempDir::read(dir / "html/annotated.html");
+    EXPECT_EQ(countOf(annotated, "<a href=\"pins_8ucf.html\"><span>Constraints</span></a>"),
+              c.tab ? 1 : 0)
+        << annotated;
+    EXPECT_EQ(std::filesystem::exists(dir / "html/pins_8ucf.html"), c.tab);
+    if (c.tab)
+    {
+      std::string page = TempDir::read(dir / "html/pins_8ucf.html");
+      EXPECT_TRUE(contains(page, "P55")) << page;
+      EXPECT_TRUE(contains(page, "the clock pin")) << page;
+    }
+  }
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -739,7 +741,10 @@ protected:
   void addFile(const char *name)
   {
     auto *fn = new FileName((std::string("/src/") + name).c_str(), name);
-    fn->append(new FileDef("/src/", name));
+    auto *fd = new FileDef("/src/", name);
+    // a file whose name begins with "undoc" gets no page of its own
+    if (strncmp(name, "undoc", 5) != 0) fd->setBriefDescription("A file.", name, 1);
+    fn->append(fd);
     files.append(fn);
   }
   /** The base files and titles of \a e's children, one "base:title" each. */
@@ -769,6 +774,9 @@ TEST_F(VhdlNavTest, FindConstraintFile)
        {"a.vhd", "pins.ucf", "more.qsf"},
        {"vhdl_design_overview:Design Overview", "pins_8ucf:Constraints"}},
       {true, "png", {"a.vhd", "b.qsf"}, {"b_8qsf:Constraints"}},
+      // the tab leads to the file's page: the first constraint file with one is taken
+      {true, "png", {"undoc.ucf", "b.qsf"}, {"b_8qsf:Constraints"}},
+      {false, "png", {"undoc.ucf"}, {}},
       {false, "svg", {"pins.ucf"}, {"pins_8ucf:Constraints"}},
       {true, "svg", {"a.vhd"}, {"vhdl_design_overview:Design Overview"}},
       {false, "png", {"a.vhd"}, {}},
