@@ -231,4 +231,18 @@ inline std::string dumpEntries(const Entry &root, int depth = 0)
   return s;
 }
 
+/** The entries below \a root, one line each as \a line(entry, depth) writes it, every entry
+ *  followed by its children one level deeper. */
+template <typename LineFn>
+std::string dumpEntryTree(const Entry &root, LineFn line, int depth = 0)
+{
+  std::string s;
+  for (const auto &c : root.children())
+  {
+    s += line(*c, depth) + "\n";
+    s += dumpEntryTree(*c, line, depth + 1);
+  }
+  return s;
+}
+
 #endif

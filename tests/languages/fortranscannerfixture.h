@@ -47,13 +47,7 @@ inline std::string fortranDumpEntry(const Entry &e, int depth)
 
 inline std::string fortranDumpEntries(const Entry &root, int depth = 0)
 {
-  std::string s;
-  for (const auto &c : root.children())
-  {
-    s += fortranDumpEntry(*c, depth) + "\n";
-    s += fortranDumpEntries(*c, depth + 1);
-  }
-  return s;
+  return dumpEntryTree(root, fortranDumpEntry, depth);
 }
 
 /** Runs the Fortran scanner over snippets with the real comment front end behind it. */

@@ -48,13 +48,7 @@ inline std::string pyDumpEntry(const Entry &e, int depth)
 
 inline std::string pyDumpEntries(const Entry &root, int depth = 0)
 {
-  std::string s;
-  for (const auto &c : root.children())
-  {
-    s += pyDumpEntry(*c, depth) + "\n";
-    s += pyDumpEntries(*c, depth + 1);
-  }
-  return s;
+  return dumpEntryTree(root, pyDumpEntry, depth);
 }
 
 /** Runs the Python scanner over snippets with the real comment front end behind it. */

@@ -43,13 +43,7 @@ inline std::string tclDumpEntry(const Entry &e, int depth)
 
 inline std::string tclDumpEntries(const Entry &root, int depth = 0)
 {
-  std::string s;
-  for (const auto &c : root.children())
-  {
-    s += tclDumpEntry(*c, depth) + "\n";
-    s += tclDumpEntries(*c, depth + 1);
-  }
-  return s;
+  return dumpEntryTree(root, tclDumpEntry, depth);
 }
 
 /** Runs the Tcl scanner over snippets with the real comment front end behind it. */

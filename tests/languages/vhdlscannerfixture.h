@@ -45,13 +45,7 @@ inline std::string vhdlDumpEntry(const Entry &e, int depth)
 
 inline std::string vhdlDumpEntries(const Entry &root, int depth = 0)
 {
-  std::string s;
-  for (const auto &c : root.children())
-  {
-    s += vhdlDumpEntry(*c, depth) + "\n";
-    s += vhdlDumpEntries(*c, depth + 1);
-  }
-  return s;
+  return dumpEntryTree(root, vhdlDumpEntry, depth);
 }
 
 /** Runs the VHDL front end over snippets with the real comment front end behind it. */
