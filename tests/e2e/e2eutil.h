@@ -72,4 +72,34 @@ inline std::vector<std::string> lines(const std::string &text)
   return result;
 }
 
+/** The rows of a symbol dump (symbols.sql): the quoted fields after each "VALUES(", with a
+ *  doubled quote read as one; only rows of exactly \a fields fields. */
+inline std::vector<std::vector<std::string>> sqlValueRows(const std::string &sql, size_t fields = 5)
+{
+  std::vector<std::vector<std::string>> rows;
+  size_t pos = 0;
+  while ((pos = sql.find("VALUES(", pos)) != std::string::npos)
+  {
+    pos += 7;
+    std::vector<std::string> row;
+    while (row.size() < fields && pos < sql.size() && sql[pos] == '\'')
+    {
+      std::string f;
+      for (pos++; pos < sql.size(); pos++)
+      {
+        if (sql[pos] == '\'' && pos + 1 < sql.size() && sql[pos + 1] == '\'')
+          f += sql[pos++];
+        else if (sql[pos] == '\'')
+          break;
+        else
+          f += sql[pos];
+      }
+      row.push_back(f);
+      pos += 2; // the closing quote and the comma
+    }
+    if (row.size() == fields) rows.push_back(row);
+  }
+  return rows;
+}
+
 #endif

@@ -17,28 +17,8 @@ namespace
 std::multimap<std::string, std::pair<std::string, std::string>> symbolRows(const std::string &sql)
 {
   std::multimap<std::string, std::pair<std::string, std::string>> rows;
-  size_t pos = 0;
-  while ((pos = sql.find("VALUES(", pos)) != std::string::npos)
-  {
-    pos += 7;
-    std::vector<std::string> fields;
-    while (fields.size() < 5 && pos < sql.size() && sql[pos] == '\'')
-    {
-      std::string f;
-      for (pos++; pos < sql.size(); pos++)
-      {
-        if (sql[pos] == '\'' && pos + 1 < sql.size() && sql[pos + 1] == '\'')
-          f += sql[pos++];
-        else if (sql[pos] == '\'')
-          break;
-        else
-          f += sql[pos];
-      }
-      fields.push_back(f);
-      pos += 2; // the quote and the comma
-    }
-    if (fields.size() == 5) rows.emplace(fields[2], std::make_pair(fields[0], fields[1]));
-  }
+  for (const std::vector<std::string> &f : sqlValueRows(sql))
+    rows.emplace(f[2], std::make_pair(f[0], f[1]));
   return rows;
 }
 

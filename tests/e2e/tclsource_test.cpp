@@ -23,20 +23,8 @@ struct Symbols
 
   explicit Symbols(const std::string &sql)
   {
-    size_t pos = 0;
-    while ((pos = sql.find("VALUES(", pos)) != std::string::npos)
+    for (const std::vector<std::string> &fields : sqlValueRows(sql))
     {
-      pos += 7;
-      std::vector<std::string> fields;
-      while (fields.size() < 5 && pos < sql.size() && sql[pos] == '\'')
-      {
-        std::string f;
-        for (pos++; pos < sql.size() && sql[pos] != '\''; pos++)
-          f += sql[pos];
-        fields.push_back(f);
-        pos += 2; // the closing quote and the comma
-      }
-      if (fields.size() != 5) continue;
       pages.emplace(fields[2], fields[0]);
       members.emplace(fields[2], fields[1]);
     }
