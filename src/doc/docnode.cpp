@@ -219,9 +219,30 @@ QCString DocSimpleSect::typeTitle(Type type)
   return QCString();
 }
 
+const char *DocSimpleSect::exportKind(Type type)
+{
+  switch (type)
+  {
+  case Authors:
+    return "authors";
+  case User:
+    return "par";
+  case Unknown:
+    return "";
+  default:
+    break;
+  }
+  return typeName(type);
+}
+
 const char *DocSimpleSect::typeString() const
 {
-  switch (m_type)
+  return typeName(m_type);
+}
+
+const char *DocSimpleSect::typeName(Type type)
+{
+  switch (type)
   {
   case Unknown:
     break;

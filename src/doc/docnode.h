@@ -744,6 +744,14 @@ public:
   /** The heading phrase of a section of \a type in the output language; null for the types
    *  whose heading is their own title (User, Rcs) and for Unknown. */
   static QCString typeTitle(Type type);
+  /** The kind word of a section of \a type in the XML and Perl-module exports: typeString's,
+   *  but "authors" for Authors and "par" for User; empty for Unknown. */
+  static const char *exportKind(Type type);
+
+private:
+  static const char *typeName(Type type);
+
+public:
   /** The section's title, or null when it has none. */
   DocTitle *title() const { return m_title.get(); }
   void setTitle(std::unique_ptr<DocTitle> title) { m_title = std::move(title); }

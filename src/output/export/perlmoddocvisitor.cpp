@@ -450,57 +450,15 @@ void PerlModDocVisitor::visitPre(DocRoot *) {}
 
 void PerlModDocVisitor::visitPost(DocRoot *) {}
 
-namespace
-{
-const char *simpleSectKey(DocSimpleSect::Type t)
-{
-  switch (t)
-  {
-  case DocSimpleSect::See:
-    return "see";
-  case DocSimpleSect::Return:
-    return "return";
-  case DocSimpleSect::Author:
-    return "author";
-  case DocSimpleSect::Authors:
-    return "authors";
-  case DocSimpleSect::Version:
-    return "version";
-  case DocSimpleSect::Since:
-    return "since";
-  case DocSimpleSect::Date:
-    return "date";
-  case DocSimpleSect::Note:
-    return "note";
-  case DocSimpleSect::Warning:
-    return "warning";
-  case DocSimpleSect::Pre:
-    return "pre";
-  case DocSimpleSect::Post:
-    return "post";
-  case DocSimpleSect::Copyright:
-    return "copyright";
-  case DocSimpleSect::Invar:
-    return "invariant";
-  case DocSimpleSect::Remark:
-    return "remark";
-  case DocSimpleSect::Attention:
-    return "attention";
-  case DocSimpleSect::User:
-    return "par";
-  case DocSimpleSect::Rcs:
-    return "rcs";
-  case DocSimpleSect::Unknown:
-    break;
-  }
-  return nullptr;
-}
-} // namespace
 
 void PerlModDocVisitor::visitPre(DocSimpleSect *s)
 {
-  const char *key = simpleSectKey(s->type());
-  if (key == nullptr) err("unknown simple section found\n");
+  const char *key = DocSimpleSect::exportKind(s->type());
+  if (*key == '\0')
+  {
+    err("unknown simple section found\n");
+    key = nullptr;
+  }
   leaveText();
   m_output.openHash();
   openSubBlock(key);

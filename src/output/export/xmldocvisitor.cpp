@@ -531,58 +531,12 @@ void XmlDocVisitor::visitPre(DocRoot *) {}
 
 void XmlDocVisitor::visitPost(DocRoot *) {}
 
-namespace
-{
-const char *simpleSectKind(DocSimpleSect::Type t)
-{
-  switch (t)
-  {
-  case DocSimpleSect::See:
-    return "see";
-  case DocSimpleSect::Return:
-    return "return";
-  case DocSimpleSect::Author:
-    return "author";
-  case DocSimpleSect::Authors:
-    return "authors";
-  case DocSimpleSect::Version:
-    return "version";
-  case DocSimpleSect::Since:
-    return "since";
-  case DocSimpleSect::Date:
-    return "date";
-  case DocSimpleSect::Note:
-    return "note";
-  case DocSimpleSect::Warning:
-    return "warning";
-  case DocSimpleSect::Copyright:
-    return "copyright";
-  case DocSimpleSect::Pre:
-    return "pre";
-  case DocSimpleSect::Post:
-    return "post";
-  case DocSimpleSect::Invar:
-    return "invariant";
-  case DocSimpleSect::Remark:
-    return "remark";
-  case DocSimpleSect::Attention:
-    return "attention";
-  case DocSimpleSect::User:
-    return "par";
-  case DocSimpleSect::Rcs:
-    return "rcs";
-  case DocSimpleSect::Unknown:
-    break;
-  }
-  return "";
-}
-} // namespace
 
 void XmlDocVisitor::visitPre(DocSimpleSect *s)
 {
   if (m_hide) return;
   m_t << "<simplesect";
-  attribute("kind", simpleSectKind(s->type()));
+  attribute("kind", DocSimpleSect::exportKind(s->type()));
   m_t << ">";
 }
 
