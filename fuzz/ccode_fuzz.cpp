@@ -27,14 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Config_getBool("QUIET") = true;
     Config_getBool("WARNINGS") = false;
     Config_getBool("STRIP_CODE_COMMENTS") = false;
-    Quorvex::parserManager = std::make_unique<ParserManager>();
-    bool first = true;
-    for (const char *name : {"c", "python", "fortran", "vhdl", "dbusxml", "tcl", "md"})
-    {
-      Quorvex::parserManager->registerParser(name, std::make_unique<NullParser>(), first);
-      first = false;
-    }
-    initDefaultExtensionMapping();
+    fuzzInitParsers();
     setTranslator("English");
     init = true;
   }

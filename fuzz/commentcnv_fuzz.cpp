@@ -19,14 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzzInitConfig();
     Config_getBool("QUIET") = true;
     Config_getBool("WARNINGS") = false;
-    Quorvex::parserManager = std::make_unique<ParserManager>();
-    bool first = true;
-    for (const char *name : {"c", "python", "fortran", "vhdl", "dbusxml", "tcl", "md"})
-    {
-      Quorvex::parserManager->registerParser(name, std::make_unique<NullParser>(), first);
-      first = false;
-    }
-    initDefaultExtensionMapping();
+    fuzzInitParsers();
     // aliases with and without arguments, so their expansion is reached too
     Quorvex::aliasDict.insert("S", "\\par Note:");
     Quorvex::aliasDict.insert("B{1}", "<b>\\1</b>");

@@ -51,12 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Config_getString("HTML_OUTPUT") = g_outDir.c_str();
     Config_getString("DOT_PATH") = "/nonexistent/";
     Config_getString("MSCGEN_PATH") = "/nonexistent/";
-    Quorvex::parserManager = std::make_unique<ParserManager>();
-    // code blocks are highlighted by the C-family highlighter
-    Quorvex::parserManager->registerParser("c", std::make_unique<CLanguageScanner>(), true);
-    for (const char *name : {"python", "fortran", "vhdl", "dbusxml", "tcl", "md"})
-      Quorvex::parserManager->registerParser(name, std::make_unique<NullParser>());
-    initDefaultExtensionMapping();
+    fuzzInitParsers("c", std::make_unique<CLanguageScanner>());
     setTranslator("English");
     Quorvex::aliasDict.insert("S", "\\par Note:");
     Quorvex::aliasDict.insert("B{1}", "<b>\\1</b>");

@@ -3,12 +3,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
 
 #include "cite.h"
 #include "config.h"
 #include "formula.h"
+#include "langmap.h"
 #include "membergroup.h"
+#include "parserintf.h"
 #include "quorvex.h"
 #include "reflist.h"
 #include "section.h"
@@ -23,6 +27,25 @@ inline void fuzzInitConfig()
     Config::instance()->init();
     done = true;
   }
+}
+
+/** A parser for every language the start-up code registers: \a real under \a name, and one
+ *  that reads nothing under every other name ("c" first, so the default); then the default
+ *  extension mapping. */
+inline void fuzzInitParsers(const char *name = nullptr,
+                            std::unique_ptr<ParserInterface> real = nullptr)
+{
+  Quorvex::parserManager = std::make_unique<ParserManager>();
+  bool first = true;
+  for (const char *n : {"c", "python", "fortran", "vhdl", "dbusxml", "tcl", "md"})
+  {
+    if (name != nullptr && strcmp(n, name) == 0)
+      Quorvex::parserManager->registerParser(n, std::move(real), first);
+    else
+      Quorvex::parserManager->registerParser(n, std::make_unique<NullParser>(), first);
+    first = false;
+  }
+  initDefaultExtensionMapping();
 }
 
 // The readers take NUL-terminated text: cut the input at its first NUL byte.

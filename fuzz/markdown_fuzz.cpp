@@ -19,15 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzzInitConfig();
     Config_getBool("QUIET") = true;
     Config_getBool("WARNINGS") = false;
-    Quorvex::parserManager = std::make_unique<ParserManager>();
-    bool first = true;
-    for (const char *name : {"c", "python", "fortran", "vhdl", "dbusxml", "tcl"})
-    {
-      Quorvex::parserManager->registerParser(name, std::make_unique<NullParser>(), first);
-      first = false;
-    }
-    Quorvex::parserManager->registerParser("md", std::make_unique<MarkdownFileParser>());
-    initDefaultExtensionMapping();
+    fuzzInitParsers("md", std::make_unique<MarkdownFileParser>());
     setTranslator("English");
     init = true;
   }

@@ -58,14 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Config_getBool("QUIET") = true;
     Config_getBool("WARNINGS") = false;
     Config_getList("PREDEFINED") = QStrList{"__cplusplus", "API=", "DECL(x)=x", "VERSION=3"};
-    Quorvex::parserManager = std::make_unique<ParserManager>();
-    bool first = true;
-    for (const char *name : {"c", "python", "fortran", "vhdl", "dbusxml", "tcl", "md"})
-    {
-      Quorvex::parserManager->registerParser(name, std::make_unique<NullParser>(), first);
-      first = false;
-    }
-    initDefaultExtensionMapping();
+    fuzzInitParsers();
     Quorvex::expandAsDefinedDict.insert("DECL");
     setPreIncludeReader(readInMemory);
     init = true;

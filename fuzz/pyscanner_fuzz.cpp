@@ -18,15 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzzInitConfig();
     Config_getBool("QUIET") = true;
     Config_getBool("WARNINGS") = false;
-    Quorvex::parserManager = std::make_unique<ParserManager>();
-    bool first = true;
-    for (const char *name : {"c", "fortran", "vhdl", "dbusxml", "tcl", "md"})
-    {
-      Quorvex::parserManager->registerParser(name, std::make_unique<NullParser>(), first);
-      first = false;
-    }
-    Quorvex::parserManager->registerParser("python", std::make_unique<PythonLanguageScanner>());
-    initDefaultExtensionMapping();
+    fuzzInitParsers("python", std::make_unique<PythonLanguageScanner>());
     setTranslator("English");
     init = true;
   }

@@ -66,15 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Config_getBool("QUIET") = true;
     Config_getBool("WARNINGS") = false;
     Config_getList("TCL_SUBST") = {"class=itcl::class", "def=proc"};
-    Quorvex::parserManager = std::make_unique<ParserManager>();
-    bool first = true;
-    for (const char *name : {"c", "python", "fortran", "vhdl", "dbusxml", "md"})
-    {
-      Quorvex::parserManager->registerParser(name, std::make_unique<NullParser>(), first);
-      first = false;
-    }
-    Quorvex::parserManager->registerParser("tcl", std::make_unique<TclLanguageScanner>());
-    initDefaultExtensionMapping();
+    fuzzInitParsers("tcl", std::make_unique<TclLanguageScanner>());
     setTranslator("English");
     init = true;
   }

@@ -20,15 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzzInitConfig();
     Config_getBool("QUIET") = true;
     Config_getBool("WARNINGS") = false;
-    Quorvex::parserManager = std::make_unique<ParserManager>();
-    bool first = true;
-    for (const char *name : {"c", "python", "fortran", "dbusxml", "tcl", "md"})
-    {
-      Quorvex::parserManager->registerParser(name, std::make_unique<NullParser>(), first);
-      first = false;
-    }
-    Quorvex::parserManager->registerParser("vhdl", std::make_unique<VHDLLanguageScanner>());
-    initDefaultExtensionMapping();
+    fuzzInitParsers("vhdl", std::make_unique<VHDLLanguageScanner>());
     setTranslator("English");
     init = true;
   }
