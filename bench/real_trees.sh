@@ -14,7 +14,7 @@
 # 0.5 GB; the doubled tree within 2.2 times the time of the single one.
 # With --exporters, each tree is also run with the HTML output off and the model exporters on
 # (XML, without and with XML_PROGRAMLISTING, and the XML run with listings on the doubled tree;
-# DocBook, on the single and the doubled tree):
+# DocBook, the Perl module and the definition file, each on the single and the doubled tree):
 # besides the run's figures (its peak memory is that of the whole run), it prints the seconds
 # of the export step and the doubled tree's export time as a ratio (goal: at most 2.2).
 # With --badinput, it also documents a tree of bad files at full size (a 50 MB file among them;
@@ -163,7 +163,7 @@ run() {
       n, w, u + s, u, s, m / 1024 }'
   echo "   warnings: $(grep -c -i 'warning:' "$dir/err.txt" || true)"
   # the seconds of the model exporters' steps, when they ran
-  EXPORT=$(awk '/^Spent [0-9.]+ seconds in Generating (XML|Docbook) output/ { s += $2 }
+  EXPORT=$(awk '/^Spent [0-9.]+ seconds in Generating (XML|Docbook|AutoGen DEF|Perl module) output/ { s += $2 }
     END { if (s) print s }' "$dir/out.txt")
   if [ -n "$EXPORT" ]; then echo "   export: $EXPORT s"; fi
   echo "   output files whose name holds a control character: $(find "$dir/out" -name '*[[:cntrl:]]*' -printf x | wc -c)"
@@ -324,6 +324,18 @@ tree() {
       awk -v a="$one" -v b="$EXPORT" 'BEGIN {
         printf "   doubled input: %.2f times the DocBook export time of the single tree (goal 2.2)\n", b / a }'
     fi
+    local other
+    for other in "Perl module:GENERATE_PERLMOD" "definition file:GENERATE_AUTOGEN_DEF"; do
+      local what=${other%%:*} option=${other#*:}
+      run "$name ${option,,}" "$src" "${opts}GENERATE_HTML = NO\n$option = YES\n"
+      one=$EXPORT
+      run "$name ${option,,} double" "$WORK/$name-twice/one $WORK/$name-twice/two" \
+        "${opts}GENERATE_HTML = NO\n$option = YES\n"
+      if [ -n "$one" ] && [ -n "$EXPORT" ]; then
+        awk -v a="$one" -v b="$EXPORT" -v w="$what" 'BEGIN {
+          printf "   doubled input: %.2f times the %s export time of the single tree (goal 2.2)\n", b / a, w }'
+      fi
+    done
   fi
   rm -rf "$WORK/$name-twice"
   if [ -n "$LATEX" ]; then latex_ratio "$name" "$src" "$opts"; fi
