@@ -32,8 +32,13 @@ public:
   static const MemberDef *getFlowMember();
   // not built yet: writes the flow chart of a VHDL process
   static void createFlowChart(const MemberDef *) {}
-  // not built yet: links VHDL component instances to the entities they instantiate
-  static void computeVhdlComponentRelations() {}
+  /** Makes every resolved component instance a relation between the entity it instantiates
+   *  and the entity of the architecture holding it, and an instantiation member of that
+   *  architecture. Configuration nodes bind first; an instance is bound once. */
+  static void computeVhdlComponentRelations();
+  /** Counts a further instance of \a ent in \a cd: its base-class name becomes "ent(2)",
+   *  then "ent(3)" and so on. */
+  static void addBaseClass(ClassDef *cd, ClassDef *ent);
 
   // --- configurations and bindings --------------------------------------------------------
 

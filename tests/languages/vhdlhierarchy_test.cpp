@@ -6,6 +6,11 @@
 #include <string>
 
 #include "arguments.h"
+#include "classdef.h"
+#include "collections.h"
+#include "memberdef.h"
+#include "membername.h"
+#include "quorvex.h"
 #include "vhdlparser.h"
 
 namespace
@@ -290,4 +295,155 @@ TEST_F(VhdlHierarchy, ABrokenBodyCostsTheNextFileNothing)
                   "  VARIABLE_SEC name='s' type='bit' line=5 body=5 kind=7\n");
       });
   EXPECT_NE(err.find("a.vhd:4: Warning: VHDL syntax error"), std::string::npos) << err;
+}
+
+/** Parses a design, makes a class of every design unit it holds, and reports the relations
+ *  and instantiation members that the component-relation pass gives them. */
+class VhdlRelations : public VhdlScannerTest
+{
+protected:
+  MemberNameSDict names{17}; // owns the members the pass makes; outlives the classes
+  ClassSDict dict{17};
+  std::vector<std::unique_ptr<ClassDef>> units;
+  std::string info; // what the pass wrote to standard error
+
+  void SetUp() override
+  {
+    VhdlScannerTest::SetUp();
+    getVhdlInstList().clear();
+    getVhdlConfiguration().clear();
+    Quorvex::classSDict = &dict;
+    Quorvex::memberNameSDict = &names;
+  }
+  void TearDown() override
+  {
+    getVhdlInstList().clear();
+    getVhdlConfiguration().clear();
+    Quorvex::classSDict = nullptr;
+    Quorvex::memberNameSDict = nullptr;
+    units.clear();
+    dict.clear();
+    names.clear();
+    VhdlScannerTest::TearDown();
+  }
+  void makeUnits(const Entry &root)
+  {
+    for (const auto &e : root.children())
+    {
+      if (e->section != Entry::CLASS_SEC || dict.find(e->name)) continue;
+      units.push_back(std::make_unique<ClassDef>("d.vhd", e->startLine, 1, e->name.data(),
+                                                 ClassDef::Class, nullptr, nullptr, false));
+      units.back()->setProtection(e->protection);
+      units.back()->setLanguage(SrcLangExt_VHDL);
+      dict.append(e->name, units.back().get());
+    }
+  }
+  /** One line per unit with base classes or members: its bases by their used names, then its
+   *  instantiation members as label:type. */
+  std::string relations(const std::string &text)
+  {
+    auto root = parse(text);
+    makeUnits(*root);
+    info = stderrOf([] { VhdlDocGen::computeVhdlComponentRelations(); });
+    std::string s;
+    for (const auto &u : units)
+    {
+      std::string line;
+      if (BaseClassList *bl = u->baseClasses())
+        for (BaseClassDef *b : *bl)
+          line += " base=" + b->usedName.str();
+      if (BaseClassList *sl = u->subClasses())
+        for (BaseClassDef *b : *sl)
+          line += " sub=" + b->classDef->name().str();
+      for (MemberName *mn : names)
+        for (MemberDef *md : *mn)
+          if (md->getClassDef() == u.get())
+            line += " " + md->name().str() + ":" +
+                    std::string(md->typeString() ? md->typeString() : "");
+      if (!line.empty()) s += u->name().str() + line + "\n";
+    }
+    return s;
+  }
+};
+
+TEST_F(VhdlRelations, InstancesMakeBaseClassesAndMembers)
+{
+  const VhdlCase cases[] = {
+      // a second and a third instance count on the one base-class entry
+      {"entity alu is end;\nentity top is end;\narchitecture rtl of top is\nbegin\n"
+       "  u1 : entity work.alu;\n  u2 : entity work.alu(rtl);\nend;",
+       "alu sub=top\ntop base=alu(2)\ntop::rtl u1:alu u2:alu\n"},
+      {"entity alu is end;\nentity top is end;\narchitecture rtl of top is\nbegin\n"
+       "  u1 : entity work.alu;\n  u2 : entity work.alu;\n  u3 : entity work.ALU;\nend;",
+       "alu sub=top\ntop base=alu(3)\ntop::rtl u1:alu u2:alu u3:alu\n"},
+      // itself: the member, no relation
+      {"entity e is end;\narchitecture a of e is\nbegin\n  u1 : entity work.e;\nend;",
+       "e::a u1:e\n"},
+      // a unit that is not there: the member keeps the instance's own type
+      {"entity top is end;\narchitecture rtl of top is\nbegin\n  u1 : entity work.gone;\nend;",
+       "top::rtl u1:work.gone\n"},
+      // a configuration specification for all instances of comp, in its own architecture only
+      {"entity alu is end;\nentity top is end;\nentity other is end;\n"
+       "architecture rtl of top is\n  component comp end component;\n"
+       "  for all : comp use entity work.alu(rtl);\nbegin\n"
+       "  u1 : comp port map (a);\n  u2 : component comp;\nend;\n"
+       "architecture rtl of other is\nbegin\n  u9 : comp port map (a);\nend;",
+       "alu sub=top\ntop base=alu(2)\ntop::rtl u1:alu u2:alu\nother::rtl u9:comp\n"},
+      // one that names its labels binds only those
+      {"entity alu is end;\nentity top is end;\n"
+       "architecture rtl of top is\n  component comp end component;\n"
+       "  for u1, U2 : comp use entity work.alu;\nbegin\n"
+       "  u1 : comp port map (a);\n  u2 : comp port map (a);\n  u3 : comp port map (a);\nend;",
+       "alu sub=top\ntop base=alu(2)\ntop::rtl u1:alu u2:alu u3:comp\n"},
+      // open binds nothing
+      {"entity alu is end;\nentity top is end;\n"
+       "architecture rtl of top is\n  component comp end component;\n"
+       "  for all : comp use open;\nbegin\n  u1 : comp port map (a);\nend;",
+       "top::rtl u1:comp\n"},
+      // a configuration declaration binds u1 of top's rtl; an instance of the configuration
+      // gets the configured entity
+      {"entity alu is end;\nentity top is end;\nentity tb is end;\n"
+       "architecture rtl of top is\nbegin\n  u1 : comp port map (a);\nend;\n"
+       "configuration cfg of top is for rtl for u1 : comp use entity work.alu; end for; "
+       "end for; end cfg;\n"
+       "architecture sim of tb is\nbegin\n  u9 : configuration work.cfg;\nend;",
+       "alu sub=top\ntop base=alu sub=tb\ntb base=top\ntop::rtl u1:alu\ntb::sim u9:top\n"},
+      // a configuration nothing declares leaves its instance without an entity
+      {"entity tb is end;\narchitecture sim of tb is\nbegin\n"
+       "  u8 : entity work.tb;\n  u9 : configuration work.nocfg;\nend;",
+       "tb::sim u8:tb u9:work.nocfg\n"},
+  };
+  for (const VhdlCase &c : cases)
+  {
+    EXPECT_EQ(relations(c.text), c.expected) << c.text;
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(VhdlRelations, InstancesInACircle)
+{
+  // the third instance walks the circle and reports it once; every relation is still made
+  EXPECT_EQ(relations("entity a is end;\nentity b is end;\nentity top is end;\n"
+                      "architecture r of a is\nbegin\n  u1 : entity work.b;\nend;\n"
+                      "architecture r of b is\nbegin\n  u2 : entity work.a;\nend;\n"
+                      "architecture r of top is\nbegin\n  u3 : entity work.a;\n"
+                      "  u4 : entity work.a;\nend;\n"),
+            "a base=b sub=b sub=top\nb base=a sub=a\ntop base=a(2)\na::r u1:b\nb::r u2:a\n"
+            "top::r u3:a u4:a\n");
+  size_t first = info.find("Possible recursive class relation");
+  ASSERT_NE(first, std::string::npos) << info;
+  EXPECT_EQ(info.find("Possible recursive class relation", first + 1), std::string::npos) << info;
+}
+
+TEST_F(VhdlRelations, EveryBoundInstanceIsReported)
+{
+  Config_getBool("QUIET") = true; // the lines are written whatever QUIET says
+  relations("entity alu is end;\nentity top is end;\n"
+            "architecture rtl of top is\n  component comp end component;\n"
+            "  for u1 : comp use entity work.alu;\nbegin\n"
+            "  b1 : block begin\n    u1 : comp port map (a);\n  end block;\n"
+            "  u2 : entity work.alu;\nend;");
+  EXPECT_EQ(info, "\n[d.vhd:8:Info: Elaborating entity alu for hierarchy comp::b1:u1]\n"
+                  "\n[d.vhd:10:Info: Elaborating entity alu for hierarchy work.alu::u2]\n");
 }
