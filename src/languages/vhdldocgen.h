@@ -52,8 +52,18 @@ public:
    *  architecture when one is given. "open" gives "open" and changes nothing, as does a text
    *  of fewer than two parts, whose result is empty. */
   static QCString parseForBinding(QCString &entity, QCString &arch);
-  // not built yet: writes the VHDL design overview page
-  static void writeOverview() {}
+  /** Writes HTML_OUTPUT/vhdl_design.dot, the graph of every entity with ports, and renders
+   *  it to HTML_OUTPUT/vhdl_design_overview.html with the graph tool. Nothing without an
+   *  entity. */
+  static void writeOverview();
+  /** \a s with the characters that end or open a quoted text or markup of the graph tool
+   *  ('"', '&', '\'', '<', '>') as entities; with \a lineEnds also line ends. */
+  static QCString escapeDotText(const QCString &s, bool lineEnds);
+  /** The graph tool: DOT_PATH followed by "dot". */
+  static QCString dotProgram();
+  /** The graph tool's arguments that render \a dotFile to the SVG file \a svgFile, each path
+   *  quoted for the shell. */
+  static QCString dotSvgArguments(const QCString &dotFile, const QCString &svgFile);
   // not built yet: adds the design overview and constraint-file tabs below the class list tab
   static void findConstraintFile(LayoutNavEntry *lne) { (void)lne; }
   // not built yet: writes a VHDL declaration section in place of the plain one
