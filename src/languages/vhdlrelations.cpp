@@ -36,6 +36,15 @@ ClassDef *exactClass(const QCString &name)
   return Quorvex::classSDict->find(name);
 }
 
+bool isDirectBase(ClassDef *cd, ClassDef *base)
+{
+  BaseClassList *bl = cd->baseClasses();
+  if (bl == nullptr) return false;
+  for (BaseClassDef *b : *bl)
+    if (b->classDef == base) return true;
+  return false;
+}
+
 void addInstance(ClassDef *classEntity, ClassDef *ar, ClassDef *cd, Entry *cur)
 {
   if (ar == nullptr) return;
@@ -45,7 +54,9 @@ void addInstance(ClassDef *classEntity, ClassDef *ar, ClassDef *cd, Entry *cur)
     // an entity that instantiates itself keeps its member but gets no relation
     if (classEntity != cd)
     {
-      if (cd->isBaseClass(classEntity, true, 0))
+      // only a direct entry can count a further instance; an entity that is a base further
+      // up (through another instance) still gets its own entry
+      if (isDirectBase(cd, classEntity))
         VhdlDocGen::addBaseClass(cd, classEntity);
       else
         cd->insertBaseClass(classEntity, classEntity->name().data(), Public, Normal, nullptr);
