@@ -5,16 +5,84 @@
 # -d time reports; with no output written that is the input phase), and the wall time, CPU
 # time and peak memory. With --double the same runs over two copies of the tree. Installs
 # ghdl-common when it is missing. A benchmark, not a test.
-# Usage: bench/vhdl_corpus.sh [--double] [quorvex binary]
+# With --synthetic N a generated design instead (see below).
+# Usage: bench/vhdl_corpus.sh [--double | --synthetic N] [quorvex binary]
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 . "$ROOT/bench/common.sh"
 DOUBLE=0
+SYNTHETIC=0
 if [ "${1:-}" = "--double" ]; then
   DOUBLE=1
   shift
+elif [ "${1:-}" = "--synthetic" ]; then
+  SYNTHETIC=${2:?--synthetic needs the number of entities}
+  shift 2
 fi
 bench_tools vhdl_corpus.sh "${1:-}"
+
+# --synthetic N: a generated design of N entities with four ports each, whose architectures
+# instantiate three other entities each (one directly, one through a component bound by a
+# configuration specification, one bound by a configuration declaration), run through the
+# input phase with the design overview on and a stand-in dot; prints the seconds of the
+# component relations and of the overview.
+if [ "$SYNTHETIC" -gt 0 ]; then
+  WORK=$(mktemp -d)
+  trap 'rm -rf "$WORK"' EXIT
+  mkdir -p "$WORK/src" "$WORK/bin" "$WORK/out/html"
+  printf '#!/bin/sh\nexit 0\n' > "$WORK/bin/dot"
+  chmod +x "$WORK/bin/dot"
+  awk -v n="$SYNTHETIC" -v dir="$WORK/src" 'BEGIN {
+    for (i = 0; i < n; i++) {
+      f = sprintf("%s/e%d.vhd", dir, i)
+      # only entities with higher numbers, so that the hierarchy has no circle; the last
+      # ones instantiate the entity that ends the chain
+      a = i + 1; b = i + 2; c = i + 3
+      if (a >= n) a = n; if (b >= n) b = n; if (c >= n) c = n
+      printf "entity e%d is\n  port (a, b : in bit; y : out bit; z : inout bit);\nend;\n", i > f
+      printf "architecture rtl of e%d is\n", i > f
+      printf "  component c%d port (a, b : in bit; y : out bit; z : inout bit); end component;\n", b > f
+      printf "  component d%d port (a, b : in bit; y : out bit; z : inout bit); end component;\n", c > f
+      printf "  for all : c%d use entity work.e%d(rtl);\nbegin\n", b, b > f
+      printf "  u1 : entity work.e%d(rtl) port map (a, b, y, z);\n", a > f
+      printf "  u2 : c%d port map (a, b, y, z);\n", b > f
+      printf "  u3 : d%d port map (a, b, y, z);\nend;\n", c > f
+      printf "configuration cfg%d of e%d is\n  for rtl\n    for u3 : d%d use entity work.e%d;\n    end for;\n  end for;\nend cfg%d;\n", i, i, c, c, i > f
+      close(f)
+    }
+    f = sprintf("%s/e%d.vhd", dir, n)
+    printf "entity e%d is\n  port (a, b : in bit; y : out bit; z : inout bit);\nend;\n", n > f
+    close(f)
+  }'
+  cat > "$WORK/cfg" <<CFG
+INPUT                = $WORK/src
+FILE_PATTERNS        = *.vhd
+OPTIMIZE_OUTPUT_VHDL = YES
+EXTRACT_ALL          = YES
+HAVE_DOT             = YES
+DOT_IMAGE_FORMAT     = svg
+DOT_PATH             = $WORK/bin/
+GENERATE_HTML        = NO
+HTML_OUTPUT          = $WORK/out/html
+GENERATE_LATEX       = NO
+GENERATE_RTF         = NO
+GENERATE_MAN         = NO
+GENERATE_XML         = NO
+GENERATE_DOCBOOK     = NO
+OUTPUT_DIRECTORY     = $WORK/out
+WARNINGS             = NO
+CFG
+  (cd "$WORK" && /usr/bin/time -f "%e %U %S %M" -o "$WORK/time" "$BIN" -d time "$WORK/cfg" \
+    > "$WORK/log" 2>&1) || echo "vhdl_corpus.sh: the run failed (status $?)"
+  rel=$(sed -n 's/^Spent \([0-9.]*\) seconds in Computing class relations.*/\1/p' "$WORK/log" | head -1)
+  ovw=$(sed -n 's/^Spent \([0-9.]*\) seconds in Writing the VHDL design overview.*/\1/p' "$WORK/log" | head -1)
+  read -r wall user sys mem < "$WORK/time"
+  echo "synthetic design: $SYNTHETIC entities, $(grep -c 'Info: Elaborating' "$WORK/log") bound instances"
+  echo "class relations: ${rel:-?} s, design overview: ${ovw:-?} s"
+  awk -v w="$wall" -v u="$user" -v s="$sys" -v m="$mem" \
+    'BEGIN { printf "wall %.2fs, cpu %.2fs, peak %d KB\n", w, u + s, m }'
+  exit 0
+fi
 
 if ! dpkg-query -W -f='${Status}' ghdl-common 2>/dev/null | grep -q "install ok installed"; then
   bash "$ROOT/scripts/deps.sh" ghdl-common || true

@@ -436,6 +436,6 @@ void parseInput()
   if (Config_getBool("OPTIMIZE_OUTPUT_VHDL") && Config_getBool("HAVE_DOT") &&
       Config_getEnum("DOT_IMAGE_FORMAT") == "svg")
   {
-    VhdlDocGen::writeOverview();
+    timedStep("Writing the VHDL design overview...\n", [] { VhdlDocGen::writeOverview(); });
   }
 }

@@ -32,10 +32,38 @@ public:
   static const MemberDef *getFlowMember();
   // not built yet: writes the flow chart of a VHDL process
   static void createFlowChart(const MemberDef *) {}
-  // not built yet: links VHDL component instances to the entities they instantiate
-  static void computeVhdlComponentRelations() {}
-  // not built yet: writes the VHDL design overview page
-  static void writeOverview() {}
+  /** Makes every resolved component instance a relation between the entity it instantiates
+   *  and the entity of the architecture holding it, and an instantiation member of that
+   *  architecture. Configuration nodes bind first; an instance is bound once. */
+  static void computeVhdlComponentRelations();
+  /** Counts a further instance of \a ent in \a cd: its base-class name becomes "ent(2)",
+   *  then "ent(3)" and so on. */
+  static void addBaseClass(ClassDef *cd, ClassDef *ent);
+
+  // --- configurations and bindings --------------------------------------------------------
+
+  /** Splits a configuration item "label : unit (architecture)": the result is the label,
+   *  \a entity becomes the unit without its library prefix and \a arch the architecture
+   *  when one is given. An item without ":" or with fewer than two parts gives an empty
+   *  result and changes nothing. */
+  static QCString parseForConfig(QCString &entity, QCString &arch);
+  /** Splits a binding indication "entity work.e(a)": the result is its kind ("entity",
+   *  "configuration"), \a entity becomes the unit without its library prefix and \a arch the
+   *  architecture when one is given. "open" gives "open" and changes nothing, as does a text
+   *  of fewer than two parts, whose result is empty. */
+  static QCString parseForBinding(QCString &entity, QCString &arch);
+  /** Writes HTML_OUTPUT/vhdl_design.dot, the graph of every entity with ports, and renders
+   *  it to HTML_OUTPUT/vhdl_design_overview.html with the graph tool. Nothing without an
+   *  entity. */
+  static void writeOverview();
+  /** \a s with the characters that end or open a quoted text or markup of the graph tool
+   *  ('"', '&', '\'', '<', '>') as entities; with \a lineEnds also line ends. */
+  static QCString escapeDotText(const QCString &s, bool lineEnds);
+  /** The graph tool: DOT_PATH followed by "dot". */
+  static QCString dotProgram();
+  /** The graph tool's arguments that render \a dotFile to the SVG file \a svgFile, each path
+   *  quoted for the shell. */
+  static QCString dotSvgArguments(const QCString &dotFile, const QCString &svgFile);
 
   // --- declaration sections and member headings -----------------------------------------
 
@@ -291,11 +319,40 @@ public:
   static QCString convertNameToFileName() { return QCString(); }
 
   // Node kinds of a flow chart, one bit each.
+  static constexpr int FLOW_IF = 2;
+  static constexpr int FLOW_ELSIF = 4;
+  static constexpr int FLOW_ELSE = 8;
+  static constexpr int FLOW_CASE = 16;
+  static constexpr int FLOW_WHEN = 32;
+  static constexpr int FLOW_EXIT = 64;
+  static constexpr int FLOW_END = 128;
+  static constexpr int FLOW_TEXT = 256;
+  static constexpr int FLOW_START = 512;
+  static constexpr int FLOW_ENDIF = 1024;
+  static constexpr int FLOW_FOR = 2048;
+  static constexpr int FLOW_WHILE = 4096;
+  static constexpr int FLOW_END_LOOP = 8192;
+  static constexpr int FLOW_END_CASE = 16384;
+  static constexpr int FLOW_VARIABLE = 32768;
+  static constexpr int FLOW_RETURN = 65536;
+  static constexpr int FLOW_LOOP = 131072;
+  static constexpr int FLOW_NEXT = 262144;
+  static constexpr int FLOW_EMPTY = 524288;
   static constexpr int FLOW_COMMENT = 1048576;
+  static constexpr int FLOW_BEGIN = 2097152;
+
+  // not built yet: closes the level that the last if, case, when or loop node opened
+  static void moveToPrevLevel() {}
+  // not built yet: appends a subprogram's parameters, one per line, to its start node's text
+  static void alignFuncProc(QCString &text, const ArgumentList *args, bool isFunc)
+  {
+    (void)text, (void)args, (void)isFunc;
+  }
+  // not built yet: draws the chart of the flow member and clears its nodes
+  static void writeFlowChart() {}
 
   // not built yet: adds a node of the given kind to the chart of the flow member
-  static void addFlowChart(int type, const char *text, const char *exp,
-                           const char *label = nullptr)
+  static void addFlowChart(int type, const char *text, const char *exp, const char *label = nullptr)
   {
     (void)type, (void)text, (void)exp, (void)label;
   }

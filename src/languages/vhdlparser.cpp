@@ -7,6 +7,7 @@
 #include "arguments.h"
 #include "commentscan.h"
 #include "entry.h"
+#include "memberdef.h"
 #include "message.h"
 #include "vhdldocgen.h"
 
@@ -111,6 +112,8 @@ void initVhdlParser()
   s.compSpec.resize(0);
   s.levelCounter = 0;
   s.yyLineNr = 1;
+  s.pendingLabel.resize(0);
+  s.outerP.clear();
   s.libUse.clear();
   s.entriesAtLine.clear();
   s.current = new Entry;
@@ -148,8 +151,8 @@ void newEntry()
   VhdlParserState &s = g_state;
   Entry *parent;
   uint64_t k = s.current->spec;
-  if (k == VhdlDocGen::ENTITY || k == VhdlDocGen::PACKAGE_BODY ||
-      k == VhdlDocGen::ARCHITECTURE || k == VhdlDocGen::PACKAGE)
+  if (k == VhdlDocGen::ENTITY || k == VhdlDocGen::PACKAGE_BODY || k == VhdlDocGen::ARCHITECTURE ||
+      k == VhdlDocGen::PACKAGE)
     parent = s.current_root;
   else if (s.lastCompound)
     parent = s.lastCompound;
@@ -175,8 +178,8 @@ bool isFuncProcProced()
          p == (int)VhdlDocGen::PROCESS;
 }
 
-void addVhdlType(const QCString &name, int startLine, int section, uint64_t spec,
-                 const char *args, const char *type, Protection prot)
+void addVhdlType(const QCString &name, int startLine, int section, uint64_t spec, const char *args,
+                 const char *type, Protection prot)
 {
   VhdlParserState &s = g_state;
   if (isFuncProcProced() || VhdlDocGen::getFlowMember()) return;
@@ -212,9 +215,8 @@ void addProto(const char *s1, const char *s2, const char *s3, const char *s4, co
               const char *s6)
 {
   VhdlParserState &s = g_state;
-  // the parameters of a subprogram in a generic list belong to that subprogram, which is
-  // recorded whole as a generic
-  if (s.parse_sec == 2) return;
+  // a parameter list after the word parameter in an interface subprogram (parse_sec 2) gives
+  // plain parameters of that subprogram, as any other parameter list does
   for (const QCString &n : splitNames(QCString(s2)))
   {
     auto arg = std::make_unique<Argument>();
@@ -281,7 +283,9 @@ void addCompInst(const char *n, const char *instName, const char *comp, int iLin
   e->exception = s.genLabels.lower();
   e->name = n;
   e->includeName = comp;
-  int p = s.genLabels.find('|');
+  // the path begins with "|" and the architecture's name; what follows are the enclosing
+  // blocks and generate statements
+  int p = s.genLabels.find('|', 1);
   if (p > 0)
   {
     e->write = s.genLabels.right(s.genLabels.length() - (uint)p);
@@ -298,6 +302,75 @@ void addCompInst(const char *n, const char *instName, const char *comp, int iLin
   delete s.current;
   s.current = new Entry;
   initEntry(s.current);
+}
+
+void addConfigureNode(const char *a, const char *b, bool, bool isLeaf, bool inlineConf)
+{
+  VhdlParserState &s = g_state;
+  if (VhdlDocGen::getFlowMember()) return;
+  QCString ent(a);
+  QCString arch;
+  VhdlDocGen::parseForConfig(ent, arch);
+  if (b)
+  {
+    ent = b;
+    VhdlDocGen::parseForBinding(ent, arch);
+  }
+  // The label path holds one label per enclosing block configuration: cut it back to this
+  // item's depth, so that a block that follows a component configuration or a deeper block
+  // at the same depth replaces the label before it instead of being lost.
+  int labels = 0;
+  int cut = -1;
+  for (uint i = 0; i < s.forL.length(); i++)
+  {
+    if (s.forL.at(i) != '|') continue;
+    if (labels == s.levelCounter)
+    {
+      cut = (int)i;
+      break;
+    }
+    labels++;
+  }
+  if (cut >= 0) s.forL = s.forL.left((uint)cut);
+  if (!isLeaf) pushLabel(s.forL, ent);
+  if (inlineConf) s.confName = s.lastCompound ? s.lastCompound->name : QCString("");
+  auto node = std::make_unique<VhdlConfNode>(a, b, s.confName.lower().data(), s.forL.lower().data(),
+                                             isLeaf);
+  node->level = s.levelCounter;
+  node->isInlineConf = inlineConf;
+  g_configL.push_back(std::move(node));
+}
+
+void createFlow()
+{
+  VhdlParserState &s = g_state;
+  const MemberDef *flow = VhdlDocGen::getFlowMember();
+  if (!flow || !s.tempEntry) return;
+  QCString text;
+  QCString endText;
+  if (s.currP == (int)VhdlDocGen::FUNCTION)
+  {
+    text = ":function( ";
+    FlowChart::alignFuncProc(text, s.tempEntry->argList.get(), true);
+    endText = "end function ";
+  }
+  else if (s.currP == (int)VhdlDocGen::PROCEDURE)
+  {
+    text = ":procedure (";
+    FlowChart::alignFuncProc(text, s.tempEntry->argList.get(), false);
+    endText = "end procedure";
+  }
+  else
+  {
+    text = ":process( " + s.tempEntry->args;
+    endText = "end process ";
+  }
+  text += ")";
+  text.prepend(flow->name());
+  FlowChart::addFlowChart(FlowChart::FLOW_START, text.data(), nullptr);
+  FlowChart::addFlowChart(FlowChart::FLOW_END, endText.data(), nullptr);
+  FlowChart::writeFlowChart();
+  s.currP = 0;
 }
 
 void pushLabel(QCString &label, const QCString &val)

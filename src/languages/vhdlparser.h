@@ -24,10 +24,10 @@ struct YYMM
 /** What the lexer tells the parser besides the token code. */
 struct VhdlContainer
 {
-  int yyLineNr = 1;   // line of the last identifier, keyword or newline
-  int iLine = 1;      // line of the last plain identifier, string, bit string or tool directive
-  QCString qstr;      // text of the last identifier, keyword or literal as written
-  QCString fileName;  // the file being parsed
+  int yyLineNr = 1;  // line of the last identifier, keyword or newline
+  int iLine = 1;     // line of the last plain identifier, string, bit string or tool directive
+  QCString qstr;     // text of the last identifier, keyword or literal as written
+  QCString fileName; // the file being parsed
   Entry *root = nullptr;
 };
 
@@ -69,7 +69,9 @@ struct VhdlParserState
   QCString forL;
   QCString compSpec;
   int levelCounter = 0;
-  int yyLineNr = 1; // line of the last component-instantiation keyword
+  int yyLineNr = 1;        // line of the last component-instantiation keyword
+  QCString pendingLabel;   // label of the concurrent statement being read, until taken
+  std::vector<int> outerP; // currP of the enclosing construct, one per open subprogram
   VhdlEntryList libUse;
   // the entries attached in this parse, by body line, in the order attached
   std::map<int, std::vector<Entry *>> entriesAtLine;
@@ -105,12 +107,17 @@ void attachVhdlEntry(Entry *parent, Entry *e);
 /** The entries attached in this parse whose body line is \a line, in the order attached. */
 const std::vector<Entry *> *vhdlEntriesAtLine(int line);
 bool isFuncProcProced();
-void addVhdlType(const QCString &name, int startLine, int section, uint64_t spec,
-                 const char *args, const char *type, Protection prot);
+void addVhdlType(const QCString &name, int startLine, int section, uint64_t spec, const char *args,
+                 const char *type, Protection prot);
 void addProto(const char *s1, const char *s2, const char *s3, const char *s4, const char *s5,
               const char *s6);
 void createFunction(const QCString &impure, uint64_t spec, const QCString &fname);
 void addCompInst(const char *n, const char *instName, const char *comp, int iLine);
+/** Records a configuration item: a block configuration, or a component configuration or
+ *  specification that binds instances. \a b is the binding's entity aspect, null for a block. */
+void addConfigureNode(const char *a, const char *b, bool, bool isLeaf, bool inlineConf);
+/** In flow mode, adds the start and end nodes of the chart of the body just read, and draws it. */
+void createFlow();
 void pushLabel(QCString &label, const QCString &val);
 QCString popLabel(QCString &q);
 

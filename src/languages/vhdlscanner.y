@@ -49,6 +49,8 @@ void beginUnit()
   s.currP = 0;
   s.parse_sec = 0;
   s.param_sec = 0;
+  s.outerP.clear();
+  s.pendingLabel.resize(0);
 }
 /** After a unit's entry was to be recorded: the open unit is the entry that was attached, and
  *  none when nothing was (a flow chart records no entries). */
@@ -112,6 +114,151 @@ QCString spaced(const QCString &a, const char *op, const QCString &b)
 {
   return a + op + b;
 }
+bool subprogRecorded();
+const char *orNull(const QCString &s)
+{
+  return s.isEmpty() ? nullptr : s.data();
+}
+bool inBody(int p)
+{
+  return p == (int)VhdlDocGen::FUNCTION || p == (int)VhdlDocGen::PROCEDURE ||
+         p == (int)VhdlDocGen::PROCESS;
+}
+/** The label of the concurrent statement being read; a construct that uses it takes it, so
+ *  that the statements inside it do not see it. */
+QCString takeLabel()
+{
+  QCString l = ps().pendingLabel;
+  ps().pendingLabel.resize(0);
+  return l;
+}
+/** One object of an interface list: a port or generic of an entity, a parameter of a
+ *  subprogram, nothing in a component. */
+void ifaceObject(const QCString &cls, const QCString &names, const QCString &mode,
+                 const QCString &subtype, const QCString &bus, const QCString &def)
+{
+  VhdlParserState &s = ps();
+  if (s.currP == (int)VhdlDocGen::COMPONENT) return;
+  if (s.currP == (int)VhdlDocGen::FUNCTION || s.currP == (int)VhdlDocGen::PROCEDURE)
+  {
+    if (!subprogRecorded()) return;
+    QCString d = def.isEmpty() ? def : " " + def;
+    addProto(orNull(cls), names.data(), orNull(mode), subtype.data(), orNull(bus), orNull(d));
+    return;
+  }
+  // a port list of a block declares nothing that is documented
+  if (s.currP == 0 && s.parse_sec == 0) return;
+  if (s.currP == (int)VhdlDocGen::GENERIC || s.parse_sec == 0)
+  {
+    QCString args = withDefault(subtype + bus, def);
+    addVhdlType(names, getVhdlCont()->iLine, Entry::VARIABLE_SEC, (uint64_t)s.currP, args.data(),
+                mode.data(), Public);
+  }
+}
+/** Whether a generic element other than an object is recorded: only in the generic list of
+ *  an entity or a package. */
+bool recordsGenericElement()
+{
+  int p = ps().currP;
+  return ps().parse_sec == 1 && p != (int)VhdlDocGen::COMPONENT &&
+         p != (int)VhdlDocGen::FUNCTION && p != (int)VhdlDocGen::PROCEDURE;
+}
+/** An interface subprogram starts; its parameters go to the working entry. The result is the
+ *  value of currP before it, which its end puts back. */
+int ifaceSubprogBegin(uint64_t kind, const QCString &purity, const QCString &name)
+{
+  VhdlParserState &s = ps();
+  int old = s.currP;
+  if (!recordsGenericElement())
+  {
+    // its parameters are nobody's
+    s.currP = 0;
+    return old;
+  }
+  s.currP = (int)kind;
+  createFunction(kind == VhdlDocGen::PROCEDURE ? name : purity, kind, name);
+  return old;
+}
+void ifaceSubprogEnd(int old, const QCString &name, const QCString &text)
+{
+  VhdlParserState &s = ps();
+  s.currP = old;
+  if (!recordsGenericElement()) return;
+  int line = std::max(getParsedLine(t_FUNCTION), getParsedLine(t_PROCEDURE));
+  addVhdlType(name, line, Entry::VARIABLE_SEC, VhdlDocGen::GENERIC, text.data(), nullptr, Public);
+}
+/** A subprogram specification starts: a subprogram declared inside another subprogram or a
+ *  process makes no entry. */
+bool subprogBegin(uint64_t kind)
+{
+  VhdlParserState &s = ps();
+  bool nested = inBody(s.currP);
+  s.outerP.push_back(s.currP);
+  s.currP = (int)kind;
+  return !nested;
+}
+bool subprogRecorded()
+{
+  VhdlParserState &s = ps();
+  return s.outerP.empty() || !inBody(s.outerP.back());
+}
+/** A subprogram is declared or its body begins: its entry is attached (no entries in flow
+ *  mode). An instantiation "is new" makes an entry of its own instead. */
+void subprogAttach()
+{
+  if (!subprogRecorded()) return;
+  if (!VhdlDocGen::getFlowMember()) newEntry();
+}
+/** A subprogram declaration or body ends: what enclosed it is being read again. */
+void subprogEnd()
+{
+  VhdlParserState &s = ps();
+  if (s.outerP.empty())
+  {
+    s.currP = 0;
+    return;
+  }
+  s.currP = s.outerP.back();
+  s.outerP.pop_back();
+}
+/** The flow-chart nodes after a body's declarative part. */
+void flowBegin(const QCString &decls)
+{
+  if (!decls.isEmpty()) FlowChart::addFlowChart(FlowChart::FLOW_VARIABLE, decls.data(), nullptr, nullptr);
+  FlowChart::addFlowChart(FlowChart::FLOW_BEGIN, "BEGIN", nullptr, nullptr);
+}
+void flowText(int kind, const QCString &text, const char *exp = nullptr, const char *label = nullptr)
+{
+  FlowChart::addFlowChart(kind, text.data(), exp, label);
+}
+/** A process ends: it becomes an entry named by its label, or numbered. */
+void processEnd(const QCString &label, const QCString &sens)
+{
+  VhdlParserState &s = ps();
+  s.tempEntry = s.current;
+  s.currP = 0;
+  createFunction(s.currName, VhdlDocGen::PROCESS, sens);
+  createFlow();
+  s.currName.resize(0);
+  bool flow = VhdlDocGen::getFlowMember() != nullptr;
+  Entry *e = s.current;
+  if (!label.isEmpty())
+    e->name = label;
+  else if (!flow)
+    e->name = VhdlDocGen::getProcessNumber();
+  e->endBodyLine = getVhdlCont()->yyLineNr;
+  s.tempEntry = e;
+  if (!flow) newEntry();
+  if (!label.isEmpty()) s.currName = label;
+}
+/** A component instantiation: recorded in the run's instance list. */
+void compInst(const QCString &unit, const char *how)
+{
+  VhdlParserState &s = ps();
+  addCompInst(s.pendingLabel.lower().data(), unit.lower().data(), how, s.yyLineNr);
+}
+// the entity aspect of the last binding indication, without its maps
+QCString g_aspect;
 } // namespace
 }
 
@@ -330,6 +477,7 @@ arch_start: t_ARCHITECTURE t_Identifier t_OF t_Identifier t_IS
               $$.qstr = $4.qstr + "::" + $2.qstr;
               beginUnit();
               ps().genLabels.resize(0);
+              ps().forL.resize(0);
               pushLabel(ps().genLabels, $2.qstr);
               ps().lastCompound = getCurrentVhdlEntry();
               addVhdlType($$.qstr, getParsedLine(t_ARCHITECTURE), Entry::CLASS_SEC,
@@ -445,7 +593,12 @@ config_decl_item: use_clause
                 | group_decl
 ;
 
-block_config: t_FOR name use_clauses_opt config_items_opt t_END t_FOR t_Semicolon
+block_config: t_FOR name
+              {
+                addConfigureNode($2.qstr.data(), nullptr, false, false, false);
+                ps().levelCounter++;
+              }
+              use_clauses_opt config_items_opt { ps().levelCounter--; } t_END t_FOR t_Semicolon
               { $$.qstr = "for " + $2.qstr; }
             | t_FOR error t_END t_FOR t_Semicolon
 ;
@@ -462,14 +615,23 @@ config_item: block_config
            | comp_config
 ;
 
-comp_config: t_FOR comp_spec binding_opt block_config_opt t_END t_FOR t_Semicolon
+comp_config: t_FOR comp_spec binding_opt
+             {
+               if (!$3.qstr.isEmpty() && !g_aspect.isEmpty())
+                 addConfigureNode(ps().compSpec.data(), g_aspect.data(), false, true, false);
+             }
+             block_config_opt t_END t_FOR t_Semicolon
 ;
 
 block_config_opt: %empty
                 | block_config
 ;
 
-comp_spec: inst_list t_Colon name { $$.qstr = $1.qstr + ":" + $3.qstr; }
+comp_spec: inst_list t_Colon name
+           {
+             $$.qstr = $1.qstr + ":" + $3.qstr;
+             ps().compSpec = $$.qstr;
+           }
 ;
 
 inst_list: id_list
@@ -483,12 +645,13 @@ binding_opt: %empty { $$.qstr = ""; }
 
 binding_ind: t_USE entity_aspect gen_map_opt port_map_opt
              {
+               g_aspect = $2.qstr;
                $$.qstr = "use " + $2.qstr;
                if (!$3.qstr.isEmpty()) $$.qstr += " " + $3.qstr;
                if (!$4.qstr.isEmpty()) $$.qstr += " " + $4.qstr;
              }
-           | gen_map port_map_opt { $$.qstr = $1.qstr + " " + $2.qstr; }
-           | port_map
+           | gen_map port_map_opt { g_aspect.resize(0); $$.qstr = $1.qstr + " " + $2.qstr; }
+           | port_map { g_aspect.resize(0); }
 ;
 
 entity_aspect: t_ENTITY name { $$.qstr = "entity " + $2.qstr; }
@@ -499,8 +662,8 @@ entity_aspect: t_ENTITY name { $$.qstr = "entity " + $2.qstr; }
 
 /* ---- declarations ------------------------------------------------------------------------- */
 
-decl_items_opt: %empty
-              | decl_items_opt decl_item
+decl_items_opt: %empty { $$.qstr = ""; }
+              | decl_items_opt decl_item { $$.qstr = $1.qstr; }
 ;
 
 /* a generate body's declarations; its first item tells them from its statements */
@@ -811,8 +974,15 @@ group_member: name
             | t_CharacterLit
 ;
 
-config_spec: t_FOR comp_spec binding_ind t_Semicolon
-           | t_FOR comp_spec binding_ind t_Semicolon t_END t_FOR t_Semicolon
+config_spec: config_spec_head
+           | config_spec_head t_END t_FOR t_Semicolon
+;
+
+config_spec_head: t_FOR comp_spec binding_ind t_Semicolon
+                  {
+                    if (!g_aspect.isEmpty())
+                      addConfigureNode($2.qstr.data(), g_aspect.data(), false, false, true);
+                  }
 ;
 
 disconnect_spec: t_DISCONNECT inst_list t_Colon name t_AFTER expr t_Semicolon
@@ -825,32 +995,53 @@ subprog_spec: procedure_spec
 ;
 
 procedure_spec: procedure_head subprog_generics param_part_opt
-                { $$.qstr = $1.qstr + $2.qstr + $3.qstr; }
+                {
+                  $$.qstr = $1.qstr + $2.qstr + $3.qstr;
+                }
 ;
 
 procedure_head: t_PROCEDURE designator
                 {
                   $$.qstr = "procedure " + $2.qstr;
-                  ps().currP = (int)VhdlDocGen::PROCEDURE;
+                  if (subprogBegin(VhdlDocGen::PROCEDURE))
+                  {
+                    createFunction($2.qstr, VhdlDocGen::PROCEDURE, QCString(""));
+                    ps().tempEntry = getCurrentVhdlEntry();
+                  }
                 }
 ;
 
 function_spec: function_head subprog_generics param_part_opt t_RETURN name
-               { $$.qstr = $1.qstr + $2.qstr + $3.qstr + " return " + $5.qstr; }
+               {
+                 $$.qstr = $1.qstr + $2.qstr + $3.qstr + " return " + $5.qstr;
+                 if (subprogRecorded())
+                 {
+                   ps().tempEntry = getCurrentVhdlEntry();
+                   ps().tempEntry->type = $5.qstr;
+                 }
+               }
              | function_head subprog_generics param_part_opt
-               { $$.qstr = $1.qstr + $2.qstr + $3.qstr; }
+               {
+                 $$.qstr = $1.qstr + $2.qstr + $3.qstr;
+                 if (subprogRecorded()) ps().tempEntry = getCurrentVhdlEntry();
+               }
 ;
 
 function_head: function_kw designator
                {
                  $$.qstr = $1.qstr + " " + $2.qstr;
-                 ps().currP = (int)VhdlDocGen::FUNCTION;
+                 if (subprogBegin(VhdlDocGen::FUNCTION))
+                 {
+                   QCString purity = $1.itype == 1 ? QCString("pure")
+                                     : $1.itype == 2 ? QCString("impure") : QCString();
+                   createFunction(purity, VhdlDocGen::FUNCTION, $2.qstr);
+                 }
                }
 ;
 
-function_kw: t_FUNCTION { $$.qstr = "function"; }
-           | t_PURE t_FUNCTION { $$.qstr = "pure function"; }
-           | t_IMPURE t_FUNCTION { $$.qstr = "impure function"; }
+function_kw: t_FUNCTION { $$.qstr = "function"; $$.itype = 0; }
+           | t_PURE t_FUNCTION { $$.qstr = "pure function"; $$.itype = 1; }
+           | t_IMPURE t_FUNCTION { $$.qstr = "impure function"; $$.itype = 2; }
 ;
 
 designator: t_Identifier
@@ -875,12 +1066,25 @@ param_list: param_open iface_list t_RightParen
 param_open: t_LeftParen { ps().param_sec = 2; }
 ;
 
-subprog_decl: subprog_spec t_Semicolon { ps().currP = 0; }
+subprog_decl: subprog_spec t_Semicolon { subprogAttach(); subprogEnd(); }
 ;
 
-subprog_body: subprog_spec t_IS decl_items_opt t_BEGIN seq_stmts_opt t_END subprog_end_tail t_Semicolon
-              { ps().currP = 0; }
-            | subprog_spec t_IS error t_END subprog_end_tail t_Semicolon { ps().currP = 0; }
+subprog_body: subprog_spec t_IS decl_items_opt t_BEGIN { subprogAttach(); flowBegin($3.qstr); } seq_stmts_opt t_END
+              subprog_end_tail t_Semicolon
+              {
+                VhdlParserState &s = ps();
+                if (subprogRecorded() && s.tempEntry)
+                {
+                  s.tempEntry->endBodyLine = getVhdlCont()->yyLineNr;
+                  createFlow();
+                }
+                subprogEnd();
+              }
+            | subprog_spec t_IS error t_END subprog_end_tail t_Semicolon
+              {
+                subprogAttach();
+                subprogEnd();
+              }
 ;
 
 subprog_end_tail: opt_id
@@ -892,7 +1096,13 @@ subprog_end_tail: opt_id
 
 subprog_inst: subprog_spec t_IS t_NEW name signature_opt gen_map_opt t_Semicolon
               {
-                ps().currP = 0;
+                subprogEnd();
+                if (!inBody(ps().currP))
+                {
+                  // the specification's parameters are not the instance's
+                  getCurrentVhdlEntry()->reset();
+                  initEntry(getCurrentVhdlEntry());
+                }
                 QCString t = " is new " + $4.qstr + $5.qstr;
                 if (!$6.qstr.isEmpty()) t += " " + $6.qstr;
                 int line = getParsedLine(t_FUNCTION);
@@ -903,7 +1113,15 @@ subprog_inst: subprog_spec t_IS t_NEW name signature_opt gen_map_opt t_Semicolon
                 addVhdlType(name, line, Entry::VARIABLE_SEC, VhdlDocGen::INSTANTIATION,
                             "function", t.data(), Public);
               }
-            | subprog_spec t_IS t_NEW error t_Semicolon { ps().currP = 0; }
+            | subprog_spec t_IS t_NEW error t_Semicolon
+              {
+                subprogEnd();
+                if (!inBody(ps().currP))
+                {
+                  getCurrentVhdlEntry()->reset();
+                  initEntry(getCurrentVhdlEntry());
+                }
+              }
 ;
 
 /* ---- generic and port clauses outside entities, interface lists ----------------------------- */
@@ -936,11 +1154,20 @@ iface_list: iface_elem
 ;
 
 iface_elem: iface_object
-          | t_TYPE t_Identifier { $$.qstr = "type " + $2.qstr; }
+          | t_TYPE t_Identifier
+            {
+              $$.qstr = "type " + $2.qstr;
+              if (recordsGenericElement())
+                addVhdlType($2.qstr, getVhdlCont()->iLine, Entry::VARIABLE_SEC,
+                            (uint64_t)ps().currP, "type", nullptr, Public);
+            }
           | t_PACKAGE t_Identifier t_IS t_NEW name gen_map_opt
             {
               $$.qstr = "package " + $2.qstr + " is new " + $5.qstr;
               if (!$6.qstr.isEmpty()) $$.qstr += "( ... )";
+              if (recordsGenericElement())
+                addVhdlType($2.qstr, getParsedLine(t_PACKAGE), Entry::VARIABLE_SEC,
+                            VhdlDocGen::GENERIC, $$.qstr.data(), nullptr, Public);
             }
           | iface_subprog
 ;
@@ -950,11 +1177,13 @@ iface_object: iface_class id_list t_Colon mode_opt subtype_ind bus_opt default_o
                 $$.qstr = $1.qstr + ($1.qstr.isEmpty() ? "" : " ") + $2.qstr + ":" + $4.qstr +
                           ($4.qstr.isEmpty() ? "" : " ") + $5.qstr + $6.qstr +
                           ($7.qstr.isEmpty() ? "" : " ") + $7.qstr;
+                ifaceObject($1.qstr, $2.qstr, $4.qstr, $5.qstr, $6.qstr, $7.qstr);
               }
             | id_list t_Colon mode_opt subtype_ind bus_opt default_opt
               {
                 $$.qstr = $1.qstr + ":" + $3.qstr + ($3.qstr.isEmpty() ? "" : " ") + $4.qstr +
                           $5.qstr + ($6.qstr.isEmpty() ? "" : " ") + $6.qstr;
+                ifaceObject(QCString(), $1.qstr, $3.qstr, $4.qstr, $5.qstr, $6.qstr);
               }
 ;
 
@@ -976,19 +1205,47 @@ bus_opt: %empty { $$.qstr = ""; }
        | t_BUS { $$.qstr = " bus"; }
 ;
 
-iface_subprog: t_PROCEDURE designator iface_params subprog_default
-               { $$.qstr = "procedure " + $2.qstr + $3.qstr + $4.qstr; }
-             | function_kw designator iface_params t_RETURN name subprog_default
-               { $$.qstr = $1.qstr + " " + $2.qstr + $3.qstr + " return " + $5.qstr + $6.qstr; }
+iface_subprog: iface_proc_head iface_params subprog_default
+               {
+                 $$.qstr = $1.qstr + $2.qstr + $3.qstr;
+                 ifaceSubprogEnd($1.itype, $1.qstr.right($1.qstr.length() - 10), $$.qstr);
+               }
+             | iface_func_head iface_params t_RETURN name subprog_default
+               {
+                 $$.qstr = $1.qstr + $2.qstr + " return " + $4.qstr + $5.qstr;
+                 int blank = $1.qstr.findRev(' ');
+                 ifaceSubprogEnd($1.itype, $1.qstr.right($1.qstr.length() - (uint)blank - 1),
+                                 $$.qstr);
+               }
+;
+
+iface_proc_head: t_PROCEDURE designator
+                 {
+                   $$.qstr = "procedure " + $2.qstr;
+                   $$.itype = ifaceSubprogBegin(VhdlDocGen::PROCEDURE, QCString(), $2.qstr);
+                 }
+;
+
+iface_func_head: function_kw designator
+                 {
+                   $$.qstr = $1.qstr + " " + $2.qstr;
+                   QCString purity = $1.itype == 1 ? QCString("pure")
+                                     : $1.itype == 2 ? QCString("impure") : QCString();
+                   $$.itype = ifaceSubprogBegin(VhdlDocGen::FUNCTION, purity, $2.qstr);
+                 }
 ;
 
 iface_params: %empty { $$.qstr = ""; }
             | t_LeftParen iface_list t_RightParen { $$.qstr = " (" + $2.qstr + ")"; }
             | iface_param_kw t_LeftParen iface_list t_RightParen
-              { ps().parse_sec = 1; $$.qstr = " parameter (" + $3.qstr + ")"; }
+              {
+                // the rest of the generic list is still generic
+                ps().parse_sec = $1.itype;
+                $$.qstr = " parameter (" + $3.qstr + ")";
+              }
 ;
 
-iface_param_kw: t_PARAMETER { ps().parse_sec = 2; }
+iface_param_kw: t_PARAMETER { $$.itype = ps().parse_sec; ps().parse_sec = 2; }
 ;
 
 subprog_default: %empty { $$.qstr = ""; }
@@ -1061,7 +1318,8 @@ conc_stmts_opt: %empty
               | conc_stmts_opt conc_stmt
 ;
 
-conc_stmt: t_Identifier t_Colon labeled_conc
+conc_stmt: t_Identifier t_Colon { ps().pendingLabel = $1.qstr; } labeled_conc
+           { ps().pendingLabel.resize(0); }
          | unlabeled_conc
          | t_ToolDir
 ;
@@ -1139,16 +1397,26 @@ selected_waveforms: waveform t_WHEN choices { $$.qstr = $1.qstr + " when " + $3.
                     { $$.qstr = $1.qstr + ", " + $3.qstr + " when " + $5.qstr; }
 ;
 
-process_stmt: process_head sensitivity_opt is_opt decl_items_opt t_BEGIN seq_stmts_opt t_END
-              postponed_opt t_PROCESS opt_id t_Semicolon
-              { ps().currP = 0; }
+process_stmt: process_head sensitivity_opt is_opt decl_items_opt t_BEGIN { flowBegin($4.qstr); }
+              seq_stmts_opt t_END postponed_opt t_PROCESS opt_id t_Semicolon
+              { processEnd($1.qstr, $2.qstr); }
             | process_head sensitivity_opt is_opt error t_END postponed_opt t_PROCESS opt_id
               t_Semicolon
               { ps().currP = 0; }
 ;
 
-process_head: t_PROCESS { ps().currP = (int)VhdlDocGen::PROCESS; }
-            | t_POSTPONED t_PROCESS { ps().currP = (int)VhdlDocGen::PROCESS; }
+process_head: process_kw
+              {
+                VhdlParserState &s = ps();
+                $$.qstr = takeLabel();
+                s.currP = (int)VhdlDocGen::PROCESS;
+                s.outerP.clear();
+                s.current->startLine = s.current->bodyLine = getVhdlCont()->yyLineNr;
+              }
+;
+
+process_kw: t_PROCESS
+          | t_POSTPONED t_PROCESS
 ;
 
 postponed_opt: %empty
@@ -1164,8 +1432,9 @@ name_list: name
          | name_list t_Comma name { $$.qstr = $1.qstr + "," + $3.qstr; }
 ;
 
-block_stmt: t_BLOCK guard_opt is_opt block_header decl_items_opt t_BEGIN conc_stmts_opt t_END
-            t_BLOCK opt_id t_Semicolon
+block_stmt: t_BLOCK { pushLabel(ps().genLabels, takeLabel()); } guard_opt is_opt block_header
+            decl_items_opt t_BEGIN conc_stmts_opt t_END t_BLOCK opt_id t_Semicolon
+            { popLabel(ps().genLabels); }
 ;
 
 guard_opt: %empty
@@ -1185,10 +1454,20 @@ block_ports: %empty
            | port_clause port_map t_Semicolon
 ;
 
-comp_inst: name inst_maps t_Semicolon
-         | t_COMPONENT name inst_maps_opt t_Semicolon
-         | t_ENTITY name inst_maps_opt t_Semicolon
-         | t_CONFIGURATION name inst_maps_opt t_Semicolon
+comp_inst: name { ps().yyLineNr = getVhdlCont()->iLine; } inst_maps t_Semicolon
+           { compInst($1.qstr, nullptr); }
+         | inst_kw inst_unit inst_maps_opt t_Semicolon { compInst($2.qstr, $1.qstr.data()); }
+;
+
+inst_kw: t_COMPONENT { $$.qstr = "component"; ps().yyLineNr = getVhdlCont()->iLine; }
+       | t_ENTITY { $$.qstr = "entity"; ps().yyLineNr = getVhdlCont()->iLine; }
+       | t_CONFIGURATION { $$.qstr = "configuration"; ps().yyLineNr = getVhdlCont()->iLine; }
+;
+
+/* a unit named by an instantiation, with the architecture of an entity in parentheses */
+inst_unit: sel_name
+         | sel_name t_LeftParen t_Identifier t_RightParen
+           { $$.qstr = $1.qstr + " (" + $3.qstr + ")"; }
 ;
 
 inst_maps_opt: %empty
@@ -1209,17 +1488,22 @@ gen_body: conc_stmts_opt
 alt_end: opt_id t_Semicolon
 ;
 
-for_generate: t_FOR t_Identifier t_IN discrete_range t_GENERATE gen_body t_END t_GENERATE opt_id
-              t_Semicolon
-            | t_FOR t_Identifier t_IN discrete_range t_GENERATE gen_body t_END alt_end t_END
-              t_GENERATE opt_id t_Semicolon
+for_generate: for_gen_head gen_body t_END t_GENERATE opt_id t_Semicolon
+              { popLabel(ps().genLabels); }
+            | for_gen_head gen_body t_END alt_end t_END t_GENERATE opt_id t_Semicolon
+              { popLabel(ps().genLabels); }
 ;
 
-if_generate: if_gen_list t_END t_GENERATE opt_id t_Semicolon
+for_gen_head: t_FOR { pushLabel(ps().genLabels, takeLabel()); } t_Identifier t_IN discrete_range
+              t_GENERATE
+;
+
+if_generate: if_gen_list t_END t_GENERATE opt_id t_Semicolon { popLabel(ps().genLabels); }
            | if_gen_list t_END alt_end t_END t_GENERATE opt_id t_Semicolon
+             { popLabel(ps().genLabels); }
 ;
 
-if_gen_list: t_IF gen_condition t_GENERATE gen_body
+if_gen_list: t_IF { pushLabel(ps().genLabels, takeLabel()); } gen_condition t_GENERATE gen_body
            | if_gen_list if_gen_alt
            | if_gen_list t_END alt_end if_gen_alt
 ;
@@ -1233,10 +1517,13 @@ gen_condition: expr
              | t_Identifier t_Colon expr
 ;
 
-case_generate: t_CASE expr t_GENERATE case_gen_list t_END t_GENERATE opt_id t_Semicolon
-             | t_CASE expr t_GENERATE case_gen_list t_END alt_end t_END t_GENERATE opt_id
+case_generate: case_gen_kw expr t_GENERATE case_gen_list t_END t_GENERATE opt_id t_Semicolon
+             | case_gen_kw expr t_GENERATE case_gen_list t_END alt_end t_END t_GENERATE opt_id
                t_Semicolon
-             | t_CASE expr t_GENERATE error t_END t_GENERATE opt_id t_Semicolon
+             | case_gen_kw expr t_GENERATE error t_END t_GENERATE opt_id t_Semicolon
+;
+
+case_gen_kw: t_CASE { takeLabel(); }
 ;
 
 case_gen_list: case_gen_alt
@@ -1249,7 +1536,7 @@ case_gen_alt: t_WHEN choices t_Arrow gen_body
 ;
 
 /* the text of one process, read for its flow chart */
-procs_stat: t_Identifier t_Colon process_stmt
+procs_stat: t_Identifier t_Colon { ps().pendingLabel = $1.qstr; } process_stmt
           | process_stmt
 ;
 
@@ -1259,25 +1546,38 @@ seq_stmts_opt: %empty
              | seq_stmts_opt seq_stmt
 ;
 
-seq_stmt: t_Identifier t_Colon unlabeled_seq { $$.qstr = $1.qstr + ":" + $3.qstr; }
+seq_stmt: t_Identifier t_Colon { ps().lab = $1.qstr; } unlabeled_seq
+          {
+            $$.qstr = $1.qstr + ":" + $4.qstr;
+            ps().lab.resize(0);
+          }
         | unlabeled_seq
         | t_ToolDir
 ;
 
-unlabeled_seq: wait_stmt
-             | assertion_stmt
-             | report_stmt
-             | signal_assign_stmt
-             | variable_assign_stmt
-             | selected_assign_stmt
-             | name t_Semicolon { $$.qstr = $1.qstr + ";"; }
+/* in flow mode every statement is a node of the chart, a labelled one as an unlabelled one */
+unlabeled_seq: wait_stmt { flowText(FlowChart::FLOW_TEXT, $1.qstr); }
+             | assertion_stmt { flowText(FlowChart::FLOW_TEXT, $1.qstr); }
+             | report_stmt { flowText(FlowChart::FLOW_TEXT, $1.qstr); }
+             | signal_assign_stmt { flowText(FlowChart::FLOW_TEXT, $1.qstr); }
+             | variable_assign_stmt { flowText(FlowChart::FLOW_TEXT, $1.qstr); }
+             | selected_assign_stmt { flowText(FlowChart::FLOW_TEXT, $1.qstr); }
+             | name t_Semicolon
+               {
+                 $$.qstr = $1.qstr + ";";
+                 flowText(FlowChart::FLOW_TEXT, $$.qstr);
+               }
              | if_stmt
              | case_stmt
              | loop_stmt
              | next_stmt
              | exit_stmt
-             | return_stmt
-             | t_NULL t_Semicolon { $$.qstr = "null;"; }
+             | return_stmt { flowText(FlowChart::FLOW_RETURN, $1.qstr); }
+             | t_NULL t_Semicolon
+               {
+                 $$.qstr = "null;";
+                 flowText(FlowChart::FLOW_TEXT, $$.qstr);
+               }
 ;
 
 wait_stmt: t_WAIT wait_on_opt wait_until_opt wait_for_opt t_Semicolon
@@ -1347,19 +1647,39 @@ selected_assign_stmt: t_WITH expr t_SELECT q_opt target t_LESym delay_opt select
                       { $$.qstr = "with " + $2.qstr + " select" + $4.qstr + " " + $5.qstr + " := " + $7.qstr + ";"; }
 ;
 
-if_stmt: t_IF expr t_THEN seq_stmts_opt elsif_list else_opt t_END t_IF opt_id t_Semicolon
+if_stmt: t_IF expr t_THEN { flowText(FlowChart::FLOW_IF, QCString(), ("if " + $2.qstr).data()); }
+         seq_stmts_opt elsif_list else_opt t_END t_IF
+         {
+           FlowChart::moveToPrevLevel();
+           flowText(FlowChart::FLOW_ENDIF, QCString());
+         }
+         opt_id t_Semicolon
          { $$.qstr = "if " + $2.qstr; }
 ;
 
 elsif_list: %empty
-          | elsif_list t_ELSIF expr t_THEN seq_stmts_opt
+          | elsif_list t_ELSIF expr t_THEN
+            { flowText(FlowChart::FLOW_ELSIF, QCString(), ("elsif " + $3.qstr).data()); }
+            seq_stmts_opt
 ;
 
 else_opt: %empty
-        | t_ELSE seq_stmts_opt
+        | t_ELSE { flowText(FlowChart::FLOW_ELSE, QCString()); } seq_stmts_opt
 ;
 
-case_stmt: t_CASE q_opt expr t_IS case_alts t_END t_CASE q_opt opt_id t_Semicolon
+case_stmt: t_CASE q_opt expr t_IS
+           {
+             // a labelled case closes without a text
+             $$.itype = ps().lab.isEmpty() ? 0 : 1;
+             ps().lab.resize(0);
+             flowText(FlowChart::FLOW_CASE, QCString(), ("case " + $2.qstr + $3.qstr).data());
+           }
+           case_alts t_END t_CASE
+           {
+             FlowChart::moveToPrevLevel();
+             flowText(FlowChart::FLOW_END_CASE, $5.itype ? QCString() : QCString("end case"));
+           }
+           q_opt opt_id t_Semicolon
            { $$.qstr = "case " + $2.qstr + $3.qstr; }
          | t_CASE error t_END t_CASE q_opt opt_id t_Semicolon
 ;
@@ -1368,22 +1688,61 @@ case_alts: case_alt
          | case_alts case_alt
 ;
 
-case_alt: t_WHEN choices t_Arrow seq_stmts_opt
+case_alt: t_WHEN choices t_Arrow
+          { flowText(FlowChart::FLOW_WHEN, $2.qstr, ("when " + $2.qstr + "=> ").data()); }
+          seq_stmts_opt
+          { FlowChart::moveToPrevLevel(); }
 ;
 
 loop_stmt: loop_scheme t_LOOP seq_stmts_opt t_END t_LOOP opt_id t_Semicolon
-           { $$.qstr = $1.qstr; }
+           {
+             $$.qstr = $1.qstr;
+             FlowChart::moveToPrevLevel();
+             QCString text = "end loop";
+             if (!$6.qstr.isEmpty()) text += " " + $6.qstr;
+             flowText(FlowChart::FLOW_END_LOOP, text);
+           }
 ;
 
-loop_scheme: %empty { $$.qstr = "infinite loop"; }
-           | t_WHILE expr { $$.qstr = "while " + $2.qstr; }
-           | t_FOR t_Identifier t_IN discrete_range { $$.qstr = "for " + $2.qstr + " in " + $4.qstr; }
+loop_scheme: %empty
+             {
+               $$.qstr = "infinite loop";
+               ps().lab.resize(0);
+               flowText(FlowChart::FLOW_LOOP, QCString(), $$.qstr.data());
+             }
+           | t_WHILE expr
+             {
+               $$.qstr = "while " + $2.qstr;
+               QCString label = ps().lab;
+               ps().lab.resize(0);
+               flowText(FlowChart::FLOW_WHILE, QCString(), $$.qstr.data(), orNull(label));
+             }
+           | t_FOR t_Identifier t_IN discrete_range
+             {
+               $$.qstr = "for " + $2.qstr + " in " + $4.qstr;
+               QCString label = ps().lab;
+               ps().lab.resize(0);
+               QCString exp = label.isEmpty() ? $$.qstr : label + ": " + $$.qstr;
+               flowText(FlowChart::FLOW_FOR, QCString(), exp.data(), orNull(label));
+             }
 ;
 
-next_stmt: t_NEXT opt_id when_opt t_Semicolon { $$.qstr = "next " + $2.qstr + $3.qstr; }
+next_stmt: t_NEXT opt_id when_opt t_Semicolon
+           {
+             $$.qstr = "next " + $2.qstr + $3.qstr;
+             ps().lab.resize(0);
+             flowText(FlowChart::FLOW_NEXT, QCString("next "), orNull($3.qstr.stripWhiteSpace()),
+                      orNull($2.qstr));
+           }
 ;
 
-exit_stmt: t_EXIT opt_id when_opt t_Semicolon { $$.qstr = "exit " + $2.qstr + $3.qstr; }
+exit_stmt: t_EXIT opt_id when_opt t_Semicolon
+           {
+             $$.qstr = "exit " + $2.qstr + $3.qstr;
+             ps().lab.resize(0);
+             flowText(FlowChart::FLOW_EXIT, QCString("exit"), orNull($3.qstr.stripWhiteSpace()),
+                      orNull($2.qstr));
+           }
 ;
 
 when_opt: %empty { $$.qstr = ""; }

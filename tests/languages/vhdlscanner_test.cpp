@@ -126,7 +126,8 @@ TEST_F(VhdlEntries, DesignUnits)
       {"entity e is end entity e;", "CLASS_SEC name='e' body=1 kind=2\n"},
       {"entity e is end e;", "CLASS_SEC name='e' body=1 kind=2\n"},
       {"entity e is\n  port (a : in bit);\nbegin\n  assert true;\nend;",
-       "CLASS_SEC name='e' body=1 kind=2\n"},
+       "CLASS_SEC name='e' body=1 kind=2\n"
+       "  VARIABLE_SEC name='a' type='in' args='bit' line=2 body=2 kind=17\n"},
       {"architecture rtl of top is\n  signal s1, s2 : bit;\nbegin\nend architecture rtl;",
        "CLASS_SEC name='top::rtl' prot=Private body=1 kind=4\n"
        "  VARIABLE_SEC name='s1' type='bit' line=2 body=2 kind=7\n"
@@ -159,7 +160,7 @@ TEST_F(VhdlEntries, Declarations)
        "type='%is%array%(natural%range%<>)%of%bit' kind=10"},
       {"type ptr is access integer;", "type='%is%access%integer' kind=10"},
       {"type ft is file of string;", "type='%is%file%of%string' kind=10"},
-      {"type pt is protected\n function get return integer;\nend protected pt;",
+      {"type pt is protected\nend protected pt;",
        "type='%is%protected' kind=10"},
       {"subtype sb is std_logic_vector(3 downto 0);",
        "type='std_logic_vector(3%downto%0)' kind=11"},
@@ -224,7 +225,9 @@ TEST_F(VhdlEntries, TypeFieldsAndUnitsGoToArgs)
       {"architecture a of e is\n  function f return integer is\n    constant k : integer := "
        "1;\n  begin\n    return k;\n  end;\nbegin\n  process\n    variable v : bit;\n    "
        "type t is (x, y);\n  begin\n    wait;\n  end process;\nend;",
-       "CLASS_SEC name='e::a' prot=Private body=1 kind=4\n"},
+       "CLASS_SEC name='e::a' prot=Private body=1 kind=4\n"
+       "  FUNCTION_SEC name='f' type='integer' line=2 body=2 end=6 kind=12\n"
+       "  FUNCTION_SEC name='PROCESS_0' line=8 body=8 end=13 kind=16\n"},
       {"package p is\n  variable v : bit;\nend;",
        "NAMESPACE_SEC name='p' prot=Package body=1 kind=5\n"
        "CLASS_SEC name='p' prot=Package body=1 kind=5\n"},

@@ -56,6 +56,7 @@ protected:
   {
     CommentScanTest::SetUp();
     Config_getBool("QUIET") = true;
+    VhdlDocGen::resetCounters(); // processes without a label are numbered from 0
   }
 
   std::unique_ptr<Entry> parse(const std::string &text, const char *fileName = "t.vhd")
