@@ -23,7 +23,7 @@ bench_tools vhdl_corpus.sh "${1:-}"
 
 # --synthetic N: a generated design of N entities with four ports each, whose architectures
 # instantiate three other entities each (one directly, one through a component bound by a
-# configuration specification, one bound by a configuration declaration), run through the
+# "for all : ... use" clause, one bound by a configuration declaration), run through the
 # input phase with the design overview on and a stand-in dot; prints the seconds of the
 # component relations and of the overview.
 if [ "$SYNTHETIC" -gt 0 ]; then

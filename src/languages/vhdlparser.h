@@ -114,7 +114,7 @@ void addProto(const char *s1, const char *s2, const char *s3, const char *s4, co
 void createFunction(const QCString &impure, uint64_t spec, const QCString &fname);
 void addCompInst(const char *n, const char *instName, const char *comp, int iLine);
 /** Records a configuration item: a block configuration, or a component configuration or
- *  specification that binds instances. \a b is the binding's entity aspect, null for a block. */
+ *  a "for ... use" clause that binds instances. \a b is the binding's entity aspect, null for a block. */
 void addConfigureNode(const char *a, const char *b, bool, bool isLeaf, bool inlineConf);
 /** In flow mode, adds the start and end nodes of the chart of the body just read, and draws it. */
 void createFlow();

@@ -187,7 +187,7 @@ void ifaceSubprogEnd(int old, const QCString &name, const QCString &text)
   int line = std::max(getParsedLine(t_FUNCTION), getParsedLine(t_PROCEDURE));
   addVhdlType(name, line, Entry::VARIABLE_SEC, VhdlDocGen::GENERIC, text.data(), nullptr, Public);
 }
-/** A subprogram specification starts: a subprogram declared inside another subprogram or a
+/** A subprogram header starts: a subprogram declared inside another subprogram or a
  *  process makes no entry. */
 bool subprogBegin(uint64_t kind)
 {
@@ -286,7 +286,7 @@ QCString g_aspect;
 %left t_Star t_Slash t_MOD t_REM
 %right t_DoubleStar t_ABS t_NOT t_QQ MAX_PRECEDENCE
 
-/* A configuration specification among the declarations of a package or a protected type may
+/* A "for ... use" binding clause among the declarations of a package or a protected type may
    be followed by "end for": after its ";", "end" is read as the start of that "end for". */
 %expect 1
 
@@ -1099,7 +1099,7 @@ subprog_inst: subprog_spec t_IS t_NEW name signature_opt gen_map_opt t_Semicolon
                 subprogEnd();
                 if (!inBody(ps().currP))
                 {
-                  // the specification's parameters are not the instance's
+                  // the header's parameters are not the instance's
                   getCurrentVhdlEntry()->reset();
                   initEntry(getCurrentVhdlEntry());
                 }

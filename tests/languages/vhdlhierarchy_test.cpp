@@ -382,7 +382,7 @@ TEST_F(VhdlRelations, InstancesMakeBaseClassesAndMembers)
       // a unit that is not there: the member keeps the instance's own type
       {"entity top is end;\narchitecture rtl of top is\nbegin\n  u1 : entity work.gone;\nend;",
        "top::rtl u1:work.gone\n"},
-      // a configuration specification for all instances of comp, in its own architecture only
+      // a "for all : comp use" clause binding every instance of comp, in its own architecture only
       {"entity alu is end;\nentity top is end;\nentity other is end;\n"
        "architecture rtl of top is\n  component comp end component;\n"
        "  for all : comp use entity work.alu(rtl);\nbegin\n"
