@@ -643,8 +643,14 @@ void FlowChart::writeFlowLinks(FTextStream &t)
         }
         else
         {
-          int z = findNextLoop(jj, stamp - 1);
-          writeEdge(t, fll, node(getNextNode(z, stamp - 1)), 0);
+          // past the end of the loop that holds the exit, found as a next finds it
+          int z = findPrevLoop(jj, stamp);
+          if (z != (int)size - 1)
+          {
+            int loopStamp = node(z)->stamp;
+            z = getNextNode(findNode(z, loopStamp, FLOW_END_LOOP), loopStamp);
+          }
+          writeEdge(t, fll, node(z), 0);
         }
       }
       else

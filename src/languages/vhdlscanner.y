@@ -1728,8 +1728,8 @@ loop_scheme: %empty
                $$.qstr = "for " + $2.qstr + " in " + $4.qstr;
                QCString label = ps().lab;
                ps().lab.resize(0);
-               QCString exp = label.isEmpty() ? $$.qstr : label + ": " + $$.qstr;
-               flowText(FlowChart::FLOW_FOR, QCString(), exp.data(), orNull(label));
+               // the chart writes the label in front of every loop's condition itself
+               flowText(FlowChart::FLOW_FOR, QCString(), $$.qstr.data(), orNull(label));
              }
 ;
 
