@@ -12,12 +12,18 @@
 
 #include "arguments.h"
 #include "config.h"
+#include "docnode.h"
+#include "docparser.h"
 #include "filedef.h"
+#include "ftextstream.h"
 #include "foundation/tempdir_fixture.h"
+#include "htmlcodegen.h"
+#include "htmldocvisitor.h"
 #include "langmap.h"
 #include "languages/vhdlscannerfixture.h"
 #include "memberdef.h"
 #include "quorvex.h"
+#include "section.h"
 #include "vhdldocgen.h"
 #include "vhdlparser.h"
 #include "vhdlscanner.h"
@@ -457,4 +463,308 @@ TEST_F(VhdlFlow, StartTextsOfSubprograms)
   };
   for (const auto &c : cases)
     EXPECT_EQ(summary(chart(c.body, c.name)), c.expected) << c.name;
+}
+
+// --- drawing --------------------------------------------------------------------------------
+
+TEST_F(VhdlFlow, ChartFileBaseIsTheNameAndTheAnchor)
+{
+  EXPECT_EQ(FlowChart::convertNameToFileName().str(), "");
+  struct
+  {
+    const char *name;
+    const char *base;
+  } cases[] = {
+      {"p_clk", "p_clk_"},
+      {"my proc", "Zmy_proc_"},
+      {"\\x.y\\", "Z_x_y__"},
+      {"a[1]", "a[1]_"},
+  };
+  for (const auto &c : cases)
+  {
+    MemberDef *md = member("", c.name);
+    VhdlDocGen::setFlowMember(md);
+    ASSERT_FALSE(md->anchor().isEmpty());
+    EXPECT_EQ(FlowChart::convertNameToFileName().str(), c.base + md->anchor().str()) << c.name;
+  }
+  VhdlDocGen::setFlowMember(nullptr);
+}
+
+/** The label of the first decision of \a dot, as written between its quotes. */
+std::string firstDecision(const std::string &dot)
+{
+  std::smatch m;
+  static const std::regex re(R"(shape=diamond[^\n]*label=\" ((?:[^\"\\]|\\.)*)\"\])");
+  return std::regex_search(dot, m, re) ? m[1].str() : std::string("(none)");
+}
+
+TEST_F(VhdlFlow, LongConditionsAreCutAndWrapped)
+{
+  std::string cond;
+  for (int i = 0; cond.size() < 250; i++)
+    cond += std::string(i ? " or " : "") + "sig" + std::to_string(10 + i) + " = '1'";
+  ASSERT_EQ(cond.size(), 251u);
+  std::string label =
+      firstDecision(chart("p : process\nbegin\n  if " + cond + " then\n    null;\n  end if;\n"
+                          "end process;\n"));
+  // "if " and the condition cut to 199 bytes, " ..." and " then"; each line ends before the
+  // last blank within 80 characters
+  EXPECT_EQ(label, "if sig10 = '1' or sig11 = '1' or sig12 = '1' or sig13 = '1' or sig14 = '1' "
+                   "or\\n sig15 = '1' or sig16 = '1' or sig17 = '1' or sig18 = '1' or sig19 = "
+                   "'1' or\\n sig20 = '1' or sig21 = '1' or sig22 = '1' or s ... then");
+  // a word longer than a line is broken only at the blank in front of it
+  std::string word(120, 'w');
+  EXPECT_EQ(firstDecision(chart("q : process\nbegin\n  if " + word + " then\n    null;\n"
+                                "  end if;\nend process;\n", "q")),
+            "if\\n " + word + " then");
+}
+
+/** Whether \a s is well-formed UTF-8. */
+bool validUtf8(const std::string &s)
+{
+  for (size_t i = 0; i < s.size();)
+  {
+    unsigned char c = (unsigned char)s[i];
+    size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (n == 0 || i + n > s.size()) return false;
+    for (size_t k = 1; k < n; k++)
+      if (((unsigned char)s[i + k] & 0xC0) != 0x80) return false;
+    i += n;
+  }
+  return true;
+}
+
+TEST_F(VhdlFlow, TheCutOfALongConditionKeepsWholeCharacters)
+{
+  // "if s = \"x" is 10 bytes: every two-byte character then starts at an even byte, and byte
+  // 199 is the second byte of one
+  std::string text;
+  for (int i = 0; i < 120; i++) text += "\xc3\xa9";
+  std::string label = firstDecision(chart("p : process\nbegin\n  if s = \"x" + text +
+                                          "\" then\n    null;\n  end if;\nend process;\n"));
+  EXPECT_TRUE(validUtf8(label)) << label;
+  // the rest has no blank to break at
+  EXPECT_EQ(label, "if s =\\n \\\"x" + text.substr(0, 188) + " ... then");
+}
+
+TEST_F(VhdlFlow, CommentLinesMergeIntoOnePaddedBox)
+{
+  std::string g = chart("p : process\nbegin\n  --# one\n  --# longest\n  --# ab\n  null;\n"
+                        "end process;\n");
+  // the last line is five characters shorter than the longest: ten blanks and a "."
+  EXPECT_EQ(summary(g), "node3 #  one/ longest/ ab          .\n"
+                        "node5 [] p:process( )\n"
+                        "node4 | null\n"
+                        "node6 [] end process \n"
+                        "node3 -> node4\n"
+                        "node5 -> node4\n"
+                        "node4 -> node6\n");
+}
+
+TEST_F(VhdlFlow, TwoChartsLeaveTheSecondGraphAndBothPictures)
+{
+  MemberDef *a = member("a : process\nbegin\n  wait;\nend process;\n", "a", "a.vhd");
+  MemberDef *b = member("b : process\nbegin\n  wait;\nend process;\n", "b", "b.vhd");
+  VhdlDocGen::createFlowChart(a);
+  std::string aBase = FlowChart::convertNameToFileName().str();
+  VhdlDocGen::createFlowChart(b);
+  std::string bBase = FlowChart::convertNameToFileName().str();
+  VhdlDocGen::setFlowMember(nullptr);
+  EXPECT_NE(graph().find("b:process( )"), std::string::npos);
+  EXPECT_EQ(graph().find("a:process"), std::string::npos);
+  EXPECT_EQ(TempDir::read(dir / (aBase + ".svg")), "<svg/>\n");
+  EXPECT_EQ(TempDir::read(dir / (bBase + ".svg")), "<svg/>\n");
+  EXPECT_EQ(TempDir::read(dir / "args.log"), "-Tsvg\n" + dir / "flow_design.dot" + "\n-o\n" +
+                                                 dir / (aBase + ".svg") + "\n-Tsvg\n" +
+                                                 dir / "flow_design.dot" + "\n-o\n" +
+                                                 dir / (bBase + ".svg") + "\n");
+}
+
+// --- making a member's chart ---------------------------------------------------------------
+
+TEST_F(VhdlFlow, AChartIsDrawnOncePerMember)
+{
+  const char *body = "p : process\nbegin\n  wait;\nend process;\n";
+  MemberDef *md = member(body, "p", "a.vhd", 1);
+  VhdlDocGen::createFlowChart(md);
+  EXPECT_EQ(VhdlDocGen::getFlowMember(), md);
+  VhdlDocGen::setFlowMember(nullptr);
+  // the command given a second time in the same documentation
+  VhdlDocGen::createFlowChart(md);
+  EXPECT_EQ(VhdlDocGen::getFlowMember(), md);
+  EXPECT_EQ(toolRuns(), 1);
+
+  // one name, another start line and scope: a chart of its own
+  MemberDef *other = member(body, "p", "a.vhd", 10, "e::other");
+  VhdlDocGen::createFlowChart(other);
+  EXPECT_EQ(VhdlDocGen::getFlowMember(), other);
+  EXPECT_EQ(toolRuns(), 2);
+  std::string otherBase = FlowChart::convertNameToFileName().str();
+  VhdlDocGen::setFlowMember(md);
+  EXPECT_NE(FlowChart::convertNameToFileName().str(), otherBase);
+  VhdlDocGen::setFlowMember(nullptr);
+}
+
+TEST_F(VhdlFlow, ABodyThatCannotBeReadIsNotTriedAgain)
+{
+  MemberDef *md = member("p : process\nbegin\n  wait;\nend process;\n", "p");
+  std::string gone = dir / "a.vhd";
+  ASSERT_EQ(remove(gone.c_str()), 0);
+  std::string err = stderrOf([&] { VhdlDocGen::createFlowChart(md); });
+  EXPECT_EQ(err, "a.vhd:1: Warning: no flow chart for p: its body could not be read\n");
+  EXPECT_EQ(VhdlDocGen::getFlowMember(), nullptr);
+  // not even once the file is there
+  dir.write("a.vhd", "p : process\nbegin\n  wait;\nend process;\n");
+  err = stderrOf([&] { VhdlDocGen::createFlowChart(md); });
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(VhdlDocGen::getFlowMember(), nullptr);
+  EXPECT_FALSE(exists("flow_design.dot"));
+
+  // a body the parser cannot read to its end says so too
+  MemberDef *broken = member("p : process\nbegin\n  if a then\nend process;\n", "q", "b.vhd");
+  err = stderrOf([&] { VhdlDocGen::createFlowChart(broken); });
+  EXPECT_EQ(err, "b.vhd:1: Warning: no flow chart for q: its body could not be parsed\n");
+  EXPECT_EQ(VhdlDocGen::getFlowMember(), nullptr);
+  EXPECT_TRUE(FlowChart::flowList.empty());
+}
+
+/** The HTML of \a md's documentation \a doc. */
+std::string htmlOfDoc(MemberDef *md, const char *doc)
+{
+  std::unique_ptr<DocRoot> root(
+      validatingParseDoc("a.vhd", 1, nullptr, md, doc, false, false, nullptr, false, false));
+  QGString out;
+  {
+    FTextStream t(&out);
+    HtmlCodeGenerator code(t, "");
+    HtmlDocVisitor v(t, code, nullptr, nullptr, false);
+    root->accept(&v);
+  }
+  VhdlDocGen::setFlowMember(nullptr); // as the output list does after each text
+  return out.length() ? std::string(out.data(), out.length()) : std::string();
+}
+
+TEST_F(VhdlFlow, OnlyADrawnChartIsLinked)
+{
+  const char *body = "p : process\nbegin\n  wait;\nend process;\n";
+  MemberDef *md = member(body, "p", "a.vhd");
+  VhdlDocGen::setFlowMember(md);
+  std::string base = FlowChart::convertNameToFileName().str();
+  VhdlDocGen::setFlowMember(nullptr);
+  EXPECT_NE(htmlOfDoc(md, "Text \\vhdlflow").find("flowchart: <a href=\"" + base + ".svg\">p</a>"),
+            std::string::npos);
+
+  standInDot("exit 3");
+  MemberDef *failing = member(body, "q", "b.vhd");
+  std::string html;
+  std::string err = stderrOf([&] { html = htmlOfDoc(failing, "Text \\vhdlflow"); });
+  EXPECT_EQ(err, "Error: could not create dot file\n");
+  EXPECT_EQ(html.find("flowchart:"), std::string::npos) << html;
+  // and not later either, nor does the tool run again
+  EXPECT_EQ(htmlOfDoc(failing, "Again \\vhdlflow").find("flowchart:"), std::string::npos);
+  EXPECT_EQ(toolRuns(), 2);
+}
+
+// --- faults of the drawing that are mended ---------------------------------------------------
+
+TEST_F(VhdlFlow, AGraphFileThatCannotBeOpenedLeavesNoNodesBehind)
+{
+  VhdlDocGen::setFlowMember(member("", "p"));
+  Config_getString("HTML_OUTPUT") = (dir / "missing").c_str();
+  FlowChart::addFlowChart(FlowChart::FLOW_TEXT, "first;", nullptr);
+  std::string err = stderrOf([] { FlowChart::writeFlowChart(); });
+  EXPECT_EQ(err, "Error: Cannot open file " + dir / "missing/flow_design.dot" + " for writing\n");
+  EXPECT_EQ(FlowChart::lastChart(), FlowChart::Outcome::Failed);
+
+  Config_getString("HTML_OUTPUT") = dir.path().c_str();
+  FlowChart::addFlowChart(FlowChart::FLOW_START, "p:process( )", nullptr);
+  FlowChart::addFlowChart(FlowChart::FLOW_TEXT, "second;", nullptr);
+  FlowChart::writeFlowChart();
+  EXPECT_EQ(FlowChart::lastChart(), FlowChart::Outcome::Drawn);
+  EXPECT_EQ(summary(graph()), "node0 [] p:process( )\n"
+                              "node1 | second\n"
+                              "node0 -> node1\n"
+                              "node1 -> node1\n");
+  VhdlDocGen::setFlowMember(nullptr);
+}
+
+TEST_F(VhdlFlow, QuotesBackslashesAndStringsRenderWithTheRealGraphTool)
+{
+  if (system("command -v dot >/dev/null 2>&1") != 0) GTEST_SKIP() << "graphviz dot is missing";
+  Config_getString("DOT_PATH") = "";
+  std::string err;
+  std::string g;
+  err = stderrOf([&] {
+    g = chart("p : process\n"
+              "begin\n"
+              "  if a = \"say \"\"hi\"\"\" and\n"
+              "     b = \"x\\y\" then\n"
+              "    null;\n"
+              "  end if;\n"
+              "  case \\sel\\ is\n"
+              "    when others => null;\n"
+              "  end case;\n"
+              "  \\l\"1\\ : while c loop\n"
+              "    exit \\l\"1\\ when d = \"\\\";\n"
+              "  end loop \\l\"1\\;\n"
+              "end process;\n");
+  });
+  EXPECT_EQ(err, "") << g;
+  // one escape for every quote and backslash of the source
+  EXPECT_NE(g.find("label=\" if a = \\\"say \\\"\\\"hi\\\"\\\"\\\" and b = \\\"x\\\\y\\\" then\"]"),
+            std::string::npos)
+      << g;
+  EXPECT_NE(g.find("label=\" case \\\\sel\\\\\"]"), std::string::npos) << g;
+  EXPECT_NE(g.find("[shape=ellipse ,label=\"end loop \\\\l\\\"1\\\\\"]"), std::string::npos) << g;
+  VhdlDocGen::setFlowMember(members.back().get());
+  std::string svg = TempDir::read(dir / (FlowChart::convertNameToFileName().str() + ".svg"));
+  VhdlDocGen::setFlowMember(nullptr);
+  EXPECT_NE(svg.find("<svg"), std::string::npos);
+}
+
+TEST_F(VhdlFlow, FlowModeHandsNoCommentToTheCommentFrontEnd)
+{
+  std::string err = stderrOf([&] {
+    chart("p : process\n  --! \\section s1 A section\n  --! More text.\nbegin\n  wait;\n"
+          "end process;\n");
+  });
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(Quorvex::sectionDict->find("s1"), nullptr);
+  EXPECT_NE(graph().find("p:process( )"), std::string::npos);
+}
+
+// --- the graph tool --------------------------------------------------------------------------
+
+TEST_F(VhdlFlow, TheToolGetsQuotedPaths)
+{
+  std::string out = dir / "html $(touch pwned) 'x'";
+  mkdir(out.c_str(), 0755);
+  Config_getString("HTML_OUTPUT") = out.c_str();
+  MemberDef *md = member("p : process\nbegin\n  wait;\nend process;\n", "p[1]");
+  std::string err = stderrOf([&] { VhdlDocGen::createFlowChart(md); });
+  EXPECT_EQ(err, "");
+  std::string base = FlowChart::convertNameToFileName().str();
+  VhdlDocGen::setFlowMember(nullptr);
+  EXPECT_EQ(TempDir::read(dir / "args.log"),
+            "-Tsvg\n" + out + "/flow_design.dot\n-o\n" + out + "/" + base + ".svg\n");
+  EXPECT_EQ(TempDir::read(out + "/" + base + ".svg"), "<svg/>\n");
+  EXPECT_FALSE(exists("pwned"));
+}
+
+TEST_F(VhdlFlow, WithoutTheToolOneMessageAndNoLinks)
+{
+  Config_getString("DOT_PATH") = (dir / "nowhere/").c_str();
+  MemberDef *a = member("a : process\nbegin\n  wait;\nend process;\n", "a", "a.vhd");
+  MemberDef *b = member("b : process\nbegin\n  wait;\nend process;\n", "b", "b.vhd");
+  std::string err = stderrOf([&] {
+    VhdlDocGen::createFlowChart(a);
+    EXPECT_EQ(VhdlDocGen::getFlowMember(), nullptr);
+    VhdlDocGen::createFlowChart(b);
+    EXPECT_EQ(VhdlDocGen::getFlowMember(), nullptr);
+  });
+  EXPECT_EQ(err, "Error: The program '" + dir / "nowhere/dot" +
+                     "' cannot be started, so the VHDL flow charts are not drawn. Install it, or "
+                     "configure where it is.\n");
+  // the graph files are still written
+  EXPECT_NE(graph().find("b:process( )"), std::string::npos);
 }
