@@ -33,9 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (mkdtemp(dir) == nullptr) abort();
     Config_getString("HTML_OUTPUT") = dir;
     Config_getString("DOT_PATH") = (std::string(dir) + "/no-graph-tool/").c_str();
-    flowMember = std::make_unique<MemberDef>("f.vhd", 1, 1, "", "p_flow", "", nullptr, Public,
-                                             Normal, false, Member, MemberType_Function, nullptr,
-                                             nullptr);
+    flowMember =
+        std::make_unique<MemberDef>("f.vhd", 1, 1, "", "p_flow", "", nullptr, Public, Normal, false,
+                                    Member, MemberType_Function, nullptr, nullptr);
     flowMember->setMemberSpecifiers(VhdlDocGen::PROCESS);
     init = true;
   }

@@ -354,10 +354,10 @@ public:
   /** A node of kind \a typ at the current level; null texts give empty ones. */
   FlowChart(int typ, const char *t, const char *ex, const char *lab = nullptr);
 
-  int id = 0;    // number of the node within its chart
-  int stamp = 0; // nesting level, 0 at the top of the body
-  int type = 0;  // one of the kinds above
-  int line = 0;  // source line of the statement
+  int id = 0;     // number of the node within its chart
+  int stamp = 0;  // nesting level, 0 at the top of the body
+  int type = 0;   // one of the kinds above
+  int line = 0;   // source line of the statement
   QCString label; // VHDL label of a loop, exit or next; the text of a comment
   QCString text;  // the statement as shown, one line per statement
   QCString exp;   // the condition of a decision, with '"' written as '\\"'
@@ -368,7 +368,8 @@ public:
   // --- building, called by the VHDL parser and lexer in flow mode --------------------------
 
   /** Adds a node for the flow member's chart; nothing without a flow member. */
-  static void addFlowChart(int type, const char *text, const char *exp, const char *label = nullptr);
+  static void addFlowChart(int type, const char *text, const char *exp,
+                           const char *label = nullptr);
   /** Closes the level that the last if, case, when or loop node opened. */
   static void moveToPrevLevel();
   /** Appends a subprogram's parameters, one a line and aligned behind the member's name, to

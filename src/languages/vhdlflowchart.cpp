@@ -83,7 +83,8 @@ uint utf8Prefix(const QCString &s, uint max)
   if (s.length() <= max) return s.length();
   uint n = max;
   // a continuation byte at the cut belongs to the character that starts before it
-  while (n > 0 && ((uchar)s.at(n) & 0xC0) == 0x80) n--;
+  while (n > 0 && ((uchar)s.at(n) & 0xC0) == 0x80)
+    n--;
   return n;
 }
 
@@ -687,7 +688,8 @@ void FlowChart::writeFlowChart()
     colTextNodes();
     startDot(t);
     buildCommentNodes(t);
-    for (const auto &fl : flowList) writeShape(t, fl.get());
+    for (const auto &fl : flowList)
+      writeShape(t, fl.get());
     writeFlowLinks(t);
     endDot(t);
   }

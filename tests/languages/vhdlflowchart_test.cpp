@@ -69,12 +69,13 @@ protected:
                     int firstLine = 1, const char *scope = "e::rtl")
   {
     std::string lead;
-    for (int i = 1; i < firstLine; i++) lead += "\n";
+    for (int i = 1; i < firstLine; i++)
+      lead += "\n";
     dir.write(file, lead + text);
     files.push_back(std::make_unique<FileDef>((dir.path() + "/").c_str(), file));
-    members.push_back(std::make_unique<MemberDef>(file, firstLine, 1, "", name, "", nullptr,
-                                                  Public, Normal, false, Member,
-                                                  MemberType_Function, nullptr, nullptr));
+    members.push_back(std::make_unique<MemberDef>(file, firstLine, 1, "", name, "", nullptr, Public,
+                                                  Normal, false, Member, MemberType_Function,
+                                                  nullptr, nullptr));
     MemberDef *md = members.back().get();
     md->setMemberSpecifiers(VhdlDocGen::PROCESS);
     md->setBodyDef(files.back().get());
@@ -97,7 +98,8 @@ protected:
   {
     std::string log = TempDir::read(dir / "args.log");
     int n = 0;
-    for (size_t p = log.find("-Tsvg\n"); p != std::string::npos; p = log.find("-Tsvg\n", p + 1)) n++;
+    for (size_t p = log.find("-Tsvg\n"); p != std::string::npos; p = log.find("-Tsvg\n", p + 1))
+      n++;
     return n;
   }
   /** Charts \a text as the body of \a name and gives the graph file. */
@@ -108,7 +110,6 @@ protected:
     return graph();
   }
 };
-
 
 /** The chart in \a dot, one line a node in the order written ("?" a decision, "()" the end of
  *  a loop or case, "[]" start and end, "|" a statement, "v" a variable, "#" a comment, line
@@ -150,8 +151,6 @@ std::string summary(const std::string &dot)
 
 } // namespace
 
-
-
 // --- the node model ------------------------------------------------------------------------
 
 /** The node list as "kind stamp text|exp|label" lines. */
@@ -160,8 +159,8 @@ std::string nodeList()
   std::string out;
   for (const auto &fl : FlowChart::flowList)
   {
-    out += std::to_string(fl->type) + " " + std::to_string(fl->stamp) + " " + fl->text.str() +
-           "|" + fl->exp.str() + "|" + fl->label.str() + "\n";
+    out += std::to_string(fl->type) + " " + std::to_string(fl->stamp) + " " + fl->text.str() + "|" +
+           fl->exp.str() + "|" + fl->label.str() + "\n";
   }
   return out;
 }
@@ -273,8 +272,8 @@ TEST_F(VhdlFlow, SubprogramParametersAreAlignedBehindTheName)
   FlowChart::alignFuncProc(func, &args, true);
   // the text so far (11), the name (1) and one more
   const std::string pad(13, ' ');
-  EXPECT_EQ(func.str(), ":function( \n" + pad + "constant a  in integer,\n" + pad +
-                            "constant b  in integer\n");
+  EXPECT_EQ(func.str(),
+            ":function( \n" + pad + "constant a  in integer,\n" + pad + "constant b  in integer\n");
   QCString proc = ":procedure (";
   FlowChart::alignFuncProc(proc, &args, false);
   EXPECT_EQ(proc.str(), ":procedure (\n" + std::string(14, ' ') + "constant a in integer,\n" +
@@ -293,23 +292,25 @@ TEST_F(VhdlFlow, IfBranchesLabelledAssignmentsAndComments)
 {
   std::string err;
   std::string g;
-  err = stderrOf([&] {
-    g = chart("p : process (clk, rst)\n"
-              "  --# in the declarations\n"
-              "begin\n"
-              "  if rst = '1' then\n"
-              "    q <= '0';\n"
-              "  elsif rising_edge(clk) then\n"
-              "    --# on a line of its own\n"
-              "    if en = '1' then\n"
-              "      q <= d; --# trailing\n"
-              "    end if;\n"
-              "  else\n"
-              "    null;\n"
-              "  end if;\n"
-              "  l_sig : q2 <= q;\n"
-              "end process p;\n");
-  });
+  err = stderrOf(
+      [&]
+      {
+        g = chart("p : process (clk, rst)\n"
+                  "  --# in the declarations\n"
+                  "begin\n"
+                  "  if rst = '1' then\n"
+                  "    q <= '0';\n"
+                  "  elsif rising_edge(clk) then\n"
+                  "    --# on a line of its own\n"
+                  "    if en = '1' then\n"
+                  "      q <= d; --# trailing\n"
+                  "    end if;\n"
+                  "  else\n"
+                  "    null;\n"
+                  "  end if;\n"
+                  "  l_sig : q2 <= q;\n"
+                  "end process p;\n");
+      });
   EXPECT_EQ(err, "");
   // the inner if's no edge passes the outer end if to the statement after it: both end ifs
   // stand at the levels of their ifs
@@ -442,7 +443,8 @@ TEST_F(VhdlFlow, StartTextsOfSubprograms)
        "function f(a : integer; b : bit) return bit is\nbegin\n  if a > 0 then\n    return b;\n"
        "  end if;\n  return '0';\nend function f;\n",
        "node5 [] f:function( /              a  in  integer,/              b  in  bit/)" +
-           std::string(56, ' ') + ".\n"
+           std::string(56, ' ') +
+           ".\n"
            "node1 ?  if a > 0 then\n"
            "node2 | return b\n"
            "node4 | return &#39;0&#39;\n"
@@ -453,9 +455,11 @@ TEST_F(VhdlFlow, StartTextsOfSubprograms)
            "node2 -> node6\n"
            "node4 -> node6\n"},
       {"pr",
-       "procedure pr(signal s : out bit; n : in integer) is\nbegin\n  s <= '1';\nend procedure pr;\n",
+       "procedure pr(signal s : out bit; n : in integer) is\nbegin\n  s <= '1';\nend procedure "
+       "pr;\n",
        "node2 [] pr:procedure (/               signal s  out bit,/                n  in integer/)" +
-           std::string(64, ' ') + ".\n"
+           std::string(64, ' ') +
+           ".\n"
            "node1 | s &lt;=&#39;1&#39;\n"
            "node3 [] end procedure\n"
            "node2 -> node1\n"
@@ -504,9 +508,9 @@ TEST_F(VhdlFlow, LongConditionsAreCutAndWrapped)
   for (int i = 0; cond.size() < 250; i++)
     cond += std::string(i ? " or " : "") + "sig" + std::to_string(10 + i) + " = '1'";
   ASSERT_EQ(cond.size(), 251u);
-  std::string label =
-      firstDecision(chart("p : process\nbegin\n  if " + cond + " then\n    null;\n  end if;\n"
-                          "end process;\n"));
+  std::string label = firstDecision(chart("p : process\nbegin\n  if " + cond +
+                                          " then\n    null;\n  end if;\n"
+                                          "end process;\n"));
   // "if " and the condition cut to 199 bytes, " ..." and " then"; each line ends before the
   // last blank within 80 characters
   EXPECT_EQ(label, "if sig10 = '1' or sig11 = '1' or sig12 = '1' or sig13 = '1' or sig14 = '1' "
@@ -514,8 +518,10 @@ TEST_F(VhdlFlow, LongConditionsAreCutAndWrapped)
                    "'1' or\\n sig20 = '1' or sig21 = '1' or sig22 = '1' or s ... then");
   // a word longer than a line is broken only at the blank in front of it
   std::string word(120, 'w');
-  EXPECT_EQ(firstDecision(chart("q : process\nbegin\n  if " + word + " then\n    null;\n"
-                                "  end if;\nend process;\n", "q")),
+  EXPECT_EQ(firstDecision(chart("q : process\nbegin\n  if " + word +
+                                    " then\n    null;\n"
+                                    "  end if;\nend process;\n",
+                                "q")),
             "if\\n " + word + " then");
 }
 
@@ -539,7 +545,8 @@ TEST_F(VhdlFlow, TheCutOfALongConditionKeepsWholeCharacters)
   // "if s = \"x" is 10 bytes: every two-byte character then starts at an even byte, and byte
   // 199 is the second byte of one
   std::string text;
-  for (int i = 0; i < 120; i++) text += "\xc3\xa9";
+  for (int i = 0; i < 120; i++)
+    text += "\xc3\xa9";
   std::string label = firstDecision(chart("p : process\nbegin\n  if s = \"x" + text +
                                           "\" then\n    null;\n  end if;\nend process;\n"));
   EXPECT_TRUE(validUtf8(label)) << label;
@@ -574,10 +581,9 @@ TEST_F(VhdlFlow, TwoChartsLeaveTheSecondGraphAndBothPictures)
   EXPECT_EQ(graph().find("a:process"), std::string::npos);
   EXPECT_EQ(TempDir::read(dir / (aBase + ".svg")), "<svg/>\n");
   EXPECT_EQ(TempDir::read(dir / (bBase + ".svg")), "<svg/>\n");
-  EXPECT_EQ(TempDir::read(dir / "args.log"), "-Tsvg\n" + dir / "flow_design.dot" + "\n-o\n" +
-                                                 dir / (aBase + ".svg") + "\n-Tsvg\n" +
-                                                 dir / "flow_design.dot" + "\n-o\n" +
-                                                 dir / (bBase + ".svg") + "\n");
+  EXPECT_EQ(TempDir::read(dir / "args.log"),
+            "-Tsvg\n" + dir / "flow_design.dot" + "\n-o\n" + dir / (aBase + ".svg") + "\n-Tsvg\n" +
+                dir / "flow_design.dot" + "\n-o\n" + dir / (bBase + ".svg") + "\n");
 }
 
 // --- making a member's chart ---------------------------------------------------------------
@@ -694,21 +700,23 @@ TEST_F(VhdlFlow, QuotesBackslashesAndStringsRenderWithTheRealGraphTool)
   Config_getString("DOT_PATH") = "";
   std::string err;
   std::string g;
-  err = stderrOf([&] {
-    g = chart("p : process\n"
-              "begin\n"
-              "  if a = \"say \"\"hi\"\"\" and\n"
-              "     b = \"x\\y\" then\n"
-              "    null;\n"
-              "  end if;\n"
-              "  case \\sel\\ is\n"
-              "    when others => null;\n"
-              "  end case;\n"
-              "  \\l\"1\\ : while c loop\n"
-              "    exit \\l\"1\\ when d = \"\\\";\n"
-              "  end loop \\l\"1\\;\n"
-              "end process;\n");
-  });
+  err = stderrOf(
+      [&]
+      {
+        g = chart("p : process\n"
+                  "begin\n"
+                  "  if a = \"say \"\"hi\"\"\" and\n"
+                  "     b = \"x\\y\" then\n"
+                  "    null;\n"
+                  "  end if;\n"
+                  "  case \\sel\\ is\n"
+                  "    when others => null;\n"
+                  "  end case;\n"
+                  "  \\l\"1\\ : while c loop\n"
+                  "    exit \\l\"1\\ when d = \"\\\";\n"
+                  "  end loop \\l\"1\\;\n"
+                  "end process;\n");
+      });
   EXPECT_EQ(err, "") << g;
   // one escape for every quote and backslash of the source
   EXPECT_NE(g.find("label=\" if a = \\\"say \\\"\\\"hi\\\"\\\"\\\" and b = \\\"x\\\\y\\\" then\"]"),
@@ -724,10 +732,12 @@ TEST_F(VhdlFlow, QuotesBackslashesAndStringsRenderWithTheRealGraphTool)
 
 TEST_F(VhdlFlow, FlowModeHandsNoCommentToTheCommentFrontEnd)
 {
-  std::string err = stderrOf([&] {
-    chart("p : process\n  --! \\section s1 A section\n  --! More text.\nbegin\n  wait;\n"
-          "end process;\n");
-  });
+  std::string err = stderrOf(
+      [&]
+      {
+        chart("p : process\n  --! \\section s1 A section\n  --! More text.\nbegin\n  wait;\n"
+              "end process;\n");
+      });
   EXPECT_EQ(err, "");
   EXPECT_EQ(Quorvex::sectionDict->find("s1"), nullptr);
   EXPECT_NE(graph().find("p:process( )"), std::string::npos);
@@ -756,12 +766,14 @@ TEST_F(VhdlFlow, WithoutTheToolOneMessageAndNoLinks)
   Config_getString("DOT_PATH") = (dir / "nowhere/").c_str();
   MemberDef *a = member("a : process\nbegin\n  wait;\nend process;\n", "a", "a.vhd");
   MemberDef *b = member("b : process\nbegin\n  wait;\nend process;\n", "b", "b.vhd");
-  std::string err = stderrOf([&] {
-    VhdlDocGen::createFlowChart(a);
-    EXPECT_EQ(VhdlDocGen::getFlowMember(), nullptr);
-    VhdlDocGen::createFlowChart(b);
-    EXPECT_EQ(VhdlDocGen::getFlowMember(), nullptr);
-  });
+  std::string err = stderrOf(
+      [&]
+      {
+        VhdlDocGen::createFlowChart(a);
+        EXPECT_EQ(VhdlDocGen::getFlowMember(), nullptr);
+        VhdlDocGen::createFlowChart(b);
+        EXPECT_EQ(VhdlDocGen::getFlowMember(), nullptr);
+      });
   EXPECT_EQ(err, "Error: The program '" + dir / "nowhere/dot" +
                      "' cannot be started, so the VHDL flow charts are not drawn. Install it, or "
                      "configure where it is.\n");
