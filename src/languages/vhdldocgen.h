@@ -407,7 +407,8 @@ public:
   // --- drawing -------------------------------------------------------------------------------
 
   /** The file base of the flow member's chart: its name, with "Z" in front and '_' for every
-   *  character that is not a letter, digit, '_', '[' or ']', then '_' and its anchor. */
+   *  character that is not a letter, digit, '_', '[' or ']', then '_' and its anchor, then
+   *  '_' and the file base of its page. */
   static QCString convertNameToFileName();
   /** Renders HTML_OUTPUT/flow_design.dot to the flow member's SVG; false when it could not. */
   static bool createSVG();

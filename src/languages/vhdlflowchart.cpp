@@ -359,8 +359,12 @@ QCString FlowChart::convertNameToFileName()
     }
   }
   if (replaced) res.prepend("Z");
-  // the anchor tells members of one name apart, and is the same in every run
-  return res + "_" + md->anchor();
+  // the anchor tells members of one name apart, and is the same in every run; it is unique
+  // within the member's page only, and processes of one name in two architectures share it
+  res += "_" + md->anchor();
+  if (md->getClassDef() || md->getFileDef() || md->getNamespaceDef() || md->getGroupDef())
+    res += "_" + md->getOutputFileBase();
+  return res;
 }
 
 bool FlowChart::createSVG()

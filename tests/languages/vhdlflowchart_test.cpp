@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "arguments.h"
+#include "classdef.h"
 #include "config.h"
 #include "docnode.h"
 #include "docparser.h"
@@ -491,6 +492,20 @@ TEST_F(VhdlFlow, ChartFileBaseIsTheNameAndTheAnchor)
     ASSERT_FALSE(md->anchor().isEmpty());
     EXPECT_EQ(FlowChart::convertNameToFileName().str(), c.base + md->anchor().str()) << c.name;
   }
+  // processes of one name in two architectures have one anchor, but two pages
+  ClassDef a1("a.vhd", 1, 1, "e::a1", ClassDef::Class, nullptr, nullptr, false);
+  ClassDef a2("a.vhd", 1, 1, "e::a2", ClassDef::Class, nullptr, nullptr, false);
+  MemberDef *p1 = member("", "p", "a.vhd", 1, "");
+  MemberDef *p2 = member("", "p", "a.vhd", 20, "");
+  p1->setMemberClass(&a1);
+  p2->setMemberClass(&a2);
+  ASSERT_EQ(p1->anchor(), p2->anchor());
+  VhdlDocGen::setFlowMember(p1);
+  EXPECT_EQ(FlowChart::convertNameToFileName().str(),
+            "p_" + p1->anchor().str() + "_" + a1.getOutputFileBase().str());
+  VhdlDocGen::setFlowMember(p2);
+  EXPECT_EQ(FlowChart::convertNameToFileName().str(),
+            "p_" + p1->anchor().str() + "_" + a2.getOutputFileBase().str());
   VhdlDocGen::setFlowMember(nullptr);
 }
 
