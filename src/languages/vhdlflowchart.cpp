@@ -2,6 +2,7 @@
 // mode, the searches that find where control goes from each node, and the graph file that the
 // graph tool renders into an SVG picture beside the HTML pages.
 
+#include <algorithm>
 #include <cstdio>
 
 #include "arguments.h"
@@ -201,26 +202,30 @@ void FlowChart::alignFuncProc(QCString &text, const ArgumentList *args, bool isF
 
 void FlowChart::colTextNodes()
 {
-  for (size_t j = 0; j < flowList.size(); j++)
+  // both steps build a new list: a body of many statements must not move the rest of the
+  // list once per statement
+  std::vector<std::unique_ptr<FlowChart>> merged;
+  merged.reserve(flowList.size());
+  for (auto &fl : flowList)
   {
-    FlowChart *flo = flowList[j].get();
-    if (!(flo->type & FLOW_TEXT)) continue;
-    while (j + 1 < flowList.size() && (flowList[j + 1]->type & FLOW_TEXT))
-    {
-      flo->text += flowList[j + 1]->text;
-      flowList.erase(flowList.begin() + (long)(j + 1));
-    }
+    if ((fl->type & FLOW_TEXT) && !merged.empty() && (merged.back()->type & FLOW_TEXT))
+      merged.back()->text += fl->text;
+    else
+      merged.push_back(std::move(fl));
   }
   // an empty branch still gets a node, so that its edges have a target
-  for (size_t j = 0; j + 1 < flowList.size(); j++)
+  flowList.clear();
+  for (size_t j = 0; j < merged.size(); j++)
   {
-    const FlowChart *flo = flowList[j].get();
-    if (!(flo->type & (FLOW_IF | FLOW_ELSIF | FLOW_ELSE))) continue;
-    if (!(flowList[j + 1]->type & (FLOW_ELSIF | FLOW_ELSE | FLOW_ENDIF))) continue;
+    const FlowChart *flo = merged[j].get();
+    bool emptyBranch = j + 1 < merged.size() && (flo->type & (FLOW_IF | FLOW_ELSIF | FLOW_ELSE)) &&
+                       (merged[j + 1]->type & (FLOW_ELSIF | FLOW_ELSE | FLOW_ENDIF));
+    flowList.push_back(std::move(merged[j]));
+    if (!emptyBranch) continue;
     auto empty = std::make_unique<FlowChart>(FLOW_TEXT, "empty ", nullptr);
     empty->stamp = flo->stamp;
     empty->line = flo->line;
-    flowList.insert(flowList.begin() + (long)(j + 1), std::move(empty));
+    flowList.push_back(std::move(empty));
   }
 }
 
@@ -438,17 +443,25 @@ void FlowChart::alignCommentNode(FTextStream &t, QCString com)
 
 void FlowChart::buildCommentNodes(FTextStream &t)
 {
-  // a run of comment lines becomes one comment
-  for (size_t j = 0; j + 1 < flowList.size(); j++)
+  // a run of comment lines becomes one comment, kept in its last node; a pair merged at the
+  // very front takes no third line
   {
-    FlowChart *fll = flowList[j].get();
-    FlowChart *next = flowList[j + 1].get();
-    if ((fll->type & FLOW_COMMENT) && (next->type & FLOW_COMMENT))
+    std::vector<std::unique_ptr<FlowChart>> merged;
+    merged.reserve(flowList.size());
+    bool frontMerged = false;
+    for (auto &fl : flowList)
     {
-      next->label = fll->label + "\n" + next->label;
-      flowList.erase(flowList.begin() + (long)j);
-      if (j > 0) j--;
+      bool canMerge = !merged.empty() && (merged.back()->type & FLOW_COMMENT) &&
+                      !(frontMerged && merged.size() == 1);
+      if ((fl->type & FLOW_COMMENT) && canMerge)
+      {
+        fl->label = merged.back()->label + "\n" + fl->label;
+        merged.pop_back();
+        if (merged.empty()) frontMerged = true;
+      }
+      merged.push_back(std::move(fl));
     }
+    flowList = std::move(merged);
   }
 
   bool begin = false;
@@ -481,13 +494,10 @@ void FlowChart::buildCommentNodes(FTextStream &t)
     if (to) writeEdge(t, fll, to, 2);
   }
 
-  for (size_t j = 0; j < flowList.size();)
-  {
-    if (flowList[j]->type & (FLOW_COMMENT | FLOW_BEGIN))
-      flowList.erase(flowList.begin() + (long)j);
-    else
-      j++;
-  }
+  flowList.erase(std::remove_if(flowList.begin(), flowList.end(),
+                                [](const std::unique_ptr<FlowChart> &fl)
+                                { return (fl->type & (FLOW_COMMENT | FLOW_BEGIN)) != 0; }),
+                 flowList.end());
 }
 
 void FlowChart::writeShape(FTextStream &t, const FlowChart *fl)
