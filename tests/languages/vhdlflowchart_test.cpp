@@ -624,6 +624,12 @@ TEST_F(VhdlFlow, AChartIsDrawnOncePerMember)
   VhdlDocGen::setFlowMember(md);
   EXPECT_NE(FlowChart::convertNameToFileName().str(), otherBase);
   VhdlDocGen::setFlowMember(nullptr);
+  // one name and start line, but in another file: a chart of its own as well
+  MemberDef *elsewhere = member(body, "p", "b.vhd", 1, "f::rtl");
+  VhdlDocGen::createFlowChart(elsewhere);
+  EXPECT_EQ(VhdlDocGen::getFlowMember(), elsewhere);
+  EXPECT_EQ(toolRuns(), 3);
+  VhdlDocGen::setFlowMember(nullptr);
 }
 
 TEST_F(VhdlFlow, ABodyThatCannotBeReadIsNotTriedAgain)
