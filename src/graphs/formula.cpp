@@ -266,6 +266,13 @@ bool makeFormulaBatch(const std::vector<const Formula *> &formulas, int firstPag
   // Every file dvips looks for in the working directory, the output directory with its
   // thousands of pages, is missing there (fonts, headers); by default each miss lists the
   // whole directory for a name that differs in case only, which costs more than the rest.
+  // a file an earlier run left under a page's name must not pass for this run's page
+  for (size_t k = 0; k < formulas.size(); k++)
+  {
+    QCString eps;
+    eps.sprintf("%s.%03d", base.data(), (int)k + 1);
+    std::remove(eps.data());
+  }
   QCString dvipsArgs;
   dvipsArgs.sprintf("texmf_casefold_search=0 dvips -q -D 600 -E -i -S 1 -p %d -n %d -o %s "
                     "_formulas.dvi",
@@ -284,7 +291,9 @@ bool makeFormulaBatch(const std::vector<const Formula *> &formulas, int firstPag
   // Ghostscript's page of each formula: a white rectangle one point larger than the box on
   // every side, then the formula in black with the box's corner moved to the origin. Each
   // page is drawn inside save and restore with showpage turned off, so that every formula
-  // gives exactly one pixmap, the k-th being the k-th formula in the program.
+  // gives exactly one pixmap: the k-th pixmap is the k-th page of the program. The page
+  // size goes in points with nine digits, which Ghostscript turns back into just these
+  // pixels at every resolution the font sizes give.
   struct Page
   {
     const Formula *formula;
