@@ -353,6 +353,8 @@ TEST_F(FigureTest, MissingToolIsReportedOnceAndEpsFilesAreWritten)
 std::string withoutDates(const std::string &pdf)
 {
   std::string s = std::regex_replace(pdf, std::regex(R"(\(D:[^)]*\))"), "(D)");
+  // the identifiers come as hexadecimal strings or, now and then, as literal ones
+  s = std::regex_replace(s, std::regex(R"(/ID \[[\s\S]*?\]\n>>)"), "/ID []\n>>");
   s = std::regex_replace(s, std::regex("<[0-9A-Fa-f]{32}>"), "<ID>");
   s = std::regex_replace(s, std::regex("uuid:[0-9a-f-]+"), "uuid:X");
   return std::regex_replace(s, std::regex(R"(\d{4}-\d\d-\d\dT[0-9:+-]+)"), "DATE");
