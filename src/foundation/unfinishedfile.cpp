@@ -73,6 +73,12 @@ UnfinishedFile::UnfinishedFile(const QCString &target) : m_target(target)
   m_slot = listName(m_name);
 }
 
+UnfinishedFile::UnfinishedFile(const QCString &target, const QCString &name)
+    : m_target(target), m_name(name)
+{
+  m_slot = listName(m_name);
+}
+
 UnfinishedFile::~UnfinishedFile()
 {
   if (!m_name.isEmpty()) std::remove(m_name.data());

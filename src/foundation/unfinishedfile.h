@@ -18,6 +18,9 @@ class UnfinishedFile
 {
 public:
   explicit UnfinishedFile(const QCString &target);
+  /** The same with the temporary name \a name chosen by the caller, for a tool that names
+   *  its outputs itself. */
+  UnfinishedFile(const QCString &target, const QCString &name);
   ~UnfinishedFile();
   UnfinishedFile(const UnfinishedFile &) = delete;
   UnfinishedFile &operator=(const UnfinishedFile &) = delete;

@@ -183,19 +183,44 @@ void DotManager::addPdfConversion(const QCString &eps, const QCString &pdf, bool
   QDir here = QDir::current();
   QCString absPdf = here.absFilePath(pdf);
   if (!m_conversionTargets.insert(absPdf.str()).second) return;
+  if (classDiagram)
+  {
+    m_classDiagramConversions++;
+    // enough for the start-up of the tools to count for little, few enough for every
+    // worker to get some
+    const size_t batchSize = 32;
+    if (m_openBatch)
+    {
+      m_openBatch->add(here.absFilePath(eps), absPdf);
+      if (m_openBatch->size() >= batchSize)
+      {
+        queueConversion(m_openBatch);
+        m_openBatch = nullptr;
+      }
+      return;
+    }
+    auto job = std::make_unique<PdfConversion>(here.absFilePath(eps), absPdf);
+    m_openBatch = job.get();
+    m_conversions.push_back(std::move(job));
+    return;
+  }
   auto job = std::make_unique<PdfConversion>(here.absFilePath(eps), absPdf);
-  if (classDiagram) m_classDiagramConversions++;
+  queueConversion(job.get());
+  m_conversions.push_back(std::move(job));
+}
+
+void DotManager::queueConversion(PdfConversion *job)
+{
   startWorkers();
   if (m_workers.empty())
-    m_unqueuedConversions.push_back(job.get());
+    m_unqueuedConversions.push_back(job);
   else
-    m_queue->enqueue(job.get());
-  m_conversions.push_back(std::move(job));
+    m_queue->enqueue(job);
 }
 
 QCString DotManager::pdfConversionMessage() const
 {
-  int all = (int)m_conversions.size();
+  int all = (int)m_conversionTargets.size(); // the pictures; a job may hold several
   int diagrams = m_classDiagramConversions;
   int others = all - diagrams;
   auto plural = [](int n) { return n == 1 ? "" : "s"; };
@@ -214,6 +239,8 @@ QCString DotManager::pdfConversionMessage() const
 void DotManager::finishPdfConversions()
 {
   if (m_conversions.empty()) return;
+  if (m_openBatch) queueConversion(m_openBatch);
+  m_openBatch = nullptr;
   portable_sysTimerStart();
   if (!m_workers.empty()) m_queue->waitUntilDone();
   for (PdfConversion *c : m_unqueuedConversions)

@@ -78,7 +78,8 @@ public:
   /** Queues the conversion of the EPS picture \a eps into \a pdf with epstopdf; \a
    *  classDiagram says what the progress line counts it as. With workers the conversion
    *  starts at once, while the main thread goes on writing pages; without, it runs in
-   *  finishPdfConversions(). Relative names are taken in the working directory of the call,
+   *  finishPdfConversions(). Class diagrams are converted in batches (see
+   *  convertClassDiagramsToPdf): theirs starts once it is full, or in the finish. Relative names are taken in the working directory of the call,
    *  which may change before the job runs. A PDF that is queued already is not queued again:
    *  its job reads the picture as it is when the job starts. */
   void addPdfConversion(const QCString &eps, const QCString &pdf, bool classDiagram);
@@ -114,6 +115,9 @@ private:
   std::vector<std::unique_ptr<DotWorkerThread>> m_workers;
   std::vector<std::unique_ptr<PdfConversion>> m_conversions; // since the last finish
   std::vector<PdfConversion *> m_unqueuedConversions;        // of those, left for the finish
+  PdfConversion *m_openBatch = nullptr; // of those, the class diagrams not queued yet
+  /** Queues \a job, or leaves it for the finish when there are no workers. */
+  void queueConversion(PdfConversion *job);
   std::set<std::string> m_conversionTargets;
   int m_classDiagramConversions = 0;
   int m_numThreads;

@@ -114,7 +114,9 @@ bool DotRunner::run()
 
 bool PdfConversion::run()
 {
-  return convertEpsToPdf(m_eps, m_pdf);
+  if (m_pictures.size() == 1) return convertEpsToPdf(m_pictures[0].first, m_pictures[0].second);
+  convertClassDiagramsToPdf(m_pictures);
+  return true;
 }
 
 void DotRunnerQueue::enqueue(GraphJob *job)

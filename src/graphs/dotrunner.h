@@ -2,6 +2,7 @@
 #define DOTRUNNER_H
 
 #include <deque>
+#include <utility>
 #include <vector>
 
 #include "qcstring.h"
@@ -74,18 +75,18 @@ private:
   QCString m_md5;
 };
 
-/** The conversion of an EPS picture into a PDF file with epstopdf. */
+/** The conversion of EPS pictures into PDF files: one with epstopdf, several (class
+ *  diagrams) through convertClassDiagramsToPdf. */
 class PdfConversion : public GraphJob
 {
 public:
-  PdfConversion(const QCString &eps, const QCString &pdf) : m_eps(eps), m_pdf(pdf) {}
+  PdfConversion(const QCString &eps, const QCString &pdf) { add(eps, pdf); }
+  void add(const QCString &eps, const QCString &pdf) { m_pictures.emplace_back(eps, pdf); }
+  size_t size() const { return m_pictures.size(); }
   bool run() override;
-  const QCString &eps() const { return m_eps; }
-  const QCString &pdf() const { return m_pdf; }
 
 private:
-  QCString m_eps;
-  QCString m_pdf;
+  std::vector<std::pair<QCString, QCString>> m_pictures; // EPS name, PDF name
 };
 
 /** The jobs waiting for a worker; a null entry tells one worker to end. */

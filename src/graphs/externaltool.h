@@ -1,6 +1,9 @@
 #ifndef EXTERNALTOOL_H
 #define EXTERNALTOOL_H
 
+#include <utility>
+#include <vector>
+
 #include "qcstring.h"
 
 /** Whether \a program (a name looked up on PATH, or a path) can be started. When it cannot,
@@ -19,6 +22,14 @@ int runExternalTool(const char *command, const char *args);
  *  when the tool failed. Safe on a graph worker; the output's pictures go through
  *  DotManager::addPdfConversion, which runs this on the workers and times the wait. */
 bool convertEpsToPdf(const QCString &eps, const QCString &pdf);
+
+/** Converts each EPS picture of \a pictures (EPS name, PDF name) as convertEpsToPdf does,
+ *  with the same PDF files as a result (their dates aside), but the class diagrams of this
+ *  program among them in one Ghostscript run instead of an epstopdf and a Ghostscript run
+ *  each: with thousands of diagrams the start-up of the tools costs far more than the
+ *  conversion itself. What that run does not make is converted on its own, so a failure is
+ *  reported as convertEpsToPdf reports it. Safe on a graph worker. */
+void convertClassDiagramsToPdf(const std::vector<std::pair<QCString, QCString>> &pictures);
 
 /** Remembers the working directory and restores it when it goes out of scope: the chart and
  *  formula tools run inside the output directory, and every way back out must undo that. */

@@ -176,24 +176,6 @@ bool readEpsBoundingBox(const QCString &epsName, int &x1, int &y1, int &x2, int 
   return true;
 }
 
-/** Writes \a base + ".ps": a white rectangle one point larger than the box on every side,
- *  then the formula in black with the box's corner moved to the origin. */
-bool writeFramePostScript(const QCString &base, int x1, int y1, int x2, int y2)
-{
-  QCString psName = base + ".ps";
-  File f(portable_fopen(psName.data(), "w"));
-  if (!f)
-  {
-    err("Could not open file %s for writing\n", psName.data());
-    return false;
-  }
-  fprintf(f.get(),
-          "1 1 1 setrgbcolor\nnewpath\n-1 -1 moveto\n%d -1 lineto\n%d %d lineto\n-1 %d lineto\n"
-          "closepath\nfill\n%d %d translate\n0 0 0 setrgbcolor\n(%s.eps) run\n",
-          x2 - x1 + 2, x2 - x1 + 2, y2 - y1 + 2, y2 - y1 + 2, -x1, -y1, base.data());
-  return true;
-}
-
 /** Reads the raw PPM image \a pnmName; false (with the message) when it is not one or
  *  holds fewer pixels than its header promises. */
 bool readPixmap(const QCString &pnmName, int &width, int &height, std::vector<unsigned char> &rgb)
@@ -265,105 +247,175 @@ void saveFormulaImage(int width, int height, const std::vector<unsigned char> &r
   dst.save(pngName.data(), 1);
 }
 
-/** What the page of one formula became; Stop ends the image making at once. */
-enum class ImageResult
-{
-  Made,
-  Skipped,
-  Stop
-};
+/** The pages one dvips run and one Ghostscript run make into images. */
+constexpr size_t kMaxBatch = 999; // dvips names the files of the pages with three digits
 
-/** Makes form_<number>.png from page \a page of _formulas.dvi in the working directory. Runs
- *  on several threads at once: it touches only this formula's files, reports through the
- *  thread-safe messages, and leaves the tools' availability and timing to its caller. */
-ImageResult makeFormulaImage(int page, int number)
+/** Makes the images of \a formulas, the k-th from page \a firstPage + k of _formulas.dvi in
+ *  the working directory, with one run of dvips (an EPS file per page) and one run of
+ *  Ghostscript (a page of its own size per formula, each written to a pixmap of its own).
+ *  Runs on several threads at once: it touches only the files of its batch \a batch,
+ *  reports through the thread-safe messages, and leaves the tools' availability and timing
+ *  to its caller. False when a tool failed: then no further batch is started. */
+bool makeFormulaBatch(const std::vector<const Formula *> &formulas, int firstPage, int batch)
 {
-  msg("Generating image form_%d.png for formula\n", number);
+  for (const Formula *formula : formulas)
+    msg("Generating image form_%d.png for formula\n", formula->getId());
   QCString base;
-  base.sprintf("_form%d", number);
+  base.sprintf("_formb%d", batch);
 
+  // Every file dvips looks for in the working directory, the output directory with its
+  // thousands of pages, is missing there (fonts, headers); by default each miss lists the
+  // whole directory for a name that differs in case only, which costs more than the rest.
+  // a file an earlier run left under a page's name must not pass for this run's page
+  for (size_t k = 0; k < formulas.size(); k++)
+  {
+    QCString eps;
+    eps.sprintf("%s.%03d", base.data(), (int)k + 1);
+    std::remove(eps.data());
+  }
   QCString dvipsArgs;
-  dvipsArgs.sprintf("-q -D 600 -E -n 1 -p %d -o %s _formulas.dvi", page,
-                    portable_shellQuote(base + ".eps").data());
-  int status = portable_system("dvips", dvipsArgs.data());
-  if (status != 0)
+  dvipsArgs.sprintf("texmf_casefold_search=0 dvips -q -D 600 -E -i -S 1 -p %d -n %d -o %s "
+                    "_formulas.dvi",
+                    firstPage, (int)formulas.size(), portable_shellQuote(base + ".eps").data());
+  if (portable_system("env", dvipsArgs.data()) != 0)
   {
     err("Problems running dvips. Check your installation!\n");
-    return ImageResult::Stop;
+    return false;
   }
-
-  // Without a box of its own the formula gets no picture: another formula's sizes would
-  // cut it or leave it lost in white.
-  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  if (!fileExists(base + ".eps"))
-  {
-    err("dvips wrote no %s.eps for formula %d\n", base.data(), number);
-    return ImageResult::Skipped;
-  }
-  if (!readEpsBoundingBox(base + ".eps", x1, y1, x2, y2)) return ImageResult::Skipped;
-  if (!writeFramePostScript(base, x1, y1, x2, y2)) return ImageResult::Skipped;
 
   int zoom = Config_getInt("FORMULA_FONTSIZE");
   if (zoom < 8 || zoom > 50) zoom = 10;
   double scale = 16.0 / 3.0 * zoom / 10.0;
-  int gx = ((int)((x2 - x1) * scale) + 3) & ~1;
-  int gy = ((int)((y2 - y1) * scale) + 3) & ~1;
   int resolution = (int)(scale * 72);
 
+  // Ghostscript's page of each formula: a white rectangle one point larger than the box on
+  // every side, then the formula in black with the box's corner moved to the origin. Each
+  // page is drawn inside save and restore with showpage turned off, so that every formula
+  // gives exactly one pixmap: the k-th pixmap is the k-th page of the program. The page
+  // size goes in points with nine digits, which Ghostscript turns back into just these
+  // pixels at every resolution the font sizes give.
+  struct Page
+  {
+    const Formula *formula;
+    QCString eps;
+    int width, height; // in pixels
+  };
+  std::vector<Page> pages;
+  std::string program;
+  QCString readable; // the files the safe mode of Ghostscript lets it read
+  for (size_t k = 0; k < formulas.size(); k++)
+  {
+    const Formula *formula = formulas[k];
+    QCString eps;
+    eps.sprintf("%s.%03d", base.data(), (int)k + 1);
+    // Without a box of its own the formula gets no picture: another formula's sizes would
+    // cut it or leave it lost in white.
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (!fileExists(eps))
+    {
+      err("dvips wrote no %s for formula %d\n", eps.data(), formula->getId());
+      continue;
+    }
+    if (!readEpsBoundingBox(eps, x1, y1, x2, y2))
+    {
+      std::remove(eps.data());
+      continue;
+    }
+    int gx = ((int)((x2 - x1) * scale) + 3) & ~1;
+    int gy = ((int)((y2 - y1) * scale) + 3) & ~1;
+    char text[600];
+    snprintf(text, sizeof(text),
+             "<< /PageSize [%.9g %.9g] >> setpagedevice\nsave /showpage {} def\n"
+             "1 1 1 setrgbcolor\nnewpath\n-1 -1 moveto\n%d -1 lineto\n%d %d lineto\n-1 %d lineto\n"
+             "closepath\nfill\n%d %d translate\n0 0 0 setrgbcolor\n(%s) run\nrestore showpage\n",
+             gx * 72.0 / resolution, gy * 72.0 / resolution, x2 - x1 + 2, x2 - x1 + 2, y2 - y1 + 2,
+             y2 - y1 + 2, -x1, -y1, eps.data());
+    program += text;
+    if (!readable.isEmpty()) readable += portable_pathListSeparator();
+    readable += eps;
+    pages.push_back({formula, eps, gx, gy});
+  }
+  if (pages.empty()) return true;
+
+  QCString psName = base + ".ps";
+  {
+    File f(portable_fopen(psName.data(), "w"));
+    bool written = f && fputs(program.c_str(), f.get()) >= 0 && fflush(f.get()) == 0;
+    if (!written)
+    {
+      err("Could not open file %s for writing\n", psName.data());
+      return true;
+    }
+  }
+
   const char *gsExe = portable_ghostScriptCommand();
-  // The safe mode of Ghostscript stays on; it may read this one formula's EPS file only.
+  // The safe mode of Ghostscript stays on; it may read this batch's EPS files only.
   QCString gsArgs;
-  gsArgs.sprintf("-q -g%dx%d -r%dx%dx -sDEVICE=ppmraw -sOutputFile=%s -dNOPAUSE -dBATCH "
+  gsArgs.sprintf("-q -r%dx%dx -sDEVICE=ppmraw -sOutputFile=%s -dNOPAUSE -dBATCH "
                  "--permit-file-read=%s -- %s",
-                 gx, gy, resolution, resolution, portable_shellQuote(base + ".pnm").data(),
-                 portable_shellQuote(base + ".eps").data(),
-                 portable_shellQuote(base + ".ps").data());
-  status = portable_system(gsExe, gsArgs.data());
-  if (status != 0)
+                 resolution, resolution, portable_shellQuote(base + "_%d.pnm").data(),
+                 portable_shellQuote(readable).data(), portable_shellQuote(psName).data());
+  if (portable_system(gsExe, gsArgs.data()) != 0)
   {
     err("Problem running ghostscript %s %s. Check your installation!\n", gsExe, gsArgs.data());
-    return ImageResult::Stop;
+    return false;
   }
 
-  int width = 0, height = 0;
-  std::vector<unsigned char> rgb;
-  bool made = false;
-  if (readPixmap(base + ".pnm", width, height, rgb) && width > 0 && height > 0)
+  for (size_t k = 0; k < pages.size(); k++)
   {
-    QCString pngName;
-    pngName.sprintf("form_%d.png", number);
-    // An image that exists is never made again, so it gets its name only when complete.
-    UnfinishedFile png(pngName);
-    saveFormulaImage(width, height, rgb, png.name());
-    made = png.commit();
+    const Page &page = pages[k];
+    QCString pnmName;
+    pnmName.sprintf("%s_%d.pnm", base.data(), (int)k + 1);
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+    if (readPixmap(pnmName, width, height, rgb))
+    {
+      if (width != page.width || height != page.height)
+        err("ghostscript made an image of %dx%d pixels for formula %d instead of %dx%d\n", width,
+            height, page.formula->getId(), page.width, page.height);
+      else if (width > 0 && height > 0)
+      {
+        QCString pngName;
+        pngName.sprintf("form_%d.png", page.formula->getId());
+        // An image that exists is never made again, so it gets its name only when complete.
+        UnfinishedFile png(pngName);
+        saveFormulaImage(width, height, rgb, png.name());
+        png.commit();
+      }
+    }
+    std::remove(page.eps.data());
+    std::remove(pnmName.data());
   }
-  std::remove((base + ".eps").data());
-  std::remove((base + ".pnm").data());
-  std::remove((base + ".ps").data());
-  return made ? ImageResult::Made : ImageResult::Skipped;
+  std::remove(psName.data());
+  return true;
 }
 
-/** Makes the image of every formula of \a toMake, the k-th from page k, on the graph workers'
- *  count of threads (each conversion is two tool runs, mostly their start-up). False when a
- *  tool is missing or failed: then no further conversion is started. */
-bool makeFormulaImages(const std::vector<const Formula *> &toMake)
+/** Makes the image of every formula of \a toMake, the k-th from page k, in batches on
+ *  \a workers threads (each batch is two tool runs, mostly their start-up, so there are no
+ *  more batches than workers unless a batch would get too long). False when a tool is
+ *  missing or failed: then no further batch is started. */
+bool makeFormulaImages(const std::vector<const Formula *> &toMake, int workers)
 {
   if (toMake.empty()) return true;
   // checked here, once: the workers must not race on the report of a missing tool
   if (!externalToolAvailable("dvips", "formula images are not made") ||
       !externalToolAvailable(portable_ghostScriptCommand(), "formula images are not made"))
     return false;
-  size_t threads = (size_t)std::max(1, DotManager::instance()->threadCount());
-  threads = std::min(threads, toMake.size());
+  size_t threads = std::min((size_t)std::max(1, workers), toMake.size());
+  size_t batches = std::max(threads, (toMake.size() + kMaxBatch - 1) / kMaxBatch);
   std::atomic<size_t> next{0};
   std::atomic<bool> stop{false};
   auto work = [&]
   {
     while (!stop.load())
     {
-      size_t i = next.fetch_add(1);
-      if (i >= toMake.size()) break;
-      if (makeFormulaImage((int)i + 1, toMake[i]->getId()) == ImageResult::Stop) stop = true;
+      size_t b = next.fetch_add(1);
+      if (b >= batches) break;
+      // batch b takes the pages [b * n / batches, (b + 1) * n / batches)
+      size_t from = b * toMake.size() / batches, to = (b + 1) * toMake.size() / batches;
+      std::vector<const Formula *> formulas(toMake.begin() + (long)from,
+                                            toMake.begin() + (long)to);
+      if (!makeFormulaBatch(formulas, (int)from + 1, (int)b)) stop = true;
     }
   };
   fflush(stdout);
@@ -424,6 +476,11 @@ void FormulaList::writeRepository() const
 }
 
 void FormulaList::generateBitmaps(const char *path)
+{
+  generateBitmaps(path, DotManager::instance()->threadCount());
+}
+
+void FormulaList::generateBitmaps(const char *path, int workers)
 {
   QDir d(path);
   if (!d.exists())
@@ -504,7 +561,7 @@ void FormulaList::generateBitmaps(const char *path)
         latexOk = false;
       }
     }
-    if (latexOk) stopped = !makeFormulaImages(toMake);
+    if (latexOk) stopped = !makeFormulaImages(toMake, workers);
     // after a failing tool the intermediate files stay for inspection
     if (!stopped)
     {

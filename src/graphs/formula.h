@@ -45,6 +45,9 @@ public:
    *  dvips and Ghostscript, and writes the repository "formula.repository" there, which
    *  keeps every text with its number for the next run. */
   void generateBitmaps(const char *path);
+  /** The same with the conversions on \a workers threads instead of the graph workers'
+   *  count. */
+  void generateBitmaps(const char *path, int workers);
 
 private:
   /** The formulas whose image is missing (or empty), in list order; every image name is

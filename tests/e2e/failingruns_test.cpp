@@ -190,7 +190,8 @@ TEST_P(InterruptedConversion, LeavesNothingThatTheNextRunTrusts)
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   makeExecutable(dir, c.tool,
                  "#!/bin/sh\nout=\"\"; prev=\"\"\nfor a in \"$@\"; do\n"
-                 "  case \"$a\" in --outfile=*) out=\"${a#--outfile=}\";; esac\n"
+                 "  case \"$a\" in --outfile=*) out=\"${a#--outfile=}\";;\n"
+                 "    -sOutputFile=*) out=$(echo \"${a#-sOutputFile=}\" | sed 's/%d/1/');; esac\n"
                  "  [ \"$prev\" = \"-o\" ] && out=\"$a\"\n  prev=\"$a\"\ndone\n"
                  ": > \"$out\"\necho \"$out\" >> '" +
                      started + "'\ncat '" + fifo + "' > /dev/null\n");
@@ -218,12 +219,13 @@ TEST_P(InterruptedConversion, LeavesNothingThatTheNextRunTrusts)
 }
 
 const InterruptCase interruptCases[] = {
+    // the class diagrams are converted together, by one Ghostscript run
     {"ClassDiagramPdf",
-     "epstopdf",
+     "gs",
      "HAVE_DOT = NO\nGENERATE_HTML = NO\n",
      "latex",
      ".pdf",
-     {"epstopdf", "pdflatex", "timeout"}},
+     {"epstopdf", "gs", "pdflatex", "timeout"}},
     {"GraphImage", "dot", "HAVE_DOT = YES\nGENERATE_LATEX = NO\n", "html", ".png", {"dot"}},
 };
 

@@ -90,9 +90,9 @@ TEST(Formulas, ImagesAreMadeOnceAndKeepTheirNumbers)
   std::string index = TempDir::read(html + "/index.html");
   EXPECT_TRUE(contains(index, "src=\"form_0.png\"")) << index;
   EXPECT_TRUE(contains(index, "src=\"form_1.png\"")) << index;
-  for (const char *tmp : {"_formulas.tex", "_formulas.dvi", "_formulas.log", "_formulas.aux",
-                          "_form0.eps", "_form0.ps", "_form0.pnm"})
-    EXPECT_FALSE(std::filesystem::exists(html + "/" + tmp)) << tmp;
+  // no file of LaTeX's, dvips's or Ghostscript's is left
+  for (const auto &e : std::filesystem::directory_iterator(html))
+    EXPECT_NE(e.path().filename().string().rfind("_form", 0), 0u) << e.path();
   EXPECT_EQ(TempDir::read(dir / "bin/latex.log"), "-interaction=nonstopmode _formulas.tex\n");
   std::string first = TempDir::read(html + "/form_0.png");
 

@@ -4,10 +4,16 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
 
 #include "config/testutil.h"
 #include "diagramfixture.h"
 #include "dot.h"
+#include "externaltool.h"
+#include "portable.h"
 
 using namespace diagramtest;
 
@@ -338,6 +344,83 @@ TEST_F(FigureTest, MissingToolIsReportedOnceAndEpsFilesAreWritten)
     EXPECT_TRUE(exists(m_dir / "a.eps"));
     EXPECT_TRUE(exists(m_dir / "b.eps"));
     EXPECT_FALSE(exists(m_dir / "a.pdf"));
+    return !::testing::Test::HasFailure();
+  });
+}
+
+/** The PDF file \a pdf without what differs between two conversions of the same picture: its
+ *  dates, its identifiers and the metadata's document ids. */
+std::string withoutDates(const std::string &pdf)
+{
+  std::string s = std::regex_replace(pdf, std::regex(R"(\(D:[^)]*\))"), "(D)");
+  // the identifiers come as hexadecimal strings or, now and then, as literal ones
+  s = std::regex_replace(s, std::regex(R"(/ID \[[\s\S]*?\]\n>>)"), "/ID []\n>>");
+  s = std::regex_replace(s, std::regex("<[0-9A-Fa-f]{32}>"), "<ID>");
+  s = std::regex_replace(s, std::regex("uuid:[0-9a-f-]+"), "uuid:X");
+  return std::regex_replace(s, std::regex(R"(\d{4}-\d\d-\d\dT[0-9:+-]+)"), "DATE");
+}
+
+// Class diagrams queued together are converted in one Ghostscript run; each PDF is the one
+// epstopdf makes of that diagram alone (but for its dates), also the first of a batch and
+// the ones whose box is not a whole number of points high.
+TEST_F(FigureTest, DiagramsConvertedTogetherGiveThePdfsOfEpstopdf)
+{
+  for (const char *tool : {"epstopdf", "gs"})
+    if (portable_findExecutable(tool).isEmpty()) GTEST_SKIP() << tool << " is not installed";
+  EXPECT_IN_CHILD({
+    Config_getBool("USE_PDFLATEX") = true;
+    std::string count = m_dir / "count";
+    standIn("echo run >> '" + count + "'\nexec /usr/bin/epstopdf \"$@\"\n");
+    ClassDef *a = cls("A");
+    ClassDef *wide = cls("Wide");
+    for (int i = 0; i < 5; i++)
+      derive(cls("W" + std::to_string(i)), wide);
+    ClassDef *tall = cls("Tall");
+    derive(tall, cls("T1"));
+    derive(cls("T2"), tall);
+    std::vector<std::string> names = {"a", "wide", "tall"};
+    {
+      ClassDiagram da(a), dw(wide), dt(tall);
+      const ClassDiagram *d[] = {&da, &dw, &dt};
+      for (size_t i = 0; i < names.size(); i++)
+        written([&](FTextStream &t) { d[i]->writeFigure(t, m_dir.path().c_str(), names[i].c_str()); });
+      DotManager::instance()->finishPdfConversions();
+    }
+    EXPECT_EQ(TempDir::read(count), "<missing>"); // no epstopdf run
+    for (const std::string &n : names)
+    {
+      SCOPED_TRACE(n);
+      std::string batched = TempDir::read(m_dir / (n + ".pdf"));
+      EXPECT_EQ(batched.substr(0, 5), "%PDF-");
+      EXPECT_TRUE(convertEpsToPdf((m_dir / (n + ".eps")).c_str(), (m_dir / (n + "1.pdf")).c_str()));
+      EXPECT_EQ(withoutDates(batched), withoutDates(TempDir::read(m_dir / (n + "1.pdf"))));
+    }
+    std::vector<std::string> left;
+    for (const auto &e : std::filesystem::directory_iterator(m_dir.path()))
+      if (e.path().filename().string().rfind("_pdfbatch", 0) == 0) left.push_back(e.path());
+    EXPECT_EQ(left, std::vector<std::string>{});
+    return !::testing::Test::HasFailure();
+  });
+}
+
+// When the batch's Ghostscript run fails, each diagram goes through epstopdf on its own.
+TEST_F(FigureTest, FailingBatchLeavesEachDiagramToEpstopdf)
+{
+  EXPECT_IN_CHILD({
+    Config_getBool("USE_PDFLATEX") = true;
+    std::string count = m_dir / "count";
+    standIn("echo run >> '" + count + "'\necho PDF > \"${2#--outfile=}\"\n");
+    m_dir.write("bin/gs", "#!/bin/sh\nexit 1\n");
+    chmod((m_dir / "bin/gs").c_str(), 0755);
+    {
+      ClassDiagram a(cls("A")), b(cls("B"));
+      written([&](FTextStream &t) { a.writeFigure(t, m_dir.path().c_str(), "a"); });
+      written([&](FTextStream &t) { b.writeFigure(t, m_dir.path().c_str(), "b"); });
+      DotManager::instance()->finishPdfConversions();
+    }
+    EXPECT_EQ(TempDir::read(count), "run\nrun\n");
+    EXPECT_EQ(TempDir::read(m_dir / "a.pdf"), "PDF\n");
+    EXPECT_EQ(TempDir::read(m_dir / "b.pdf"), "PDF\n");
     return !::testing::Test::HasFailure();
   });
 }

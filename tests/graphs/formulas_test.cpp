@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -63,6 +64,8 @@ open("_formulas.aux", "w").write("aux")
 sys.exit(status)
 )TOOL";
 
+// Writes one EPS file per page asked for (-p first, -n count), named as dvips names them with
+// -i -S 1, each holding its page number.
 const char *kDvips = R"TOOL(#!/usr/bin/python3
 import os, sys
 d = os.path.dirname(os.path.abspath(__file__))
@@ -72,22 +75,28 @@ def ctl(name):
 args = sys.argv[1:]
 with open(os.path.join(d, "dvips.log"), "a") as f:
     f.write(" ".join(args) + "\n")
-page = args[args.index("-p") + 1]
-out = args[args.index("-o") + 1]
-if ctl("dvips.fail") == page or not os.path.exists("_formulas.dvi"):
+first = int(args[args.index("-p") + 1])
+count = int(args[args.index("-n") + 1])
+out = os.path.splitext(args[args.index("-o") + 1])[0]
+pages = [str(p) for p in range(first, first + count)]
+if ctl("dvips.fail") in pages or not os.path.exists("_formulas.dvi"):
     sys.exit(1)
-if ctl("dvips.noeps") == page:
-    sys.exit(0)
-with open(out, "w") as f:
-    f.write("%!PS-Adobe-3.0 EPSF-3.0\n")
-    if ctl("dvips.nobox") != page:
-        f.write("%%BoundingBox: 10 20 82 38\n")
+for k, page in enumerate(pages):
+    if ctl("dvips.noeps") == page:
+        continue
+    with open("%s.%03d" % (out, k + 1), "w") as f:
+        f.write("%!PS-Adobe-3.0 EPSF-3.0\n")
+        if ctl("dvips.nobox") != page:
+            f.write("%%BoundingBox: 10 20 82 38\n")
+        f.write("% page " + page + "\n")
 )TOOL";
 
-// Writes the size asked with -g: white, with one black pixel in the block (1,1), the left
-// half of the block (3,1) black and the block (5,1) all black.
+// Writes a pixmap for each page of the program, of the page size it sets at the resolution of
+// -r: white, with one black pixel in the block (1,1), the left half of the block (3,1) black,
+// the block (5,1) all black, and the block (8 + n, 3) black for the EPS file of page n. Fails,
+// as the safe mode does, on a file it may not read.
 const char *kGs = R"TOOL(#!/usr/bin/python3
-import os, shutil, sys
+import os, re, shutil, sys
 d = os.path.dirname(os.path.abspath(__file__))
 args = sys.argv[1:]
 with open(os.path.join(d, "gs.log"), "a") as f:
@@ -95,22 +104,36 @@ with open(os.path.join(d, "gs.log"), "a") as f:
 shutil.copy(args[-1], os.path.join(d, "last.ps"))
 if os.path.exists(os.path.join(d, "gs.fail")):
     sys.exit(2)
-w, h = map(int, [a for a in args if a.startswith("-g")][0][2:].split("x"))
+res = int([a for a in args if a.startswith("-r")][0][2:].split("x")[0])
 out = [a for a in args if a.startswith("-sOutputFile=")][0][len("-sOutputFile="):]
-px = bytearray(b"\xff" * (w * h * 3))
-def black(x, y):
-    i = (y * w + x) * 3
-    px[i:i + 3] = b"\0\0\0"
-black(5, 5)
-for y in range(4, 8):
-    for x in (12, 13):
-        black(x, y)
-    for x in range(20, 24):
-        black(x, y)
-data = b"P6\n# stand-in\n%d %d\n255\n" % (w, h) + bytes(px)
-if os.path.exists(os.path.join(d, "gs.short")):
-    data = data[:len(data) // 2]
-open(out, "wb").write(data)
+readable = [a for a in args if a.startswith("--permit-file-read=")][0].split("=", 1)[1].split(":")
+program = open(args[-1]).read()
+sizes = re.findall(r"<< /PageSize \[([0-9.]+) ([0-9.]+)\] >> setpagedevice", program)
+files = re.findall(r"\((.*)\) run", program)
+if len(sizes) != len(files):
+    sys.exit(3)
+for n, ((pw, ph), eps) in enumerate(zip(sizes, files)):
+    if eps not in readable:
+        sys.exit(4)
+    page = int(re.search(r"% page (\d+)", open(eps).read()).group(1))
+    w, h = round(float(pw) * res / 72), round(float(ph) * res / 72)
+    px = bytearray(b"\xff" * (w * h * 3))
+    def black(x, y):
+        i = (y * w + x) * 3
+        px[i:i + 3] = b"\0\0\0"
+    black(5, 5)
+    for y in range(4, 8):
+        for x in (12, 13):
+            black(x, y)
+        for x in range(20, 24):
+            black(x, y)
+    for y in range(12, 16):
+        for x in range(4 * (8 + page), 4 * (8 + page) + 4):
+            black(x, y)
+    data = b"P6\n# stand-in\n%d %d\n255\n" % (w, h) + bytes(px)
+    if os.path.exists(os.path.join(d, "gs.short")):
+        data = data[:len(data) // 2]
+    open(out.replace("%d", str(n + 1)), "wb").write(data)
 )TOOL";
 
 std::vector<std::string> lines(const std::string &text)
@@ -175,12 +198,43 @@ protected:
   }
   std::string image(int id) const { return inHtml("form_" + std::to_string(id) + ".png"); }
   bool exists(const std::string &path) const { return std::filesystem::exists(path); }
-  /** Runs the image making and gives what it reported as errors. */
-  std::string generate()
+  /** Runs the image making, on \a workers threads (0: the graph workers' count), and gives
+   *  what it reported as errors. */
+  std::string generate(int workers = 0)
   {
     testing::internal::CaptureStderr();
-    m_list.generateBitmaps(html().c_str());
+    if (workers == 0)
+      m_list.generateBitmaps(html().c_str());
+    else
+      m_list.generateBitmaps(html().c_str(), workers);
     return testing::internal::GetCapturedStderr();
+  }
+  /** The number of the DVI page whose picture the image of formula \a id shows (the
+   *  stand-ins mark it), or -1 for none or no image. */
+  int pageShown(int id) const
+  {
+    std::vector<unsigned char> raw;
+    unsigned w = 0, h = 0;
+    lodepng::State state;
+    std::vector<unsigned char> png;
+    state.decoder.color_convert = 0;
+    if (lodepng::load_file(png, image(id)) != 0 || lodepng::decode(raw, w, h, state, png) != 0 ||
+        h < 4)
+      return -1;
+    for (unsigned x = 8; x < w; x++)
+      if (raw[3 * (size_t)w + x] == 15) return (int)x - 8;
+    return -1;
+  }
+  /** The names in the output directory of the files the conversions work with. */
+  std::vector<std::string> leftOver() const
+  {
+    std::vector<std::string> names;
+    for (const auto &e : std::filesystem::directory_iterator(html()))
+    {
+      std::string name = e.path().filename().string();
+      if (name.rfind("_form", 0) == 0) names.push_back(name);
+    }
+    return names;
   }
   std::string repository() const { return TempDir::read(inHtml("formula.repository")); }
   std::string expectedRepository() const
@@ -207,7 +261,7 @@ TEST_F(FormulaImages, MakesEachMissingImageFromItsPageAndKeepsTheWorkingDirector
   m_dir.write("html/form_" + std::to_string(b) + ".png", "made by an earlier run");
   std::string cwd = std::filesystem::current_path();
 
-  std::string errors = generate();
+  std::string errors = generate(2);
   EXPECT_EQ(errors, "");
   EXPECT_EQ(std::filesystem::current_path(), cwd);
 
@@ -216,25 +270,22 @@ TEST_F(FormulaImages, MakesEachMissingImageFromItsPageAndKeepsTheWorkingDirector
   EXPECT_NE(tex.find("$a$\n\\pagebreak\n\n$c$\n\\pagebreak\n\n\\end{document}"), std::string::npos)
       << tex;
   EXPECT_EQ(tex.find("\\[b\\]"), std::string::npos);
-  // the conversions run side by side, so only the set of tool runs is fixed, not their order
+  // two workers: one dvips run and one Ghostscript run for each of them, side by side
   std::vector<std::string> dvipsRuns = lines(tool("dvips.log"));
   std::sort(dvipsRuns.begin(), dvipsRuns.end());
   EXPECT_EQ(dvipsRuns,
-            (std::vector<std::string>{
-                "-q -D 600 -E -n 1 -p 1 -o _form" + std::to_string(a) + ".eps _formulas.dvi",
-                "-q -D 600 -E -n 1 -p 2 -o _form" + std::to_string(c) + ".eps _formulas.dvi"}));
-  EXPECT_TRUE(exists(image(a)));
-  EXPECT_TRUE(exists(image(c)));
+            (std::vector<std::string>{"-q -D 600 -E -i -S 1 -p 1 -n 1 -o _formb0.eps _formulas.dvi",
+                                      "-q -D 600 -E -i -S 1 -p 2 -n 1 -o _formb1.eps _formulas.dvi"}));
+  EXPECT_EQ(lines(tool("gs.log")).size(), 2u);
+  EXPECT_EQ(pageShown(a), 1);
+  EXPECT_EQ(pageShown(c), 2);
+  EXPECT_EQ(TempDir::read(image(b)), "made by an earlier run");
   // every image is registered, also the one that was there
   EXPECT_EQ(m_images, (std::vector<std::string>{"form_" + std::to_string(a) + ".png",
                                                 "form_" + std::to_string(b) + ".png",
                                                 "form_" + std::to_string(c) + ".png"}));
   EXPECT_EQ(repository(), expectedRepository());
-  for (const char *gone : {"_formulas.tex", "_formulas.dvi", "_formulas.log", "_formulas.aux"})
-    EXPECT_FALSE(exists(inHtml(gone))) << gone;
-  for (int id : {a, c})
-    for (const char *ext : {".eps", ".ps", ".pnm"})
-      EXPECT_FALSE(exists(inHtml("_form" + std::to_string(id) + ext)));
+  EXPECT_EQ(leftOver(), std::vector<std::string>{});
 
   // nothing missing: no LaTeX run, the preamble-only file removed, the repository rewritten
   std::remove(inHtml("formula.repository").c_str());
@@ -249,38 +300,43 @@ TEST_F(FormulaImages, FramesTheBoxAndScalesByTheFontSize)
   struct Case
   {
     int fontSize;
-    const char *gsSize; // for the stand-in's box of 72 x 18 points
+    const char *pageSize; // in points, for the stand-in's box of 72 x 18 points
     int resolution;
+    unsigned width, height; // of the image
   };
-  for (Case k : {Case{10, "-g386x98", 384},
-                 {20, "-g770x194", 768},
-                 {7, "-g386x98", 384},
-                 {51, "-g386x98", 384}})
+  for (Case k : {Case{10, "72.375 18.375", 384, 96, 24},
+                 {20, "72.1875 18.1875", 768, 192, 48},
+                 {13, "72.4328657 18.1803607", 499, 125, 31},
+                 {7, "72.375 18.375", 384, 96, 24},
+                 {51, "72.375 18.375", 384, 96, 24}})
   {
     SCOPED_TRACE(k.fontSize);
     Config_getInt("FORMULA_FONTSIZE") = k.fontSize;
     removeControl("gs.log");
     int id = add(("$x_" + std::to_string(k.fontSize) + "$").c_str());
     EXPECT_EQ(generate(), "");
-    std::string base = "_form" + std::to_string(id);
     std::string r = std::to_string(k.resolution);
-    EXPECT_EQ(tool("gs.log"), std::string("-q ") + k.gsSize + " -r" + r + "x" + r +
-                                  "x -sDEVICE=ppmraw -sOutputFile=" + base +
-                                  ".pnm -dNOPAUSE -dBATCH --permit-file-read=" + base + ".eps -- " +
-                                  base + ".ps\n");
-    if (k.fontSize != 10) continue;
-
-    // a white frame one point larger than the box, the box moved to the origin
-    EXPECT_EQ(tool("last.ps"), "1 1 1 setrgbcolor\nnewpath\n-1 -1 moveto\n74 -1 lineto\n"
-                               "74 20 lineto\n-1 20 lineto\nclosepath\nfill\n-10 -20 translate\n"
-                               "0 0 0 setrgbcolor\n(" +
-                                   base + ".eps) run\n");
-    // a quarter of the rendering in each direction, in grey levels of 4 x 4 pixels
+    EXPECT_EQ(tool("gs.log"), "-q -r" + r + "x" + r +
+                                  "x -sDEVICE=ppmraw -sOutputFile=_formb0_%d.pnm -dNOPAUSE -dBATCH "
+                                  "--permit-file-read=_formb0.001 -- _formb0.ps\n");
+    // the page's size in pixels is what Ghostscript makes of the size in points
+    std::string ps = tool("last.ps");
+    EXPECT_EQ(ps.substr(0, ps.find('\n')),
+              std::string("<< /PageSize [") + k.pageSize + "] >> setpagedevice");
     std::vector<unsigned char> pixels;
     unsigned w = 0, h = 0;
     ASSERT_EQ(lodepng::decode(pixels, w, h, image(id), LCT_GREY, 8), 0u);
-    ASSERT_EQ(w, 96u);
-    ASSERT_EQ(h, 24u);
+    EXPECT_EQ(w, k.width);
+    EXPECT_EQ(h, k.height);
+    if (k.fontSize != 10) continue;
+
+    // a white frame one point larger than the box, the box moved to the origin, drawn with
+    // showpage turned off so that the page is shown once, after it
+    EXPECT_EQ(ps, "<< /PageSize [72.375 18.375] >> setpagedevice\nsave /showpage {} def\n"
+                  "1 1 1 setrgbcolor\nnewpath\n-1 -1 moveto\n74 -1 lineto\n74 20 lineto\n"
+                  "-1 20 lineto\nclosepath\nfill\n-10 -20 translate\n0 0 0 setrgbcolor\n"
+                  "(_formb0.001) run\nrestore showpage\n");
+    // a quarter of the rendering in each direction, in grey levels of 4 x 4 pixels
     std::vector<unsigned char> raw;
     lodepng::State state;
     std::vector<unsigned char> png;
@@ -397,12 +453,14 @@ TEST_F(FormulaImages, PageCountOtherThanTheFormulaCountMakesNoImages)
   EXPECT_EQ(repository(), expectedRepository());
 }
 
+// A failing dvips costs the images of its batch (with two workers, one formula each); the
+// others are made, and the next run makes only the rest.
 TEST_F(FormulaImages, FailingDvipsKeepsTheRepositoryAndTheNextRunMakesOnlyTheRest)
 {
   int a = add("$a$");
   int b = add("$b$");
   control("dvips.fail", "2");
-  std::string errors = generate();
+  std::string errors = generate(2);
   EXPECT_NE(errors.find("Problems running dvips"), std::string::npos) << errors;
   EXPECT_TRUE(exists(image(a)));
   EXPECT_FALSE(exists(image(b)));
@@ -410,11 +468,52 @@ TEST_F(FormulaImages, FailingDvipsKeepsTheRepositoryAndTheNextRunMakesOnlyTheRes
 
   removeControl("dvips.fail");
   removeControl("dvips.log");
-  EXPECT_EQ(generate(), "");
-  EXPECT_EQ(tool("dvips.log"),
-            "-q -D 600 -E -n 1 -p 1 -o _form" + std::to_string(b) + ".eps _formulas.dvi\n");
+  EXPECT_EQ(generate(2), "");
+  EXPECT_EQ(tool("dvips.log"), "-q -D 600 -E -i -S 1 -p 1 -n 1 -o _formb0.eps _formulas.dvi\n");
   EXPECT_EQ(tool("last.tex").find("$a$"), std::string::npos);
-  EXPECT_TRUE(exists(image(b)));
+  EXPECT_EQ(pageShown(b), 1);
+}
+
+// Batches split the pages among the workers; whatever their number, each formula gets the
+// picture of its own page, and the images are the same.
+TEST_F(FormulaImages, OneOrEightWorkersMakeTheSameImages)
+{
+  std::vector<int> ids;
+  for (int i = 0; i < 11; i++)
+    ids.push_back(add(("$x_{" + std::to_string(i) + "}$").c_str()));
+  m_dir.write("html/form_" + std::to_string(ids[4]) + ".png", "made by an earlier run");
+  std::vector<std::string> made[2];
+  int workerCounts[2] = {1, 8};
+  for (int run = 0; run < 2; run++)
+  {
+    SCOPED_TRACE(workerCounts[run]);
+    for (size_t i = 0; i < ids.size(); i++)
+      if (i != 4) std::remove(image(ids[i]).c_str());
+    removeControl("dvips.log");
+    EXPECT_EQ(generate(workerCounts[run]), "");
+    for (size_t i = 0; i < ids.size(); i++)
+    {
+      if (i == 4) continue;
+      // the formulas after the one that has its image come a page earlier
+      EXPECT_EQ(pageShown(ids[i]), (int)(i < 4 ? i + 1 : i)) << i;
+      made[run].push_back(TempDir::read(image(ids[i])));
+    }
+    // the batches' pages, each once, in runs of consecutive pages
+    std::vector<std::string> dvipsRuns = lines(tool("dvips.log"));
+    EXPECT_EQ(dvipsRuns.size(), run == 0 ? 1u : 8u);
+    std::vector<int> pages;
+    for (const std::string &r : dvipsRuns)
+    {
+      int first = 0, count = 0;
+      ASSERT_EQ(sscanf(r.c_str(), "-q -D 600 -E -i -S 1 -p %d -n %d", &first, &count), 2) << r;
+      for (int p = first; p < first + count; p++)
+        pages.push_back(p);
+    }
+    std::sort(pages.begin(), pages.end());
+    EXPECT_EQ(pages, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(leftOver(), std::vector<std::string>{});
+  }
+  EXPECT_EQ(made[0], made[1]);
 }
 
 TEST_F(FormulaImages, FailingGhostscriptKeepsTheRepository)
@@ -435,24 +534,31 @@ TEST_F(FormulaImages, FormulaWithoutBoxOrWithAShortPixmapGetsNoImage)
   int d = add("$d$");
   control("dvips.nobox", "2");
   control("dvips.noeps", "3");
-  std::string errors = generate();
+  std::string errors = generate(1);
   EXPECT_NE(errors.find("Couldn't extract bounding box!"), std::string::npos) << errors;
-  EXPECT_NE(errors.find("dvips wrote no _form" + std::to_string(c) + ".eps"), std::string::npos)
+  EXPECT_NE(errors.find("dvips wrote no _formb0.003 for formula " + std::to_string(c)),
+            std::string::npos)
       << errors;
-  EXPECT_TRUE(exists(image(a)));
+  EXPECT_EQ(pageShown(a), 1);
   EXPECT_FALSE(exists(image(b)));
   EXPECT_FALSE(exists(image(c)));
-  EXPECT_TRUE(exists(image(d))); // the next formula is not shifted
-  EXPECT_EQ(lines(tool("gs.log")).size(), 2u);
+  EXPECT_EQ(pageShown(d), 4); // the next formula is not shifted
+  // one Ghostscript run draws the two pages that have a box
+  EXPECT_EQ(lines(tool("gs.log")).size(), 1u);
+  std::string ps = tool("last.ps");
+  EXPECT_EQ(ps.find("(_formb0.002)"), std::string::npos) << ps;
+  EXPECT_NE(ps.find("(_formb0.004) run"), std::string::npos) << ps;
+  EXPECT_EQ(leftOver(), std::vector<std::string>{});
   removeControl("dvips.noeps");
 
   removeControl("dvips.nobox");
   control("gs.short", "");
-  errors = generate();
+  errors = generate(1);
   EXPECT_NE(errors.find("ghostscript produced an illegal image format!"), std::string::npos)
       << errors;
   EXPECT_FALSE(exists(image(b)));
-  EXPECT_FALSE(exists(inHtml("_form" + std::to_string(b) + ".pnm")));
+  EXPECT_FALSE(exists(image(c)));
+  EXPECT_EQ(leftOver(), std::vector<std::string>{});
 }
 
 TEST_F(FormulaImages, MissingLatexIsReportedOnce)
