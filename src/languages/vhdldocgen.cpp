@@ -789,6 +789,13 @@ void VhdlDocGen::writeVhdlLink(const ClassDef *ccd, OutputList &ol, QCString &ty
 void VhdlDocGen::writeInlineClassLink(const ClassDef *cd, OutputList &ol)
 {
   if (cd == nullptr) return;
+  // The links stand between the declaration tables: a table still open from the list before
+  // (an entity's architectures) is closed first, or the page would put them inside it.
+  ol.pushGeneratorState();
+  ol.disableAllBut(OutputGenerator::Html);
+  ol.endMemberSections();
+  ol.startMemberSections();
+  ol.popGeneratorState();
   ol.disable(OutputGenerator::RTF);
   ol.disable(OutputGenerator::Man);
   QCString name = cd->name();
@@ -1198,6 +1205,30 @@ void writeUseForm(MemberDef *mdef, OutputList &ol)
 
 } // namespace
 
+namespace
+{
+// the order of the declaration sections on a page
+const uint64_t g_sectionOrder[] = {
+    VhdlDocGen::LIBRARY,       VhdlDocGen::USE,           VhdlDocGen::FUNCTION,
+    VhdlDocGen::COMPONENT,     VhdlDocGen::CONSTANT,      VhdlDocGen::TYPE,
+    VhdlDocGen::SUBTYPE,       VhdlDocGen::GENERIC,       VhdlDocGen::PORT,
+    VhdlDocGen::PROCESS,       VhdlDocGen::SIGNAL,        VhdlDocGen::ATTRIBUTE,
+    VhdlDocGen::PROCEDURE,     VhdlDocGen::RECORD,        VhdlDocGen::UNITS,
+    VhdlDocGen::SHARED_VARIABLE, VhdlDocGen::FILE_OBJECT, VhdlDocGen::GROUP,
+    VhdlDocGen::INSTANTIATION, VhdlDocGen::ALIAS,         VhdlDocGen::MISCELLANEOUS,
+    VhdlDocGen::CONFIGURATION, VhdlDocGen::CONSTRAINT};
+} // namespace
+
+QStrList VhdlDocGen::declarationTitles(MemberList *ml)
+{
+  QStrList titles;
+  if (ml == nullptr) return titles;
+  const ListKinds kinds = listKinds(ml);
+  for (uint64_t kind : g_sectionOrder)
+    if (kinds.all & kindBit(kind)) titles.push_back(trVhdlType(kind, kind == MISCELLANEOUS));
+  return titles;
+}
+
 void VhdlDocGen::writeVhdlDeclarations(MemberList *ml, OutputList &ol, GroupDef *gd, ClassDef *cd,
                                        FileDef *fd, NamespaceDef *nd)
 {
@@ -1211,12 +1242,7 @@ void VhdlDocGen::writeVhdlDeclarations(MemberList *ml, OutputList &ol, GroupDef 
   if (ml == nullptr) return;
   setGlobalType(ml);
   const ListKinds kinds = listKinds(ml);
-  static const uint64_t order[] = {
-      LIBRARY,       USE,     FUNCTION,      COMPONENT,       CONSTANT,    TYPE,
-      SUBTYPE,       GENERIC, PORT,          PROCESS,         SIGNAL,      ATTRIBUTE,
-      PROCEDURE,     RECORD,  UNITS,         SHARED_VARIABLE, FILE_OBJECT, GROUP,
-      INSTANTIATION, ALIAS,   MISCELLANEOUS, CONFIGURATION,   CONSTRAINT};
-  for (uint64_t kind : order)
+  for (uint64_t kind : g_sectionOrder)
   {
     // "Miscellaneous" is the same in the singular
     bool singular = kind == MISCELLANEOUS;

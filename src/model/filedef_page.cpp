@@ -327,8 +327,10 @@ void FileDef::writeSummaryLinks(OutputList &ol)
                               if (kind == LayoutDocEntry::FileClasses && m_classSDict &&
                                   m_classSDict->declVisible())
                                 return QCString("nested-classes");
+                              // VHDL pages list no namespaces (NamespaceSDict::writeDeclaration)
                               if (kind == LayoutDocEntry::FileNamespaces && m_namespaceSDict &&
-                                  m_namespaceSDict->declVisible())
+                                  m_namespaceSDict->declVisible() &&
+                                  !Config_getBool("OPTIMIZE_OUTPUT_VHDL"))
                                 return QCString("namespaces");
                               return QCString();
                             });
