@@ -770,6 +770,13 @@ void VhdlDocGen::writeVhdlLink(const ClassDef *ccd, OutputList &ol, QCString &ty
                                QCString &behav)
 {
   if (ccd == nullptr) return;
+  // The link stands between the declaration tables: a table still open from the list before
+  // (an entity's architectures) is closed first, or the page would put the link inside it.
+  ol.pushGeneratorState();
+  ol.disableAllBut(OutputGenerator::Html);
+  ol.endMemberSections();
+  ol.startMemberSections();
+  ol.popGeneratorState();
   ol.startBold();
   ol.docify(type.data());
   ol.endBold();
@@ -789,13 +796,6 @@ void VhdlDocGen::writeVhdlLink(const ClassDef *ccd, OutputList &ol, QCString &ty
 void VhdlDocGen::writeInlineClassLink(const ClassDef *cd, OutputList &ol)
 {
   if (cd == nullptr) return;
-  // The links stand between the declaration tables: a table still open from the list before
-  // (an entity's architectures) is closed first, or the page would put them inside it.
-  ol.pushGeneratorState();
-  ol.disableAllBut(OutputGenerator::Html);
-  ol.endMemberSections();
-  ol.startMemberSections();
-  ol.popGeneratorState();
   ol.disable(OutputGenerator::RTF);
   ol.disable(OutputGenerator::Man);
   QCString name = cd->name();
@@ -1355,7 +1355,10 @@ void VhdlDocGen::writeVHDLDeclaration(MemberDef *mdef, OutputList &ol, ClassDef 
     if (isRecord) ol.docify("record: ");
     if (isUnits) ol.docify("units: ");
     writeLink(mdef, ol);
+    // the bold text of each cell ends in its cell
+    ol.endBold();
     ol.insertMemberAlign(false);
+    ol.startBold();
     if (!isRecord) formatString(ltype, ol, mdef);
     if (isUnits) ol.lineBreak(nullptr);
     if (isRecord || isUnits) writeRecorUnit(def, ol, mdef);
@@ -1519,8 +1522,11 @@ bool VhdlDocGen::writeVHDLTypeDocumentation(const MemberDef *mdef, const Definit
     }
   }
   if (isContext) largs = ltype;
+  // the items are a parameter table after the name, as a subprogram's parameters are: the
+  // name's cell ends first, and the caller ends the table
+  ol.endMemberDocName();
   writeRecUnitDocu(mdef, ol, largs);
-  return false;
+  return true;
 }
 
 void VhdlDocGen::writeSource(MemberDef *mdef, OutputList &ol, QCString &cname)
