@@ -7,7 +7,7 @@
 # ghdl-common when it is missing. A benchmark, not a test.
 # With --synthetic N a generated design instead (see below).
 # With --full the whole documentation instead (see below): the tree, the doubled tree and a
-# synthetic design of 2000 entities, each with its goals.
+# synthetic design of 2000 entities (VHDL_SYNTHETIC=N for another size), with the goals.
 # Usage: bench/vhdl_corpus.sh [--double | --synthetic N | --full] [quorvex binary]
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -106,7 +106,7 @@ CFG
 }
 
 # --full: the whole documentation over the tree, over two copies of it, and over a synthetic
-# design of 2000 entities with a stand-in graph tool that writes nothing (so the figures are
+# design of 2000 entities (or VHDL_SYNTHETIC) with a stand-in graph tool that writes nothing (so the figures are
 # the program's own). Goals: the tree in at most 5 CPU seconds and 0.5 GB, the doubled tree
 # in at most 2.2 times the tree's CPU time.
 if [ "$FULL" -eq 1 ]; then
@@ -128,7 +128,8 @@ if [ "$FULL" -eq 1 ]; then
   copy_tree "$WORK/single" 1
   copy_tree "$WORK/double" 2
   mkdir -p "$WORK/synthetic/src"
-  write_synthetic 2000 "$WORK/synthetic/src"
+  entities=${VHDL_SYNTHETIC:-2000}
+  write_synthetic "$entities" "$WORK/synthetic/src"
   full_config "$WORK/single" "$WORK/single/tree1" "*.vhdl" NO > "$WORK/single/cfg"
   full_config "$WORK/double" "$WORK/double/tree1 $WORK/double/tree2" "*.vhdl" NO \
     > "$WORK/double/cfg"
@@ -141,7 +142,7 @@ if [ "$FULL" -eq 1 ]; then
   peak1=$PEAK
   timed_run "doubled tree" "$WORK/double"
   cpu2=$CPU
-  timed_run "synthetic design of 2000 entities" "$WORK/synthetic"
+  timed_run "synthetic design of $entities entities" "$WORK/synthetic"
   echo "pages written: tree $(find "$WORK/single/out/html" -name '*.html' | wc -l)," \
     "doubled $(find "$WORK/double/out/html" -name '*.html' | wc -l)," \
     "synthetic $(find "$WORK/synthetic/out/html" -name '*.html' | wc -l)"
