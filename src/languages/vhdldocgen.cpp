@@ -1209,14 +1209,14 @@ namespace
 {
 // the order of the declaration sections on a page
 const uint64_t g_sectionOrder[] = {
-    VhdlDocGen::LIBRARY,       VhdlDocGen::USE,           VhdlDocGen::FUNCTION,
-    VhdlDocGen::COMPONENT,     VhdlDocGen::CONSTANT,      VhdlDocGen::TYPE,
-    VhdlDocGen::SUBTYPE,       VhdlDocGen::GENERIC,       VhdlDocGen::PORT,
-    VhdlDocGen::PROCESS,       VhdlDocGen::SIGNAL,        VhdlDocGen::ATTRIBUTE,
-    VhdlDocGen::PROCEDURE,     VhdlDocGen::RECORD,        VhdlDocGen::UNITS,
+    VhdlDocGen::LIBRARY,         VhdlDocGen::USE,         VhdlDocGen::FUNCTION,
+    VhdlDocGen::COMPONENT,       VhdlDocGen::CONSTANT,    VhdlDocGen::TYPE,
+    VhdlDocGen::SUBTYPE,         VhdlDocGen::GENERIC,     VhdlDocGen::PORT,
+    VhdlDocGen::PROCESS,         VhdlDocGen::SIGNAL,      VhdlDocGen::ATTRIBUTE,
+    VhdlDocGen::PROCEDURE,       VhdlDocGen::RECORD,      VhdlDocGen::UNITS,
     VhdlDocGen::SHARED_VARIABLE, VhdlDocGen::FILE_OBJECT, VhdlDocGen::GROUP,
-    VhdlDocGen::INSTANTIATION, VhdlDocGen::ALIAS,         VhdlDocGen::MISCELLANEOUS,
-    VhdlDocGen::CONFIGURATION, VhdlDocGen::CONSTRAINT};
+    VhdlDocGen::INSTANTIATION,   VhdlDocGen::ALIAS,       VhdlDocGen::MISCELLANEOUS,
+    VhdlDocGen::CONFIGURATION,   VhdlDocGen::CONSTRAINT};
 } // namespace
 
 QStrList VhdlDocGen::declarationTitles(MemberList *ml)

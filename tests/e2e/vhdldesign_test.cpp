@@ -213,8 +213,7 @@ TEST(VhdlDesign, UnitPagesShowTheirSections)
     for (const std::string &part : p.texts)
     {
       size_t found = text.find(part, at);
-      EXPECT_NE(found, std::string::npos) << "not shown, or out of order: " << part << "\n"
-                                          << text;
+      EXPECT_NE(found, std::string::npos) << "not shown, or out of order: " << part << "\n" << text;
       if (found != std::string::npos) at = found + part.size();
     }
   }
@@ -244,7 +243,8 @@ TEST(VhdlDesign, TagFileHasOneRecordPerMember)
   std::string out = capture("xmllint --noout " + pagecheck::shellQuoted(tag) + " 2>&1", &status);
   EXPECT_EQ(status, 0) << out;
   std::string text = TempDir::read(tag);
-  EXPECT_TRUE(contains(text, "<member kind=\"port\">\n      <type>in</type>\n      <name>clk</name>"))
+  EXPECT_TRUE(
+      contains(text, "<member kind=\"port\">\n      <type>in</type>\n      <name>clk</name>"))
       << text;
   // five ports of alu and one of top
   EXPECT_EQ(countOf(text, "<member kind=\"port\">"), 6) << text;
@@ -309,8 +309,9 @@ TEST(VhdlDesign, HostileInputIsDocumentedWithoutACrash)
                                 longComment + "\n  constant c : string := \"" + longValue +
                                 "\"; --! the long one\n  constant d : ;\nend package long_line;\n");
   const std::string oddName = "we ird'$(touch pwned).vhd";
-  dir.write("src/" + oddName, "--! An entity in an oddly named file.\nentity odd is\n"
-                              "  port (p : in bit);\nend odd;\narchitecture of odd is begin end;\n");
+  dir.write("src/" + oddName,
+            "--! An entity in an oddly named file.\nentity odd is\n"
+            "  port (p : in bit);\nend odd;\narchitecture of odd is begin end;\n");
   dir.write("Revororu", "INPUT = src\nFILE_PATTERNS = *.vhd\nOPTIMIZE_OUTPUT_VHDL = YES\n"
                         "EXTRACT_ALL = YES\nSOURCE_BROWSER = YES\nGENERATE_LATEX = NO\n");
   RunResult r = runQuorvex(dir, "Revororu");
@@ -323,8 +324,7 @@ TEST(VhdlDesign, HostileInputIsDocumentedWithoutACrash)
     std::string shows;
   } cases[] = {
       {dir / "src/blob.vhd:1: Warning: file looks binary", "blob_8vhd_source.html", "ELF"},
-      {dir / "src/long.vhd:5: Warning: VHDL syntax error", "classlong__line.html",
-       longValue},
+      {dir / "src/long.vhd:5: Warning: VHDL syntax error", "classlong__line.html", longValue},
       {dir / ("src/" + oddName + ":5: Warning: VHDL syntax error"), "classodd.html",
        "An entity in an oddly named file."},
   };

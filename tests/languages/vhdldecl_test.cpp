@@ -458,8 +458,8 @@ TEST_F(VhdlDeclTest, UnitLinkBeforeItsFirstListOnly)
   MemberList *ml = list({sig});
   VhdlDocGen::writeVhdlDeclarations(ml, ol, nullptr, rtl, nullptr, nullptr);
   EXPECT_EQ(
-      calls().rfind("[endMemberSections][startMemberSections]*Entity >> *[link:top][lineBreak(null)]",
-                    0),
+      calls().rfind(
+          "[endMemberSections][startMemberSections]*Entity >> *[link:top][lineBreak(null)]", 0),
       0u)
       << calls();
   trace.clear();
