@@ -759,6 +759,9 @@ void VhdlDocGen::writeRecUnitDocu(const MemberDef *md, OutputList &ol, QCString 
   {
     ol.startParameterType(i == 0, "");
     formatString(items[i], ol, md);
+    // an item is a parameter's type with an empty name, so that every format closes it
+    ol.endParameterType();
+    ol.startParameterName(false);
     if (i + 1 == items.size())
       ol.endParameterName(true, false, true);
     else

@@ -245,9 +245,11 @@ TEST_F(VhdlProtoTest, RecordFields)
   VhdlDocGen::writeRecUnitDocu(width, ol, rec);
   EXPECT_EQ(html(), "[startParameterList(true)][startParameterType(true,\"\")]*{vhdlchar:x}"
                     "{vhdlchar: }{vhdlchar::}{vhdlchar: }{vhdlchar: }{comment:bit}{vhdlchar: }*"
+                    "[endParameterType()][startParameterName(false)]"
                     "[endParameterName(false,false,false)][startParameterType(false,\"\")]*"
                     "{vhdlchar:y}{vhdlchar: }{vhdlchar::}{vhdlchar: }{vhdlchar: }"
-                    "{comment:integer}{vhdlchar: }*[endParameterName(true,false,true)]");
+                    "{comment:integer}{vhdlchar: }*[endParameterType()][startParameterName(false)]"
+                    "[endParameterName(true,false,true)]");
 }
 
 TEST_F(VhdlProtoTest, RelatedUnitLinks)
