@@ -14,6 +14,7 @@
 #include "arguments.h"
 #include "classdef.h"
 #include "config.h"
+#include "definition.h"
 #include "entry.h"
 #include "filedef.h"
 #include "filename.h"
@@ -23,6 +24,7 @@
 #include "membergroup.h"
 #include "memberdef.h"
 #include "memberlist.h"
+#include "message.h"
 #include "namespacedef.h"
 #include "outputlist.h"
 #include "parserintf.h"
@@ -877,6 +879,111 @@ void VhdlDocGen::setFlowMember(const MemberDef *mem)
 const MemberDef *VhdlDocGen::getFlowMember()
 {
   return g_flowMember;
+}
+
+namespace
+{
+/** A member whose chart was asked for: the same process or subprogram when the name, the
+ *  body file and the first body line agree. */
+struct ChartedMember
+{
+  const MemberDef *md;
+  QCString name;
+  QCString file;
+  int line;
+  bool drawn;
+};
+// in the order charted; the members outlive the output phase
+std::vector<ChartedMember> g_mdList;
+
+QCString bodyFileOf(const MemberDef *mdef)
+{
+  const FileDef *fd = mdef->getBodyDef();
+  return fd ? fd->absFilePath() : QCString();
+}
+
+ChartedMember *findCharted(const MemberDef *mdef)
+{
+  QCString file = bodyFileOf(mdef);
+  for (ChartedMember &c : g_mdList)
+    if (c.name == mdef->name() && c.line == mdef->getStartBodyLine() && c.file == file) return &c;
+  return nullptr;
+}
+
+/** The member whose chart was drawn for \a mdef's process or subprogram; null if none. */
+const MemberDef *findMemFlow(const MemberDef *mdef)
+{
+  const ChartedMember *c = findCharted(mdef);
+  return c && c->drawn ? c->md : nullptr;
+}
+} // namespace
+
+void VhdlDocGen::createFlowChart(const MemberDef *mdef)
+{
+  // documentation of no member has no chart, whatever an earlier text left as flow member
+  if (mdef == nullptr)
+  {
+    setFlowMember(nullptr);
+    return;
+  }
+  if (const MemberDef *done = findMemFlow(mdef))
+  {
+    setFlowMember(done);
+    return;
+  }
+  // a chart that could not be drawn before is not tried again and gets no link
+  if (findCharted(mdef))
+  {
+    setFlowMember(nullptr);
+    return;
+  }
+  g_mdList.push_back({mdef, mdef->name(), bodyFileOf(mdef), mdef->getStartBodyLine(), false});
+  size_t record = g_mdList.size() - 1;
+  setFlowMember(nullptr);
+
+  int start = mdef->getStartBodyLine();
+  int end = mdef->getEndBodyLine();
+  QCString file = bodyFileOf(mdef);
+  QCString codeFragment;
+  if (file.isEmpty() || start <= 0 || end < start ||
+      !readCodeFragment(file.data(), start, end, codeFragment) ||
+      codeFragment.stripWhiteSpace().isEmpty())
+  {
+    warn(mdef->getDefFileName().data(), mdef->getDefLine(),
+         "no flow chart for %s: its body could not be read", mdef->name().data());
+    return;
+  }
+
+  ParserInterface *pIntf = Quorvex::parserManager->getParser(".vhd");
+  FlowChart::resetLastChart();
+  setFlowMember(mdef);
+  {
+    Entry root;
+    QStrList filesInSameTu;
+    pIntf->startTranslationUnit("");
+    pIntf->parseInput("", codeFragment.data(), &root, false, filesInSameTu);
+    pIntf->finishTranslationUnit();
+  }
+  // a body that did not parse to its end leaves nodes behind that no chart has drawn
+  FlowChart::delFlowList();
+  FlowChart::Outcome outcome = FlowChart::lastChart();
+  if (outcome == FlowChart::Outcome::Drawn)
+  {
+    g_mdList[record].drawn = true;
+    return;
+  }
+  setFlowMember(nullptr);
+  // why a written chart was not drawn has been reported where it failed
+  if (outcome == FlowChart::Outcome::None)
+    warn(mdef->getDefFileName().data(), mdef->getDefLine(),
+         "no flow chart for %s: its body could not be parsed", mdef->name().data());
+}
+
+void VhdlDocGen::resetFlowCharts()
+{
+  g_mdList.clear();
+  FlowChart::delFlowList();
+  setFlowMember(nullptr);
 }
 
 // ---------------------------------------------------------------------------------------

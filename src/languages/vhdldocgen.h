@@ -2,6 +2,8 @@
 #define VHDLDOCGEN_H
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "memberlist.h"
 #include "qcstring.h"
@@ -30,8 +32,12 @@ public:
   static void setFlowMember(const MemberDef *mem);
   /** The member whose flow chart is being built or shown; null outside flow mode. */
   static const MemberDef *getFlowMember();
-  // not built yet: writes the flow chart of a VHDL process
-  static void createFlowChart(const MemberDef *) {}
+  /** Draws the flow chart of the process or subprogram \a mdef once: its body is parsed again
+   *  in flow mode and drawn. A member whose chart exists becomes the flow member again; a
+   *  member whose chart could not be drawn is not tried again and leaves no flow member. */
+  static void createFlowChart(const MemberDef *mdef);
+  /** Forgets which members were charted; for tests only. */
+  static void resetFlowCharts();
   /** Makes every resolved component instance a relation between the entity it instantiates
    *  and the entity of the architecture holding it, and an instantiation member of that
    *  architecture. Configuration nodes bind first; an instance is bound once. */
@@ -314,13 +320,13 @@ public:
   static void parseUCF(const char *input, Entry *entity, QCString fileName, bool altera);
 };
 
-/** Flow charts of VHDL processes. */
+class FTextStream;
+
+/** One node of the flow chart of a VHDL process or subprogram, and the chart itself: the
+ *  nodes of the one chart being built live in a static list, in chart order. */
 class FlowChart
 {
 public:
-  // not built yet: the file name of the flow chart of the current flow member
-  static QCString convertNameToFileName() { return QCString(); }
-
   // Node kinds of a flow chart, one bit each.
   static constexpr int FLOW_IF = 2;
   static constexpr int FLOW_ELSIF = 4;
@@ -343,22 +349,84 @@ public:
   static constexpr int FLOW_EMPTY = 524288;
   static constexpr int FLOW_COMMENT = 1048576;
   static constexpr int FLOW_BEGIN = 2097152;
+  /** The decisions that open a level: if, case, when, for, while and loop. */
+  static constexpr int DECISION_NO_ELSIF =
+      FLOW_IF | FLOW_CASE | FLOW_WHEN | FLOW_FOR | FLOW_WHILE | FLOW_LOOP;
+  static constexpr int LOOP_NO = FLOW_FOR | FLOW_WHILE | FLOW_LOOP;
 
-  // not built yet: closes the level that the last if, case, when or loop node opened
-  static void moveToPrevLevel() {}
-  // not built yet: appends a subprogram's parameters, one per line, to its start node's text
-  static void alignFuncProc(QCString &text, const ArgumentList *args, bool isFunc)
-  {
-    (void)text, (void)args, (void)isFunc;
-  }
-  // not built yet: draws the chart of the flow member and clears its nodes
-  static void writeFlowChart() {}
+  /** A node of kind \a typ at the current level; null texts give empty ones. */
+  FlowChart(int typ, const char *t, const char *ex, const char *lab = nullptr);
 
-  // not built yet: adds a node of the given kind to the chart of the flow member
-  static void addFlowChart(int type, const char *text, const char *exp, const char *label = nullptr)
+  int id = 0;     // number of the node within its chart
+  int stamp = 0;  // nesting level, 0 at the top of the body
+  int type = 0;   // one of the kinds above
+  int line = 0;   // source line of the statement
+  QCString label; // VHDL label of a loop, exit or next; the text of a comment
+  QCString text;  // the statement as shown, one line per statement
+  QCString exp;   // the condition of a decision, with '"' written as '\\"'
+
+  /** The nodes of the chart being built, in chart order. */
+  static std::vector<std::unique_ptr<FlowChart>> flowList;
+
+  // --- building, called by the VHDL parser and lexer in flow mode --------------------------
+
+  /** Adds a node for the flow member's chart; nothing without a flow member. */
+  static void addFlowChart(int type, const char *text, const char *exp,
+                           const char *label = nullptr);
+  /** Closes the level that the last if, case, when or loop node opened. */
+  static void moveToPrevLevel();
+  /** Appends a subprogram's parameters, one a line and aligned behind the member's name, to
+   *  the text of its start node. */
+  static void alignFuncProc(QCString &text, const ArgumentList *args, bool isFunc);
+  /** Draws the chart of the flow member into HTML_OUTPUT and empties the node list. */
+  static void writeFlowChart();
+  /** What became of the last chart: not written at all, written but not drawn, or drawn. */
+  enum class Outcome
   {
-    (void)type, (void)text, (void)exp, (void)label;
-  }
+    None,
+    Failed,
+    Drawn
+  };
+  static Outcome lastChart();
+  /** Forgets the last chart's outcome, before a new body is parsed. */
+  static void resetLastChart();
+
+  // --- preparing and searching the node list ---------------------------------------------
+
+  /** Merges runs of statement nodes and marks empty branches with a node "empty ". */
+  static void colTextNodes();
+  /** Deletes every node and starts the counters again. */
+  static void delFlowList();
+  static QCString getNodeName(int id);
+  static int findNode(int index, int stamp, int type);
+  static int getNextNode(int index, int stamp);
+  static int getNextIfLink(const FlowChart *node, uint index);
+  static int findNextLoop(int index, int stamp);
+  static int findPrevLoop(int index, int stamp, bool endif = false);
+  static int findLabel(int index, QCString &label);
+  /** A dump of the node list to standard output, for debugging. */
+  static void printFlowTree();
+
+  // --- drawing -------------------------------------------------------------------------------
+
+  /** The file base of the flow member's chart: its name, with "Z" in front and '_' for every
+   *  character that is not a letter, digit, '_', '[' or ']', then '_' and its anchor, then
+   *  '_' and the file base of its page. */
+  static QCString convertNameToFileName();
+  /** Renders HTML_OUTPUT/flow_design.dot to the flow member's SVG; false when it could not. */
+  static bool createSVG();
+  static void startDot(FTextStream &t);
+  static void endDot(FTextStream &t);
+  static void buildCommentNodes(FTextStream &t);
+  static void writeFlowLinks(FTextStream &t);
+  static void writeShape(FTextStream &t, const FlowChart *fl);
+  static void writeEdge(FTextStream &t, int fl_from, int fl_to, int i, bool bFrom = false,
+                        bool bTo = false);
+  static void writeEdge(FTextStream &t, const FlowChart *fl_from, const FlowChart *fl_to, int i);
+  /** Writes \a text into a left-aligned table cell, one line per line of text. */
+  static void alignCommentNode(FTextStream &t, QCString text);
+  /** Writes \a text escaped for a table cell, line ends as left-aligned line breaks. */
+  static void codify(FTextStream &t, const char *text);
 };
 
 #endif

@@ -825,6 +825,12 @@ variable_decl: t_SHARED t_VARIABLE id_list t_Colon subtype_ind default_opt t_Sem
                          withDefault($5.qstr, $6.qstr));
                }
              | t_VARIABLE id_list t_Colon subtype_ind default_opt t_Semicolon
+               {
+                 // a flow chart shows the variables of its own body, not of one nested in it
+                 if (subprogRecorded())
+                   flowText(FlowChart::FLOW_VARIABLE,
+                            "variable " + $2.qstr + " : " + withDefault($4.qstr, $5.qstr) + ";");
+               }
              | t_SHARED error t_Semicolon
              | t_VARIABLE error t_Semicolon
 ;
@@ -1722,8 +1728,8 @@ loop_scheme: %empty
                $$.qstr = "for " + $2.qstr + " in " + $4.qstr;
                QCString label = ps().lab;
                ps().lab.resize(0);
-               QCString exp = label.isEmpty() ? $$.qstr : label + ": " + $$.qstr;
-               flowText(FlowChart::FLOW_FOR, QCString(), exp.data(), orNull(label));
+               // the chart writes the label in front of every loop's condition itself
+               flowText(FlowChart::FLOW_FOR, QCString(), $$.qstr.data(), orNull(label));
              }
 ;
 
