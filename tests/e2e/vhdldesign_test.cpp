@@ -340,3 +340,24 @@ TEST(VhdlDesign, HostileInputIsDocumentedWithoutACrash)
   EXPECT_FALSE(fs::exists(dir / "src/pwned"));
   EXPECT_TRUE(contains(shown(TempDir::read(dir / "html/files.html")), oddName));
 }
+
+TEST(VhdlDesign, ProcessFlowChartIsDrawn)
+{
+  const DesignRun &run = designRun();
+  ASSERT_EQ(run.result.status, 0) << run.result.err;
+  // p_main's documentation links its chart, and the chart is there
+  std::string page = run.page("classalu_1_1rtl.html");
+  const std::string lead = "<p>flowchart: <a href=\"";
+  size_t at = page.find(lead);
+  ASSERT_NE(at, std::string::npos) << page;
+  at += lead.size();
+  std::string svg = page.substr(at, page.find('"', at) - at);
+  EXPECT_EQ(svg.substr(svg.size() - 4), ".svg") << svg;
+  EXPECT_TRUE(contains(run.page(svg), "<svg")) << svg;
+  // the graph file of the last chart drawn: top to bottom, a diamond for each of the if, the
+  // elsif, the while loop and the next-when, and the khaki boxes of the statements
+  std::string dot = run.page("flow_design.dot");
+  EXPECT_TRUE(contains(dot, "rankdir=TB")) << dot;
+  EXPECT_EQ(countOf(dot, "shape=diamond"), 4) << dot;
+  EXPECT_TRUE(contains(dot, "khaki")) << dot;
+}
