@@ -33,6 +33,8 @@ PACKAGES=(
   libtcl8.6 libtk8.6
   # the VHDL library sources that the VHDL front end's corpus test and benchmark read
   ghdl-common
+  # checking that the VHDL fixture design is legal VHDL-2008 (ghdl -s)
+  ghdl ghdl-mcode
   # real Fortran module sources for the Fortran scanner's tests (in GCC's finclude directory)
   gfortran-12
   # reading the DocBook output back: the DocBook 5 schema and the style sheets that render it

@@ -761,6 +761,9 @@ void VhdlDocGen::writeRecUnitDocu(const MemberDef *md, OutputList &ol, QCString 
   {
     ol.startParameterType(i == 0, "");
     formatString(items[i], ol, md);
+    // an item is a parameter's type with an empty name, so that every format closes it
+    ol.endParameterType();
+    ol.startParameterName(false);
     if (i + 1 == items.size())
       ol.endParameterName(true, false, true);
     else
@@ -772,6 +775,13 @@ void VhdlDocGen::writeVhdlLink(const ClassDef *ccd, OutputList &ol, QCString &ty
                                QCString &behav)
 {
   if (ccd == nullptr) return;
+  // The link stands between the declaration tables: a table still open from the list before
+  // (an entity's architectures) is closed first, or the page would put the link inside it.
+  ol.pushGeneratorState();
+  ol.disableAllBut(OutputGenerator::Html);
+  ol.endMemberSections();
+  ol.startMemberSections();
+  ol.popGeneratorState();
   ol.startBold();
   ol.docify(type.data());
   ol.endBold();
@@ -1305,6 +1315,30 @@ void writeUseForm(MemberDef *mdef, OutputList &ol)
 
 } // namespace
 
+namespace
+{
+// the order of the declaration sections on a page
+const uint64_t g_sectionOrder[] = {
+    VhdlDocGen::LIBRARY,         VhdlDocGen::USE,         VhdlDocGen::FUNCTION,
+    VhdlDocGen::COMPONENT,       VhdlDocGen::CONSTANT,    VhdlDocGen::TYPE,
+    VhdlDocGen::SUBTYPE,         VhdlDocGen::GENERIC,     VhdlDocGen::PORT,
+    VhdlDocGen::PROCESS,         VhdlDocGen::SIGNAL,      VhdlDocGen::ATTRIBUTE,
+    VhdlDocGen::PROCEDURE,       VhdlDocGen::RECORD,      VhdlDocGen::UNITS,
+    VhdlDocGen::SHARED_VARIABLE, VhdlDocGen::FILE_OBJECT, VhdlDocGen::GROUP,
+    VhdlDocGen::INSTANTIATION,   VhdlDocGen::ALIAS,       VhdlDocGen::MISCELLANEOUS,
+    VhdlDocGen::CONFIGURATION,   VhdlDocGen::CONSTRAINT};
+} // namespace
+
+QStrList VhdlDocGen::declarationTitles(MemberList *ml)
+{
+  QStrList titles;
+  if (ml == nullptr) return titles;
+  const ListKinds kinds = listKinds(ml);
+  for (uint64_t kind : g_sectionOrder)
+    if (kinds.all & kindBit(kind)) titles.push_back(trVhdlType(kind, kind == MISCELLANEOUS));
+  return titles;
+}
+
 void VhdlDocGen::writeVhdlDeclarations(MemberList *ml, OutputList &ol, GroupDef *gd, ClassDef *cd,
                                        FileDef *fd, NamespaceDef *nd)
 {
@@ -1318,12 +1352,7 @@ void VhdlDocGen::writeVhdlDeclarations(MemberList *ml, OutputList &ol, GroupDef 
   if (ml == nullptr) return;
   setGlobalType(ml);
   const ListKinds kinds = listKinds(ml);
-  static const uint64_t order[] = {
-      LIBRARY,       USE,     FUNCTION,      COMPONENT,       CONSTANT,    TYPE,
-      SUBTYPE,       GENERIC, PORT,          PROCESS,         SIGNAL,      ATTRIBUTE,
-      PROCEDURE,     RECORD,  UNITS,         SHARED_VARIABLE, FILE_OBJECT, GROUP,
-      INSTANTIATION, ALIAS,   MISCELLANEOUS, CONFIGURATION,   CONSTRAINT};
-  for (uint64_t kind : order)
+  for (uint64_t kind : g_sectionOrder)
   {
     // "Miscellaneous" is the same in the singular
     bool singular = kind == MISCELLANEOUS;
@@ -1436,7 +1465,10 @@ void VhdlDocGen::writeVHDLDeclaration(MemberDef *mdef, OutputList &ol, ClassDef 
     if (isRecord) ol.docify("record: ");
     if (isUnits) ol.docify("units: ");
     writeLink(mdef, ol);
+    // the bold text of each cell ends in its cell
+    ol.endBold();
     ol.insertMemberAlign(false);
+    ol.startBold();
     if (!isRecord) formatString(ltype, ol, mdef);
     if (isUnits) ol.lineBreak(nullptr);
     if (isRecord || isUnits) writeRecorUnit(def, ol, mdef);
@@ -1600,8 +1632,11 @@ bool VhdlDocGen::writeVHDLTypeDocumentation(const MemberDef *mdef, const Definit
     }
   }
   if (isContext) largs = ltype;
+  // the items are a parameter table after the name, as a subprogram's parameters are: the
+  // name's cell ends first, and the caller ends the table
+  ol.endMemberDocName();
   writeRecUnitDocu(mdef, ol, largs);
-  return false;
+  return true;
 }
 
 void VhdlDocGen::writeSource(MemberDef *mdef, OutputList &ol, QCString &cname)

@@ -78,6 +78,9 @@ public:
    *  links to its related units come before its first list. */
   static void writeVhdlDeclarations(MemberList *ml, OutputList &ol, GroupDef *gd, ClassDef *cd,
                                     FileDef *fd, NamespaceDef *nd);
+  /** The titles of the sections that writeVhdlDeclarations writes for \a ml, in its order;
+   *  each title is also its section's anchor. */
+  static QStrList declarationTitles(MemberList *ml);
   /** One section: the members of kind \a type under \a title, then the list's member groups
    *  that hold that kind. Nothing when no member has it. \a flag is not read. */
   static void writeVHDLDeclarations(MemberList *ml, OutputList &ol, ClassDef *cd, NamespaceDef *nd,

@@ -1,5 +1,6 @@
 #include "compoundpage.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "classdef.h"
@@ -12,6 +13,7 @@
 #include "outputlist.h"
 #include "translator.h"
 #include "util.h"
+#include "vhdldocgen.h"
 
 void writeBriefParagraph(OutputList &ol, Definition *d, bool singleLine, bool synopsis)
 {
@@ -156,10 +158,12 @@ void writeCompoundSummaryLinks(OutputList &ol, Definition *d, LayoutDocManager::
                                const MemberLists &lists,
                                const std::function<QCString(LayoutDocEntry::Kind)> &sectionLabel)
 {
+  static const bool optimizeVhdl = Config_getBool("OPTIMIZE_OUTPUT_VHDL");
   ol.pushGeneratorState();
   ol.disableAllBut(OutputGenerator::Html);
   bool first = true;
   SrcLangExt lang = d->getLanguage();
+  QStrList vhdlTitles; // a title heads one section however many lists hold its kind
   for (const auto &lde : LayoutDocManager::instance().docEntries(part))
   {
     QCString anchor, title;
@@ -168,6 +172,18 @@ void writeCompoundSummaryLinks(OutputList &ol, Definition *d, LayoutDocManager::
       auto *lmd = static_cast<LayoutDocEntryMemberDecl *>(lde.get());
       MemberList *ml = lists.find(lmd->type);
       if (ml == nullptr || !ml->declVisible()) continue;
+      if (optimizeVhdl)
+      {
+        // the VHDL writer heads its sections by kind, each title its own anchor
+        for (const QCString &t : VhdlDocGen::declarationTitles(ml))
+        {
+          if (std::find(vhdlTitles.begin(), vhdlTitles.end(), t) != vhdlTitles.end()) continue;
+          vhdlTitles.push_back(t);
+          ol.writeSummaryLink(nullptr, t, t, first);
+          first = false;
+        }
+        continue;
+      }
       anchor = ml->listTypeAsString();
       title = lmd->title(lang);
     }

@@ -321,17 +321,18 @@ void FileDef::writeMemberPages(OutputList &ol)
 
 void FileDef::writeSummaryLinks(OutputList &ol)
 {
-  writeCompoundSummaryLinks(ol, this, LayoutDocManager::File, *m_memberLists,
-                            [this](LayoutDocEntry::Kind kind)
-                            {
-                              if (kind == LayoutDocEntry::FileClasses && m_classSDict &&
-                                  m_classSDict->declVisible())
-                                return QCString("nested-classes");
-                              if (kind == LayoutDocEntry::FileNamespaces && m_namespaceSDict &&
-                                  m_namespaceSDict->declVisible())
-                                return QCString("namespaces");
-                              return QCString();
-                            });
+  writeCompoundSummaryLinks(
+      ol, this, LayoutDocManager::File, *m_memberLists,
+      [this](LayoutDocEntry::Kind kind)
+      {
+        if (kind == LayoutDocEntry::FileClasses && m_classSDict && m_classSDict->declVisible())
+          return QCString("nested-classes");
+        // VHDL pages list no namespaces (NamespaceSDict::writeDeclaration)
+        if (kind == LayoutDocEntry::FileNamespaces && m_namespaceSDict &&
+            m_namespaceSDict->declVisible() && !Config_getBool("OPTIMIZE_OUTPUT_VHDL"))
+          return QCString("namespaces");
+        return QCString();
+      });
 }
 
 void FileDef::writeQuickMemberLinks(OutputList &ol, MemberDef *currentMd) const

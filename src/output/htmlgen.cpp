@@ -1140,7 +1140,8 @@ void HtmlGenerator::startMemberHeader(const char *anchor)
   }
   openDeclTable();
   t << "<tr class=\"heading\"><td colspan=\"2\"><h2 class=\"groupheader\">";
-  if (anchor) t << "<a name=\"" << anchor << "\"></a>\n";
+  // a heading's anchor may be its title ("Use Clauses"), which a name token cannot hold as it is
+  if (anchor) t << "<a name=\"" << convertIndexWordToAnchor(anchor) << "\"></a>\n";
 }
 
 void HtmlGenerator::startInlineHeader()
@@ -1258,7 +1259,7 @@ void HtmlGenerator::writeSummaryLink(const char *file, const char *anchor, const
   if (file)
     t << relPath << file << Quorvex::htmlFileExtension;
   else
-    t << "#" << anchor;
+    t << "#" << convertIndexWordToAnchor(anchor); // as startMemberHeader writes it
   t << "\">" << title << "</a>";
 }
 

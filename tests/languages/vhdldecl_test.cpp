@@ -279,10 +279,10 @@ TEST_F(VhdlDeclTest, RowBodies)
       {port, "[link:clk] | **{in}{ }** *{std_logic}{ }{:}{=}{ }{ }{'}{ } {0} { }{'}{ }*"},
       {alias, "[link:a] | **{bit}{ }** *{ }*"},
       {generic, "[link:n] |**{natural}{ }{:}{=}{ }{ } {4} { }**"},
-      // the fields one a line inside the bold span, after the name
+      // the fields one a line in a bold span of their own, after the bold name
       {rec,
-       "*record: [link:r]|*{x}{ }{:}{ }{ }{bit}{ }*[lineBreak(null)]*{y}{ }{:}{ }{ }{bit}{ }**"},
-      {units, "*units: [link:d]|*{range}{ } {0} { }{to}{ } {9} { }*[lineBreak(null)]*{m}{ }*"
+       "*record: [link:r]*|**{x}{ }{:}{ }{ }{bit}{ }*[lineBreak(null)]*{y}{ }{:}{ }{ }{bit}{ }**"},
+      {units, "*units: [link:d]*|**{range}{ } {0} { }{to}{ } {9} { }*[lineBreak(null)]*{m}{ }*"
               "[lineBreak(null)]*{km}{ }**"},
       {ctx, "[link:c]|*{work}{.}{x}{ }*"},
   };
@@ -457,7 +457,11 @@ TEST_F(VhdlDeclTest, UnitLinkBeforeItsFirstListOnly)
   MemberDef *sig = decl(rtl, "s", VhdlDocGen::SIGNAL, "bit");
   MemberList *ml = list({sig});
   VhdlDocGen::writeVhdlDeclarations(ml, ol, nullptr, rtl, nullptr, nullptr);
-  EXPECT_EQ(calls().rfind("*Entity >> *[link:top][lineBreak(null)]", 0), 0u) << calls();
+  EXPECT_EQ(
+      calls().rfind(
+          "[endMemberSections][startMemberSections]*Entity >> *[link:top][lineBreak(null)]", 0),
+      0u)
+      << calls();
   trace.clear();
   VhdlDocGen::writeVhdlDeclarations(ml, ol, nullptr, rtl, nullptr, nullptr);
   EXPECT_EQ(calls().find("Entity >>"), std::string::npos) << calls();
@@ -607,7 +611,7 @@ TEST_F(VhdlDeclTest, TypeDocumentation)
     bool table;
   } cases[] = {{fn, true},   {fnPlain, true}, {proc, true},  {process, true},  {cons, false},
                {lib, false}, {use, false},    {port, false}, {generic, false}, {sig, false},
-               {rec, false}, {units, false},  {ctx, false}};
+               {rec, true},  {units, true},   {ctx, false}};
   std::vector<std::string> got;
   for (const Case &c : cases)
   {
@@ -631,8 +635,9 @@ TEST_F(VhdlDeclTest, TypeDocumentation)
       "[link:q] *{out}{ }* *{bit}{ }* ",
       "[link:n] *{ }* *{natural}{ }* ",
       "[link:s] *{bit}{ }* ",
-      "[link:r] [table]",
-      "[link:d] *{range}{ } {0} { }{to}{ } {9} { }*[table]",
+      // the items of a record or a physical type are a table after the name, as parameters are
+      "[link:r] [endMemberDocName][table]",
+      "[link:d] *{range}{ } {0} { }{to}{ } {9} { }*[endMemberDocName][table]",
       // a context clause is a library clause: its name only
       "[link:c]",
   };

@@ -245,9 +245,11 @@ TEST_F(VhdlProtoTest, RecordFields)
   VhdlDocGen::writeRecUnitDocu(width, ol, rec);
   EXPECT_EQ(html(), "[startParameterList(true)][startParameterType(true,\"\")]*{vhdlchar:x}"
                     "{vhdlchar: }{vhdlchar::}{vhdlchar: }{vhdlchar: }{comment:bit}{vhdlchar: }*"
+                    "[endParameterType()][startParameterName(false)]"
                     "[endParameterName(false,false,false)][startParameterType(false,\"\")]*"
                     "{vhdlchar:y}{vhdlchar: }{vhdlchar::}{vhdlchar: }{vhdlchar: }"
-                    "{comment:integer}{vhdlchar: }*[endParameterName(true,false,true)]");
+                    "{comment:integer}{vhdlchar: }*[endParameterType()][startParameterName(false)]"
+                    "[endParameterName(true,false,true)]");
 }
 
 TEST_F(VhdlProtoTest, RelatedUnitLinks)
@@ -260,17 +262,20 @@ TEST_F(VhdlProtoTest, RelatedUnitLinks)
   ClassDef *body = w.unit("_pkg", VhdlDocGen::VHDL_PACKAGE_BODY_UNIT);
   ClassDef *lonely = w.unit("lonely", VhdlDocGen::VHDL_PACKAGE_UNIT);
   ClassDef *orphan = w.unit("gone::x", VhdlDocGen::VHDL_ARCHITECTURE_UNIT);
+  // each link first closes a declaration table left open, so that it stands between tables
+  const std::string close = "[endMemberSections()][startMemberSections()]";
   struct Case
   {
     const ClassDef *cd;
-    const char *expected;
+    std::string expected;
   } cases[] = {
       // two architectures: each link followed by the architecture's name
-      {top, "*Architecture >> *[link:top]*  beh*[br]*Architecture >> *[link:top]*  rtl*[br]"},
-      {solo, "*Architecture >> *[link:solo][br]"},
-      {soloArch, "*Entity >> *[link:solo][br]"},
-      {pkg, "*Package Body >> *[link:pkg][br]"},
-      {body, "*Package >> *[link:pkg][br]"},
+      {top, close + "*Architecture >> *[link:top]*  beh*[br]" + close +
+                "*Architecture >> *[link:top]*  rtl*[br]"},
+      {solo, close + "*Architecture >> *[link:solo][br]"},
+      {soloArch, close + "*Entity >> *[link:solo][br]"},
+      {pkg, close + "*Package Body >> *[link:pkg][br]"},
+      {body, close + "*Package >> *[link:pkg][br]"},
       {lonely, ""},
       {orphan, ""},
   };
