@@ -197,9 +197,11 @@ TEST_F(VhdlHierarchy, InstancesGoToTheInstanceList)
                      "  c1 : case sel generate\n    when others =>\n"
                      "      u7 : entity work.y;\n  end generate;\n"
                      "  process begin wait; end process;\n"
+                     "  u8 : Comp;\n  pc : proc(a);\n  u9 : work.comp;\n"
                      "end;\n";
   // the instances are not members of the architecture; an unlabelled process after labelled
-  // blocks and generates takes none of their labels
+  // blocks and generates takes none of their labels; a labelled name alone is an instance,
+  // with arguments a procedure call
   EXPECT_EQ(dump(text), "CLASS_SEC name='top::rtl' prot=Private body=1 kind=4\n"
                         "  VARIABLE_SEC name='comp' line=2 body=2 kind=8\n"
                         "  FUNCTION_SEC name='PROCESS_0' line=21 body=21 end=21 kind=16\n");
@@ -216,7 +218,9 @@ TEST_F(VhdlHierarchy, InstancesGoToTheInstanceList)
             "u6 type='work.x' args='top::rtl' how='entity' exc='|rtl|g2' read='|rtl' "
             "write='|g2' line=15\n"
             "u7 type='work.y' args='top::rtl' how='entity' exc='|rtl' read='' write='' "
-            "line=19\n");
+            "line=19\n"
+            "u8 type='comp' args='top::rtl' how='' exc='|rtl' read='' write='' line=22\n"
+            "u9 type='work.comp' args='top::rtl' how='' exc='|rtl' read='' write='' line=24\n");
 }
 
 TEST_F(VhdlHierarchy, ConfigurationNodes)
