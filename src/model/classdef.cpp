@@ -573,8 +573,8 @@ struct ClassPairHash
   size_t operator()(const std::pair<const ClassDef *, const ClassDef *> &p) const
   {
     size_t a = std::hash<const ClassDef *>()(p.first);
-    return a ^ (std::hash<const ClassDef *>()(p.second) + 0x9e3779b97f4a7c15ULL + (a << 6) +
-                (a >> 2));
+    return a ^
+           (std::hash<const ClassDef *>()(p.second) + 0x9e3779b97f4a7c15ULL + (a << 6) + (a >> 2));
   }
 };
 

@@ -380,6 +380,14 @@ TEST_F(VhdlRelations, InstancesMakeBaseClassesAndMembers)
       {"entity alu is end;\nentity top is end;\narchitecture rtl of top is\nbegin\n"
        "  u1 : entity work.alu;\n  u2 : entity work.alu;\n  u3 : entity work.ALU;\nend;",
        "alu sub=top\ntop base=alu(3)\ntop::rtl u1:alu u2:alu u3:alu\n"},
+      // an entity that already derives from a unit through another instance gets no second
+      // derived-class entry there; the links come in an order that must be rearranged first
+      {"entity leaf is end;\nentity mid is end;\nentity top is end;\nentity tb is end;\n"
+       "architecture s of tb is\nbegin\n  u0 : entity work.top;\nend;\n"
+       "architecture r of mid is\nbegin\n  u2 : entity work.leaf;\nend;\n"
+       "architecture r of top is\nbegin\n  u1 : entity work.mid;\n  u3 : entity work.leaf;\nend;",
+       "leaf sub=mid\nmid base=leaf sub=top\ntop base=mid base=leaf sub=tb\ntb base=top\n"
+       "tb::s u0:top\nmid::r u2:leaf\ntop::r u1:mid u3:leaf\n"},
       // itself: the member, no relation
       {"entity e is end;\narchitecture a of e is\nbegin\n  u1 : entity work.e;\nend;",
        "e::a u1:e\n"},

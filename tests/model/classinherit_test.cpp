@@ -600,10 +600,10 @@ TEST(ClassInheritance, DerivationTestsOnStackedDiamondsAndDeepChains)
           bool base, sub; // from->isBaseClass(to), from->isSubClass(to)
         };
         const Row rows[] = {
-            {c[39], c[0], true, false},   {c[0], c[39], false, true},
-            {c[39], c[38], true, false},  {c[38], c[39], false, true},
-            {c[39], other, false, false}, {c[20], c[21], false, true},
-            {c[0], c[0], false, false},   {chain[299], chain[0], true, false},
+            {c[39], c[0], true, false},          {c[0], c[39], false, true},
+            {c[39], c[38], true, false},         {c[38], c[39], false, true},
+            {c[39], other, false, false},        {c[20], c[21], false, true},
+            {c[0], c[0], false, false},          {chain[299], chain[0], true, false},
             {chain[0], chain[299], false, true},
         };
         for (const Row &r : rows)
