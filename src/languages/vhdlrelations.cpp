@@ -2,9 +2,11 @@
 // class of the entity whose architecture holds it, and an instantiation member of that
 // architecture.
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "classdef.h"
@@ -36,6 +38,168 @@ ClassDef *exactClass(const QCString &name)
   return Quorvex::classSDict->find(name);
 }
 
+/** The derived-class links of a run kept in a topological order while instances add links,
+ *  so that asking whether a class already derives from another walks only the classes that
+ *  stand between the two in that order, not every class below the first. As long as the
+ *  links form no circle the answer is that of VhdlDocGen::isSubClass; once a circle or a
+ *  class outside the order is met, every question goes to VhdlDocGen::isSubClass, which
+ *  also reports the circle. */
+class SubClassOrder
+{
+public:
+  SubClassOrder()
+  {
+    if (Quorvex::classSDict == nullptr) return;
+    // a depth-first walk over the derived classes; reversed, its finishing order is
+    // topological
+    std::vector<ClassDef *> finished;
+    std::unordered_set<const ClassDef *> onPath;
+    std::unordered_set<const ClassDef *> seen;
+    struct Frame
+    {
+      ClassDef *cd;
+      size_t i;
+    };
+    for (ClassDef *root : *Quorvex::classSDict)
+    {
+      if (!seen.insert(root).second) continue;
+      std::vector<Frame> stack{{root, 0}};
+      onPath.insert(root);
+      while (!stack.empty() && !m_fallback)
+      {
+        Frame &f = stack.back();
+        std::vector<ClassDef *> subs = subsOf(f.cd);
+        if (f.i < subs.size())
+        {
+          ClassDef *sub = subs[f.i++];
+          m_supers[sub].push_back(f.cd);
+          if (onPath.count(sub)) m_fallback = true;
+          if (!seen.insert(sub).second) continue;
+          onPath.insert(sub);
+          stack.push_back({sub, 0});
+          continue;
+        }
+        finished.push_back(f.cd);
+        onPath.erase(f.cd);
+        stack.pop_back();
+      }
+      if (m_fallback) return;
+    }
+    int n = 0;
+    for (auto it = finished.rbegin(); it != finished.rend(); ++it)
+      m_ord[*it] = n++;
+  }
+
+  /** Whether \a cd derives from \a base, directly or through other classes. */
+  bool isSubClass(ClassDef *base, ClassDef *cd)
+  {
+    if (!m_fallback && (!m_ord.count(base) || !m_ord.count(cd))) m_fallback = true;
+    if (m_fallback) return VhdlDocGen::isSubClass(base, cd, true, 0);
+    const int limit = m_ord[cd];
+    if (m_ord[base] > limit) return false;
+    std::vector<ClassDef *> todo{base};
+    std::unordered_set<const ClassDef *> seen{base};
+    while (!todo.empty())
+    {
+      ClassDef *c = todo.back();
+      todo.pop_back();
+      for (ClassDef *sub : subsOf(c))
+      {
+        if (sub == cd) return true;
+        auto it = m_ord.find(sub);
+        if (it == m_ord.end())
+        {
+          m_fallback = true;
+          return VhdlDocGen::isSubClass(base, cd, true, 0);
+        }
+        // a class after cd in the order cannot lead to it
+        if (it->second < limit && seen.insert(sub).second) todo.push_back(sub);
+      }
+    }
+    return false;
+  }
+
+  /** Records that \a base has just got \a cd as a derived class. */
+  void linkAdded(ClassDef *base, ClassDef *cd)
+  {
+    if (m_fallback) return;
+    if (!m_ord.count(base) || !m_ord.count(cd))
+    {
+      m_fallback = true;
+      return;
+    }
+    m_supers[cd].push_back(base);
+    int lower = m_ord[cd], upper = m_ord[base];
+    if (upper < lower) return; // already in order
+    // the classes below cd and above base that stand between the two move so that base's
+    // side comes first, keeping the order of each side
+    std::vector<ClassDef *> below, above;
+    if (!collect(cd, upper, true, base, below) || !collect(base, lower, false, nullptr, above))
+    {
+      m_fallback = true; // the new link closes a circle
+      return;
+    }
+    auto byOrd = [&](ClassDef *a, ClassDef *b) { return m_ord[a] < m_ord[b]; };
+    std::sort(below.begin(), below.end(), byOrd);
+    std::sort(above.begin(), above.end(), byOrd);
+    std::vector<int> slots;
+    for (ClassDef *c : above)
+      slots.push_back(m_ord[c]);
+    for (ClassDef *c : below)
+      slots.push_back(m_ord[c]);
+    std::sort(slots.begin(), slots.end());
+    size_t k = 0;
+    for (ClassDef *c : above)
+      m_ord[c] = slots[k++];
+    for (ClassDef *c : below)
+      m_ord[c] = slots[k++];
+  }
+
+private:
+  static std::vector<ClassDef *> subsOf(const ClassDef *cd)
+  {
+    std::vector<ClassDef *> v;
+    if (BaseClassList *bl = cd->subClasses())
+      for (BaseClassDef *b : *bl)
+        if (b->classDef) v.push_back(b->classDef);
+    return v;
+  }
+
+  /** The classes reached from \a start downward (or upward) whose place is at most (at
+   *  least) \a bound; false when \a stop is reached or a class outside the order is. */
+  bool collect(ClassDef *start, int bound, bool down, ClassDef *stop, std::vector<ClassDef *> &out)
+  {
+    std::vector<ClassDef *> todo{start};
+    std::unordered_set<const ClassDef *> seen{start};
+    out.push_back(start);
+    while (!todo.empty())
+    {
+      ClassDef *c = todo.back();
+      todo.pop_back();
+      std::vector<ClassDef *> next = down ? subsOf(c) : m_supers[c];
+      for (ClassDef *n : next)
+      {
+        if (n == stop) return false;
+        auto it = m_ord.find(n);
+        if (it == m_ord.end()) return false;
+        bool inRange = down ? it->second <= bound : it->second >= bound;
+        if (inRange && seen.insert(n).second)
+        {
+          out.push_back(n);
+          todo.push_back(n);
+        }
+      }
+    }
+    return true;
+  }
+
+  std::unordered_map<const ClassDef *, int> m_ord;
+  std::unordered_map<const ClassDef *, std::vector<ClassDef *>> m_supers;
+  bool m_fallback = false;
+};
+
+SubClassOrder *g_subOrder = nullptr; // while the relations are computed
+
 bool isDirectBase(ClassDef *cd, ClassDef *base)
 {
   BaseClassList *bl = cd->baseClasses();
@@ -60,9 +224,12 @@ void addInstance(ClassDef *classEntity, ClassDef *ar, ClassDef *cd, Entry *cur)
         VhdlDocGen::addBaseClass(cd, classEntity);
       else
         cd->insertBaseClass(classEntity, classEntity->name().data(), Public, Normal, nullptr);
-      if (!VhdlDocGen::isSubClass(classEntity, cd, true, 0))
+      bool derived = g_subOrder ? g_subOrder->isSubClass(classEntity, cd)
+                                : VhdlDocGen::isSubClass(classEntity, cd, true, 0);
+      if (!derived)
       {
         classEntity->insertSubClass(cd, Public, Normal, nullptr);
+        if (g_subOrder) g_subOrder->linkAdded(classEntity, cd);
         classEntity->setLanguage(SrcLangExt_VHDL);
       }
     }
@@ -203,6 +370,8 @@ void assignBinding(const VhdlConfNode &conf, const InstIndex &byArch)
 void VhdlDocGen::computeVhdlComponentRelations()
 {
   VhdlEntryList &insts = getVhdlInstList();
+  SubClassOrder order;
+  g_subOrder = &order;
   InstIndex byArch;
   for (const auto &e : insts)
     byArch[archKey(e->args)].push_back(e.get());
@@ -238,6 +407,7 @@ void VhdlDocGen::computeVhdlComponentRelations()
     ClassDef *ar = exactClass(cur->args);
     if (cd) addInstance(classEntity, ar, cd, cur);
   }
+  g_subOrder = nullptr;
 }
 
 void VhdlDocGen::addBaseClass(ClassDef *cd, ClassDef *ent)

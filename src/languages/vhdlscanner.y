@@ -1330,7 +1330,9 @@ conc_stmt: t_Identifier t_Colon { ps().pendingLabel = $1.qstr; } labeled_conc
          | t_ToolDir
 ;
 
-labeled_conc: unlabeled_conc
+/* after a label, a name alone is a component instantiation (see comp_inst) */
+labeled_conc: conc_core
+            | t_POSTPONED name t_Semicolon
             | block_stmt
             | for_generate
             | if_generate
@@ -1338,15 +1340,18 @@ labeled_conc: unlabeled_conc
             | comp_inst
 ;
 
-unlabeled_conc: process_stmt
-              | t_POSTPONED conc_assert
-              | conc_assert
-              | t_POSTPONED conc_signal_assign
-              | conc_signal_assign
-              | t_POSTPONED conc_selected_assign
-              | conc_selected_assign
+unlabeled_conc: conc_core
               | t_POSTPONED name t_Semicolon
               | name t_Semicolon
+;
+
+conc_core: process_stmt
+         | t_POSTPONED conc_assert
+         | conc_assert
+         | t_POSTPONED conc_signal_assign
+         | conc_signal_assign
+         | t_POSTPONED conc_selected_assign
+         | conc_selected_assign
 ;
 
 conc_assert: t_ASSERT expr report_opt severity_opt t_Semicolon
@@ -1460,9 +1465,21 @@ block_ports: %empty
            | port_clause port_map t_Semicolon
 ;
 
-comp_inst: name { ps().yyLineNr = getVhdlCont()->iLine; } inst_maps t_Semicolon
-           { compInst($1.qstr, nullptr); }
+/* "u : comp;" names a component without maps; with an argument list ("c : proc(a);") the
+   statement is a procedure call and records nothing */
+comp_inst: inst_name inst_maps t_Semicolon { compInst($1.qstr, nullptr); }
+         | inst_name t_Semicolon
+           {
+             const QCString &n = $1.qstr;
+             bool plain = !n.isEmpty() && n.at(0) != '"' && n.at(0) != '<' &&
+                          n.find('(') < 0 && n.find('\'') < 0;
+             if (plain) compInst(n, nullptr);
+           }
          | inst_kw inst_unit inst_maps_opt t_Semicolon { compInst($2.qstr, $1.qstr.data()); }
+;
+
+/* the instance takes the line of the last word of the name */
+inst_name: name { $$ = $1; ps().yyLineNr = getVhdlCont()->iLine; }
 ;
 
 inst_kw: t_COMPONENT { $$.qstr = "component"; ps().yyLineNr = getVhdlCont()->iLine; }

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <map>
-#include <tuple>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "arguments.h"
 #include "classlist.h"
@@ -544,20 +545,242 @@ void ClassDef::insertSubClass(ClassDef *cd, Protection p, Specifier s, const cha
 
 namespace
 {
-/** Answers of isBaseClass kept while no base relation changes. A walk over every path is
- *  exponential on stacked diamonds; an answer is reused only where the walk it saves would
- *  have gone the same way without meeting the depth limit, so answers and messages stay those
- *  of the plain walk. */
-struct BaseAnswer
+/** The links a relation walk follows. */
+enum RelationWalk
 {
-  bool answer;
-  int depth; // levels of recursion below the class the answer took
+  WalkBases,         // base classes, a template instance as itself
+  WalkBaseTemplates, // base classes, a template instance as its template
+  WalkSubClasses,    // derived classes
+  WalkKinds
 };
-std::map<std::tuple<const ClassDef *, const ClassDef *, bool>, BaseAnswer> g_baseAnswers;
-uint64_t g_baseAnswersGeneration = ~0ULL;
-// what the walk that returned last reports: its depth, and whether it can be kept
-int g_lastBaseDepth = 0;
-bool g_lastBaseKeepable = false;
+
+/** The classes one link away from \a cd, in list order. */
+void linkedClasses(const ClassDef *cd, RelationWalk kind, std::vector<ClassDef *> &out)
+{
+  BaseClassList *links = kind == WalkSubClasses ? cd->subClasses() : cd->baseClasses();
+  if (links == nullptr) return;
+  for (BaseClassDef *link : *links)
+  {
+    ClassDef *next = link->classDef;
+    if (next == nullptr) continue;
+    if (kind == WalkBaseTemplates && next->templateMaster()) next = next->templateMaster();
+    out.push_back(next);
+  }
+}
+
+struct ClassPairHash
+{
+  size_t operator()(const std::pair<const ClassDef *, const ClassDef *> &p) const
+  {
+    size_t a = std::hash<const ClassDef *>()(p.first);
+    return a ^
+           (std::hash<const ClassDef *>()(p.second) + 0x9e3779b97f4a7c15ULL + (a << 6) + (a >> 2));
+  }
+};
+
+/** Where a class stands among the links that can be walked from it. */
+struct ClassReach
+{
+  bool circle; // a circle of links can be reached
+  int height;  // without one: the longest chain of links that starts here
+};
+
+/** What the relation walks know while no relation changes: whether a circle can be reached
+ *  from a class, and, where none can, which classes reach which. A walk over every path is
+ *  exponential on stacked diamonds, so each class is looked at once per question. */
+struct RelationCache
+{
+  uint64_t generation = ~0ULL;
+  std::unordered_map<const ClassDef *, ClassReach> reachesCircle[WalkKinds];
+  std::unordered_map<std::pair<const ClassDef *, const ClassDef *>, bool, ClassPairHash>
+      reaches[WalkKinds];
+};
+RelationCache g_relations;
+
+void syncRelationCache()
+{
+  if (g_relations.generation == g_classRelationGeneration) return;
+  for (int k = 0; k < WalkKinds; k++)
+  {
+    g_relations.reachesCircle[k].clear();
+    g_relations.reaches[k].clear();
+  }
+  g_relations.generation = g_classRelationGeneration;
+}
+
+/** One class of a walk in progress: the classes it links to and the next one to visit. */
+struct WalkFrame
+{
+  ClassDef *cd;
+  std::vector<ClassDef *> next;
+  size_t i = 0;
+  bool circle = false;
+  int height = 0;
+};
+
+/** Whether a circle of links can be reached from \a root, and the height of the classes
+ *  where none can (a depth-first walk that keeps the answer of every class it finishes). */
+const ClassReach &classReach(ClassDef *root, RelationWalk kind)
+{
+  auto &known = g_relations.reachesCircle[kind];
+  if (auto it = known.find(root); it != known.end()) return it->second;
+  std::vector<WalkFrame> stack;
+  std::unordered_set<const ClassDef *> onStack;
+  auto push = [&](ClassDef *cd)
+  {
+    stack.push_back(WalkFrame{cd, {}});
+    linkedClasses(cd, kind, stack.back().next);
+    onStack.insert(cd);
+  };
+  push(root);
+  while (!stack.empty())
+  {
+    WalkFrame &f = stack.back();
+    if (f.i < f.next.size())
+    {
+      ClassDef *n = f.next[f.i++];
+      if (onStack.count(n))
+      {
+        f.circle = true;
+      }
+      else if (auto it = known.find(n); it != known.end())
+      {
+        f.circle = f.circle || it->second.circle;
+        f.height = std::max(f.height, it->second.height + 1);
+      }
+      else
+      {
+        push(n);
+      }
+      continue;
+    }
+    ClassReach reach{f.circle, f.height};
+    known[f.cd] = reach;
+    onStack.erase(f.cd);
+    stack.pop_back();
+    if (!stack.empty())
+    {
+      stack.back().circle = stack.back().circle || reach.circle;
+      stack.back().height = std::max(stack.back().height, reach.height + 1);
+    }
+  }
+  return known[root];
+}
+
+bool reachesCircle(ClassDef *root, RelationWalk kind)
+{
+  return classReach(root, kind).circle;
+}
+
+/** Whether \a target is reached from \a from where no circle can be reached from it. The
+ *  answer of every class the walk finishes is kept for the next questions. A class reaches
+ *  only classes lower than itself, so the walk never enters one that is not. */
+bool reachesWithoutCircle(ClassDef *from, ClassDef *target, RelationWalk kind)
+{
+  auto &known = g_relations.reaches[kind];
+  if (auto it = known.find({from, target}); it != known.end()) return it->second;
+  if (target == nullptr) return false;
+  // a class from which a circle can be reached is not reached from here
+  const ClassReach &wanted = classReach(target, kind);
+  if (wanted.circle) return false;
+  const int targetHeight = wanted.height;
+  std::vector<WalkFrame> stack;
+  auto push = [&](ClassDef *cd)
+  {
+    stack.push_back(WalkFrame{cd, {}});
+    linkedClasses(cd, kind, stack.back().next);
+  };
+  push(from);
+  while (!stack.empty())
+  {
+    WalkFrame &f = stack.back();
+    if (f.i < f.next.size())
+    {
+      ClassDef *n = f.next[f.i++];
+      bool found = n == target;
+      if (!found)
+      {
+        if (classReach(n, kind).height <= targetHeight) continue;
+        auto it = known.find({n, target});
+        if (it == known.end())
+        {
+          push(n);
+          continue;
+        }
+        found = it->second;
+      }
+      if (found)
+      {
+        for (const WalkFrame &g : stack)
+          known[{g.cd, target}] = true;
+        return true;
+      }
+      continue;
+    }
+    known[{f.cd, target}] = false;
+    stack.pop_back();
+  }
+  return false;
+}
+
+/** Whether \a target is reached from \a from, \a from being \a level links deep in the
+ *  question asked. Where a circle can be reached, each class is still looked at once: the
+ *  first circle met is reported, naming the class where a walk along every path would have
+ *  given up at its depth limit, and the walk goes on beside it. */
+bool reachesClass(ClassDef *from, ClassDef *target, RelationWalk kind, int level)
+{
+  syncRelationCache();
+  if (!reachesCircle(from, kind)) return reachesWithoutCircle(from, target, kind);
+  std::vector<WalkFrame> stack;
+  std::unordered_map<const ClassDef *, size_t> onStack; // class -> its place on the stack
+  std::unordered_set<const ClassDef *> done;
+  bool reported = false;
+  auto push = [&](ClassDef *cd)
+  {
+    onStack.emplace(cd, stack.size());
+    stack.push_back(WalkFrame{cd, {}});
+    linkedClasses(cd, kind, stack.back().next);
+  };
+  push(from);
+  while (!stack.empty())
+  {
+    WalkFrame &f = stack.back();
+    if (f.i < f.next.size())
+    {
+      ClassDef *n = f.next[f.i++];
+      if (n == target) return true;
+      if (auto it = onStack.find(n); it != onStack.end())
+      {
+        if (!reported)
+        {
+          // the walk along every path would go round this circle until it got too deep
+          size_t p = it->second;
+          size_t length = stack.size() - p;
+          long offset = 257L - level - static_cast<long>(p);
+          const ClassDef *at = stack[offset < 0 ? p : p + static_cast<size_t>(offset) % length].cd;
+          err("Possible recursive class relation while inside %s and looking for %s class %s\n",
+              textOf(at->name()), kind == WalkSubClasses ? "derived" : "base",
+              target ? textOf(target->name()) : "");
+          reported = true;
+        }
+        continue;
+      }
+      if (done.count(n)) continue;
+      if (!reachesCircle(n, kind))
+      {
+        if (reachesWithoutCircle(n, target, kind)) return true;
+        done.insert(n);
+        continue;
+      }
+      push(n);
+      continue;
+    }
+    done.insert(f.cd);
+    onStack.erase(f.cd);
+    stack.pop_back();
+  }
+  return false;
+}
 } // namespace
 
 bool ClassDef::isBaseClass(ClassDef *bcd, bool followInstances, int level)
@@ -566,54 +789,9 @@ bool ClassDef::isBaseClass(ClassDef *bcd, bool followInstances, int level)
   {
     err("Possible recursive class relation while inside %s and looking for base class %s\n",
         textOf(name()), bcd ? textOf(bcd->name()) : "");
-    g_lastBaseKeepable = false;
     return false;
   }
-  if (g_baseAnswersGeneration != g_classRelationGeneration)
-  {
-    g_baseAnswers.clear();
-    g_baseAnswersGeneration = g_classRelationGeneration;
-  }
-  auto key = std::make_tuple(static_cast<const ClassDef *>(this),
-                             static_cast<const ClassDef *>(bcd), followInstances);
-  auto it = g_baseAnswers.find(key);
-  if (it != g_baseAnswers.end() && level + it->second.depth <= 256)
-  {
-    g_lastBaseDepth = it->second.depth;
-    g_lastBaseKeepable = true;
-    return it->second.answer;
-  }
-  bool answer = false, keepable = true;
-  int depth = 0;
-  if (m_impl->inherits)
-  {
-    for (BaseClassDef *link : *m_impl->inherits)
-    {
-      ClassDef *ccd = link->classDef;
-      if (ccd == nullptr) continue;
-      if (!followInstances && ccd->templateMaster()) ccd = ccd->templateMaster();
-      if (ccd == bcd)
-      {
-        answer = true;
-        break;
-      }
-      g_lastBaseKeepable = false; // a class that answers in its own way reports nothing
-      bool found = ccd->isBaseClass(bcd, followInstances, level + 1);
-      if (g_lastBaseKeepable)
-        depth = std::max(depth, g_lastBaseDepth + 1);
-      else
-        keepable = false;
-      if (found)
-      {
-        answer = true;
-        break;
-      }
-    }
-  }
-  if (keepable) g_baseAnswers[key] = BaseAnswer{answer, depth};
-  g_lastBaseDepth = depth;
-  g_lastBaseKeepable = keepable;
-  return answer;
+  return reachesClass(this, bcd, followInstances ? WalkBases : WalkBaseTemplates, level);
 }
 
 bool ClassDef::isSubClass(ClassDef *cd, int level)
@@ -624,14 +802,7 @@ bool ClassDef::isSubClass(ClassDef *cd, int level)
         textOf(name()), cd ? textOf(cd->name()) : "");
     return false;
   }
-  if (!m_impl->inheritedBy) return false;
-  for (BaseClassDef *link : *m_impl->inheritedBy)
-  {
-    ClassDef *ccd = link->classDef;
-    if (ccd == nullptr) continue;
-    if (ccd == cd || ccd->isSubClass(cd, level + 1)) return true;
-  }
-  return false;
+  return reachesClass(this, cd, WalkSubClasses, level);
 }
 
 namespace
@@ -836,6 +1007,7 @@ void ClassDef::mergeCategory(ClassDef *category)
           derived->sort();
         }
       }
+      g_classRelationGeneration++; // the links moved from the extension to this class
     }
   }
 

@@ -197,9 +197,11 @@ TEST_F(VhdlHierarchy, InstancesGoToTheInstanceList)
                      "  c1 : case sel generate\n    when others =>\n"
                      "      u7 : entity work.y;\n  end generate;\n"
                      "  process begin wait; end process;\n"
+                     "  u8 : Comp;\n  pc : proc(a);\n  u9 : work.comp;\n"
                      "end;\n";
   // the instances are not members of the architecture; an unlabelled process after labelled
-  // blocks and generates takes none of their labels
+  // blocks and generates takes none of their labels; a labelled name alone is an instance,
+  // with arguments a procedure call
   EXPECT_EQ(dump(text), "CLASS_SEC name='top::rtl' prot=Private body=1 kind=4\n"
                         "  VARIABLE_SEC name='comp' line=2 body=2 kind=8\n"
                         "  FUNCTION_SEC name='PROCESS_0' line=21 body=21 end=21 kind=16\n");
@@ -216,7 +218,9 @@ TEST_F(VhdlHierarchy, InstancesGoToTheInstanceList)
             "u6 type='work.x' args='top::rtl' how='entity' exc='|rtl|g2' read='|rtl' "
             "write='|g2' line=15\n"
             "u7 type='work.y' args='top::rtl' how='entity' exc='|rtl' read='' write='' "
-            "line=19\n");
+            "line=19\n"
+            "u8 type='comp' args='top::rtl' how='' exc='|rtl' read='' write='' line=22\n"
+            "u9 type='work.comp' args='top::rtl' how='' exc='|rtl' read='' write='' line=24\n");
 }
 
 TEST_F(VhdlHierarchy, ConfigurationNodes)
@@ -376,6 +380,14 @@ TEST_F(VhdlRelations, InstancesMakeBaseClassesAndMembers)
       {"entity alu is end;\nentity top is end;\narchitecture rtl of top is\nbegin\n"
        "  u1 : entity work.alu;\n  u2 : entity work.alu;\n  u3 : entity work.ALU;\nend;",
        "alu sub=top\ntop base=alu(3)\ntop::rtl u1:alu u2:alu u3:alu\n"},
+      // an entity that already derives from a unit through another instance gets no second
+      // derived-class entry there; the links come in an order that must be rearranged first
+      {"entity leaf is end;\nentity mid is end;\nentity top is end;\nentity tb is end;\n"
+       "architecture s of tb is\nbegin\n  u0 : entity work.top;\nend;\n"
+       "architecture r of mid is\nbegin\n  u2 : entity work.leaf;\nend;\n"
+       "architecture r of top is\nbegin\n  u1 : entity work.mid;\n  u3 : entity work.leaf;\nend;",
+       "leaf sub=mid\nmid base=leaf sub=top\ntop base=mid base=leaf sub=tb\ntb base=top\n"
+       "tb::s u0:top\nmid::r u2:leaf\ntop::r u1:mid u3:leaf\n"},
       // itself: the member, no relation
       {"entity e is end;\narchitecture a of e is\nbegin\n  u1 : entity work.e;\nend;",
        "e::a u1:e\n"},

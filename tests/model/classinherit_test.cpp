@@ -567,3 +567,76 @@ TEST(ClassInheritance, InheritanceSpecifier)
     EXPECT_EQ(trace, r.calls);
   }
 }
+
+TEST(ClassInheritance, DerivationTestsOnStackedDiamondsAndDeepChains)
+{
+  EXPECT_TRUE(withOptions(
+      {},
+      [&]
+      {
+        Hierarchy h;
+        // a ladder: each class derives from the two before it, so the number of paths
+        // between the ends grows like the Fibonacci numbers
+        std::vector<ClassDef *> c;
+        for (int i = 0; i < 40; i++)
+        {
+          c.push_back(h.cls(("L" + std::to_string(i)).c_str()));
+          if (i >= 1) derive(c[i], c[i - 1]);
+          if (i >= 2) derive(c[i], c[i - 2]);
+        }
+        ClassDef *other = h.cls("Other");
+        // a chain deeper than any walk along every path could follow
+        std::vector<ClassDef *> chain;
+        for (int i = 0; i < 300; i++)
+        {
+          chain.push_back(h.cls(("K" + std::to_string(i)).c_str()));
+          if (i >= 1) derive(chain[i], chain[i - 1]);
+        }
+
+        testing::internal::CaptureStderr();
+        struct Row
+        {
+          ClassDef *from, *to;
+          bool base, sub; // from->isBaseClass(to), from->isSubClass(to)
+        };
+        const Row rows[] = {
+            {c[39], c[0], true, false},          {c[0], c[39], false, true},
+            {c[39], c[38], true, false},         {c[38], c[39], false, true},
+            {c[39], other, false, false},        {c[20], c[21], false, true},
+            {c[0], c[0], false, false},          {chain[299], chain[0], true, false},
+            {chain[0], chain[299], false, true},
+        };
+        for (const Row &r : rows)
+        {
+          SCOPED_TRACE(std::string(r.from->name().data()) + " " + r.to->name().data());
+          EXPECT_EQ(r.from->isBaseClass(r.to, true), r.base);
+          EXPECT_EQ(r.from->isBaseClass(r.to, false), r.base);
+          EXPECT_EQ(r.from->isSubClass(r.to), r.sub);
+        }
+        // without a circle there is nothing to report, however deep the chain
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+        // a new relation is seen by the next question
+        derive(c[0], other);
+        EXPECT_TRUE(c[39]->isBaseClass(other, true));
+        EXPECT_TRUE(other->isSubClass(c[39]));
+
+        // closing the ladder into a circle: each question reports it once and ends
+        derive(c[0], c[39]);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(c[39]->isBaseClass(chain[0], true));
+        std::string e = testing::internal::GetCapturedStderr();
+        // a walk along every path would go round the circle of 40 and stop at depth 257
+        EXPECT_EQ(e, "Error: Possible recursive class relation while inside L22 and looking for "
+                     "base class K0\n");
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(c[39]->isBaseClass(other, true));
+        EXPECT_FALSE(c[10]->isSubClass(chain[0]));
+        e = testing::internal::GetCapturedStderr();
+        // found before the circle is met: nothing to report; the derived classes meet it once
+        size_t first = e.find("Possible recursive class relation");
+        ASSERT_NE(first, std::string::npos) << e;
+        EXPECT_EQ(e.find("Possible recursive class relation", first + 1), std::string::npos) << e;
+        EXPECT_NE(e.find("looking for derived class K0\n"), std::string::npos) << e;
+      }));
+}
