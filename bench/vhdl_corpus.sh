@@ -27,6 +27,19 @@ elif [ "${1:-}" = "--synthetic" ]; then
 fi
 bench_tools vhdl_corpus.sh "${1:-}"
 
+# find_corpus: FILES, the VHDL sources of ghdl-common (installed when missing); ends the
+# benchmark when there are none.
+find_corpus() {
+  if ! dpkg-query -W -f='${Status}' ghdl-common 2>/dev/null | grep -q "install ok installed"; then
+    bash "$ROOT/scripts/deps.sh" ghdl-common || true
+  fi
+  mapfile -t FILES < <(dpkg -L ghdl-common 2>/dev/null | grep -E '\.vhdl$' || true)
+  if [ "${#FILES[@]}" -eq 0 ]; then
+    echo "vhdl_corpus.sh: the sources of ghdl-common are not here; nothing measured"
+    exit 0
+  fi
+}
+
 # write_synthetic N DIR: a generated design of N entities in DIR (see --synthetic below).
 write_synthetic() {
   awk -v n="$1" -v dir="$2" 'BEGIN {
@@ -110,14 +123,7 @@ CFG
 # the program's own). Goals: the tree in at most 5 CPU seconds and 0.5 GB, the doubled tree
 # in at most 2.2 times the tree's CPU time.
 if [ "$FULL" -eq 1 ]; then
-  if ! dpkg-query -W -f='${Status}' ghdl-common 2>/dev/null | grep -q "install ok installed"; then
-    bash "$ROOT/scripts/deps.sh" ghdl-common || true
-  fi
-  mapfile -t FILES < <(dpkg -L ghdl-common 2>/dev/null | grep -E '\.vhdl$' || true)
-  if [ "${#FILES[@]}" -eq 0 ]; then
-    echo "vhdl_corpus.sh: the sources of ghdl-common are not here; nothing measured"
-    exit 0
-  fi
+  find_corpus
   WORK=$(mktemp -d)
   trap 'rm -rf "$WORK"' EXIT
   for run in single double synthetic; do
@@ -197,14 +203,7 @@ CFG
   exit 0
 fi
 
-if ! dpkg-query -W -f='${Status}' ghdl-common 2>/dev/null | grep -q "install ok installed"; then
-  bash "$ROOT/scripts/deps.sh" ghdl-common || true
-fi
-mapfile -t FILES < <(dpkg -L ghdl-common 2>/dev/null | grep -E '\.vhdl$' || true)
-if [ "${#FILES[@]}" -eq 0 ]; then
-  echo "vhdl_corpus.sh: the sources of ghdl-common are not here; nothing measured"
-  exit 0
-fi
+find_corpus
 
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT

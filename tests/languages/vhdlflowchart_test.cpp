@@ -21,6 +21,7 @@
 #include "htmlcodegen.h"
 #include "htmldocvisitor.h"
 #include "langmap.h"
+#include "languages/standindot.h"
 #include "languages/vhdlscannerfixture.h"
 #include "memberdef.h"
 #include "quorvex.h"
@@ -54,16 +55,7 @@ protected:
     VhdlScannerTest::TearDown();
   }
   /** A stand-in for the graph tool in DOT_PATH: it logs its arguments and runs \a body. */
-  void standInDot(const std::string &body)
-  {
-    std::string bin = dir / "bin";
-    mkdir(bin.c_str(), 0755);
-    std::string script = dir.write("bin/dot", "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done "
-                                              ">> \"" +
-                                                  dir / "args.log" + "\"\n" + body + "\n");
-    chmod(script.c_str(), 0755);
-    Config_getString("DOT_PATH") = (bin + "/").c_str();
-  }
+  void standInDot(const std::string &body) { installStandInDot(dir, body); }
   /** A member \a name whose body is the whole of \a text, written to \a file from line
    *  \a firstLine on; \a scope tells members of one name apart as the model does. */
   MemberDef *member(const std::string &text, const char *name = "p", const char *file = "a.vhd",

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +12,7 @@
 #include "config.h"
 #include "foundation/tempdir_fixture.h"
 #include "input/warncapture.h"
+#include "languages/standindot.h"
 #include "memberdef.h"
 #include "quorvex.h"
 #include "vhdldocgen.h"
@@ -66,16 +65,7 @@ protected:
     cd->insertMember(md);
   }
   /** A stand-in for the graph tool in DOT_PATH: it logs its arguments and runs \a body. */
-  void standInDot(const std::string &body)
-  {
-    std::string bin = dir / "bin";
-    mkdir(bin.c_str(), 0755);
-    std::string script = dir.write("bin/dot", "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done "
-                                              ">> \"" +
-                                                  dir / "args.log" + "\"\n" + body + "\n");
-    chmod(script.c_str(), 0755);
-    Config_getString("DOT_PATH") = (bin + "/").c_str();
-  }
+  void standInDot(const std::string &body) { installStandInDot(dir, body); }
   std::string graph() const { return TempDir::read(dir / "vhdl_design.dot"); }
 };
 

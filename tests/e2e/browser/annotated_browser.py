@@ -10,11 +10,10 @@ or console error fails the run. Exit status 77 means the browser is not installe
 
 import os
 import shutil
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import SKIP, browser_arguments, browser_session, Checks, console_errors  # noqa: E402
+from harness import run_quorvex, SKIP, browser_arguments, browser_session, Checks, console_errors  # noqa: E402
 
 # the ids of the tree rows that are shown, in page order
 VISIBLE_ROWS = ("return Array.from(document.querySelectorAll('table.directory tr[id]'))"
@@ -37,11 +36,9 @@ def write_output(quorvex, fixture, work_dir):
     # the inline trees alone: the side navigation and the search box have checks of their own
     with open(os.path.join(project, "Revororu"), "a") as f:
         f.write("GENERATE_TREEVIEW = NO\nSEARCHENGINE = NO\n")
-    run = subprocess.run([quorvex, "Revororu"], cwd=project, stdout=subprocess.PIPE,
-                         stderr=subprocess.STDOUT, text=True)
     html = os.path.join(project, "html")
-    if run.returncode != 0 or not os.path.exists(os.path.join(html, "annotated.html")):
-        sys.exit("quorvex failed on the fixture:\n" + run.stdout)
+    run_quorvex(quorvex, project, os.path.join(html, "annotated.html"),
+                "quorvex failed on the fixture")
     return html
 
 

@@ -9,12 +9,11 @@ Exit status 77 means the browser or the graph tool is not installed.
 
 import os
 import shutil
-import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import SKIP, browser_arguments, browser_session, Checks, console_errors  # noqa: E402
+from harness import run_quorvex, SKIP, browser_arguments, browser_session, Checks, console_errors  # noqa: E402
 
 CONFIG = ("INPUT = many.h\nQUIET = YES\nHAVE_DOT = YES\nGENERATE_LATEX = NO\n"
           "DOT_IMAGE_FORMAT = svg\nINTERACTIVE_SVG = YES\nDOT_GRAPH_MAX_NODES = 100\n"
@@ -33,11 +32,9 @@ def write_output(quorvex, work_dir):
         f.write(src)
     with open(os.path.join(project, "Revororu"), "w") as f:
         f.write(CONFIG)
-    run = subprocess.run([quorvex, "Revororu"], cwd=project, stdout=subprocess.PIPE,
-                         stderr=subprocess.STDOUT, text=True)
     html = os.path.join(project, "html")
-    if run.returncode != 0 or not os.path.exists(os.path.join(html, "classBase.html")):
-        sys.exit("quorvex failed:\n" + run.stdout)
+    run_quorvex(quorvex, project, os.path.join(html, "classBase.html"),
+                "quorvex failed")
     return html
 
 

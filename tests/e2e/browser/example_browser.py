@@ -11,12 +11,11 @@ or console error fails the run. Exit status 77 means the browser is not installe
 
 import os
 import shutil
-import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import SKIP, browser_arguments, browser_session, Checks, console_errors  # noqa: E402
+from harness import run_quorvex, SKIP, browser_arguments, browser_session, Checks, console_errors  # noqa: E402
 
 CLASS_PAGE = "classgeo_1_1Composite.html"
 
@@ -47,11 +46,9 @@ def write_output(quorvex, example, work_dir):
     if os.path.isdir(project):
         shutil.rmtree(project)
     shutil.copytree(example, project, ignore=shutil.ignore_patterns("out"))
-    run = subprocess.run([quorvex, "Revororu"], cwd=project, stdout=subprocess.PIPE,
-                         stderr=subprocess.STDOUT, text=True)
     html = os.path.join(project, "out", "html")
-    if run.returncode != 0 or not os.path.exists(os.path.join(html, CLASS_PAGE)):
-        sys.exit("quorvex failed on the example:\n" + run.stdout)
+    run_quorvex(quorvex, project, os.path.join(html, CLASS_PAGE),
+                "quorvex failed on the example")
     return html
 
 

@@ -9,6 +9,7 @@ import contextlib
 import http.server
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 import threading
@@ -16,6 +17,15 @@ import threading
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
 SKIP = 77
+
+
+def run_quorvex(quorvex, project, expected, failure):
+    """Runs quorvex on the Revororu of the directory project; ends the check with the failure
+    text and quorvex's output unless the run succeeds and writes the file expected."""
+    run = subprocess.run([quorvex, "Revororu"], cwd=project, stdout=subprocess.PIPE,
+                         stderr=subprocess.STDOUT, text=True)
+    if run.returncode != 0 or not os.path.exists(expected):
+        sys.exit(failure + ":\n" + run.stdout)
 
 
 def start_browser(profile_dir):

@@ -11,11 +11,10 @@ Any console error fails the run. Exit status 77 means the browser or MathJax is 
 import glob
 import os
 import shutil
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import SKIP, browser_arguments, browser_session, Checks, console_errors  # noqa: E402
+from harness import run_quorvex, SKIP, browser_arguments, browser_session, Checks, console_errors  # noqa: E402
 
 MATHJAX = "/usr/share/javascript/mathjax"
 
@@ -55,10 +54,8 @@ def write_output(quorvex, work_dir):
                 "USE_MATHJAX = YES\nMATHJAX_RELPATH = ../mathjax\n")
     # the local copy, beside the HTML directory
     os.symlink(MATHJAX, os.path.join(project, "mathjax"))
-    run = subprocess.run([quorvex, "Revororu"], cwd=project, stdout=subprocess.PIPE,
-                         stderr=subprocess.STDOUT, text=True)
-    if run.returncode != 0 or not os.path.exists(os.path.join(project, "html", "index.html")):
-        sys.exit("quorvex failed on the formula page:\n" + run.stdout)
+    run_quorvex(quorvex, project, os.path.join(project, "html", "index.html"),
+                "quorvex failed on the formula page")
     return project
 
 

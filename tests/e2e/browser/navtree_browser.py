@@ -13,11 +13,10 @@ import json
 import os
 import re
 import shutil
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import SKIP, browser_arguments, browser_session, Checks, console_errors  # noqa: E402
+from harness import run_quorvex, SKIP, browser_arguments, browser_session, Checks, console_errors  # noqa: E402
 
 CLASSES = 40
 MEMBERS = 8
@@ -50,12 +49,9 @@ def write_output(quorvex, fixture, work_dir):
         f.write("}\n}\n")
     with open(os.path.join(project, "Revororu"), "a") as f:
         f.write("SEARCHENGINE = NO\n")
-    run = subprocess.run([quorvex, "Revororu"], cwd=project, stdout=subprocess.PIPE,
-                         stderr=subprocess.STDOUT, text=True)
     html = os.path.join(project, "html")
-    if run.returncode != 0 or not os.path.exists(os.path.join(html, "navtreeindex1.js")):
-        sys.exit("quorvex failed on the fixture or wrote one navigation index file:\n" +
-                 run.stdout)
+    run_quorvex(quorvex, project, os.path.join(html, "navtreeindex1.js"),
+                "quorvex failed on the fixture or wrote one navigation index file")
     return html
 
 

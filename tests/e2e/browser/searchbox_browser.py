@@ -10,12 +10,11 @@ or console error fails the run. Exit status 77 means the browser is not installe
 
 import os
 import shutil
-import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import SKIP, browser_arguments, browser_session, Checks, console_errors  # noqa: E402
+from harness import run_quorvex, SKIP, browser_arguments, browser_session, Checks, console_errors  # noqa: E402
 
 SHOWN_ROWS = ("return Array.from(document.querySelectorAll('div.SRResult'))"
               ".filter(function(r) { return r.style.display == 'block'; })"
@@ -29,11 +28,9 @@ def write_output(quorvex, fixture, work_dir):
     if os.path.isdir(project):
         shutil.rmtree(project)
     shutil.copytree(fixture, project)
-    run = subprocess.run([quorvex, "Revororu"], cwd=project, stdout=subprocess.PIPE,
-                         stderr=subprocess.STDOUT, text=True)
     html = os.path.join(project, "out", "html")
-    if run.returncode != 0 or not os.path.exists(os.path.join(html, "search", "search.js")):
-        sys.exit("quorvex failed on the fixture:\n" + run.stdout)
+    run_quorvex(quorvex, project, os.path.join(html, "search", "search.js"),
+                "quorvex failed on the fixture")
     return html
 
 

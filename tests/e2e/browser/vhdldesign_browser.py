@@ -11,11 +11,10 @@ Exit status 77 means the browser or the graph tool is not installed.
 
 import os
 import shutil
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import SKIP, browser_arguments, browser_session, Checks, console_errors  # noqa: E402
+from harness import run_quorvex, SKIP, browser_arguments, browser_session, Checks, console_errors  # noqa: E402
 
 CONFIG = ("INPUT = src\nFILE_PATTERNS = *.vhd *.ucf *.qsf\nOPTIMIZE_OUTPUT_VHDL = YES\n"
           "EXTRACT_ALL = YES\nSOURCE_BROWSER = YES\nHAVE_DOT = YES\nDOT_IMAGE_FORMAT = svg\n"
@@ -32,11 +31,9 @@ def write_output(quorvex, fixture, work_dir):
     shutil.copytree(os.path.join(fixture, "src"), os.path.join(project, "src"))
     with open(os.path.join(project, "Revororu"), "w") as f:
         f.write(CONFIG)
-    run = subprocess.run([quorvex, "Revororu"], cwd=project, stdout=subprocess.PIPE,
-                         stderr=subprocess.STDOUT, text=True)
     html = os.path.join(project, "html")
-    if run.returncode != 0 or not os.path.exists(os.path.join(html, "index.html")):
-        sys.exit("quorvex failed on the fixture:\n" + run.stdout)
+    run_quorvex(quorvex, project, os.path.join(html, "index.html"),
+                "quorvex failed on the fixture")
     return html
 
 
