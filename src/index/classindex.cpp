@@ -140,6 +140,12 @@ QCString letterToLabel(char startLetter)
 // ---------------------------------------------------------------------------
 // The class list
 
+bool isInClassList(const ClassDef *cd)
+{
+  return !(isVhdl(cd) && (vhdlKind(cd) == VhdlDocGen::VHDL_PACKAGE_UNIT ||
+                          vhdlKind(cd) == VhdlDocGen::VHDL_PACKAGE_BODY_UNIT));
+}
+
 void writeAnnotatedClassList(OutputList &ol)
 {
   ol.startIndexList();
@@ -147,9 +153,7 @@ void writeAnnotatedClassList(OutputList &ol)
   {
     for (ClassDef *cd : *Quorvex::classSDict)
     {
-      if (isVhdl(cd) && (vhdlKind(cd) == VhdlDocGen::VHDL_PACKAGE_UNIT ||
-                         vhdlKind(cd) == VhdlDocGen::VHDL_PACKAGE_BODY_UNIT))
-        continue;
+      if (!isInClassList(cd)) continue;
       ol.pushGeneratorState();
       if (cd->isEmbeddedInOuterScope())
       {
@@ -180,7 +184,7 @@ void writeAnnotatedIndex(OutputList &ol)
   if (annotatedClasses == 0) return;
   ol.pushGeneratorState();
   ol.disable(OutputGenerator::Man);
-  if (annotatedClassesPrinted == 0)
+  if (annotatedClassesListed == 0)
   {
     ol.disable(OutputGenerator::Latex);
     ol.disable(OutputGenerator::RTF);

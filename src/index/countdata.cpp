@@ -13,20 +13,26 @@
 #include "quorvex.h"
 #include "scopehelpers.h"
 
-int countAnnotatedClasses(int *cp)
+int countAnnotatedClasses(int *cp, int *listed)
 {
   int count = 0;
   int countPrinted = 0;
+  int countListed = 0;
   if (Quorvex::classSDict)
   {
     for (ClassDef *cd : *Quorvex::classSDict)
     {
       if (!cd->isLinkableInProject() || cd->templateMaster()) continue;
-      if (!cd->isEmbeddedInOuterScope()) countPrinted++;
+      if (!cd->isEmbeddedInOuterScope())
+      {
+        countPrinted++;
+        if (isInClassList(cd)) countListed++;
+      }
       count++;
     }
   }
   *cp = countPrinted;
+  if (listed) *listed = countListed;
   return count;
 }
 
@@ -117,7 +123,7 @@ static int countDirs()
 
 void countDataStructures()
 {
-  annotatedClasses = countAnnotatedClasses(&annotatedClassesPrinted);
+  annotatedClasses = countAnnotatedClasses(&annotatedClassesPrinted, &annotatedClassesListed);
   hierarchyClasses = countClassHierarchy();
   countFiles(documentedHtmlFiles, documentedFiles);
   countRelatedPages(documentedPages, indexedPages);

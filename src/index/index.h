@@ -27,6 +27,8 @@ void addNamespaceMemberNameToIndex(MemberDef *md);
 inline int annotatedClasses = 0;
 /** Of those, the classes not embedded in an outer scope (they appear in the printed lists). */
 inline int annotatedClassesPrinted = 0;
+/** Of those, the classes the printed class list names (not VHDL packages and their bodies). */
+inline int annotatedClassesListed = 0;
 /** Roots of the class hierarchy that have sub-classes. */
 inline int hierarchyClasses = 0;
 /** Input files listed in the file index or given a source page. */

@@ -261,7 +261,7 @@ void writeRefman(OutputList &ol, const QCString &projPrefix, bool fortranOpt, bo
     if (hierarchyClasses > 0)
       indexSection(ol, isClassHierarchyIndex,
                    compoundIndex.isEmpty() ? tr->trHierarchicalIndex() : compoundIndex);
-    if (annotatedClassesPrinted > 0)
+    if (annotatedClassesListed > 0)
       indexSection(ol, isCompoundIndex,
                    compoundIndex.isEmpty() ? tr->trCompoundIndex() : compoundIndex);
     if (documentedFiles > 0) indexSection(ol, isFileIndex, tr->trFileIndex());

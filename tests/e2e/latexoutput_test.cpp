@@ -404,26 +404,47 @@ TEST(LatexExample, BundledExampleCompiles)
   EXPECT_TRUE(exists(latexDir + "/refman.pdf"));
 }
 
-// VHDL types whose items are listed after the name (a record's fields, a physical type's units)
-// are written as parameter items that the document can take.
-TEST(LatexVhdl, RecordAndPhysicalTypesCompile)
+// VHDL designs whose document pdflatex must take: types whose items are listed after the name
+// (a record's fields, a physical type's units) are written as parameter items, and a design of
+// packages alone has no design unit list (the list leaves packages out, so it would be empty).
+TEST(LatexVhdl, DesignsCompile)
 {
   if (!haveTools("pdflatex makeindex make timeout"))
     GTEST_SKIP() << "the LaTeX tools are not installed; see scripts/deps.sh";
-  TempDir dir;
-  dir.write("p.vhd", "--! Types.\npackage p is\n  --! A record.\n  type rec is record\n"
-                     "    x : bit;\n    y : integer;\n  end record;\n  --! A physical type.\n"
-                     "  type dist is range 0 to 1000\n    units\n      mm;\n      m = 1000 mm;\n"
-                     "    end units;\nend package p;\n--! A unit.\nentity e is\n"
-                     "  port (clk : in bit); --! the clock\nend entity e;\n");
-  dir.write("Revororu", "INPUT = p.vhd\nOPTIMIZE_OUTPUT_VHDL = YES\nEXTRACT_ALL = YES\n"
-                        "GENERATE_HTML = NO\nLATEX_BATCHMODE = YES\nQUIET = YES\n");
-  RunResult r = runQuorvex(dir, "Revororu");
-  ASSERT_EQ(r.status, 0) << r.out << r.err;
-  const std::string latexDir = dir / "latex";
-  EXPECT_TRUE(contains(TempDir::read(latexDir + "/classp.tex"), "\\begin{QuorParamCaption}"));
-  EXPECT_EQ(makeComplaints(latexDir, "") + logComplaints(latexDir), "");
-  EXPECT_TRUE(exists(latexDir + "/refman.pdf"));
+  struct Row
+  {
+    const char *name, *source, *texFile, *texHolds;
+    bool unitList;
+  };
+  const Row rows[] = {
+      {"records and units",
+       "--! Types.\npackage p is\n  --! A record.\n  type rec is record\n"
+       "    x : bit;\n    y : integer;\n  end record;\n  --! A physical type.\n"
+       "  type dist is range 0 to 1000\n    units\n      mm;\n      m = 1000 mm;\n"
+       "    end units;\nend package p;\n--! A unit.\nentity e is\n"
+       "  port (clk : in bit); --! the clock\nend entity e;\n",
+       "classp.tex", "\\begin{QuorParamCaption}", true},
+      {"packages only",
+       "--! Constants.\npackage p is\n  constant c : integer := 1;\nend package p;\n",
+       "classp.tex", "\\section", false},
+  };
+  for (const Row &row : rows)
+  {
+    SCOPED_TRACE(row.name);
+    TempDir dir;
+    dir.write("p.vhd", row.source);
+    dir.write("Revororu", "INPUT = p.vhd\nOPTIMIZE_OUTPUT_VHDL = YES\nEXTRACT_ALL = YES\n"
+                          "GENERATE_HTML = NO\nLATEX_BATCHMODE = YES\nQUIET = YES\n");
+    RunResult r = runQuorvex(dir, "Revororu");
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    const std::string latexDir = dir / "latex";
+    EXPECT_TRUE(contains(TempDir::read(latexDir + "/" + row.texFile), row.texHolds));
+    EXPECT_EQ(exists(latexDir + "/annotated.tex"), row.unitList);
+    EXPECT_EQ(contains(TempDir::read(latexDir + "/refman.tex"), "annotated"), row.unitList);
+    EXPECT_TRUE(contains(TempDir::read(latexDir + "/refman.tex"), "classp"));
+    EXPECT_EQ(makeComplaints(latexDir, "") + logComplaints(latexDir), "");
+    EXPECT_TRUE(exists(latexDir + "/refman.pdf"));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Configurations, LatexOutput, testing::ValuesIn(configurations),

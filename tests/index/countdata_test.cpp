@@ -79,6 +79,7 @@ TEST(CountDataStructures, EachCounterOnOneModel)
         // A, B, Lone, Tpl, Inline, FromExt; not Undoc nor the instance
         {"annotatedClasses", annotatedClasses, 6},
         {"annotatedClassesPrinted", annotatedClassesPrinted, 5},
+        {"annotatedClassesListed", annotatedClassesListed, 5},
         // A, and Ext among the hidden classes; B and FromExt have a visible base, Lone and
         // ExtLone no sub-classes
         {"hierarchyClasses", hierarchyClasses, 2},

@@ -347,6 +347,7 @@ TEST(MainPage, RefmanSections)
       documentedNamespaces = 1;
       hierarchyClasses = 1;
       annotatedClassesPrinted = 1;
+      annotatedClassesListed = 1;
       documentedFiles = 1;
 
       Trace trace;
