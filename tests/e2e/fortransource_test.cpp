@@ -10,6 +10,7 @@
 
 #include "e2eutil.h"
 #include "pagecheck.h"
+#include "sourcepage.h"
 
 namespace
 {
@@ -42,12 +43,7 @@ TEST(FortranSource, SourcePagesHaveAnchoredLinesAndFontClasses)
   RunResult r = runQuorvex(dir, "Revororu");
   ASSERT_EQ(r.status, 0) << r.err;
 
-  struct Page
-  {
-    const char *file;
-    int lines;
-    std::vector<std::string> parts;
-  } pages[] = {
+  const SourcePage pages[] = {
       {"shapes_8f90_source.html",
        13,
        {"<span class=\"comment\">!&gt; A module.</span>",
@@ -78,22 +74,8 @@ TEST(FortranSource, SourcePagesHaveAnchoredLinesAndFontClasses)
        {"<span class=\"keyword\">def </span>", "<span class=\"keywordflow\">return</span>",
         "<span class=\"comment\"># done</span>"}},
   };
-  for (const Page &p : pages)
-  {
-    std::string page = TempDir::read(dir / ("html/" + std::string(p.file)));
-    for (int n = 1; n <= p.lines; ++n)
-    {
-      char anchor[32];
-      snprintf(anchor, sizeof(anchor), "<a name=\"l%05d\"></a>", n);
-      EXPECT_EQ(countOf(page, anchor), 1) << p.file << " line " << n;
-    }
-    EXPECT_EQ(countOf(page, "<div class=\"line\">"), p.lines) << p.file;
-    for (const std::string &part : p.parts)
-      EXPECT_TRUE(contains(page, part)) << p.file << ": " << part << "\nin:\n" << page;
-    std::string check =
-        "xmllint --html --noout '" + (dir / ("html/" + std::string(p.file))) + "' 2>&1";
-    EXPECT_EQ(system(check.c_str()), 0) << p.file;
-  }
+  for (const SourcePage &p : pages)
+    expectSourcePage(dir, p);
 }
 
 // A program that uses a documented module: the module's name links to the module's page.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "e2eutil.h"
+#include "sourcepage.h"
 
 namespace
 {
@@ -37,12 +38,7 @@ TEST(VhdlHighlight, SourcePagesHaveAnchoredLinesAndFontClasses)
   RunResult r = runQuorvex(dir, "Revororu");
   ASSERT_EQ(r.status, 0) << r.err;
 
-  struct Page
-  {
-    const char *file;
-    int lines;
-    std::vector<std::string> parts;
-  } pages[] = {
+  const SourcePage pages[] = {
       {"alu_8vhd_source.html",
        15,
        {// a documentation comment is left out, its line stays
@@ -58,22 +54,8 @@ TEST(VhdlHighlight, SourcePagesHaveAnchoredLinesAndFontClasses)
        {"NET <span class=\"keyword\">&quot;a&quot;</span> LOC = ",
         "<span class=\"keyword\"># the clock</span>"}},
   };
-  for (const Page &p : pages)
-  {
-    std::string page = TempDir::read(dir / ("html/" + std::string(p.file)));
-    for (int n = 1; n <= p.lines; ++n)
-    {
-      char anchor[32];
-      snprintf(anchor, sizeof(anchor), "<a name=\"l%05d\"></a>", n);
-      EXPECT_EQ(countOf(page, anchor), 1) << p.file << " line " << n;
-    }
-    EXPECT_EQ(countOf(page, "<div class=\"line\">"), p.lines) << p.file;
-    for (const std::string &part : p.parts)
-      EXPECT_TRUE(contains(page, part)) << p.file << ": " << part << "\nin:\n" << page;
-    std::string check =
-        "xmllint --html --noout '" + (dir / ("html/" + std::string(p.file))) + "' 2>&1";
-    EXPECT_EQ(system(check.c_str()), 0) << p.file;
-  }
+  for (const SourcePage &p : pages)
+    expectSourcePage(dir, p);
 }
 
 } // namespace
