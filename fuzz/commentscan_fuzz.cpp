@@ -19,11 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
   static bool init = false;
   if (!init)
   {
-    fuzzInitConfig();
-    Config_getBool("QUIET") = true;
-    Config_getBool("WARNINGS") = false;
-    fuzzInitParsers();
-    setTranslator("English");
+    fuzzInitQuietRun();
     Quorvex::aliasDict.insert("S", "\\par Note:");
     Quorvex::aliasDict.insert("B{1}", "<b>\\1</b>");
     Quorvex::aliasDict.insert("R{2}", "\\ref \\1 \"\\2\"");

@@ -17,11 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
   static bool init = false;
   if (!init)
   {
-    fuzzInitConfig();
-    Config_getBool("QUIET") = true;
-    Config_getBool("WARNINGS") = false;
-    fuzzInitParsers();
-    setTranslator("English");
+    fuzzInitQuietRun();
     init = true;
   }
   if (size == 0) return 0;

@@ -16,11 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
   static bool init = false;
   if (!init)
   {
-    fuzzInitConfig();
-    Config_getBool("QUIET") = true;
-    Config_getBool("WARNINGS") = false;
-    fuzzInitParsers("fortran", std::make_unique<FortranLanguageScanner>());
-    setTranslator("English");
+    fuzzInitQuietRun("fortran", std::make_unique<FortranLanguageScanner>());
     init = true;
   }
   static const char *const names[] = {"/nonexistent/fuzz.f", "/nonexistent/fuzz.f90",

@@ -11,6 +11,7 @@
 #include "config.h"
 #include "formula.h"
 #include "langmap.h"
+#include "language.h"
 #include "membergroup.h"
 #include "parserintf.h"
 #include "quorvex.h"
@@ -46,6 +47,18 @@ inline void fuzzInitParsers(const char *name = nullptr,
     first = false;
   }
   initDefaultExtensionMapping();
+}
+
+/** The set-up of a quiet run of a reader in English: the option defaults without progress
+ *  output or warnings, and the parsers of fuzzInitParsers(\a name, \a real). */
+inline void fuzzInitQuietRun(const char *name = nullptr,
+                             std::unique_ptr<ParserInterface> real = nullptr)
+{
+  fuzzInitConfig();
+  Config_getBool("QUIET") = true;
+  Config_getBool("WARNINGS") = false;
+  fuzzInitParsers(name, std::move(real));
+  setTranslator("English");
 }
 
 // The readers take NUL-terminated text: cut the input at its first NUL byte.

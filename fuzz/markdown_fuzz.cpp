@@ -16,11 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
   static bool init = false;
   if (!init)
   {
-    fuzzInitConfig();
-    Config_getBool("QUIET") = true;
-    Config_getBool("WARNINGS") = false;
-    fuzzInitParsers("md", std::make_unique<MarkdownFileParser>());
-    setTranslator("English");
+    fuzzInitQuietRun("md", std::make_unique<MarkdownFileParser>());
     init = true;
   }
   std::string text = fuzzText(data, size);

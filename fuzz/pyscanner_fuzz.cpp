@@ -15,11 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
   static bool init = false;
   if (!init)
   {
-    fuzzInitConfig();
-    Config_getBool("QUIET") = true;
-    Config_getBool("WARNINGS") = false;
-    fuzzInitParsers("python", std::make_unique<PythonLanguageScanner>());
-    setTranslator("English");
+    fuzzInitQuietRun("python", std::make_unique<PythonLanguageScanner>());
     init = true;
   }
   std::string text = fuzzText(data, size);

@@ -24,11 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
   static std::unique_ptr<MemberDef> flowMember;
   if (!init)
   {
-    fuzzInitConfig();
-    Config_getBool("QUIET") = true;
-    Config_getBool("WARNINGS") = false;
-    fuzzInitParsers("vhdl", std::make_unique<VHDLLanguageScanner>());
-    setTranslator("English");
+    fuzzInitQuietRun("vhdl", std::make_unique<VHDLLanguageScanner>());
     static char dir[] = "/tmp/vhdlflow_fuzzXXXXXX";
     if (mkdtemp(dir) == nullptr) abort();
     Config_getString("HTML_OUTPUT") = dir;
