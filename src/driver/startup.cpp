@@ -22,6 +22,7 @@
 #include "entry.h"
 #include "filedef.h"
 #include "filename.h"
+#include "formula.h"
 #include "fortranscanner.h"
 #include "groupdef.h"
 #include "index.h"
@@ -259,7 +260,10 @@ void clearAll()
     if (dict) dict->clear();
   if (Quorvex::inputNameList) Quorvex::inputNameList->clear();
   destroyGlobal(Quorvex::citeDict);
-  // not built yet: emptying the formula collections.
+  // the dictionaries point to the formulas that the list owns
+  for (FormulaDict *dict : {Quorvex::formulaDict, Quorvex::formulaNameDict})
+    if (dict) dict->clear();
+  if (Quorvex::formulaList) Quorvex::formulaList->clear();
 }
 
 static void printSetStats(const char *name, const NameSet &set)
@@ -288,5 +292,6 @@ void statistics()
   for (const auto &nd : nameDicts)
     if (nd.second) printDictStats(nd.first, nd.second->count());
   if (Quorvex::memGrpInfoDict) printDictStats("memGrpInfoDict", Quorvex::memGrpInfoDict->count());
-  // not built yet: the figures of the formula dictionaries.
+  if (Quorvex::formulaDict) printDictStats("formulaDict", Quorvex::formulaDict->count());
+  if (Quorvex::formulaNameDict) printDictStats("formulaNameDict", Quorvex::formulaNameDict->count());
 }

@@ -39,6 +39,8 @@ class FormulaList
 public:
   void append(std::unique_ptr<Formula> f) { m_list.push_back(std::move(f)); }
   uint count() const { return (uint)m_list.size(); }
+  /** Deletes every formula; the dictionaries that point to them must be emptied first. */
+  void clear() { m_list.clear(); }
   auto begin() const { return m_list.begin(); }
   auto end() const { return m_list.end(); }
   /** Makes the images "form_" + number + ".png" that are missing in \a path, through LaTeX,
@@ -70,6 +72,7 @@ public:
     return it == m_dict.end() ? nullptr : it->second;
   }
   uint count() const { return (uint)m_dict.size(); }
+  void clear() { m_dict.clear(); }
 
 private:
   std::unordered_map<std::string, Formula *> m_dict;

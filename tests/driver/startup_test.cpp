@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "filecollect.h"
 #include "filedef.h"
 #include "filename.h"
+#include "formula.h"
 #include "config/testutil.h"
 #include "parserintf.h"
 #include "quorvex.h"
@@ -166,7 +168,7 @@ TEST(InitQuorvex, CopiesLcAllIntoLangAndKeepsCNumbers)
   EXPECT_EQ(readFile(out), "C.UTF-8 2.5\ndefault parser\n");
 }
 
-TEST(ClearAll, EmptiesTheFileNameCollectionsAndStatisticsNameThem)
+TEST(ClearAll, EmptiesTheFileNameAndFormulaCollectionsAndStatisticsNameThem)
 {
   EXPECT_TRUE(::inChild(
       [] {
@@ -178,14 +180,29 @@ TEST(ClearAll, EmptiesTheFileNameCollectionsAndStatisticsNameThem)
         Quorvex::inputNameList->append(fn);
         Quorvex::inputNameDict->append("a.c", fn);
         Quorvex::includeNameDict->append("a.c", new FileName("/src/a.c", "a.c"));
+        FormulaList formulas;
+        FormulaDict byText, byName;
+        Quorvex::formulaList = &formulas;
+        Quorvex::formulaDict = &byText;
+        Quorvex::formulaNameDict = &byName;
+        auto f = std::make_unique<Formula>("$x^2$");
+        byText.insert("$x^2$", f.get());
+        byName.insert("\\form#0", f.get());
+        formulas.append(std::move(f));
         ::testing::internal::CaptureStderr();
         statistics();
         std::string stats = ::testing::internal::GetCapturedStderr();
         clearAll();
         bool ok = stats.find("--- inputNameDict stats ----\n1 entries\n") != std::string::npos &&
                   stats.find("--- mscFileNameDict stats ----\n") != std::string::npos &&
+                  stats.find("--- formulaDict stats ----\n1 entries\n") != std::string::npos &&
+                  stats.find("--- formulaNameDict stats ----\n1 entries\n") != std::string::npos &&
                   Quorvex::inputNameList->count() == 0 && Quorvex::inputNameDict->count() == 0 &&
-                  Quorvex::includeNameDict->count() == 0;
+                  Quorvex::includeNameDict->count() == 0 && formulas.count() == 0 &&
+                  byText.find("$x^2$") == nullptr && byName.count() == 0;
+        Quorvex::formulaList = nullptr;
+        Quorvex::formulaDict = nullptr;
+        Quorvex::formulaNameDict = nullptr;
         cleanUpQuorvex();
         return ok;
       }));
