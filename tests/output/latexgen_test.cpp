@@ -508,7 +508,11 @@ TEST(LatexMasterDocument, SourceListingFollowsItsFileOnlyWithBothOptions)
   auto fn = std::make_unique<FileName>("src/f.cpp", "f.cpp");
   auto *fd = new Linkable<FileDef>("f_8cpp", "src/", "f.cpp");
   fn->append(fd); // the list owns its files
-  if (!fd->generateSourceFile()) GTEST_SKIP() << "source listings of files are not written yet";
+  // whether a file has a source listing is read from the options once per process
+  Config::instance()->init();
+  Config_getBool("SOURCE_BROWSER") = true;
+  if (!fd->generateSourceFile())
+    GTEST_SKIP() << "an earlier test of this process fixed SOURCE_BROWSER off";
   FileNameList names;
   names.append(fn.get());
   Quorvex::inputNameList = &names;
