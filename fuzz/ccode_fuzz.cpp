@@ -23,12 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
   static bool init = false;
   if (!init)
   {
-    fuzzInitConfig();
-    Config_getBool("QUIET") = true;
-    Config_getBool("WARNINGS") = false;
+    fuzzInitQuietRun();
     Config_getBool("STRIP_CODE_COMMENTS") = false;
-    fuzzInitParsers();
-    setTranslator("English");
     init = true;
   }
   if (size == 0) return 0;

@@ -62,12 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
   static bool init = false;
   if (!init)
   {
-    fuzzInitConfig();
-    Config_getBool("QUIET") = true;
-    Config_getBool("WARNINGS") = false;
-    Config_getList("TCL_SUBST") = {"class=itcl::class", "def=proc"};
-    fuzzInitParsers("tcl", std::make_unique<TclLanguageScanner>());
-    setTranslator("English");
+    fuzzInitQuietRun("tcl", std::make_unique<TclLanguageScanner>());
+    Config_getList("TCL_SUBST") = {"class=itcl::class", "def=proc"}; // read by every parse
     init = true;
   }
   if (size == 0) return 0;
