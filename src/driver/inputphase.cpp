@@ -1,3 +1,6 @@
+// The input phase: output directories, the temporary stores, the layout, the input files,
+// tag files, parsing and the model-building passes.
+
 #include "inputphase.h"
 
 #include <cerrno>
@@ -118,7 +121,7 @@ void prepareOutputDirectory()
   outputDirectory = dir.absPath();
 }
 
-void setDotFontPath()
+void initDotFontPath()
 {
   const QCString &dotFontPath = Config_getString("DOT_FONTPATH");
   if (dotFontPath.isEmpty())
@@ -369,7 +372,7 @@ void parseInput()
       formatDirs.push_back(createOutputDirectory(outputDirectory, f.option, f.defaultDir));
   }
 
-  if (Config_getBool("HAVE_DOT")) setDotFontPath();
+  if (Config_getBool("HAVE_DOT")) initDotFontPath();
 
   readLayout();
 

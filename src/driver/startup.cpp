@@ -1,3 +1,6 @@
+// Start-up and shut-down: the run's global state, the parser registry, and the clean-up of
+// the temporary stores on exit and interrupt.
+
 #include "startup.h"
 
 #include <clocale>
@@ -55,10 +58,6 @@ std::unique_ptr<SectionDict> Quorvex::sectionDict;
 std::unique_ptr<Store> Quorvex::symbolStorage;
 
 QStrList g_inputFiles;
-NameSet g_compoundKeywordDict(7);
-std::unordered_map<std::string, FileDef *> g_usingDeclarations(1009);
-SDict<EntryNav> g_classEntries(1009);
-std::unique_ptr<FileStorage> g_storage;
 std::unique_ptr<OutputList> g_outputList;
 NameSet g_pathsVisited;
 bool g_dumpSymbolMap = false;

@@ -1,3 +1,6 @@
+// Formulas of the documentation: their numbering, the repository of earlier runs, and their
+// rendering into images through LaTeX, dvips and Ghostscript.
+
 #include "formula.h"
 
 #include <algorithm>

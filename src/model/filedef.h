@@ -129,10 +129,10 @@ public:
   void finishParsing() {}
   /** Writes the source page: the file's text through its language's code highlighter. The
    *  translation-unit arguments are not used. */
-  void writeSource(OutputList &ol, bool sameTu, QStrList &filesInSameTu);
+  void writeSource(OutputList &ol);
   /** Runs the highlighter over the file with its output dropped, for the cross-references it
    *  records. */
-  void parseSource(bool sameTu, QStrList &filesInSameTu);
+  void parseSource();
 
   /** Marker of the recursive using-relation passes. */
   bool visited = false;

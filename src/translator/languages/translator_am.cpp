@@ -1060,7 +1060,7 @@ QCString TranslatorArmenian::trModulesMemberDescription(bool extractAll)
 // ---- kind phrases -----------------------------------------------------------------
 
 QCString TranslatorArmenian::trCompoundReference(const char *clName,
-                                                 ClassDef::CompoundType compType, bool isTemplate)
+                                                 CompoundType compType, bool isTemplate)
 {
   static const char *const plain[7] = {" Դաս",         " Կառուցվածք",      " Միավորում",
                                        " Ինտերֆեյս",   " Արձանագրություն", " Դասակարգում",
@@ -1077,7 +1077,7 @@ QCString TranslatorArmenian::trCompoundReference(const char *clName,
 }
 
 QCString TranslatorArmenian::trCompoundReferenceFortran(const char *clName,
-                                                        ClassDef::CompoundType compType,
+                                                        CompoundType compType,
                                                         bool isTemplate)
 {
   static const char *const plain[7] = {
@@ -1094,7 +1094,7 @@ QCString TranslatorArmenian::trCompoundReferenceFortran(const char *clName,
   return result;
 }
 
-QCString TranslatorArmenian::trGeneratedFromFiles(ClassDef::CompoundType compType, bool single)
+QCString TranslatorArmenian::trGeneratedFromFiles(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"դասի",           "կառուցվածքի", "միավորման",  "ինտերֆեյսի",
                                        "արձանագրության", "դասակարգման", "բացառության"};
@@ -1102,7 +1102,7 @@ QCString TranslatorArmenian::trGeneratedFromFiles(ClassDef::CompoundType compTyp
          " փաստագրությունը ստեղծվել է հետևյալ ֆայլ" + (single ? "ից." : "երից.");
 }
 
-QCString TranslatorArmenian::trGeneratedFromFilesFortran(ClassDef::CompoundType compType,
+QCString TranslatorArmenian::trGeneratedFromFilesFortran(CompoundType compType,
                                                          bool single)
 {
   static const char *const words[7] = {"մոդուլի",        "տիպի",        "միավորման",  "ինտերֆեյսի",

@@ -1094,7 +1094,7 @@ QCString TranslatorEsperanto::trFileMembersDescription(bool extractAll)
 // ---- kind phrases -----------------------------------------------------------------
 
 // the template words are appended, so a template reference holds two blanks after "la"
-static QCString compoundReference(const char *clName, ClassDef::CompoundType compType,
+static QCString compoundReference(const char *clName, CompoundType compType,
                                   bool isTemplate, const char *const words[7])
 {
   QCString result("Referenco de la ");
@@ -1105,7 +1105,7 @@ static QCString compoundReference(const char *clName, ClassDef::CompoundType com
 }
 
 QCString TranslatorEsperanto::trCompoundReference(const char *clName,
-                                                  ClassDef::CompoundType compType, bool isTemplate)
+                                                  CompoundType compType, bool isTemplate)
 {
   static const char *const words[7] = {"klaso ",     "strukturo ", "kunigo ", "interfaco ",
                                        "protokolo ", "kategorio ", "escepto "};
@@ -1113,7 +1113,7 @@ QCString TranslatorEsperanto::trCompoundReference(const char *clName,
 }
 
 QCString TranslatorEsperanto::trCompoundReferenceFortran(const char *clName,
-                                                         ClassDef::CompoundType compType,
+                                                         CompoundType compType,
                                                          bool isTemplate)
 {
   static const char *const words[7] = {"modulo ",    "tipo ",      "kunigo ", "interfaco ",
@@ -1126,7 +1126,7 @@ static const char *followingFiles(bool single)
   return single ? "sekva dosiero:" : "sekvaj dosieroj:";
 }
 
-QCString TranslatorEsperanto::trGeneratedFromFiles(ClassDef::CompoundType compType, bool single)
+QCString TranslatorEsperanto::trGeneratedFromFiles(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"klaso",     "strukturo", "kunigo", "interfaco",
                                        "protokolo", "kategorio", "escepto"};
@@ -1134,7 +1134,7 @@ QCString TranslatorEsperanto::trGeneratedFromFiles(ClassDef::CompoundType compTy
          " generitas el la " + followingFiles(single);
 }
 
-QCString TranslatorEsperanto::trGeneratedFromFilesFortran(ClassDef::CompoundType compType,
+QCString TranslatorEsperanto::trGeneratedFromFilesFortran(CompoundType compType,
                                                           bool single)
 {
   static const char *const words[7] = {"modulo",    "tipo",      "kunigo", "interfaco",

@@ -1017,7 +1017,7 @@ QCString TranslatorJapanese::trModulesMemberDescription(bool extractAll)
 
 // ---- kind phrases: the kind word comes first, the name last -----------------------
 
-static QCString compoundReference(const char *clName, ClassDef::CompoundType compType,
+static QCString compoundReference(const char *clName, CompoundType compType,
                                   bool isTemplate, const char *const words[7])
 {
   QCString result(compoundKindWord(compType, words));
@@ -1027,7 +1027,7 @@ static QCString compoundReference(const char *clName, ClassDef::CompoundType com
 }
 
 QCString TranslatorJapanese::trCompoundReference(const char *clName,
-                                                 ClassDef::CompoundType compType, bool isTemplate)
+                                                 CompoundType compType, bool isTemplate)
 {
   static const char *const words[7] = {"クラス ",     "構造体 ",   "共用体 ", "インタフェース ",
                                        "プロトコル ", "カテゴリ ", "例外 "};
@@ -1035,7 +1035,7 @@ QCString TranslatorJapanese::trCompoundReference(const char *clName,
 }
 
 QCString TranslatorJapanese::trCompoundReferenceFortran(const char *clName,
-                                                        ClassDef::CompoundType compType,
+                                                        CompoundType compType,
                                                         bool isTemplate)
 {
   static const char *const words[7] = {"モジュール ", "TYPE ",     "共用体 ", "インターフェース ",
@@ -1044,7 +1044,7 @@ QCString TranslatorJapanese::trCompoundReferenceFortran(const char *clName,
 }
 
 // Japanese does not mark the number of files, so single is not read.
-QCString TranslatorJapanese::trGeneratedFromFiles(ClassDef::CompoundType compType, bool /*single*/)
+QCString TranslatorJapanese::trGeneratedFromFiles(CompoundType compType, bool /*single*/)
 {
   static const char *const words[7] = {"クラス",     "構造体",   "共用体", "インタフェース",
                                        "プロトコル", "カテゴリ", "例外"};
@@ -1052,7 +1052,7 @@ QCString TranslatorJapanese::trGeneratedFromFiles(ClassDef::CompoundType compTyp
          "の説明は次のファイルから生成されました:";
 }
 
-QCString TranslatorJapanese::trGeneratedFromFilesFortran(ClassDef::CompoundType compType,
+QCString TranslatorJapanese::trGeneratedFromFilesFortran(CompoundType compType,
                                                          bool /*single*/)
 {
   static const char *const words[7] = {"モジュール", "TYPE",     "共用体", "インターフェース",

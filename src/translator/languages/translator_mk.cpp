@@ -887,7 +887,7 @@ QCString TranslatorMacedonian::trNamespace(bool first_capital, bool singular)
 // ---- kind phrases -----------------------------------------------------------------
 
 QCString TranslatorMacedonian::trCompoundReference(const char *clName,
-                                                   ClassDef::CompoundType compType, bool isTemplate)
+                                                   CompoundType compType, bool isTemplate)
 {
   static const char *const words[7] = {" Класа",    " Структура",  " Унија",   " Интерфејс",
                                        " Протокол", " Категорија", " Исклучок"};
@@ -899,7 +899,7 @@ QCString TranslatorMacedonian::trCompoundReference(const char *clName,
 }
 
 QCString TranslatorMacedonian::trCompoundReferenceFortran(const char *clName,
-                                                          ClassDef::CompoundType compType,
+                                                          CompoundType compType,
                                                           bool isTemplate)
 {
   static const char *const words[7] = {" Класа",    " Тип",        " Унија",   " Интерфејс",
@@ -917,7 +917,7 @@ static QCString generatedFrom(const char *kindPhrase, bool single)
          (single ? "следнава датотека:" : "следниве датотеки:");
 }
 
-QCString TranslatorMacedonian::trGeneratedFromFiles(ClassDef::CompoundType compType, bool single)
+QCString TranslatorMacedonian::trGeneratedFromFiles(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"оваа класа",     "оваа структура", "оваа унија",
                                        "овој интерфејс", "овој протокол",  "оваа категорија",
@@ -925,7 +925,7 @@ QCString TranslatorMacedonian::trGeneratedFromFiles(ClassDef::CompoundType compT
   return generatedFrom(compoundKindWord(compType, words), single);
 }
 
-QCString TranslatorMacedonian::trGeneratedFromFilesFortran(ClassDef::CompoundType compType,
+QCString TranslatorMacedonian::trGeneratedFromFilesFortran(CompoundType compType,
                                                            bool single)
 {
   static const char *const words[7] = {"оваа класа",     "овој тип",      "оваа унија",

@@ -1111,7 +1111,7 @@ QCString TranslatorRomanian::trModulesListDescription(bool extractAll)
 // ---- kind phrases -----------------------------------------------------------------
 
 QCString TranslatorRomanian::trCompoundReference(const char *clName,
-                                                 ClassDef::CompoundType compType, bool isTemplate)
+                                                 CompoundType compType, bool isTemplate)
 {
   static const char *const words[7] = {"clasa ",      "structura ", "uniunea ", "interfaţa ",
                                        "protocolul ", "categoria ", "excepţia "};
@@ -1123,7 +1123,7 @@ QCString TranslatorRomanian::trCompoundReference(const char *clName,
 }
 
 QCString TranslatorRomanian::trCompoundReferenceFortran(const char *clName,
-                                                        ClassDef::CompoundType compType,
+                                                        CompoundType compType,
                                                         bool isTemplate)
 {
   static const char *const words[7] = {"Modulul ",    "Tipul ",     "Uniunea ", "Interfaţa ",
@@ -1135,7 +1135,7 @@ QCString TranslatorRomanian::trCompoundReferenceFortran(const char *clName,
   return result;
 }
 
-QCString TranslatorRomanian::trGeneratedFromFiles(ClassDef::CompoundType compType, bool single)
+QCString TranslatorRomanian::trGeneratedFromFiles(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"clasă",    "structură", "uniune",  "interfaţă",
                                        "protocol", "categorie", "excepţie"};
@@ -1143,7 +1143,7 @@ QCString TranslatorRomanian::trGeneratedFromFiles(ClassDef::CompoundType compTyp
          " a fost generată din fişier" + (single ? "ul:" : "ele:");
 }
 
-QCString TranslatorRomanian::trGeneratedFromFilesFortran(ClassDef::CompoundType compType,
+QCString TranslatorRomanian::trGeneratedFromFilesFortran(CompoundType compType,
                                                          bool single)
 {
   static const char *const words[7] = {"modulului",    "tipului",    "uniunii",  "interfeţei",

@@ -964,7 +964,7 @@ QCString TranslatorUkrainian::trType(bool first_capital, bool singular)
 // ---- kind phrases -----------------------------------------------------------------
 
 QCString TranslatorUkrainian::trCompoundReference(const char *clName,
-                                                  ClassDef::CompoundType compType, bool isTemplate)
+                                                  CompoundType compType, bool isTemplate)
 {
   static const char *const plain[7] = {"Клас",     "Структура", "Об'єднання", "Інтерфейс",
                                        "Протокол", "Категорія", "Виняток"};
@@ -980,7 +980,7 @@ QCString TranslatorUkrainian::trCompoundReference(const char *clName,
 }
 
 QCString TranslatorUkrainian::trCompoundReferenceFortran(const char *clName,
-                                                         ClassDef::CompoundType compType,
+                                                         CompoundType compType,
                                                          bool isTemplate)
 {
   static const char *const plain[7] = {" Модуль",   " Тип",       " Об'єднання", " Інтерфейс",
@@ -995,7 +995,7 @@ QCString TranslatorUkrainian::trCompoundReferenceFortran(const char *clName,
   return result;
 }
 
-QCString TranslatorUkrainian::trGeneratedFromFiles(ClassDef::CompoundType compType, bool single)
+QCString TranslatorUkrainian::trGeneratedFromFiles(CompoundType compType, bool single)
 {
   static const char *const one[7] = {"цього класу",      "цієї структури",  "цього об'єднання",
                                      "цього інтерфейсу", "цього протоколу", "цієї категорії",
@@ -1007,7 +1007,7 @@ QCString TranslatorUkrainian::trGeneratedFromFiles(ClassDef::CompoundType compTy
          " була створена з файл" + (single ? "у:" : "ів:");
 }
 
-QCString TranslatorUkrainian::trGeneratedFromFilesFortran(ClassDef::CompoundType compType,
+QCString TranslatorUkrainian::trGeneratedFromFilesFortran(CompoundType compType,
                                                           bool single)
 {
   static const char *const words[7] = {"цього модуля",     "цього типу",      "цього об'єднання",

@@ -899,7 +899,7 @@ static QCString generatedFrom(const char *kind)
 }
 
 QCString TranslatorVietnamese::trCompoundReference(const char *clName,
-                                                   ClassDef::CompoundType compType, bool isTemplate)
+                                                   CompoundType compType, bool isTemplate)
 {
   static const char *const words[7] = {" Class",    " Struct",   " Union",    " Interface",
                                        " Protocol", " Category", " Exception"};
@@ -907,7 +907,7 @@ QCString TranslatorVietnamese::trCompoundReference(const char *clName,
 }
 
 QCString TranslatorVietnamese::trCompoundReferenceFortran(const char *clName,
-                                                          ClassDef::CompoundType compType,
+                                                          CompoundType compType,
                                                           bool isTemplate)
 {
   static const char *const words[7] = {" Module",   " Type",     " Union",    " Interface",
@@ -915,14 +915,14 @@ QCString TranslatorVietnamese::trCompoundReferenceFortran(const char *clName,
   return titleOf(clName, compoundKindWord(compType, words), isTemplate);
 }
 
-QCString TranslatorVietnamese::trGeneratedFromFiles(ClassDef::CompoundType compType, bool)
+QCString TranslatorVietnamese::trGeneratedFromFiles(CompoundType compType, bool)
 {
   static const char *const words[7] = {"class",    "struct",   "union",    "interface",
                                        "protocol", "category", "exception"};
   return generatedFrom(compoundKindWord(compType, words));
 }
 
-QCString TranslatorVietnamese::trGeneratedFromFilesFortran(ClassDef::CompoundType compType, bool)
+QCString TranslatorVietnamese::trGeneratedFromFilesFortran(CompoundType compType, bool)
 {
   static const char *const words[7] = {"module",   "type",     "union",    "interface",
                                        "protocol", "category", "exception"};
