@@ -25,7 +25,7 @@ template <class T> inline void destroyGlobal(T *&p)
   p = nullptr;
 }
 
-extern QStrList g_inputFiles;         ///< input files to parse, in collection order
+extern QStrList g_inputFiles;                    ///< input files to parse, in collection order
 extern std::unique_ptr<OutputList> g_outputList; ///< fan-out list of generators (output phase)
 extern NameSet g_pathsVisited;                   ///< directories already visited during collection
 extern bool g_dumpSymbolMap;                     ///< -m: write the symbol dump at the end

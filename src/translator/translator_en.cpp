@@ -1024,8 +1024,8 @@ QCString TranslatorEnglish::trInheritedFrom(const char *members, const char *wha
   return QCString(members) + " inherited from " + what;
 }
 
-static QCString compoundReference(const char *clName, CompoundType compType,
-                                  bool isTemplate, const char *const kindWords[7])
+static QCString compoundReference(const char *clName, CompoundType compType, bool isTemplate,
+                                  const char *const kindWords[7])
 {
   QCString result = clName;
   result += compoundKindWord(compType, kindWords);
@@ -1042,8 +1042,7 @@ QCString TranslatorEnglish::trCompoundReference(const char *clName, CompoundType
   return compoundReference(clName, compType, isTemplate, words);
 }
 
-QCString TranslatorEnglish::trCompoundReferenceFortran(const char *clName,
-                                                       CompoundType compType,
+QCString TranslatorEnglish::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                        bool isTemplate)
 {
   static const char *const words[7] = {" Module",   " Type",     " Union",    " Interface",
@@ -1243,8 +1242,7 @@ QCString TranslatorEnglish::trGeneratedFromFiles(CompoundType compType, bool sin
   return generatedFrom(compoundKindWord(compType, words), single);
 }
 
-QCString TranslatorEnglish::trGeneratedFromFilesFortran(CompoundType compType,
-                                                        bool single)
+QCString TranslatorEnglish::trGeneratedFromFilesFortran(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"module",   "type",     "union",    "interface",
                                        "protocol", "category", "exception"};

@@ -66,7 +66,6 @@ const char *protectionWord(Protection p)
   return "public;";
 }
 
-
 /** The referenceto or referenceby records of \a md for the members in \a refs. */
 void writeReferences(FTextStream &t, const QCString &M, const char *key, MemberSDict *refs,
                      Definition *def)

@@ -111,7 +111,6 @@ void addTemplateList(ClassDef *cd, PerlModOutput &output)
   addTemplateArgumentList(cd->templateArguments(), output, cd->name());
 }
 
-
 /** A list \a name of hashes with the single key \a key, one per element of \a list. */
 template <class List, class Text>
 void nameList(PerlModOutput &output, const char *name, const char *key, List *list, Text text)

@@ -115,7 +115,8 @@ bool isWrittenInSection(Definition *d, MemberDef *md)
   return d->definitionType() != Definition::TypeFile || md->getNamespaceDef() == nullptr;
 }
 
-void writeMemberAttributes(FTextStream &t, MemberDef *md, Definition *def, const ExportMemberKind &k)
+void writeMemberAttributes(FTextStream &t, MemberDef *md, Definition *def,
+                           const ExportMemberKind &k)
 {
   MemberType type = md->memberType();
   t << "      <memberdef kind=\"" << k.kind << "\"";

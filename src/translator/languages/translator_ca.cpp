@@ -1059,8 +1059,8 @@ QCString TranslatorCatalan::trCompoundMembersDescriptionFortran(bool extractAll)
 // A fragment starting with "l" turns "de" into "del"; one starting with "a" makes
 // "aquest" feminine.
 
-static QCString compoundReference(const char *clName, CompoundType compType,
-                                  bool isTemplate, const char *const words[7])
+static QCString compoundReference(const char *clName, CompoundType compType, bool isTemplate,
+                                  const char *const words[7])
 {
   QCString result("Referència de");
   result += compoundKindWord(compType, words);
@@ -1091,8 +1091,7 @@ QCString TranslatorCatalan::trCompoundReference(const char *clName, CompoundType
   return compoundReference(clName, compType, isTemplate, words);
 }
 
-QCString TranslatorCatalan::trCompoundReferenceFortran(const char *clName,
-                                                       CompoundType compType,
+QCString TranslatorCatalan::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                        bool isTemplate)
 {
   static const char *const words[7] = {" el Mòdul ",      " el Tipus ",  " la Unió ",
@@ -1108,8 +1107,7 @@ QCString TranslatorCatalan::trGeneratedFromFiles(CompoundType compType, bool sin
   return generatedFrom(compoundKindWord(compType, words), single);
 }
 
-QCString TranslatorCatalan::trGeneratedFromFilesFortran(CompoundType compType,
-                                                        bool single)
+QCString TranslatorCatalan::trGeneratedFromFilesFortran(CompoundType compType, bool single)
 {
   static const char *const words[7] = {" mòdul",    " tipus",      "a unió",    "a interfície",
                                        " protocol", "a categoria", "a excepció"};

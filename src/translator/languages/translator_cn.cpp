@@ -1058,8 +1058,7 @@ QCString TranslatorChinese::trCompoundReference(const char *clName, CompoundType
   return result;
 }
 
-QCString TranslatorChinese::trCompoundReferenceFortran(const char *clName,
-                                                       CompoundType compType,
+QCString TranslatorChinese::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                        bool isTemplate)
 {
   static const char *const words[7] = {" 模块", " 类型", " 联合体", " 接口",
@@ -1077,8 +1076,7 @@ QCString TranslatorChinese::trGeneratedFromFiles(CompoundType compType, bool /*s
   return QCString("该") + compoundKindWord(compType, kKindWords) + "的文档由以下文件生成:";
 }
 
-QCString TranslatorChinese::trGeneratedFromFilesFortran(CompoundType compType,
-                                                        bool /*single*/)
+QCString TranslatorChinese::trGeneratedFromFilesFortran(CompoundType compType, bool /*single*/)
 {
   static const char *const words[7] = {" 模块", " 结构体", " 联合体", " 接口",
                                        " 协议", " 目录",   " 异常"};

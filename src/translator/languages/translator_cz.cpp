@@ -1100,8 +1100,8 @@ static const char *singleOrMany(bool single)
   return single ? "následujícího souboru:" : "následujících souborů:";
 }
 
-static QCString compoundReference(const char *clName, CompoundType compType,
-                                  bool isTemplate, const char *const words[7])
+static QCString compoundReference(const char *clName, CompoundType compType, bool isTemplate,
+                                  const char *const words[7])
 {
   QCString result("Dokumentace ");
   if (isTemplate) result += "šablony ";
@@ -1118,8 +1118,7 @@ QCString TranslatorCzech::trCompoundReference(const char *clName, CompoundType c
   return compoundReference(clName, compType, isTemplate, words);
 }
 
-QCString TranslatorCzech::trCompoundReferenceFortran(const char *clName,
-                                                     CompoundType compType,
+QCString TranslatorCzech::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                      bool isTemplate)
 {
   static const char *const words[7] = {"třídy ",     "typu ",      "unie ",   "rozhraní ",

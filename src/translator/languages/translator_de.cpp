@@ -1111,8 +1111,7 @@ QCString TranslatorGerman::trCompoundReference(const char *clName, CompoundType 
   return result;
 }
 
-QCString TranslatorGerman::trCompoundReferenceFortran(const char *clName,
-                                                      CompoundType compType,
+QCString TranslatorGerman::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                       bool isTemplate)
 {
   static const char *const words[7] = {"Modul",     "Typ",       "Union",    "Interface",

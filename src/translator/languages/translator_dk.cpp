@@ -1074,8 +1074,7 @@ QCString TranslatorDanish::trCompoundReference(const char *clName, CompoundType 
   return result;
 }
 
-QCString TranslatorDanish::trCompoundReferenceFortran(const char *clName,
-                                                      CompoundType compType,
+QCString TranslatorDanish::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                       bool isTemplate)
 {
   static const char *const words[7] = {" Modul",    " Type",     " Union",     " Grænseflade",

@@ -916,8 +916,7 @@ QCString TranslatorPersian::trCompoundReference(const char *clName, CompoundType
   return result;
 }
 
-QCString TranslatorPersian::trCompoundReferenceFortran(const char *clName,
-                                                       CompoundType compType,
+QCString TranslatorPersian::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                        bool isTemplate)
 {
   static const char *const words[7] = {" Module",   " Type",     " Union",    " Interface",
@@ -941,8 +940,7 @@ QCString TranslatorPersian::trGeneratedFromFiles(CompoundType compType, bool sin
   return result;
 }
 
-QCString TranslatorPersian::trGeneratedFromFilesFortran(CompoundType compType,
-                                                        bool single)
+QCString TranslatorPersian::trGeneratedFromFilesFortran(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"module",   "type",     "union",    "interface",
                                        "protocol", "category", "exception"};

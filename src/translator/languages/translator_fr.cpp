@@ -1067,8 +1067,7 @@ QCString TranslatorFrench::trCompoundReference(const char *clName, CompoundType 
   return result;
 }
 
-QCString TranslatorFrench::trCompoundReferenceFortran(const char *clName,
-                                                      CompoundType compType,
+QCString TranslatorFrench::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                       bool isTemplate)
 {
   static const char *const words[7] = {"du module ",      "du type ",      "de l'union ",
@@ -1094,7 +1093,8 @@ QCString TranslatorFrench::trGeneratedFromFiles(CompoundType compType, bool sing
   QCString result("La documentation de ");
   result += compoundKindWord(compType, words);
   // the participle agrees with the one masculine noun of the list
-  result += compType == CompoundKind::Protocol ? " a été généré à partir " : " a été générée à partir ";
+  result +=
+      compType == CompoundKind::Protocol ? " a été généré à partir " : " a été générée à partir ";
   result += fromFiles(single);
   return result;
 }

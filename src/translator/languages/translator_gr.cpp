@@ -972,8 +972,7 @@ QCString TranslatorGreek::trCompoundReference(const char *clName, CompoundType c
   return result;
 }
 
-QCString TranslatorGreek::trCompoundReferenceFortran(const char *clName,
-                                                     CompoundType compType,
+QCString TranslatorGreek::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                      bool isTemplate)
 {
   static const char *const words[7] = {" Υπομονάδα",  " Τύπος",     " Ένωση",   " Interface",

@@ -1042,8 +1042,7 @@ QCString TranslatorCroatian::trModulesMemberDescription(bool extractAll)
 
 // ---- kind phrases -----------------------------------------------------------------
 
-QCString TranslatorCroatian::trCompoundReference(const char *clName,
-                                                 CompoundType compType, bool)
+QCString TranslatorCroatian::trCompoundReference(const char *clName, CompoundType compType, bool)
 {
   static const char *const words[7] = {
       " klase ",      " strukture ",          " unije ", " sučelja (interface) ", " protokola ",
@@ -1051,8 +1050,7 @@ QCString TranslatorCroatian::trCompoundReference(const char *clName,
   return QCString("Opis ") + compoundKindWord(compType, words) + clName;
 }
 
-QCString TranslatorCroatian::trCompoundReferenceFortran(const char *clName,
-                                                        CompoundType compType,
+QCString TranslatorCroatian::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                         bool isTemplate)
 {
   static const char *const words[7] = {" Modul",    " Tip",        " Unija",  " Sučelje",

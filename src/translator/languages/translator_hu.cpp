@@ -945,8 +945,8 @@ QCString TranslatorHungarian::trNamespaceMemberDescription(bool extractAll)
 
 // ---- kind phrases -----------------------------------------------------------------
 
-QCString TranslatorHungarian::trCompoundReference(const char *clName,
-                                                  CompoundType compType, bool isTemplate)
+QCString TranslatorHungarian::trCompoundReference(const char *clName, CompoundType compType,
+                                                  bool isTemplate)
 {
   static const char *const words[7] = {" osztály",  " struktúra", " unió",   " interfész",
                                        " protocol", " category",  " kivétel"};

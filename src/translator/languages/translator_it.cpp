@@ -1087,8 +1087,7 @@ QCString TranslatorItalian::trCompoundReference(const char *clName, CompoundType
   return QCString(referenceOpening(isTemplate)) + compoundKindWord(compType, words) + clName;
 }
 
-QCString TranslatorItalian::trCompoundReferenceFortran(const char *clName,
-                                                       CompoundType compType,
+QCString TranslatorItalian::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                        bool isTemplate)
 {
   static const char *const words[7] = {"il modulo",    "il tipo dato",  "l'union",
@@ -1111,8 +1110,7 @@ QCString TranslatorItalian::trGeneratedFromFiles(CompoundType compType, bool sin
          " è stata generata a partire " + fromFiles(single);
 }
 
-QCString TranslatorItalian::trGeneratedFromFilesFortran(CompoundType compType,
-                                                        bool single)
+QCString TranslatorItalian::trGeneratedFromFilesFortran(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"o modulo",     "o tipo",      "a union",    "a interfaccia",
                                        "o protocollo", "a categoria", "a eccezione"};

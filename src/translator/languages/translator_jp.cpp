@@ -1017,8 +1017,8 @@ QCString TranslatorJapanese::trModulesMemberDescription(bool extractAll)
 
 // ---- kind phrases: the kind word comes first, the name last -----------------------
 
-static QCString compoundReference(const char *clName, CompoundType compType,
-                                  bool isTemplate, const char *const words[7])
+static QCString compoundReference(const char *clName, CompoundType compType, bool isTemplate,
+                                  const char *const words[7])
 {
   QCString result(compoundKindWord(compType, words));
   if (isTemplate) result += "テンプレート ";
@@ -1026,16 +1026,15 @@ static QCString compoundReference(const char *clName, CompoundType compType,
   return result;
 }
 
-QCString TranslatorJapanese::trCompoundReference(const char *clName,
-                                                 CompoundType compType, bool isTemplate)
+QCString TranslatorJapanese::trCompoundReference(const char *clName, CompoundType compType,
+                                                 bool isTemplate)
 {
   static const char *const words[7] = {"クラス ",     "構造体 ",   "共用体 ", "インタフェース ",
                                        "プロトコル ", "カテゴリ ", "例外 "};
   return compoundReference(clName, compType, isTemplate, words);
 }
 
-QCString TranslatorJapanese::trCompoundReferenceFortran(const char *clName,
-                                                        CompoundType compType,
+QCString TranslatorJapanese::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                         bool isTemplate)
 {
   static const char *const words[7] = {"モジュール ", "TYPE ",     "共用体 ", "インターフェース ",
@@ -1052,8 +1051,7 @@ QCString TranslatorJapanese::trGeneratedFromFiles(CompoundType compType, bool /*
          "の説明は次のファイルから生成されました:";
 }
 
-QCString TranslatorJapanese::trGeneratedFromFilesFortran(CompoundType compType,
-                                                         bool /*single*/)
+QCString TranslatorJapanese::trGeneratedFromFilesFortran(CompoundType compType, bool /*single*/)
 {
   static const char *const words[7] = {"モジュール", "TYPE",     "共用体", "インターフェース",
                                        "プロトコル", "カテゴリ", "例外"};

@@ -1117,8 +1117,8 @@ QCString TranslatorKorean::trModulesMemberDescription(bool extractAll)
 
 // ---- kind phrases -----------------------------------------------------------------
 
-static QCString compoundReference(const char *clName, CompoundType compType,
-                                  bool isTemplate, const char *const words[7])
+static QCString compoundReference(const char *clName, CompoundType compType, bool isTemplate,
+                                  const char *const words[7])
 {
   QCString result(clName);
   result += compoundKindWord(compType, words);
@@ -1135,8 +1135,7 @@ QCString TranslatorKorean::trCompoundReference(const char *clName, CompoundType 
   return compoundReference(clName, compType, isTemplate, words);
 }
 
-QCString TranslatorKorean::trCompoundReferenceFortran(const char *clName,
-                                                      CompoundType compType,
+QCString TranslatorKorean::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                       bool isTemplate)
 {
   static const char *const words[7] = {" 모듈",     " 타입",     " 공용체", " 인터페이스",

@@ -902,8 +902,8 @@ QCString TranslatorLithuanian::trPublicAttribs()
 
 // ---- compound title and source files ----------------------------------------------
 
-QCString TranslatorLithuanian::trCompoundReference(const char *clName,
-                                                   CompoundType compType, bool isTemplate)
+QCString TranslatorLithuanian::trCompoundReference(const char *clName, CompoundType compType,
+                                                   bool isTemplate)
 {
   static const char *const words[7] = {" Klasė",      " Struktūra",  " Sąjunga", " Sąsaja",
                                        " Protokolas", " Kategorija", " Išimtis"};

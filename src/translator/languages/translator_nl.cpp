@@ -1084,8 +1084,7 @@ QCString TranslatorDutch::trCompoundReference(const char *clName, CompoundType c
   return result;
 }
 
-QCString TranslatorDutch::trCompoundReferenceFortran(const char *clName,
-                                                     CompoundType compType,
+QCString TranslatorDutch::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                      bool isTemplate)
 {
   static const char *const words[7] = {" Module",   " Type",     " Union",    " Interface",

@@ -909,8 +909,8 @@ QCString TranslatorNorwegian::trNamespaceMemberDescription(bool extractAll)
 
 // ---- kind phrases -----------------------------------------------------------------
 
-QCString TranslatorNorwegian::trCompoundReference(const char *clName,
-                                                  CompoundType compType, bool isTemplate)
+QCString TranslatorNorwegian::trCompoundReference(const char *clName, CompoundType compType,
+                                                  bool isTemplate)
 {
   static const char *const words[7] = {" Klasse",   " Struct",   " Union", " Grensesnitt",
                                        " Protocol", " Category", " Unntak"};

@@ -1065,8 +1065,8 @@ QCString TranslatorPolish::trNamespaceListDescription(bool extractAll)
 
 // ---- kind phrases -----------------------------------------------------------------
 
-static QCString compoundReference(const char *clName, CompoundType compType,
-                                  bool isTemplate, const char *const words[7])
+static QCString compoundReference(const char *clName, CompoundType compType, bool isTemplate,
+                                  const char *const words[7])
 {
   QCString result("Dokumentacja");
   if (isTemplate) result += " szablonu";
@@ -1083,8 +1083,7 @@ QCString TranslatorPolish::trCompoundReference(const char *clName, CompoundType 
   return compoundReference(clName, compType, isTemplate, words);
 }
 
-QCString TranslatorPolish::trCompoundReferenceFortran(const char *clName,
-                                                      CompoundType compType,
+QCString TranslatorPolish::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                       bool isTemplate)
 {
   static const char *const words[7] = {" modułu ",    " typu ",      " unii ",   " interfejsu ",
@@ -1092,8 +1091,7 @@ QCString TranslatorPolish::trCompoundReferenceFortran(const char *clName,
   return compoundReference(clName, compType, isTemplate, words);
 }
 
-static QCString generatedFrom(CompoundType compType, bool single,
-                              const char *const words[7])
+static QCString generatedFrom(CompoundType compType, bool single, const char *const words[7])
 {
   return QCString("Dokumentacja dla te") + compoundKindWord(compType, words) +
          " została wygenerowana z plik" + (single ? "u:" : "ów:");

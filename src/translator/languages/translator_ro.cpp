@@ -1110,8 +1110,8 @@ QCString TranslatorRomanian::trModulesListDescription(bool extractAll)
 
 // ---- kind phrases -----------------------------------------------------------------
 
-QCString TranslatorRomanian::trCompoundReference(const char *clName,
-                                                 CompoundType compType, bool isTemplate)
+QCString TranslatorRomanian::trCompoundReference(const char *clName, CompoundType compType,
+                                                 bool isTemplate)
 {
   static const char *const words[7] = {"clasa ",      "structura ", "uniunea ", "interfaţa ",
                                        "protocolul ", "categoria ", "excepţia "};
@@ -1122,8 +1122,7 @@ QCString TranslatorRomanian::trCompoundReference(const char *clName,
   return result;
 }
 
-QCString TranslatorRomanian::trCompoundReferenceFortran(const char *clName,
-                                                        CompoundType compType,
+QCString TranslatorRomanian::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                         bool isTemplate)
 {
   static const char *const words[7] = {"Modulul ",    "Tipul ",     "Uniunea ", "Interfaţa ",
@@ -1143,8 +1142,7 @@ QCString TranslatorRomanian::trGeneratedFromFiles(CompoundType compType, bool si
          " a fost generată din fişier" + (single ? "ul:" : "ele:");
 }
 
-QCString TranslatorRomanian::trGeneratedFromFilesFortran(CompoundType compType,
-                                                         bool single)
+QCString TranslatorRomanian::trGeneratedFromFilesFortran(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"modulului",    "tipului",    "uniunii",  "interfeţei",
                                        "protocolului", "categoriei", "excepţiei"};

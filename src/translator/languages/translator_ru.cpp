@@ -996,8 +996,7 @@ QCString TranslatorRussian::trCompoundReference(const char *clName, CompoundType
   return result;
 }
 
-QCString TranslatorRussian::trCompoundReferenceFortran(const char *clName,
-                                                       CompoundType compType,
+QCString TranslatorRussian::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                        bool isTemplate)
 {
   static const char *const plain[7] = {" Модуль",   " Тип",       " Объединение", " Интерфейс",
@@ -1023,8 +1022,7 @@ QCString TranslatorRussian::trGeneratedFromFiles(CompoundType compType, bool sin
          (single ? "е:" : "ах:");
 }
 
-QCString TranslatorRussian::trGeneratedFromFilesFortran(CompoundType compType,
-                                                        bool single)
+QCString TranslatorRussian::trGeneratedFromFilesFortran(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"модулю",    "типу",      "объединению", "интерфейсу",
                                        "протоколу", "кетегории", "исключению"};

@@ -880,8 +880,7 @@ QCString TranslatorSlovene::trNamespaceMemberDescription(bool extractAll)
 
 // ---- kind phrases -----------------------------------------------------------------
 
-QCString TranslatorSlovene::trCompoundReference(const char *clName, CompoundType compType,
-                                                bool)
+QCString TranslatorSlovene::trCompoundReference(const char *clName, CompoundType compType, bool)
 {
   static const char *const words[7] = {" Razred ",        " Struktura ", " Množica ",
                                        " IDL vmesnik ",   " protocol ",  " category ",

@@ -1000,8 +1000,7 @@ QCString TranslatorSlovak::trCompoundReference(const char *clName, CompoundType 
   return result;
 }
 
-QCString TranslatorSlovak::trCompoundReferenceFortran(const char *clName,
-                                                      CompoundType compType,
+QCString TranslatorSlovak::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                       bool isTemplate)
 {
   static const char *const words[7] = {"triedy ",    "typu ",      "únie ",   "rozhrania ",

@@ -897,8 +897,7 @@ QCString TranslatorSerbian::trCompoundReference(const char *clName, CompoundType
   return result;
 }
 
-QCString TranslatorSerbian::trCompoundReferenceFortran(const char *clName,
-                                                       CompoundType compType,
+QCString TranslatorSerbian::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                        bool isTemplate)
 {
   static const char *const words[7] = {" Modul",    " Tip",        " Unija",   " Interfejs",
@@ -919,8 +918,7 @@ QCString TranslatorSerbian::trGeneratedFromFiles(CompoundType compType, bool sin
          " je napravljena na osnovu " + (single ? "datoteke " : "sledećih datoteka:");
 }
 
-QCString TranslatorSerbian::trGeneratedFromFilesFortran(CompoundType compType,
-                                                        bool single)
+QCString TranslatorSerbian::trGeneratedFromFilesFortran(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"modul",    "tip",        "uniju",   "interfejs",
                                        "protokol", "kategoriju", "izuzetak"};

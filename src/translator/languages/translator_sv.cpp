@@ -1042,8 +1042,7 @@ QCString TranslatorSwedish::trCompoundReference(const char *clName, CompoundType
   return result;
 }
 
-QCString TranslatorSwedish::trCompoundReferenceFortran(const char *clName,
-                                                       CompoundType compType,
+QCString TranslatorSwedish::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                        bool isTemplate)
 {
   static const char *const words[7] = {" Modul",     " Typ",      " Union",   " Gränssnitt",
@@ -1067,8 +1066,7 @@ QCString TranslatorSwedish::trGeneratedFromFiles(CompoundType compType, bool sin
   return result;
 }
 
-QCString TranslatorSwedish::trGeneratedFromFilesFortran(CompoundType compType,
-                                                        bool single)
+QCString TranslatorSwedish::trGeneratedFromFilesFortran(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"modul",     "typ",      "union",   "gränssnitt",
                                        "protokoll", "kategori", "undantag"};

@@ -925,8 +925,7 @@ QCString TranslatorTurkish::trCompoundReference(const char *clName, CompoundType
   return titleOf(clName, compoundKindWord(compType, words), isTemplate);
 }
 
-QCString TranslatorTurkish::trCompoundReferenceFortran(const char *clName,
-                                                       CompoundType compType,
+QCString TranslatorTurkish::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                        bool isTemplate)
 {
   static const char *const words[7] = {" Modül",    " Tip",      " Birleşim(Union)", " Arayüz",
@@ -942,8 +941,7 @@ QCString TranslatorTurkish::trGeneratedFromFiles(CompoundType compType, bool sin
   return generatedFrom(compoundKindWord(compType, words), single);
 }
 
-QCString TranslatorTurkish::trGeneratedFromFilesFortran(CompoundType compType,
-                                                        bool single)
+QCString TranslatorTurkish::trGeneratedFromFilesFortran(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"modül",    "tip",      "birleşim(union)", "arayüz",
                                        "protokol", "kategori", "istisna"};

@@ -898,16 +898,15 @@ static QCString generatedFrom(const char *kind)
   return QCString("Thông tin cho ") + kind + " được biên soạn từ các file sau đây" + ":";
 }
 
-QCString TranslatorVietnamese::trCompoundReference(const char *clName,
-                                                   CompoundType compType, bool isTemplate)
+QCString TranslatorVietnamese::trCompoundReference(const char *clName, CompoundType compType,
+                                                   bool isTemplate)
 {
   static const char *const words[7] = {" Class",    " Struct",   " Union",    " Interface",
                                        " Protocol", " Category", " Exception"};
   return titleOf(clName, compoundKindWord(compType, words), isTemplate);
 }
 
-QCString TranslatorVietnamese::trCompoundReferenceFortran(const char *clName,
-                                                          CompoundType compType,
+QCString TranslatorVietnamese::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                           bool isTemplate)
 {
   static const char *const words[7] = {" Module",   " Type",     " Union",    " Interface",

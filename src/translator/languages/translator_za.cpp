@@ -942,8 +942,8 @@ QCString TranslatorAfrikaans::trSubprogram(bool first_capital, bool singular)
 
 // ---- compound-kind phrases --------------------------------------------------------
 
-QCString TranslatorAfrikaans::trCompoundReference(const char *clName,
-                                                  CompoundType compType, bool isTemplate)
+QCString TranslatorAfrikaans::trCompoundReference(const char *clName, CompoundType compType,
+                                                  bool isTemplate)
 {
   static const char *const words[7] = {" klas",     " Struct",    " Union",    " Intervlak",
                                        " Protocol", " Kategorie", " Exception"};
@@ -954,8 +954,7 @@ QCString TranslatorAfrikaans::trCompoundReference(const char *clName,
   return result;
 }
 
-QCString TranslatorAfrikaans::trCompoundReferenceFortran(const char *clName,
-                                                         CompoundType compType,
+QCString TranslatorAfrikaans::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                          bool isTemplate)
 {
   static const char *const words[7] = {" Module",   " Tipe",      " Unie",    " Interflak",
@@ -978,8 +977,7 @@ QCString TranslatorAfrikaans::trGeneratedFromFiles(CompoundType compType, bool s
   return result;
 }
 
-QCString TranslatorAfrikaans::trGeneratedFromFilesFortran(CompoundType compType,
-                                                          bool single)
+QCString TranslatorAfrikaans::trGeneratedFromFilesFortran(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"module",    "tipe",      "unie",    "Interflak",
                                        "protokcol", "kategorie", "eksepsie"};
