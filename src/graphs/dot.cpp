@@ -9,6 +9,7 @@
 #include "config.h"
 #include "dotfilepatcher.h"
 #include "dotrunner.h"
+#include "graphworkers.h"
 #include "message.h"
 #include "portable.h"
 #include "qdir.h"
@@ -100,9 +101,7 @@ DotManager::DotManager(int numThreads)
     : m_dotMaps(1007), m_queue(std::make_unique<DotRunnerQueue>())
 {
   m_dotMaps.setAutoDelete(true);
-  int n = std::min(numThreads, 32);
-  if (n == 0) n = std::max(QThread::idealThreadCount() + 1, 2);
-  m_numThreads = std::max(n, 1);
+  m_numThreads = graphWorkerCount(numThreads);
 }
 
 DotManager::~DotManager() = default;
