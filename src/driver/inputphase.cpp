@@ -21,6 +21,7 @@
 #include "filecollect.h"
 #include "filedef.h"
 #include "filename.h"
+#include "filenames.h"
 #include "index.h"
 #include "ftextstream.h"
 #include "layout.h"
@@ -98,27 +99,7 @@ void checkOutputDirectoryWritable(const QCString &dir)
 void prepareOutputDirectory()
 {
   QCString &outputDirectory = Config_getString("OUTPUT_DIRECTORY");
-  if (outputDirectory.isEmpty())
-  {
-    outputDirectory = QDir::currentDirPath();
-    return;
-  }
-  QDir dir(outputDirectory);
-  if (!dir.exists())
-  {
-    dir.setPath(QDir::currentDirPath());
-    if (!dir.mkdir(outputDirectory))
-    {
-      err("tag OUTPUT_DIRECTORY: Output directory `%s' does not exist and cannot be created: %s\n",
-          outputDirectory.data(), strerror(errno));
-      cleanUpQuorvex();
-      exit(1);
-    }
-    msg("Notice: Output directory `%s' does not exist. I have created it for you.\n",
-        outputDirectory.data());
-    dir.setPath(outputDirectory);
-  }
-  outputDirectory = dir.absPath();
+  outputDirectory = makeOutputDirectory("OUTPUT_DIRECTORY", outputDirectory);
 }
 
 void initDotFontPath()

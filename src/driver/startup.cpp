@@ -25,6 +25,7 @@
 #include "entry.h"
 #include "filedef.h"
 #include "filename.h"
+#include "filenames.h"
 #include "formula.h"
 #include "fortranscanner.h"
 #include "groupdef.h"
@@ -76,6 +77,7 @@ void initQuorvex()
   setlocale(LC_NUMERIC, "C");
 
   Quorvex::runningTime.start();
+  setFatalExitCleanUp(cleanUpQuorvex);
   initPreprocessor();
 
   Quorvex::parserManager = std::make_unique<ParserManager>();

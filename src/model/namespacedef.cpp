@@ -220,16 +220,6 @@ void NamespaceDef::addListReferences()
 // ---------------------------------------------------------------------------
 // Using relations
 
-void NamespaceDef::addUsingDirective(NamespaceDef *nd)
-{
-  addUsingRelation(m_usingDirList, nd);
-}
-
-void NamespaceDef::addUsingDeclaration(Definition *d)
-{
-  addUsingRelation(m_usingDeclList, d);
-}
-
 void NamespaceDef::combineUsingRelations()
 {
   if (visited) return;
