@@ -344,7 +344,8 @@ static void tableTitleHeadAndHeadings(std::vector<std::string> *pages)
            },
            th + "\"Version 1\\&.0\" \"Shapes\" " + head +
                "geo::Circle \\- x\n\n.SH \"Page\"\n.PP \ntext\n.SS \"Sub\"\n.SS \"Par\"\n"},
-          {"the brief continues the NAME line, where a template's name has no blanks",
+          {"the brief continues the NAME line, where a template's name has blanks only after "
+           "commas",
            [](Gen &g)
            {
              g.docify(nullptr); // the page before ended outside a paragraph break
@@ -355,7 +356,7 @@ static void tableTitleHeadAndHeadings(std::vector<std::string> *pages)
              g.writeSynopsis();
            },
            ".TH \"geo::Map< K, V >\" 3 \"Fri Dec 25 2026\" \"Version 1\\&.0\" \"Shapes\" " + head +
-               "geo::Map<K,V> \\- A map\\&.\n.SH SYNOPSIS\n.br\n.PP\n"},
+               "geo::Map<K, V> \\- A map\\&.\n.SH SYNOPSIS\n.br\n.PP\n"},
           {"member headers, titles, sub-sections and the synopsis",
            [](Gen &g)
            {

@@ -161,7 +161,8 @@ void ManGenerator::endFile()
 
 /** \a name as the NAME line gives it: the indexers of man pages take a blank for the end of a
  *  name, so the blanks that the model puts inside template brackets ("Map< K, V >") are left
- *  out there. */
+ *  out there, except one after a comma: the indexers end a name at a comma anyway, and a long
+ *  specialisation's name can break there instead of running past the line. */
 static QCString nameLineName(const char *name)
 {
   if (name == nullptr) return QCString();
@@ -173,7 +174,7 @@ static QCString nameLineName(const char *name)
       depth++;
     else if (*p == '>' && depth > 0)
       depth--;
-    else if (*p == ' ' && depth > 0)
+    else if (*p == ' ' && depth > 0 && !(p > name && p[-1] == ','))
       continue;
     result += *p;
   }
