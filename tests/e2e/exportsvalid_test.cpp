@@ -99,3 +99,20 @@ TEST(ExportsValid, ExampleAndNamesInEveryFormat)
     longPages += TempDir::read(e.path().string()).rfind(".TH \"S< ParameterOne", 0) == 0;
   EXPECT_EQ(longPages, 1);
 }
+
+TEST(ExportsValid, ManPageThatCannotBeCreatedCostsThatPageAlone)
+{
+  TempDir dir;
+  fs::copy(kExample, dir.path(), fs::copy_options::recursive);
+  std::string config = TempDir::read(dir / "Revororu");
+  dir.write("Revororu", config + "\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nHAVE_DOT = NO\n"
+                                 "GENERATE_TAGFILE =\nGENERATE_MAN = YES\nGENERATE_XML = YES\n");
+  // a directory where one page belongs
+  fs::create_directories(dir / "out/man/man3/geo_Circle.3");
+  RunResult r = runQuorvex(dir, "Revororu");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "Error: cannot create the file geo_Circle.3 in the output directory " +
+                       (dir / "out/man/man3") + ": Is a directory\n");
+  EXPECT_TRUE(exists(dir / "out/man/man3/geo_Shape.3"));
+  EXPECT_TRUE(exists(dir / "out/xml/classgeo_1_1Circle.xml"));
+}
