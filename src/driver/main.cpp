@@ -1,5 +1,6 @@
 #include "adjustconfig.h"
 #include "cmdline.h"
+#include "message.h"
 #include "phases.h"
 #include "startup.h"
 
@@ -11,5 +12,5 @@ int main(int argc, char **argv)
   adjustConfiguration();
   parseInput();
   generateOutput();
-  return 0;
+  return outputFileLost() ? 1 : 0;
 }
