@@ -137,6 +137,86 @@ TEST_F(CScannerCompoundTest, TemplateArgumentsOverSeveralLinesAndClosedByShiftTo
   expectDumps(members, sizeof(members) / sizeof(members[0]));
 }
 
+TEST_F(CScannerCompoundTest, CommentsInsideAClassHeadsTemplateArguments)
+{
+  // an ordinary comment is no part of a name; the line end after a line comment is a blank
+  struct Case
+  {
+    const char *text;
+    const char *name;
+  };
+  const Case names[] = {
+      {"template<typename A, typename B> struct impl < A, B,\n"
+       "  enable_if_t < is_x<A>::value&&\n  // special case\n  !is_y<B>::value >> {};\n",
+       "impl< A, B, enable_if_t< is_x< A >::value &&!is_y< B >::value > >"},
+      {"template<class A> struct S<A, // see http://example.org/x\n  int> {};\n", "S< A, int >"},
+      {"template<class A> struct S<A, /* one */ int> {};\n", "S< A, int >"},
+      {"template<class A> struct S<A, v< /* two\n  lines */ A >> {};\n", "S< A, v< A > >"},
+      {"template<class A> struct S<A, v<w< A, // deep\n  int>>> {};\n", "S< A, v< w< A, int > > >"},
+  };
+  for (const Case &c : names)
+  {
+    auto root = parse("a.cpp", c.text);
+    const Entry *e = firstCompound(*root);
+    ASSERT_NE(e, nullptr) << c.text;
+    EXPECT_EQ(std::string(e->name.data()), c.name) << c.text;
+  }
+  const Case bases[] = {
+      {"struct D : B<A, /* c */ int> {};\n", "B<A,  int>"},
+      {"struct D : B<A, // c\n  v<int /* d */>> {};\n", "B<A,  v<int > >"},
+  };
+  for (const Case &c : bases)
+  {
+    auto root = parse("a.cpp", c.text);
+    const Entry *e = firstCompound(*root);
+    ASSERT_TRUE(e && !e->extends.empty()) << c.text;
+    EXPECT_EQ(std::string(e->extends.front().name.data()), c.name) << c.text;
+  }
+  // the lines of the comments are counted
+  const DumpCase lines[] = {
+      {"a.cpp", "template<class A> struct S<A, /* a\n b */ int> {\n int x; };\n",
+       "CLASS_SEC name='S< A, int >' type='struct' spec=Struct line=2 body=1 end=3\n"
+       "  VARIABLE_SEC name='x' type='int' line=3 body=3\n"},
+      {"a.cpp", "template<class A> struct S<A, // a\n int> {\n int x; };\n",
+       "CLASS_SEC name='S< A, int >' type='struct' spec=Struct line=2 body=1 end=3\n"
+       "  VARIABLE_SEC name='x' type='int' line=3 body=3\n"},
+      {"a.cpp", "template<class A> struct S<A,\n int> {\n int x; };\n",
+       "CLASS_SEC name='S< A, int >' type='struct' spec=Struct line=2 body=1 end=3\n"
+       "  VARIABLE_SEC name='x' type='int' line=3 body=3\n"},
+  };
+  expectDumps(lines, sizeof(lines) / sizeof(lines[0]));
+}
+
+TEST_F(CScannerCompoundTest, CallingConventionsInFunctionPointerDeclarators)
+{
+  // the parameter list may follow after blanks or on the next line; a built-in type word is
+  // never the declared name
+  const DumpCase cases[] = {
+      {"a.h", "typedef int (WSAAPI *LPFN_Y) (int a);\n",
+       "VARIABLE_SEC name='LPFN_Y' type='typedef int(WSAAPI *)' args='(int a)' body=1\n"},
+      {"a.h", "typedef int (WSAAPI *LPFN_Y)(int a);\n",
+       "VARIABLE_SEC name='LPFN_Y' type='typedef int(WSAAPI *)' args='(int a)' body=1\n"},
+      {"a.h", "typedef int (WSAAPI* LPFN_WSARECV)\n            (SOCKET s,\n int n);\n",
+       "VARIABLE_SEC name='LPFN_WSARECV' type='typedef int(WSAAPI*)' args='(SOCKET s, int n)' "
+       "body=2\n"},
+      {"a.h", "typedef void (PASCAL *LPFN_GET)\t(PVOID p);\n",
+       "VARIABLE_SEC name='LPFN_GET' type='typedef void(PASCAL *)' args='(PVOID p)' body=1\n"},
+      {"a.h", "typedef void (__stdcall *cb) (int);\n",
+       "VARIABLE_SEC name='cb' type='typedef void(__stdcall *)' args='(int)' body=1\n"},
+      {"a.h", "typedef int (*F) (int);\n",
+       "VARIABLE_SEC name='F' type='typedef int(*)' args='(int)' body=1\n"},
+      {"a.h", "typedef int (*F)(int);\n",
+       "VARIABLE_SEC name='F' type='typedef int(*)' args='(int)' body=1\n"},
+      {"a.h", "int (WSAAPI *fp) (int a);\n",
+       "VARIABLE_SEC name='fp' type='int(WSAAPI *)' args='(int a)' body=1\n"},
+      {"a.h", "struct s { void (PASCAL *cb)(int); unsigned (X *u) (void); };\n",
+       "CLASS_SEC name='s' type='struct' spec=Struct body=1 end=1\n"
+       "  VARIABLE_SEC name='cb' type='void(PASCAL *)' args='(int)' body=1\n"
+       "  VARIABLE_SEC name='u' type='unsigned(X *)' args='(void)' body=1\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
 TEST_F(CScannerCompoundTest, BodiesAndDeclaratorsAfterThem)
 {
   const DumpCase cases[] = {
