@@ -162,4 +162,25 @@ TEST(PythonSignatures, EveryOutputCarriesTheParametersAsWritten)
   EXPECT_EQ(type, "def");
 }
 
+// warnings about parameter documentation name the header as written, not as C declarations
+TEST(PythonSignatures, ParameterWarningsNameTheHeaderAsWritten)
+{
+  TempDir dir;
+  dir.write("m.py", "def f(a: int, b, *rest) -> bool:\n"
+                    "    \"\"\"!Doc.\n"
+                    "    @param a the a\n"
+                    "    @param zz nothing\n"
+                    "    \"\"\"\n");
+  dir.write("Revororu", "INPUT = m.py\nGENERATE_LATEX = NO\nGENERATE_XML = YES\n"
+                        "GENERATE_HTML = NO\nQUIET = YES\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(contains(r.err, "argument 'zz' of command @param is not found in the argument list "
+                              "of m::f(a: int, b, *rest) -> bool\n"))
+      << r.err;
+  EXPECT_TRUE(contains(r.err, "The following parameters of m.f(a: int, b, *rest) -> bool are not "
+                              "documented:\n  parameter 'b'\n  parameter 'rest'\n"))
+      << r.err;
+}
+
 } // namespace
