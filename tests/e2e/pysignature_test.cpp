@@ -1,5 +1,5 @@
 // A Python module's signatures through a whole run: the summary rows, the detailed blocks, the
-// XML, the Perl module and the definition file carry the parameters as written, with their
+// XML, the Perl module, the definition file and DocBook carry the parameters as written, with their
 // stars, annotations and defaults, and the return annotation.
 #include <gtest/gtest.h>
 
@@ -99,7 +99,7 @@ TEST(PythonSignatures, EveryOutputCarriesTheParametersAsWritten)
   dir.write("m.py", kModule);
   dir.write("Revororu", "INPUT = m.py\nFILE_PATTERNS = *.py\nEXTRACT_ALL = YES\n"
                         "GENERATE_LATEX = NO\nGENERATE_XML = YES\nGENERATE_PERLMOD = YES\n"
-                        "GENERATE_AUTOGEN_DEF = YES\n");
+                        "GENERATE_AUTOGEN_DEF = YES\nGENERATE_DOCBOOK = YES\n");
   RunResult r = runQuorvex(dir, "Revororu");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_FALSE(contains(r.err, "arning")) << r.err;
@@ -153,6 +153,10 @@ TEST(PythonSignatures, EveryOutputCarriesTheParametersAsWritten)
       "print $$f{type}, \" \", " +
       perlParams + ";' 2>&1");
   EXPECT_EQ(perl, std::string("bool ") + kParamsOfF);
+
+  // the DocBook summary lists the parameters as written too
+  EXPECT_TRUE(contains(TempDir::read(dir / "docbook/namespacem.xml"),
+                       "</link> (\na: int, b: str, *args, c, **kw) -&gt; bool</para>"));
 
   // the definition file
   std::string def = TempDir::read(dir / "def/quorvex.def");
