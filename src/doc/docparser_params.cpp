@@ -25,6 +25,15 @@ QCString argumentName(MemberDef *md, const Argument &a, SrcLangExt lang)
   return name.stripWhiteSpace();
 }
 
+/** The argument list as warnings name it; Python's as written, as its annotations follow the
+ *  names. */
+QCString argumentsText(MemberDef *md, const ArgumentList *al)
+{
+  const char *written = md->argsString();
+  if (md->getLanguage() == SrcLangExt_Python && written && *written) return written;
+  return argListToString(al);
+}
+
 QCString withoutEllipsis(const QCString &name)
 {
   return name.right(3) == "..." ? name.left(name.length() - 3) : name;
@@ -92,7 +101,7 @@ void checkArgumentName(const QCString &name, bool isParam)
       QCString file;
       int line;
       paramWarnLocation(g_memberDef, file, line);
-      QCString args = argListToString(al);
+      QCString args = argumentsText(g_memberDef, al);
       warn_doc_error(file, line,
                      "argument '%s' of command @param is not found in the argument list of "
                      "%s%s%s%s",
@@ -125,7 +134,7 @@ void checkUndocumentedParams()
   if (!anyMissing) return;
 
   QCString errMsg = "The following parameters of " + g_memberDef->qualifiedName() +
-                    argListToString(al) + " are not documented:\n";
+                    argumentsText(g_memberDef, al) + " are not documented:\n";
   bool first = true;
   for (const auto &a : *al)
   {

@@ -51,6 +51,16 @@ int pointerPrefixOutsideTemplate(const QCString &type, int *len)
   return i;
 }
 
+/** Python parameters are no C declarations: the member keeps the header as written (the
+ *  C-minded blank rules would join "a: int" into "a:int") and the scanner's own parameters as
+ *  its declaration's. */
+void keepScannedSignature(MemberDef *md, const Entry *root)
+{
+  if (root->lang != SrcLangExt_Python) return;
+  md->setArgsString(root->args);
+  md->setDeclArgumentList(root->argList->deepCopy());
+}
+
 } // namespace
 
 void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bool isFriend)
@@ -95,6 +105,7 @@ void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bo
                            root->args, root->exception, root->protection, root->virt,
                            root->stat && root->relatesType != MemberOf, rel, mtype, tal,
                            root->argList.get());
+  keepScannedSignature(md, root);
   md->setTagInfo(rootNav->tagInfo());
   md->setMemberClass(cd);
   md->setDocumentation(root->doc, root->docFile, root->docLine);
@@ -295,6 +306,7 @@ void addGlobalFunction(EntryNav *rootNav, const QCString &rname, const QCString 
   auto *md = new MemberDef(root->fileName, root->startLine, root->startColumn, root->type, name,
                            root->args, root->exception, root->protection, root->virt, root->stat,
                            Member, MemberType_Function, tal, root->argList.get());
+  keepScannedSignature(md, root);
   md->setTagInfo(rootNav->tagInfo());
   md->setLanguage(root->lang);
   md->setId(root->id);
