@@ -154,6 +154,9 @@ const CommandMap htmlTagMap[] = {
     {"span", HTML_SPAN},
     {"div", HTML_DIV},
     {"blockquote", HTML_BLOCKQUOTE},
+    {"thead", HTML_THEAD},
+    {"tbody", HTML_TBODY},
+    {"tfoot", HTML_TFOOT},
 
     {"c", XML_C},
     {"description", XML_DESCRIPTION},
