@@ -96,6 +96,7 @@ const CommandMap cmdMap[] = {
     {"\"", CMD_QUOTE},
     {"::", CMD_DCOLON},
     {"_internalref", CMD_INTERNALREF},
+    {"_fileline", CMD_FILELINE},
     {"dot", CMD_DOT},
     {"msc", CMD_MSC},
     {"enddot", CMD_ENDDOT},
