@@ -575,13 +575,9 @@ QCString inheritDocTarget(DocNode *sect)
  *  paragraph, so that no paragraph ends up inside another. */
 void DocPara::inheritSectionDoc(DocNode *sect)
 {
+  // as in the main text, a base outside the documented sources leaves nothing to copy
   MemberDef *reMd = g_memberDef->reimplements();
-  if (!reMd)
-  {
-    docWarn("{@inheritDoc} for the %s, but %s overrides no member to inherit it from",
-            inheritDocTarget(sect).data(), g_memberDef->qualifiedName().data());
-    return;
-  }
+  if (!reMd) return;
   MemberDef *thisMd = g_memberDef;
   // the base's description is parsed on its own, for itself: its parameters do not count as
   // documented here, and its own {@inheritDoc}s resolve against its own base

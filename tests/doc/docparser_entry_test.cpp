@@ -298,9 +298,8 @@ TEST(DocParserEntry, InheritDocInASectionCopiesTheBasesTextOfThatSection)
       {"@throws NoSuchElementException {@inheritDoc}", true, "",
        "test.h:1: Warning: {@inheritDoc} for the exception NoSuchElementException, but f "
        "documents no such text\n"},
-      {"@param x {@inheritDoc}", false, "",
-       "test.h:1: Warning: {@inheritDoc} for the parameter x, but f overrides no member to "
-       "inherit it from\n"},
+      // nothing known to inherit from, as in the main text
+      {"@param x {@inheritDoc}", false, "", ""},
   };
   for (const auto &c : cases)
   {
