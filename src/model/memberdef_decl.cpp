@@ -457,10 +457,8 @@ void MemberDef::writeDeclaration(OutputList &ol, ClassDef *cd, NamespaceDef *nd,
   MemberDef *annEnumType = getAnonymousEnumType();
   ClassDef *annoClassDef = getClassDefOfAnonymousType();
   bool isAnonymous = annoClassDef || annMemb || annEnumType;
+  ArgumentList *tArgList = templateArguments();
   SrcLangExt lang = getLanguage();
-  // only C++ writes a template line above the declaration; a Java generic method's type
-  // parameters are not shown in the summary row
-  ArgumentList *tArgList = lang == SrcLangExt_Cpp ? templateArguments() : nullptr;
   TextGeneratorOLImpl textGen(ol);
 
   ol.startMemberDeclaration();
@@ -483,7 +481,7 @@ void MemberDef::writeDeclaration(OutputList &ol, ClassDef *cd, NamespaceDef *nd,
     for (int j = 0; j < s_indentLevel; j++)
       ol.writeNonBreakableSpace(3);
 
-  if (tArgList)
+  if (tArgList && lang == SrcLangExt_Cpp)
   {
     if (!isAnonymous) ol.startMemberTemplateParams();
     writeTemplatePrefix(ol, tArgList);

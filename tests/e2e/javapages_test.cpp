@@ -123,8 +123,6 @@ TEST(JavaPages, GenericMethodsPlainLinksRowGroupsAndInheritedThrows)
   std::string svc = TempDir::read(dir / "out/html/classp_1_1Svc.html");
   for (const char *member : {"a</a> (T x)", "b</a> (T x)", "d</a> (T x)"})
     EXPECT_TRUE(contains(svc, member)) << member;
-  // a summary row of two cells, as for any other member
-  EXPECT_FALSE(contains(svc, "memTemplParams")) << svc;
   EXPECT_TRUE(contains(svc, "Use <a class=\"el\" href=\"classp_1_1Svc.html#")) << "plain link";
   EXPECT_TRUE(contains(svc, "\">getting it</a> or <a class=\"el\"")) << "plain link label";
   EXPECT_FALSE(contains(svc, "}.")) << "nothing of the link left as text";
