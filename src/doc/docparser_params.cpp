@@ -59,11 +59,29 @@ void paramWarnLocation(MemberDef *md, QCString &file, int &line)
     line = md->docLine();
   }
 }
+/** True when \a name is written "<T>" and T is one of \a md's own template arguments: a
+ *  generic method's type parameter, documented with the arguments but not one of them. */
+bool isOwnTypeParameter(MemberDef *md, const QCString &name)
+{
+  QCString n = name.stripWhiteSpace();
+  if (n.length() < 3 || n.at(0) != '<' || n.at(n.length() - 1) != '>') return false;
+  n = n.mid(1, n.length() - 2).stripWhiteSpace();
+  const ArgumentList *tal = md->templateArguments();
+  if (!tal) return false;
+  for (const auto &a : *tal)
+  {
+    QCString type = a->type.stripWhiteSpace();
+    int blank = type.find(' ');
+    if (a->name == n || (blank == -1 ? type : type.left((uint)blank)) == n) return true;
+  }
+  return false;
+}
 } // namespace
 
 void checkArgumentName(const QCString &name, bool isParam)
 {
   if (!Config_getBool("WARN_IF_DOC_ERROR") || !g_memberDef) return;
+  if (isOwnTypeParameter(g_memberDef, name)) return;
   ArgumentList *al = documentedArguments(g_memberDef);
   if (!al) return;
   SrcLangExt lang = g_memberDef->getLanguage();

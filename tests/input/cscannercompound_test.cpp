@@ -29,6 +29,24 @@ protected:
     }
     return nullptr;
   }
+  /** The template argument lists of \a e, one "<...>" each, arguments as "type name". */
+  static std::string templateArgs(const Entry &e)
+  {
+    std::string params;
+    if (!e.tArgLists) return params;
+    for (const auto &al : *e.tArgLists)
+    {
+      params += "<";
+      for (size_t i = 0; i < al->size(); i++)
+      {
+        const Argument &a = *(*al)[i];
+        params +=
+            (i ? "," : "") + (QCString(a.type) + (a.name.isEmpty() ? "" : " ") + a.name).str();
+      }
+      params += ">";
+    }
+    return params;
+  }
 };
 
 TEST_F(CScannerCompoundTest, TheMainRoadAndDefaultProtection)
@@ -503,23 +521,72 @@ TEST_F(CScannerCompoundTest, JavaTypeParametersAreTemplateArgumentsNotPartOfTheN
     auto root = parse("a.java", c.text);
     const Entry *e = find(*root, c.name);
     ASSERT_NE(e, nullptr) << c.text << "\n" << dumpEntries(*root);
-    std::string params, bases;
-    if (e->tArgLists)
-      for (const auto &al : *e->tArgLists)
-      {
-        params += "<";
-        for (size_t i = 0; i < al->size(); i++)
-        {
-          const Argument &a = *(*al)[i];
-          params +=
-              (i ? "," : "") + (QCString(a.type) + (a.name.isEmpty() ? "" : " ") + a.name).str();
-        }
-        params += ">";
-      }
+    std::string params = templateArgs(*e), bases;
     for (const BaseInfo &b : e->extends)
       bases += (bases.empty() ? "" : " ") + b.name.str();
     EXPECT_EQ(params, c.params) << c.text;
     EXPECT_EQ(bases, c.bases) << c.text;
+  }
+}
+
+TEST_F(CScannerCompoundTest, ModifiersBeforeGenericMethodTypeParameters)
+{
+  // the words before a method's type parameters act as they do without them; the parameters
+  // are the method's template arguments
+  const struct
+  {
+    const char *fileName, *text, *name;
+    Protection prot;
+    bool stat;
+    Specifier virt;
+    const char *type, *params;
+  } cases[] = {
+      {"a.java", "class S { public <T> T f(T x) { return x; } }", "f", Public, false, Normal, "T",
+       "<T>"},
+      {"a.java", "class S { protected <T> T f(T x) { return x; } }", "f", Protected, false, Normal,
+       "T", "<T>"},
+      {"a.java", "class S { private <T> T f(T x) { return x; } }", "f", Private, false, Normal, "T",
+       "<T>"},
+      {"a.java", "class S { static <T> T f(T x) { return x; } }", "f", Package, true, Normal,
+       "static T", "<T>"},
+      {"a.java", "class S { final <T> T f(T x) { return x; } }", "f", Package, false, Normal,
+       "final T", "<T>"},
+      {"a.java", "abstract class S { abstract <T> T f(T x); }", "f", Package, false, Pure,
+       "abstract T", "<T>"},
+      {"a.java", "class S { synchronized <T> T f(T x) { return x; } }", "f", Package, false, Normal,
+       "synchronized T", "<T>"},
+      {"a.java", "class S { native <T> T f(T x); }", "f", Package, false, Normal, "native T",
+       "<T>"},
+      {"a.java", "interface I { default <T> T f(T x) { return x; } }", "f", Public, false, Normal,
+       "default T", "<T>"},
+      {"a.java", "class S { strictfp <T> T f(T x) { return x; } }", "f", Package, false, Normal,
+       "strictfp T", "<T>"},
+      {"a.java", "class S { public static <T> T f(T x) { return x; } }", "f", Public, true, Normal,
+       "static T", "<T>"},
+      {"a.java", "class S { protected final <K, V> V f(K k) { return null; } }", "f", Protected,
+       false, Normal, "final V", "<K,V>"},
+      {"a.java", "class S { public<T extends Comparable<T>> T f(T x) { return x; } }", "f", Public,
+       false, Normal, "T", "<T extends Comparable< T >>"},
+      {"a.java", "class S {\n  @SuppressWarnings(\"x\")\n  public static\n  <T> T f(T x) {}\n}",
+       "f", Public, true, Normal, "static T", "<T>"},
+      {"a.java", "class S { java.util.List<String> f() { return null; } }", "f", Package, false,
+       Normal, "java.util.List<String>", ""},
+      {"a.cs", "class S { public <T> T f(T x) { return x; } }", "f", Public, false, Normal, "T",
+       "<T>"},
+      {"a.cs", "class S { public static T Max<T>(T a) { return a; } }", "Max<T>", Public, true,
+       Normal, "static T", ""},
+      {"a.cpp", "template <class T> T f(T);", "f", Public, false, Normal, "T", "<class T>"},
+  };
+  for (const auto &c : cases)
+  {
+    auto root = parse(c.fileName, c.text);
+    const Entry *e = find(*root, c.name);
+    ASSERT_NE(e, nullptr) << c.text << "\n" << dumpEntries(*root);
+    EXPECT_EQ(e->protection, c.prot) << c.text;
+    EXPECT_EQ(e->stat, c.stat) << c.text;
+    EXPECT_EQ(e->virt, c.virt) << c.text;
+    EXPECT_EQ(e->type.simplifyWhiteSpace().str(), c.type) << c.text;
+    EXPECT_EQ(templateArgs(*e), c.params) << c.text;
   }
 }
 
