@@ -130,7 +130,7 @@ const Rtf_Style_Default rtf_Style_Default[] = {
      "\\sbasedon0 \\snext89 LatexTOC 8"},
     {"LatexTOC9", "\\s79\\li3240\\sa3\\sb3\\widctlpar\\tqr\\tldot\\tx8640\\adjustright \\fs20\\cgrid ",
      "\\sbasedon0 \\snext89 LatexTOC 9"},
-    // each bullet level is list \\ls<k+1> of the list table that rtfListTables writes
+    // bullet level k names list \ls<k+1>, which the header defines (rtfListTables)
     {"ListBullet0", "\\s80\\fi-360\\li360\\widctlpar\\jclisttab\\tx360\\ls1\\adjustright \\fs20\\cgrid ",
      "\\sbasedon0 \\snext81 \\sautoupd List Bullet 0"},
     {"ListBullet1", "\\s81\\fi-360\\li720\\widctlpar\\jclisttab\\tx720\\ls2\\adjustright \\fs20\\cgrid ",
