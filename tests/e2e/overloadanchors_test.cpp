@@ -29,26 +29,6 @@ std::vector<std::string> sectionIds(const std::string &docbook)
   return ids;
 }
 
-/** One line per anchor that two member records of one compound of the tag file share. */
-std::string sharedTagAnchors(const std::string &tag)
-{
-  std::string report;
-  size_t pos = 0;
-  while ((pos = tag.find("<compound", pos)) != std::string::npos)
-  {
-    size_t end = tag.find("</compound>", pos);
-    std::string compound = tag.substr(pos, end - pos);
-    std::set<std::string> seen;
-    static const std::regex record("<anchorfile>([^<]*)</anchorfile>\\s*<anchor>([^<]*)</anchor>");
-    for (auto it = std::sregex_iterator(compound.begin(), compound.end(), record);
-         it != std::sregex_iterator(); ++it)
-      if (!seen.insert((*it)[1].str() + "#" + (*it)[2].str()).second)
-        report += (*it)[1].str() + "#" + (*it)[2].str() + "\n";
-    pos = end;
-  }
-  return report;
-}
-
 /** Every xml:id that occurs twice among the DocBook files below \a dir. */
 std::string repeatedDocBookIds(const TempDir &dir)
 {
