@@ -123,7 +123,8 @@ check_sums() {
       echo "   output: identical to $ref ($(wc -l <"$ref") files)"
     else
       echo "   output: DIFFERS from $ref; first differing files:"
-      diff "$ref" "$SUMS/$name.last" | grep '^[<>]' | head -20 | sed 's/^/     /'
+      # diff reports the difference with its status, which must not end the benchmark
+      { diff "$ref" "$SUMS/$name.last" || true; } | grep '^[<>]' | head -20 | sed 's/^/     /' || true
     fi
   else
     "$OUTSUMS" "$out" >"$ref"

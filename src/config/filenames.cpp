@@ -76,6 +76,10 @@ QCString escapeCharsInString(const char *name, bool allowDots, bool allowUndersc
     case '=': g_escapeBuf += "_0A"; break;
     case '>': g_escapeBuf += "_4"; break;
     case '?': g_escapeBuf += "_04"; break;
+    // in the byte form of the non-ASCII bytes: a URI may not hold them, and style sheets
+    // open the files by URI
+    case '[': g_escapeBuf += "_x5B"; break;
+    case ']': g_escapeBuf += "_x5D"; break;
     case '\\': g_escapeBuf += "_0C"; break;
     case '^': g_escapeBuf += "_05"; break;
     case '_':
@@ -109,6 +113,14 @@ QCString escapeCharsInString(const char *name, bool allowDots, bool allowUndersc
   return QCString(g_escapeBuf.c_str());
 }
 
+QCString shortenFileName(const QCString &name)
+{
+  uint len = name.length();
+  if (len < 128) return name;
+  // keep file names within what every file system accepts; the digest keeps them apart
+  return name.left(96) + md5Hex(name.data(), len);
+}
+
 QCString convertNameToFile(const char *name, bool allowDots, bool allowUnderscore)
 {
   static bool shortNames = Config_getBool("SHORT_NAMES");
@@ -135,14 +147,7 @@ QCString convertNameToFile(const char *name, bool allowDots, bool allowUnderscor
   }
   else
   {
-    result = escapeCharsInString(name, allowDots, allowUnderscore);
-    uint resultLen = result.length();
-    if (resultLen >= 128)
-    {
-      // keep file names within what every file system accepts
-      QCString digest = md5Hex(result.data(), resultLen);
-      result = result.left(96) + digest;
-    }
+    result = shortenFileName(escapeCharsInString(name, allowDots, allowUnderscore));
   }
   if (createSubdirs)
   {

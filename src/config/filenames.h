@@ -8,6 +8,9 @@ class QDir;
 
 /** Makes any symbol name safe as a file name (see the replacement table in the .cpp). */
 QCString escapeCharsInString(const char *name, bool allowDots, bool allowUnderscore = false);
+/** \a name when shorter than 128 bytes, else its first 96 bytes followed by the MD5 digest of
+ *  the whole of it (128 bytes): the same name always gives the same result. */
+QCString shortenFileName(const QCString &name);
 /** The output file base name (no extension) of a symbol name, with its CREATE_SUBDIRS prefix. */
 QCString convertNameToFile(const char *name, bool allowDots = false, bool allowUnderscore = false);
 /** "../../" for a file in a CREATE_SUBDIRS sub-directory, else empty. */

@@ -153,6 +153,18 @@ void warn_uncond(const char *fmt, ...)
   writeWhole(warnFile, text);
 }
 
+static bool g_outputFileLost = false;
+
+void noteOutputFileLost()
+{
+  g_outputFileLost = true;
+}
+
+bool outputFileLost()
+{
+  return g_outputFileLost;
+}
+
 void err(const char *fmt, ...)
 {
   va_list args;

@@ -23,6 +23,11 @@ void warn_simple(const char *file, int line, const char *text);
 void warn_uncond(const char *fmt, ...) QVX_PRINTF(1, 2);
 /** "Error: " and the text, never gated, no newline added. */
 void err(const char *fmt, ...) QVX_PRINTF(1, 2);
+/** Notes that one output file could not be written: the run goes on with the others and
+ *  ends with exit status 1 (outputFileLost). */
+void noteOutputFileLost();
+/** Whether noteOutputFileLost was called in this run. */
+bool outputFileLost();
 /** Takes the warning template from WARN_FORMAT and opens WARN_LOGFILE. */
 void initWarningFormat();
 

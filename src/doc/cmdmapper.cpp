@@ -96,6 +96,7 @@ const CommandMap cmdMap[] = {
     {"\"", CMD_QUOTE},
     {"::", CMD_DCOLON},
     {"_internalref", CMD_INTERNALREF},
+    {"_fileline", CMD_FILELINE},
     {"dot", CMD_DOT},
     {"msc", CMD_MSC},
     {"enddot", CMD_ENDDOT},
@@ -154,6 +155,9 @@ const CommandMap htmlTagMap[] = {
     {"span", HTML_SPAN},
     {"div", HTML_DIV},
     {"blockquote", HTML_BLOCKQUOTE},
+    {"thead", HTML_THEAD},
+    {"tbody", HTML_TBODY},
+    {"tfoot", HTML_TFOOT},
 
     {"c", XML_C},
     {"description", XML_DESCRIPTION},

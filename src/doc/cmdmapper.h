@@ -110,7 +110,8 @@ enum CommandType
   CMD_PIPE = 90,
   CMD_VHDLFLOW = 91,
   CMD_DOCBOOKONLY = 92,
-  CMD_ENDDOCBOOKONLY = 93
+  CMD_ENDDOCBOOKONLY = 93,
+  CMD_FILELINE = 94
 };
 
 enum HtmlTagType
@@ -149,6 +150,9 @@ enum HtmlTagType
   HTML_SPAN = 31,
   HTML_DIV = 32,
   HTML_BLOCKQUOTE = 33,
+  HTML_THEAD = 34,
+  HTML_TBODY = 35,
+  HTML_TFOOT = 36,
 
   // Tags of XML documentation comments. 257 is free: "code" always gives HTML_CODE and the
   // parser decides from the comment kind whether it opens a code block.

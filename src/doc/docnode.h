@@ -839,6 +839,7 @@ public:
   void handleSection(const QCString &cmdName);
   void handleInclude(const QCString &cmdName, DocInclude::Type t);
   void handleInheritDoc();
+  void inheritSectionDoc(DocNode *sect);
   /** Hands \a tokText as a token of kind \a tok to the shared inline handler. */
   bool injectToken(int tok, const QCString &tokText);
 

@@ -213,6 +213,10 @@ int DocPara::handleHtmlStartTag(const QCString &tagName, const HtmlAttribList &t
   case HTML_CAPTION:
     docWarn("Unexpected tag <caption> found");
     break;
+  case HTML_THEAD:
+  case HTML_TBODY:
+  case HTML_TFOOT:
+    break; // a table's row groups: their rows are the table's rows
   case HTML_BR:
     m_children.append(new DocLineBreak(this));
     break;
@@ -473,6 +477,9 @@ int DocPara::handleHtmlEndTag(const QCString &tagName)
   case HTML_TR:
   case HTML_TD:
   case HTML_TH:
+  case HTML_THEAD:
+  case HTML_TBODY:
+  case HTML_TFOOT:
   case HTML_DT:
   case HTML_DD:
   case HTML_A:

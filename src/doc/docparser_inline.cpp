@@ -224,6 +224,11 @@ reparsetoken:
     case CMD_ANCHOR:
       if (DocAnchor *anchor = handleAnchor(parent)) children.append(anchor);
       break;
+    case CMD_FILELINE:
+      // text copied from elsewhere: its warnings name the place it was written
+      g_fileName = g_token->text;
+      doctokenizerYYlineno = g_token->id;
+      break;
     case CMD_INTERNALREF:
       if (DocInternalRef *ref = handleInternalRef(parent))
       {

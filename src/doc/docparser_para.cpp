@@ -8,6 +8,9 @@
 #include "memberdef.h"
 #include "quorvex.h"
 
+#include <algorithm>
+#include <vector>
+
 using namespace docparser;
 
 namespace
@@ -359,6 +362,7 @@ int DocPara::handleCommand(const QCString &cmdName)
   case CMD_FORMULA:
   case CMD_ANCHOR:
   case CMD_INTERNALREF:
+  case CMD_FILELINE:
     defaultHandleToken(this, TK_COMMAND, m_children); // the same as in any inline text
     break;
   case CMD_ADDINDEX:
@@ -468,9 +472,164 @@ void DocPara::handleSection(const QCString &cmdName)
   doctokenizerYYsetStatePara();
 }
 
+namespace
+{
+/** The names a parameter or exception entry documents, as written. */
+std::vector<QCString> paramNames(const DocParamList &pl)
+{
+  std::vector<QCString> names;
+  for (const DocNode *n : pl.parameters())
+  {
+    if (n->kind() == DocNode::Kind_Word)
+      names.push_back(static_cast<const DocWord *>(n)->word());
+    else if (n->kind() == DocNode::Kind_LinkedWord)
+      names.push_back(static_cast<const DocLinkedWord *>(n)->word());
+  }
+  return names;
+}
+
+/** The name without its package or namespace: "java.io.IOException" is "IOException". */
+QCString unqualified(const QCString &name)
+{
+  int i = std::max(name.findRev('.'), name.findRev(':'));
+  return i == -1 ? name : name.mid((uint)i + 1);
+}
+
+/** True when the entry \a pl documents one of \a wanted; exceptions also match without their
+ *  package, as a throws clause may name them either way. */
+bool documentsName(const DocParamList &pl, const std::vector<QCString> &wanted)
+{
+  for (const QCString &have : paramNames(pl))
+    for (const QCString &w : wanted)
+      if (have == w ||
+          (pl.type() == DocParamSect::Exception && unqualified(have) == unqualified(w)))
+        return true;
+  return false;
+}
+
+/** The section an inherited text is asked for in: the parameter or exception entry, or the
+ *  return section, around \a n; null in the main text. */
+DocNode *inheritDocSection(DocNode *n)
+{
+  for (; n; n = n->parent())
+  {
+    if (n->kind() == DocNode::Kind_ParamList) return n;
+    if (n->kind() == DocNode::Kind_SimpleSect)
+      return static_cast<DocSimpleSect *>(n)->type() == DocSimpleSect::Return ? n : nullptr;
+  }
+  return nullptr;
+}
+
+/** The paragraphs of the section in \a parsed (the paragraphs of a whole description) that
+ *  matches \a want: the entry of the same kind naming the same parameter or exception, or the
+ *  return section. */
+std::vector<DocPara *> matchingParagraphs(DocNodeList &parsed, DocNode *want)
+{
+  std::vector<DocPara *> result;
+  for (DocNode *p : parsed)
+  {
+    if (p->kind() != DocNode::Kind_Para) continue;
+    for (DocNode *n : static_cast<DocPara *>(p)->children())
+    {
+      if (want->kind() == DocNode::Kind_ParamList && n->kind() == DocNode::Kind_ParamSect)
+      {
+        const auto *w = static_cast<DocParamList *>(want);
+        auto *sect = static_cast<DocParamSect *>(n);
+        if (sect->type() != w->type()) continue;
+        const std::vector<QCString> wanted = paramNames(*w);
+        for (DocNode *e : sect->children())
+        {
+          if (e->kind() != DocNode::Kind_ParamList) continue;
+          auto *pl = static_cast<DocParamList *>(e);
+          if (!documentsName(*pl, wanted)) continue;
+          for (DocPara *para : pl->paragraphs())
+            result.push_back(para);
+          return result;
+        }
+      }
+      else if (want->kind() == DocNode::Kind_SimpleSect && n->kind() == DocNode::Kind_SimpleSect &&
+               static_cast<DocSimpleSect *>(n)->type() == DocSimpleSect::Return)
+      {
+        for (DocNode *c : static_cast<DocSimpleSect *>(n)->children())
+          if (c->kind() == DocNode::Kind_Para) result.push_back(static_cast<DocPara *>(c));
+        return result;
+      }
+    }
+  }
+  return result;
+}
+
+/** What the section \a sect names, for a warning: "exception X", "parameter x", "return". */
+QCString inheritDocTarget(DocNode *sect)
+{
+  if (sect->kind() != DocNode::Kind_ParamList) return "return value";
+  const auto *pl = static_cast<DocParamList *>(sect);
+  std::vector<QCString> names = paramNames(*pl);
+  QCString what = pl->type() == DocParamSect::Exception ? "exception " : "parameter ";
+  return what + (names.empty() ? QCString() : names.front());
+}
+} // namespace
+
+/** {@inheritDoc} in a parameter, exception or return description: the base member's text for
+ *  the same parameter, exception or return value, its paragraphs' content taken into this
+ *  paragraph, so that no paragraph ends up inside another. */
+void DocPara::inheritSectionDoc(DocNode *sect)
+{
+  // as in the main text, a base outside the documented sources leaves nothing to copy
+  MemberDef *reMd = g_memberDef->reimplements();
+  if (!reMd) return;
+  MemberDef *thisMd = g_memberDef;
+  // the base's description is parsed on its own, for itself: its parameters do not count as
+  // documented here, and its own {@inheritDoc}s resolve against its own base
+  DocPara holder(nullptr);
+  docParserPushContext(true);
+  g_scope = reMd->getOuterScope();
+  if (g_scope && g_scope != (Definition *)Quorvex::globalScope) g_context = g_scope->name();
+  g_memberDef = reMd;
+  g_styleStack.clear();
+  g_nodeStack.clear();
+  g_copyStack.push_back(reMd);
+  internalValidatingParseDoc(&holder, holder.children(), reMd->briefDescription());
+  internalValidatingParseDoc(&holder, holder.children(), reMd->documentation());
+  g_copyStack.pop_back();
+  docParserPopContext(false);
+  g_memberDef = thisMd;
+  std::vector<DocPara *> found = matchingParagraphs(holder.children(), sect);
+  if (found.empty())
+  {
+    docWarn("{@inheritDoc} for the %s, but %s documents no such text",
+            inheritDocTarget(sect).data(), reMd->qualifiedName().data());
+    return;
+  }
+  bool first = true;
+  for (DocPara *para : found)
+  {
+    DocNodeList &inner = para->children();
+    // the blanks around the inherited words are this paragraph's own
+    while (!inner.isEmpty() && inner.getLast()->kind() == DocNode::Kind_WhiteSpace)
+      inner.take(inner.count() - 1);
+    while (!inner.isEmpty() && inner.at(0)->kind() == DocNode::Kind_WhiteSpace)
+      inner.take(0);
+    if (inner.isEmpty()) continue;
+    if (!first) m_children.append(new DocWhiteSpace(this, " "));
+    first = false;
+    while (!inner.isEmpty())
+    {
+      std::unique_ptr<DocNode> n = inner.take(0);
+      n->setParent(this);
+      m_children.append(std::move(n));
+    }
+  }
+}
+
 void DocPara::handleInheritDoc()
 {
   if (!g_memberDef) return;
+  if (DocNode *sect = inheritDocSection(this))
+  {
+    inheritSectionDoc(sect);
+    return;
+  }
   MemberDef *reMd = g_memberDef->reimplements();
   if (!reMd) return;
   MemberDef *thisMd = g_memberDef;

@@ -25,6 +25,15 @@ QCString argumentName(MemberDef *md, const Argument &a, SrcLangExt lang)
   return name.stripWhiteSpace();
 }
 
+/** The argument list as warnings name it; Python's as written, as its annotations follow the
+ *  names. */
+QCString argumentsText(MemberDef *md, const ArgumentList *al)
+{
+  const char *written = md->argsString();
+  if (md->getLanguage() == SrcLangExt_Python && written && *written) return written;
+  return argListToString(al);
+}
+
 QCString withoutEllipsis(const QCString &name)
 {
   return name.right(3) == "..." ? name.left(name.length() - 3) : name;
@@ -50,11 +59,29 @@ void paramWarnLocation(MemberDef *md, QCString &file, int &line)
     line = md->docLine();
   }
 }
+/** True when \a name is written "<T>" and T is one of \a md's own template arguments: a
+ *  generic method's type parameter, documented with the arguments but not one of them. */
+bool isOwnTypeParameter(MemberDef *md, const QCString &name)
+{
+  QCString n = name.stripWhiteSpace();
+  if (n.length() < 3 || n.at(0) != '<' || n.at(n.length() - 1) != '>') return false;
+  n = n.mid(1, n.length() - 2).stripWhiteSpace();
+  const ArgumentList *tal = md->templateArguments();
+  if (!tal) return false;
+  for (const auto &a : *tal)
+  {
+    QCString type = a->type.stripWhiteSpace();
+    int blank = type.find(' ');
+    if (a->name == n || (blank == -1 ? type : type.left((uint)blank)) == n) return true;
+  }
+  return false;
+}
 } // namespace
 
 void checkArgumentName(const QCString &name, bool isParam)
 {
   if (!Config_getBool("WARN_IF_DOC_ERROR") || !g_memberDef) return;
+  if (isOwnTypeParameter(g_memberDef, name)) return;
   ArgumentList *al = documentedArguments(g_memberDef);
   if (!al) return;
   SrcLangExt lang = g_memberDef->getLanguage();
@@ -92,7 +119,7 @@ void checkArgumentName(const QCString &name, bool isParam)
       QCString file;
       int line;
       paramWarnLocation(g_memberDef, file, line);
-      QCString args = argListToString(al);
+      QCString args = argumentsText(g_memberDef, al);
       warn_doc_error(file, line,
                      "argument '%s' of command @param is not found in the argument list of "
                      "%s%s%s%s",
@@ -125,7 +152,7 @@ void checkUndocumentedParams()
   if (!anyMissing) return;
 
   QCString errMsg = "The following parameters of " + g_memberDef->qualifiedName() +
-                    argListToString(al) + " are not documented:\n";
+                    argumentsText(g_memberDef, al) + " are not documented:\n";
   bool first = true;
   for (const auto &a : *al)
   {

@@ -1,4 +1,5 @@
-// Tables: HTML tables with an optional caption, and the table form of the XML list element.
+// Tables: HTML tables with an optional caption and row groups, and the table form of the XML list
+// element.
 
 #include "cmdmapper.h"
 #include "docparser_p.h"
@@ -11,6 +12,11 @@ bool isStartTag(int tok, int tagId)
 {
   return tok == TK_HTMLTAG && !g_token->endTag &&
          Mappers::htmlTagMapper->map(g_token->name) == tagId;
+}
+
+bool isRowGroup(int tagId)
+{
+  return tagId == HTML_THEAD || tagId == HTML_TBODY || tagId == HTML_TFOOT;
 }
 
 bool isCell(int retval)
@@ -59,6 +65,10 @@ int DocHtmlTable::parse()
         m_caption = std::make_unique<DocHtmlCaption>(this, g_token->attribs);
         if (m_caption->parse() == RC_OK) continue; // now look for the first row
       }
+    }
+    else if (tok == TK_HTMLTAG && isRowGroup(Mappers::htmlTagMapper->map(g_token->name)))
+    {
+      continue; // the rows inside a row group are the table's own
     }
     else if (tok == TK_HTMLTAG)
     {

@@ -2,6 +2,7 @@
 
 #include "adjustconfig.h"
 #include "cmdline.h"
+#include "message.h"
 #include "phases.h"
 #include "startup.h"
 
@@ -13,5 +14,5 @@ int main(int argc, char **argv)
   adjustConfiguration();
   parseInput();
   generateOutput();
-  return 0;
+  return outputFileLost() ? 1 : 0;
 }

@@ -122,6 +122,7 @@ extern QCString newXRefItemKey;
 extern QCString xrefItemTitle;
 extern QCString xrefListTitle;
 extern bool xrefAppendFlag;
+extern int xrefLineNr; // where the item in progress starts
 
 // --- formula in progress ---
 extern QCString formulaText; // with its delimiters

@@ -115,6 +115,8 @@ void addXRefItem(const char *listName, const char *itemTitle, const char *listTi
     {
       item->text = xrefText();
       item->listAnchor = anchorLabel;
+      item->fileName = yyFileName;
+      item->lineNr = xrefLineNr;
       current->addSpecialListItem(listName, itemId);
       QCString cmdString;
       cmdString.sprintf("\\xrefitem %s %d.", listName, itemId);

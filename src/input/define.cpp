@@ -181,9 +181,25 @@ void addDefine(const DefineScanState &s)
 {
   // The global name dictionary owns the member; without it there is nowhere to keep one.
   if (s.insideDisabledSection || !Quorvex::gatherDefines || !Quorvex::functionNameSDict) return;
-  auto md = std::make_unique<MemberDef>(s.fileName, s.lineNr - s.continuationLines, s.columnNr,
-                                        "#define", s.defName, s.defArgsStr, nullptr, Public, Normal,
-                                        false, Member, MemberType_Define, nullptr, nullptr);
+  // The macro belongs to the file that holds it; text of a header outside the input that is
+  // read inside braces is documented with the input file, as its other declarations are.
+  FileDef *owner = s.fileDef ? s.fileDef : s.inputFileDef;
+  int line = s.lineNr - s.continuationLines;
+  MemberName *mn = Quorvex::functionNameSDict->find(s.defName);
+  if (mn)
+  {
+    // A header is read again inside every brace block that includes it and once more as an
+    // input file: its macro stays one member.
+    for (MemberDef *md : *mn)
+    {
+      bool sameFile =
+          md->getFileDef() == owner && (s.fileDef != nullptr || md->getDefFileName() == s.fileName);
+      if (md->isDefine() && md->getDefLine() == line && sameFile) return;
+    }
+  }
+  auto md = std::make_unique<MemberDef>(s.fileName, line, s.columnNr, "#define", s.defName,
+                                        s.defArgsStr, nullptr, Public, Normal, false, Member,
+                                        MemberType_Define, nullptr, nullptr);
   if (!s.defArgsStr.isEmpty())
   {
     auto al = std::make_unique<ArgumentList>();
@@ -191,18 +207,17 @@ void addDefine(const DefineScanState &s)
     md->setArgumentList(std::move(al));
   }
   md->setInitializer(macroInitializer(s.defLitText));
-  md->setFileDef(s.inputFileDef);
+  md->setFileDef(owner);
   md->setDefinition("#define " + s.defName);
 
   MemberDef *member = md.get();
-  MemberName *mn = Quorvex::functionNameSDict->find(s.defName);
   if (mn == nullptr)
   {
     mn = new MemberName(s.defName);
     Quorvex::functionNameSDict->append(s.defName, mn);
   }
   mn->append(md.release());
-  if (s.fileDef) s.fileDef->insertMember(member);
+  if (owner) owner->insertMember(member);
 }
 
 QCString extractTrailingComment(const char *s)

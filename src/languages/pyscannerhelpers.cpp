@@ -56,6 +56,69 @@ QCString pyFindPackageScope(const char *fileName)
   return pyFindPackageScopeFromPath(fi.dirPath(true));
 }
 
+QCString pyNormaliseSignature(const char *text)
+{
+  std::string out;
+  bool blank = false; // a blank is due before the next character
+  auto put = [&](char c)
+  {
+    bool closer = c == ')' || c == ']' || c == '}' || c == ',';
+    char last = out.empty() ? '\0' : out.back();
+    bool afterOpener = last == '(' || last == '[' || last == '{';
+    if (blank && !out.empty() && !closer && !afterOpener) out += ' ';
+    blank = false;
+    out += c;
+  };
+  for (const char *p = text; p && *p; p++)
+  {
+    char c = *p;
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || (c == '\\' && p[1] == '\n'))
+    {
+      if (c == '\\') p++;
+      blank = true;
+    }
+    else if (c == '#')
+    {
+      while (p[1] && p[1] != '\n')
+        p++;
+      blank = true;
+    }
+    else if (c == '\'' || c == '"')
+    {
+      bool triple = p[1] == c && p[2] == c;
+      put(c);
+      if (triple)
+      {
+        out += c;
+        out += c;
+        p += 2;
+      }
+      for (p++; *p; p++)
+      {
+        out += *p;
+        if (*p == '\\' && p[1])
+          out += *++p;
+        else if (*p == c && (!triple || (p[1] == c && p[2] == c)))
+        {
+          if (triple)
+          {
+            out += c;
+            out += c;
+            p += 2;
+          }
+          break;
+        }
+      }
+      if (!*p) break;
+    }
+    else
+    {
+      put(c);
+    }
+  }
+  return QCString(out.c_str());
+}
+
 void pyResetScannerCaches()
 {
   g_tabSize = -1;

@@ -15,6 +15,12 @@ QCString pyFindPackageScopeFromPath(const QCString &path);
 /** The package scope of the directory that holds \a fileName. */
 QCString pyFindPackageScope(const char *fileName);
 
+/** \a text (a def header's parameter list, an annotation) with its blanks normalised: a run of
+ *  blanks, newlines and line continuations outside strings is one blank, none is kept after an
+ *  opening or before a closing bracket or a comma, comments are dropped; strings stay as
+ *  written. */
+QCString pyNormaliseSignature(const char *text);
+
 /** Forgets the cached package scopes and TAB_SIZE. */
 void pyResetScannerCaches();
 

@@ -42,8 +42,8 @@ struct PyScannerState
   // --- indentation
   int g_indent = 0;
   int g_curIndent = 0;
-  int bodyDepth = 0;      ///< open brackets in a captured body
-  int bodyLastLine = 0;   ///< last line of a captured body with text on it
+  int bodyDepth = 0;    ///< open brackets in a captured body
+  int bodyLastLine = 0; ///< last line of a captured body with text on it
 
   // --- module and imports
   QCString g_moduleScope;
@@ -57,8 +57,15 @@ struct PyScannerState
   QGString g_defVal;
   int g_braceCount = 0;
   int annotationDepth = 0;
+  int lambdaDepth = 0; ///< lambdas in a default whose ":" is still to come
+  // the def header as written, from its "(" up to the body's ":"
+  bool inSignature = false;
+  QGString signature;
+  int signatureParamsEnd = -1; ///< length of the signature at its closing ")"
+  int annotationStart = 0;     ///< where the annotation being read begins in the signature
+  QCString pendingStars;       ///< "*" or "**" written before the next parameter's name
   int valueDepth = 0;
-  bool valueFirst = true;   ///< the next value token is the first one
+  bool valueFirst = true; ///< the next value token is the first one
   bool pendingBlank = false;
   int valueStartLine = 0;
 

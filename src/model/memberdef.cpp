@@ -24,6 +24,7 @@
 #include "taginfo.h"
 #include "translator.h"
 #include "util.h"
+#include "vhdldocgen.h"
 
 int MemberDef::s_indentLevel = 0;
 
@@ -673,10 +674,18 @@ void MemberDef::setReadAccessor(const char *r) { m_impl->read = r; }
 void MemberDef::setWriteAccessor(const char *w) { m_impl->write = w; }
 void MemberDef::setEnumBaseType(const QCString &type) { m_impl->enumBaseType = type; }
 
-void MemberDef::setAnchor()
+void MemberDef::setAnchor(int variant)
 {
   QCString memAnchor = name();
   if (!m_impl->args.isEmpty()) memAnchor += m_impl->args;
+  // a VHDL subprogram's argument text holds only the parameter names, so its overloads
+  // differ by the classes, modes and types of the parameters
+  if (getLanguage() == SrcLangExt_VHDL && m_impl->defArgList &&
+      (VhdlDocGen::isVhdlFunction(this) || VhdlDocGen::isProcedure(this)))
+  {
+    for (const auto &a : *m_impl->defArgList)
+      memAnchor += ";" + a->defval + " " + a->attrib + " " + a->type;
+  }
   memAnchor.prepend(m_impl->def);
   // a member template must not collide with a plain member of the same signature
   if (m_impl->tArgList)
@@ -686,8 +695,22 @@ void MemberDef::setAnchor()
     buf[19] = '\0';
     memAnchor.prepend(buf);
   }
+  if (variant > 0)
+  {
+    // overloads that differ only in their template parameters; a counter for the rest
+    if (m_impl->tArgList)
+      for (const auto &a : *m_impl->tArgList)
+        memAnchor += "<" + a->type + " " + a->name + "=" + a->defval + ">";
+    if (!m_impl->tArgList || variant > 1) memAnchor += "#" + QCString().setNum(variant);
+  }
   const char *text = memAnchor.data();
   m_impl->anc = "a" + md5Hex(text ? text : "", memAnchor.length());
+}
+
+bool MemberDef::hasOwnAnchor() const
+{
+  const MemberDefImpl &d = *m_impl;
+  return !isReference() && !d.groupAlias && !d.templateMaster && !(d.group && d.groupMember);
 }
 
 void MemberDef::setTagInfo(const TagInfo *t)

@@ -250,7 +250,14 @@ public:
   void setReadAccessor(const char *r);
   void setWriteAccessor(const char *w);
   void setEnumBaseType(const QCString &type);
-  void setAnchor();
+  /** Computes the anchor from the definition, name and arguments. A non-zero \a variant
+   *  gives another anchor of the same member, for a member whose page already holds its
+   *  anchor: the template parameter list is digested too, and a counter where that is not
+   *  enough. */
+  void setAnchor(int variant = 0);
+  /** False when anchor() is not this member's own but read from a tag file or taken from the
+   *  member it stands for (group alias, template master, the member its group shows). */
+  bool hasOwnAnchor() const;
   void setTagInfo(const TagInfo *t);
 
   // --- lists held by the member

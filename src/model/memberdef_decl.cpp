@@ -71,6 +71,8 @@ bool writeDefArgumentList(OutputList &ol, ClassDef *cd, const QCString & /*scope
   if (defArgList == nullptr || md->isProperty()) return false;
   bool isDefine = md->isDefine();
   bool isObjC = md->isObjCMethod();
+  // a Python parameter reads as written: its stars, its name, then ": " and its annotation
+  bool annotatedAfter = md->getLanguage() == SrcLangExt_Python;
   if (!isDefine) ol.docify(" ");
 
   if (md->getLanguage() == SrcLangExt_Tcl)
@@ -134,7 +136,7 @@ bool writeDefArgumentList(OutputList &ol, ClassDef *cd, const QCString & /*scope
         ol.startParameterName(true);
       }
     }
-    if (!a->attrib.isEmpty() && !isObjC)
+    if (!a->attrib.isEmpty() && !isObjC && !annotatedAfter)
     {
       ol.docify(a->attrib + " ");
     }
@@ -144,7 +146,7 @@ bool writeDefArgumentList(OutputList &ol, ClassDef *cd, const QCString & /*scope
       n.prepend("(");
       n.append(")");
     }
-    if (a->type != "...")
+    if (a->type != "..." && !annotatedAfter)
     {
       if (!cName.isEmpty()) n = addTemplateNames(n, cd->name(), cName);
       linkifyText(textGen, cd, md->getBodyDef(), md, n);
@@ -158,6 +160,7 @@ bool writeDefArgumentList(OutputList &ol, ClassDef *cd, const QCString & /*scope
       }
       ol.startParameterName(count < 2);
     }
+    if (annotatedAfter) ol.docify(a->attrib);
     if (!a->name.isEmpty() || a->type == "...")
     {
       ol.pushGeneratorState();
@@ -173,6 +176,11 @@ bool writeDefArgumentList(OutputList &ol, ClassDef *cd, const QCString & /*scope
       ol.popGeneratorState();
     }
     if (!a->array.isEmpty()) ol.docify(a->array);
+    if (annotatedAfter && !a->type.isEmpty())
+    {
+      ol.docify(": ");
+      linkifyText(textGen, cd, md->getBodyDef(), md, a->type);
+    }
     if (!a->defval.isEmpty())
     {
       QCString dv = a->defval;

@@ -21,7 +21,10 @@ int RefList::addRefItem()
   return m_id;
 }
 
-RefItem *RefList::getRefItem(int itemId) { return m_dict ? m_dict->find(itemId) : nullptr; }
+RefItem *RefList::getRefItem(int itemId)
+{
+  return m_dict ? m_dict->find(itemId) : nullptr;
+}
 
 // Items are walked in the order they were made.
 RefItem *RefList::getFirstRefItem()
@@ -89,6 +92,15 @@ QCString asPlainText(const QCString &s)
   }
   return out;
 }
+/** The marker that makes warnings about \a item's text name where it was written rather than
+ *  a line of the list page; empty when that is not known. */
+QCString sourceLocation(const RefItem *item)
+{
+  if (item->fileName.isEmpty() || item->lineNr <= 0) return QCString();
+  QCString s;
+  s.sprintf("\\_fileline %d ", item->lineNr);
+  return s + item->fileName + "\n";
+}
 } // namespace
 
 QCString RefList::pageDocumentation()
@@ -104,10 +116,10 @@ QCString RefList::pageDocumentation()
     doc += " \\_internalref " + item->name;
     doc += " \"" + asPlainText(item->title) + "\" ";
     if (!item->args.isEmpty()) doc += asPlainText(item->args);
-    doc += "</dt><dd> " + item->text;
+    doc += "</dt><dd> " + sourceLocation(item) + item->text;
     // a further remark of the same symbol links to its own item, so it has its anchor too
     for (RefItem *extra : item->extraItems)
-      doc += "<p>\\anchor " + extra->listAnchor + "\n" + extra->text;
+      doc += "<p>\\anchor " + extra->listAnchor + "\n" + sourceLocation(extra) + extra->text;
     doc += "</dd>";
   }
   doc += "</dl>\n";

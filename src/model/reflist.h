@@ -10,13 +10,15 @@
 /** One remark of a cross-reference list (to-do, test, bug, deprecated, user-defined). */
 struct RefItem
 {
-  QCString text;       // the remark (documentation markup)
-  QCString listAnchor; // anchor of the item on the list page
-  QCString prefix;     // written before the link to the symbol
-  QCString name;       // link target of the symbol
-  QCString title;      // link text of the symbol; the page's sort key
-  QCString args;       // written after the link
+  QCString text;                     // the remark (documentation markup)
+  QCString listAnchor;               // anchor of the item on the list page
+  QCString prefix;                   // written before the link to the symbol
+  QCString name;                     // link target of the symbol
+  QCString title;                    // link text of the symbol; the page's sort key
+  QCString args;                     // written after the link
   std::vector<RefItem *> extraItems; // further remarks of the same symbol, not owned
+  QCString fileName; // where the remark was written, for warnings about it on the list page
+  int lineNr = 0;
 };
 
 /** Items grouped per symbol; sorted by title, ignoring case. Never owns its items. */

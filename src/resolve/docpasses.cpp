@@ -29,8 +29,13 @@ void documentMacro(MemberDef *md, EntryNav *nav, bool withInitLines)
   md->setBriefDescription(root->brief, root->briefFile, root->briefLine);
   if (md->inbodyDocumentation().isEmpty())
     md->setInbodyDocumentation(root->inbodyDocs, root->inbodyFile, root->inbodyLine);
-  md->setBodySegment(root->bodyLine, root->endBodyLine);
-  md->setBodyDef(nav->fileDef());
+  // Text of a header read inside another file's braces is scanned with that file: the body
+  // is the one read in the macro's own file.
+  if (md->getFileDef() == nullptr || nav->fileDef() == md->getFileDef())
+  {
+    md->setBodySegment(root->bodyLine, root->endBodyLine);
+    md->setBodyDef(nav->fileDef());
+  }
   md->addSectionsToDefinition(root->anchors.get());
   if (withInitLines) md->setMaxInitLines(root->initLines);
   md->setRefItems(root->sli.get());

@@ -51,6 +51,71 @@ int pointerPrefixOutsideTemplate(const QCString &type, int *len)
   return i;
 }
 
+/** Python parameters are no C declarations: the member keeps the header as written (the
+ *  C-minded blank rules would join "a: int" into "a:int") and the scanner's own parameters as
+ *  its declaration's. */
+void keepScannedSignature(MemberDef *md, const Entry *root)
+{
+  if (root->lang != SrcLangExt_Python) return;
+  md->setArgsString(root->args);
+  md->setDeclArgumentList(root->argList->deepCopy());
+}
+
+/** A VHDL parameter or result type for comparison: case and blanks do not count. */
+QCString vhdlTypeKey(const QCString &type)
+{
+  QCString key = type.lower();
+  key = substitute(key, " ", "");
+  return substitute(key, "\t", "");
+}
+
+/** For the entry of a VHDL subprogram body (it has an end line), the member made for its
+ *  declaration earlier in the same unit \a cd: same name and kind, same result type and the
+ *  same class, mode and type for every parameter. Null when there is none. */
+MemberDef *vhdlDeclarationOf(const Entry *root, ClassDef *cd, const QCString &name)
+{
+  if (cd->getLanguage() != SrcLangExt_VHDL || root->endBodyLine == -1) return nullptr;
+  MemberName *mn = Quorvex::memberNameSDict->find(name);
+  if (mn == nullptr) return nullptr;
+  for (MemberDef *md : *mn)
+  {
+    // a declaration has no end line; a body that joined it has one
+    if (md->getClassDef() != cd || md->getEndBodyLine() != -1 ||
+        md->getMemberSpecifiers() != root->spec ||
+        vhdlTypeKey(md->typeString()) != vhdlTypeKey(root->type))
+      continue;
+    const ArgumentList *al = md->argumentList();
+    const ArgumentList *bl = root->argList.get();
+    size_t n = al ? al->size() : 0;
+    if (n != (bl ? bl->size() : 0)) continue;
+    bool same = true;
+    for (size_t i = 0; i < n && same; i++)
+      same = vhdlTypeKey((*al)[i]->type) == vhdlTypeKey((*bl)[i]->type) &&
+             vhdlTypeKey((*al)[i]->defval) == vhdlTypeKey((*bl)[i]->defval) &&
+             vhdlTypeKey((*al)[i]->attrib) == vhdlTypeKey((*bl)[i]->attrib);
+    if (same) return md;
+  }
+  return nullptr;
+}
+
+/** The body joins its declaration \a md: one member, located at the body, with the
+ *  documentation of both. */
+void joinVhdlBody(EntryNav *rootNav, MemberDef *md)
+{
+  Entry *root = rootNav->entry();
+  md->setDocumentation(root->doc, root->docFile, root->docLine);
+  md->setBriefDescription(root->brief, root->briefFile, root->briefLine);
+  md->setInbodyDocumentation(root->inbodyDocs, root->inbodyFile, root->inbodyLine);
+  md->setDocsForDefinition(true);
+  md->setBodySegment(root->bodyLine, root->endBodyLine);
+  md->setBodyDef(rootNav->fileDef());
+  md->addSectionsToDefinition(root->anchors.get());
+  md->enableCallGraph(md->hasCallGraph() || root->callGraph);
+  md->enableCallerGraph(md->hasCallerGraph() || root->callerGraph);
+  if (md->getGroupDef() == nullptr) addMemberToGroups(root, md);
+  rootNav->changeSection(Entry::EMPTY_SEC);
+}
+
 } // namespace
 
 void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bool isFriend)
@@ -86,6 +151,12 @@ void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bo
       name.find('<') != -1 && name.find('>') != -1)
     name = name.left((uint)name.find('<')); // a constructor written with its template specifier
 
+  if (MemberDef *decl = vhdlDeclarationOf(root, cd, name))
+  {
+    joinVhdlBody(rootNav, decl);
+    return;
+  }
+
   const ArgumentList *tal =
       root->tArgLists && !root->tArgLists->empty() ? root->tArgLists->back().get() : nullptr;
   Relationship rel = root->relates.isEmpty()         ? Member
@@ -95,6 +166,7 @@ void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bo
                            root->args, root->exception, root->protection, root->virt,
                            root->stat && root->relatesType != MemberOf, rel, mtype, tal,
                            root->argList.get());
+  keepScannedSignature(md, root);
   md->setTagInfo(rootNav->tagInfo());
   md->setMemberClass(cd);
   md->setDocumentation(root->doc, root->docFile, root->docLine);
@@ -295,6 +367,7 @@ void addGlobalFunction(EntryNav *rootNav, const QCString &rname, const QCString 
   auto *md = new MemberDef(root->fileName, root->startLine, root->startColumn, root->type, name,
                            root->args, root->exception, root->protection, root->virt, root->stat,
                            Member, MemberType_Function, tal, root->argList.get());
+  keepScannedSignature(md, root);
   md->setTagInfo(rootNav->tagInfo());
   md->setLanguage(root->lang);
   md->setId(root->id);

@@ -105,7 +105,8 @@ void buildCompleteMemberLists();
 void addMembersToMemberGroup();
 /** Gives undocumented members of a member group the group's documentation. */
 void distributeMemberGroupDocumentation();
-/** Gives every member of every compound its anchor. */
+/** Gives every member of every compound its anchor, one that no other member of the page
+ *  that documents it has. */
 void computeMemberReferences();
 /** Lets an undocumented member take the documentation of the nearest documented member it
  *  reimplements. */

@@ -2,6 +2,9 @@
 // cross-reference lists and their pages, and the files that section labels live in.
 
 #include <cctype>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "compoundwalk.h"
 #include "dirdef.h"
@@ -14,9 +17,47 @@
 #include "translator.h"
 #include "util.h"
 
+namespace
+{
+
+/** The compound whose page documents \a md, as its output file says. */
+const Definition *pageOf(const MemberDef *md)
+{
+  if (md->getGroupDef()) return md->getGroupDef();
+  if (md->getClassDef()) return md->getClassDef();
+  if (md->getNamespaceDef()) return md->getNamespaceDef();
+  return md->getFileDef();
+}
+
+/** Gives each member that shares its anchor with an earlier member of its page another
+ *  anchor, so every link reaches its own member. Members are taken in the order of the name
+ *  dictionaries, so the first keeps its anchor and the others get the same ones every run.
+ *  Enumeration values come last: their anchors start with their enumeration's. */
+void makeAnchorsDistinct()
+{
+  std::unordered_map<const Definition *, std::unordered_set<std::string>> taken;
+  for (bool values : {false, true})
+    for (MemberNameSDict *dict : {Quorvex::memberNameSDict, Quorvex::functionNameSDict})
+      if (dict)
+        for (MemberName *mn : *dict)
+          for (MemberDef *md : *mn)
+          {
+            MemberDef *scope = md->getEnumScope();
+            if ((scope && scope != md) != values || !md->hasOwnAnchor()) continue;
+            const Definition *page = pageOf(md);
+            if (page == nullptr || md->anchor().isEmpty()) continue;
+            std::unordered_set<std::string> &anchors = taken[page];
+            for (int variant = 1; !anchors.insert(md->anchor().str()).second; variant++)
+              md->setAnchor(variant);
+          }
+}
+
+} // namespace
+
 void computeMemberReferences()
 {
   forEachCompound([](auto *d) { d->computeAnchors(); });
+  makeAnchorsDistinct();
 }
 
 void addListReferences()

@@ -273,6 +273,56 @@ TEST(DocParserEntry, InheritDocParsesTheReimplementedMembersText)
                         "test.h:1: Warning: Found unknown command `\\foo'\n");
 }
 
+TEST(DocParserEntry, InheritDocInASectionCopiesTheBasesTextOfThatSection)
+{
+  // the base's text of the same exception, parameter or return value, its words taken into
+  // the paragraph where the command stands: never a paragraph inside a paragraph
+  const char *baseDoc = "Runs the task once.\n"
+                        "@param x the input\n"
+                        "@return the result\n"
+                        "@throws IllegalStateException if it already ran\n"
+                        "@exception java.io.IOException on a read error\n";
+  const struct
+  {
+    const char *doc;
+    bool hasBase;
+    const char *inner; // the description's paragraph as the tree prints it
+    const char *warning;
+  } cases[] = {
+      {"@throws IllegalStateException {@inheritDoc}", true, "if it already ran", ""},
+      {"@exception IllegalStateException see {@inheritDoc} too", true, "see if it already ran too",
+       ""},
+      {"@throws IOException {@inheritDoc}", true, "on a read error", ""},
+      {"@param x {@inheritDoc}", true, "the input", ""},
+      {"@return {@inheritDoc}", true, "the result", ""},
+      {"@throws NoSuchElementException {@inheritDoc}", true, "",
+       "test.h:1: Warning: {@inheritDoc} for the exception NoSuchElementException, but f "
+       "documents no such text\n"},
+      // nothing known to inherit from, as in the main text
+      {"@param x {@inheritDoc}", false, "", ""},
+  };
+  for (const auto &c : cases)
+  {
+    Parsed p = inParser(
+        [&]
+        {
+          auto base = makeFunction("f");
+          base->setDocumentation(baseDoc, "base.h", 4);
+          auto derived = makeFunction("f");
+          if (c.hasBase) derived->setReimplements(base.get());
+          return std::unique_ptr<DocNode>(parse(c.doc, nullptr, derived.get()));
+        });
+    std::string tree = p.tree;
+    EXPECT_EQ(tree.find("<para>", tree.find("<para>", tree.find("<para>") + 1) + 1),
+              std::string::npos)
+        << c.doc << "\n"
+        << tree;
+    std::string inner = c.inner;
+    if (!inner.empty()) EXPECT_NE(tree.find(inner), std::string::npos) << c.doc << "\n" << tree;
+    EXPECT_EQ(p.warnings, c.warning) << c.doc;
+  }
+}
+
 TEST(DocParserEntry, PrintTreeFlagWritesTheTreeOnStandardOutput)
 {
   TempDir dir;

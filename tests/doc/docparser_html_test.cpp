@@ -230,6 +230,19 @@ TEST(Tables, CaptionsRowsAndXmlTables)
        "<root>\n.<para>\n..<table rows=\"0\" cols=\"0\">\n..</table>\n.</para>\n"
        ".<para>\n..x\n.</para>\n</root>\n",
        "test.h:1: Warning: expected <tr> tag but found TK_LNKWORD token instead!\n"},
+      // row groups are accepted around rows and otherwise ignored: the heading row stays one
+      {"<table><caption>C</caption>\n<thead><tr><th>H</th></tr></thead>\n"
+       "<tbody><tr><td>b</td></tr></tbody>\n<tfoot><tr><td>f</td></tr></tfoot>\n</table>",
+       "<root>\n.<para>\n..<table rows=\"3\" cols=\"1\">\n...<tr>\n....<th>\n.....<para>\n"
+       "......H \n.....</para>\n....</th>\n...</tr>\n...<tr>\n....<td>\n.....<para>\n"
+       "......b \n.....</para>\n....</td>\n...</tr>\n...<tr>\n....<td>\n.....<para>\n"
+       "......f \n.....</para>\n....</td>\n...</tr>\n...<caption>\n....C\n...</caption>\n"
+       "..</table>\n.</para>\n</root>\n",
+       ""},
+      {"<table><tbody>\n<tr><td>x</td></tr>\n</tbody></table>",
+       "<root>\n.<para>\n..<table rows=\"1\" cols=\"1\">\n...<tr>\n....<td>\n.....<para>\n"
+       "......x \n.....</para>\n....</td>\n...</tr>\n..</table>\n.</para>\n</root>\n",
+       ""},
       // the header row has heading cells, the item rows do not
       {"<list "
        "type=\"table\"><listheader><term>T</term><description>D</description></"

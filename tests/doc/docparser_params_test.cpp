@@ -105,6 +105,46 @@ TEST(ParamChecks, UnknownNameWarnsWithScopeAndMember)
   EXPECT_EQ(std::count(w.begin(), w.end(), '\n'), 1) << w;
 }
 
+TEST(ParamChecks, TypeParametersOfAGenericMethod)
+{
+  // "<T>" names one of the method's own type parameters, which is no argument
+  const struct
+  {
+    const char *text;
+    bool warns;
+  } cases[] = {
+      {"@param <T> the type\n@param a x", false},
+      {"@param <U> not one\n@param a x", true},
+      {"@param T not written as a type parameter\n@param a x", true},
+  };
+  for (const auto &c : cases)
+  {
+    std::string w = inParser(
+                        [&]
+                        {
+                          ArgumentList al, tal;
+                          al.push_back(std::make_unique<Argument>());
+                          al.back()->type = "T";
+                          al.back()->name = "a";
+                          tal.push_back(std::make_unique<Argument>());
+                          tal.back()->type = "T";
+                          ClassDef cls("a.java", 1, 1, "C", ClassDef::Class);
+                          MemberDef md("a.java", 3, 1, "T", "f", "", nullptr, Public, Normal, false,
+                                       Member, MemberType_Function, &tal, &al);
+                          md.setMemberClass(&cls);
+                          md.setLanguage(SrcLangExt_Java);
+                          md.setDocumentation("doc", "a.java", 5);
+                          delete validatingParseDoc("a.java", 5, nullptr, &md, c.text, false, false,
+                                                    nullptr, false, false);
+                          return nullptr;
+                        })
+                        .warnings;
+    EXPECT_EQ(w.find("of command @param is not found") != std::string::npos, c.warns)
+        << c.text << "\n"
+        << w;
+  }
+}
+
 TEST(ParamChecks, DocumentedMarks)
 {
   Parsed p = inParser(

@@ -86,6 +86,14 @@ TEST(References, LinksCitationsAndSectionLists)
           {"{@link x}. after",
            para("..<link ref=\"\" file=\"\" anchor=\"\">\n...x\n..</link>\n... after \n"),
            unresolvedLink},
+          // the plain form reads the same, with or without a label
+          {"{@linkplain x}. after",
+           para("..<link ref=\"\" file=\"\" anchor=\"\">\n...x\n..</link>\n... after \n"),
+           unresolvedLink},
+          {"Use {@linkplain #acquire getting it}.",
+           para(
+               "..Use \n..<link ref=\"\" file=\"\" anchor=\"\">\n...getting it\n..</link>\n... \n"),
+           "test.h:1: Warning: unable to resolve link to `#acquire' for \\link command\n"},
           // a bad argument leaves the rest of the paragraph as running text
           {"\\link \\bad rest of para", para("..bad rest of para \n"),
            "test.h:1: Warning: TK_COMMAND as the argument of link\n"},

@@ -45,6 +45,11 @@ TEST(DocParser, InlineTokensAndStyleCommands)
        para("<internalref file=file.html anchor=anc>\n...the text\n..</internalref>\n.. after ")
            .c_str(),
        ""},
+      // text copied from a comment elsewhere: its warnings name that comment's file and line
+      {"a \\foo\n\\_fileline 7 /src/dir one/Old.java\nb \\bar\n\\baz", para("a  b   ").c_str(),
+       "test.h:1: Warning: Found unknown command `\\foo'\n"
+       "/src/dir one/Old.java:7: Warning: Found unknown command `\\bar'\n"
+       "/src/dir one/Old.java:8: Warning: Found unknown command `\\baz'\n"},
       // the closing quote ends the link text even with a quote later on: it never starts a
       // quoted word that runs into what follows
       {"\\_internalref f.html#a \"one\" (int)\n\\_internalref g.html#b \"two\"",

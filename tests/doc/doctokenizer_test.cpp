@@ -80,6 +80,11 @@ TEST(DocTokenizer, RunningText)
       {"< b", "TK_COMMAND name=<\nTK_WHITESPACE chars= |\nTK_LNKWORD name=b\nTK_EOF\n"},
       {"{@link X}", "TK_COMMAND name=javalink\nTK_WHITESPACE chars= |\nTK_LNKWORD name=X\n"
                     "TK_WORD name=}\nTK_EOF\n"},
+      {"{@linkplain X}", "TK_COMMAND name=javalink\nTK_WHITESPACE chars= |\nTK_LNKWORD name=X\n"
+                         "TK_WORD name=}\nTK_EOF\n"},
+      {"{@linkplain #a it}.", "TK_COMMAND name=javalink\nTK_WHITESPACE chars= |\nTK_LNKWORD "
+                              "name=#a\nTK_WHITESPACE chars= |\nTK_LNKWORD name=it\nTK_WORD "
+                              "name=}\nTK_WORD name=.\nTK_EOF\n"},
       // one-line inline code: a code tag around its text, taken word by word as written
       {"a {@code List<String> & {@x}} b.",
        "TK_LNKWORD name=a\nTK_WHITESPACE chars= |\nTK_HTMLTAG name=code\nTK_WORD "

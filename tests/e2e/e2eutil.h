@@ -4,6 +4,8 @@
 // Running the built program as a user does: in a directory of its own, with its
 // standard input, output and error in files.
 #include <cstdio>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -100,6 +102,26 @@ inline std::vector<std::vector<std::string>> sqlValueRows(const std::string &sql
     if (row.size() == fields) rows.push_back(row);
   }
   return rows;
+}
+
+/** One line per anchor that two member records of one compound of the tag file share. */
+inline std::string sharedTagAnchors(const std::string &tag)
+{
+  std::string report;
+  size_t pos = 0;
+  while ((pos = tag.find("<compound", pos)) != std::string::npos)
+  {
+    size_t end = tag.find("</compound>", pos);
+    std::string compound = tag.substr(pos, end - pos);
+    std::set<std::string> seen;
+    static const std::regex record("<anchorfile>([^<]*)</anchorfile>\\s*<anchor>([^<]*)</anchor>");
+    for (auto it = std::sregex_iterator(compound.begin(), compound.end(), record);
+         it != std::sregex_iterator(); ++it)
+      if (!seen.insert((*it)[1].str() + "#" + (*it)[2].str()).second)
+        report += (*it)[1].str() + "#" + (*it)[2].str() + "\n";
+    pos = end;
+  }
+  return report;
 }
 
 #endif

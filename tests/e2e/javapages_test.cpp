@@ -84,3 +84,75 @@ TEST(JavaPages, GenericsInlineCodeThrowsAndNestedTypes)
   EXPECT_EQ(xhtmlComplaints(dir / "out/html"), "");
   EXPECT_EQ(linkComplaints(dir / "out/html"), "");
 }
+
+TEST(JavaPages, GenericMethodsPlainLinksRowGroupsAndInheritedThrows)
+{
+  TempDir dir;
+  std::filesystem::create_directories(dir / "src/p");
+  dir.write("src/p/Svc.java", "package p;\n"
+                              "/** A service. Use {@linkplain #a getting it} or {@linkplain #b}.\n"
+                              " * <table><caption>Kinds</caption>\n"
+                              " * <thead><tr><th>Kind</th></tr></thead>\n"
+                              " * <tbody><tr><td>one</td></tr></tbody>\n"
+                              " * <tfoot><tr><td>all</td></tr></tfoot></table> */\n"
+                              "public abstract class Svc {\n"
+                              "    /** A. */ public <T> T a(T x) { return x; }\n"
+                              "    /** B. */ public static <T> T b(T x) { return x; }\n"
+                              "    /** D. */ protected <T> T d(T x) { return x; }\n"
+                              "}\n");
+  dir.write("src/p/Base.java", "package p; /** A base. */ public interface Base {\n"
+                               "  /** Runs the task once.\n"
+                               "   * @throws IllegalStateException if it already ran */ void "
+                               "run(); }\n");
+  dir.write("src/p/Impl.java",
+            "package p; /** An implementation. */ public class Impl implements Base {\n"
+            "  /** @throws IllegalStateException {@inheritDoc} */ public void run() {}\n"
+            "  /**\n"
+            "   * Old.\n"
+            "   * @deprecated use \\bogus instead */\n"
+            "  public void old() {} }\n");
+  dir.write("Revororu", "INPUT = src\nOUTPUT_DIRECTORY = out\nEXTRACT_ALL = YES\n"
+                        "RECURSIVE = YES\nGENERATE_XML = YES\nGENERATE_LATEX = NO\nQUIET = YES\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const char *bad : {"javalink", "tbody", "thead", "<tr>", "deprecated:", "inheritDoc"})
+    EXPECT_FALSE(contains(r.err, bad)) << bad << "\n" << r.err;
+  // the one warning about the deprecation note names where it was written
+  EXPECT_TRUE(contains(r.err, "Impl.java:5: Warning: Found unknown command `\\bogus'")) << r.err;
+
+  std::string svc = TempDir::read(dir / "out/html/classp_1_1Svc.html");
+  for (const char *member : {"a</a> (T x)", "b</a> (T x)", "d</a> (T x)"})
+    EXPECT_TRUE(contains(svc, member)) << member;
+  EXPECT_TRUE(contains(svc, "Use <a class=\"el\" href=\"classp_1_1Svc.html#")) << "plain link";
+  EXPECT_TRUE(contains(svc, "\">getting it</a> or <a class=\"el\"")) << "plain link label";
+  EXPECT_FALSE(contains(svc, "}.")) << "nothing of the link left as text";
+  EXPECT_TRUE(contains(svc, "<th>Kind </th>")) << "heading row";
+  EXPECT_TRUE(contains(svc, "<td>all</td>")) << "footer row";
+  std::string svcXml = TempDir::read(dir / "out/xml/classp_1_1Svc.xml");
+  EXPECT_EQ(countOf(svcXml, "prot=\"public\" static=\"no\""), 1) << svcXml;
+  EXPECT_EQ(countOf(svcXml, "prot=\"public\" static=\"yes\""), 1) << svcXml;
+  EXPECT_EQ(countOf(svcXml, "prot=\"protected\" static=\"no\""), 1) << svcXml;
+  EXPECT_EQ(countOf(svcXml, "<templateparamlist>"), 3) << svcXml;
+  EXPECT_TRUE(contains(svcXml, "<definition>static T p.Svc.b</definition>")) << svcXml;
+
+  // the inherited exception text, the base's text for that exception only
+  std::string impl = TempDir::read(dir / "out/html/classp_1_1Impl.html");
+  EXPECT_TRUE(contains(impl, "<td class=\"paramname\">IllegalStateException</td><td>if it already "
+                             "ran </td>"))
+      << impl;
+  std::string implXml = TempDir::read(dir / "out/xml/classp_1_1Impl.xml");
+  EXPECT_TRUE(contains(implXml, "<parameterdescription>\n<para>if it already ran </para>"))
+      << implXml;
+  EXPECT_FALSE(contains(implXml, "Runs the task once")) << implXml;
+
+  std::string files;
+  for (const auto &e : std::filesystem::directory_iterator(dir / "out/xml"))
+    if (e.path().extension() == ".xml" && e.path().filename() != "index.xml")
+      files += " " + pagecheck::shellQuoted(e.path().string());
+  std::string report = capture("xmllint --noout --nonet --schema " +
+                               pagecheck::shellQuoted(dir / "out/xml/compound.xsd") + files +
+                               " 2>&1 | grep -v ' validates$'");
+  EXPECT_EQ(report, "");
+  EXPECT_EQ(xhtmlComplaints(dir / "out/html"), "");
+  EXPECT_EQ(linkComplaints(dir / "out/html"), "");
+}

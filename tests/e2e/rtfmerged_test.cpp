@@ -100,6 +100,26 @@ TEST(RtfMerged, ExampleAndFixtureReadBack)
   }
   for (const char *name : {"geo::Circle", "geo::Rectangle", "geo::Shape", "area.cpp"})
     EXPECT_TRUE(contains(ex, name)) << name;
+  // bullets show as bullets and numbers as the numbers, in the order of the comments; a
+  // member's list of examples and the line on where it is defined are two paragraphs
+  const std::string b = "    \xE2\x80\xA2 "; // a bullet item as LibreOffice writes it
+  const struct
+  {
+    const std::string &text;
+    std::string part;
+  } shown[] = {
+      {ex, b + "Using the shapes shows how the pieces fit together.\n" + b +
+               "The example area.cpp is a whole program."},
+      {ex, "area.cpp.\nDefinition at line 19 of file shape.cpp.\n"},
+      {ex, b + "src/shape.h\n" + b + "src/shape.cpp\n"},
+      {fx, b + "the steps:\n1.\tmultiply\n2.\treturn\n" + b + "nothing else\n"},
+  };
+  for (const auto &s : shown)
+    EXPECT_TRUE(contains(s.text, s.part)) << s.part << "\n" << s.text;
+  // no list label is a number but those of the numbered lists
+  static const std::regex numberLabel("(^|\n) +[0-9]+ ");
+  EXPECT_FALSE(std::regex_search(ex, numberLabel)) << ex;
+  EXPECT_FALSE(std::regex_search(fx, numberLabel)) << fx;
   // (the formula is left out: with HTML off no output format receives its text yet)
   for (const char *text : {"geo::Figure", "café", "{braces} \\ backslash", "MAXR",
                            "the colour of grass", "double y = scale(1.0, 2.0);"})

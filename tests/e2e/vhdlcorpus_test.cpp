@@ -1,6 +1,7 @@
 // Real VHDL: the VHDL-2008 library sources that ghdl-common installs (the IEEE packages, std's
 // standard, textio and env), documented whole with the source browser, the search and a tag
-// file. Every page is valid, every link holds, and the tag file is well-formed XML.
+// file. Every page is valid, every link holds, and the tag file is well-formed XML with an
+// anchor of its own for every member of a compound.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -69,5 +70,8 @@ TEST(VhdlCorpus, LibrarySourcesGiveValidPagesAndTagFile)
   std::string out =
       capture("xmllint --noout " + pagecheck::shellQuoted(dir / "corpus.tag") + " 2>&1", &status);
   EXPECT_EQ(status, 0) << out.substr(0, 4000);
-  EXPECT_TRUE(contains(TempDir::read(dir / "corpus.tag"), "<name>NUMERIC_STD</name>"));
+  std::string tag = TempDir::read(dir / "corpus.tag");
+  EXPECT_TRUE(contains(tag, "<name>NUMERIC_STD</name>"));
+  // every overload, numeric_std's "+" and textio's read among them, has an anchor of its own
+  EXPECT_EQ(sharedTagAnchors(tag), "");
 }

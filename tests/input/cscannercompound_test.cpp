@@ -29,6 +29,24 @@ protected:
     }
     return nullptr;
   }
+  /** The template argument lists of \a e, one "<...>" each, arguments as "type name". */
+  static std::string templateArgs(const Entry &e)
+  {
+    std::string params;
+    if (!e.tArgLists) return params;
+    for (const auto &al : *e.tArgLists)
+    {
+      params += "<";
+      for (size_t i = 0; i < al->size(); i++)
+      {
+        const Argument &a = *(*al)[i];
+        params +=
+            (i ? "," : "") + (QCString(a.type) + (a.name.isEmpty() ? "" : " ") + a.name).str();
+      }
+      params += ">";
+    }
+    return params;
+  }
 };
 
 TEST_F(CScannerCompoundTest, TheMainRoadAndDefaultProtection)
@@ -135,6 +153,86 @@ TEST_F(CScannerCompoundTest, TemplateArgumentsOverSeveralLinesAndClosedByShiftTo
        "VARIABLE_SEC name='m' type='std::map<int, long>' line=2 body=2\n"},
   };
   expectDumps(members, sizeof(members) / sizeof(members[0]));
+}
+
+TEST_F(CScannerCompoundTest, CommentsInsideAClassHeadsTemplateArguments)
+{
+  // an ordinary comment is no part of a name; the line end after a line comment is a blank
+  struct Case
+  {
+    const char *text;
+    const char *name;
+  };
+  const Case names[] = {
+      {"template<typename A, typename B> struct impl < A, B,\n"
+       "  enable_if_t < is_x<A>::value&&\n  // special case\n  !is_y<B>::value >> {};\n",
+       "impl< A, B, enable_if_t< is_x< A >::value &&!is_y< B >::value > >"},
+      {"template<class A> struct S<A, // see http://example.org/x\n  int> {};\n", "S< A, int >"},
+      {"template<class A> struct S<A, /* one */ int> {};\n", "S< A, int >"},
+      {"template<class A> struct S<A, v< /* two\n  lines */ A >> {};\n", "S< A, v< A > >"},
+      {"template<class A> struct S<A, v<w< A, // deep\n  int>>> {};\n", "S< A, v< w< A, int > > >"},
+  };
+  for (const Case &c : names)
+  {
+    auto root = parse("a.cpp", c.text);
+    const Entry *e = firstCompound(*root);
+    ASSERT_NE(e, nullptr) << c.text;
+    EXPECT_EQ(std::string(e->name.data()), c.name) << c.text;
+  }
+  const Case bases[] = {
+      {"struct D : B<A, /* c */ int> {};\n", "B<A,  int>"},
+      {"struct D : B<A, // c\n  v<int /* d */>> {};\n", "B<A,  v<int > >"},
+  };
+  for (const Case &c : bases)
+  {
+    auto root = parse("a.cpp", c.text);
+    const Entry *e = firstCompound(*root);
+    ASSERT_TRUE(e && !e->extends.empty()) << c.text;
+    EXPECT_EQ(std::string(e->extends.front().name.data()), c.name) << c.text;
+  }
+  // the lines of the comments are counted
+  const DumpCase lines[] = {
+      {"a.cpp", "template<class A> struct S<A, /* a\n b */ int> {\n int x; };\n",
+       "CLASS_SEC name='S< A, int >' type='struct' spec=Struct line=2 body=1 end=3\n"
+       "  VARIABLE_SEC name='x' type='int' line=3 body=3\n"},
+      {"a.cpp", "template<class A> struct S<A, // a\n int> {\n int x; };\n",
+       "CLASS_SEC name='S< A, int >' type='struct' spec=Struct line=2 body=1 end=3\n"
+       "  VARIABLE_SEC name='x' type='int' line=3 body=3\n"},
+      {"a.cpp", "template<class A> struct S<A,\n int> {\n int x; };\n",
+       "CLASS_SEC name='S< A, int >' type='struct' spec=Struct line=2 body=1 end=3\n"
+       "  VARIABLE_SEC name='x' type='int' line=3 body=3\n"},
+  };
+  expectDumps(lines, sizeof(lines) / sizeof(lines[0]));
+}
+
+TEST_F(CScannerCompoundTest, CallingConventionsInFunctionPointerDeclarators)
+{
+  // the parameter list may follow after blanks or on the next line; a built-in type word is
+  // never the declared name
+  const DumpCase cases[] = {
+      {"a.h", "typedef int (WSAAPI *LPFN_Y) (int a);\n",
+       "VARIABLE_SEC name='LPFN_Y' type='typedef int(WSAAPI *)' args='(int a)' body=1\n"},
+      {"a.h", "typedef int (WSAAPI *LPFN_Y)(int a);\n",
+       "VARIABLE_SEC name='LPFN_Y' type='typedef int(WSAAPI *)' args='(int a)' body=1\n"},
+      {"a.h", "typedef int (WSAAPI* LPFN_WSARECV)\n            (SOCKET s,\n int n);\n",
+       "VARIABLE_SEC name='LPFN_WSARECV' type='typedef int(WSAAPI*)' args='(SOCKET s, int n)' "
+       "body=2\n"},
+      {"a.h", "typedef void (PASCAL *LPFN_GET)\t(PVOID p);\n",
+       "VARIABLE_SEC name='LPFN_GET' type='typedef void(PASCAL *)' args='(PVOID p)' body=1\n"},
+      {"a.h", "typedef void (__stdcall *cb) (int);\n",
+       "VARIABLE_SEC name='cb' type='typedef void(__stdcall *)' args='(int)' body=1\n"},
+      {"a.h", "typedef int (*F) (int);\n",
+       "VARIABLE_SEC name='F' type='typedef int(*)' args='(int)' body=1\n"},
+      {"a.h", "typedef int (*F)(int);\n",
+       "VARIABLE_SEC name='F' type='typedef int(*)' args='(int)' body=1\n"},
+      {"a.h", "int (WSAAPI *fp) (int a);\n",
+       "VARIABLE_SEC name='fp' type='int(WSAAPI *)' args='(int a)' body=1\n"},
+      {"a.h", "struct s { void (PASCAL *cb)(int); unsigned (X *u) (void); };\n",
+       "CLASS_SEC name='s' type='struct' spec=Struct body=1 end=1\n"
+       "  VARIABLE_SEC name='cb' type='void(PASCAL *)' args='(int)' body=1\n"
+       "  VARIABLE_SEC name='u' type='unsigned(X *)' args='(void)' body=1\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
 }
 
 TEST_F(CScannerCompoundTest, BodiesAndDeclaratorsAfterThem)
@@ -423,23 +521,72 @@ TEST_F(CScannerCompoundTest, JavaTypeParametersAreTemplateArgumentsNotPartOfTheN
     auto root = parse("a.java", c.text);
     const Entry *e = find(*root, c.name);
     ASSERT_NE(e, nullptr) << c.text << "\n" << dumpEntries(*root);
-    std::string params, bases;
-    if (e->tArgLists)
-      for (const auto &al : *e->tArgLists)
-      {
-        params += "<";
-        for (size_t i = 0; i < al->size(); i++)
-        {
-          const Argument &a = *(*al)[i];
-          params +=
-              (i ? "," : "") + (QCString(a.type) + (a.name.isEmpty() ? "" : " ") + a.name).str();
-        }
-        params += ">";
-      }
+    std::string params = templateArgs(*e), bases;
     for (const BaseInfo &b : e->extends)
       bases += (bases.empty() ? "" : " ") + b.name.str();
     EXPECT_EQ(params, c.params) << c.text;
     EXPECT_EQ(bases, c.bases) << c.text;
+  }
+}
+
+TEST_F(CScannerCompoundTest, ModifiersBeforeGenericMethodTypeParameters)
+{
+  // the words before a method's type parameters act as they do without them; the parameters
+  // are the method's template arguments
+  const struct
+  {
+    const char *fileName, *text, *name;
+    Protection prot;
+    bool stat;
+    Specifier virt;
+    const char *type, *params;
+  } cases[] = {
+      {"a.java", "class S { public <T> T f(T x) { return x; } }", "f", Public, false, Normal, "T",
+       "<T>"},
+      {"a.java", "class S { protected <T> T f(T x) { return x; } }", "f", Protected, false, Normal,
+       "T", "<T>"},
+      {"a.java", "class S { private <T> T f(T x) { return x; } }", "f", Private, false, Normal, "T",
+       "<T>"},
+      {"a.java", "class S { static <T> T f(T x) { return x; } }", "f", Package, true, Normal,
+       "static T", "<T>"},
+      {"a.java", "class S { final <T> T f(T x) { return x; } }", "f", Package, false, Normal,
+       "final T", "<T>"},
+      {"a.java", "abstract class S { abstract <T> T f(T x); }", "f", Package, false, Pure,
+       "abstract T", "<T>"},
+      {"a.java", "class S { synchronized <T> T f(T x) { return x; } }", "f", Package, false, Normal,
+       "synchronized T", "<T>"},
+      {"a.java", "class S { native <T> T f(T x); }", "f", Package, false, Normal, "native T",
+       "<T>"},
+      {"a.java", "interface I { default <T> T f(T x) { return x; } }", "f", Public, false, Normal,
+       "default T", "<T>"},
+      {"a.java", "class S { strictfp <T> T f(T x) { return x; } }", "f", Package, false, Normal,
+       "strictfp T", "<T>"},
+      {"a.java", "class S { public static <T> T f(T x) { return x; } }", "f", Public, true, Normal,
+       "static T", "<T>"},
+      {"a.java", "class S { protected final <K, V> V f(K k) { return null; } }", "f", Protected,
+       false, Normal, "final V", "<K,V>"},
+      {"a.java", "class S { public<T extends Comparable<T>> T f(T x) { return x; } }", "f", Public,
+       false, Normal, "T", "<T extends Comparable< T >>"},
+      {"a.java", "class S {\n  @SuppressWarnings(\"x\")\n  public static\n  <T> T f(T x) {}\n}",
+       "f", Public, true, Normal, "static T", "<T>"},
+      {"a.java", "class S { java.util.List<String> f() { return null; } }", "f", Package, false,
+       Normal, "java.util.List<String>", ""},
+      {"a.cs", "class S { public <T> T f(T x) { return x; } }", "f", Public, false, Normal, "T",
+       "<T>"},
+      {"a.cs", "class S { public static T Max<T>(T a) { return a; } }", "Max<T>", Public, true,
+       Normal, "static T", ""},
+      {"a.cpp", "template <class T> T f(T);", "f", Public, false, Normal, "T", "<class T>"},
+  };
+  for (const auto &c : cases)
+  {
+    auto root = parse(c.fileName, c.text);
+    const Entry *e = find(*root, c.name);
+    ASSERT_NE(e, nullptr) << c.text << "\n" << dumpEntries(*root);
+    EXPECT_EQ(e->protection, c.prot) << c.text;
+    EXPECT_EQ(e->stat, c.stat) << c.text;
+    EXPECT_EQ(e->virt, c.virt) << c.text;
+    EXPECT_EQ(e->type.simplifyWhiteSpace().str(), c.type) << c.text;
+    EXPECT_EQ(templateArgs(*e), c.params) << c.text;
   }
 }
 

@@ -10,9 +10,15 @@
 #include "bufstr.h"
 #include "config.h"
 #include "define.h"
+#include "filedef.h"
+#include "filelookup.h"
+#include "filename.h"
 #include "langmap.h"
+#include "memberdef.h"
+#include "membername.h"
 #include "message.h"
 #include "parserintf.h"
+#include "qcache.h"
 #include "pre.h"
 #include "quorvex.h"
 
@@ -354,6 +360,115 @@ TEST_F(PreTest, IncludesFromAReaderInMemory)
     reads++;
   EXPECT_EQ(reads, 2u) << out;
   EXPECT_EQ(warnings, "");
+  setPreIncludeReader(nullptr);
+}
+
+namespace
+{
+// A header with an include guard and a documented macro, and the files that read it inside
+// braces.
+const std::pair<const char *, const char *> g_bracedHeaders[] = {
+    {"b.h", "/** \\file */\n#ifndef B_H\n#define B_H\n/** M. */\n#define M 20\n#endif\n"},
+    {"ns.h", "/** \\file */\nnamespace N {\n#include \"b.h\"\n}\n"},
+    {"cls.h", "/** \\file */\nclass C {\n  public:\n#include \"b.h\"\n};\n"},
+    {"twice.h", "namespace N {\n#include \"b.h\"\n}\nnamespace O {\n#include \"b.h\"\n}\n"},
+};
+
+std::string bracedHeaderText(const char *name)
+{
+  for (const auto &h : g_bracedHeaders)
+    if (strcmp(name, h.first) == 0) return h.second;
+  return "";
+}
+
+bool readBracedHeader(const char *name, BufStr &text)
+{
+  std::string t = bracedHeaderText(name);
+  if (t.empty()) return false;
+  text.addArray(t.data(), (int)t.size());
+  return true;
+}
+} // namespace
+
+TEST_F(PreTest, MacrosOfAHeaderReadInsideBraces)
+{
+  struct Row
+  {
+    const char *what;
+    std::vector<const char *> inputs; // preprocessed in this order
+    bool headerInInput;               // b.h is one of the input files
+    /** The macros made, each as name, file and line. */
+    std::vector<std::tuple<const char *, const char *, int>> macros;
+  };
+  const std::vector<Row> rows = {
+      {"inside a namespace, the header read after its includer",
+       {"ns.h", "b.h"},
+       true,
+       {{"B_H", "b.h", 3}, {"M", "b.h", 5}}},
+      {"inside a namespace, the header read first",
+       {"b.h", "ns.h"},
+       true,
+       {{"M", "b.h", 5}, {"B_H", "b.h", 3}}},
+      {"inside a class body", {"cls.h", "b.h"}, true, {{"B_H", "b.h", 3}, {"M", "b.h", 5}}},
+      {"inside two namespaces of one file",
+       {"twice.h"},
+       true,
+       {{"B_H", "b.h", 3}, {"M", "b.h", 5}}},
+      {"a header outside the input goes with its includer",
+       {"ns.h"},
+       false,
+       {{"B_H", "ns.h", 3}, {"M", "ns.h", 5}}},
+  };
+  setPreIncludeReader(readBracedHeader);
+  for (const Row &row : rows)
+  {
+    DefineManager::deleteInstance();
+    apply(Options());
+    Quorvex::functionNameSDict = new MemberNameSDict(17);
+    Quorvex::inputNameDict = new FileNameDict(17);
+    findFileDefCache().clear();
+    std::vector<std::unique_ptr<FileName>> names;
+    auto addFile = [&](const char *name)
+    {
+      names.push_back(std::make_unique<FileName>(name, name));
+      names.back()->append(new FileDef("", name));
+      Quorvex::inputNameDict->append(name, names.back().get());
+    };
+    for (const char *in : {"ns.h", "cls.h", "twice.h"})
+      addFile(in);
+    if (row.headerInInput) addFile("b.h");
+
+    std::string warnings;
+    for (const char *in : row.inputs)
+      run(bracedHeaderText(in), in, warnings);
+    EXPECT_EQ(warnings, "") << row.what;
+
+    std::vector<std::tuple<std::string, std::string, int>> made, listed;
+    for (const auto &mn : *Quorvex::functionNameSDict)
+      for (MemberDef *md : *mn)
+        made.emplace_back(md->name().str(), md->getFileDef() ? md->getFileDef()->name().str() : "",
+                          md->getDefLine());
+    for (const auto &fn : names)
+      for (FileDef *fd : *fn)
+        if (MemberList *ml = fd->getMemberList(MemberListType_allMembersList))
+          for (MemberDef *md : *ml)
+            listed.emplace_back(md->name().str(), fd->name().str(), md->getDefLine());
+    std::vector<std::tuple<std::string, std::string, int>> want;
+    for (const auto &[n, f, l] : row.macros)
+      want.emplace_back(n, f, l);
+    std::sort(made.begin(), made.end());
+    std::sort(listed.begin(), listed.end());
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(made, want) << row.what << ": the macros made";
+    EXPECT_EQ(listed, want) << row.what << ": the macros each file lists";
+
+    findFileDefCache().clear();
+    delete Quorvex::inputNameDict;
+    Quorvex::inputNameDict = nullptr;
+    names.clear();
+    delete Quorvex::functionNameSDict;
+    Quorvex::functionNameSDict = nullptr;
+  }
   setPreIncludeReader(nullptr);
 }
 

@@ -103,19 +103,62 @@ TEST_F(PyScannerTest, RelativeImportsResolveAgainstThePackage)
 
 TEST_F(PyScannerTest, DefHeaders)
 {
+  // the entry's args is the header as written (blanks normalised); each parameter keeps its
+  // stars, annotation and default, and the return annotation is the trailing return type
   const PyCase cases[] = {
       {"def f(self, a, b=(1, 2), c=None):\n  pass\n",
-       "FUNCTION_SEC name='f' type='def' body=1 end=2 params=(self,a,b=(1, 2),c=None)\n"},
+       "FUNCTION_SEC name='f' type='def' args='(self, a, b=(1, 2), c=None)' body=1 end=2 "
+       "params=(self,a,b=(1, 2),c=None)\n"},
       {"def f(a=[1, 2], sep=\", \"):\n  pass\n",
-       "FUNCTION_SEC name='f' type='def' body=1 end=2 params=(a=[1, 2],sep=\", \")\n"},
+       "FUNCTION_SEC name='f' type='def' args='(a=[1, 2], sep=\", \")' body=1 end=2 "
+       "params=(a=[1, 2],sep=\", \")\n"},
       {"def f(a: int, b: \"x, y\" = 1) -> Dict[str, int]:\n  pass\n",
-       "FUNCTION_SEC name='f' type='def' body=1 end=2 params=(a,b=1)\n"},
+       "FUNCTION_SEC name='f' type='def' args='(a: int, b: \"x, y\" = 1) -> Dict[str, int]' "
+       "body=1 end=2 params=(a:int,b:\"x, y\"=1) ret=' -> Dict[str, int]'\n"},
       {"def f(*args, **kw):\n  pass\n",
-       "FUNCTION_SEC name='f' type='def' body=1 end=2 params=(args,kw)\n"},
+       "FUNCTION_SEC name='f' type='def' args='(*args, **kw)' body=1 end=2 params=(*args,**kw)\n"},
       {"def f(a,\n      b=2):\n  return a\n",
-       "FUNCTION_SEC name='f' type='def' body=2 end=3 params=(a,b=2)\n"},
+       "FUNCTION_SEC name='f' type='def' args='(a, b=2)' body=2 end=3 params=(a,b=2)\n"},
       {"async def g(x):\n  pass\n",
-       "FUNCTION_SEC name='g' type='def' body=1 end=2 params=(x)\n"},
+       "FUNCTION_SEC name='g' type='def' args='(x)' body=1 end=2 params=(x)\n"},
+      {"def f(a: int, b: str = \"x\", *args, c=3, **kw) -> bool:\n  return True\n",
+       "FUNCTION_SEC name='f' type='def' args='(a: int, b: str = \"x\", *args, c=3, **kw) -> bool' "
+       "body=1 end=2 params=(a:int,b:str=\"x\",*args,c=3,**kw) ret=' -> bool'\n"},
+      {"def f(a, b = 2, *rest, **opts):\n  pass\n",
+       "FUNCTION_SEC name='f' type='def' args='(a, b = 2, *rest, **opts)' body=1 end=2 "
+       "params=(a,b=2,*rest,**opts)\n"},
+      {"def f():\n  pass\n", "FUNCTION_SEC name='f' type='def' args='()' body=1 end=2\n"},
+      // brackets, commas, quotes and "=" inside an annotation belong to it
+      {"def f(m: Dict[str, Tuple[int, int]], n: 'a, b' = None, o: \"x = (y\" = 1) -> "
+       "Callable[[int], str]:\n  pass\n",
+       "FUNCTION_SEC name='f' type='def' args='(m: Dict[str, Tuple[int, int]], n: 'a, b' = None, "
+       "o: \"x = (y\" = 1) -> Callable[[int], str]' body=1 end=2 "
+       "params=(m:Dict[str, Tuple[int, int]],n:'a, b'=None,o:\"x = (y\"=1) "
+       "ret=' -> Callable[[int], str]'\n"},
+      // a ":" or "->" in a default or a string annotation ends nothing
+      {"def f(a={\"k\": 1}, b=\"->\", c=x[1:2]) -> \"a: b\":\n  pass\n",
+       "FUNCTION_SEC name='f' type='def' args='(a={\"k\": 1}, b=\"->\", c=x[1:2]) -> \"a: b\"' "
+       "body=1 end=2 params=(a={\"k\": 1},b=\"->\",c=x[1:2]) ret=' -> \"a: b\"'\n"},
+      // a lambda's parameters and ":" are its default's
+      {"def f(key=lambda x, y: x < y, n=1):\n  pass\n",
+       "FUNCTION_SEC name='f' type='def' args='(key=lambda x, y: x < y, n=1)' body=1 end=2 "
+       "params=(key=lambda x, y: x < y,n=1)\n"},
+      // a bare "*" and "/" are no parameters; they stay in the text
+      {"def f(a, /, b, *, c: int = 0):\n  pass\n",
+       "FUNCTION_SEC name='f' type='def' args='(a, /, b, *, c: int = 0)' body=1 end=2 "
+       "params=(a,b,c:int=0)\n"},
+      // lines, continuations and comments of a long header become blanks
+      {"def f(\n    a: int,  # the first\n    b: List[\n        str\n    ] = None,\n"
+       "    *more: \\\n  int,\n) -> Optional[\n    int\n]:\n  pass\n",
+       "FUNCTION_SEC name='f' type='def' args='(a: int, b: List[str] = None, *more: int,) -> "
+       "Optional[int]' body=10 end=11 params=(a:int,b:List[str]=None,*more:int) "
+       "ret=' -> Optional[int]'\n"},
+      {"class K:\n    def m(self, name: \"t.Optional[str]\" = None) -> None:\n"
+       "        \"\"\"Doc of m.\"\"\"\n",
+       "CLASS_SEC name='m::K' type='class' body=1 end=3\n"
+       "  FUNCTION_SEC name='m' type='def' args='(self, name: \"t.Optional[str]\" = None) -> None' "
+       "line=2 body=2 end=3 doc(m.py:3)='@verbatim Doc of m.\\endverbatim' "
+       "params=(self,name:\"t.Optional[str]\"=None) ret=' -> None'\n"},
   };
   expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
 }
@@ -125,12 +168,12 @@ TEST_F(PyScannerTest, DecoratorsClassesAndPrivateNames)
   const PyCase cases[] = {
       {"class A:\n  @staticmethod\n  def make(): pass\n  @classmethod\n  def other(cls): pass\n",
        "CLASS_SEC name='m::A' type='class' body=1 end=5\n"
-       "  FUNCTION_SEC name='make' type='def' static line=3 body=3 end=3\n"
-       "  FUNCTION_SEC name='other' type='def' line=5 body=5 end=5 params=(cls)\n"},
+       "  FUNCTION_SEC name='make' type='def' args='()' static line=3 body=3 end=3\n"
+       "  FUNCTION_SEC name='other' type='def' args='(cls)' line=5 body=5 end=5 params=(cls)\n"},
       {"def __init__(): pass\ndef _cache(): pass\ndef __hidden(): pass\n",
-       "FUNCTION_SEC name='__init__' type='def' body=1 end=1\n"
-       "FUNCTION_SEC name='_cache' type='def' prot=Private line=2 body=2 end=2\n"
-       "FUNCTION_SEC name='__hidden' type='def' prot=Private line=3 body=3 end=3\n"},
+       "FUNCTION_SEC name='__init__' type='def' args='()' body=1 end=1\n"
+       "FUNCTION_SEC name='_cache' type='def' args='()' prot=Private line=2 body=2 end=2\n"
+       "FUNCTION_SEC name='__hidden' type='def' args='()' prot=Private line=3 body=3 end=3\n"},
       {"_x = 1\nclass A:\n  _x = 1\n",
        "VARIABLE_SEC name='_x' type='int' prot=Private body=1 init='= 1'\n"
        "CLASS_SEC name='m::A' type='class' line=2 body=2 end=3\n"
@@ -201,37 +244,37 @@ TEST_F(PyScannerTest, BodyEnds)
 {
   const PyCase cases[] = {
       {"def f():\n    a\n    b\nx = 1\n",
-       "FUNCTION_SEC name='f' type='def' body=1 end=3\n"
+       "FUNCTION_SEC name='f' type='def' args='()' body=1 end=3\n"
        "VARIABLE_SEC name='x' type='int' line=4 body=4 init='= 1'\n"},
       // module code at column 0 ends the body, whatever it starts with
       {"def f():\n    a\nprint(x)\ndef g():\n    pass\n",
-       "FUNCTION_SEC name='f' type='def' body=1 end=2\n"
-       "FUNCTION_SEC name='g' type='def' line=4 body=4 end=5\n"},
+       "FUNCTION_SEC name='f' type='def' args='()' body=1 end=2\n"
+       "FUNCTION_SEC name='g' type='def' args='()' line=4 body=4 end=5\n"},
       {"def f():\n    a\n@deco\ndef g(): pass\n",
-       "FUNCTION_SEC name='f' type='def' body=1 end=2\n"
-       "FUNCTION_SEC name='g' type='def' line=4 body=4 end=4\n"},
+       "FUNCTION_SEC name='f' type='def' args='()' body=1 end=2\n"
+       "FUNCTION_SEC name='g' type='def' args='()' line=4 body=4 end=4\n"},
       {"class A:\n    def f(self): pass\nx=1\n",
        "CLASS_SEC name='m::A' type='class' body=1 end=2\n"
-       "  FUNCTION_SEC name='f' type='def' line=2 body=2 end=2 params=(self)\n"
+       "  FUNCTION_SEC name='f' type='def' args='(self)' line=2 body=2 end=2 params=(self)\n"
        "VARIABLE_SEC name='x' type='int' line=3 body=3 init='= 1'\n"},
       // blank lines, comments at column 0 and lines inside brackets do not end it
       {"def f():\n    a = g(1,\n2)\n  \n# note\n    b\ny = 2\n",
-       "FUNCTION_SEC name='f' type='def' body=1 end=6\n"
+       "FUNCTION_SEC name='f' type='def' args='()' body=1 end=6\n"
        "VARIABLE_SEC name='y' type='int' line=7 body=7 init='= 2'\n"},
       {"def f():\n    s = 'a' \\\n'b'\n    def inner(): pass\n",
-       "FUNCTION_SEC name='f' type='def' body=1 end=4\n"},
+       "FUNCTION_SEC name='f' type='def' args='()' body=1 end=4\n"},
       {"class A:  # note\n    def inside(self): pass\n",
        "CLASS_SEC name='m::A' type='class' body=1 end=2\n"
-       "  FUNCTION_SEC name='inside' type='def' line=2 body=2 end=2 params=(self)\n"},
+       "  FUNCTION_SEC name='inside' type='def' args='(self)' line=2 body=2 end=2 params=(self)\n"},
       {"class A: pass\ndef g(): pass\n",
        "CLASS_SEC name='m::A' type='class' body=1\n"
-       "FUNCTION_SEC name='g' type='def' line=2 body=2 end=2\n"},
+       "FUNCTION_SEC name='g' type='def' args='()' line=2 body=2 end=2\n"},
       {"class A:\n    class B:\n        def f(self):\n            pass\n    def g(self):\n"
        "        pass\n",
        "CLASS_SEC name='m::A' type='class' body=1 end=6\n"
        "  CLASS_SEC name='m::A::B' type='class' line=2 body=2 end=4\n"
-       "    FUNCTION_SEC name='f' type='def' line=3 body=3 end=4 params=(self)\n"
-       "  FUNCTION_SEC name='g' type='def' line=5 body=5 end=6 params=(self)\n"},
+       "    FUNCTION_SEC name='f' type='def' args='(self)' line=3 body=3 end=4 params=(self)\n"
+       "  FUNCTION_SEC name='g' type='def' args='(self)' line=5 body=5 end=6 params=(self)\n"},
   };
   expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
 }
@@ -242,7 +285,7 @@ TEST_F(PyScannerTest, MemberAssignments)
       {"class A:\n  def f(self):\n    self.count = 0\n    self._cache = {}\n"
        "    other.x = 1\n    self.a.b = 1\n    if self.x == y: pass\n",
        "CLASS_SEC name='m::A' type='class' body=1 end=7\n"
-       "  FUNCTION_SEC name='f' type='def' line=2 body=2 end=7 params=(self)\n"
+       "  FUNCTION_SEC name='f' type='def' args='(self)' line=2 body=2 end=7 params=(self)\n"
        "  VARIABLE_SEC name='count' line=3 body=3\n"
        "  VARIABLE_SEC name='_cache' prot=Private line=4 body=4\n"},
   };
@@ -253,35 +296,38 @@ TEST_F(PyScannerTest, DocStrings)
 {
   const PyCase cases[] = {
       {"def f():\n    \"\"\"Does it.\n\n    More.\n    \"\"\"\n    pass\n",
-       "FUNCTION_SEC name='f' type='def' body=1 end=6 doc(m.py:2)='@verbatim Does it.'\n"},
+       "FUNCTION_SEC name='f' type='def' args='()' body=1 end=6 doc(m.py:2)='@verbatim Does "
+       "it.'\n"},
       {"def f():\n    \"\"\"!Does it.\n    More.\"\"\"\n",
-       "FUNCTION_SEC name='f' type='def' body=1 end=3 brief(m.py:2)='Does it.' "
+       "FUNCTION_SEC name='f' type='def' args='()' body=1 end=3 brief(m.py:2)='Does it.' "
        "doc(m.py:3)='More.'\n"},
       // a doc string after another statement documents nothing
       {"def f():\n    x = 1\n    \"\"\"!Not a doc.\"\"\"\n",
-       "FUNCTION_SEC name='f' type='def' body=1 end=3\n"},
-      {"def f():\n    \"\"\"!A ''' B.\"\"\"\n",
-       "FUNCTION_SEC name='f' type='def' body=1 end=2 brief(m.py:2)='A ''' B.' doc(m.py:2)=''\n"},
+       "FUNCTION_SEC name='f' type='def' args='()' body=1 end=3\n"},
+      {"def f():\n    \"\"\"!A ''' B.\"\"\"\n", "FUNCTION_SEC name='f' type='def' args='()' body=1 "
+                                                "end=2 brief(m.py:2)='A ''' B.' doc(m.py:2)=''\n"},
       {"class A: \"\"\"!The A.\"\"\"\n",
        "CLASS_SEC name='m::A' type='class' body=1 brief(m.py:1)='The A.' doc(m.py:1)=''\n"},
       {"class A: \"\"\"!The A.\"\"\"\n    def f(self): pass\n",
        "CLASS_SEC name='m::A' type='class' body=1 end=2 brief(m.py:1)='The A.' doc(m.py:1)=''\n"
-       "  FUNCTION_SEC name='f' type='def' line=2 body=2 end=2 params=(self)\n"},
+       "  FUNCTION_SEC name='f' type='def' args='(self)' line=2 body=2 end=2 params=(self)\n"},
       // a string that ends a class body documents none of the entries after it
-      {"class A:\n    x = 1\n    \"\"\"!Loose.\"\"\"\n    class B:\n        pass\n    def g(self):\n"
+      {"class A:\n    x = 1\n    \"\"\"!Loose.\"\"\"\n    class B:\n        pass\n    def "
+       "g(self):\n"
        "        pass\n",
        "CLASS_SEC name='m::A' type='class' body=1 end=7\n"
        "  VARIABLE_SEC name='x' type='int' static line=2 body=2 init='= 1'\n"
        "  CLASS_SEC name='m::A::B' type='class' line=4 body=4 end=5\n"
-       "  FUNCTION_SEC name='g' type='def' line=6 body=6 end=7 params=(self)\n"},
+       "  FUNCTION_SEC name='g' type='def' args='(self)' line=6 body=6 end=7 params=(self)\n"},
   };
   expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
 }
 
 TEST_F(PyScannerTest, DocStringLinesLoseTheOpeningLinesIndentation)
 {
-  auto root = parse("m.py", "class A:\n    def f(self):\n        \"\"\"Does it.\n\n          Deeper.\n"
-                            "      Shallower.\n        \"\"\"\n");
+  auto root =
+      parse("m.py", "class A:\n    def f(self):\n        \"\"\"Does it.\n\n          Deeper.\n"
+                    "      Shallower.\n        \"\"\"\n");
   const Entry &f = *root->children()[0]->children()[0]->children()[0];
   EXPECT_NE(std::string(f.doc.data()).find("Does it.\n\n  Deeper.\n      Shallower.\n"),
             std::string::npos)
@@ -319,19 +365,19 @@ TEST_F(PyScannerTest, ModuleDocString)
 TEST_F(PyScannerTest, HashCommentBlocks)
 {
   const PyCase cases[] = {
-      {"## The f.\ndef f(): pass\n",
-       "FUNCTION_SEC name='f' type='def' line=2 body=2 end=2 brief(m.py:1)='The f.' doc(m.py:1)=''\n"},
+      {"## The f.\ndef f(): pass\n", "FUNCTION_SEC name='f' type='def' args='()' line=2 body=2 "
+                                     "end=2 brief(m.py:1)='The f.' doc(m.py:1)=''\n"},
       {"## The f.\n# More about f.\ndef f(): pass\n",
-       "FUNCTION_SEC name='f' type='def' line=3 body=3 end=3 brief(m.py:1)='The f.' "
+       "FUNCTION_SEC name='f' type='def' args='()' line=3 body=3 end=3 brief(m.py:1)='The f.' "
        "doc(m.py:2)='More about f.'\n"},
-      {"###\ndef f(): pass\n", "FUNCTION_SEC name='f' type='def' line=2 body=2 end=2\n"},
+      {"###\ndef f(): pass\n", "FUNCTION_SEC name='f' type='def' args='()' line=2 body=2 end=2\n"},
       {"class A:\n    ## The x.\n    x = 1\n",
        "CLASS_SEC name='m::A' type='class' body=1 end=3\n"
        "  VARIABLE_SEC name='x' type='int' static line=3 body=3 brief(m.py:2)='The x.' "
        "doc(m.py:2)='' init='= 1'\n"},
       {"class A:\n  def f(self):\n    ## The v.\n    self.v = 1\n",
        "CLASS_SEC name='m::A' type='class' body=1 end=4\n"
-       "  FUNCTION_SEC name='f' type='def' line=2 body=2 end=4 params=(self)\n"
+       "  FUNCTION_SEC name='f' type='def' args='(self)' line=2 body=2 end=4 params=(self)\n"
        "  VARIABLE_SEC name='v' line=4 body=4 brief(m.py:3)='The v.' doc(m.py:3)=''\n"},
   };
   expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
@@ -345,9 +391,10 @@ TEST_F(PyScannerTest, EndOfInput)
     const char *expected;
     const char *warning; // empty: none
   } cases[] = {
-      {"def f():\n    pass", "FUNCTION_SEC name='f' type='def' body=1 end=2\n", ""},
-      {"def f():\n    \"\"\"!Cut off.\n", "FUNCTION_SEC name='f' type='def' body=1 end=2 "
-                                         "brief(m.py:2)='Cut off.'\n",
+      {"def f():\n    pass", "FUNCTION_SEC name='f' type='def' args='()' body=1 end=2\n", ""},
+      {"def f():\n    \"\"\"!Cut off.\n",
+       "FUNCTION_SEC name='f' type='def' args='()' body=1 end=2 "
+       "brief(m.py:2)='Cut off.'\n",
        "m.py:2: Warning: the file ends inside a doc string that begins here\n"},
       {"x = [1,\n 2\n", "VARIABLE_SEC name='x' type='list' body=1 init='= [1,\n2\n'\n",
        "m.py:1: Warning: the file ends inside a bracketed value that begins here\n"},
@@ -368,7 +415,7 @@ TEST_F(PyScannerTest, StateCarriedBetweenBodyScans)
   // the static-method flag left by a class body reaches the members found in its methods
   EXPECT_EQ(dump("class A:\n  def f(self):\n    self.v = 1\n  @staticmethod\n"),
             "CLASS_SEC name='m::A' type='class' body=1 end=4\n"
-            "  FUNCTION_SEC name='f' type='def' line=2 body=2 end=3 params=(self)\n"
+            "  FUNCTION_SEC name='f' type='def' args='(self)' line=2 body=2 end=3 params=(self)\n"
             "  VARIABLE_SEC name='v' static line=3 body=3\n");
 }
 
@@ -385,7 +432,7 @@ TEST_F(PyScannerTest, Prototypes)
   // nothing after the header's colon is read as part of the prototype
   EXPECT_EQ(dump("## \\fn g(a) -> int: other\n## Text.\n"),
             "VARIABLEDOC_SEC name='g' type='def' brief(m.py:1)='Text.' doc(m.py:1)='' "
-            "params=(a)\n");
+            "params=(a) ret=' -> int'\n");
 }
 
 TEST_F(PyScannerTest, StandardLibraryParsesWhole)
@@ -395,8 +442,8 @@ TEST_F(PyScannerTest, StandardLibraryParsesWhole)
   Config_getBool("WARNINGS") = false;
   size_t files = 0;
   std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator(tree, ec); it != fs::recursive_directory_iterator();
-       it.increment(ec))
+  for (auto it = fs::recursive_directory_iterator(tree, ec);
+       it != fs::recursive_directory_iterator(); it.increment(ec))
   {
     if (ec) break;
     if (!it->is_regular_file() || it->path().extension() != ".py") continue;

@@ -20,7 +20,8 @@ struct PyCase
 };
 
 /** One line per entry as entrydump.h writes it, with what Python entries carry besides:
- *  parameters with their defaults, bases, the initializer and the property kind. */
+ *  parameters (stars, name, ":" annotation, "=" default), the return annotation, bases, the
+ *  initializer and the property kind. */
 inline std::string pyDumpEntry(const Entry &e, int depth)
 {
   std::string s = dumpEntry(e, depth);
@@ -31,12 +32,15 @@ inline std::string pyDumpEntry(const Entry &e, int depth)
     {
       const Argument &a = *(*e.argList)[i];
       if (i) s += ",";
+      s += a.attrib.isEmpty() ? "" : a.attrib.data();
       s += a.name.isEmpty() ? "" : a.name.data();
       if (!a.type.isEmpty()) s += std::string(":") + a.type.data();
       if (!a.defval.isEmpty()) s += std::string("=") + a.defval.data();
     }
     s += ")";
   }
+  if (!e.argList->trailingReturnType.isEmpty())
+    s += std::string(" ret='") + e.argList->trailingReturnType.data() + "'";
   for (size_t i = 0; i < e.extends.size(); i++)
   {
     s += std::string(i == 0 ? " bases=" : ",") + e.extends[i].name.data();

@@ -1,4 +1,5 @@
 #include <functional>
+#include <set>
 #include <string>
 
 #include "entry.h"
@@ -11,6 +12,7 @@
 #include "searchindex.h"
 #include "taginfo.h"
 #include "util.h"
+#include "vhdldocgen.h"
 
 using namespace memberdeffixture;
 
@@ -531,6 +533,64 @@ TEST_F(MemberTest, AnchorsAreDigestsOfTheSignature)
   EXPECT_EQ(templ->anchor(), "aa13faae4670865000b15e9b83f95e52b"); // of "2:f(int a)"
 }
 
+TEST_F(MemberTest, AnchorsOfOverloadsThatShareTheirArgumentText)
+{
+  // a VHDL subprogram's argument text names its parameters only; their types tell it apart
+  auto integers = args({" integer"});
+  auto naturals = args({" natural"});
+  struct Case
+  {
+    SrcLangExt lang;
+    uint64_t spec;
+    bool distinct;
+  };
+  const Case cases[] = {{SrcLangExt_VHDL, VhdlDocGen::FUNCTION, true},
+                        {SrcLangExt_VHDL, VhdlDocGen::PROCEDURE, true},
+                        {SrcLangExt_VHDL, VhdlDocGen::SIGNAL, false},
+                        {SrcLangExt_Cpp, 0, false}};
+  for (const Case &c : cases)
+  {
+    auto a = member("integer", "f", "a,", MemberType_Function, Public, false, Member, nullptr,
+                    integers.get());
+    auto b = member("integer", "f", "a,", MemberType_Function, Public, false, Member, nullptr,
+                    naturals.get());
+    for (MemberDef *md : {a.get(), b.get()})
+    {
+      md->setLanguage(c.lang);
+      md->setMemberSpecifiers(c.spec);
+      md->setAnchor();
+    }
+    EXPECT_EQ(a->anchor() != b->anchor(), c.distinct) << c.lang << " " << c.spec;
+  }
+  auto plain = member("int", "f", "");
+  plain->setLanguage(SrcLangExt_Cpp);
+  plain->setAnchor();
+  EXPECT_EQ(plain->anchor(), "a8fa14cdd754f91cc6554c9e71929cce7"); // still the MD5 of "f"
+
+  // another anchor for a member whose page holds its anchor already: its template parameters
+  // tell apart templates that differ in them alone, a counter the rest; each the same again
+  auto threeAry = args({"typename", "CanParse3ary< T >"});
+  auto fourAry = args({"typename", "CanParse4ary< T >"});
+  auto t3 =
+      member("", "Arg", "(T *ptr)", MemberType_Function, Public, false, Member, threeAry.get());
+  auto t4 =
+      member("", "Arg", "(T *ptr)", MemberType_Function, Public, false, Member, fourAry.get());
+  std::set<std::string> seen;
+  for (MemberDef *md : {t3.get(), t4.get(), plain.get()})
+    for (int variant : {0, 1, 2})
+    {
+      md->setAnchor(variant);
+      std::string anchor = md->anchor().str();
+      md->setAnchor(variant);
+      EXPECT_EQ(md->anchor().str(), anchor);
+      if (variant == 0 && md == t4.get()) continue; // of the same text as t3's
+      EXPECT_TRUE(seen.insert(anchor).second) << md->name() << " " << variant;
+    }
+  t4->setAnchor();
+  t3->setAnchor();
+  EXPECT_EQ(t3->anchor(), t4->anchor());
+}
+
 TEST_F(MemberTest, AnchorPrefixesForGroupsEnumsAndAliases)
 {
   TestGroup grp;
@@ -543,6 +603,8 @@ TEST_F(MemberTest, AnchorPrefixesForGroupsEnumsAndAliases)
   groupMember->setAnchor();
   g->setGroupDef(&grp, Grouping::GROUPING_INGROUP, "a.h", 1, true, groupMember.get());
   EXPECT_EQ(g->anchor(), "ab2f5ff47436671b6e533d8dc3614845d");
+  EXPECT_FALSE(g->hasOwnAnchor()); // the member its group shows stands for it
+  EXPECT_TRUE(groupMember->hasOwnAnchor());
 
   auto enumeration = member("", "g", "", MemberType_Enumeration);
   enumeration->setAnchor();
@@ -554,6 +616,7 @@ TEST_F(MemberTest, AnchorPrefixesForGroupsEnumsAndAliases)
   auto alias = member("int", "h", "");
   alias->setGroupAlias(groupMember.get());
   EXPECT_EQ(alias->anchor(), groupMember->anchor());
+  EXPECT_FALSE(alias->hasOwnAnchor());
 
   // a grouped member from a tag file keeps the anchor of its record
   auto tagged = member("int", "t", "");
@@ -562,6 +625,7 @@ TEST_F(MemberTest, AnchorPrefixesForGroupsEnumsAndAliases)
   tagged->setGroupDef(&grp, Grouping::GROUPING_INGROUP, "a.h", 1, true);
   EXPECT_EQ(tagged->anchor(), "abc");
   EXPECT_EQ(tagged->getReference(), "ext.tag");
+  EXPECT_FALSE(tagged->hasOwnAnchor());
 }
 
 TEST_F(MemberTest, OutputFileAndReferenceComeFromTheFirstContainer)

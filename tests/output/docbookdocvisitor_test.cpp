@@ -134,14 +134,14 @@ TEST(DocbookDocVisitor, TextLinksAndStructure)
                                 QCString());
            }),
        .xml = "\n<para><link linkend=\"classA_1a1b2\">mem</link>extlost</para>\n"},
-      {.what = "markup in ids is escaped",
+      {.what = "markup in ids is written in byte form, so the id is a name",
        .build = inPara(
            [](DocPara *p)
            {
              add<DocLinkedWord>(p, QCString("w"), QCString(), QCString("f<1>"),
                                 QCString("x&amp;y\""), QCString());
            }),
-       .xml = "\n<para><link linkend=\"f&lt;1&gt;_1x&amp;y&quot;\">w</link></para>\n"},
+       .xml = "\n<para><link linkend=\"f_x3C1_x3E_1x_x26amp_x3By_x22\">w</link></para>\n"},
       {.what = "an anchor with an empty name still has \"_1\"; a named one",
        .build = inPara(
            [](DocPara *p)

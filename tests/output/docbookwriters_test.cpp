@@ -83,6 +83,13 @@ TEST_F(DocbookWriters, Ids)
       {"d1/d22/1st_8c", "a1", "_1st_8c_1a1"},
       {"classA", "", "classA_1"},
       {"_x", nullptr, "_x"},
+      // what a name may not hold: the at sign of an anonymous namespace, brackets and the
+      // bytes of other characters
+      {"namespacenlohmann_1_1@3", nullptr, "namespacenlohmann_1_1_x403"},
+      {"classP_3_01T[N]_4", "a2", "classP_3_01T_x5BN_x5D_4_1a2"},
+      {"index", "sec:one \xC3\xA9", "index_1sec_x3Aone_x20_xC3_xA9"},
+      {"@0", nullptr, "_x400"},
+      {"-x.y", nullptr, "_-x.y"},
   };
   for (const auto &r : rows)
     EXPECT_EQ(std::string(docbookId(r.base, r.anchor).data()), r.id) << r.base;

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "config.h"
+#include "filenames.h"
+#include "message.h"
 #include "language.h"
 #include "man_testgen.h"
 #include "outpututil.h"
@@ -140,6 +142,30 @@ TEST(ManGenerator, PageFileNames)
                     EXPECT_EQ(std::string(buildFileName(c.name).data()), c.file)
                         << (c.name ? c.name : "(null)");
                   } return !::testing::Test::HasFailure(););
+}
+
+TEST(ManGenerator, LongPageFileNamesAreShortenedWithADigest)
+{
+  // a specialisation over a long type: 300 bytes once "::" and "<>" are mapped
+  std::string longName = "S<" + std::string(296, 'x') + ">";
+  std::string mapped = "S_" + std::string(296, 'x') + "_";
+  std::string name127(127, 'y');
+  struct Case
+  {
+    std::string name, file;
+  } cases[] = {
+      {longName, mapped.substr(0, 96) + md5Hex(mapped.data(), mapped.size()).data() + ".3"},
+      {longName + ".3", mapped.substr(0, 96) + md5Hex(mapped.data(), mapped.size()).data() + ".3"},
+      {name127, name127 + ".3"},
+  };
+  EXPECT_IN_CHILD(
+      Config::instance()->init(); Config_getString("MAN_EXTENSION") = ".3"; for (const Case &c
+                                                                                 : cases) {
+        EXPECT_EQ(std::string(buildFileName(c.name.c_str()).data()), c.file) << c.name;
+        // the same symbol always gets the same name
+        EXPECT_EQ(buildFileName(c.name.c_str()), buildFileName(c.name.c_str()));
+      } EXPECT_NE(buildFileName((longName + "a").c_str()), buildFileName((longName + "b").c_str()));
+      return !::testing::Test::HasFailure(););
 }
 
 static void tableEscaping(std::vector<std::string> *pages)
@@ -318,7 +344,8 @@ static void tableTitleHeadAndHeadings(std::vector<std::string> *pages)
            },
            th + "\"Version 1\\&.0\" \"Shapes\" " + head +
                "geo::Circle \\- x\n\n.SH \"Page\"\n.PP \ntext\n.SS \"Sub\"\n.SS \"Par\"\n"},
-          {"the brief continues the NAME line, where a template's name has no blanks",
+          {"the brief continues the NAME line, where a template's name has blanks only after "
+           "commas",
            [](Gen &g)
            {
              g.docify(nullptr); // the page before ended outside a paragraph break
@@ -329,7 +356,7 @@ static void tableTitleHeadAndHeadings(std::vector<std::string> *pages)
              g.writeSynopsis();
            },
            ".TH \"geo::Map< K, V >\" 3 \"Fri Dec 25 2026\" \"Version 1\\&.0\" \"Shapes\" " + head +
-               "geo::Map<K,V> \\- A map\\&.\n.SH SYNOPSIS\n.br\n.PP\n"},
+               "geo::Map<K, V> \\- A map\\&.\n.SH SYNOPSIS\n.br\n.PP\n"},
           {"member headers, titles, sub-sections and the synopsis",
            [](Gen &g)
            {
@@ -756,4 +783,46 @@ TEST(ManGenerator, MemberNamedLikeAnExistingPageGetsNoLink)
                   Config_getBool("MAN_LINKS") = true; Gen g; writePage(g, "Shape", {});
                   writePage(g, "geo::Circle", {"geo::Circle::Shape"}); return true;);
   EXPECT_EQ(readFile(sect + "/Shape.3").rfind(".TH \"Shape\"", 0), 0u);
+}
+
+TEST(ManGenerator, LongNamesGetPagesAndLinkPages)
+{
+  TempDir dir;
+  std::string sect = dir.file("out/man3");
+  std::filesystem::create_directories(sect);
+  std::string cls = "geo::Circle<" + std::string(300, 'r') + ">";
+  std::string member = cls + "::" + std::string(300, 'm');
+  EXPECT_IN_CHILD(setUpOptions({}); Config_getString("MAN_OUTPUT") = dir.file("out").c_str();
+                  Config_getBool("MAN_LINKS") = true; Gen g;
+                  writePage(g, cls.c_str(), {member.c_str()}); return true;);
+  auto shortened = [](const std::string &mapped)
+  { return mapped.substr(0, 96) + md5Hex(mapped.data(), mapped.size()).data() + ".3"; };
+  std::string page = shortened("geo_Circle_" + std::string(300, 'r') + "_");
+  EXPECT_EQ(readFile(sect + "/" + page).rfind(".TH \"geo::Circle<", 0), 0u);
+  EXPECT_EQ(readFile(sect + "/" + shortened(std::string(300, 'm'))), ".so man3/" + page + "\n");
+}
+
+TEST(ManGenerator, PageThatCannotBeCreatedCostsThatPageAlone)
+{
+  TempDir dir;
+  std::string sect = dir.file("out/man3");
+  // a directory where the first page belongs
+  std::filesystem::create_directories(sect + "/geo_Circle.3");
+  std::string errFile = dir.file("stderr");
+  EXPECT_EQ(exitStatusOf(
+                [&]
+                {
+                  setUpOptions({});
+                  Config_getString("MAN_OUTPUT") = dir.file("out").c_str();
+                  Gen g;
+                  writePage(g, "geo::Circle", {});
+                  writePage(g, "geo::Square", {});
+                  if (!outputFileLost()) _exit(2);
+                },
+                errFile),
+            0);
+  EXPECT_EQ(readFile(errFile),
+            "Error: cannot create the file geo_Circle.3 in the output directory " + sect +
+                ": Is a directory\n");
+  EXPECT_EQ(readFile(sect + "/geo_Square.3").rfind(".TH \"geo::Square\"", 0), 0u);
 }

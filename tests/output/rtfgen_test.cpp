@@ -5,6 +5,9 @@
 #include <sys/resource.h>
 
 #include <functional>
+#include <map>
+#include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -52,8 +55,8 @@ std::vector<std::string> styleEntries(const std::string &header)
 {
   std::vector<std::string> entries;
   size_t pos = header.find("{\\stylesheet\n");
-  size_t end = header.find("}\n{\\comment begin body}");
   pos = header.find('\n', pos) + 1;
+  size_t end = header.find("\n}\n", pos) + 1;
   while (pos < end)
   {
     size_t nl = header.find('\n', pos);
@@ -603,4 +606,226 @@ TEST(RtfGenFile, StyledParagraphsReadBack)
   for (const char *style : {"Heading1", "BodyText", "CodeExample0", "ListBullet1", "DescContinue2"})
     EXPECT_NE(text.find(std::string("Paragraph in ") + style), std::string::npos) << text;
   EXPECT_EQ(text.find("Normal"), std::string::npos) << "the style sheet shows as text";
+}
+
+// --- the lists a document names
+
+namespace
+{
+/** The end of the group that opens at \a open in \a s (the position after its '}'). */
+size_t groupEnd(const std::string &s, size_t open)
+{
+  int depth = 0;
+  for (size_t i = open; i < s.size(); i++)
+  {
+    if (s[i] == '\\')
+      i++;
+    else if (s[i] == '{')
+      depth++;
+    else if (s[i] == '}' && --depth == 0)
+      return i + 1;
+  }
+  return s.size();
+}
+
+/** The groups directly inside the group at \a open. */
+std::vector<std::string> innerGroups(const std::string &s, size_t open)
+{
+  std::vector<std::string> groups;
+  const size_t end = groupEnd(s, open) - 1;
+  for (size_t i = open + 1; i < end; i++)
+  {
+    if (s[i] == '\\')
+      i++;
+    else if (s[i] == '{')
+    {
+      size_t e = groupEnd(s, i);
+      groups.push_back(s.substr(i, e - i));
+      i = e - 1;
+    }
+  }
+  return groups;
+}
+
+/** The number after the first control word \a word (followed by a digit or '-') in \a s. */
+std::optional<int> wordValue(const std::string &s, const std::string &word)
+{
+  const std::regex re("\\\\" + word + "(-?[0-9]+)");
+  std::smatch m;
+  if (!std::regex_search(s, m, re)) return std::nullopt;
+  return std::stoi(m[1]);
+}
+
+/** How a reader numbers the paragraphs of an RTF document: its list table, its override
+ *  table, and each item paragraph's label. */
+struct ListedDocument
+{
+  struct List
+  {
+    int format = -1; // \levelnfc: 23 a bullet, 0 decimal numbers
+    std::optional<int> leftIndent;
+  };
+  std::map<int, List> lists;            // by \listid
+  std::map<int, int> overrides;         // \lsN to its \listid
+  std::vector<int> undefined;           // \lsN the body names without an override
+  std::vector<int> unlisted;            // \listid of overrides without a list
+  std::vector<std::string> items;       // "• text" or "N. text" per item paragraph, in order
+  std::vector<std::string> wrongIndent; // items whose list is indented unlike them
+
+  explicit ListedDocument(const std::string &rtf)
+  {
+    std::string body = rtf;
+    for (bool listTable : {true, false})
+    {
+      size_t at = body.find(listTable ? "{\\*\\listtable" : "{\\*\\listoverridetable");
+      if (at == std::string::npos) continue;
+      for (const std::string &g : innerGroups(body, at))
+      {
+        const int id = wordValue(g, "listid").value_or(-1);
+        if (listTable)
+          lists[id] = {wordValue(g, "levelnfc").value_or(-1), wordValue(g, "li")};
+        else
+          overrides[wordValue(g, "ls").value_or(-1)] = id;
+      }
+      body.erase(at, groupEnd(body, at) - at);
+    }
+    for (const auto &[ls, id] : overrides)
+      if (!lists.count(id)) unlisted.push_back(id);
+    static const std::regex reference(R"(\\ls([0-9]+)(?![a-z]))");
+    for (std::sregex_iterator i(body.begin(), body.end(), reference), e; i != e; ++i)
+      if (!overrides.count(std::stoi((*i)[1]))) undefined.push_back(std::stoi((*i)[1]));
+
+    // an item paragraph: the reset, a list style's reference, a line end, its label and text
+    const std::string reset = "\\pard\\plain ";
+    for (size_t at = body.find(reset); at != std::string::npos; at = body.find(reset, at + 1))
+    {
+      const size_t nl = body.find('\n', at);
+      const std::string style = body.substr(at, nl - at);
+      if (!contains(style, "\\fi-")) continue;
+      std::string rest = body.substr(nl + 1, 40), text;
+      static const std::regex number(R"(^([0-9]+)\.\\tab )");
+      std::smatch m;
+      if (std::regex_search(rest, m, number))
+      {
+        text = m[1].str() + ". ";
+        rest.erase(0, m[0].length());
+      }
+      text += rest.substr(0, rest.find_first_of("\\}"));
+      std::optional<int> ls = wordValue(style, "ls");
+      if (ls && overrides.count(*ls) && lists.count(overrides[*ls]))
+      {
+        const List &list = lists[overrides[*ls]];
+        if (list.format == 23) text = "• " + text;
+        if (list.leftIndent != wordValue(style, "li")) wrongIndent.push_back(text);
+      }
+      items.push_back(text);
+    }
+  }
+};
+} // namespace
+
+TEST(RtfGenLists, EveryNamedListIsDefined)
+{
+  // the visitor marks the level of an enumerated list; the generator's own lists are bulleted
+  auto enumerate = [](G &g)
+  {
+    rtf_listItemInfo[g.level()].isEnum = true;
+    rtf_listItemInfo[g.level()].number = 1;
+  };
+  auto item = [](G &g, const char *text)
+  {
+    g.startItemListItem();
+    g.docify(text);
+    g.endItemListItem();
+  };
+  std::string noLists;
+  for (int k = 0; k < 10; k++)
+    noLists += "ListBullet" + std::to_string(k) + " = \\s8" + std::to_string(k) + "\\fi-360\\li" +
+               std::to_string(360 * (k + 1)) + "\\fs20 \n";
+  struct
+  {
+    const char *what;
+    std::string styleSheet;
+    std::function<void(G &)> calls;
+    std::vector<std::string> items;
+    bool listTable = true;
+  } cases[] = {
+      {"a bullet list",
+       "",
+       [&](G &g)
+       {
+         g.startItemList();
+         item(g, "a");
+         item(g, "b");
+         g.endItemList();
+       },
+       {"• a", "• b"}},
+      {"a numbered list",
+       "",
+       [&](G &g)
+       {
+         g.startItemList();
+         enumerate(g);
+         item(g, "one");
+         item(g, "two");
+         g.endItemList();
+       },
+       {"1. one", "2. two"}},
+      {"lists nested in a list",
+       "",
+       [&](G &g)
+       {
+         g.startItemList();
+         item(g, "outer");
+         g.startItemList();
+         enumerate(g);
+         item(g, "first");
+         g.startItemList();
+         item(g, "inner");
+         g.endItemList();
+         item(g, "second");
+         g.endItemList();
+         item(g, "last");
+         g.endItemList();
+       },
+       {"• outer", "1. first", "• inner", "2. second", "• last"}},
+      {"a style sheet naming a list of its own",
+       "ListBullet0 = \\s80\\fi-720\\li1440\\ls42\\fs20 \n",
+       [&](G &g)
+       {
+         g.startItemList();
+         item(g, "a");
+         g.endItemList();
+       },
+       {"• a"}},
+      {"a style sheet whose bullet styles name no list: no list table",
+       noLists,
+       [&](G &g)
+       {
+         g.startItemList();
+         item(g, "a");
+         g.endItemList();
+       },
+       {"a"},
+       false},
+  };
+  for (const auto &c : cases)
+  {
+    TempDir dir;
+    initIn(dir, c.styleSheet);
+    RTFGenerator::prepareStyleSheet();
+    for (RTFListItemInfo &info : rtf_listItemInfo)
+      info = RTFListItemInfo();
+    G g;
+    g.beginRTFDocument();
+    c.calls(g);
+    const std::string rtf = g.text() + "}";
+    EXPECT_EQ(rtfProblem(rtf), "") << c.what;
+    ListedDocument doc(rtf);
+    EXPECT_EQ(doc.undefined, std::vector<int>{}) << c.what;
+    EXPECT_EQ(doc.unlisted, std::vector<int>{}) << c.what;
+    EXPECT_EQ(doc.items, c.items) << c.what;
+    EXPECT_EQ(doc.wrongIndent, std::vector<std::string>{}) << c.what;
+    EXPECT_EQ(contains(rtf, "{\\*\\listtable"), c.listTable) << c.what;
+  }
 }

@@ -61,8 +61,8 @@ TEST(RtfStyle, BuiltInTableWithoutStyleSheet)
       "\\s73\\li1080\\sa21\\sb21\\widctlpar\\tqr\\tldot\\tx8640\\adjustright \\fs20\\cgrid ");
   EXPECT_STREQ(rtf_Style.find("LatexTOC3")->definition, "\\sbasedon0 \\snext84 LatexTOC 3");
   EXPECT_STREQ(rtf_Style.find("ListBullet2")->reference,
-               "\\s82\\fi-360\\li1080\\widctlpar\\jclisttab\\tx1080{\\*\\pn \\pnlvlbody\\ilvl0\\ls3"
-               "\\pnrnot0\\pndec }\\ls3\\adjustright \\fs20\\cgrid ");
+               "\\s82\\fi-360\\li1080\\widctlpar\\jclisttab\\tx1080\\ls3"
+               "\\adjustright \\fs20\\cgrid ");
   EXPECT_STREQ(rtf_Style.find("ListContinue1")->reference,
                "\\s51\\li360\\sa60\\sb30\\qj\\widctlpar\\qj\\adjustright \\fs20\\cgrid ");
 }

@@ -258,6 +258,35 @@ TEST(XmlDocVisitor, TextLinksAndStructure)
       {.what = "internal text",
        .comment = "a\n\\internal\nsecret\n\\endinternal\n",
        .xml = "<para>a </para><internal><para>secret  </para></internal>\n"},
+      // inherited documentation nests the base's paragraphs in the paragraph that asked
+      {.what = "inherited paragraphs first, then the own text",
+       .build =
+           []
+       {
+         auto r = root();
+         auto *p = para(r.get());
+         word(para(p), "inherited");
+         doctree::blank(p);
+         word(para(p), "second");
+         doctree::blank(p);
+         word(p, "own");
+         return Tree(std::move(r));
+       },
+       .xml = "<para>inherited</para> <para>second</para><para> own</para>"},
+      {.what = "own text, then inherited text two levels deep, then white space only",
+       .build =
+           []
+       {
+         auto r = root();
+         auto *p = para(r.get());
+         word(p, "own");
+         auto *mid = para(p);
+         word(para(mid), "deep");
+         word(mid, "mid");
+         doctree::blank(p, "\n");
+         return Tree(std::move(r));
+       },
+       .xml = "<para>own</para><para>deep</para><para>mid</para> "},
   });
 }
 

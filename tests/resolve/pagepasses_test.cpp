@@ -248,6 +248,45 @@ TEST_F(PagePasses, MacroDocumentation)
                  "ENABLE_PREPROCESSING is NO.\n");
 }
 
+TEST_F(PagePasses, MacroBodyIsReadInItsOwnFile)
+{
+  // b.h is read inside a.h's braces as well as on its own: both readings document the one
+  // macro, the definition is the one in b.h, whichever comes last
+  for (bool ownFileFirst : {true, false})
+  {
+    PageModel m;
+    FileDef *a = m.file("/w/", "a.h");
+    FileDef *b = m.file("/w/", "b.h");
+    MemberDef *md = m.member(nullptr, MemberType_Define, "#define", "M");
+    md->setFileDef(b);
+    auto reading = [](int bodyLine)
+    {
+      return [=](Entry &e)
+      {
+        docs("/w/b.h", "M.", "")(e);
+        e.bodyLine = bodyLine;
+      };
+    };
+    EntryTree t;
+    auto own = [&] { t.add(nullptr, Entry::DEFINE_SEC, "M", SrcLangExt_Cpp, b, reading(5)); };
+    auto braced = [&] { t.add(nullptr, Entry::DEFINE_SEC, "M", SrcLangExt_Cpp, a, reading(6)); };
+    if (ownFileFirst)
+    {
+      own();
+      braced();
+    }
+    else
+    {
+      braced();
+      own();
+    }
+    findDefineDocumentation(t.root());
+    EXPECT_EQ(str(md->briefDescription()), "M.") << ownFileFirst;
+    EXPECT_EQ(md->getBodyDef(), b) << ownFileFirst;
+    EXPECT_EQ(md->getStartBodyLine(), 5) << ownFileFirst;
+  }
+}
+
 TEST_F(PagePasses, DirectoryDocumentation)
 {
   struct Case

@@ -87,6 +87,10 @@ TEST_F(VarPasses, FunctionPointerDeclarators)
       {"int (*)", SrcLangExt_Fortran, -1, 0},
       {"int (*)(int)", SrcLangExt_Cpp, -1, 0},         // ")(" outside a typedef
       {"typedef int (*)(int)", SrcLangExt_Cpp, 12, 3}, // a typedef may hold ")("
+      // the scanner's calling-convention declarators, the convention inside the parentheses
+      {"typedef int(WSAAPI *)", SrcLangExt_Cpp, 11, 10},
+      {"typedef int(WSAAPI*)", SrcLangExt_Cpp, 11, 9},
+      {"void(PASCAL *)", SrcLangExt_Cpp, 4, 10},
       {"", SrcLangExt_Cpp, -1, 0},
       {"int", SrcLangExt_Cpp, -1, 0},
   };

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "language.h"
 #include "memberdef.h"
 #include "passes.h"
+#include "resolve/modelfixture.h"
 #include "resolve/pagemodel.h"
 
 namespace
@@ -138,3 +140,54 @@ TEST_F(XRefPasses, SectionsOfTheMainPageAreRegistered)
 }
 
 } // namespace
+
+namespace
+{
+
+class AnchorPass : public ResolveTest
+{
+protected:
+  MemberDef *add(Definition *scope, MemberType mt, const char *name, const char *args)
+  {
+    MemberDef *md = model.member(scope, mt, "int", name, args);
+    md->setDefinition(QCString("int ") + name);
+    if (scope->definitionType() == DefinitionIntf::TypeClass)
+      static_cast<ClassDef *>(scope)->insertMember(md);
+    else
+      static_cast<NamespaceDef *>(scope)->insertMember(md);
+    return md;
+  }
+
+  HandModel model;
+};
+
+} // namespace
+
+TEST_F(AnchorPass, MembersOfOnePageNeverShareAnAnchor)
+{
+  ClassDef *a = model.cls("A");
+  ClassDef *b = model.cls("B");
+  NamespaceDef *n = model.ns("N");
+  MemberDef *first = add(a, MemberType_Function, "f", "(int)");
+  MemberDef *second = add(a, MemberType_Function, "f", "(int)");
+  MemberDef *third = add(a, MemberType_Function, "f", "(int)");
+  MemberDef *other = add(b, MemberType_Function, "f", "(int)"); // another page
+  MemberDef *v1 = add(n, MemberType_Variable, "v", "");
+  MemberDef *v2 = add(n, MemberType_Variable, "v", "");
+  computeMemberReferences();
+  const std::vector<std::string> anchors = {str(first->anchor()), str(second->anchor()),
+                                            str(third->anchor()), str(other->anchor()),
+                                            str(v1->anchor()),    str(v2->anchor())};
+  // the first of each page keeps the plain digest, the others get anchors of their own
+  EXPECT_EQ(anchors[0], anchors[3]);
+  std::set<std::string> inA(anchors.begin(), anchors.begin() + 3);
+  EXPECT_EQ(inA.size(), 3u);
+  EXPECT_NE(anchors[4], anchors[5]);
+  other->setAnchor();
+  EXPECT_EQ(str(other->anchor()), anchors[3]);
+  // the same again in the next run
+  computeMemberReferences();
+  EXPECT_EQ(str(second->anchor()), anchors[1]);
+  EXPECT_EQ(str(third->anchor()), anchors[2]);
+  EXPECT_EQ(str(v2->anchor()), anchors[5]);
+}

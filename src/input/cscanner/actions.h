@@ -51,6 +51,7 @@ static QCString normalizeOperatorName(const QCString &name);
 static void startTemplateParamList(yyscan_t yyscanner);
 static void memberName(yyscan_t yyscanner);
 static void typeTemplateArgsOpen(yyscan_t yyscanner);
+static void modifierBeforeTypeParams(yyscan_t yyscanner);
 static void nameBeforeTemplateArgs(yyscan_t yyscanner);
 static void templateArgsBeforeParen(yyscan_t yyscanner);
 

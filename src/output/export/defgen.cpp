@@ -14,6 +14,7 @@
 #include "defargs.h"
 #include "dotclassgraph.h"
 #include "exportdir.h"
+#include "exporttype.h"
 #include "filedef.h"
 #include "filename.h"
 #include "filenames.h"
@@ -90,12 +91,17 @@ void writeReferences(FTextStream &t, const QCString &M, const char *key, MemberS
 
 void writeFunctionParams(FTextStream &t, MemberDef *md, const QCString &M)
 {
-  ArgumentList declAl;
-  stringToArgumentList(md->argsString(), &declAl);
+  ArgumentList parsed;
+  const ArgumentList *declAl = &parsed;
+  // Python parameters are no C declarations: the member holds the scanner's own list
+  if (md->getLanguage() == SrcLangExt_Python && md->declArgumentList())
+    declAl = md->declArgumentList();
+  else
+    stringToArgumentList(md->argsString(), &parsed);
   ArgumentList *defAl = md->argumentList();
   QCString F = "  " + M + "param-";
   uint defIndex = 0;
-  for (const auto &a : declAl)
+  for (const auto &a : *declAl)
   {
     Argument *b = defAl ? defAl->at(defIndex) : nullptr;
     if (b) defIndex++;
@@ -158,7 +164,7 @@ void generateDEFForMember(MemberDef *md, FTextStream &t, Definition *def, const 
   if (md->memberType() != MemberType_Define && md->memberType() != MemberType_Enumeration)
   {
     t << M << "type = ";
-    writeDEFHereDoc(t, replaceAnonymousScopes(md->typeString()));
+    writeDEFHereDoc(t, replaceAnonymousScopes(exportedMemberType(md)));
   }
   quotedLine(t, M + "name = ", md->name());
 

@@ -8,8 +8,10 @@ namespace docbookexport
 
 /** The id every "xml:id" and "linkend" of the DocBook output is formed with: the file base
  *  \a fileBase without the directory part CREATE_SUBDIRS puts in front of it, then "_1" and
- *  \a anchor unless \a anchor is null, and an "_" in front when the result would not begin
- *  with a letter or "_" (a file named "1st.c"). So every id is an NCName. */
+ *  \a anchor unless \a anchor is null; every byte other than an ASCII letter, digit, "_",
+ *  "-" or "." written as "_x" and two upper-case hexadecimal digits, and an "_" in front
+ *  when the result would not begin with a letter or "_" (a file named "1st.c"). So every
+ *  id is an NCName. */
 QCString docbookId(const char *fileBase, const char *anchor);
 
 } // namespace docbookexport

@@ -158,6 +158,7 @@ void writeDeclaration(MemberDef *md, FTextStream &t, Definition *def)
     memberLink(t, md, def);
     t << " (" << endl;
     ArgumentList *al = md->declArgumentList();
+    bool python = md->getLanguage() == SrcLangExt_Python;
     if (al && al->count() > 0)
     {
       bool first = true;
@@ -165,12 +166,20 @@ void writeDeclaration(MemberDef *md, FTextStream &t, Definition *def)
       {
         if (!first) t << ", ";
         first = false;
+        if (python)
+        {
+          // as written: stars, name, then the annotation
+          writeXMLText(t, a->attrib + a->name);
+          if (!a->type.isEmpty()) t << ": ";
+        }
         if (!a->type.isEmpty()) linkified(t, md, def, a->type);
+        if (python) continue;
         t << " ";
         if (!a->name.isEmpty()) writeXMLText(t, a->name);
       }
     }
     t << ")";
+    if (python && al) writeXMLText(t, al->trailingReturnType);
     break;
   }
   default:

@@ -12,6 +12,7 @@
 #include "docnode.h"
 #include "docparser.h"
 #include "exportdir.h"
+#include "exporttype.h"
 #include "filedef.h"
 #include "filename.h"
 #include "filenames.h"
@@ -172,7 +173,7 @@ void PerlModGenerator::generatePerlModForMember(MemberDef *md, Definition *)
   addPerlModDocBlock(m_output, "detailed", md->getDefFileName(), md->getDefLine(),
                      md->getOuterScope(), md, md->documentation());
   if (md->memberType() != MemberType_Define && md->memberType() != MemberType_Enumeration)
-    m_output.addFieldQuotedString("type", md->typeString());
+    m_output.addFieldQuotedString("type", exportedMemberType(md));
 
   ArgumentList *al = md->argumentList();
   if (k.isFunc)

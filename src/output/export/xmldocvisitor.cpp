@@ -515,22 +515,63 @@ void XmlDocVisitor::visitPost(DocAutoListItem *)
   m_t << "</listitem>";
 }
 
-void XmlDocVisitor::visitPre(DocPara *)
+/** Whether the children of a paragraph from position \a i up to the next paragraph nested in
+ *  it hold more than white space. */
+static bool partHasContent(const DocNodeList &children, uint i)
 {
-  if (m_hide) return;
-  m_t << "<para>";
+  for (; i < children.count(); i++)
+  {
+    DocNode *n = children.at(i);
+    if (n->kind() == DocNode::Kind_Para) return false;
+    if (n->kind() != DocNode::Kind_WhiteSpace) return true;
+  }
+  return false;
 }
 
-void XmlDocVisitor::visitPost(DocPara *)
+static bool holdsParagraph(const DocNodeList &children)
 {
-  if (m_hide) return;
-  m_t << "</para>";
+  for (DocNode *n : children)
+    if (n->kind() == DocNode::Kind_Para) return true;
+  return false;
+}
+
+void XmlDocVisitor::visitPre(DocPara *p)
+{
+  // a paragraph cannot hold another: the outer one ends before a nested one starts
+  if (!m_paras.empty() && p->parent() == m_paras.back().para && m_paras.back().open)
+  {
+    m_t << "</para>";
+    m_paras.back().open = false;
+  }
+  // a part holding only white space before a nested paragraph gets no paragraph of its own
+  bool open = !m_hide && (!holdsParagraph(p->children()) || partHasContent(p->children(), 0));
+  m_paras.push_back({p, open});
+  if (open) m_t << "<para>";
+}
+
+void XmlDocVisitor::visitPost(DocPara *p)
+{
+  if (m_paras.empty()) return;
+  if (m_paras.back().open) m_t << "</para>";
+  m_paras.pop_back();
+  if (m_hide || m_paras.empty() || p->parent() != m_paras.back().para) return;
+  // the outer paragraph goes on after the nested one when more than white space follows
+  const DocNodeList &siblings = m_paras.back().para->children();
+  for (uint i = 0; i < siblings.count(); i++)
+  {
+    if (siblings.at(i) != p) continue;
+    if (partHasContent(siblings, i + 1))
+    {
+      m_t << "<para>";
+      m_paras.back().open = true;
+    }
+    break;
+  }
 }
 
 void XmlDocVisitor::visitPre(DocRoot *) {}
 
 void XmlDocVisitor::visitPost(DocRoot *) {}
-
 
 void XmlDocVisitor::visitPre(DocSimpleSect *s)
 {

@@ -8,6 +8,7 @@
 
 class CodeOutputInterface;
 class DocNode;
+class DocPara;
 class FileDef;
 class FTextStream;
 
@@ -44,6 +45,14 @@ private:
   bool m_hide = false;
   std::vector<bool> m_enabled;
   QCString m_langExt;
+  /** A paragraph being written and whether its "<para>" is open: inherited documentation
+   *  nests paragraphs in a paragraph, and those are written beside it instead. */
+  struct ParaFrame
+  {
+    DocPara *para;
+    bool open;
+  };
+  std::vector<ParaFrame> m_paras;
 };
 
 #endif

@@ -4,6 +4,7 @@
 #include "classdef.h"
 #include "collections.h"
 #include "dirdef.h"
+#include "exporttype.h"
 #include "filedef.h"
 #include "filename.h"
 #include "ftextstream.h"
@@ -284,7 +285,7 @@ void generateXMLForMember(MemberDef *md, FTextStream &ti, FTextStream &t, Defini
   if (type != MemberType_Define && type != MemberType_Enumeration)
   {
     if (type != MemberType_Typedef) writeMemberTemplateLists(md, t);
-    QCString typeStr = md->typeString();
+    QCString typeStr = exportedMemberType(md);
     stripQualifiers(typeStr);
     linkifiedElement(t, ind, "type", md, def, typeStr);
     textElement(t, ind, "definition", md->definition());

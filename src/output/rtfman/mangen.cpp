@@ -3,15 +3,19 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "config.h"
 #include "docnode.h"
 #include "definition.h"
+#include "filenames.h"
 #include "mandocvisitor.h"
 #include "message.h"
 #include "outpututil.h"
 #include "qdir.h"
+#include "qfile.h"
 #include "quorvex.h"
 #include "qvxassert.h"
 #include "textescape.h"
@@ -65,9 +69,10 @@ QCString buildFileName(const char *name)
     }
   }
   QCString ending = "." + getExtension();
-  if (fileName.length() < ending.length() || fileName.right(ending.length()) != ending)
-    fileName += ending;
-  return fileName;
+  if (fileName.length() >= ending.length() && fileName.right(ending.length()) == ending)
+    fileName.truncate(fileName.length() - ending.length());
+  // a long template name would pass what a file system takes
+  return shortenFileName(fileName) + ending;
 }
 
 const char *manEscape(char c, bool code)
@@ -127,7 +132,24 @@ void ManGenerator::writeDoc(DocNode *n, Definition *ctx, MemberDef *)
 
 void ManGenerator::startFile(const char *, const char *manName, const char *)
 {
-  startPlainFile(buildFileName(manName));
+  // One page that cannot be created costs that page alone: the run goes on with the rest
+  // of the pages and the other formats.
+  QCString name = buildFileName(manName);
+  fileName = dir + "/" + name;
+  file = std::make_unique<QFile>(fileName);
+  if (file->open(IO_WriteOnly))
+  {
+    t.setDevice(file.get());
+  }
+  else
+  {
+    int error = errno;
+    err("cannot create the file %s in the output directory %s: %s\n", name.data(), dir.data(),
+        strerror(error));
+    file.reset();
+    t.unsetDevice();
+    noteOutputFileLost();
+  }
   firstCol = true;
 }
 
@@ -139,7 +161,8 @@ void ManGenerator::endFile()
 
 /** \a name as the NAME line gives it: the indexers of man pages take a blank for the end of a
  *  name, so the blanks that the model puts inside template brackets ("Map< K, V >") are left
- *  out there. */
+ *  out there, except one after a comma: the indexers end a name at a comma anyway, and a long
+ *  specialisation's name can break there instead of running past the line. */
 static QCString nameLineName(const char *name)
 {
   if (name == nullptr) return QCString();
@@ -151,7 +174,7 @@ static QCString nameLineName(const char *name)
       depth++;
     else if (*p == '>' && depth > 0)
       depth--;
-    else if (*p == ' ' && depth > 0)
+    else if (*p == ' ' && depth > 0 && !(p > name && p[-1] == ','))
       continue;
     result += *p;
   }

@@ -39,6 +39,8 @@ namespace
 /** The style-sheet entries of the document header, ordered by style number; built once per
  *  run, after the user's style sheet has been applied. */
 QCString g_styleSheetEntries;
+/** The list tables defining every list those styles name. */
+QCString g_listTables;
 bool g_styleSheetBuilt = false;
 
 inline void writeRun(FTextStream &t, const char *begin, const char *end)
@@ -86,6 +88,7 @@ void RTFGenerator::prepareStyleSheet()
     text += ";}\n";
   }
   g_styleSheetEntries = QCString(text);
+  g_listTables = rtfListTables(rtf_Style);
   g_styleSheetBuilt = true;
 }
 
@@ -231,6 +234,8 @@ void RTFGenerator::beginRTFDocument()
   t << "{\\widctlpar\\adjustright \\fs20\\cgrid \\snext0 Normal;}\n";
   t << g_styleSheetEntries;
   t << "}" << endl;
+  // a list a paragraph names but the document never defines makes readers guess (slowly)
+  t << g_listTables;
 
   t << "{\\comment begin body}" << endl;
 }
@@ -1237,6 +1242,9 @@ void RTFGenerator::writeDoc(DocNode *n, Definition *ctx, MemberDef *)
     RTFDocVisitor visitor(t, *this, ctx ? ctx->getDefFileExtension() : QCString(""));
     n->accept(&visitor);
   }
+  // an empty text has written nothing, so it has ended no paragraph either (an example list
+  // ends in one, and its paragraph still needs its end)
+  if (n->kind() == DocNode::Kind_Text && static_cast<DocText *>(n)->isEmpty()) return;
   m_omitParagraph = true;
 }
 
@@ -1500,7 +1508,7 @@ void RTFGenerator::endIndexSection(IndexSections is)
 
 void RTFGenerator::writeTitlePage()
 {
-  t << "Quorvex. }\n";
+  t << " Quorvex. }\n";
   t << "{\\creatim " << dateToRTFDateString() << "}\n}";
 
   t << rtf_Style_Reset << "\n";

@@ -1,5 +1,6 @@
 #include "rtfstyle.h"
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -129,25 +130,26 @@ const Rtf_Style_Default rtf_Style_Default[] = {
      "\\sbasedon0 \\snext89 LatexTOC 8"},
     {"LatexTOC9", "\\s79\\li3240\\sa3\\sb3\\widctlpar\\tqr\\tldot\\tx8640\\adjustright \\fs20\\cgrid ",
      "\\sbasedon0 \\snext89 LatexTOC 9"},
-    {"ListBullet0", "\\s80\\fi-360\\li360\\widctlpar\\jclisttab\\tx360{\\*\\pn \\pnlvlbody\\ilvl0\\ls1\\pnrnot0\\pndec }\\ls1\\adjustright \\fs20\\cgrid ",
+    // bullet level k names list \ls<k+1>, which the header defines (rtfListTables)
+    {"ListBullet0", "\\s80\\fi-360\\li360\\widctlpar\\jclisttab\\tx360\\ls1\\adjustright \\fs20\\cgrid ",
      "\\sbasedon0 \\snext81 \\sautoupd List Bullet 0"},
-    {"ListBullet1", "\\s81\\fi-360\\li720\\widctlpar\\jclisttab\\tx720{\\*\\pn \\pnlvlbody\\ilvl0\\ls2\\pnrnot0\\pndec }\\ls2\\adjustright \\fs20\\cgrid ",
+    {"ListBullet1", "\\s81\\fi-360\\li720\\widctlpar\\jclisttab\\tx720\\ls2\\adjustright \\fs20\\cgrid ",
      "\\sbasedon0 \\snext82 \\sautoupd List Bullet 1"},
-    {"ListBullet2", "\\s82\\fi-360\\li1080\\widctlpar\\jclisttab\\tx1080{\\*\\pn \\pnlvlbody\\ilvl0\\ls3\\pnrnot0\\pndec }\\ls3\\adjustright \\fs20\\cgrid ",
+    {"ListBullet2", "\\s82\\fi-360\\li1080\\widctlpar\\jclisttab\\tx1080\\ls3\\adjustright \\fs20\\cgrid ",
      "\\sbasedon0 \\snext83 \\sautoupd List Bullet 2"},
-    {"ListBullet3", "\\s83\\fi-360\\li1440\\widctlpar\\jclisttab\\tx1440{\\*\\pn \\pnlvlbody\\ilvl0\\ls4\\pnrnot0\\pndec }\\ls4\\adjustright \\fs20\\cgrid ",
+    {"ListBullet3", "\\s83\\fi-360\\li1440\\widctlpar\\jclisttab\\tx1440\\ls4\\adjustright \\fs20\\cgrid ",
      "\\sbasedon0 \\snext84 \\sautoupd List Bullet 3"},
-    {"ListBullet4", "\\s84\\fi-360\\li1800\\widctlpar\\jclisttab\\tx1800{\\*\\pn \\pnlvlbody\\ilvl0\\ls5\\pnrnot0\\pndec }\\ls5\\adjustright \\fs20\\cgrid ",
+    {"ListBullet4", "\\s84\\fi-360\\li1800\\widctlpar\\jclisttab\\tx1800\\ls5\\adjustright \\fs20\\cgrid ",
      "\\sbasedon0 \\snext85 \\sautoupd List Bullet 4"},
-    {"ListBullet5", "\\s85\\fi-360\\li2160\\widctlpar\\jclisttab\\tx2160{\\*\\pn \\pnlvlbody\\ilvl0\\ls6\\pnrnot0\\pndec }\\ls6\\adjustright \\fs20\\cgrid ",
+    {"ListBullet5", "\\s85\\fi-360\\li2160\\widctlpar\\jclisttab\\tx2160\\ls6\\adjustright \\fs20\\cgrid ",
      "\\sbasedon0 \\snext86 \\sautoupd List Bullet 5"},
-    {"ListBullet6", "\\s86\\fi-360\\li2520\\widctlpar\\jclisttab\\tx2520{\\*\\pn \\pnlvlbody\\ilvl0\\ls7\\pnrnot0\\pndec }\\ls7\\adjustright \\fs20\\cgrid ",
+    {"ListBullet6", "\\s86\\fi-360\\li2520\\widctlpar\\jclisttab\\tx2520\\ls7\\adjustright \\fs20\\cgrid ",
      "\\sbasedon0 \\snext87 \\sautoupd List Bullet 6"},
-    {"ListBullet7", "\\s87\\fi-360\\li2880\\widctlpar\\jclisttab\\tx2880{\\*\\pn \\pnlvlbody\\ilvl0\\ls8\\pnrnot0\\pndec }\\ls8\\adjustright \\fs20\\cgrid ",
+    {"ListBullet7", "\\s87\\fi-360\\li2880\\widctlpar\\jclisttab\\tx2880\\ls8\\adjustright \\fs20\\cgrid ",
      "\\sbasedon0 \\snext88 \\sautoupd List Bullet 7"},
-    {"ListBullet8", "\\s88\\fi-360\\li3240\\widctlpar\\jclisttab\\tx3240{\\*\\pn \\pnlvlbody\\ilvl0\\ls9\\pnrnot0\\pndec }\\ls9\\adjustright \\fs20\\cgrid ",
+    {"ListBullet8", "\\s88\\fi-360\\li3240\\widctlpar\\jclisttab\\tx3240\\ls9\\adjustright \\fs20\\cgrid ",
      "\\sbasedon0 \\snext89 \\sautoupd List Bullet 8"},
-    {"ListBullet9", "\\s89\\fi-360\\li3600\\widctlpar\\jclisttab\\tx3600{\\*\\pn \\pnlvlbody\\ilvl0\\ls10\\pnrnot0\\pndec }\\ls10\\adjustright \\fs20\\cgrid ",
+    {"ListBullet9", "\\s89\\fi-360\\li3600\\widctlpar\\jclisttab\\tx3600\\ls10\\adjustright \\fs20\\cgrid ",
      "\\sbasedon0 \\snext89 \\sautoupd List Bullet 9"},
     {"ListEnum0", "\\s90\\fi-360\\li360\\widctlpar\\fs20\\cgrid ",
      "\\sbasedon0 \\snext91 \\sautoupd List Enum 0"},
@@ -467,6 +469,79 @@ void loadExtensions(const char *name)
                        auto it = fields.find(a.key);
                        if (it != fields.end()) *it->second = a.value.c_str();
                      });
+}
+
+// ---------------------------------------------------------------------------
+// The list table
+
+namespace
+{
+/** The numeric parameter of the first control word \a word (backslash included) in \a s that
+ *  is followed by a digit or a minus sign, as written; empty when there is none. */
+std::string_view wordParameter(std::string_view s, std::string_view word)
+{
+  for (size_t i = s.find(word); i != std::string_view::npos; i = s.find(word, i + 1))
+  {
+    size_t j = i + word.size();
+    size_t k = j;
+    if (k < s.size() && s[k] == '-') k++;
+    size_t digits = k;
+    while (k < s.size() && isDigit(s[k]))
+      k++;
+    if (k > digits) return s.substr(j, k - j);
+  }
+  return {};
+}
+
+/** Calls \a each(N) for every "\lsN" in \a s. */
+template <class Each> void forEachListReference(std::string_view s, Each each)
+{
+  for (size_t i = s.find("\\ls"); i != std::string_view::npos; i = s.find("\\ls", i + 1))
+  {
+    unsigned n = 0;
+    size_t j = i + 3;
+    for (; j < s.size() && isDigit(s[j]) && n <= kMaxStyleNumber; j++)
+      n = n * 10 + (unsigned)(s[j] - '0');
+    if (j > i + 3) each(n);
+  }
+}
+} // namespace
+
+QCString rtfListTables(const SDict<StyleData> &dict)
+{
+  // a list is indented as the first style (in table order) that names it, so a reader
+  // applying the list's indentation lays the text out as the style does
+  std::map<unsigned, const StyleData *> lists;
+  SDict<StyleData>::Iterator it(dict);
+  for (const StyleData *style = it.toFirst(); style; style = ++it)
+  {
+    auto add = [&](unsigned n)
+    {
+      if (n >= 1 && n <= kMaxStyleNumber) lists.try_emplace(n, style);
+    };
+    forEachListReference(style->reference.data() ? style->reference.data() : "", add);
+    forEachListReference(style->definition.data() ? style->definition.data() : "", add);
+  }
+  if (lists.empty()) return QCString("");
+  std::string table = "{\\*\\listtable\n";
+  std::string overrides = "{\\*\\listoverridetable\n";
+  for (const auto &[n, style] : lists)
+  {
+    const std::string id = std::to_string(n);
+    std::string_view ref(style->reference.data() ? style->reference.data() : "");
+    std::string indent;
+    if (std::string_view fi = wordParameter(ref, "\\fi"); !fi.empty())
+      indent += "\\fi" + std::string(fi);
+    if (std::string_view li = wordParameter(ref, "\\li"); !li.empty())
+      indent += "\\li" + std::string(li) + "\\jclisttab\\tx" + std::string(li);
+    // one level, numbered as a bullet: the level text is the one character U+2022
+    table += "{\\list\\listtemplateid" + id +
+             "\\listsimple{\\listlevel\\levelnfc23\\levelnfcn23\\leveljc0\\leveljcn0"
+             "\\levelfollow0\\levelstartat1{\\leveltext\\'01\\u8226 ?;}{\\levelnumbers;}" +
+             indent + "}{\\listname ;}\\listid" + id + "}\n";
+    overrides += "{\\listoverride\\listid" + id + "\\listoverridecount0\\ls" + id + "}\n";
+  }
+  return QCString(table + "}\n" + overrides + "}\n");
 }
 
 // ---------------------------------------------------------------------------

@@ -84,6 +84,11 @@ void loadStylesheet(const char *name, SDict<StyleData> &dict);
 /** Reads the document-information values from the extensions file \a name. */
 void loadExtensions(const char *name);
 
+/** The list table and the list-override table of a document whose styles are those of
+ *  \a dict: one bullet list for every list "\lsN" a style names, indented as the first style
+ *  naming it. Empty when no style names a list. */
+QCString rtfListTables(const SDict<StyleData> &dict);
+
 /** \a s followed by the digit of level \a i (0 to 9): the name of a per-level style. */
 QCString makeIndexName(const char *s, int i);
 
