@@ -411,7 +411,7 @@ void DocbookDocVisitor::visit(DocAnchor *anc)
 {
   if (m_hide) return;
   m_t << "<anchor";
-  idAttribute("id", anc->file(), anc->anchor(), true);
+  idAttribute("xml:id", anc->file(), anc->anchor(), true);
   m_t << "/>";
 }
 
@@ -491,15 +491,14 @@ void DocbookDocVisitor::visit(DocFormula *f)
 void DocbookDocVisitor::visit(DocIndexEntry *ie)
 {
   if (m_hide) return;
-  m_t << "<indexentry><primaryie>\n";
+  m_t << "<indexterm><primary>";
   filter(ie->entry());
-  m_t << "</primaryie><secondaryie></secondaryie></indexentry>\n";
+  m_t << "</primary></indexterm>";
 }
 
 void DocbookDocVisitor::visit(DocSimpleSectSep *)
 {
-  if (m_hide) return;
-  m_t << "<simplesect/>";
+  // the paragraphs of the section are separate elements already
 }
 
 void DocbookDocVisitor::visit(DocCite *cite)
@@ -554,37 +553,36 @@ void DocbookDocVisitor::visitPre(DocRoot *) {}
 
 void DocbookDocVisitor::visitPost(DocRoot *) {}
 
+// A simple section stands inside a paragraph, where DocBook allows a list but no formal
+// paragraph of several paragraphs: it is a one-entry variable list, its heading the term.
 void DocbookDocVisitor::visitPre(DocSimpleSect *s)
 {
   if (m_hide) return;
+  m_t << "<variablelist><varlistentry><term>";
   QCString title = DocSimpleSect::typeTitle(s->type());
-  if (title.isNull())
+  if (!title.isNull())
   {
-    m_t << "<formalpara><title></title>\n";
-    return;
+    // escaped in preformatted text too: that is XML all the same
+    filter(title);
+    m_t << ": ";
   }
-  m_t << "<formalpara><title>";
-  // escaped in preformatted text too: that is XML all the same
-  filter(title);
-  m_t << ": </title>\n";
+  // a section's own title (a user section's) ends the term when it is visited
+  if (s->title() == nullptr) m_t << "</term><listitem>\n";
 }
 
-void DocbookDocVisitor::visitPost(DocSimpleSect *)
+void DocbookDocVisitor::visitPost(DocSimpleSect *s)
 {
   if (m_hide) return;
-  m_t << "</formalpara>\n";
+  if (s->children().isEmpty()) m_t << "<para/>"; // a list item holds a block
+  m_t << "</listitem></varlistentry></variablelist>\n";
 }
 
-void DocbookDocVisitor::visitPre(DocTitle *)
-{
-  if (m_hide) return;
-  m_t << "<title>";
-}
+void DocbookDocVisitor::visitPre(DocTitle *) {}
 
 void DocbookDocVisitor::visitPost(DocTitle *)
 {
   if (m_hide) return;
-  m_t << "</title>";
+  m_t << "</term><listitem>\n";
 }
 
 void DocbookDocVisitor::visitPre(DocSimpleList *)
@@ -778,13 +776,13 @@ void DocbookDocVisitor::visitPost(DocHRef *)
 void DocbookDocVisitor::visitPre(DocHtmlHeader *)
 {
   if (m_hide) return;
-  m_t << "<formalpara><title>";
+  m_t << "<bridgehead>";
 }
 
 void DocbookDocVisitor::visitPost(DocHtmlHeader *)
 {
   if (m_hide) return;
-  m_t << "</title></formalpara>\n";
+  m_t << "</bridgehead>\n";
 }
 
 void DocbookDocVisitor::visitPre(DocImage *img)
@@ -906,8 +904,6 @@ void DocbookDocVisitor::visitPost(DocSecRefList *)
 void DocbookDocVisitor::startParamTable(const char *title)
 {
   m_t << "\n";
-  m_t << "                <formalpara>\n";
-  m_t << "                    <title/>\n";
   m_t << "                    <table frame=\"all\">\n";
   m_t << "                        <title>" << title << "</title>\n";
   m_t << "                        <tgroup cols=\"2\" align=\"left\" colsep=\"1\" rowsep=\"1\">\n";
@@ -951,7 +947,6 @@ void DocbookDocVisitor::visitPost(DocParamSect *s)
   m_t << "                        </tbody>\n";
   m_t << "                        </tgroup>\n";
   m_t << "                    </table>\n";
-  m_t << "                </formalpara>\n";
   m_t << "                ";
 }
 
@@ -985,10 +980,11 @@ void DocbookDocVisitor::visitPost(DocParamList *)
   m_t << "                            </row>\n";
 }
 
+// Stands inside a paragraph, as a simple section does: a one-entry variable list too.
 void DocbookDocVisitor::visitPre(DocXRefItem *x)
 {
   if (m_hide) return;
-  m_t << "<para>";
+  m_t << "<variablelist><varlistentry><term>";
   bool link = !x->file().isEmpty();
   if (link)
   {
@@ -998,13 +994,14 @@ void DocbookDocVisitor::visitPre(DocXRefItem *x)
   }
   filter(x->title());
   if (link) m_t << "</link>";
-  m_t << " ";
+  m_t << "</term><listitem>";
 }
 
-void DocbookDocVisitor::visitPost(DocXRefItem *)
+void DocbookDocVisitor::visitPost(DocXRefItem *x)
 {
   if (m_hide) return;
-  m_t << "</para>";
+  if (x->children().isEmpty()) m_t << "<para/>";
+  m_t << "</listitem></varlistentry></variablelist>";
 }
 
 void DocbookDocVisitor::visitPre(DocInternalRef *ref)
