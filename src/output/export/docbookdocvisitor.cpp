@@ -350,15 +350,16 @@ void DocbookDocVisitor::visit(DocVerbatim *s)
   if (m_hide) return;
   switch (s->type())
   {
+  // inside preformatted text (a literal layout, which holds no listing) the code stands as it is
   case DocVerbatim::Code:
-    m_t << "<programlisting>";
+    if (!m_insidePre) m_t << "<programlisting>";
     highlight(m_langExt.data(), s->context(), s->text(), s->isExample(), s->exampleFile());
-    m_t << "</programlisting>";
+    if (!m_insidePre) m_t << "</programlisting>";
     break;
   case DocVerbatim::Verbatim:
-    m_t << "<programlisting><literallayout>";
+    if (!m_insidePre) m_t << "<programlisting>";
     filter(s->text());
-    m_t << "</literallayout></programlisting>";
+    if (!m_insidePre) m_t << "</programlisting>";
     break;
   case DocVerbatim::DocbookOnly:
     // the author's own markup for this output
@@ -537,16 +538,29 @@ void DocbookDocVisitor::visitPost(DocAutoListItem *)
   m_t << "</listitem>";
 }
 
-void DocbookDocVisitor::visitPre(DocPara *)
+namespace
+{
+/** Whether \a p stands directly in another paragraph (as the inherited paragraphs of a
+ *  copied description do); DocBook has no paragraph in a paragraph. */
+bool nestedParagraph(const DocPara *p)
+{
+  return p->parent() && p->parent()->kind() == DocNode::Kind_Para;
+}
+} // namespace
+
+void DocbookDocVisitor::visitPre(DocPara *p)
 {
   if (m_hide) return;
+  // a nested paragraph ends the one around it and is followed by its rest, as siblings
+  if (nestedParagraph(p)) m_t << "</para>";
   m_t << "\n<para>";
 }
 
-void DocbookDocVisitor::visitPost(DocPara *)
+void DocbookDocVisitor::visitPost(DocPara *p)
 {
   if (m_hide) return;
   m_t << "</para>\n";
+  if (nestedParagraph(p)) m_t << "<para>";
 }
 
 void DocbookDocVisitor::visitPre(DocRoot *) {}
@@ -704,16 +718,29 @@ void DocbookDocVisitor::visitPost(DocHtmlDescData *)
 void DocbookDocVisitor::visitPre(DocHtmlTable *t)
 {
   if (m_hide) return;
+  if (t->children().isEmpty())
+  {
+    // a table body holds a row: a table without rows leaves its caption as text
+    if (DocHtmlCaption *c = t->caption())
+      for (DocNode *n : c->children())
+        n->accept(this);
+    return;
+  }
   m_t << "<table frame=\"all\">\n";
-  m_t << "    <title></title>\n";
+  // a table's caption is its title, before the rows (its own visit after them writes nothing)
+  m_t << "    <title>";
+  if (DocHtmlCaption *c = t->caption())
+    for (DocNode *n : c->children())
+      n->accept(this);
+  m_t << "</title>\n";
   m_t << "    <tgroup cols=\"" << t->numColumns()
       << "\" align=\"left\" colsep=\"1\" rowsep=\"1\">\n";
   m_t << "    <tbody>\n";
 }
 
-void DocbookDocVisitor::visitPost(DocHtmlTable *)
+void DocbookDocVisitor::visitPost(DocHtmlTable *t)
 {
-  if (m_hide) return;
+  if (m_hide || t->children().isEmpty()) return;
   m_t << "    </tbody>\n";
   m_t << "    </tgroup>\n";
   m_t << "</table>\n";
@@ -745,14 +772,13 @@ void DocbookDocVisitor::visitPost(DocHtmlCell *)
 
 void DocbookDocVisitor::visitPre(DocHtmlCaption *)
 {
-  if (m_hide) return;
-  m_t << "<caption>";
+  pushEnabled();
+  m_hide = true;
 }
 
 void DocbookDocVisitor::visitPost(DocHtmlCaption *)
 {
-  if (m_hide) return;
-  m_t << "</caption>\n";
+  popEnabled();
 }
 
 void DocbookDocVisitor::visitPre(DocInternal *) {}

@@ -175,6 +175,14 @@ void writeIncludeParagraph(FTextStream &t, ClassDef *cd)
   t << "</para>" << endl;
 }
 
+/** Ends the file's section; with an empty paragraph first when nothing followed its title
+ *  (written up to \a afterTitle), as a section holds more than its title. */
+void sectionEnd(FTextStream &t, const QFile &f, long long afterTitle)
+{
+  if (f.at() == afterTitle) t << "    <para/>" << endl;
+  t << "</section>" << endl;
+}
+
 void sectionStart(FTextStream &t, const char *element, const QCString *id)
 {
   t << g_declaration << endl;
@@ -222,6 +230,7 @@ void generateDocbookForClass(ClassDef *cd, FTextStream &ti)
   t << "<title>";
   writeXMLText(t, cd->name() + " " + cd->compoundTypeString() + " Reference");
   t << "</title>" << endl;
+  long long afterTitle = f.at();
   writeIncludeParagraph(t, cd);
   // a paragraph, so before the first section
   writeTemplateList(cd, t);
@@ -232,7 +241,7 @@ void generateDocbookForClass(ClassDef *cd, FTextStream &ti)
   if (!cd->documentation().isEmpty()) detailedSection(t, cd, true);
   memberGroupSections(t, cd, cd->getMemberGroupSDict(), true);
   memberSections(t, cd, cd->getMemberLists(), true, true);
-  t << "</section>" << endl;
+  sectionEnd(t, f, afterTitle);
 }
 
 void generateDocbookForNamespace(NamespaceDef *nd, FTextStream &ti)
@@ -247,6 +256,7 @@ void generateDocbookForNamespace(NamespaceDef *nd, FTextStream &ti)
   t << "<title>";
   writeXMLText(t, nd->name());
   t << "</title>" << endl;
+  long long afterTitle = f.at();
   writeInnerClasses(nd->getClassSDict(), t);
   writeInnerNamespaces(nd->getNamespaceSDict(), t);
   memberGroupSections(t, nd, nd->getMemberGroupSDict(), false);
@@ -255,7 +265,7 @@ void generateDocbookForNamespace(NamespaceDef *nd, FTextStream &ti)
   if (!nd->documentation().isEmpty()) detailedSection(t, nd, true);
   memberGroupSections(t, nd, nd->getMemberGroupSDict(), true);
   memberSections(t, nd, nd->getMemberLists(), false, true);
-  t << "</section>" << endl;
+  sectionEnd(t, f, afterTitle);
 }
 
 void generateDocbookForFile(FileDef *fd, FTextStream &ti)
@@ -270,6 +280,7 @@ void generateDocbookForFile(FileDef *fd, FTextStream &ti)
   t << "    <title>";
   writeXMLText(t, fd->name() + " File Reference");
   t << "</title>" << endl;
+  long long afterTitle = f.at();
   if (IncludeInfoList *includes = fd->includeFileList())
   {
     for (IncludeInfo *ii : *includes)
@@ -286,7 +297,7 @@ void generateDocbookForFile(FileDef *fd, FTextStream &ti)
   combinedSection(t, fd, "Definition in file ", fd->getDefFileName());
   memberGroupSections(t, fd, fd->getMemberGroupSDict(), true);
   memberSections(t, fd, fd->getMemberLists(), false, true);
-  t << "</section>" << endl;
+  sectionEnd(t, f, afterTitle);
 }
 
 void generateDocbookForGroup(GroupDef *gd, FTextStream &ti)
@@ -301,6 +312,7 @@ void generateDocbookForGroup(GroupDef *gd, FTextStream &ti)
   t << "    <title>";
   writeXMLText(t, gd->groupTitle());
   t << "</title>" << endl;
+  long long afterTitle = f.at();
   if (!gd->briefDescription().isEmpty()) briefSection(t, gd);
   if (!gd->documentation().isEmpty()) detailedSection(t, gd, false);
   writeInnerFiles(gd->getFiles(), t);
@@ -313,7 +325,7 @@ void generateDocbookForGroup(GroupDef *gd, FTextStream &ti)
   memberGroupSections(t, gd, gd->getMemberGroupSDict(), true);
   memberSections(t, gd, gd->getMemberLists(), false, true);
   writeInnerGroupFiles(gd->getSubGroups(), t, base);
-  t << "</section>" << endl;
+  sectionEnd(t, f, afterTitle);
 }
 
 void generateDocbookForDir(DirDef *dd, FTextStream &ti)
@@ -328,10 +340,11 @@ void generateDocbookForDir(DirDef *dd, FTextStream &ti)
   t << "    <title>";
   writeXMLText(t, dd->displayName() + " Directory Reference");
   t << "</title>" << endl;
+  long long afterTitle = f.at();
   writeInnerDirs(&dd->subDirs(), t);
   writeInnerFiles(dd->getFiles(), t);
   combinedSection(t, dd, "Directory location is ", dd->name());
-  t << "</section>" << endl;
+  sectionEnd(t, f, afterTitle);
 }
 
 void generateDocbookForPage(PageDef *pd, FTextStream &ti, bool isExample)
