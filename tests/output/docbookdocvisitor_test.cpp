@@ -163,6 +163,11 @@ TEST(DocbookDocVisitor, TextLinksAndStructure)
               "</literallayout>\n"
               " b <literallayout>a   b\n"
               "  c</literallayout> x y </para>\n"},
+      {.what = "a line break in code text and in preformatted text: a line end, as a literal "
+               "layout is a block",
+       .comment = "<tt>a\\n b</tt> <pre>c\\n d</pre>",
+       .xml = "\n<para><computeroutput>a\n b</computeroutput> <literallayout>c\n d</literallayout> "
+              "</para>\n"},
       {.what = "inline styles, a ruler, a heading and a quote",
        .comment = "<b>b</b> <em>i</em> <code>c</code> <sub>s</sub> <sup>p</sup> <small>m</small>"
                   " <center>z</center>\n<hr>\n<h2>H</h2><blockquote>q</blockquote>",

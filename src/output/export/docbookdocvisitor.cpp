@@ -297,7 +297,11 @@ void DocbookDocVisitor::visit(DocURL *u)
 void DocbookDocVisitor::visit(DocLineBreak *)
 {
   if (m_hide) return;
-  m_t << "\n<literallayout>\n</literallayout>\n";
+  // a literal layout is a block: in an inline element or in preformatted text a line end stays
+  if (m_inlineStyles > 0 || m_insidePre)
+    m_t << "\n";
+  else
+    m_t << "\n<literallayout>\n</literallayout>\n";
 }
 
 void DocbookDocVisitor::visit(DocHorRuler *)
@@ -312,6 +316,21 @@ void DocbookDocVisitor::visit(DocStyleChange *s)
 {
   if (m_hide) return;
   bool on = s->enable();
+  switch (s->style())
+  {
+  case DocStyleChange::Bold:
+  case DocStyleChange::Italic:
+  case DocStyleChange::Code:
+  case DocStyleChange::Subscript:
+  case DocStyleChange::Superscript:
+    if (on)
+      m_inlineStyles++;
+    else if (m_inlineStyles > 0)
+      m_inlineStyles--;
+    break;
+  default:
+    break;
+  }
   switch (s->style())
   {
   case DocStyleChange::Bold:
