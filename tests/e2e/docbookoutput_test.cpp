@@ -1,13 +1,11 @@
 // The DocBook output of two small projects read back by the programs that read DocBook: the
 // book with every file it includes must load in xmllint (each XInclude resolved, every xml:id
 // unique and an NCName), and the DocBook style sheets must render it to HTML without a message
-// but those about the exporter's own template elements (a link to no id among the others).
+// (a link to no id among them).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
-#include <sstream>
 #include <string>
 
 #include "e2eutil.h"
@@ -33,19 +31,6 @@ int run(const TempDir &dir, const std::string &cmd, std::string *out, std::strin
   *out = TempDir::read(dir / ".out");
   *err = TempDir::read(dir / ".err");
   return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-}
-
-/** The messages of the style sheets, less those about the template elements the exporter writes
- *  as they stand. */
-std::string unexpectedMessages(const std::string &messages)
-{
-  static const std::regex own("Element (templateparamlist|param|declname|defname|defval) in "
-                              "namespace '[^']*' encountered in [a-z]+, but no template matches\\.");
-  std::istringstream in(messages);
-  std::string line, rest;
-  while (std::getline(in, line))
-    if (!std::regex_match(line, own)) rest += line + "\n";
-  return rest;
 }
 
 struct Project
@@ -103,7 +88,7 @@ TEST_P(DocbookOutput, BookLoadsAndRenders)
                 &html, &messages),
             0)
       << messages;
-  EXPECT_EQ(unexpectedMessages(messages), "");
+  EXPECT_EQ(messages, "");
   html = TempDir::read(dir / "book.html");
   for (const std::string &text : project.expanded)
   {

@@ -3,13 +3,15 @@
 
 // Checks over a whole directory of written HTML pages, as a reader would meet them: every
 // page valid against the XHTML DTD, and every local link leading somewhere. Both give back
-// an empty string when all is well, else one line per problem that names the page.
+// an empty string when all is well, else one line per problem that names the page. The same
+// for a DocBook book: its files, its ids and links, and the DocBook 5.0 schema.
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -313,6 +315,52 @@ inline std::string linkComplaints(const std::string &htmlDir)
         complain(url, "no anchor '" + frag + "' in " + target.lexically_relative(root).string());
     }
   }
+  return report;
+}
+
+/** One line per problem of the DocBook book in \a docbookDir (index.xml and the files it
+ *  includes): a file below it that is not well-formed, an xml:id that is no NCName or that
+ *  stands twice in the book, a linkend that names no xml:id of the book, and what the DocBook
+ *  5.0 RELAX NG schema (Debian docbook5-xml) finds in the book. Empty when all holds. */
+inline std::string docbookComplaints(const std::string &docbookDir)
+{
+  using namespace pagecheck;
+  const char schema[] = "/usr/share/xml/docbook/schema/rng/5.0/docbook.rng";
+  std::string report;
+  bool ok = false;
+  for (const auto &e : fs::recursive_directory_iterator(docbookDir))
+  {
+    if (e.path().extension() != ".xml") continue;
+    std::string lint = runShell("xmllint --noout --nonet " + shellQuoted(e.path().string()), &ok);
+    if (!ok || !lint.empty()) report += e.path().string() + ": not well-formed: " + lint;
+  }
+  std::string book = docbookDir + "/index.xml";
+  // the expanded book alone, without the messages
+  std::string expanded =
+      runShell("(xmllint --xinclude --nonet " + shellQuoted(book) + " 2>/dev/null)", &ok);
+  if (!ok) return report + book + ": cannot be expanded\n";
+  static const std::regex idAttr(" xml:id=\"([^\"]*)\"");
+  static const std::regex linkAttr(" linkend=\"([^\"]*)\"");
+  static const std::regex ncName("[A-Za-z_][A-Za-z0-9_.-]*");
+  std::set<std::string> ids;
+  for (std::sregex_iterator it(expanded.begin(), expanded.end(), idAttr), end; it != end; ++it)
+  {
+    std::string id = decodeEntities((*it)[1].str());
+    if (!std::regex_match(id, ncName)) report += "xml:id is no NCName: " + id + "\n";
+    if (!ids.insert(id).second) report += "xml:id stands twice: " + id + "\n";
+  }
+  std::set<std::string> said;
+  for (std::sregex_iterator it(expanded.begin(), expanded.end(), linkAttr), end; it != end; ++it)
+  {
+    std::string target = decodeEntities((*it)[1].str());
+    if (!ids.count(target) && said.insert(target).second)
+      report += "linkend names no xml:id: " + target + "\n";
+  }
+  if (!fs::exists(schema)) return report + "no DocBook 5.0 schema: install docbook5-xml\n";
+  std::string valid = runShell(std::string("xmllint --noout --nonet --xinclude --relaxng ") +
+                                   schema + " " + shellQuoted(book),
+                               &ok);
+  if (!ok) report += "the book does not keep to the DocBook 5.0 schema:\n" + valid;
   return report;
 }
 

@@ -83,30 +83,19 @@ TEST(DocbookDocVisitor, TextLinksAndStructure)
               "</title>$a&lt;b &amp; &quot;c&quot;$</equation></para>\n"},
       {.what = "an index entry",
        .comment = "\\addindex a<b\n",
-       .xml = "\n"
-              "<para><indexentry><primaryie>\n"
-              "a&lt;b</primaryie><secondaryie></secondaryie></indexentry>\n"
-              " </para>\n"},
+       .xml = "\n<para><indexterm><primary>a&lt;b</primary></indexterm> </para>\n"},
       {.what = "see also, and several authors",
        .comment = "\\sa other\n\\authors a, b\n",
-       .xml = "\n"
-              "<para><formalpara><title>See Also: </title>\n"
-              "\n"
-              "<para>other </para>\n"
-              "</formalpara>\n"
-              "<formalpara><title>Authors: </title>\n"
-              "\n"
-              "<para>a, b </para>\n"
-              "</formalpara>\n"
-              "</para>\n"},
+       .xml =
+           "\n<para><variablelist><varlistentry><term>See Also: </term><listitem>\n\n<para>other "
+           "</para>\n</listitem></varlistentry></"
+           "variablelist>\n<variablelist><varlistentry><term>Authors: "
+           "</term><listitem>\n\n<para>a, b "
+           "</para>\n</listitem></varlistentry></variablelist>\n</para>\n"},
       {.what = "a user section: an empty title, then its own",
        .comment = "\\par User title\n p\n",
-       .xml = "\n"
-              "<para><formalpara><title></title>\n"
-              "<title>User title</title>\n"
-              "<para>p </para>\n"
-              "</formalpara>\n"
-              "</para>\n"},
+       .xml = "\n<para><variablelist><varlistentry><term>User title</term><listitem>\n\n<para>p "
+              "</para>\n</listitem></varlistentry></variablelist>\n</para>\n"},
       {.what = "a reference to a section: file, \"_1\" and anchor, its title for text",
        .comment = "\\ref usage",
        .xml = "\n"
@@ -149,7 +138,7 @@ TEST(DocbookDocVisitor, TextLinksAndStructure)
              add<DocAnchor>(p, QCString(), true);
              add<DocAnchor>(p, QCString("usage"), false);
            }),
-       .xml = "\n<para><anchor id=\"_1\"/><anchor id=\"mainpage_1usage\"/></para>\n"},
+       .xml = "\n<para><anchor xml:id=\"_1\"/><anchor xml:id=\"mainpage_1usage\"/></para>\n"},
       {.what = "an e-mail address and a web address",
        .comment = "mail me@x.org or see http://x.org/a?b=1&c=2",
        .xml =
@@ -174,51 +163,42 @@ TEST(DocbookDocVisitor, TextLinksAndStructure)
               "</literallayout>\n"
               " b <literallayout>a   b\n"
               "  c</literallayout> x y </para>\n"},
+      {.what = "a line break in code text and in preformatted text: a line end, as a literal "
+               "layout is a block",
+       .comment = "<tt>a\\n b</tt> <pre>c\\n d</pre>",
+       .xml = "\n<para><computeroutput>a\n b</computeroutput> <literallayout>c\n d</literallayout> "
+              "</para>\n"},
       {.what = "inline styles, a ruler, a heading and a quote",
        .comment = "<b>b</b> <em>i</em> <code>c</code> <sub>s</sub> <sup>p</sup> <small>m</small>"
                   " <center>z</center>\n<hr>\n<h2>H</h2><blockquote>q</blockquote>",
-       .xml = "\n"
-              "<para><emphasis role=\"bold\">b</emphasis> <emphasis>i</emphasis> "
+       .xml = "\n<para><emphasis role=\"bold\">b</emphasis> <emphasis>i</emphasis> "
               "<computeroutput>c</computeroutput> <subscript>s</subscript> "
               "<superscript>p</superscript> m <informaltable frame='none'><tgroup "
               "cols='1'><colspec align='center'/><tbody><row><entry "
               "align='center'>z</entry></row></tbody></tgroup></informaltable> <informaltable "
               "frame='bottom'><tgroup cols='1'><colspec align='center'/><tbody><row><entry "
-              "align='center'>\n"
-              "</entry></row></tbody></tgroup></informaltable>\n"
-              " <formalpara><title>H</title></formalpara>\n"
-              "</para>\n"
-              "\n"
-              "<para><blockquote>\n"
-              "<para>q</para>\n"
-              "</blockquote></para>\n"},
-      {.what = "a table of three columns: the caption after the last row",
+              "align='center'>\n</entry></row></tbody></tgroup></informaltable>\n "
+              "<bridgehead>H</bridgehead>\n</para>\n\n<para><blockquote>\n<para>q</para>\n</"
+              "blockquote></para>\n"},
+      {.what = "a table without rows: its caption stays as text, as a table body holds a row",
+       .comment = "<table><caption>Cap</caption></table>",
+       .xml = "\n<para>Cap</para>\n"},
+      {.what = "code in preformatted text stands in its literal layout, which holds no listing",
+       .comment = "<pre>\\code\nint x;\n\\endcode</pre>",
+       .xml = "\n<para><literallayout></literallayout> </para>\n",
+       .code = "( \"[default numbered] int x;\" )"},
+      {.what = "a table of three columns: the caption is its title",
        .comment = "<table><caption>Cap</caption><tr><th>h</th><td>a</td><td>b</td></tr></table>",
-       .xml = "\n"
-              "<para><table frame=\"all\">\n"
-              "    <title></title>\n"
-              "    <tgroup cols=\"3\" align=\"left\" colsep=\"1\" rowsep=\"1\">\n"
-              "    <tbody>\n"
-              "<row>\n"
-              "<entry>\n"
-              "<para>h</para>\n"
-              "</entry><entry>\n"
-              "<para>a</para>\n"
-              "</entry><entry>\n"
-              "<para>b</para>\n"
-              "</entry></row>\n"
-              "<caption>Cap</caption>\n"
-              "    </tbody>\n"
-              "    </tgroup>\n"
-              "</table>\n"
-              "</para>\n"},
+       .xml = "\n<para><table frame=\"all\">\n    <title>Cap</title>\n    <tgroup cols=\"3\" "
+              "align=\"left\" colsep=\"1\" rowsep=\"1\">\n    "
+              "<tbody>\n<row>\n<entry>\n<para>h</para>\n</entry><entry>\n<para>a</para>\n</"
+              "entry><entry>\n<para>b</para>\n</entry></row>\n    </tbody>\n    "
+              "</tgroup>\n</table>\n</para>\n"},
       {.what = "parameters a and b, and a return value under the same title",
        .comment = "\\param a,b the pair\n\\retval 0 ok\n",
        .xml =
            "\n"
            "<para>\n"
-           "                <formalpara>\n"
-           "                    <title/>\n"
            "                    <table frame=\"all\">\n"
            "                        <title>Parameters</title>\n"
            "                        <tgroup cols=\"2\" align=\"left\" colsep=\"1\" rowsep=\"1\">\n"
@@ -232,10 +212,7 @@ TEST(DocbookDocVisitor, TextLinksAndStructure)
            "                        </tbody>\n"
            "                        </tgroup>\n"
            "                    </table>\n"
-           "                </formalpara>\n"
            "                \n"
-           "                <formalpara>\n"
-           "                    <title/>\n"
            "                    <table frame=\"all\">\n"
            "                        <title>Parameters</title>\n"
            "                        <tgroup cols=\"2\" align=\"left\" colsep=\"1\" rowsep=\"1\">\n"
@@ -249,15 +226,12 @@ TEST(DocbookDocVisitor, TextLinksAndStructure)
            "                        </tbody>\n"
            "                        </tgroup>\n"
            "                    </table>\n"
-           "                </formalpara>\n"
            "                </para>\n"},
       {.what = "exceptions and template parameters open with their own titles",
        .comment = "\\exception E bad\n\\tparam T type\n",
        .xml =
            "\n"
            "<para>\n"
-           "                <formalpara>\n"
-           "                    <title/>\n"
            "                    <table frame=\"all\">\n"
            "                        <title>Exceptions</title>\n"
            "                        <tgroup cols=\"2\" align=\"left\" colsep=\"1\" rowsep=\"1\">\n"
@@ -271,10 +245,7 @@ TEST(DocbookDocVisitor, TextLinksAndStructure)
            "                        </tbody>\n"
            "                        </tgroup>\n"
            "                    </table>\n"
-           "                </formalpara>\n"
            "                \n"
-           "                <formalpara>\n"
-           "                    <title/>\n"
            "                    <table frame=\"all\">\n"
            "                        <title>Template Parameters</title>\n"
            "                        <tgroup cols=\"2\" align=\"left\" colsep=\"1\" rowsep=\"1\">\n"
@@ -288,7 +259,6 @@ TEST(DocbookDocVisitor, TextLinksAndStructure)
            "                        </tbody>\n"
            "                        </tgroup>\n"
            "                    </table>\n"
-           "                </formalpara>\n"
            "                </para>\n"},
       {.what = "an unknown kind of parameter section: a consistency message, nothing written",
        .build = inPara([](DocPara *p) { add<DocParamSect>(p, DocParamSect::Unknown); }),
@@ -377,15 +347,11 @@ TEST(DocbookDocVisitor, TextLinksAndStructure)
               "<para><link linkend=\"citelist_1CITEREF_knuth84\">knuth84</link> no_body </para>\n"},
       {.what = "a to-do item and a list of section references",
        .comment = "\\xrefitem todo 1.\n\n\\secreflist\n\\refitem s1 One\n\\endsecreflist",
-       .xml = "\n"
-              "<para><para><link linkend=\"todo_1_todo000001\">To &amp; do</link> \n"
-              "<para>Fix it</para>\n"
-              "</para></para>\n"
-              "\n"
-              "<para><toclist>\n"
-              "<tocitem id=\"page_1s1\">One</tocitem>\n"
-              "</toclist>\n"
-              " </para>\n"},
+       .xml = "\n<para><variablelist><varlistentry><term><link linkend=\"todo_1_todo000001\">To "
+              "&amp; do</link></term><listitem>\n<para>Fix "
+              "it</para>\n</listitem></varlistentry></variablelist></"
+              "para>\n\n<para><toclist>\n<tocitem id=\"page_1s1\">One</tocitem>\n</toclist>\n "
+              "</para>\n"},
       {.what = "internal text is written without markup of its own",
        .comment = "a\n\\internal\nsecret\n\\endinternal\n",
        .xml = "\n"
@@ -414,8 +380,9 @@ TEST(DocbookDocVisitor, SectionTitlesAreEscapedInAndOutsidePreformattedText)
       {
           {.what = "outside",
            .build = inPara(note),
-           .xml = "\n<para><formalpara><title>Notes &amp; &lt;more&gt;: </title>\n\n<para>n"
-                  "</para>\n</formalpara>\n</para>\n"},
+           .xml = "\n<para><variablelist><varlistentry><term>Notes &amp; &lt;more&gt;: "
+                  "</term><listitem>\n\n<para>n</para>\n</listitem></varlistentry></"
+                  "variablelist>\n</para>\n"},
           {.what = "inside a preformatted run",
            .build = inPara(
                [&](DocPara *p)
@@ -424,8 +391,10 @@ TEST(DocbookDocVisitor, SectionTitlesAreEscapedInAndOutsidePreformattedText)
                  note(p);
                  add<DocStyleChange>(p, 0u, DocStyleChange::Preformatted, false);
                }),
-           .xml = "\n<para><literallayout><formalpara><title>Notes &amp; &lt;more&gt;: </title>\n"
-                  "\n<para>n</para>\n</formalpara>\n</literallayout></para>\n"},
+           .xml =
+               "\n<para><literallayout><variablelist><varlistentry><term>Notes &amp; &lt;more&gt;: "
+               "</term><listitem>\n\n<para>n</para>\n</listitem></varlistentry></variablelist>\n</"
+               "literallayout></para>\n"},
       },
       [] { theTranslator = &markup; });
 }
@@ -606,9 +575,7 @@ TEST(DocbookDocVisitor, VerbatimBlocksIncludesAndOperatorRuns)
                "( \"[default scope=ns::C example=w_8cpp numbered]\" )"},
       {.what = "verbatim text, escaped in a literal layout",
        .comment = "\\verbatim\na<b> & c\n\\endverbatim\n",
-       .xml = "\n"
-              "<para><programlisting><literallayout>a&lt;b&gt; &amp; c\n"
-              "</literallayout></programlisting> </para>\n"},
+       .xml = "\n<para><programlisting>a&lt;b&gt; &amp; c\n</programlisting> </para>\n"},
       {.what = "text for other formats writes nothing; text for this one is written as it stands",
        .comment = "\\htmlonly<b>x</b>\\endhtmlonly \\latexonly\\a<b>\\endlatexonly "
                   "\\rtfonly{\\b <x>}\\endrtfonly \\manonly.B <x>\\endmanonly "

@@ -108,7 +108,9 @@ TEST_F(DocbookFiles, ClassFileInFull)
   EXPECT_EQ(text.substr(0, text.find("<programlisting>")),
             std::string(g_declaration) +
                 "<section xmlns=\"http://docbook.org/ns/docbook\" version=\"5.0\" "
-                "xmlns:xlink=\"http://www.w3.org/1999/xlink\" xml:id=\"" + base + "\">\n"
+                "xmlns:xlink=\"http://www.w3.org/1999/xlink\" xml:id=\"" +
+                base +
+                "\">\n"
                 "<title>A &amp;B class Reference</title>\n<para>\n    ");
   EXPECT_TRUE(contains(text, "<programlisting>#include <link linkend=\"" +
                                  str(header->getOutputFileBase()) +
@@ -200,7 +202,8 @@ TEST_F(DocbookFiles, PagesByPlace)
     EXPECT_EQ(book, r.book) << r.what;
     std::string text = file(r.file);
     EXPECT_EQ(text.substr(0, text.find('\n', sizeof g_declaration) + 1),
-              g_declaration + r.start + "\n") << r.what;
+              g_declaration + r.start + "\n")
+        << r.what;
     EXPECT_TRUE(contains(text, "    <title>" + r.title + "</title>\n")) << r.what << text;
   }
   NamedPage index("p", "index");
@@ -252,7 +255,7 @@ TEST_F(DocbookBook, EmptyOutputOptionWritesIntoTheCurrentDirectory)
   EXPECT_TRUE(fs::exists(out / "index.xml"));
 }
 
-TEST_F(DocbookBook, ExternalNamespaceLeavesItsChapterTitleOnly)
+TEST_F(DocbookBook, ExternalNamespaceWritesNoChapter)
 {
   NamespaceDef *nd = m.ns("ext");
   nd->setReference("other.tag");
@@ -260,9 +263,8 @@ TEST_F(DocbookBook, ExternalNamespaceLeavesItsChapterTitleOnly)
   generateDocbook();
   std::string progress = testing::internal::GetCapturedStdout();
   EXPECT_TRUE(contains(progress, "Generating Docbook output for namespace ext\n")) << progress;
-  EXPECT_TRUE(contains(TempDir::read(out / "index.xml"),
-                       "    </info>\n    <chapter>\n        <title>Namespace Documentation</title>\n"
-                       "    </chapter>\n</book>\n"));
+  // a chapter holding only its title would be no DocBook
+  EXPECT_TRUE(contains(TempDir::read(out / "index.xml"), "    </info>\n</book>\n"));
 }
 
 TEST_F(DocbookBook, UnopenableBookReturnsWithTheFlagCleared)
@@ -320,8 +322,11 @@ TEST_F(DocbookBook, PagesBeforeModulesAndExamplesLast)
   Quorvex::groupSDict = nullptr;
   Quorvex::exampleNameDict = nullptr;
   EXPECT_TRUE(contains(TempDir::read(out / "ex_8cpp-example.xml"),
+                       "<section xmlns=\"http://docbook.org/ns/docbook\" version=\"5.0\" "
+                       "xmlns:xlink=\"http://www.w3.org/1999/xlink\" xml:id=\"ex_8cpp-example\">\n"
+                       "    <title>ex.cpp</title>\n\n"
                        "<para>Text. <programlisting>[cpp&#32;numbered]&#32;int&#32;shown;\n"
-                       "</programlisting> </para>\n</chapter>\n"))
+                       "</programlisting> </para>\n</section>\n"))
       << TempDir::read(out / "ex_8cpp-example.xml");
   std::string book = TempDir::read(out / "index.xml");
   EXPECT_EQ(book.substr(book.find("</info>\n") + 8),
@@ -330,6 +335,8 @@ TEST_F(DocbookBook, PagesBeforeModulesAndExamplesLast)
                 include("group__grp.xml") + "    </chapter>\n" +
                 "    <chapter>\n        <title>Example Documentation</title>\n" +
                 include("ex_8cpp-example.xml") + "    </chapter>\n</book>\n");
+  // an example is a section of the examples chapter, not a chapter in a chapter
+  EXPECT_EQ(docbookSchemaComplaints(out / "index.xml", true), "");
   EXPECT_TRUE(contains(progress, "Generating Docbook output for the main page\n"
                                  "Generating Docbook output for page notes\n"
                                  "Generating Docbook output for group grp\n"

@@ -17,8 +17,8 @@
 
 // The member entries, member sections and lists of nested compounds of the DocBook export, on
 // members made by hand. Each table gives exactly what is written; all outputs of a table stand
-// in one DocBook section checked by one xmllint run, whose report (a duplicate or malformed
-// xml:id among it) must be empty.
+// in one DocBook section, each in a section of its own, which must keep to the DocBook 5.0
+// schema (a duplicate or malformed xml:id among them included).
 
 using namespace docbookexport;
 using namespace xmlfixture;
@@ -38,19 +38,17 @@ struct Row
 
 void checkRows(const std::vector<Row> &rows)
 {
-  std::string doc = g_sectionOpen;
+  std::string doc = std::string(g_sectionOpen) + "<title>Rows</title>\n";
   for (const Row &r : rows)
   {
     std::string out = written(r.write);
     EXPECT_EQ(out, r.xml) << r.what;
-    doc += out + "\n";
+    if (!out.empty()) doc += "<section><title>Row</title>\n" + out + "</section>\n";
   }
   doc += "</section>\n";
   TempDir dir;
   writeFile(dir.file("rows.xml"), doc);
-  std::string report;
-  EXPECT_TRUE(runTool("xmllint --noout --nonet '" + dir.file("rows.xml") + "'", &report));
-  EXPECT_EQ(report, "");
+  EXPECT_EQ(docbookSchemaComplaints(dir.file("rows.xml")), "") << doc;
 }
 
 const char g_open[] = "            <para>\n"
@@ -164,8 +162,8 @@ TEST_F(DocbookMembers, EntriesByKind)
          generateDocbookForMember(a, t, fd, true);
        },
        ""},
-      {"a signal in summary mode: the frame only, no paragraph end",
-       [&](FTextStream &t) { generateDocbookForMember(signal, t, cls, false); }, entry("")},
+      {"a signal in summary mode: nothing, as a list item holds a block",
+       [&](FTextStream &t) { generateDocbookForMember(signal, t, cls, false); }, ""},
       {"a signal in detailed mode: nothing",
        [&](FTextStream &t) { generateDocbookForMember(signal, t, cls, true); }, ""},
       {"a define with a 1999-character initializer writes it",
@@ -175,9 +173,17 @@ TEST_F(DocbookMembers, EntriesByKind)
       {"one of 2000 characters does not; its brief description follows",
        [&](FTextStream &t) { generateDocbookForMember(longDef, t, fd, false); },
        entry("                            <para>#define <link linkend=\"a_8h_1d2\">BIG</link>"
-             "<para><emphasis>Big.</emphasis></para>\n</para>\n")},
-      {"a define without documentation has no detailed entry",
-       [&](FTextStream &t) { generateDocbookForMember(shortDef, t, fd, true); }, ""},
+             "</para>\n                        <para><emphasis>Big.</emphasis></para>\n")},
+      {"a define without documentation has its detailed entry too, as its summary links there",
+       [&](FTextStream &t) { generateDocbookForMember(shortDef, t, fd, true); },
+       "            <section xml:id=\"a_8h_1d1\">\n"
+       "                <title></title>                \n"
+       "                <para>Definition at line 10 of file a.h</para>\n"
+       "                <para>The Documentation for this define was generated from the "
+       "following file: </para>\n"
+       "                <para><itemizedlist><listitem><para>a.h</para></listitem>"
+       "</itemizedlist></para>\n"
+       "            </section>\n"},
       {"a documented define: the definition notes, its file name escaped",
        [&](FTextStream &t) { generateDocbookForMember(&documentedDef, t, fd, true); },
        "            <section xml:id=\"a_8h_1d3\">\n"
@@ -198,9 +204,8 @@ TEST_F(DocbookMembers, EntriesByKind)
        "            <section xml:id=\"a_8h_1e1\">\n"
        "               <title>enum E </title>\n"
        "               \n"
-       "               <formalpara>\n"
-       "                    <title>Enumerator:</title>\n"
        "                    <variablelist>\n"
+       "                    <title>Enumerator:</title>\n"
        "                        <varlistentry xml:id=\"a_8h_1e2\">\n"
        "                            <term>A</term>\n"
        "                            <listitem>\n"
@@ -214,7 +219,6 @@ TEST_F(DocbookMembers, EntriesByKind)
        "                            </listitem>\n"
        "                        </varlistentry>\n"
        "                     </variablelist>\n"
-       "                </formalpara>\n"
        "                <para>Definition at line 10 of file a.h\n"
        "                    <programlisting>\n"
        "{\n"
@@ -234,6 +238,12 @@ TEST_F(DocbookMembers, EntriesByKind)
        [&](FTextStream &t) { generateDocbookForMember(f, t, fd, false); },
        entry("                        <para>int <link linkend=\"a_8h_1f1\">f</link> (\n"
              ")</para>\n")},
+      {"an undocumented function: its entry holds an empty paragraph, as a section needs a block",
+       [&](FTextStream &t) { generateDocbookForMember(f, t, fd, true); },
+       "            <section xml:id=\"a_8h_1f1\">\n"
+       "                <title> ()</title>\n"
+       "                <para/>\n"
+       "            </section>\n"},
       {"a function with a named and an unnamed argument, types linkified",
        [&](FTextStream &t) { generateDocbookForMember(g, t, fd, false); },
        entry("                        <para><link linkend=\"classBar\">Bar</link>&lt; int "
@@ -242,9 +252,8 @@ TEST_F(DocbookMembers, EntriesByKind)
       {"its detailed entry: definition and arguments escaped, the brief in an emphasis",
        [&](FTextStream &t) { generateDocbookForMember(g, t, fd, true); },
        "            <section xml:id=\"a_8h_1f2\">\n"
-       "                <title>Bar&lt;int&gt; g (char c, Bar) const</title> <emphasis>Short "
-       "&amp; sweet.</emphasis>\n"
-       "                \n"
+       "                <title>Bar&lt;int&gt; g (char c, Bar) const</title>\n"
+       "                <para><emphasis>Short &amp; sweet.</emphasis></para>\n"
        "            </section>\n"},
       {"a typedef without anchor: links name its compound",
        [&](FTextStream &t) { generateDocbookForMember(td, t, cls, false); },
@@ -253,7 +262,7 @@ TEST_F(DocbookMembers, EntriesByKind)
       {"and its detailed entry has no xml:id",
        [&](FTextStream &t) { generateDocbookForMember(td, t, cls, true); },
        "            <section>\n"
-       "                <title>typedef Bar T</title> <emphasis></emphasis>\n"
+       "                <title>typedef Bar T</title>\n"
        "                \n<para>Docs. </para>\n\n"
        "            </section>\n"},
   });
@@ -298,24 +307,35 @@ TEST_F(DocbookMembers, SectionsAndGroupedMembers)
        [&](FTextStream &t) { generateDocbookSection(fd, t, nullptr, false); }, ""},
       {"in a file's list, members of a namespace are left out",
        [&](FTextStream &t) { generateDocbookSection(fd, t, &mixed, false); },
-       "        <simplesect>\n"
+       "        <section>\n"
        "            <title>Functions</title>\n" +
            entry("                        <para>int <link linkend=\"f_8h_1n2\">ff</link> (\n"
                  ")</para>\n") +
-           "        </simplesect>\n"},
+           "        </section>\n"},
       {"a file's list of namespace members only writes not even its heading",
        [&](FTextStream &t) { generateDocbookSection(fd, t, &nsOnly, false); }, ""},
-      {"undocumented public attributes in detailed mode: no simplesect, nothing",
-       [&](FTextStream &t) { generateDocbookSection(cls, t, &attribs, true); }, ""},
+      {"an undocumented class variable in detailed mode: its entry, as types and texts link there",
+       [&](FTextStream &t) { generateDocbookSection(cls, t, &attribs, true); },
+       "        <section>\n"
+       "            <title>Member Documentation</title>\n"
+       "            <section xml:id=\"classA_1p1\">\n"
+       "                <title></title>                \n"
+       "                <para>Definition at line 10 of file a.h</para>\n"
+       "                <para>The Documentation for this struct was generated from the "
+       "following file: </para>\n"
+       "                <para><itemizedlist><listitem><para>a.h</para></listitem>"
+       "</itemizedlist></para>\n"
+       "            </section>\n"
+       "        </section>\n"},
       {"a member group's header is escaped; its documentation is the description",
        [&](FTextStream &t)
        { generateDocbookSection(cls, t, &memberGroup, false, "A<B>", "Group & docs."); },
-       "        <simplesect>\n"
+       "        <section>\n"
        "            <title>A&lt;B&gt;</title>\n"
-       "      <description>\n<para>Group &amp; docs. </para>\n</description>\n" +
+       "\n<para>Group &amp; docs. </para>\n" +
            entry("                        <para>int <link linkend=\"classA_1m1\">m</link> (\n"
                  ")</para>\n") +
-           "        </simplesect>\n"},
+           "        </section>\n"},
       {"a grouped class member has no detailed entry in its class",
        [&](FTextStream &t) { generateDocbookSection(cls, t, &classMethods, true); }, ""},
       {"but in its group's file, on the group's id",
@@ -323,7 +343,7 @@ TEST_F(DocbookMembers, SectionsAndGroupedMembers)
        "        <section>\n"
        "            <title>Function Documentation</title>\n"
        "            <section xml:id=\"group__grp_1g1\">\n"
-       "                <title>int A::gf ()</title> <emphasis></emphasis>\n"
+       "                <title>int A::gf ()</title>\n"
        "                \n<para>Docs. </para>\n\n"
        "            </section>\n"
        "        </section>\n"},
@@ -349,44 +369,41 @@ TEST_F(DocbookMembers, NestedCompoundLists)
   checkRows({
       {"classes: an anonymous one is skipped",
        [&](FTextStream &t) { writeInnerClasses(&classes, t); },
-       "        <simplesect>\n"
+       "        <section>\n"
        "            <title> Classes </title>\n"
        "            <para>\n"
        "                <itemizedlist>\n"
        "                    <listitem>\n"
        "                        <para>struct <link linkend=\"classA\">A</link></para>\n" +
-           std::string(g_close) + "        </simplesect>\n"},
-      {"a list of an anonymous class only keeps its heading",
-       [&](FTextStream &t) { writeInnerClasses(&anonymousOnly, t); },
-       "        <simplesect>\n"
-       "            <title> Classes </title>\n"
-       "        </simplesect>\n"},
+           std::string(g_close) + "        </section>\n"},
+      {"a list of an anonymous class only: nothing, as a section holds more than its title",
+       [&](FTextStream &t) { writeInnerClasses(&anonymousOnly, t); }, ""},
       {"namespaces and files",
        [&](FTextStream &t)
        {
          writeInnerNamespaces(&namespaces, t);
          writeInnerFiles(&files, t);
        },
-       "        <simplesect>\n"
+       "        <section>\n"
        "            <title> Namespaces </title>\n" +
            entry("                        <para>struct <link linkend=\"namespaceN\">N</link>"
                  "</para>\n") +
-           "        </simplesect>\n"
-           "        <simplesect>\n"
+           "        </section>\n"
+           "        <section>\n"
            "            <title> Files </title>\n" +
            entry("                        <para>file <link linkend=\"f_8h\">f.h</link></para>\n") +
-           "        </simplesect>\n"},
+           "        </section>\n"},
       {"subgroups: the title before the list, the title escaped",
        [&](FTextStream &t) { writeInnerGroups(&groups, t); },
-       "    <simplesect>\n"
+       "    <section>\n"
        "        <title>Modules</title>\n"
-       "    </simplesect>\n"
        "    <para>\n"
        "        <itemizedlist>\n"
        "            <listitem><para><link linkend=\"group__sub\">sub &amp; co</link></para>"
        "</listitem>\n"
        "        </itemizedlist>\n"
-       "    </para>\n"},
+       "    </para>\n"
+       "    </section>\n"},
       {"null lists write nothing",
        [&](FTextStream &t)
        {

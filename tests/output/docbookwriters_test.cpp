@@ -129,19 +129,8 @@ TEST_F(DocbookWriters, SharedWritersAndSinks)
        "const <link linkend=\"classBar\">Bar</link>&lt;T&gt; &amp;"},
       {"template parameters: a default with markup, an escaped name",
        [&](FTextStream &t) { writeTemplateArgumentList(&al, t, nullptr, nullptr, 4); },
-       "    <templateparamlist>\n"
-       "      <param>\n"
-       "        <type>class</type>\n"
-       "        <declname>T</declname>\n"
-       "        <defname>T</defname>\n"
-       "        <defval>std::vector&lt;int&gt;</defval>\n"
-       "      </param>\n"
-       "      <param>\n"
-       "        <type>int</type>\n"
-       "        <declname>N&amp;M</declname>\n"
-       "        <defname>N&amp;M</defname>\n"
-       "      </param>\n"
-       "    </templateparamlist>\n"},
+       // DocBook has no element of its own for a template head
+       "    <para>template &lt;class T = std::vector&lt;int&gt;, int N&amp;M&gt;</para>\n"},
       {"a null template list writes nothing",
        [](FTextStream &t) { writeTemplateArgumentList(nullptr, t, nullptr, nullptr, 4); }, ""},
       {"a blank documentation text writes nothing",

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -85,6 +86,36 @@ inline std::string lintComplaints(const std::vector<std::string> &fragments)
   if (!runTool("xmllint --noout --nonet '" + file + "'", &text) && text.empty())
     text = "xmllint failed";
   return text;
+}
+
+/** What the DocBook 5.0 RELAX NG schema (Debian docbook5-xml) finds wrong in \a file (with its
+ *  inclusions made when \a xinclude is set), less the
+ *  links to ids of other files (a fragment links out of itself) and xmllint's verdict line;
+ *  empty for a file that keeps to the schema. */
+inline std::string docbookSchemaComplaints(const std::string &file, bool xinclude = false)
+{
+  const char schema[] = "/usr/share/xml/docbook/schema/rng/5.0/docbook.rng";
+  if (!std::filesystem::exists(schema)) return "no DocBook 5.0 schema: install docbook5-xml";
+  std::string text;
+  runTool(std::string("xmllint --noout --nonet ") + (xinclude ? "--xinclude " : "") + "--relaxng " +
+              schema + " '" + file + "'",
+          &text);
+  std::string rest;
+  size_t start = 0;
+  while (start < text.size())
+  {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    start = end + 1;
+    bool verdict =
+        line.size() > 9 && (line.ends_with(" validates") || line.ends_with(" fails to validate"));
+    if (!verdict &&
+        line.find("IDREF attribute linkend references an unknown ID") == std::string::npos &&
+        !line.empty())
+      rest += line + "\n";
+  }
+  return rest;
 }
 
 /** The embedded compound schema. */

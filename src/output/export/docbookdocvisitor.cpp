@@ -297,7 +297,11 @@ void DocbookDocVisitor::visit(DocURL *u)
 void DocbookDocVisitor::visit(DocLineBreak *)
 {
   if (m_hide) return;
-  m_t << "\n<literallayout>\n</literallayout>\n";
+  // a literal layout is a block: in an inline element or in preformatted text a line end stays
+  if (m_inlineStyles > 0 || m_insidePre)
+    m_t << "\n";
+  else
+    m_t << "\n<literallayout>\n</literallayout>\n";
 }
 
 void DocbookDocVisitor::visit(DocHorRuler *)
@@ -312,6 +316,21 @@ void DocbookDocVisitor::visit(DocStyleChange *s)
 {
   if (m_hide) return;
   bool on = s->enable();
+  switch (s->style())
+  {
+  case DocStyleChange::Bold:
+  case DocStyleChange::Italic:
+  case DocStyleChange::Code:
+  case DocStyleChange::Subscript:
+  case DocStyleChange::Superscript:
+    if (on)
+      m_inlineStyles++;
+    else if (m_inlineStyles > 0)
+      m_inlineStyles--;
+    break;
+  default:
+    break;
+  }
   switch (s->style())
   {
   case DocStyleChange::Bold:
@@ -350,15 +369,16 @@ void DocbookDocVisitor::visit(DocVerbatim *s)
   if (m_hide) return;
   switch (s->type())
   {
+  // inside preformatted text (a literal layout, which holds no listing) the code stands as it is
   case DocVerbatim::Code:
-    m_t << "<programlisting>";
+    if (!m_insidePre) m_t << "<programlisting>";
     highlight(m_langExt.data(), s->context(), s->text(), s->isExample(), s->exampleFile());
-    m_t << "</programlisting>";
+    if (!m_insidePre) m_t << "</programlisting>";
     break;
   case DocVerbatim::Verbatim:
-    m_t << "<programlisting><literallayout>";
+    if (!m_insidePre) m_t << "<programlisting>";
     filter(s->text());
-    m_t << "</literallayout></programlisting>";
+    if (!m_insidePre) m_t << "</programlisting>";
     break;
   case DocVerbatim::DocbookOnly:
     // the author's own markup for this output
@@ -411,7 +431,7 @@ void DocbookDocVisitor::visit(DocAnchor *anc)
 {
   if (m_hide) return;
   m_t << "<anchor";
-  idAttribute("id", anc->file(), anc->anchor(), true);
+  idAttribute("xml:id", anc->file(), anc->anchor(), true);
   m_t << "/>";
 }
 
@@ -491,15 +511,14 @@ void DocbookDocVisitor::visit(DocFormula *f)
 void DocbookDocVisitor::visit(DocIndexEntry *ie)
 {
   if (m_hide) return;
-  m_t << "<indexentry><primaryie>\n";
+  m_t << "<indexterm><primary>";
   filter(ie->entry());
-  m_t << "</primaryie><secondaryie></secondaryie></indexentry>\n";
+  m_t << "</primary></indexterm>";
 }
 
 void DocbookDocVisitor::visit(DocSimpleSectSep *)
 {
-  if (m_hide) return;
-  m_t << "<simplesect/>";
+  // the paragraphs of the section are separate elements already
 }
 
 void DocbookDocVisitor::visit(DocCite *cite)
@@ -538,53 +557,65 @@ void DocbookDocVisitor::visitPost(DocAutoListItem *)
   m_t << "</listitem>";
 }
 
-void DocbookDocVisitor::visitPre(DocPara *)
+namespace
+{
+/** Whether \a p stands directly in another paragraph (as the inherited paragraphs of a
+ *  copied description do); DocBook has no paragraph in a paragraph. */
+bool nestedParagraph(const DocPara *p)
+{
+  return p->parent() && p->parent()->kind() == DocNode::Kind_Para;
+}
+} // namespace
+
+void DocbookDocVisitor::visitPre(DocPara *p)
 {
   if (m_hide) return;
+  // a nested paragraph ends the one around it and is followed by its rest, as siblings
+  if (nestedParagraph(p)) m_t << "</para>";
   m_t << "\n<para>";
 }
 
-void DocbookDocVisitor::visitPost(DocPara *)
+void DocbookDocVisitor::visitPost(DocPara *p)
 {
   if (m_hide) return;
   m_t << "</para>\n";
+  if (nestedParagraph(p)) m_t << "<para>";
 }
 
 void DocbookDocVisitor::visitPre(DocRoot *) {}
 
 void DocbookDocVisitor::visitPost(DocRoot *) {}
 
+// A simple section stands inside a paragraph, where DocBook allows a list but no formal
+// paragraph of several paragraphs: it is a one-entry variable list, its heading the term.
 void DocbookDocVisitor::visitPre(DocSimpleSect *s)
 {
   if (m_hide) return;
+  m_t << "<variablelist><varlistentry><term>";
   QCString title = DocSimpleSect::typeTitle(s->type());
-  if (title.isNull())
+  if (!title.isNull())
   {
-    m_t << "<formalpara><title></title>\n";
-    return;
+    // escaped in preformatted text too: that is XML all the same
+    filter(title);
+    m_t << ": ";
   }
-  m_t << "<formalpara><title>";
-  // escaped in preformatted text too: that is XML all the same
-  filter(title);
-  m_t << ": </title>\n";
+  // a section's own title (a user section's) ends the term when it is visited
+  if (s->title() == nullptr) m_t << "</term><listitem>\n";
 }
 
-void DocbookDocVisitor::visitPost(DocSimpleSect *)
+void DocbookDocVisitor::visitPost(DocSimpleSect *s)
 {
   if (m_hide) return;
-  m_t << "</formalpara>\n";
+  if (s->children().isEmpty()) m_t << "<para/>"; // a list item holds a block
+  m_t << "</listitem></varlistentry></variablelist>\n";
 }
 
-void DocbookDocVisitor::visitPre(DocTitle *)
-{
-  if (m_hide) return;
-  m_t << "<title>";
-}
+void DocbookDocVisitor::visitPre(DocTitle *) {}
 
 void DocbookDocVisitor::visitPost(DocTitle *)
 {
   if (m_hide) return;
-  m_t << "</title>";
+  m_t << "</term><listitem>\n";
 }
 
 void DocbookDocVisitor::visitPre(DocSimpleList *)
@@ -706,16 +737,29 @@ void DocbookDocVisitor::visitPost(DocHtmlDescData *)
 void DocbookDocVisitor::visitPre(DocHtmlTable *t)
 {
   if (m_hide) return;
+  if (t->children().isEmpty())
+  {
+    // a table body holds a row: a table without rows leaves its caption as text
+    if (DocHtmlCaption *c = t->caption())
+      for (DocNode *n : c->children())
+        n->accept(this);
+    return;
+  }
   m_t << "<table frame=\"all\">\n";
-  m_t << "    <title></title>\n";
+  // a table's caption is its title, before the rows (its own visit after them writes nothing)
+  m_t << "    <title>";
+  if (DocHtmlCaption *c = t->caption())
+    for (DocNode *n : c->children())
+      n->accept(this);
+  m_t << "</title>\n";
   m_t << "    <tgroup cols=\"" << t->numColumns()
       << "\" align=\"left\" colsep=\"1\" rowsep=\"1\">\n";
   m_t << "    <tbody>\n";
 }
 
-void DocbookDocVisitor::visitPost(DocHtmlTable *)
+void DocbookDocVisitor::visitPost(DocHtmlTable *t)
 {
-  if (m_hide) return;
+  if (m_hide || t->children().isEmpty()) return;
   m_t << "    </tbody>\n";
   m_t << "    </tgroup>\n";
   m_t << "</table>\n";
@@ -747,14 +791,13 @@ void DocbookDocVisitor::visitPost(DocHtmlCell *)
 
 void DocbookDocVisitor::visitPre(DocHtmlCaption *)
 {
-  if (m_hide) return;
-  m_t << "<caption>";
+  pushEnabled();
+  m_hide = true;
 }
 
 void DocbookDocVisitor::visitPost(DocHtmlCaption *)
 {
-  if (m_hide) return;
-  m_t << "</caption>\n";
+  popEnabled();
 }
 
 void DocbookDocVisitor::visitPre(DocInternal *) {}
@@ -778,13 +821,13 @@ void DocbookDocVisitor::visitPost(DocHRef *)
 void DocbookDocVisitor::visitPre(DocHtmlHeader *)
 {
   if (m_hide) return;
-  m_t << "<formalpara><title>";
+  m_t << "<bridgehead>";
 }
 
 void DocbookDocVisitor::visitPost(DocHtmlHeader *)
 {
   if (m_hide) return;
-  m_t << "</title></formalpara>\n";
+  m_t << "</bridgehead>\n";
 }
 
 void DocbookDocVisitor::visitPre(DocImage *img)
@@ -906,8 +949,6 @@ void DocbookDocVisitor::visitPost(DocSecRefList *)
 void DocbookDocVisitor::startParamTable(const char *title)
 {
   m_t << "\n";
-  m_t << "                <formalpara>\n";
-  m_t << "                    <title/>\n";
   m_t << "                    <table frame=\"all\">\n";
   m_t << "                        <title>" << title << "</title>\n";
   m_t << "                        <tgroup cols=\"2\" align=\"left\" colsep=\"1\" rowsep=\"1\">\n";
@@ -951,7 +992,6 @@ void DocbookDocVisitor::visitPost(DocParamSect *s)
   m_t << "                        </tbody>\n";
   m_t << "                        </tgroup>\n";
   m_t << "                    </table>\n";
-  m_t << "                </formalpara>\n";
   m_t << "                ";
 }
 
@@ -985,10 +1025,11 @@ void DocbookDocVisitor::visitPost(DocParamList *)
   m_t << "                            </row>\n";
 }
 
+// Stands inside a paragraph, as a simple section does: a one-entry variable list too.
 void DocbookDocVisitor::visitPre(DocXRefItem *x)
 {
   if (m_hide) return;
-  m_t << "<para>";
+  m_t << "<variablelist><varlistentry><term>";
   bool link = !x->file().isEmpty();
   if (link)
   {
@@ -998,13 +1039,14 @@ void DocbookDocVisitor::visitPre(DocXRefItem *x)
   }
   filter(x->title());
   if (link) m_t << "</link>";
-  m_t << " ";
+  m_t << "</term><listitem>";
 }
 
-void DocbookDocVisitor::visitPost(DocXRefItem *)
+void DocbookDocVisitor::visitPost(DocXRefItem *x)
 {
   if (m_hide) return;
-  m_t << "</para>";
+  if (x->children().isEmpty()) m_t << "<para/>";
+  m_t << "</listitem></varlistentry></variablelist>";
 }
 
 void DocbookDocVisitor::visitPre(DocInternalRef *ref)

@@ -66,6 +66,7 @@ private:
   FTextStream &m_t;
   CodeOutputInterface &m_ci;
   bool m_insidePre = false;
+  int m_inlineStyles = 0; // inline style elements open around the text being written
   bool m_hide = false;
   std::vector<bool> m_enabled;
   QCString m_langExt;

@@ -28,6 +28,7 @@
 #include "xmltext.h"
 
 #include <cstdlib>
+#include <functional>
 
 namespace docbookexport
 {
@@ -68,19 +69,32 @@ void docBlock(FTextStream &t, Definition *d, bool brief)
     writeDocbookDocBlock(t, d->docFile(), d->docLine(), d, nullptr, d->documentation());
 }
 
+QCString docText(Definition *d, bool brief)
+{
+  if (brief)
+    return docbookDocBlock(d->briefFile(), d->briefLine(), d, nullptr, d->briefDescription());
+  return docbookDocBlock(d->docFile(), d->docLine(), d, nullptr, d->documentation());
+}
+
+/** Nothing for a description that writes nothing (commands only), as a section holds more
+ *  than its title. */
 void briefSection(FTextStream &t, Definition *d)
 {
-  t << "    <simplesect>" << endl;
+  QCString text = docText(d, true);
+  if (text.isEmpty()) return;
+  t << "    <section>" << endl;
   t << "        <title>Brief Description</title>" << endl;
-  docBlock(t, d, true);
-  t << "    </simplesect>" << endl;
+  t << text;
+  t << "    </section>" << endl;
 }
 
 void detailedSection(FTextStream &t, Definition *d, bool definitionLines)
 {
-  t << "        <simplesect>" << endl;
+  QCString text = docText(d, false);
+  if (text.isEmpty() && !definitionLines) return;
+  t << "        <section>" << endl;
   t << "            <title>Detailed Description</title>" << endl;
-  docBlock(t, d, false);
+  t << text;
   if (definitionLines)
   {
     QCString file = stripPath(d->getDefFileName());
@@ -94,27 +108,34 @@ void detailedSection(FTextStream &t, Definition *d, bool definitionLines)
     writeXMLText(t, file);
     t << "</para></listitem></itemizedlist></para>" << endl;
   }
-  t << "        </simplesect>" << endl;
+  t << "        </section>" << endl;
 }
 
 /** Brief and detailed description in one section, then \a location with \a path. */
 void combinedSection(FTextStream &t, Definition *d, const char *location, const QCString &path)
 {
-  t << "    <simplesect>" << endl;
+  t << "    <section>" << endl;
   t << "        <title>Detailed Description</title>" << endl;
   docBlock(t, d, true);
   docBlock(t, d, false);
   t << "    <para>" << location;
   writeXMLText(t, path);
   t << "</para>" << endl;
-  t << "    </simplesect>" << endl;
+  t << "    </section>" << endl;
 }
 
-void memberGroupSections(FTextStream &t, Definition *d, MemberGroupSDict *mgd)
+/** The member groups of \a d: in summary mode each under its header with its documentation;
+ *  in detailed mode the entries that the summary links to. */
+void memberGroupSections(FTextStream &t, Definition *d, MemberGroupSDict *mgd, bool detailed)
 {
   if (mgd == nullptr) return;
   for (MemberGroup *mg : *mgd)
-    generateDocbookSection(d, t, mg->members(), false, mg->header(), mg->documentation());
+  {
+    if (detailed)
+      generateDocbookSection(d, t, mg->members(), true);
+    else
+      generateDocbookSection(d, t, mg->members(), false, mg->header(), mg->documentation());
+  }
 }
 
 /** The member lists of \a d that its files show: for a class those that are no detailed
@@ -152,6 +173,14 @@ void writeIncludeParagraph(FTextStream &t, ClassDef *cd)
   if (link) t << "</link>";
   t << "</programlisting>" << endl;
   t << "</para>" << endl;
+}
+
+/** Ends the file's section; with an empty paragraph first when nothing followed its title
+ *  (written up to \a afterTitle), as a section holds more than its title. */
+void sectionEnd(FTextStream &t, const QFile &f, long long afterTitle)
+{
+  if (f.at() == afterTitle) t << "    <para/>" << endl;
+  t << "</section>" << endl;
 }
 
 void sectionStart(FTextStream &t, const char *element, const QCString *id)
@@ -201,20 +230,23 @@ void generateDocbookForClass(ClassDef *cd, FTextStream &ti)
   t << "<title>";
   writeXMLText(t, cd->name() + " " + cd->compoundTypeString() + " Reference");
   t << "</title>" << endl;
+  long long afterTitle = f.at();
   writeIncludeParagraph(t, cd);
-  writeInnerClasses(cd->getClassSDict(), t);
+  // a paragraph, so before the first section
   writeTemplateList(cd, t);
-  memberGroupSections(t, cd, cd->getMemberGroupSDict());
+  writeInnerClasses(cd->getClassSDict(), t);
+  memberGroupSections(t, cd, cd->getMemberGroupSDict(), false);
   memberSections(t, cd, cd->getMemberLists(), true, false);
   if (!cd->briefDescription().isEmpty()) briefSection(t, cd);
   if (!cd->documentation().isEmpty()) detailedSection(t, cd, true);
+  memberGroupSections(t, cd, cd->getMemberGroupSDict(), true);
   memberSections(t, cd, cd->getMemberLists(), true, true);
-  t << "</section>" << endl;
+  sectionEnd(t, f, afterTitle);
 }
 
 void generateDocbookForNamespace(NamespaceDef *nd, FTextStream &ti)
 {
-  if (nd->isReference() || nd->isHidden()) return;
+  if (!hasDocbookFile(nd)) return;
   QCString base = nd->getOutputFileBase();
   QFile f;
   if (!openCompoundFile(f, outputFileName(base))) return;
@@ -224,14 +256,16 @@ void generateDocbookForNamespace(NamespaceDef *nd, FTextStream &ti)
   t << "<title>";
   writeXMLText(t, nd->name());
   t << "</title>" << endl;
+  long long afterTitle = f.at();
   writeInnerClasses(nd->getClassSDict(), t);
   writeInnerNamespaces(nd->getNamespaceSDict(), t);
-  memberGroupSections(t, nd, nd->getMemberGroupSDict());
+  memberGroupSections(t, nd, nd->getMemberGroupSDict(), false);
   memberSections(t, nd, nd->getMemberLists(), false, false);
   if (!nd->briefDescription().isEmpty()) briefSection(t, nd);
   if (!nd->documentation().isEmpty()) detailedSection(t, nd, true);
+  memberGroupSections(t, nd, nd->getMemberGroupSDict(), true);
   memberSections(t, nd, nd->getMemberLists(), false, true);
-  t << "</section>" << endl;
+  sectionEnd(t, f, afterTitle);
 }
 
 void generateDocbookForFile(FileDef *fd, FTextStream &ti)
@@ -246,6 +280,7 @@ void generateDocbookForFile(FileDef *fd, FTextStream &ti)
   t << "    <title>";
   writeXMLText(t, fd->name() + " File Reference");
   t << "</title>" << endl;
+  long long afterTitle = f.at();
   if (IncludeInfoList *includes = fd->includeFileList())
   {
     for (IncludeInfo *ii : *includes)
@@ -257,11 +292,12 @@ void generateDocbookForFile(FileDef *fd, FTextStream &ti)
   }
   if (fd->getClassSDict()) writeInnerClasses(fd->getClassSDict(), t);
   if (fd->getNamespaceSDict()) writeInnerNamespaces(fd->getNamespaceSDict(), t);
-  memberGroupSections(t, fd, fd->getMemberGroupSDict());
+  memberGroupSections(t, fd, fd->getMemberGroupSDict(), false);
   memberSections(t, fd, fd->getMemberLists(), false, false);
   combinedSection(t, fd, "Definition in file ", fd->getDefFileName());
+  memberGroupSections(t, fd, fd->getMemberGroupSDict(), true);
   memberSections(t, fd, fd->getMemberLists(), false, true);
-  t << "</section>" << endl;
+  sectionEnd(t, f, afterTitle);
 }
 
 void generateDocbookForGroup(GroupDef *gd, FTextStream &ti)
@@ -276,6 +312,7 @@ void generateDocbookForGroup(GroupDef *gd, FTextStream &ti)
   t << "    <title>";
   writeXMLText(t, gd->groupTitle());
   t << "</title>" << endl;
+  long long afterTitle = f.at();
   if (!gd->briefDescription().isEmpty()) briefSection(t, gd);
   if (!gd->documentation().isEmpty()) detailedSection(t, gd, false);
   writeInnerFiles(gd->getFiles(), t);
@@ -283,11 +320,12 @@ void generateDocbookForGroup(GroupDef *gd, FTextStream &ti)
   writeInnerNamespaces(gd->getNamespaces(), t);
   writeInnerPages(gd->getPages(), t, base);
   writeInnerGroups(gd->getSubGroups(), t);
-  memberGroupSections(t, gd, gd->getMemberGroupSDict());
+  memberGroupSections(t, gd, gd->getMemberGroupSDict(), false);
   memberSections(t, gd, gd->getMemberLists(), false, false);
+  memberGroupSections(t, gd, gd->getMemberGroupSDict(), true);
   memberSections(t, gd, gd->getMemberLists(), false, true);
   writeInnerGroupFiles(gd->getSubGroups(), t, base);
-  t << "</section>" << endl;
+  sectionEnd(t, f, afterTitle);
 }
 
 void generateDocbookForDir(DirDef *dd, FTextStream &ti)
@@ -302,10 +340,11 @@ void generateDocbookForDir(DirDef *dd, FTextStream &ti)
   t << "    <title>";
   writeXMLText(t, dd->displayName() + " Directory Reference");
   t << "</title>" << endl;
+  long long afterTitle = f.at();
   writeInnerDirs(&dd->subDirs(), t);
   writeInnerFiles(dd->getFiles(), t);
   combinedSection(t, dd, "Directory location is ", dd->name());
-  t << "</section>" << endl;
+  sectionEnd(t, f, afterTitle);
 }
 
 void generateDocbookForPage(PageDef *pd, FTextStream &ti, bool isExample)
@@ -316,13 +355,15 @@ void generateDocbookForPage(PageDef *pd, FTextStream &ti, bool isExample)
   if (!openCompoundFile(f, outputFileName(name))) return;
   // a grouped page stands in its group's file, a sub-page in its parent's
   bool topLevel = !pd->hasParentPage() && pd->getGroupDef() == nullptr;
+  // an example stands in the book's chapter of examples, so it is a section of its own
+  bool chapter = topLevel && !isExample;
   FTextStream t(&f);
-  if (topLevel)
-  {
-    includeLine(ti, name);
-    // links to the page name its output file base; the chapter carries it as its id
+  if (topLevel) includeLine(ti, name);
+  // links to a top-level page name its output file base; its chapter or section carries it
+  if (chapter)
     writeDocbookHeaderMainpage(t, pd->getOutputFileBase());
-  }
+  else if (topLevel)
+    writeDocbookHeader_ID(t, pd->getOutputFileBase());
   else
     writeDocbookHeader_ID(t, name + "_1" + name);
 
@@ -332,9 +373,13 @@ void generateDocbookForPage(PageDef *pd, FTextStream &ti, bool isExample)
   t << "</title>" << endl;
   QCString text = pd->documentation();
   if (isExample) text += "\n\\include " + pd->name();
-  writeDocbookDocBlock(t, pd->docFile(), pd->docLine(), pd, nullptr, text);
+  QCString doc = docbookDocBlock(pd->docFile(), pd->docLine(), pd, nullptr, text);
+  t << doc;
+  // a chapter or section holds more than its title, also for a page without text
+  bool subPages = pd->getSubPages() && pd->getSubPages()->count() > 0;
+  if (!subPages && doc.isEmpty()) t << "    <para/>" << endl;
   writeInnerPages(pd->getSubPages(), t, name);
-  t << (topLevel ? "</chapter>" : "</section>") << endl;
+  t << (chapter ? "</chapter>" : "</section>") << endl;
 }
 
 } // namespace docbookexport
@@ -352,14 +397,19 @@ struct XmlOutputFlag
   XmlOutputFlag &operator=(const XmlOutputFlag &) = delete;
 };
 
-void chapterStart(FTextStream &t, const char *title)
+/** A chapter titled \a title around the include lines that \a write makes; no chapter when it
+ *  makes none (every compound skipped), as a chapter holds more than its title. */
+void chapter(FTextStream &t, const char *title, const std::function<void(FTextStream &)> &write)
 {
+  QGString lines;
+  {
+    FTextStream ct(&lines);
+    write(ct);
+  }
+  if (lines.length() == 0) return;
   t << "    <chapter>" << endl;
   t << "        <title>" << title << "</title>" << endl;
-}
-
-void chapterEnd(FTextStream &t)
-{
+  t << lines.data();
   t << "    </chapter>" << endl;
 }
 } // namespace
@@ -418,13 +468,15 @@ void generateDocbook()
 
   if (Quorvex::namespaceSDict && !Quorvex::namespaceSDict->isEmpty())
   {
-    chapterStart(t, "Namespace Documentation");
-    for (NamespaceDef *nd : *Quorvex::namespaceSDict)
-    {
-      msg("Generating Docbook output for namespace %s\n", nd->name().data());
-      generateDocbookForNamespace(nd, t);
-    }
-    chapterEnd(t);
+    chapter(t, "Namespace Documentation",
+            [&](FTextStream &ct)
+            {
+              for (NamespaceDef *nd : *Quorvex::namespaceSDict)
+              {
+                msg("Generating Docbook output for namespace %s\n", nd->name().data());
+                generateDocbookForNamespace(nd, ct);
+              }
+            });
   }
 
   if (Quorvex::mainPage)
@@ -444,57 +496,67 @@ void generateDocbook()
 
   if (Quorvex::groupSDict && !Quorvex::groupSDict->isEmpty())
   {
-    chapterStart(t, "Module Documentation");
-    for (GroupDef *gd : *Quorvex::groupSDict)
-    {
-      msg("Generating Docbook output for group %s\n", gd->name().data());
-      generateDocbookForGroup(gd, t);
-    }
-    chapterEnd(t);
+    chapter(t, "Module Documentation",
+            [&](FTextStream &ct)
+            {
+              for (GroupDef *gd : *Quorvex::groupSDict)
+              {
+                msg("Generating Docbook output for group %s\n", gd->name().data());
+                generateDocbookForGroup(gd, ct);
+              }
+            });
   }
 
   if (Quorvex::classSDict && !Quorvex::classSDict->isEmpty())
   {
-    chapterStart(t, "Class Documentation");
-    for (ClassDef *cd : *Quorvex::classSDict)
-      generateDocbookForClass(cd, t);
-    chapterEnd(t);
+    chapter(t, "Class Documentation",
+            [&](FTextStream &ct)
+            {
+              for (ClassDef *cd : *Quorvex::classSDict)
+                generateDocbookForClass(cd, ct);
+            });
   }
 
   if (Quorvex::inputNameList && !Quorvex::inputNameList->isEmpty())
   {
-    chapterStart(t, "File Documentation");
-    for (FileName *fn : *Quorvex::inputNameList)
-    {
-      for (FileDef *fd : *fn)
-      {
-        msg("Generating Docbook output for file %s\n", fd->name().data());
-        generateDocbookForFile(fd, t);
-      }
-    }
-    chapterEnd(t);
+    chapter(t, "File Documentation",
+            [&](FTextStream &ct)
+            {
+              for (FileName *fn : *Quorvex::inputNameList)
+              {
+                for (FileDef *fd : *fn)
+                {
+                  msg("Generating Docbook output for file %s\n", fd->name().data());
+                  generateDocbookForFile(fd, ct);
+                }
+              }
+            });
   }
 
   if (Quorvex::directories && !Quorvex::directories->isEmpty())
   {
-    chapterStart(t, "Directory Documentation");
-    for (DirDef *dd : *Quorvex::directories)
-    {
-      msg("Generate Docbook output for dir %s\n", dd->name().data());
-      generateDocbookForDir(dd, t);
-    }
-    chapterEnd(t);
+    chapter(t, "Directory Documentation",
+            [&](FTextStream &ct)
+            {
+              for (DirDef *dd : *Quorvex::directories)
+              {
+                msg("Generate Docbook output for dir %s\n", dd->name().data());
+                generateDocbookForDir(dd, ct);
+              }
+            });
   }
 
   if (Quorvex::exampleSDict && !Quorvex::exampleSDict->isEmpty())
   {
-    chapterStart(t, "Example Documentation");
-    for (PageDef *pd : *Quorvex::exampleSDict)
-    {
-      msg("Generating Docbook output for example %s\n", pd->name().data());
-      generateDocbookForPage(pd, t, true);
-    }
-    chapterEnd(t);
+    chapter(t, "Example Documentation",
+            [&](FTextStream &ct)
+            {
+              for (PageDef *pd : *Quorvex::exampleSDict)
+              {
+                msg("Generating Docbook output for example %s\n", pd->name().data());
+                generateDocbookForPage(pd, ct, true);
+              }
+            });
   }
 
   t << "</book>" << endl;

@@ -1,6 +1,7 @@
 // The member entries, member sections and lists of nested compounds of the DocBook export.
 
 #include <string>
+#include <vector>
 
 #include "arguments.h"
 #include "classdef.h"
@@ -76,12 +77,29 @@ bool documentedIn(MemberDef *md, Definition *def)
   return def->definitionType() != Definition::TypeGroup;
 }
 
+/** Whether \a md gets entries: a kind that has a declaration to show, not hidden. */
+bool hasEntries(const MemberDef *md)
+{
+  if (md->isHidden()) return false;
+  switch (md->memberType())
+  {
+  case MemberType_Enumeration:
+  case MemberType_Define:
+  case MemberType_Variable:
+  case MemberType_Typedef:
+  case MemberType_Function:
+    return true;
+  default:
+    return false;
+  }
+}
+
 void writeDeclaration(MemberDef *md, FTextStream &t, Definition *def)
 {
   t << "            <para>" << endl;
   t << "                <itemizedlist>" << endl;
   t << "                    <listitem>" << endl;
-  bool para = true;
+  bool brief = false; // the brief description follows the entry's paragraph
   switch (md->memberType())
   {
   case MemberType_Enumeration:
@@ -119,24 +137,14 @@ void writeDeclaration(MemberDef *md, FTextStream &t, Definition *def)
       t << " ";
       linkified(t, md, def, md->initializer());
     }
-    if (!md->briefDescription().isEmpty())
-    {
-      t << "<para><emphasis>";
-      writeXMLText(t, md->briefDescription());
-      t << "</emphasis></para>" << endl;
-    }
+    brief = true;
     break;
   case MemberType_Variable:
     if (md->getClassDef())
     {
       t << "                        <para>";
       writeXMLText(t, md->declaration());
-      if (!md->briefDescription().isEmpty())
-      {
-        t << "<para><emphasis>";
-        writeXMLText(t, md->briefDescription());
-        t << "</emphasis></para>";
-      }
+      brief = true;
     }
     else
     {
@@ -183,10 +191,15 @@ void writeDeclaration(MemberDef *md, FTextStream &t, Definition *def)
     break;
   }
   default:
-    para = false;
     break;
   }
-  if (para) t << "</para>" << endl;
+  t << "</para>" << endl;
+  if (brief && !md->briefDescription().isEmpty())
+  {
+    t << "                        <para><emphasis>";
+    writeXMLText(t, md->briefDescription());
+    t << "</emphasis></para>" << endl;
+  }
   t << "                    </listitem>" << endl;
   t << "                </itemizedlist>" << endl;
   t << "            </para>" << endl;
@@ -250,12 +263,24 @@ void writeTitledEntry(FTextStream &t, MemberDef *md, Definition *def, const QCSt
   openSection(t, md, def);
   t << "                <title>";
   writeXMLText(t, title);
-  t << "</title> <emphasis>";
-  writeXMLText(t, md->briefDescription());
-  t << "</emphasis>" << endl;
-  t << "                ";
-  docBlock(t, md);
-  t << endl;
+  t << "</title>" << endl;
+  bool text = false;
+  if (!md->briefDescription().isEmpty())
+  {
+    t << "                <para><emphasis>";
+    writeXMLText(t, md->briefDescription());
+    t << "</emphasis></para>" << endl;
+    text = true;
+  }
+  QCString doc =
+      docbookDocBlock(md->docFile(), md->docLine(), md->getOuterScope(), md, md->documentation());
+  if (!doc.isEmpty())
+  {
+    t << "                " << doc << endl;
+    text = true;
+  }
+  // a section holds at least one block, and links name undocumented members too
+  if (!text) t << "                <para/>" << endl;
   closeSection(t);
 }
 
@@ -272,9 +297,9 @@ void writeEnumeration(FTextStream &t, MemberDef *md, Definition *def)
   // an empty variablelist would be no DocBook; without values the entry is title and text
   if (values && values->count() > 0)
   {
-    t << "               <formalpara>" << endl;
-    t << "                    <title>Enumerator:</title>" << endl;
+    // a titled list: a formal paragraph holds one paragraph, no list
     t << "                    <variablelist>" << endl;
+    t << "                    <title>Enumerator:</title>" << endl;
     for (MemberDef *v : *values)
     {
       t << "                        <varlistentry";
@@ -296,7 +321,6 @@ void writeEnumeration(FTextStream &t, MemberDef *md, Definition *def)
       t << "                        </varlistentry>" << endl;
     }
     t << "                     </variablelist>" << endl;
-    t << "                </formalpara>" << endl;
     t << "                <para>";
     definedAt(t, md);
     t << endl;
@@ -340,8 +364,7 @@ void writeDetailed(MemberDef *md, FTextStream &t, Definition *def)
     break;
   }
   case MemberType_Define:
-    // a define with a brief description only is linked from its summary entry too
-    if (md->documentation().isEmpty() && md->briefDescription().isEmpty()) break;
+    // every define's summary entry links here, documented or not
     openSection(t, md, def);
     writeDefinitionNotes(t, md, "define");
     closeSection(t);
@@ -349,10 +372,10 @@ void writeDetailed(MemberDef *md, FTextStream &t, Definition *def)
   case MemberType_Variable:
     if (md->getClassDef())
     {
-      if (md->documentation().isEmpty()) break;
-      t << "            <simplesect>" << endl;
+      // types and texts link to a class's variables, documented or not
+      openSection(t, md, def);
       writeDefinitionNotes(t, md, "struct");
-      t << "            </simplesect>" << endl;
+      closeSection(t);
     }
     else
     {
@@ -367,57 +390,42 @@ void writeDetailed(MemberDef *md, FTextStream &t, Definition *def)
 // ---------------------------------------------------------------------------------------------
 // list titles
 
-enum class Wrapper
-{
-  None,
-  SectionIfDocumented,
-  SectionAlways,
-  SimplesectIfDocumented,
-};
-
 struct ListTitles
 {
   MemberListType type;
   const char *summary;
-  const char *detailed;
-  Wrapper wrapper;
+  const char *detailed; // the title of the section around the detailed entries
 };
 
 const ListTitles g_listTitles[] = {
-    {MemberListType_decDefineMembers, "Defines", "Define Documentation",
-     Wrapper::SectionIfDocumented},
-    {MemberListType_decTypedefMembers, "Typedefs", "Typedef Documentation", Wrapper::SectionAlways},
-    {MemberListType_decEnumMembers, "Enumerations", "Enumeration Type documentation",
-     Wrapper::SectionAlways},
-    {MemberListType_decFuncMembers, "Functions", "Function Documentation", Wrapper::SectionAlways},
-    {MemberListType_decVarMembers, "Variables", "Variable Documentation", Wrapper::SectionAlways},
-    {MemberListType_pubAttribs, "Public Attributes", "Member Documentation",
-     Wrapper::SimplesectIfDocumented},
-    {MemberListType_proAttribs, "Protected Attributes", "Member Documentation",
-     Wrapper::SimplesectIfDocumented},
-    {MemberListType_priAttribs, "Private Attributes", "Member Documentation",
-     Wrapper::SimplesectIfDocumented},
+    {MemberListType_decDefineMembers, "Defines", "Define Documentation"},
+    {MemberListType_decTypedefMembers, "Typedefs", "Typedef Documentation"},
+    {MemberListType_decEnumMembers, "Enumerations", "Enumeration Type documentation"},
+    {MemberListType_decFuncMembers, "Functions", "Function Documentation"},
+    {MemberListType_decVarMembers, "Variables", "Variable Documentation"},
+    {MemberListType_pubAttribs, "Public Attributes", "Member Documentation"},
+    {MemberListType_proAttribs, "Protected Attributes", "Member Documentation"},
+    {MemberListType_priAttribs, "Private Attributes", "Member Documentation"},
 };
 
 ListTitles titlesOf(MemberListType type)
 {
   for (const ListTitles &l : g_listTitles)
     if (l.type == type) return l;
-  return {type, "", "", Wrapper::None};
+  return {type, "", nullptr};
 }
 
-/** Begins a titled list of links, or nothing for an empty list. */
-void startTitledList(FTextStream &t, bool empty, const char *title)
+/** One element of a titled list: the word before the link, the linked base and the text. */
+struct ListEntry
 {
-  if (empty) return;
-  t << "        <simplesect>" << endl;
-  t << "            <title> " << title << " </title>" << endl;
-}
+  const char *word;
+  QCString base;
+  QCString text;
+};
 
-void endTitledList(FTextStream &t, bool empty)
-{
-  if (!empty) t << "        </simplesect>" << endl;
-}
+/** A titled list of links in a section of its own; nothing when no element is written, as a
+ *  section holds more than its title. */
+void titledList(FTextStream &t, const char *title, const std::vector<ListEntry> &entries);
 
 /** One element of a titled list: \a word and a link to \a base with the text \a text, in an
  *  itemized list of its own. */
@@ -436,6 +444,16 @@ void titledListEntry(FTextStream &t, const char *word, const QCString &base, con
   t << "            </para>" << endl;
 }
 
+void titledList(FTextStream &t, const char *title, const std::vector<ListEntry> &entries)
+{
+  if (entries.empty()) return;
+  t << "        <section>" << endl;
+  t << "            <title> " << title << " </title>" << endl;
+  for (const ListEntry &e : entries)
+    titledListEntry(t, e.word, e.base, e.text);
+  t << "        </section>" << endl;
+}
+
 void xinclude(FTextStream &t, const char *holder, const QCString &base)
 {
   t << "<xi:include href=\"";
@@ -449,7 +467,7 @@ void xinclude(FTextStream &t, const char *holder, const QCString &base)
 
 void generateDocbookForMember(MemberDef *md, FTextStream &t, Definition *def, bool detailed)
 {
-  if (md->memberType() == MemberType_EnumValue || md->isHidden()) return;
+  if (!hasEntries(md)) return;
   if (!detailed)
     writeDeclaration(md, t, def);
   else if (documentedIn(md, def))
@@ -461,60 +479,37 @@ void generateDocbookSection(Definition *d, FTextStream &t, MemberList *ml, bool 
 {
   if (ml == nullptr) return;
   bool isFile = d->definitionType() == Definition::TypeFile;
-  auto written = [&](MemberDef *md) { return !(isFile && md->getNamespaceDef()); };
-  int count = 0;
-  int documented = 0;
-  for (MemberDef *md : *ml)
+  // a section is written only around entries, as it holds more than its title
+  auto written = [&](MemberDef *md)
   {
+    if (isFile && md->getNamespaceDef()) return false;
+    return hasEntries(md) && (!detailed || documentedIn(md, d));
+  };
+  int count = 0;
+  for (MemberDef *md : *ml)
     if (written(md)) count++;
-    if (!md->documentation().isEmpty()) documented++;
-  }
   if (count == 0) return;
 
   ListTitles titles = titlesOf(ml->listType());
-  const char *wrapper = nullptr; // the element around the list, when one is written
-  if (detailed)
+  // every titled part of a compound is a section: the member entries that follow are
+  // sections too, and DocBook allows no section after a simple section
+  bool wrapped = !detailed || titles.detailed;
+  if (wrapped)
   {
-    switch (titles.wrapper)
-    {
-    case Wrapper::None:
-      break;
-    case Wrapper::SectionIfDocumented:
-      if (documented > 0) wrapper = "section";
-      break;
-    case Wrapper::SectionAlways:
-      wrapper = "section";
-      break;
-    case Wrapper::SimplesectIfDocumented:
-      if (documented > 0) wrapper = "simplesect";
-      break;
-    }
-    if (wrapper)
-    {
-      t << "        <" << wrapper << ">" << endl;
-      t << "            <title>" << titles.detailed << "</title>" << endl;
-    }
-  }
-  else
-  {
-    wrapper = "simplesect";
-    t << "        <simplesect>" << endl;
+    t << "        <section>" << endl;
     t << "            <title>";
-    if (header)
+    if (detailed)
+      t << titles.detailed;
+    else if (header)
       writeXMLText(t, header);
     else
       t << titles.summary;
     t << "</title>" << endl;
   }
-  if (documentation)
-  {
-    t << "      <description>";
-    writeDocbookDocBlock(t, d->docFile(), d->docLine(), d, nullptr, documentation);
-    t << "</description>" << endl;
-  }
+  if (documentation) writeDocbookDocBlock(t, d->docFile(), d->docLine(), d, nullptr, documentation);
   for (MemberDef *md : *ml)
     if (written(md)) generateDocbookForMember(md, t, d, detailed);
-  if (wrapper) t << "        </" << wrapper << ">" << endl;
+  if (wrapped) t << "        </section>" << endl;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -523,51 +518,46 @@ void generateDocbookSection(Definition *d, FTextStream &t, MemberList *ml, bool 
 void writeInnerClasses(const ClassSDict *cl, FTextStream &t)
 {
   if (cl == nullptr) return;
-  bool empty = cl->count() == 0;
-  startTitledList(t, empty, "Classes");
+  std::vector<ListEntry> entries;
   for (ClassDef *cd : *cl)
     if (!cd->isHidden() && cd->name().find('@') == -1)
-      titledListEntry(t, "struct", classOutputFileBase(cd), cd->name());
-  endTitledList(t, empty);
+      entries.push_back({"struct", classOutputFileBase(cd), cd->name()});
+  titledList(t, "Classes", entries);
 }
 
 void writeInnerNamespaces(const NamespaceSDict *nl, FTextStream &t)
 {
   if (nl == nullptr) return;
-  bool empty = nl->count() == 0;
-  startTitledList(t, empty, "Namespaces");
+  std::vector<ListEntry> entries;
   for (NamespaceDef *nd : *nl)
-    if (!nd->isHidden() && nd->name().find('@') == -1)
-      titledListEntry(t, "struct", nd->getOutputFileBase(), nd->name());
-  endTitledList(t, empty);
+    if (hasDocbookFile(nd) && nd->name().find('@') == -1)
+      entries.push_back({"struct", nd->getOutputFileBase(), nd->name()});
+  titledList(t, "Namespaces", entries);
 }
 
 void writeInnerFiles(const FileList *fl, FTextStream &t)
 {
   if (fl == nullptr) return;
-  bool empty = fl->count() == 0;
-  startTitledList(t, empty, "Files");
+  std::vector<ListEntry> entries;
   for (FileDef *fd : *fl)
-    titledListEntry(t, "file", fd->getOutputFileBase(), fd->name());
-  endTitledList(t, empty);
+    entries.push_back({"file", fd->getOutputFileBase(), fd->name()});
+  titledList(t, "Files", entries);
 }
 
 void writeInnerDirs(const DirList *dl, FTextStream &t)
 {
   if (dl == nullptr) return;
-  bool empty = dl->count() == 0;
-  startTitledList(t, empty, "Directories");
+  std::vector<ListEntry> entries;
   for (DirDef *dd : *dl)
-    titledListEntry(t, "dir", dd->getOutputFileBase(), dd->displayName(true));
-  endTitledList(t, empty);
+    entries.push_back({"dir", dd->getOutputFileBase(), dd->displayName(true)});
+  titledList(t, "Directories", entries);
 }
 
 void writeInnerGroups(const GroupList *gl, FTextStream &t)
 {
   if (gl == nullptr || gl->count() == 0) return;
-  t << "    <simplesect>" << endl;
+  t << "    <section>" << endl;
   t << "        <title>Modules</title>" << endl;
-  t << "    </simplesect>" << endl;
   t << "    <para>" << endl;
   t << "        <itemizedlist>" << endl;
   for (GroupDef *gd : *gl)
@@ -580,6 +570,7 @@ void writeInnerGroups(const GroupList *gl, FTextStream &t)
   }
   t << "        </itemizedlist>" << endl;
   t << "    </para>" << endl;
+  t << "    </section>" << endl;
 }
 
 void writeInnerPages(const PageSDict *pl, FTextStream &t, const char *holder)

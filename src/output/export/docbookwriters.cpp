@@ -15,6 +15,7 @@
 #include "docparser.h"
 #include "ftextstream.h"
 #include "memberdef.h"
+#include "namespacedef.h"
 #include "util.h"
 #include "xmltext.h"
 
@@ -28,7 +29,6 @@ void linkified(FTextStream &t, Definition *scope, FileDef *fileScope, const char
   TextGeneratorDocbookImpl sink(t);
   linkifyText(sink, scope, fileScope, nullptr, text, false, true, false, 0);
 }
-
 
 bool external(const char *extRef)
 {
@@ -74,36 +74,26 @@ void writeTemplateArgumentList(const ArgumentList *al, FTextStream &t, Definitio
                                FileDef *fileScope, int indent)
 {
   if (al == nullptr) return;
-  std::string spaces(indent > 0 ? (size_t)indent : 0, ' ');
-  const char *ind = spaces.c_str();
-  t << ind << "<templateparamlist>" << endl;
+  // DocBook has no element for a template head: it is written as the declaration reads
+  t << std::string(indent > 0 ? (size_t)indent : 0, ' ') << "<para>template &lt;";
+  bool first = true;
   for (const auto &a : *al)
   {
-    t << ind << "  <param>" << endl;
-    if (!a->type.isEmpty())
-    {
-      t << ind << "    <type>";
-      linkified(t, scope, fileScope, a->type);
-      t << "</type>" << endl;
-    }
+    if (!first) t << ", ";
+    first = false;
+    if (!a->type.isEmpty()) linkified(t, scope, fileScope, a->type);
     if (!a->name.isEmpty())
     {
-      t << ind << "    <declname>";
+      if (!a->type.isEmpty()) t << " ";
       writeXMLText(t, a->name);
-      t << "</declname>" << endl;
-      t << ind << "    <defname>";
-      writeXMLText(t, a->name);
-      t << "</defname>" << endl;
     }
     if (!a->defval.isEmpty())
     {
-      t << ind << "    <defval>";
+      t << " = ";
       linkified(t, scope, fileScope, a->defval);
-      t << "</defval>" << endl;
     }
-    t << ind << "  </param>" << endl;
   }
-  t << ind << "</templateparamlist>" << endl;
+  t << "&gt;</para>" << endl;
 }
 
 void writeTemplateList(ClassDef *cd, FTextStream &t)
@@ -125,6 +115,18 @@ void writeDocbookDocBlock(FTextStream &t, const QCString &fileName, int lineNr, 
   root->accept(visitor.get());
   visitor.reset();
   code.reset();
+}
+
+QCString docbookDocBlock(const QCString &fileName, int lineNr, Definition *scope, MemberDef *md,
+                         const QCString &text)
+{
+  QGString out;
+  {
+    FTextStream t(&out);
+    writeDocbookDocBlock(t, fileName, lineNr, scope, md, text);
+  }
+  QCString written = out.data();
+  return written.stripWhiteSpace().isEmpty() ? QCString("") : written;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -210,6 +212,11 @@ void DocbookCodeGenerator::endFontClass()
 QCString classOutputFileBase(const ClassDef *cd)
 {
   return cd->getOutputFileBase();
+}
+
+bool hasDocbookFile(const NamespaceDef *nd)
+{
+  return !nd->isReference() && !nd->isHidden() && !nd->isArtificial();
 }
 
 QCString memberOutputFileBase(const MemberDef *md)

@@ -87,7 +87,8 @@ private:
  *  written alone. No tooltip is written. */
 void writeDocbookLink(FTextStream &t, const char *extRef, const char *compoundId,
                       const char *anchorId, const char *text, const char *tooltip);
-/** One "templateparamlist" at \a indent blanks, or nothing for a null list. */
+/** A template head ("template <class T, int N = 3>") in a paragraph at \a indent blanks, its
+ *  types and defaults linkified; nothing for a null list. */
 void writeTemplateArgumentList(const ArgumentList *al, FTextStream &t, Definition *scope,
                                FileDef *fileScope, int indent);
 void writeTemplateList(ClassDef *cd, FTextStream &t);
@@ -95,9 +96,17 @@ void writeTemplateList(ClassDef *cd, FTextStream &t);
  *  parse) for a text of white space only. */
 void writeDocbookDocBlock(FTextStream &t, const QCString &fileName, int lineNr, Definition *scope,
                           MemberDef *md, const QCString &text);
+/** What writeDocbookDocBlock writes for \a text, or an empty string when that is white space
+ *  only: a caller whose element needs a block sees whether it has one. */
+QCString docbookDocBlock(const QCString &fileName, int lineNr, Definition *scope, MemberDef *md,
+                         const QCString &text);
 /** Code text with blanks as "&#32;" and tabs expanded at the column \a col counts (in
  *  characters); advances \a col. */
 void writeDocbookCodeString(FTextStream &t, const char *s, int &col);
+/** Whether the namespace \a nd gets a file of its own (and so may be linked): not one of
+ *  another project, not hidden, not made up for a name that a using directive or an import
+ *  names but nothing declares. */
+bool hasDocbookFile(const NamespaceDef *nd);
 QCString classOutputFileBase(const ClassDef *cd);
 QCString memberOutputFileBase(const MemberDef *md);
 
