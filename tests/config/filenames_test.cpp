@@ -29,7 +29,8 @@ TEST(FileNames, EscapeTable)
         {"a_b", false, false, "a__b"},
         {"a_b", false, true, "a_b"},
         {"\xC3\xA9", false, false, "_xC3_xA9"},
-        {"\"#';@[]`~", false, false, "\"#';@[]`~"},
+        {"#;@[]`~", false, false, "#;@[]`~"},
+        {"my \"quoted\" file's name.h", true, false, "my_01_x22quoted_x22_01file_x27s_01name.h"},
         {"MyClass", false, false, "MyClass"},
     };
     bool ok = true;
