@@ -176,7 +176,17 @@ void ManGenerator::endTitleHead(const char *, const char *name)
   docify(projectName);
   t << "\" \\\" -*- nroff -*-\n";
   t << ".ad l\n.nh\n.SH NAME\n";
-  docify(nameLineName(name));
+  // A blank left in a name (a file or directory name that has one) would end the name for an
+  // index of man pages, which then rejects the page: it is written as a horizontal motion.
+  QCString nameText = nameLineName(name);
+  int start = 0, blank;
+  while ((blank = nameText.find(' ', start)) != -1)
+  {
+    docify(nameText.mid((uint)start, (uint)(blank - start)));
+    t << "\\h'1n'";
+    start = blank + 1;
+  }
+  docify(nameText.mid((uint)start));
   t << " \\- ";
   firstCol = false;
   // the brief that follows is the rest of the NAME line, not a paragraph of its own
