@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -20,6 +22,7 @@
 #include "qdir.h"
 #include "qfileinfo.h"
 #include "quorvex.h"
+#include "textescape.h"
 #include "unfinishedfile.h"
 
 namespace
@@ -572,7 +575,75 @@ void FormulaList::generateBitmaps(const char *path, int workers)
   }
   if (latexOk && !stopped) std::remove("_formulas.tex");
 
+  showFormulasWithoutImageAsText();
   // Always rewritten, also after a failure: images made for new numbers must keep their
   // texts, or a later run could give those numbers to other formulas.
   writeRepository();
+}
+
+namespace
+{
+/** Replaces in \a page every formula image tag whose image is one of \a texts (by image file
+ *  name) with the formula's text; true when something was replaced. */
+bool replaceFormulaImages(std::string &page, const std::map<std::string, QCString> &texts)
+{
+  static const std::string start = "<img class=\"formula";
+  bool changed = false;
+  size_t pos = 0;
+  while ((pos = page.find(start, pos)) != std::string::npos)
+  {
+    size_t end = page.find("/>", pos);
+    if (end == std::string::npos) break;
+    end += 2;
+    size_t src = page.rfind(" src=\"", end);
+    size_t srcEnd = src == std::string::npos ? src : page.find('"', src + 6);
+    if (src == std::string::npos || src < pos || srcEnd == std::string::npos || srcEnd > end)
+    {
+      pos = end;
+      continue;
+    }
+    std::string url = page.substr(src + 6, srcEnd - src - 6);
+    auto it = texts.find(url.substr(url.rfind('/') == std::string::npos ? 0 : url.rfind('/') + 1));
+    if (it == texts.end())
+    {
+      pos = end;
+      continue;
+    }
+    std::string code = "<code>" + std::string(convertToXML(it->second).data()) + "</code>";
+    page.replace(pos, end - pos, code);
+    pos += code.size();
+    changed = true;
+  }
+  return changed;
+}
+} // namespace
+
+void FormulaList::showFormulasWithoutImageAsText() const
+{
+  // the pages are written before the images are made: a formula that got none is shown as
+  // its text, not as an image that is not there
+  std::map<std::string, QCString> texts;
+  for (const auto &formula : m_list)
+  {
+    QCString name;
+    name.sprintf("form_%d.png", formula->getId());
+    if (!isNonEmptyFile(name.data())) texts.emplace(name.data(), formula->getFormulaText());
+  }
+  if (texts.empty()) return;
+  std::string ext =
+      Quorvex::htmlFileExtension.isEmpty() ? ".html" : Quorvex::htmlFileExtension.data();
+  std::error_code ec;
+  for (std::filesystem::recursive_directory_iterator it(".", ec), end; !ec && it != end;
+       it.increment(ec))
+  {
+    if (!it->is_regular_file(ec) || it->path().extension() != ext) continue;
+    std::string page;
+    if (!readWholeFile(it->path().string().c_str(), page)) continue;
+    if (page.find("<img class=\"formula") == std::string::npos) continue;
+    if (!replaceFormulaImages(page, texts)) continue;
+    FILE *f = portable_fopen(it->path().string().c_str(), "wb");
+    if (f == nullptr || fwrite(page.data(), 1, page.size(), f) != page.size())
+      err("could not rewrite %s\n", it->path().string().c_str());
+    if (f) fclose(f);
+  }
 }

@@ -56,6 +56,9 @@ private:
    *  registered with the index list. */
   std::vector<const Formula *> missingImages() const;
   void writeRepository() const;
+  /** In the HTML pages of the working directory, a formula whose image is missing is written
+   *  as its text. */
+  void showFormulasWithoutImageAsText() const;
 
   std::vector<std::unique_ptr<Formula>> m_list;
 };
