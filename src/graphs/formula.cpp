@@ -499,6 +499,7 @@ void FormulaList::generateBitmaps(const char *path, int workers)
   }
 
   std::vector<const Formula *> toMake = missingImages();
+  m_untypeset.clear();
   std::vector<int> starts;
   bool latexOk = writeLatexFile(toMake, starts);
   bool stopped = false;
@@ -531,6 +532,7 @@ void FormulaList::generateBitmaps(const char *path, int workers)
         failed[(size_t)i] = true;
         blamed = true;
         warnUntypesetFormula(toMake[(size_t)i], e.text);
+        m_untypeset.push_back(toMake[(size_t)i]);
       }
       if (!blamed || inPreamble)
       {
@@ -575,7 +577,6 @@ void FormulaList::generateBitmaps(const char *path, int workers)
   }
   if (latexOk && !stopped) std::remove("_formulas.tex");
 
-  showFormulasWithoutImageAsText();
   // Always rewritten, also after a failure: images made for new numbers must keep their
   // texts, or a later run could give those numbers to other formulas.
   writeRepository();
@@ -618,22 +619,101 @@ bool replaceFormulaImages(std::string &page, const std::map<std::string, QCStrin
 }
 } // namespace
 
-void FormulaList::showFormulasWithoutImageAsText() const
+namespace
 {
-  // the pages are written before the images are made: a formula that got none is shown as
+/** \a text as LaTeX shows it letter for letter. */
+std::string latexLiteral(const QCString &text)
+{
+  std::string out;
+  for (const char *p = text.data() ? text.data() : ""; *p; p++)
+  {
+    switch (*p)
+    {
+    case '\\':
+      out += "\\textbackslash{}";
+      break;
+    case '{':
+    case '}':
+    case '$':
+    case '&':
+    case '#':
+    case '_':
+    case '%':
+      out += '\\';
+      out += *p;
+      break;
+    case '^':
+      out += "\\textasciicircum{}";
+      break;
+    case '~':
+      out += "\\textasciitilde{}";
+      break;
+    case '<':
+      out += "\\textless{}";
+      break;
+    case '>':
+      out += "\\textgreater{}";
+      break;
+    default:
+      out += *p;
+    }
+  }
+  return out;
+}
+} // namespace
+
+void FormulaList::showUntypesetFormulasAsTextInLatex(const char *latexDir) const
+{
+  // the LaTeX pages are written before the formulas are tried: one that LaTeX could not typeset
+  // would stop the whole document, so it is shown as its text
+  if (m_untypeset.empty() || latexDir == nullptr) return;
+  std::error_code ec;
+  for (std::filesystem::recursive_directory_iterator it(latexDir, ec), end; !ec && it != end;
+       it.increment(ec))
+  {
+    if (!it->is_regular_file(ec) || it->path().extension() != ".tex") continue;
+    std::string page;
+    if (!readWholeFile(it->path().string().c_str(), page)) continue;
+    bool changed = false;
+    for (const Formula *formula : m_untypeset)
+    {
+      QCString form = formula->getFormulaText();
+      if (form.isEmpty()) continue;
+      std::string from = form.data();
+      std::string to = "\\texttt{" + latexLiteral(form) + "}";
+      for (size_t pos = page.find(from); pos != std::string::npos; pos = page.find(from, pos))
+      {
+        page.replace(pos, from.size(), to);
+        pos += to.size();
+        changed = true;
+      }
+    }
+    if (!changed) continue;
+    FILE *f = portable_fopen(it->path().string().c_str(), "wb");
+    if (f == nullptr || fwrite(page.data(), 1, page.size(), f) != page.size())
+      err("could not rewrite %s\n", it->path().string().c_str());
+    if (f) fclose(f);
+  }
+}
+
+void FormulaList::showFormulasWithoutImageAsText(const char *htmlDir) const
+{
+  // most pages are written before the images are made: a formula that got none is shown as
   // its text, not as an image that is not there
+  if (htmlDir == nullptr) return;
   std::map<std::string, QCString> texts;
   for (const auto &formula : m_list)
   {
     QCString name;
     name.sprintf("form_%d.png", formula->getId());
-    if (!isNonEmptyFile(name.data())) texts.emplace(name.data(), formula->getFormulaText());
+    if (!isNonEmptyFile((QCString(htmlDir) + "/" + name).data()))
+      texts.emplace(name.data(), formula->getFormulaText());
   }
   if (texts.empty()) return;
   std::string ext =
       Quorvex::htmlFileExtension.isEmpty() ? ".html" : Quorvex::htmlFileExtension.data();
   std::error_code ec;
-  for (std::filesystem::recursive_directory_iterator it(".", ec), end; !ec && it != end;
+  for (std::filesystem::recursive_directory_iterator it(htmlDir, ec), end; !ec && it != end;
        it.increment(ec))
   {
     if (!it->is_regular_file(ec) || it->path().extension() != ext) continue;

@@ -447,6 +447,7 @@ TEST_F(FormulaImages, PagesShowAFormulaWithoutImageAsText)
   m_dir.write("html/d1/d02/b.html", deep);
   m_dir.write("html/c.html", other);
   generate();
+  m_list.showFormulasWithoutImageAsText(html().c_str());
   ASSERT_TRUE(exists(inHtml(goodImg)));
   ASSERT_FALSE(exists(inHtml(badImg)));
   std::string text = "<code>$\\fail&lt;x&gt;$</code>";
