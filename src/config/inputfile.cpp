@@ -380,6 +380,7 @@ bool readInputFile(const char *fileName, BufStr &inBuf)
   }
 
   int size = (int)inBuf.curPos();
+  bool nulsChecked = false;
   const unsigned char *p = reinterpret_cast<const unsigned char *>(inBuf.data());
   if (size >= 2 && ((p[0] == 0xFF && p[1] == 0xFE) || (p[0] == 0xFE && p[1] == 0xFF)))
   {
@@ -399,6 +400,10 @@ bool readInputFile(const char *fileName, BufStr &inBuf)
     std::string recovered;
     if (isUtf8Name(enc.data()))
     {
+      // judged on the bytes as they are: read as Latin-1 a binary file would grow and look
+      // less binary
+      warnNulBytes(fileName, inBuf);
+      nulsChecked = true;
       if (invalidUtf8Recovered(fileName, inBuf.data(), (size_t)size, 1, recovered))
       {
         inBuf.shrink(0);
@@ -409,7 +414,7 @@ bool readInputFile(const char *fileName, BufStr &inBuf)
       return failRead(inBuf);
   }
 
-  warnNulBytes(fileName, inBuf);
+  if (!nulsChecked) warnNulBytes(fileName, inBuf);
 
   inBuf.addChar('\n');
   int oldLen = (int)inBuf.curPos();
