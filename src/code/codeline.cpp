@@ -43,7 +43,7 @@ void CodeLines::endRun()
 
 void CodeLines::startCodeLine()
 {
-  bool numbered = sourceFileDef && (lineNumbers || !m_policy.lineNumberSwitch);
+  bool numbered = sourceFileDef && lineNumbers;
   if (numbered)
   {
     Definition *d = sourceFileDef->getSourceDefinition(yyLineNr);

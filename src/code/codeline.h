@@ -18,9 +18,6 @@ struct CodeLinePolicy
   /** Search words and documents go through the sink (which forwards them); otherwise they go
    *  straight to Quorvex::searchIndex. */
   bool searchThroughSink = true;
-  /** Lines are numbered only when the caller asked for numbers; otherwise whenever a file is
-   *  set. */
-  bool lineNumberSwitch = true;
   /** A line switches only to definitions linkable in the project. */
   bool projectLinkableOnly = false;
   /** Links written over several lines carry the symbol's tooltip. */
@@ -48,6 +45,8 @@ public:
   const char *inputString = nullptr; ///< the whole text, NUL-terminated
   int inputPosition = 0;
   FileDef *sourceFileDef = nullptr;
+  /** Lines are numbered only when the caller gave a file and asked for numbers: a fragment
+   *  shown on a documentation page has no line anchors of its own that could repeat. */
   bool lineNumbers = false;
   bool includeCodeFragment = false;
   int yyLineNr = 1;

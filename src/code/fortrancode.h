@@ -13,9 +13,10 @@ class FileDef;
 class FortranCodeModel;
 class MemberDef;
 
-/** Highlights \a s. \a className, \a memberDef and \a showLineNumbers are accepted for the
- *  common parameter list and not used. A text without a file gets numbered lines only as an
- *  example block (\a exBlock), in a file named \a exName made for the call. Every call starts
+/** Highlights \a s; lines are numbered when \a fd is given and \a showLineNumbers is set.
+ *  \a className and \a memberDef are accepted for the common parameter list and not used. A
+ *  text without a file is highlighted as an example block (\a exBlock) in a file named
+ *  \a exName made for the call. Every call starts
  *  in ordinary code; the open units, their use statements and the current module carry over
  *  to later calls. */
 void parseFortranCode(CodeOutputInterface &od, const char *className, const QCString &s,
@@ -29,6 +30,6 @@ void resetFortranCodeParserState();
 /** The same highlighting over the state in \a model rather than the highlighter's own. */
 void parseFortranCode(FortranCodeModel &model, CodeOutputInterface &od, const QCString &s,
                       bool exBlock, const char *exName, FileDef *fd, int startLine, int endLine,
-                      bool inlineFragment, Definition *searchCtx);
+                      bool inlineFragment, Definition *searchCtx, bool showLineNumbers = true);
 
 #endif

@@ -19,7 +19,6 @@ CodeLinePolicy fortranLinePolicy()
 {
   CodeLinePolicy p;
   p.searchThroughSink = false;
-  p.lineNumberSwitch = false;
   p.linkTooltips = false;
   return p;
 }

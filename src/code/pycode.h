@@ -12,8 +12,9 @@ class FileDef;
 class MemberDef;
 class PyCodeModel;
 
-/** Highlights \a s. \a className, \a inlineFragment, \a memberDef and \a showLineNumbers are
- *  accepted for the common parameter list and not used; \a exBlock has no effect. Every call
+/** Highlights \a s; lines are numbered when \a fd is given and \a showLineNumbers is set.
+ *  \a className, \a inlineFragment and \a memberDef are accepted for the common parameter list
+ *  and not used; \a exBlock has no effect. Every call
  *  starts outside any suite; the classes the text defines are kept for later calls. */
 void parsePythonCode(CodeOutputInterface &od, const char *className, const QCString &s,
                      bool exBlock, const char *exName, FileDef *fd, int startLine, int endLine,
@@ -26,6 +27,6 @@ void resetPythonCodeParserState();
 /** The same highlighting over the state in \a model rather than the highlighter's own. */
 void parsePythonCode(PyCodeModel &model, CodeOutputInterface &od, const QCString &s,
                      const char *exName, FileDef *fd, int startLine, int endLine,
-                     Definition *searchCtx);
+                     Definition *searchCtx, bool showLineNumbers = true);
 
 #endif

@@ -20,7 +20,6 @@ CodeLinePolicy pythonLinePolicy()
 {
   CodeLinePolicy p;
   p.searchThroughSink = false;
-  p.lineNumberSwitch = false;
   p.projectLinkableOnly = true;
   return p;
 }

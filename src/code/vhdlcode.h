@@ -15,8 +15,9 @@ class MemberDef;
 /** Highlights \a s. Names link into the design unit of \a memberDef, else into the unit that
  *  \a className names; the text's own unit headers change it. With \a memberDef the text is
  *  a member's body that begins with a line break, so that its first line is \a startLine.
- *  A text without a file is numbered in a file named \a exName made for the call. The two
- *  flags after \a s and after \a memberDef belong to the parser interface and are not used.
+ *  A text without a file is highlighted in a file named \a exName made for the call. Lines are
+ *  numbered when \a fd is given and \a showLineNumbers is set; the flag after \a s belongs
+ *  to the parser interface and is not used.
  *  Every call starts outside any unit header, component, map and subprogram. */
 void parseVhdlCode(CodeOutputInterface &od, const char *className, const QCString &s, bool,
                    const char *exName, FileDef *fd, int startLine, int endLine, bool inlineFragment,

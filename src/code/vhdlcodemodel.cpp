@@ -15,7 +15,6 @@ CodeLinePolicy vhdlLinePolicy()
 {
   CodeLinePolicy p;
   p.searchThroughSink = false;
-  p.lineNumberSwitch = false;
   return p;
 }
 

@@ -92,7 +92,9 @@ QCString escapeCharsInString(const char *name, bool allowDots, bool allowUndersc
     case '|': g_escapeBuf += "_7"; break;
     case '}': g_escapeBuf += "_03"; break;
     default:
-      if (c >= 0x80)
+      // quotes would end the attribute values and break the LaTeX inputs that name the file:
+      // they take the hexadecimal form of the bytes beyond ASCII
+      if (c >= 0x80 || c == '"' || c == '\'')
       {
         g_escapeBuf += "_x";
         g_escapeBuf += hexDigits[c >> 4];

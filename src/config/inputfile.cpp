@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <sys/wait.h>
 #include <string>
 #include <vector>
@@ -14,7 +15,6 @@
 #include "namehelpers.h"
 #include "portable.h"
 #include "qfileinfo.h"
-#include "namehelpers.h"
 
 namespace
 {
@@ -39,7 +39,8 @@ bool runFilter(const QCString &filter, const char *name, std::string &out)
   }
   char buf[4096];
   size_t n;
-  while ((n = fread(buf, 1, sizeof(buf), f)) > 0) out.append(buf, n);
+  while ((n = fread(buf, 1, sizeof(buf), f)) > 0)
+    out.append(buf, n);
   int rawStatus = portable_pclose(f);
   int status = rawStatus;
   if (rawStatus != -1 && WIFEXITED(rawStatus)) status = WEXITSTATUS(rawStatus);
@@ -82,6 +83,63 @@ bool iconvConvert(void *cd, const char *in, size_t inLen, std::string &out)
   out.resize(outCap - ol);
   return true;
 }
+
+bool isUtf8Name(const char *encoding)
+{
+  return encoding == nullptr || encoding[0] == '\0' || qstricmp(encoding, "UTF-8") == 0 ||
+         qstricmp(encoding, "UTF8") == 0;
+}
+
+// Each byte becomes the character of the same number, which is what ISO 8859-1 means.
+std::string latin1ToUtf8(const char *p, size_t n)
+{
+  std::string out;
+  out.reserve(n + n / 8);
+  for (size_t i = 0; i < n; i++)
+  {
+    unsigned char c = static_cast<unsigned char>(p[i]);
+    if (c < 0x80)
+    {
+      out += static_cast<char>(c);
+    }
+    else
+    {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+// Files already warned about: the same file is read for parsing, for its source page and for
+// its fragments, and one warning tells all there is to tell.
+std::set<std::string> &warnedFiles()
+{
+  static std::set<std::string> files;
+  return files;
+}
+
+// Text said to be UTF-8 that is not would reach every output as bytes that their readers reject;
+// a file in a single-byte encoding is far the most common cause (a Latin-1 comment or literal),
+// and read as ISO 8859-1 every byte keeps a character.
+bool invalidUtf8Recovered(const char *fileName, const char *p, size_t n, int firstLine,
+                          std::string &out)
+{
+  size_t bad = firstInvalidUtf8(p, n);
+  if (bad == n) return false;
+  if (fileName && warnedFiles().insert(fileName).second)
+  {
+    int line = firstLine;
+    for (size_t i = 0; i < bad; i++)
+      if (p[i] == '\n') line++;
+    warn(fileName, line,
+         "text is not valid UTF-8 (byte 0x%02X); the file is read as ISO-8859-1. Set "
+         "INPUT_ENCODING to the file's encoding",
+         static_cast<unsigned char>(p[bad]));
+  }
+  out = latin1ToUtf8(p, n);
+  return true;
+}
 } // namespace
 
 QCString getFileFilter(const char *name, bool isSourceCode)
@@ -90,7 +148,8 @@ QCString getFileFilter(const char *name, bool isSourceCode)
   QCString filter;
   bool found = false;
   const QStrList &sourcePatterns = Config_getList("FILTER_SOURCE_PATTERNS");
-  if (isSourceCode && !sourcePatterns.empty()) filter = getFilterFromList(name, sourcePatterns, found);
+  if (isSourceCode && !sourcePatterns.empty())
+    filter = getFilterFromList(name, sourcePatterns, found);
   if (!found) filter = getFilterFromList(name, Config_getList("FILTER_PATTERNS"), found);
   if (!found) return Config_getString("INPUT_FILTER");
   return filter; // an entry "pattern=" turns filtering off for its files
@@ -122,6 +181,59 @@ QCString transcodeCharacterStringToUTF8(const QCString &input)
   return result;
 }
 
+size_t firstInvalidUtf8(const char *text, size_t size)
+{
+  const unsigned char *p = reinterpret_cast<const unsigned char *>(text);
+  size_t i = 0;
+  while (i < size)
+  {
+    unsigned char c = p[i];
+    if (c < 0x80)
+    {
+      i++;
+      continue;
+    }
+    size_t len = 0;
+    unsigned char lo = 0x80, hi = 0xBF; // the allowed range of the second byte
+    if (c >= 0xC2 && c <= 0xDF)
+      len = 2;
+    else if (c >= 0xE0 && c <= 0xEF)
+    {
+      len = 3;
+      if (c == 0xE0) lo = 0xA0; // shorter forms are overlong
+      if (c == 0xED) hi = 0x9F; // surrogates
+    }
+    else if (c >= 0xF0 && c <= 0xF4)
+    {
+      len = 4;
+      if (c == 0xF0) lo = 0x90; // overlong
+      if (c == 0xF4) hi = 0x8F; // beyond U+10FFFF
+    }
+    else
+      return i; // a continuation byte, an overlong two-byte lead, or no lead at all
+    if (i + len > size) return i;
+    if (p[i + 1] < lo || p[i + 1] > hi) return i;
+    for (size_t k = 2; k < len; k++)
+      if (p[i + k] < 0x80 || p[i + k] > 0xBF) return i;
+    i += len;
+  }
+  return size;
+}
+
+QCString transcodeFileTextToUTF8(const char *fileName, const QCString &text, int firstLine)
+{
+  static QCString inputEncoding = Config_getString("INPUT_ENCODING");
+  if (isUtf8Name(inputEncoding.data()))
+  {
+    std::string out;
+    if (invalidUtf8Recovered(fileName, text.data() ? text.data() : "", text.length(), firstLine,
+                             out))
+      return QCString(out.c_str());
+    return text;
+  }
+  return transcodeCharacterStringToUTF8(text);
+}
+
 QCString fileToString(const char *name, bool filter, bool isSourceCode)
 {
   if (name == nullptr || name[0] == 0) return QCString();
@@ -130,7 +242,8 @@ QCString fileToString(const char *name, bool filter, bool isSourceCode)
   {
     char buf[4096];
     size_t n;
-    while ((n = fread(buf, 1, sizeof(buf), stdin)) > 0) contents.append(buf, n);
+    while ((n = fread(buf, 1, sizeof(buf), stdin)) > 0)
+      contents.append(buf, n);
     normaliseLineEnds(contents);
     contents += '\n';
     return QCString(contents.c_str());
@@ -147,7 +260,7 @@ QCString fileToString(const char *name, bool filter, bool isSourceCode)
     if (!runFilter(filterName, name, contents)) return QCString();
     normaliseLineEnds(contents);
     contents += '\n';
-    return transcodeCharacterStringToUTF8(QCString(contents.c_str()));
+    return transcodeFileTextToUTF8(name, QCString(contents.c_str()));
   }
   FILE *f = portable_fopen(name, "rb");
   if (!f)
@@ -157,7 +270,8 @@ QCString fileToString(const char *name, bool filter, bool isSourceCode)
   }
   char buf[65536];
   size_t n;
-  while ((n = fread(buf, 1, sizeof(buf), f)) > 0) contents.append(buf, n);
+  while ((n = fread(buf, 1, sizeof(buf), f)) > 0)
+    contents.append(buf, n);
   bool readError = ferror(f) != 0;
   fclose(f);
   if (readError)
@@ -167,7 +281,7 @@ QCString fileToString(const char *name, bool filter, bool isSourceCode)
   }
   if (!contents.empty() && contents.back() != '\n') contents += '\n';
   normaliseLineEnds(contents);
-  return transcodeCharacterStringToUTF8(QCString(contents.c_str()));
+  return transcodeFileTextToUTF8(name, QCString(contents.c_str()));
 }
 
 int transcodeCharacterBuffer(const char *fileName, BufStr &srcBuf, int size,
@@ -266,6 +380,7 @@ bool readInputFile(const char *fileName, BufStr &inBuf)
   }
 
   int size = (int)inBuf.curPos();
+  bool nulsChecked = false;
   const unsigned char *p = reinterpret_cast<const unsigned char *>(inBuf.data());
   if (size >= 2 && ((p[0] == 0xFF && p[1] == 0xFE) || (p[0] == 0xFE && p[1] == 0xFF)))
   {
@@ -282,11 +397,24 @@ bool readInputFile(const char *fileName, BufStr &inBuf)
   else
   {
     const QCString &enc = Config_getString("INPUT_ENCODING");
-    if (transcodeCharacterBuffer(fileName, inBuf, size, enc.data(), "UTF-8") == -1)
+    std::string recovered;
+    if (isUtf8Name(enc.data()))
+    {
+      // judged on the bytes as they are: read as Latin-1 a binary file would grow and look
+      // less binary
+      warnNulBytes(fileName, inBuf);
+      nulsChecked = true;
+      if (invalidUtf8Recovered(fileName, inBuf.data(), (size_t)size, 1, recovered))
+      {
+        inBuf.shrink(0);
+        inBuf.addArray(recovered.data(), (int)recovered.size());
+      }
+    }
+    else if (transcodeCharacterBuffer(fileName, inBuf, size, enc.data(), "UTF-8") == -1)
       return failRead(inBuf);
   }
 
-  warnNulBytes(fileName, inBuf);
+  if (!nulsChecked) warnNulBytes(fileName, inBuf);
 
   inBuf.addChar('\n');
   int oldLen = (int)inBuf.curPos();

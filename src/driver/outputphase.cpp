@@ -350,6 +350,15 @@ void generateOutput()
 
   if (g_outputList->count() > 0) writeIndexHierarchy(*g_outputList);
 
+  // every page that can show a formula is written now
+  if (Quorvex::formulaList && Quorvex::formulaList->count() > 0 && generateHtml &&
+      !Config_getBool("USE_MATHJAX"))
+  {
+    Quorvex::formulaList->showFormulasWithoutImageAsText(Config_getString("HTML_OUTPUT"));
+    if (Config_getBool("GENERATE_LATEX"))
+      Quorvex::formulaList->showUntypesetFormulasAsTextInLatex(Config_getString("LATEX_OUTPUT"));
+  }
+
   timedStep("finalizing index lists...\n", [] {
     if (Quorvex::indexList) Quorvex::indexList->finalize();
   });

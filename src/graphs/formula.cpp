@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -23,6 +25,7 @@
 #include "qdir.h"
 #include "qfileinfo.h"
 #include "quorvex.h"
+#include "textescape.h"
 #include "unfinishedfile.h"
 
 namespace
@@ -499,6 +502,7 @@ void FormulaList::generateBitmaps(const char *path, int workers)
   }
 
   std::vector<const Formula *> toMake = missingImages();
+  m_untypeset.clear();
   std::vector<int> starts;
   bool latexOk = writeLatexFile(toMake, starts);
   bool stopped = false;
@@ -531,6 +535,7 @@ void FormulaList::generateBitmaps(const char *path, int workers)
         failed[(size_t)i] = true;
         blamed = true;
         warnUntypesetFormula(toMake[(size_t)i], e.text);
+        m_untypeset.push_back(toMake[(size_t)i]);
       }
       if (!blamed || inPreamble)
       {
@@ -578,4 +583,150 @@ void FormulaList::generateBitmaps(const char *path, int workers)
   // Always rewritten, also after a failure: images made for new numbers must keep their
   // texts, or a later run could give those numbers to other formulas.
   writeRepository();
+}
+
+namespace
+{
+/** Replaces in \a page every formula image tag whose image is one of \a texts (by image file
+ *  name) with the formula's text; true when something was replaced. */
+bool replaceFormulaImages(std::string &page, const std::map<std::string, QCString> &texts)
+{
+  static const std::string start = "<img class=\"formula";
+  bool changed = false;
+  size_t pos = 0;
+  while ((pos = page.find(start, pos)) != std::string::npos)
+  {
+    size_t end = page.find("/>", pos);
+    if (end == std::string::npos) break;
+    end += 2;
+    size_t src = page.rfind(" src=\"", end);
+    size_t srcEnd = src == std::string::npos ? src : page.find('"', src + 6);
+    if (src == std::string::npos || src < pos || srcEnd == std::string::npos || srcEnd > end)
+    {
+      pos = end;
+      continue;
+    }
+    std::string url = page.substr(src + 6, srcEnd - src - 6);
+    auto it = texts.find(url.substr(url.rfind('/') == std::string::npos ? 0 : url.rfind('/') + 1));
+    if (it == texts.end())
+    {
+      pos = end;
+      continue;
+    }
+    std::string code = "<code>" + std::string(convertToXML(it->second).data()) + "</code>";
+    page.replace(pos, end - pos, code);
+    pos += code.size();
+    changed = true;
+  }
+  return changed;
+}
+} // namespace
+
+namespace
+{
+/** \a text as LaTeX shows it letter for letter. */
+std::string latexLiteral(const QCString &text)
+{
+  std::string out;
+  for (const char *p = text.data() ? text.data() : ""; *p; p++)
+  {
+    switch (*p)
+    {
+    case '\\':
+      out += "\\textbackslash{}";
+      break;
+    case '{':
+    case '}':
+    case '$':
+    case '&':
+    case '#':
+    case '_':
+    case '%':
+      out += '\\';
+      out += *p;
+      break;
+    case '^':
+      out += "\\textasciicircum{}";
+      break;
+    case '~':
+      out += "\\textasciitilde{}";
+      break;
+    case '<':
+      out += "\\textless{}";
+      break;
+    case '>':
+      out += "\\textgreater{}";
+      break;
+    default:
+      out += *p;
+    }
+  }
+  return out;
+}
+} // namespace
+
+void FormulaList::showUntypesetFormulasAsTextInLatex(const char *latexDir) const
+{
+  // the LaTeX pages are written before the formulas are tried: one that LaTeX could not typeset
+  // would stop the whole document, so it is shown as its text
+  if (m_untypeset.empty() || latexDir == nullptr) return;
+  std::error_code ec;
+  for (std::filesystem::recursive_directory_iterator it(latexDir, ec), end; !ec && it != end;
+       it.increment(ec))
+  {
+    if (!it->is_regular_file(ec) || it->path().extension() != ".tex") continue;
+    std::string page;
+    if (!readWholeFile(it->path().string().c_str(), page)) continue;
+    bool changed = false;
+    for (const Formula *formula : m_untypeset)
+    {
+      QCString form = formula->getFormulaText();
+      if (form.isEmpty()) continue;
+      std::string from = form.data();
+      std::string to = "\\texttt{" + latexLiteral(form) + "}";
+      for (size_t pos = page.find(from); pos != std::string::npos; pos = page.find(from, pos))
+      {
+        page.replace(pos, from.size(), to);
+        pos += to.size();
+        changed = true;
+      }
+    }
+    if (!changed) continue;
+    FILE *f = portable_fopen(it->path().string().c_str(), "wb");
+    if (f == nullptr || fwrite(page.data(), 1, page.size(), f) != page.size())
+      err("could not rewrite %s\n", it->path().string().c_str());
+    if (f) fclose(f);
+  }
+}
+
+void FormulaList::showFormulasWithoutImageAsText(const char *htmlDir) const
+{
+  // most pages are written before the images are made: a formula that got none is shown as
+  // its text, not as an image that is not there
+  if (htmlDir == nullptr) return;
+  std::map<std::string, QCString> texts;
+  for (const auto &formula : m_list)
+  {
+    QCString name;
+    name.sprintf("form_%d.png", formula->getId());
+    if (!isNonEmptyFile((QCString(htmlDir) + "/" + name).data()))
+      texts.emplace(name.data(), formula->getFormulaText());
+  }
+  if (texts.empty()) return;
+  std::string ext =
+      Quorvex::htmlFileExtension.isEmpty() ? ".html" : Quorvex::htmlFileExtension.data();
+  std::error_code ec;
+  for (std::filesystem::recursive_directory_iterator it(htmlDir, ec), end; !ec && it != end;
+       it.increment(ec))
+  {
+    if (!it->is_regular_file(ec) || it->path().extension() != ext) continue;
+    std::string page;
+    if (!readWholeFile(it->path().string().c_str(), page)) continue;
+    if (page.find("<img class=\"formula") == std::string::npos) continue;
+    if (!replaceFormulaImages(page, texts)) continue;
+    FILE *f = portable_fopen(it->path().string().c_str(), "wb");
+    if (f == nullptr || fwrite(page.data(), 1, page.size(), f) != page.size())
+      err("could not rewrite %s\n", it->path().string().c_str());
+    if (f) fclose(f);
+  }
 }

@@ -40,7 +40,11 @@ public:
   void append(std::unique_ptr<Formula> f) { m_list.push_back(std::move(f)); }
   uint count() const { return (uint)m_list.size(); }
   /** Deletes every formula; the dictionaries that point to them must be emptied first. */
-  void clear() { m_list.clear(); }
+  void clear()
+  {
+    m_untypeset.clear();
+    m_list.clear();
+  }
   auto begin() const { return m_list.begin(); }
   auto end() const { return m_list.end(); }
   /** Makes the images "form_" + number + ".png" that are missing in \a path, through LaTeX,
@@ -50,6 +54,12 @@ public:
   /** The same with the conversions on \a workers threads instead of the graph workers'
    *  count. */
   void generateBitmaps(const char *path, int workers);
+  /** In the HTML pages below \a htmlDir, a formula whose image is missing is written as its
+   *  text. */
+  void showFormulasWithoutImageAsText(const char *htmlDir) const;
+  /** In the .tex files below \a latexDir, a formula the last generateBitmaps() found LaTeX
+   *  could not typeset is written as its text, so that the document still builds. */
+  void showUntypesetFormulasAsTextInLatex(const char *latexDir) const;
 
 private:
   /** The formulas whose image is missing (or empty), in list order; every image name is
@@ -58,6 +68,7 @@ private:
   void writeRepository() const;
 
   std::vector<std::unique_ptr<Formula>> m_list;
+  std::vector<const Formula *> m_untypeset; ///< of the last generateBitmaps()
 };
 
 /** Formulas by text or by name; does not own them. */

@@ -273,7 +273,8 @@ void FTVHelp::generateTree(FTextStream &t, const std::vector<std::unique_ptr<FTV
                                  ? static_cast<const FileDef *>(n->def)
                                  : nullptr;
     if (srcFile)
-      t << "<a href=\"" << srcFile->getSourceFileBase() << Quorvex::htmlFileExtension << "\">";
+      t << "<a href=\"" << convertToHtml(srcFile->getSourceFileBase(), true)
+        << Quorvex::htmlFileExtension << "\">";
     if (n->def && (kind == Definition::TypeGroup || kind == Definition::TypePage))
     {
     }

@@ -370,7 +370,7 @@ bool readCodeFragment(const char *fileName, int &startLine, int &endLine, QCStri
       fclose(f);
     }
   }
-  result = transcodeCharacterStringToUTF8(result);
+  result = transcodeFileTextToUTF8(fileName, result, startLine);
   return found;
 }
 

@@ -24,7 +24,8 @@ void DirDef::writeDocumentation(OutputList &ol)
   QCString shortTitle = theTranslator->trDirReference(m_shortName);
   QCString fileBase = getOutputFileBase();
 
-  startFile(ol, fileBase, name(), title, HLI_None, !generateTreeView);
+  // the man page is named by the directory as its title shows it, not by its absolute path
+  startFile(ol, fileBase, m_dispName, title, HLI_None, !generateTreeView);
   if (!generateTreeView)
   {
     writeNavigationPath(ol);
@@ -40,7 +41,19 @@ void DirDef::writeDocumentation(OutputList &ol)
   ol.disable(OutputGenerator::Html);
   ol.parseText(title);
   ol.popGeneratorState();
-  endTitle(ol, fileBase, title);
+  // the NAME line of the man page gives the directory's name, then its title: an index of man
+  // pages reads the names before the dash
+  ol.popGeneratorState();
+  ol.pushGeneratorState();
+  ol.disable(OutputGenerator::Man);
+  ol.endTitleHead(fileBase, title);
+  ol.popGeneratorState();
+  ol.pushGeneratorState();
+  ol.disableAllBut(OutputGenerator::Man);
+  ol.endTitleHead(fileBase, m_dispName);
+  ol.docify(title);
+  ol.popGeneratorState();
+  ol.endHeaderSection();
   ol.startContents();
 
   FTextStream &tag = Quorvex::tagFile;

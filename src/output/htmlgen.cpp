@@ -840,6 +840,12 @@ static int sectionLevel(SectionInfo::SectionType type)
   }
 }
 
+/** \a s escaped for an attribute value; entities already in it are kept. */
+static QCString attr(const char *s)
+{
+  return convertToHtml(s, true);
+}
+
 void HtmlGenerator::startSection(const char *lab, const char *, SectionInfo::SectionType type)
 {
   int level = sectionLevel(type);
@@ -847,7 +853,7 @@ void HtmlGenerator::startSection(const char *lab, const char *, SectionInfo::Sec
     t << "\n\n<h" << level << ">";
   else
     ASSERT(0);
-  t << "<a class=\"anchor\" id=\"" << lab << "\"></a>";
+  t << "<a class=\"anchor\" id=\"" << attr(lab) << "\"></a>";
 }
 
 void HtmlGenerator::endSection(const char *, SectionInfo::SectionType type)
@@ -865,14 +871,14 @@ void HtmlGenerator::startQuorAnchor(const char *, const char *, const char *anch
   // members of one signature share their anchor, and an id is defined once per page: the
   // first keeps it, and links to the anchor lead there
   if (!m_pageAnchors.insert(anchor ? anchor : "").second) return;
-  t << "<a class=\"anchor\" id=\"" << anchor << "\"></a>";
+  t << "<a class=\"anchor\" id=\"" << attr(anchor) << "\"></a>";
 }
 
 void HtmlGenerator::writeAnchor(const char *, const char *name)
 {
   // the page's HTML reader takes an anchor's name for an id too: the same value twice would
   // be a second definition of that id
-  t << "<a id=\"" << name << "\"></a>";
+  t << "<a id=\"" << attr(name) << "\"></a>";
 }
 
 void HtmlGenerator::startSimpleSect(SectionTypes, const char *filename, const char *anchor,
@@ -896,12 +902,6 @@ void HtmlGenerator::startParamList(ParamListTypes, const char *title)
 void HtmlGenerator::startDescTable(const char *title)
 {
   t << "<table class=\"fieldtable\">\n<tr><th colspan=\"2\">" << title << "</th></tr>";
-}
-
-/** \a s escaped for an attribute value; entities already in it are kept. */
-static QCString attr(const char *s)
-{
-  return convertToHtml(s, true);
 }
 
 void HtmlGenerator::writeLinkStart(const char *ref)
@@ -946,7 +946,7 @@ void HtmlGenerator::writeStartAnnoItem(const char *, const char *f, const char *
 {
   t << "<li>";
   if (path) docify(path);
-  t << "<a class=\"el\" href=\"" << f << Quorvex::htmlFileExtension << "\">";
+  t << "<a class=\"el\" href=\"" << attr(f) << Quorvex::htmlFileExtension << "\">";
   docify(name);
   t << "</a> ";
 }
@@ -959,8 +959,8 @@ void HtmlGenerator::writeEndAnnoItem(const char *)
 void HtmlGenerator::startTextLink(const char *f, const char *anchor)
 {
   t << "<a href=\"";
-  if (f) t << relPath << f << Quorvex::htmlFileExtension;
-  if (anchor) t << "#" << anchor;
+  if (f) t << relPath << attr(f) << Quorvex::htmlFileExtension;
+  if (anchor) t << "#" << attr(anchor);
   t << "\">";
 }
 
@@ -1116,8 +1116,8 @@ void HtmlGenerator::openDeclTable()
 
 void HtmlGenerator::writeRowClass(const char *kind, const char *anchor, const char *inheritId)
 {
-  t << "<tr class=\"" << kind << anchor;
-  if (inheritId) t << " inherit " << inheritId;
+  t << "<tr class=\"" << kind << attr(anchor);
+  if (inheritId) t << " inherit " << attr(inheritId);
   t << "\">";
 }
 

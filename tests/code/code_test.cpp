@@ -61,6 +61,14 @@ protected:
   ClassDef *foo = nullptr;
 };
 
+// A fragment on a documentation page has no numbered lines, so no line anchors that a second
+// fragment would repeat; the caller asks for numbers only on source pages.
+TEST_F(CodeTest, OnlyNumbersAskedForAreWritten)
+{
+  EXPECT_EQ(run("x;\ny;", nullptr, false), "( \"x\" \";\" ) ( \"y\" \";\" )");
+  EXPECT_EQ(run("x;\ny;", nullptr, true), "n1 L( \"x\" \";\" ) n2 L( \"y\" \";\" )");
+}
+
 TEST_F(CodeTest, KeywordsTypesAndFlowWords)
 {
   const Case cases[] = {

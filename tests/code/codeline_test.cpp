@@ -245,11 +245,9 @@ TEST_F(CodeLineTest, ALinkOverTwoLinesIsTwoLinksToOneTarget)
 
 TEST_F(CodeLineTest, PoliciesOfTheOtherHighlighters)
 {
-  // numbered whenever a file is set; search data straight to the index; only definitions
-  // linkable in the project change the current definition
+  // search data straight to the index; only definitions linkable in the project change the
+  // current definition
   RunSetup r;
-  r.lineNumbers = false;
-  r.policy.lineNumberSwitch = false;
   r.policy.searchThroughSink = false;
   r.policy.projectLinkableOnly = true;
   EXPECT_EQ(run(

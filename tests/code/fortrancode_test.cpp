@@ -287,10 +287,18 @@ TEST_F(FortranCodeTest, LinesWithoutAFileAreUnnumbered)
 {
   EXPECT_EQ(run("x\ny", false), "( \"x\" ) ( \"y\" )");
   EXPECT_EQ(run("", false), "");
-  // an example block gets a file of its own and numbered lines
+  // an example block gets a file of its own, and no numbers without a file of the caller's
   CodeSink sink;
   parseFortranCode(model, sink, "x\n", true, "ex.f90", nullptr, -1, -1, false, nullptr);
-  EXPECT_EQ(sink.text(), "n1 L( \"x\" )");
+  EXPECT_EQ(sink.text(), "( \"x\" )");
+  // a fragment with a file has numbers only when the caller asks for them
+  for (bool numbers : {true, false})
+  {
+    sink.clear();
+    parseFortranCode(sink, nullptr, "x\ny", false, nullptr, w.source(), -1, -1, true, nullptr,
+                     numbers, nullptr);
+    EXPECT_EQ(sink.text(), numbers ? "n1 L( \"x\" ) n2 L( \"y\" )" : "( \"x\" ) ( \"y\" )");
+  }
   // with an end line given the last line is still closed
   sink.clear();
   parseFortranCode(model, sink, "x\ny", false, nullptr, w.source(), 4, 5, false, nullptr);

@@ -164,12 +164,33 @@ TEST_F(PyCodeTest, SelfMembersLinkOnlyInTheirClassAndItsBases)
   EXPECT_NE(grow->getReferencesMembers()->find("Shape::area"), nullptr);
 }
 
+// A fragment on a documentation page (an initial value, a code block) has no numbered lines,
+// so no line anchors that a second fragment on the page would repeat; a source page has them.
+TEST_F(PyCodeTest, OnlyNumbersAskedForWithAFileAreWritten)
+{
+  struct Case
+  {
+    bool withFile, numbers;
+    const char *expected;
+  } cases[] = {
+      {true, true, "n1 L( \"[\" \"1\" \",\" ) n2 L( \"2\" \"]\" )"},
+      {true, false, "( \"[\" \"1\" \",\" ) ( \"2\" \"]\" )"},
+      {false, true, "( \"[\" \"1\" \",\" ) ( \"2\" \"]\" )"},
+  };
+  for (const Case &c : cases)
+  {
+    CodeSink sink;
+    parsePythonCode(sink, nullptr, "[1,\n2]", false, nullptr, c.withFile ? w.source() : nullptr, -1,
+                    -1, true, nullptr, c.numbers, nullptr);
+    EXPECT_EQ(sink.text(), c.expected) << c.withFile << c.numbers;
+  }
+}
+
 TEST_F(PyCodeTest, LinesAreNumberedAndSearchWordsGoToTheIndex)
 {
-  // without a file the lines are numbered through a file made for the call; the last line
-  // without a break is closed
-  EXPECT_EQ(run("helper()\nx", false),
-            "n1 L( link{helper -> helper()} \"(\" \")\" ) n2 L( \"x\" )");
+  // without a file the lines are not numbered, as in every highlighter; the last line without
+  // a break is closed
+  EXPECT_EQ(run("helper()\nx", false), "( link{helper -> helper()} \"(\" \")\" ) ( \"x\" )");
   EXPECT_EQ(search.text, " doc(generated#l00001,src) w:helper");
   EXPECT_EQ(run("", false), "");
 }

@@ -60,7 +60,7 @@ protected:
     CodeSink sink([this](const char *r, const char *f, const char *a)
                   { return w.target(r, f, a); });
     FileDef *fd = fileName ? w.otherFile(fileName) : nullptr;
-    parseVhdlCode(sink, scope, text, false, nullptr, fd, startLine, -1, false, md, false, nullptr);
+    parseVhdlCode(sink, scope, text, false, nullptr, fd, startLine, -1, false, md, true, nullptr);
     return sink.text();
   }
 
@@ -220,6 +220,29 @@ TEST_F(VhdlCodeTest, UnitOfTheRun)
   EXPECT_EQ(run("enable", "nounit"), "n1 L( vhdlchar{ \"enable\" } )");
 }
 
+// A fragment on a documentation page (a code block, a value) has no numbered lines, so no line
+// anchors that a second fragment on the page would repeat.
+TEST_F(VhdlCodeTest, OnlyNumbersAskedForWithAFileAreWritten)
+{
+  struct Case
+  {
+    const char *file;
+    bool numbers;
+    const char *expected;
+  } cases[] = {
+      {"a.vhd", true, "n1 L( vhdlchar{ \"x\" } ) n2 L( vhdlchar{ \"y\" } )"},
+      {"a.vhd", false, "( vhdlchar{ \"x\" } ) ( vhdlchar{ \"y\" } )"},
+      {nullptr, true, "( vhdlchar{ \"x\" } ) ( vhdlchar{ \"y\" } )"},
+  };
+  for (const Case &c : cases)
+  {
+    CodeSink sink;
+    parseVhdlCode(sink, "top", "x\ny", false, nullptr, c.file ? w.otherFile(c.file) : nullptr, -1,
+                  -1, true, nullptr, c.numbers, nullptr);
+    EXPECT_EQ(sink.text(), c.expected) << (c.file ? c.file : "no file") << c.numbers;
+  }
+}
+
 TEST_F(VhdlCodeTest, LineAnchorsAndSearchWords)
 {
   FileDef *fd = w.otherFile("b.vhd");
@@ -227,7 +250,7 @@ TEST_F(VhdlCodeTest, LineAnchorsAndSearchWords)
   fd->addSourceRef(42, top, sig);
   fd->addSourceRef(43, top, nullptr);
   CodeSink sink([this](const char *r, const char *f, const char *a) { return w.target(r, f, a); });
-  parseVhdlCode(sink, "top", "enable\nx\ny", false, nullptr, fd, 42, -1, false, nullptr, false,
+  parseVhdlCode(sink, "top", "enable\nx\ny", false, nullptr, fd, 42, -1, false, nullptr, true,
                 nullptr);
   // a member's line links to it, a documented unit's line to the unit, other lines unlinked
   EXPECT_EQ(sink.text(),
@@ -239,7 +262,7 @@ TEST_F(VhdlCodeTest, LineAnchorsAndSearchWords)
   // a member's body begins with the line break before its first line
   sink.clear();
   search.text.clear();
-  parseVhdlCode(sink, nullptr, "\nenable\nx", false, nullptr, fd, 42, -1, false, sig, false,
+  parseVhdlCode(sink, nullptr, "\nenable\nx", false, nullptr, fd, 42, -1, false, sig, true,
                 nullptr);
   EXPECT_EQ(sink.text(), "n42[top::sys_clk2] L( vhdlchar{ link{enable -> top::enable} } ) "
                          "n43[top] L( vhdlchar{ \"x\" } )");

@@ -29,9 +29,10 @@ TEST(FileNames, EscapeTable)
         {"a_b", false, false, "a__b"},
         {"a_b", false, true, "a_b"},
         {"\xC3\xA9", false, false, "_xC3_xA9"},
-        {"\"#';@`~", false, false, "\"#';@`~"},
+        {"#;@`~", false, false, "#;@`~"},
         // square brackets cannot stand in a URI reference
         {"P< T[N]>", false, false, "P_3_01T_x5BN_x5D_4"},
+        {"my \"quoted\" file's name.h", true, false, "my_01_x22quoted_x22_01file_x27s_01name.h"},
         {"MyClass", false, false, "MyClass"},
     };
     bool ok = true;

@@ -3,6 +3,7 @@
 #include "bufstr.h"
 #include "config.h"
 #include "inputfile.h"
+#include "message.h"
 #include "testutil.h"
 
 static std::string bufText(BufStr &b)
@@ -52,6 +53,63 @@ TEST(InputFile, EncodingsAndMarks)
     });
     EXPECT_TRUE(child) << c.what;
     EXPECT_EQ(readFile(path + ".out"), c.expected) << c.what;
+  }
+}
+
+// Text said to be UTF-8 that is not is read as ISO-8859-1 after one warning per file, naming the
+// line of the first bad byte; valid text is kept byte for byte.
+TEST(InputFile, InvalidUtf8IsReadAsLatin1WithOneWarning)
+{
+  TempDir dir;
+  struct Case
+  {
+    const char *what;
+    std::string bytes;
+    std::string expected; // as readInputFile gives it
+    int warnLine;         // 0: no warning
+  } cases[] = {
+      {"valid UTF-8 kept", "a\n\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80",
+       "a\n\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80\n", 0},
+      {"latin-1 byte", "int a;\n/** \xA9 2008 */", "int a;\n/** \xC2\xA9 2008 */\n", 2},
+      {"cut-off sequence at the end", "x\ny\nz\xE2\x82", "x\ny\nz\xC3\xA2\xC2\x82\n", 3},
+      {"cut-off sequence before ASCII", "\xC3(", "\xC3\x83(\n", 1},
+      {"overlong form", "\xC0\xAF", "\xC3\x80\xC2\xAF\n", 1},
+      {"overlong three-byte form", "a\xE0\x80\xAF", "a\xC3\xA0\xC2\x80\xC2\xAF\n", 1},
+      {"surrogate", "\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xC2\x80\n", 1},
+  };
+  for (const auto &c : cases)
+  {
+    std::string path = dir.file("in.txt");
+    std::string errFile = dir.file("err");
+    writeFile(path, c.bytes);
+    bool child = inChild(
+        [&]
+        {
+          if (!freopen(errFile.c_str(), "w", stderr)) return false;
+          Config::instance()->init();
+          Config_getString("WARN_FORMAT") = "$file:$line: $text";
+          initWarningFormat();
+          BufStr buf(0);
+          if (!readInputFile(path.c_str(), buf)) return false;
+          writeFile(path + ".out", bufText(buf));
+          // the source page reads the same file again: same text, no second warning
+          QCString again = fileToString(path.c_str());
+          return std::string(again.data()) == bufText(buf);
+        });
+    EXPECT_TRUE(child) << c.what;
+    EXPECT_EQ(readFile(path + ".out"), c.expected) << c.what;
+    std::string err = readFile(errFile);
+    if (c.warnLine == 0)
+    {
+      EXPECT_EQ(err, "") << c.what;
+    }
+    else
+    {
+      std::string head = path + ":" + std::to_string(c.warnLine) + ": Warning:";
+      EXPECT_EQ(err.find(head), 0u) << c.what << ": " << err;
+      EXPECT_NE(err.find("INPUT_ENCODING"), std::string::npos) << c.what;
+      EXPECT_EQ(err.find("Warning:", head.size()), std::string::npos) << c.what << ": " << err;
+    }
   }
 }
 

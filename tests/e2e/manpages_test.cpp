@@ -58,15 +58,12 @@ std::string missingTools()
 }
 
 /** Every page in \a manDir/man3 passes both checkers, run from \a manDir so that link pages
- *  find their targets, and the indexer reads each NAME line; directory pages, whose names are
- *  the phrase "... Directory Reference", are left to the checkers. */
+ *  find their targets, and the indexer reads each NAME line. */
 void checkPages(const std::string &manDir)
 {
   EXPECT_EQ(manCheckerReport(manDir, "man3/*.3"), "");
   for (const std::string &name : fileNames(manDir + "/man3"))
   {
-    std::string page = manDir + "/man3/" + name;
-    if (TempDir::read(page).find("Directory Reference\" 3") != std::string::npos) continue;
     std::string read = capture("cd '" + manDir + "' && lexgrog 'man3/" + name + "' 2>&1");
     EXPECT_EQ(read.find("parse failed"), std::string::npos) << read;
     EXPECT_NE(read.find(" - "), std::string::npos) << read;

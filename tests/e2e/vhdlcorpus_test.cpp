@@ -49,9 +49,9 @@ TEST(VhdlCorpus, LibrarySourcesGiveValidPagesAndTagFile)
     fs::create_directories(fs::path(dir / ("src/" + f)).parent_path());
     fs::copy_file(std::string(kLibrary) + "/" + f, dir / ("src/" + f));
   }
-  // a few of the files carry a copyright sign in Latin-1
+  // a few of the files carry a copyright sign in Latin-1, as VHDL sources may: with the
+  // default encoding each is named once and read as Latin-1
   dir.write("Revororu", "INPUT = src\nRECURSIVE = YES\nFILE_PATTERNS = *.vhdl\n"
-                        "INPUT_ENCODING = ISO-8859-1\n"
                         "OPTIMIZE_OUTPUT_VHDL = YES\nEXTRACT_ALL = YES\nSOURCE_BROWSER = YES\n"
                         "SEARCHENGINE = YES\nGENERATE_TAGFILE = corpus.tag\nGENERATE_LATEX = NO\n"
                         "QUIET = YES\n");
@@ -60,6 +60,11 @@ TEST(VhdlCorpus, LibrarySourcesGiveValidPagesAndTagFile)
   EXPECT_FALSE(contains(r.err, "AddressSanitizer")) << r.err.substr(0, 4000);
   // the library sources are legal VHDL: nothing in them is reported
   EXPECT_FALSE(contains(r.err, "syntax error")) << r.err.substr(0, 4000);
+  EXPECT_EQ(countOf(r.err, "not valid UTF-8"), 3) << r.err.substr(0, 4000);
+  for (const char *latin1 :
+       {"std/v08/standard.vhdl", "ieee2008/numeric_bit.vhdl", "ieee2008/numeric_std.vhdl"})
+    EXPECT_EQ(countOf(r.err, std::string(latin1) + ":"), 1) << latin1 << "\n"
+                                                            << r.err.substr(0, 4000);
   // a page per package, for example NUMERIC_STD and its body (named as the sources write them)
   EXPECT_TRUE(fs::exists(dir / "html/classNUMERIC__STD.html"));
   EXPECT_TRUE(fs::exists(dir / "html/class__NUMERIC__STD.html"));

@@ -424,6 +424,40 @@ TEST_F(FormulaImages, AFormulaLatexCannotTypesetIsNamedAndTheOthersGetImages)
   Config_getList("EXTRA_PACKAGES").clear();
 }
 
+// The pages are written before the images: one that shows a formula LaTeX could not typeset
+// gets the formula's text instead of an image that is not there; the others stay as written.
+TEST_F(FormulaImages, PagesShowAFormulaWithoutImageAsText)
+{
+  m_list = FormulaList();
+  std::filesystem::remove_all(html());
+  std::filesystem::create_directories(html() + "/d1/d02");
+  auto good = std::make_unique<Formula>("$a$");
+  auto bad = std::make_unique<Formula>("$\\fail<x>$");
+  std::string goodImg = "form_" + std::to_string(good->getId()) + ".png";
+  std::string badImg = "form_" + std::to_string(bad->getId()) + ".png";
+  m_list.append(std::move(good));
+  m_list.append(std::move(bad));
+  auto img = [](const std::string &kind, const std::string &src)
+  { return "<img class=\"formula" + kind + "\" alt=\"x\" src=\"" + src + "\"/>"; };
+  std::string page = "<p>A " + img("Inl", goodImg) + " and " + img("Inl", badImg) + ".</p>\n" +
+                     "<p class=\"formulaDsp\">\n" + img("Dsp", badImg) + "\n</p>\n";
+  std::string deep = "<p>" + img("Inl", "../../" + badImg) + "</p>\n";
+  std::string other = "<p>" + img("Inl", goodImg) + "</p>\n";
+  m_dir.write("html/a.html", page);
+  m_dir.write("html/d1/d02/b.html", deep);
+  m_dir.write("html/c.html", other);
+  generate();
+  m_list.showFormulasWithoutImageAsText(html().c_str());
+  ASSERT_TRUE(exists(inHtml(goodImg)));
+  ASSERT_FALSE(exists(inHtml(badImg)));
+  std::string text = "<code>$\\fail&lt;x&gt;$</code>";
+  EXPECT_EQ(TempDir::read(inHtml("a.html")), "<p>A " + img("Inl", goodImg) + " and " + text +
+                                                 ".</p>\n<p class=\"formulaDsp\">\n" + text +
+                                                 "\n</p>\n");
+  EXPECT_EQ(TempDir::read(inHtml("d1/d02/b.html")), "<p>" + text + "</p>\n");
+  EXPECT_EQ(TempDir::read(inHtml("c.html")), other);
+}
+
 TEST_F(FormulaImages, FailingLatexMakesNoImagesFromAnOldDviFile)
 {
   int a = add("$a$");

@@ -78,7 +78,7 @@ TEST(DirPage, SectionsAndRows)
     w.top->writeDocumentation(out.ol);
     std::vector<std::string> html = out.of("html");
     EXPECT_EQ(html.front(), "startFile(\"" + str(w.top->getOutputFileBase()) +
-                                "\",\"/r/top/\",\"top Directory Reference\")");
+                                "\",\"top\",\"top Directory Reference\")");
     EXPECT_TRUE(contains(out.trace, "*:parseText(\"top Directory Reference\")")) << out.text();
     EXPECT_EQ(countOf(html, "startMemberHeader(\"subdirs\")"), 1);
     EXPECT_EQ(countOf(html, "startMemberHeader(\"files\")"), 0) << "top has no files";
@@ -104,6 +104,40 @@ TEST(DirPage, SectionsAndRows)
                                "docify(\"c.c\")", "endBold()", "endMemberItem()"}));
     EXPECT_TRUE(contains(subOut.trace, "*:generateDoc(\"Brief of b.\",false,true)"));
   });
+}
+
+// The man page of a directory is named by the directory as the title shows it, and its NAME
+// line has that name before the dash and the title after it.
+TEST(DirPage, ManPageNamedByTheDirectory)
+{
+  struct Case
+  {
+    bool fullPathNames;
+    const char *name;
+  } cases[] = {{false, "sub"}, {true, "top/sub"}};
+  for (const Case &c : cases)
+  {
+    EXPECT_SCENARIO({
+      baseOptions();
+      Config_getBool("FULL_PATH_NAMES") = c.fullPathNames;
+      TreeWorld w;
+      Outputs out;
+      w.sub->writeDocumentation(out.ol);
+      std::vector<std::string> man = out.of("man");
+      std::string title = std::string(c.name) + " Directory Reference";
+      EXPECT_EQ(man.front(), "startFile(\"" + str(w.sub->getOutputFileBase()) + "\",\"" + c.name +
+                                 "\",\"" + title + "\")");
+      EXPECT_TRUE(inOrder(
+          man, {"endTitleHead(\"" + str(w.sub->getOutputFileBase()) + "\",\"" + c.name + "\")",
+                "docify(\"" + title + "\")", "endHeaderSection()"}))
+          << joined(man);
+      // the other formats keep the title as the page's name
+      EXPECT_EQ(countOf(out.of("html"), "endTitleHead(\"" + str(w.sub->getOutputFileBase()) +
+                                            "\",\"" + title + "\")"),
+                1)
+          << joined(out.of("html"));
+    });
+  }
 }
 
 TEST(DirPage, SourceLinkInBracketsForHtmlOnly)

@@ -294,6 +294,18 @@ TEST_F(HtmlGenText, Links)
          g.startTextLink(nullptr, "s2"), g.endTextLink();
        },
        "<a href=\"../page.html#s1\"></a><a href=\"#s2\"></a>", "../"},
+      {"attributes from names hold no bare quote",
+       [](G &g)
+       {
+         g.startTextLink("a\"b", "c'd"), g.endTextLink();
+         g.writeStartAnnoItem("k", "f\"g", nullptr, "n");
+         g.startMemberItem("x\"y", 0, nullptr);
+         g.startQuorAnchor(nullptr, nullptr, "q\"r", nullptr, nullptr);
+         g.writeAnchor(nullptr, "s\"t");
+       },
+       "<a href=\"a&quot;b.html#c&#39;d\"></a><li><a class=\"el\" href=\"f&quot;g.html\">n</a> "
+       "<tr class=\"memitem:x&quot;y\"><td class=\"memItemLeft\" align=\"right\" valign=\"top\">"
+       "<a class=\"anchor\" id=\"q&quot;r\"></a><a id=\"s&quot;t\"></a>"},
       {"URL link: ordinary URL unchanged, quote escaped",
        [](G &g)
        {

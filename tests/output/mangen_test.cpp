@@ -357,6 +357,14 @@ static void tableTitleHeadAndHeadings(std::vector<std::string> *pages)
            },
            ".TH \"geo::Map< K, V >\" 3 \"Fri Dec 25 2026\" \"Version 1\\&.0\" \"Shapes\" " + head +
                "geo::Map<K, V> \\- A map\\&.\n.SH SYNOPSIS\n.br\n.PP\n"},
+          {"a blank in a file or directory name is a motion, so the name stays one word",
+           [](Gen &g)
+           {
+             g.endTitleHead("x", "sp dir/a b.h");
+             g.docify("F.");
+           },
+           ".TH \"sp dir/a b\\&.h\" 3 \"Fri Dec 25 2026\" \"Version 1\\&.0\" \"Shapes\" " + head +
+               "sp\\h'1n'dir/a\\h'1n'b\\&.h \\- F\\&."},
           {"member headers, titles, sub-sections and the synopsis",
            [](Gen &g)
            {

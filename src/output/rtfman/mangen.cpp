@@ -199,7 +199,26 @@ void ManGenerator::endTitleHead(const char *, const char *name)
   docify(projectName);
   t << "\" \\\" -*- nroff -*-\n";
   t << ".ad l\n.nh\n.SH NAME\n";
-  docify(nameLineName(name));
+  // A blank left in a name (a file or directory name that has one) would end the name for an
+  // index of man pages, which then rejects the page: it is written as a horizontal motion.
+  // The blanks after the commas of template arguments stay, so a long name can be broken.
+  QCString nameText = nameLineName(name);
+  int start = 0, depth = 0;
+  for (int i = 0; i < (int)nameText.length(); i++)
+  {
+    char c = nameText.at((uint)i);
+    if (c == '<')
+      depth++;
+    else if (c == '>' && depth > 0)
+      depth--;
+    else if (c == ' ' && depth == 0)
+    {
+      docify(nameText.mid((uint)start, (uint)(i - start)));
+      t << "\\h'1n'";
+      start = i + 1;
+    }
+  }
+  docify(nameText.mid((uint)start));
   t << " \\- ";
   firstCol = false;
   // the brief that follows is the rest of the NAME line, not a paragraph of its own
