@@ -11,7 +11,7 @@
 #include "namespacedef.h"
 #include "outputgen.h"
 #include "quorvex.h"
-#include "searchindex.h"
+#include "searchindexintf.h"
 
 QCString lineAnchor(int n)
 {

@@ -1,11 +1,15 @@
 #include "filenames.h"
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <md5.h>
 #include <memory>
 #include <string>
 #include <unordered_map>
 
 #include "config.h"
+#include "message.h"
 #include "namehelpers.h"
 #include "qdir.h"
 
@@ -299,4 +303,34 @@ QCString stripIndentation(const QCString &s)
     }
   }
   return QCString(result.c_str());
+}
+
+namespace
+{
+void (*g_fatalExitCleanUp)() = nullptr;
+} // namespace
+
+void setFatalExitCleanUp(void (*cleanUp)())
+{
+  g_fatalExitCleanUp = cleanUp;
+}
+
+QCString makeOutputDirectory(const char *option, const QCString &dir)
+{
+  if (dir.isEmpty()) return QDir::currentDirPath();
+  QDir d(dir);
+  if (!d.exists())
+  {
+    d.setPath(QDir::currentDirPath());
+    if (!d.mkdir(dir))
+    {
+      err("tag %s: Output directory `%s' does not exist and cannot be created: %s\n", option,
+          dir.data(), strerror(errno));
+      if (g_fatalExitCleanUp) g_fatalExitCleanUp();
+      exit(1);
+    }
+    msg("Notice: Output directory `%s' does not exist. I have created it for you.\n", dir.data());
+    d.setPath(dir);
+  }
+  return d.absPath();
 }

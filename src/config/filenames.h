@@ -30,4 +30,12 @@ QCString stripIndentation(const QCString &s);
 /** MD5 digest of \a len bytes as 32 lower-case hexadecimal digits. */
 QCString md5Hex(const char *data, size_t len);
 
+/** The output directory that option \a option names, \a dir, made when it does not exist yet
+ *  (relative to the current directory), as an absolute path; an empty \a dir is the current
+ *  directory. One that cannot be made is fatal: the message names the option and the reason,
+ *  and the program ends after the clean-up of setFatalExitCleanUp. */
+QCString makeOutputDirectory(const char *option, const QCString &dir);
+/** What runs before the program ends because an output directory cannot be made. */
+void setFatalExitCleanUp(void (*cleanUp)());
+
 #endif

@@ -16,7 +16,7 @@
 #include "formula.h"
 #include "message.h"
 #include "quorvex.h"
-#include "searchindex.h"
+#include "searchindexintf.h"
 #include "section.h"
 #include "translator.h"
 

@@ -1268,6 +1268,8 @@ class DocVhdlFlow : public CompAccept<DocVhdlFlow>, public DocNode
 {
 public:
   explicit DocVhdlFlow(DocNode *parent) : DocNode(parent) {}
+  /** The chart parse() selected is only for the text being written. */
+  ~DocVhdlFlow() override;
   Kind kind() const override { return Kind_VhdlFlow; }
   void accept(DocVisitor *v) override { CompAccept<DocVhdlFlow>::accept(this, v); }
   bool hasCaption() const { return !m_children.isEmpty(); }

@@ -18,7 +18,7 @@
 #include "pagedef.h"
 #include "printdocvisitor.h"
 #include "quorvex.h"
-#include "searchindex.h"
+#include "searchindexintf.h"
 #include "util.h"
 
 namespace docparser

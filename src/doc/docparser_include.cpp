@@ -484,6 +484,11 @@ void DocVhdlFlow::parse()
   VhdlDocGen::createFlowChart(g_memberDef);
 }
 
+DocVhdlFlow::~DocVhdlFlow()
+{
+  VhdlDocGen::setFlowMember(nullptr);
+}
+
 void DocPara::handleVhdlFlow()
 {
   auto *flow = new DocVhdlFlow(this);

@@ -1,3 +1,5 @@
+// Checks the option values and turns them into run-wide state before the input phase.
+
 #include "adjustconfig.h"
 
 #include <cstring>

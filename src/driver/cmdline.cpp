@@ -1,3 +1,6 @@
+// The command line: the one-shot modes (templates, upgrades, layout) and the options of a
+// documentation run.
+
 #include "cmdline.h"
 
 #include <cctype>

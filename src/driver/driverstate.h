@@ -8,6 +8,7 @@
 #include "qstrlist.h"
 #include "quorvex.h"
 #include "sortdict.h"
+#include "passstate.h"
 #include "statistics.h"
 
 class EntryNav;
@@ -24,12 +25,7 @@ template <class T> inline void destroyGlobal(T *&p)
   p = nullptr;
 }
 
-extern QStrList g_inputFiles;         ///< input files to parse, in collection order
-extern NameSet g_compoundKeywordDict; ///< keywords that start a compound declaration
-extern std::unordered_map<std::string, FileDef *>
-    g_usingDeclarations;                         ///< files with using-declarations
-extern SDict<EntryNav> g_classEntries;           ///< navigation nodes of class entries by name
-extern std::unique_ptr<FileStorage> g_storage;   ///< the entry store (input phase)
+extern QStrList g_inputFiles;                    ///< input files to parse, in collection order
 extern std::unique_ptr<OutputList> g_outputList; ///< fan-out list of generators (output phase)
 extern NameSet g_pathsVisited;                   ///< directories already visited during collection
 extern bool g_dumpSymbolMap;                     ///< -m: write the symbol dump at the end

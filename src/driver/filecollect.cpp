@@ -1,3 +1,5 @@
+// Collecting the input, example, image and include files from the options' paths and patterns.
+
 #include "filecollect.h"
 
 #include "config.h"

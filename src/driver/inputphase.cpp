@@ -1,3 +1,6 @@
+// The input phase: output directories, the temporary stores, the layout, the input files,
+// tag files, parsing and the model-building passes.
+
 #include "inputphase.h"
 
 #include <cerrno>
@@ -18,6 +21,7 @@
 #include "filecollect.h"
 #include "filedef.h"
 #include "filename.h"
+#include "filenames.h"
 #include "index.h"
 #include "ftextstream.h"
 #include "layout.h"
@@ -95,30 +99,10 @@ void checkOutputDirectoryWritable(const QCString &dir)
 void prepareOutputDirectory()
 {
   QCString &outputDirectory = Config_getString("OUTPUT_DIRECTORY");
-  if (outputDirectory.isEmpty())
-  {
-    outputDirectory = QDir::currentDirPath();
-    return;
-  }
-  QDir dir(outputDirectory);
-  if (!dir.exists())
-  {
-    dir.setPath(QDir::currentDirPath());
-    if (!dir.mkdir(outputDirectory))
-    {
-      err("tag OUTPUT_DIRECTORY: Output directory `%s' does not exist and cannot be created: %s\n",
-          outputDirectory.data(), strerror(errno));
-      cleanUpQuorvex();
-      exit(1);
-    }
-    msg("Notice: Output directory `%s' does not exist. I have created it for you.\n",
-        outputDirectory.data());
-    dir.setPath(outputDirectory);
-  }
-  outputDirectory = dir.absPath();
+  outputDirectory = makeOutputDirectory("OUTPUT_DIRECTORY", outputDirectory);
 }
 
-void setDotFontPath()
+void initDotFontPath()
 {
   const QCString &dotFontPath = Config_getString("DOT_FONTPATH");
   if (dotFontPath.isEmpty())
@@ -369,7 +353,7 @@ void parseInput()
       formatDirs.push_back(createOutputDirectory(outputDirectory, f.option, f.defaultDir));
   }
 
-  if (Config_getBool("HAVE_DOT")) setDotFontPath();
+  if (Config_getBool("HAVE_DOT")) initDotFontPath();
 
   readLayout();
 

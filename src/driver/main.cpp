@@ -1,3 +1,5 @@
+// The program's entry point: start-up, configuration, the input phase and the output phase.
+
 #include "adjustconfig.h"
 #include "cmdline.h"
 #include "message.h"

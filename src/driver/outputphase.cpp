@@ -1,3 +1,6 @@
+// The output phase: every enabled format, the indices, the exporters, the graphs and the
+// help projects, then the statistics and the clean-up.
+
 #include "outputphase.h"
 
 #include <cstdlib>
@@ -213,7 +216,7 @@ void tearDown()
   Quorvex::symbolMap = nullptr;
   cleanUpQuorvex();
   releaseImportedMembers();
-  finializeSearchIndexer();
+  finalizeSearchIndexer();
   closeStores();
   Config::deleteInstance();
   if (map)

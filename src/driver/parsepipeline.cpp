@@ -1,3 +1,6 @@
+// The per-file parse pipeline: choosing the parser, reading, preprocessing and comment
+// conversion, and handing the text to the parser.
+
 #include "parsepipeline.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The documentation loops of the output phase, one per kind of compound.
+
 #include "perkind.h"
 
 #include "classdef.h"
@@ -46,18 +48,17 @@ void generateFileSources()
   {
     for (FileDef *fd : *fn)
     {
-      QStrList filesInSameTu;
       fd->startParsing();
       if (fd->generateSourceFile())
       {
         msg("Generating code for file %s...\n", fd->docName().data());
-        fd->writeSource(*g_outputList, false, filesInSameTu);
+        fd->writeSource(*g_outputList);
       }
       else if (!fd->isReference() && Quorvex::parseSourcesNeeded)
       {
         // parsed for the cross-references only, without a page
         msg("Parsing code for file %s...\n", fd->docName().data());
-        fd->parseSource(false, filesInSameTu);
+        fd->parseSource();
       }
       fd->finishParsing();
     }

@@ -1,3 +1,6 @@
+// Start-up and shut-down: the run's global state, the parser registry, and the clean-up of
+// the temporary stores on exit and interrupt.
+
 #include "startup.h"
 
 #include <clocale>
@@ -22,6 +25,7 @@
 #include "entry.h"
 #include "filedef.h"
 #include "filename.h"
+#include "filenames.h"
 #include "formula.h"
 #include "fortranscanner.h"
 #include "groupdef.h"
@@ -55,10 +59,6 @@ std::unique_ptr<SectionDict> Quorvex::sectionDict;
 std::unique_ptr<Store> Quorvex::symbolStorage;
 
 QStrList g_inputFiles;
-NameSet g_compoundKeywordDict(7);
-std::unordered_map<std::string, FileDef *> g_usingDeclarations(1009);
-SDict<EntryNav> g_classEntries(1009);
-std::unique_ptr<FileStorage> g_storage;
 std::unique_ptr<OutputList> g_outputList;
 NameSet g_pathsVisited;
 bool g_dumpSymbolMap = false;
@@ -77,6 +77,7 @@ void initQuorvex()
   setlocale(LC_NUMERIC, "C");
 
   Quorvex::runningTime.start();
+  setFatalExitCleanUp(cleanUpQuorvex);
   initPreprocessor();
 
   Quorvex::parserManager = std::make_unique<ParserManager>();

@@ -1,3 +1,5 @@
+// Timings of the steps of a run, printed with "-d time".
+
 #include "statistics.h"
 
 #include "debug.h"

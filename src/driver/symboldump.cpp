@@ -1,3 +1,5 @@
+// The symbol dump ("symbols.sql") written with the -m option.
+
 #include "symboldump.h"
 
 #include "definition.h"

@@ -1,3 +1,6 @@
+// Reading tag files and the formula repository, and copying the style sheets, logo and
+// extra files into the HTML output.
+
 #include "tagfiles.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// Expansion of the alias commands of ALIASES in comment text.
+
 #include "aliasexpand.h"
 
 #include <string>

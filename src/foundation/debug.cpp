@@ -1,3 +1,5 @@
+// Debug flags: process-wide named switches set from the command line.
+
 #include "debug.h"
 
 #include <cctype>

@@ -1,3 +1,5 @@
+// A minimal text stream over a device.
+
 #include "ftextstream.h"
 
 #include "qfile.h"

@@ -1,3 +1,5 @@
+// Helpers on qualified names: identifier characters, scopes and anonymous scope markers.
+
 #include "namehelpers.h"
 
 #include <cstring>

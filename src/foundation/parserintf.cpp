@@ -1,3 +1,5 @@
+// The parser interface and the registry that picks a parser by file extension.
+
 #include "parserintf.h"
 
 void ParserManager::registerParser(const char *name, std::unique_ptr<ParserInterface> parser,

@@ -1,3 +1,5 @@
+// The portability layer: processes, environment, files, time and iconv.
+
 #include "portable.h"
 
 #include <atomic>

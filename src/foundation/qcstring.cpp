@@ -1,3 +1,5 @@
+// The byte-string classes QCString and QGString.
+
 #include "qcstring.h"
 
 #include <cctype>

@@ -1,3 +1,5 @@
+// Directories: paths, listings and the operations the program needs on them.
+
 #include "qdir.h"
 
 #include <algorithm>

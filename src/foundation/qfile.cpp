@@ -1,3 +1,5 @@
+// A file device over a buffered stdio stream.
+
 #include "qfile.h"
 
 #include <sys/stat.h>

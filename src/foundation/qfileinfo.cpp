@@ -1,3 +1,5 @@
+// What the file system says about one path.
+
 #include "qfileinfo.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// A write-only device over a growing string.
+
 #include "qgstringbuffer.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// Regular expressions and wildcards over bytes, matched in linear time.
+
 #include "qregexp.h"
 
 #include <bitset>

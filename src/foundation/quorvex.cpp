@@ -1,3 +1,5 @@
+// The run's global state: the static members of Quorvex that the foundation can define.
+
 #include "quorvex.h"
 
 #include "parserintf.h"

@@ -15,9 +15,7 @@ class ParserManager;
 class SectionDict;
 class Store;
 
-// Collections whose classes live in higher folders. Those marked "pending" are
-// declared here already but stay null until their class exists and the start-up
-// code creates them.
+// Collections whose classes live in higher folders; the start-up code creates them.
 class ClassSDict;
 class PageSDict;
 class PageDef;
@@ -57,7 +55,7 @@ class Quorvex
 public:
   Quorvex() = delete;
 
-  // --- symbol collections (pending: created once their classes exist) ---
+  // --- symbol collections ---
   static ClassSDict *classSDict;             ///< every class-like compound (owning)
   static ClassSDict *hiddenClasses;          ///< classes made up for names in relations (owning)
   static PageSDict *exampleSDict;            ///< example pages (owning)

@@ -1,3 +1,5 @@
+// Lookup of the files of resources/ embedded into the binary.
+
 #include "resourcedata.h"
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// Explicit instantiations of the dictionary templates that many files use.
+
 #include "sortdict.h"
 
 // The string dictionary is used in many places; compile it once here.

@@ -1,3 +1,5 @@
+// Escaping text for HTML, XML, JavaScript and the definition file, and character entities.
+
 #include "textescape.h"
 
 #include <cstring>
@@ -337,4 +339,49 @@ int nextUtf8CharPosition(const QCString &utf8Str, int len, int startPos)
     if (l > 0) step = l;
   }
   return startPos + step < len ? startPos + step : len;
+}
+
+namespace
+{
+const char g_marker[] = "_EnD_oF_dEf_TeXt_";
+} // namespace
+
+void writeDEFString(FTextStream &t, const char *s)
+{
+  t << '\'';
+  if (s)
+  {
+    const char *run = s; // start of the bytes not yet written
+    const char *p = s;
+    for (; *p; p++)
+    {
+      if (*p != '\'' && *p != '\\') continue;
+      if (p > run) t.writeBlock(run, (uint)(p - run));
+      t << '\\' << *p;
+      run = p + 1;
+    }
+    if (p > run) t.writeBlock(run, (uint)(p - run));
+  }
+  t << '\'';
+}
+
+QCString defHereDocMarker(const char *text)
+{
+  QCString marker = g_marker;
+  if (text == nullptr || strstr(text, g_marker) == nullptr) return marker;
+  // No line of the text may begin with the marker, so no occurrence of it is allowed at all:
+  // "M1" also occurs in a line "M12".
+  for (int n = 1;; n++)
+  {
+    QCString candidate = marker + QCString().setNum(n);
+    if (strstr(text, candidate.data()) == nullptr) return candidate;
+  }
+}
+
+void writeDEFHereDoc(FTextStream &t, const char *text)
+{
+  QCString marker = defHereDocMarker(text);
+  t << "<<" << marker << endl;
+  t << (text ? text : "") << endl;
+  t << marker << ";" << endl;
 }

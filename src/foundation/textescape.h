@@ -70,4 +70,21 @@ const char *writeUtf8Char(FTextStream &t, const char *s);
  */
 int nextUtf8CharPosition(const QCString &utf8Str, int len, int startPos);
 
+// Quoting of the definition file's values; the graph records use them too.
+
+/** Writes \a s as a single-quoted string of the definition file. A backslash and a single
+ *  quotation mark are each preceded by a backslash, so the text reads back exactly as it is,
+ *  one that ends in a backslash included; every other byte is written unchanged. A null
+ *  text writes the empty string. */
+void writeDEFString(FTextStream &t, const char *s);
+
+/** The marker that ends the here-document of \a text: "_EnD_oF_dEf_TeXt_", or, when the text
+ *  holds it, that marker followed by the smallest number whose marker the text does not
+ *  hold, so no line of the text can end the value early. */
+QCString defHereDocMarker(const char *text);
+
+/** Writes "<<" and the marker, a line end, \a text, a line end, the marker and ";" with a
+ *  line end: the value part of a here-document record. */
+void writeDEFHereDoc(FTextStream &t, const char *text);
+
 #endif

@@ -5,6 +5,25 @@
 
 #include "srclangext.h"
 
+/** Kind of a class-like compound. ClassDef brings the names into its own scope
+ *  (ClassDef::Struct), so code that only needs the kind does not need the class. */
+namespace CompoundKind
+{
+enum CompoundType
+{
+  Class,
+  Struct,
+  Union,
+  Interface,
+  Protocol,
+  Category,
+  Exception,
+  Service,
+  Singleton
+};
+} // namespace CompoundKind
+using CompoundType = CompoundKind::CompoundType;
+
 /** Protection level of a member or base class. */
 enum Protection
 {

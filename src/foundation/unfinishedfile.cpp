@@ -1,3 +1,5 @@
+// Files written under a temporary name that take their target's place once complete.
+
 #include "unfinishedfile.h"
 
 #include <atomic>

@@ -1,3 +1,5 @@
+// The program's version text.
+
 #include "version.h"
 
 // the version comes from the build

@@ -1,3 +1,5 @@
+// The SAX-style reader over expat that every XML input of the program goes through.
+
 #include "xmlreader.h"
 
 #include <cerrno>

@@ -1,3 +1,5 @@
+// The bibliography: cited labels, the bibtex run that formats them, and the citation page.
+
 #include "cite.h"
 
 #include <cstdio>

@@ -1,3 +1,6 @@
+// Built-in class diagrams: boxes laid out in rows above and below the class, drawn into
+// bitmaps (PNG, with an image map) and into LaTeX pictures.
+
 #include "diagram.h"
 
 #include <sys/stat.h>

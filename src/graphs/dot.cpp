@@ -1,3 +1,6 @@
+// The graph tool run by the output phase: the embedded label font, DOTFONTPATH, and the
+// queue of graph jobs that the workers run before the output files are patched.
+
 #include "dot.h"
 
 #include <algorithm>
@@ -6,6 +9,7 @@
 #include "config.h"
 #include "dotfilepatcher.h"
 #include "dotrunner.h"
+#include "graphworkers.h"
 #include "message.h"
 #include "portable.h"
 #include "qdir.h"
@@ -40,7 +44,7 @@ void removeQvxFont(const char *dir)
 
 static QCString g_dotFontPath;
 
-void setDotFontPath(const char *path)
+void pointDotFontPathAt(const char *path)
 {
   ASSERT(g_dotFontPath.isEmpty());
   g_dotFontPath = portable_getenv("DOTFONTPATH");
@@ -62,7 +66,7 @@ void setDotFontPath(const char *path)
   portable_setenv("DOTFONTPATH", newPath.data());
 }
 
-void unsetDotFontPath()
+void restoreDotFontPath()
 {
   if (g_dotFontPath.isEmpty())
     portable_unsetenv("DOTFONTPATH");
@@ -97,9 +101,7 @@ DotManager::DotManager(int numThreads)
     : m_dotMaps(1007), m_queue(std::make_unique<DotRunnerQueue>())
 {
   m_dotMaps.setAutoDelete(true);
-  int n = std::min(numThreads, 32);
-  if (n == 0) n = std::max(QThread::idealThreadCount() + 1, 2);
-  m_numThreads = std::max(n, 1);
+  m_numThreads = graphWorkerCount(numThreads);
 }
 
 DotManager::~DotManager() = default;
@@ -330,17 +332,17 @@ bool DotManager::run()
   bool setPath = false;
   if (Config_getBool("GENERATE_HTML"))
   {
-    setDotFontPath(Config_getString("HTML_OUTPUT"));
+    pointDotFontPathAt(Config_getString("HTML_OUTPUT"));
     setPath = true;
   }
   else if (Config_getBool("GENERATE_LATEX"))
   {
-    setDotFontPath(Config_getString("LATEX_OUTPUT"));
+    pointDotFontPathAt(Config_getString("LATEX_OUTPUT"));
     setPath = true;
   }
   else if (Config_getBool("GENERATE_RTF"))
   {
-    setDotFontPath(Config_getString("RTF_OUTPUT"));
+    pointDotFontPathAt(Config_getString("RTF_OUTPUT"));
     setPath = true;
   }
 
@@ -359,7 +361,7 @@ bool DotManager::run()
     runJobs(numDotRuns, numDotMaps);
   }
 
-  if (setPath) unsetDotFontPath();
+  if (setPath) restoreDotFontPath();
 
   bool ok = patchFiles();
   clearSkippedGraphOutputs();

@@ -37,10 +37,10 @@ void writeQvxFont(const char *dir);
 void removeQvxFont(const char *dir);
 
 /** Points DOTFONTPATH at \a path (followed by DOT_FONTPATH when set), keeping the old value
- *  for unsetDotFontPath. An empty \a path removes the variable. */
-void setDotFontPath(const char *path);
-/** Gives DOTFONTPATH back the value it had before setDotFontPath. */
-void unsetDotFontPath();
+ *  for restoreDotFontPath. An empty \a path removes the variable. */
+void pointDotFontPathAt(const char *path);
+/** Gives DOTFONTPATH back the value it had before pointDotFontPathAt. */
+void restoreDotFontPath();
 
 /** True when each non-empty name of the two names an existing file of more than 0 bytes. */
 bool checkDeliverables(const QCString &file1, const QCString &file2 = QCString());

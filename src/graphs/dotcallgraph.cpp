@@ -1,3 +1,5 @@
+// Call and caller graphs of functions.
+
 #include "dotcallgraph.h"
 
 #include "config.h"

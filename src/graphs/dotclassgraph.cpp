@@ -1,3 +1,5 @@
+// Inheritance and collaboration graphs of classes.
+
 #include "dotclassgraph.h"
 
 #include <deque>

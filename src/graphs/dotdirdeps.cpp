@@ -1,3 +1,5 @@
+// Directory dependency graphs: the directories whose files a directory's files include.
+
 #include "dotdirdeps.h"
 
 #include "config.h"

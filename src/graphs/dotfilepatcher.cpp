@@ -1,3 +1,6 @@
+// Replaces the markers the graph writers left in output files by images and maps once the
+// graph tool has drawn them.
+
 #include "dotfilepatcher.h"
 
 #include <algorithm>

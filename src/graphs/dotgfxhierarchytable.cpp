@@ -1,3 +1,5 @@
+// The graphical class hierarchy: one graph per connected part of the class tree.
+
 #include "dotgfxhierarchytable.h"
 
 #include "classdef.h"

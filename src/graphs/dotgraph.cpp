@@ -1,3 +1,6 @@
+// What every graph shares: the options that shape graph text, the graph file and its
+// picture, and the code that writes the image reference into a page.
+
 #include "dotgraph.h"
 
 #include <cstdio>

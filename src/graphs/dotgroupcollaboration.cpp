@@ -1,3 +1,5 @@
+// Group collaboration graphs: the groups, pages and members a group relates to.
+
 #include "dotgroupcollaboration.h"
 
 #include "classdef.h"

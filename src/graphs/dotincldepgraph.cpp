@@ -1,3 +1,5 @@
+// Include graphs of files and the graphs of the files that include them.
+
 #include "dotincldepgraph.h"
 
 #include <deque>

@@ -1,3 +1,5 @@
+// The legend graph of made-up classes explaining the graph notation.
+
 #include "dotlegend.h"
 
 #include "config.h"

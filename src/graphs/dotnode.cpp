@@ -1,3 +1,6 @@
+// Nodes and edges of a graph: their labels, boxes (plain and UML), links and the text the
+// graph tool and the definition file read.
+
 #include "dotnode.h"
 
 #include <algorithm>
@@ -5,7 +8,6 @@
 
 #include "classdef.h"
 #include "dotgraph.h"
-#include "export/defgen.h"
 #include "ftextstream.h"
 #include "memberdef.h"
 #include "membergroup.h"
@@ -175,10 +177,9 @@ QCString stripProtectionPrefix(const char *s)
   return QCString(s);
 }
 
-void writeBoxMemberList(FTextStream &t, char prot, MemberList *ml, ClassDef *scope, bool isStatic,
+void writeBoxMemberList(FTextStream &t, char prot, MemberList *ml, ClassDef *scope,
                         const std::unordered_set<std::string> *skipNames)
 {
-  (void)isStatic;
   if (ml == nullptr) return;
   auto listed = [&](const MemberDef *md)
   {
@@ -209,7 +210,7 @@ void writeBoxMemberList(FTextStream &t, char prot, MemberList *ml, ClassDef *sco
   {
     for (const MemberGroup *mg : *mgl)
     {
-      if (mg->members()) writeBoxMemberList(t, prot, mg->members(), scope, isStatic, skipNames);
+      if (mg->members()) writeBoxMemberList(t, prot, mg->members(), scope, skipNames);
     }
   }
 }
@@ -275,8 +276,7 @@ void DotNode::writeUmlLabel(FTextStream &t)
     for (const Section &sec : sections)
     {
       if ((sec.prot == '-') && !extractPrivate) continue;
-      writeBoxMemberList(t, sec.prot, m_classDef->getMemberList(sec.lt), m_classDef, sec.isStatic,
-                         skip);
+      writeBoxMemberList(t, sec.prot, m_classDef->getMemberList(sec.lt), m_classDef, skip);
     }
   };
   t << "{" << convertLabel(m_label) << "\\n|";
@@ -307,7 +307,7 @@ void DotNode::writeUmlLabel(FTextStream &t)
   {
     for (const MemberGroup *mg : *m_classDef->getMemberGroupSDict())
     {
-      if (mg->members()) writeBoxMemberList(t, '*', mg->members(), m_classDef, false, &arrowNames);
+      if (mg->members()) writeBoxMemberList(t, '*', mg->members(), m_classDef, &arrowNames);
     }
   }
   t << "}";

@@ -173,7 +173,6 @@ QCString stripProtectionPrefix(const char *s);
 /** One group of lines of a UML box: the members of \a ml that belong to \a scope and are
  *  not in \a skipNames, at most UML_LIMIT_NUM_FIELDS of them when there are many. */
 void writeBoxMemberList(FTextStream &t, char prot, MemberList *ml, ClassDef *scope,
-                        bool isStatic = false,
                         const std::unordered_set<std::string> *skipNames = nullptr);
 
 #endif

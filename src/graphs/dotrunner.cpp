@@ -1,3 +1,5 @@
+// Graph jobs and the worker threads that run the graph tool on them.
+
 #include "dotrunner.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// Small steps of writing a graph that every graph writer shares.
+
 #include "dotwritehelpers.h"
 
 #include <cstdio>

@@ -1,3 +1,6 @@
+// Starting the external renderers (LaTeX, dvips, Ghostscript, epstopdf, mscgen): finding
+// them, running them with their arguments, and reporting what went wrong.
+
 #include "externaltool.h"
 
 #include <atomic>

@@ -1,3 +1,6 @@
+// Formulas of the documentation: their numbering, the repository of earlier runs, and their
+// rendering into images through LaTeX, dvips and Ghostscript.
+
 #include "formula.h"
 
 #include <algorithm>
@@ -13,8 +16,8 @@
 #include <vector>
 
 #include "config.h"
-#include "dot.h"
 #include "externaltool.h"
+#include "graphworkers.h"
 #include "image.h"
 #include "indexlist.h"
 #include "message.h"
@@ -480,7 +483,7 @@ void FormulaList::writeRepository() const
 
 void FormulaList::generateBitmaps(const char *path)
 {
-  generateBitmaps(path, DotManager::instance()->threadCount());
+  generateBitmaps(path, graphWorkerCount(Config_getInt("DOT_NUM_THREADS")));
 }
 
 void FormulaList::generateBitmaps(const char *path, int workers)

@@ -1,3 +1,6 @@
+// Graphs and charts the user writes (inline dot and msc blocks, and the files commands
+// name), drawn at once on the main thread.
+
 #include "graphfiles.h"
 
 #include <cstdio>

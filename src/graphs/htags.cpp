@@ -1,3 +1,5 @@
+// The source pages of the external htags tool, used instead of our own source browser.
+
 #include "htags.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// The class list (page "annotated") and the alphabetical class index (page "classes").
+
 #include "classindex.h"
 
 #include <memory>

@@ -1,3 +1,5 @@
+// The documentation set project written into the HTML output.
+
 #include "docsets.h"
 
 #include <cctype>

@@ -1,3 +1,5 @@
+// The Eclipse help plug-in written into the HTML output.
+
 #include "eclipsehelp.h"
 
 #include <cstdlib>

@@ -1,3 +1,6 @@
+// The file list with the directory tree, the namespace list with the namespace tree, and the
+// class-tree feeder that the namespace tree and the class list share.
+
 #include "fileindex.h"
 
 #include <memory>

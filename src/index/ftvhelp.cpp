@@ -1,3 +1,6 @@
+// The navigation tree: the contents tree of every page, written as the tree view's scripts
+// and as the nested lists of the index pages.
+
 #include "ftvhelp.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The class hierarchy pages: the class tree as nested lists and as graphs.
+
 #include "hierarchyindex.h"
 
 #include "classdef.h"

@@ -1,3 +1,5 @@
+// The HTML Help project: its project file, contents file and keyword index.
+
 #include "htmlhelp.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 #define INDEX_H
 
 #include "outputgen.h"
+#include "pageframe.h"
 
 class Definition;
 class MemberDef;
@@ -90,24 +91,6 @@ enum NamespaceMemberHighlight
 inline int documentedClassMembers[CMHL_Total] = {};
 inline int documentedFileMembers[FMHL_Total] = {};
 inline int documentedNamespaceMembers[NMHL_Total] = {};
-
-/** Opens a page on every generator: the file with its header, the tab bar with \a hli
- *  highlighted (unless DISABLE_INDEX), the split bar and the search box. With
- *  \a additionalIndices the tab block stays open for the caller to close. The split bar
- *  names \a altSidebarName when given, else \a name. */
-void startFile(OutputList &ol, const char *name, const char *manName, const char *title,
-               HighlightedItem hli = HLI_None, bool additionalIndices = false,
-               const char *altSidebarName = nullptr);
-/** Closes a page: the contents and the tree view's content block (unless \a skipNavIndex;
- *  the contents also not with \a skipEndContents), the footer with \a navPath, the file. */
-void endFile(OutputList &ol, bool skipNavIndex = false, bool skipEndContents = false,
-             const QCString &navPath = QCString());
-/** Closes the page of \a d; with the tree view its footer shows the navigation path of \a d. */
-void endFileWithNavPath(Definition *d, OutputList &ol);
-/** Opens the title area; the title that follows does not reach the man page. */
-void startTitle(OutputList &ol, const char *fileName, Definition *def = nullptr);
-/** Closes the title area that startTitle opened. */
-void endTitle(OutputList &ol, const char *fileName, const char *name);
 
 // One row of extra tabs below the tab bar, written as HTML.
 void startQuickIndexList(OutputList &ol, bool letterTabs = false);

@@ -1,3 +1,6 @@
+// The walk over the navigation tabs that writes the index pages, the main page in every
+// format, and the pages of generated tab groups.
+
 #include "indexhierarchy.h"
 
 #include <vector>

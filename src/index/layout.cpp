@@ -1,3 +1,6 @@
+// The layout definition: the navigation tabs and the parts of every compound page, read
+// from the layout file or the built-in default.
+
 #include "layout.h"
 
 #include <cstring>

@@ -1,3 +1,6 @@
+// The member indices of classes, files and namespaces: members filed by letter and filter,
+// and their index pages.
+
 #include "memberindex.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The example index, the related-page index, the module index and the graph legend page.
+
 #include "pageindex.h"
 
 #include <memory>

@@ -1,3 +1,5 @@
+// The Qt help project written into the HTML output.
+
 #include "qhp.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// The search indices for the server-based and the external search: the words of every page
+// and the documents they occur in.
+
 #include "searchindex.h"
 
 #include <cstdint>
@@ -457,7 +460,7 @@ void initSearchIndexer()
   }
 }
 
-void finializeSearchIndexer()
+void finalizeSearchIndexer()
 {
   delete Quorvex::searchIndex;
   Quorvex::searchIndex = nullptr;

@@ -7,32 +7,10 @@
 #include <vector>
 
 #include "qcstring.h"
+#include "searchindexintf.h"
 
 class Definition;
 class FTextStream;
-
-/** Sink of the words of every page, written out as the search index. */
-class SearchIndexIntf
-{
-public:
-  enum Kind
-  {
-    Internal,
-    External
-  };
-  explicit SearchIndexIntf(Kind k) : m_kind(k) {}
-  virtual ~SearchIndexIntf() = default;
-  Kind kind() const { return m_kind; }
-  /** Starts the document of \a ctx (at \a anchor) to which the following words belong. */
-  virtual void setCurrentDoc(Definition *ctx, const char *anchor, bool isSourceFile) = 0;
-  /** Adds a word of the current document; names and titles are of high priority. */
-  virtual void addWord(const char *word, bool hiPriority) = 0;
-  /** Writes the collected index to \a file. */
-  virtual void write(const char *file) = 0;
-
-private:
-  Kind m_kind;
-};
 
 /** One document that holds a word: twice the number of hits, plus 1 for a high-priority one. */
 struct URLInfo
@@ -104,7 +82,7 @@ QCString definitionToName(Definition *ctx);
 /** Creates the run's sink as SEARCHENGINE, SERVER_BASED_SEARCH and EXTERNAL_SEARCH ask. */
 void initSearchIndexer();
 /** Deletes the run's sink. */
-void finializeSearchIndexer();
+void finalizeSearchIndexer();
 
 /** Writes the items of the search box's category menu (see searchdata.h). */
 void writeSearchCategories(FTextStream &t);

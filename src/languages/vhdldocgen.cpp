@@ -29,7 +29,7 @@
 #include "outputlist.h"
 #include "parserintf.h"
 #include "quorvex.h"
-#include "searchindex.h"
+#include "searchindexintf.h"
 #include "textescape.h"
 #include "translator.h"
 

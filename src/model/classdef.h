@@ -108,18 +108,8 @@ public:
 class ClassDef : public Definition
 {
 public:
-  enum CompoundType
-  {
-    Class,
-    Struct,
-    Union,
-    Interface,
-    Protocol,
-    Category,
-    Exception,
-    Service,
-    Singleton
-  };
+  using CompoundType = ::CompoundType;
+  using enum CompoundKind::CompoundType;
 
   ClassDef(const char *defFileName, int defLine, int defColumn, const char *name, CompoundType ct,
            const char *ref = nullptr, const char *fName = nullptr, bool isSymbol = true,

@@ -10,7 +10,7 @@
 #include "docnode.h"
 #include "docparser.h"
 #include "filenames.h"
-#include "index.h"
+#include "pageframe.h"
 #include "indexlist.h"
 #include "language.h"
 #include "layout.h"

@@ -8,7 +8,6 @@
 #include "collections.h"
 #include "config.h"
 #include "dirpasses.h"
-#include "dot.h"
 #include "filedef.h"
 #include "filename.h"
 #include "filenames.h"
@@ -231,11 +230,6 @@ void DirDef::addUsesDependency(DirDef *dir, FileDef *srcFd, FileDef *dstFd, bool
   if (!added) return;
   if (dir->m_parent) addUsesDependency(dir->m_parent, srcFd, dstFd, inherited);
   if (m_parent) m_parent->addUsesDependency(dir, srcFd, dstFd, true);
-}
-
-void DirDef::writeDepGraph(FTextStream &t)
-{
-  writeDotDirDepGraph(t, this);
 }
 
 // ---------------------------------------------------------------------------

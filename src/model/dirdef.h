@@ -114,8 +114,6 @@ public:
 
   /** A directory's graph always has the directory itself to show. */
   bool depGraphIsTrivial() const { return false; }
-  /** Writes the description of the directory's dependency graph. */
-  void writeDepGraph(FTextStream &t);
 
   void writeDocumentation(OutputList &ol);
 

@@ -8,7 +8,7 @@
 #include "dot.h"
 #include "filedef.h"
 #include "filename.h"
-#include "index.h"
+#include "pageframe.h"
 #include "layout.h"
 #include "message.h"
 #include "outputlist.h"

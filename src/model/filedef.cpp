@@ -224,16 +224,6 @@ void FileDef::getAllIncludeFilesRecursively(QStrList &incFiles) const
 // ---------------------------------------------------------------------------
 // Using relations
 
-void FileDef::addUsingDirective(NamespaceDef *nd)
-{
-  addUsingRelation(m_usingDirList, nd);
-}
-
-void FileDef::addUsingDeclaration(Definition *d)
-{
-  addUsingRelation(m_usingDeclList, d);
-}
-
 void FileDef::addIncludedUsingDirectives()
 {
   if (visited) return;

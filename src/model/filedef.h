@@ -10,6 +10,7 @@
 #include "includeinfo.h"
 #include "memberlist.h"
 #include "qstrlist.h"
+#include "usingscope.h"
 
 class ClassDef;
 class ClassSDict;
@@ -30,7 +31,7 @@ public:
 
 /** The compound of one file: an input file, a file of another project's tag file, or the
  *  pseudo-file of a highlighted fragment that belongs to no input file. */
-class FileDef : public Definition
+class FileDef : public Definition, public UsingScope
 {
 public:
   /** \a p is the directory part (with a trailing "/" for input files), \a nm the file name,
@@ -86,10 +87,6 @@ public:
   void getAllIncludeFilesRecursively(QStrList &incFiles) const;
 
   // ---- using relations ----
-  void addUsingDirective(NamespaceDef *nd);
-  NamespaceSDict *getUsedNamespaces() const { return m_usingDirList.get(); }
-  void addUsingDeclaration(Definition *d);
-  SDict<Definition> *getUsedDefinitions() const { return m_usingDeclList.get(); }
   /** Takes over the using relations of the files this file includes, earlier includes
    *  first. */
   void addIncludedUsingDirectives();
@@ -129,10 +126,10 @@ public:
   void finishParsing() {}
   /** Writes the source page: the file's text through its language's code highlighter. The
    *  translation-unit arguments are not used. */
-  void writeSource(OutputList &ol, bool sameTu, QStrList &filesInSameTu);
+  void writeSource(OutputList &ol);
   /** Runs the highlighter over the file with its output dropped, for the cross-references it
    *  records. */
-  void parseSource(bool sameTu, QStrList &filesInSameTu);
+  void parseSource();
 
   /** Marker of the recursive using-relation passes. */
   bool visited = false;
@@ -157,8 +154,6 @@ private:
   std::unique_ptr<IncludeInfoList> m_includeList;
   std::unique_ptr<SDict<IncludeInfo>> m_includedByDict;
   std::unique_ptr<IncludeInfoList> m_includedByList;
-  std::unique_ptr<NamespaceSDict> m_usingDirList;
-  std::unique_ptr<SDict<Definition>> m_usingDeclList;
   QCString m_path;
   QCString m_filePath;
   QCString m_diskName;

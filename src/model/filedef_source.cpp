@@ -4,7 +4,7 @@
 #include "config.h"
 #include "dirdef.h"
 #include "filedef.h"
-#include "index.h"
+#include "pageframe.h"
 #include "inputfile.h"
 #include "outputgen.h"
 #include "outputlist.h"
@@ -33,7 +33,6 @@ public:
   void writeCodeAnchor(const char *) override {}
   void setCurrentDoc(Definition *, const char *, bool) override {}
   void addWord(const char *, bool) override {}
-  void linkableSymbol(int, const char *, Definition *, Definition *) {}
 };
 
 ParserInterface *codeParserFor(const FileDef *fd)
@@ -52,9 +51,8 @@ QCString sourceText(const FileDef *fd)
 
 } // namespace
 
-void FileDef::writeSource(OutputList &ol, bool sameTu, QStrList &filesInSameTu)
+void FileDef::writeSource(OutputList &ol)
 {
-  (void)sameTu, (void)filesInSameTu;
   static const bool generateTreeView = Config_getBool("GENERATE_TREEVIEW");
   static const bool latexSourceCode = Config_getBool("LATEX_SOURCE_CODE");
   QCString title = m_docname;
@@ -110,9 +108,8 @@ void FileDef::writeSource(OutputList &ol, bool sameTu, QStrList &filesInSameTu)
   ol.enableAll();
 }
 
-void FileDef::parseSource(bool sameTu, QStrList &filesInSameTu)
+void FileDef::parseSource()
 {
-  (void)sameTu, (void)filesInSameTu;
   ParserInterface *pIntf = codeParserFor(this);
   if (pIntf == nullptr) return;
   pIntf->resetCodeParserState();

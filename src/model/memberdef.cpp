@@ -19,7 +19,7 @@
 #include "qregexp.h"
 #include "quorvex.h"
 #include "qvxassert.h"
-#include "searchindex.h"
+#include "searchindexintf.h"
 #include "sortdict.h"
 #include "taginfo.h"
 #include "translator.h"

@@ -9,7 +9,7 @@
 #include "docparser.h"
 #include "filedef.h"
 #include "groupdef.h"
-#include "index.h"
+#include "pageframe.h"
 #include "memberdef.h"
 #include "membergroup.h"
 #include "message.h"

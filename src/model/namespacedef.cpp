@@ -7,7 +7,7 @@
 #include "config.h"
 #include "docparser.h"
 #include "ftextstream.h"
-#include "index.h"
+#include "pageframe.h"
 #include "indexlist.h"
 #include "layout.h"
 #include "memberdef.h"
@@ -16,7 +16,7 @@
 #include "namehelpers.h"
 #include "outputlist.h"
 #include "quorvex.h"
-#include "searchindex.h"
+#include "searchindexintf.h"
 #include "textescape.h"
 #include "translator.h"
 #include "usingrelations.h"
@@ -219,16 +219,6 @@ void NamespaceDef::addListReferences()
 
 // ---------------------------------------------------------------------------
 // Using relations
-
-void NamespaceDef::addUsingDirective(NamespaceDef *nd)
-{
-  addUsingRelation(m_usingDirList, nd);
-}
-
-void NamespaceDef::addUsingDeclaration(Definition *d)
-{
-  addUsingRelation(m_usingDeclList, d);
-}
 
 void NamespaceDef::combineUsingRelations()
 {

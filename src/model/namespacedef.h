@@ -6,6 +6,7 @@
 #include "definition.h"
 #include "memberlist.h"
 #include "qstrlist.h"
+#include "usingscope.h"
 
 class ClassDef;
 class ClassSDict;
@@ -18,7 +19,7 @@ class OutputList;
 /** A named scope that is not a class: a C++ or C# namespace, a Java package, a PHP
  *  namespace, a Fortran module, an IDL module or constant group; also the global scope.
  *  It refers to its classes, nested namespaces and members but owns none of them. */
-class NamespaceDef : public Definition
+class NamespaceDef : public Definition, public UsingScope
 {
 public:
   enum NamespaceType
@@ -86,14 +87,6 @@ public:
    *  every namespace this one uses, and of the ones those use. Runs once per namespace. */
   void combineUsingRelations();
 
-  // ---- using relations ----
-  void addUsingDirective(NamespaceDef *nd);
-  /** The namespaces named in using directives, or null. */
-  NamespaceSDict *getUsedNamespaces() const { return m_usingDirList.get(); }
-  void addUsingDeclaration(Definition *d);
-  /** The symbols named in using declarations, or null. */
-  SDict<Definition> *getUsedDefinitions() const { return m_usingDeclList.get(); }
-
   // ---- the page ----
   void writeDocumentation(OutputList &ol);
   void writeMemberPages(OutputList &ol);
@@ -120,8 +113,6 @@ private:
 
   QCString m_fileName;
   QStrList m_files;
-  std::unique_ptr<NamespaceSDict> m_usingDirList;
-  std::unique_ptr<SDict<Definition>> m_usingDeclList;
   std::unique_ptr<SDict<Definition>> m_innerCompounds;
   std::unique_ptr<MemberSDict> m_allMembersDict;
   std::unique_ptr<MemberLists> m_memberLists;

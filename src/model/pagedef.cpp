@@ -7,7 +7,7 @@
 #include "filenames.h"
 #include "ftextstream.h"
 #include "groupdef.h"
-#include "index.h"
+#include "pageframe.h"
 #include "indexlist.h"
 #include "outputlist.h"
 #include "quorvex.h"

@@ -2,7 +2,6 @@
 
 #include "docnode.h"
 #include "docparser.h"
-#include "vhdldocgen.h"
 
 OutputList::OutputList() = default;
 OutputList::~OutputList() = default;
@@ -80,7 +79,6 @@ void OutputList::writeDoc(DocRoot *root, Definition *ctx, MemberDef *md)
 {
   for (auto &g : m_outputs)
     if (g->isEnabled()) g->writeDoc(root, ctx, md);
-  VhdlDocGen::setFlowMember(nullptr);
 }
 
 bool OutputList::parseText(const QCString &textStr)

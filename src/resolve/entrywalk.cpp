@@ -5,7 +5,7 @@
 #include "arguments.h"
 #include "classdef.h"
 #include "collections.h"
-#include "driverstate.h"
+#include "passstate.h"
 #include "entry.h"
 #include "filedef.h"
 #include "namespacedef.h"

@@ -17,7 +17,7 @@
 #include "config.h"
 #include "debug.h"
 #include "declinfo.h"
-#include "driverstate.h"
+#include "passstate.h"
 #include "entry.h"
 #include "entrywalk.h"
 #include "filedef.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "compoundwalk.h"
-#include "driverstate.h"
+#include "passstate.h"
 #include "entry.h"
 #include "findmembers.h"
 #include "index.h"

@@ -5,7 +5,7 @@
 #include "classresolve.h"
 #include "collections.h"
 #include "config.h"
-#include "driverstate.h"
+#include "passstate.h"
 #include "entry.h"
 #include "entrywalk.h"
 #include "filedef.h"

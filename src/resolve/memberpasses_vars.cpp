@@ -7,7 +7,7 @@
 #include "collections.h"
 #include "config.h"
 #include "debug.h"
-#include "driverstate.h"
+#include "passstate.h"
 #include "entry.h"
 #include "entrywalk.h"
 #include "filedef.h"

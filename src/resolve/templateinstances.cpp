@@ -11,7 +11,7 @@
 #include "config.h"
 #include "debug.h"
 #include "defargs.h"
-#include "driverstate.h"
+#include "passstate.h"
 #include "entry.h"
 #include "filenames.h"
 #include "lookupinfo.h"

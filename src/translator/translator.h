@@ -1,7 +1,7 @@
 #ifndef TRANSLATOR_H
 #define TRANSLATOR_H
 
-#include "classdef.h"
+#include "types.h"
 #include "qcstring.h"
 
 /* Every phrase operation of the output language, in slot order, as
@@ -87,7 +87,7 @@
   X(trNamespaceListDescription, (bool extractAll), (extractAll)) \
   X(trFriends, (), ()) \
   X(trRelatedFunctionDocumentation, (), ()) \
-  X(trCompoundReference, (const char *clName, ClassDef::CompoundType compType, bool isTemplate), (clName, compType, isTemplate)) \
+  X(trCompoundReference, (const char *clName, CompoundType compType, bool isTemplate), (clName, compType, isTemplate)) \
   X(trFileReference, (const char *fileName), (fileName)) \
   X(trNamespaceReference, (const char *namespaceName), (namespaceName)) \
   X(trPublicMembers, (), ()) \
@@ -110,7 +110,7 @@
   X(trNamespaceIndex, (), ()) \
   X(trNamespaceDocumentation, (), ()) \
   X(trNamespaces, (), ()) \
-  X(trGeneratedFromFiles, (ClassDef::CompoundType compType, bool single), (compType, single)) \
+  X(trGeneratedFromFiles, (CompoundType compType, bool single), (compType, single)) \
   X(trAlphabeticalList, (), ()) \
   X(trReturnValues, (), ()) \
   X(trMainPage, (), ()) \
@@ -220,13 +220,13 @@
   X(trDataTypes, (), ()) \
   X(trModulesList, (), ()) \
   X(trModulesListDescription, (bool extractAll), (extractAll)) \
-  X(trCompoundReferenceFortran, (const char *clName, ClassDef::CompoundType compType, bool isTemplate), (clName, compType, isTemplate)) \
+  X(trCompoundReferenceFortran, (const char *clName, CompoundType compType, bool isTemplate), (clName, compType, isTemplate)) \
   X(trModuleReference, (const char *namespaceName), (namespaceName)) \
   X(trModulesMembers, (), ()) \
   X(trModulesMemberDescription, (bool extractAll), (extractAll)) \
   X(trModulesIndex, (), ()) \
   X(trModule, (bool first_capital, bool singular), (first_capital, singular)) \
-  X(trGeneratedFromFilesFortran, (ClassDef::CompoundType compType, bool single), (compType, single)) \
+  X(trGeneratedFromFilesFortran, (CompoundType compType, bool single), (compType, single)) \
   X(trType, (bool first_capital, bool singular), (first_capital, singular)) \
   X(trSubprogram, (bool first_capital, bool singular), (first_capital, singular)) \
   X(trTypeConstraints, (), ())

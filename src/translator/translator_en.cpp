@@ -1024,8 +1024,8 @@ QCString TranslatorEnglish::trInheritedFrom(const char *members, const char *wha
   return QCString(members) + " inherited from " + what;
 }
 
-static QCString compoundReference(const char *clName, ClassDef::CompoundType compType,
-                                  bool isTemplate, const char *const kindWords[7])
+static QCString compoundReference(const char *clName, CompoundType compType, bool isTemplate,
+                                  const char *const kindWords[7])
 {
   QCString result = clName;
   result += compoundKindWord(compType, kindWords);
@@ -1034,7 +1034,7 @@ static QCString compoundReference(const char *clName, ClassDef::CompoundType com
   return result;
 }
 
-QCString TranslatorEnglish::trCompoundReference(const char *clName, ClassDef::CompoundType compType,
+QCString TranslatorEnglish::trCompoundReference(const char *clName, CompoundType compType,
                                                 bool isTemplate)
 {
   static const char *const words[7] = {" Class",    " Struct",   " Union",    " Interface",
@@ -1042,8 +1042,7 @@ QCString TranslatorEnglish::trCompoundReference(const char *clName, ClassDef::Co
   return compoundReference(clName, compType, isTemplate, words);
 }
 
-QCString TranslatorEnglish::trCompoundReferenceFortran(const char *clName,
-                                                       ClassDef::CompoundType compType,
+QCString TranslatorEnglish::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                        bool isTemplate)
 {
   static const char *const words[7] = {" Module",   " Type",     " Union",    " Interface",
@@ -1236,15 +1235,14 @@ static QCString generatedFrom(const char *what, bool single)
          (single ? ":" : "s:");
 }
 
-QCString TranslatorEnglish::trGeneratedFromFiles(ClassDef::CompoundType compType, bool single)
+QCString TranslatorEnglish::trGeneratedFromFiles(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"class",    "struct",   "union",    "interface",
                                        "protocol", "category", "exception"};
   return generatedFrom(compoundKindWord(compType, words), single);
 }
 
-QCString TranslatorEnglish::trGeneratedFromFilesFortran(ClassDef::CompoundType compType,
-                                                        bool single)
+QCString TranslatorEnglish::trGeneratedFromFilesFortran(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"module",   "type",     "union",    "interface",
                                        "protocol", "category", "exception"};

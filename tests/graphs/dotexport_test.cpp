@@ -5,6 +5,7 @@
 
 #include "foundation/tempdir_fixture.h"
 #include "export/defgen.h"
+#include "textescape.h"
 #include "graphfixture.h"
 #include "output/defreader.h"
 

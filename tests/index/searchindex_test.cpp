@@ -394,7 +394,7 @@ TEST_F(SearchIndexTest, SinkFollowsTheSearchOptions)
       Config_getBool("EXTERNAL_SEARCH") = c.external;
       initSearchIndexer();
       int kind = Quorvex::searchIndex ? (int)Quorvex::searchIndex->kind() : -1;
-      finializeSearchIndexer();
+      finalizeSearchIndexer();
       return kind == c.kind && Quorvex::searchIndex == nullptr;
     });
   }

@@ -13,32 +13,24 @@
 #include "fortranscanner.h"
 #include "input/commentscanfixture.h"
 #include "input/entrydump.h"
+#include "scannerfixture.h"
 
-/** A snippet and the dump of the entries it gives. */
-struct FortranCase
-{
-  const char *text;
-  const char *expected;
-};
+using FortranCase = ScannerCase;
 
 /** One line per entry as entrydump.h writes it, with what Fortran entries carry besides: the
  *  parameters with their types and documentation, the bases and the initializer. */
 inline std::string fortranDumpEntry(const Entry &e, int depth)
 {
   std::string s = dumpEntry(e, depth);
-  if (!e.argList->empty())
-  {
-    s += " params=(";
-    for (size_t i = 0; i < e.argList->size(); i++)
-    {
-      const Argument &a = *(*e.argList)[i];
-      if (i) s += ",";
-      s += a.name.isEmpty() ? "" : a.name.data();
-      if (!a.type.isEmpty()) s += std::string(":") + a.type.data();
-      if (!a.docs.isEmpty()) s += std::string("[") + firstLine(a.docs) + "]";
-    }
-    s += ")";
-  }
+  s += dumpParams(e,
+                  [](const Argument &a)
+                  {
+                    std::string p;
+                    p += a.name.isEmpty() ? "" : a.name.data();
+                    if (!a.type.isEmpty()) p += std::string(":") + a.type.data();
+                    if (!a.docs.isEmpty()) p += std::string("[") + firstLine(a.docs) + "]";
+                    return p;
+                  });
   for (size_t i = 0; i < e.extends.size(); i++)
     s += std::string(i == 0 ? " bases=" : ",") + e.extends[i].name.data();
   if (!e.initializer.isEmpty()) s += std::string(" init='") + e.initializer.data() + "'";

@@ -10,14 +10,10 @@
 #include "entry.h"
 #include "input/commentscanfixture.h"
 #include "input/entrydump.h"
+#include "scannerfixture.h"
 #include "pyscanner.h"
 
-/** A snippet and the dump of the entries it gives. */
-struct PyCase
-{
-  const char *text;
-  const char *expected;
-};
+using PyCase = ScannerCase;
 
 /** One line per entry as entrydump.h writes it, with what Python entries carry besides:
  *  parameters (stars, name, ":" annotation, "=" default), the return annotation, bases, the
@@ -25,20 +21,16 @@ struct PyCase
 inline std::string pyDumpEntry(const Entry &e, int depth)
 {
   std::string s = dumpEntry(e, depth);
-  if (!e.argList->empty())
-  {
-    s += " params=(";
-    for (size_t i = 0; i < e.argList->size(); i++)
-    {
-      const Argument &a = *(*e.argList)[i];
-      if (i) s += ",";
-      s += a.attrib.isEmpty() ? "" : a.attrib.data();
-      s += a.name.isEmpty() ? "" : a.name.data();
-      if (!a.type.isEmpty()) s += std::string(":") + a.type.data();
-      if (!a.defval.isEmpty()) s += std::string("=") + a.defval.data();
-    }
-    s += ")";
-  }
+  s += dumpParams(e,
+                  [](const Argument &a)
+                  {
+                    std::string p;
+                    p += a.attrib.isEmpty() ? "" : a.attrib.data();
+                    p += a.name.isEmpty() ? "" : a.name.data();
+                    if (!a.type.isEmpty()) p += std::string(":") + a.type.data();
+                    if (!a.defval.isEmpty()) p += std::string("=") + a.defval.data();
+                    return p;
+                  });
   if (!e.argList->trailingReturnType.isEmpty())
     s += std::string(" ret='") + e.argList->trailingReturnType.data() + "'";
   for (size_t i = 0; i < e.extends.size(); i++)

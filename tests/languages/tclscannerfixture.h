@@ -10,32 +10,24 @@
 #include "entry.h"
 #include "input/commentscanfixture.h"
 #include "input/entrydump.h"
+#include "scannerfixture.h"
 #include "tclscanner.h"
 
-/** A snippet and the dump of the entries it gives. */
-struct TclCase
-{
-  const char *text;
-  const char *expected;
-};
+using TclCase = ScannerCase;
 
 /** One line per entry as entrydump.h writes it, with the arguments and bases of Tcl
  *  entries and the member's mtype left out (all functions are methods). */
 inline std::string tclDumpEntry(const Entry &e, int depth)
 {
   std::string s = dumpEntry(e, depth);
-  if (!e.argList->empty())
-  {
-    s += " params=(";
-    for (size_t i = 0; i < e.argList->size(); i++)
-    {
-      const Argument &a = *(*e.argList)[i];
-      if (i) s += ",";
-      s += a.name.isEmpty() ? "" : a.name.data();
-      if (!a.defval.isEmpty()) s += std::string("=") + a.defval.data();
-    }
-    s += ")";
-  }
+  s += dumpParams(e,
+                  [](const Argument &a)
+                  {
+                    std::string p;
+                    p += a.name.isEmpty() ? "" : a.name.data();
+                    if (!a.defval.isEmpty()) p += std::string("=") + a.defval.data();
+                    return p;
+                  });
   for (size_t i = 0; i < e.extends.size(); i++)
     s += std::string(i == 0 ? " bases=" : ",") + e.extends[i].name.data();
   return s;

@@ -10,15 +10,11 @@
 #include "entry.h"
 #include "input/commentscanfixture.h"
 #include "input/entrydump.h"
+#include "scannerfixture.h"
 #include "vhdldocgen.h"
 #include "vhdlscanner.h"
 
-/** A snippet and the dump of the entries it gives. */
-struct VhdlCase
-{
-  const char *text;
-  const char *expected;
-};
+using VhdlCase = ScannerCase;
 
 /** One line per entry: what entrydump.h writes, with the VHDL kind in place of the specifier
  *  bits and the parameters a subprogram carries. */
@@ -29,17 +25,13 @@ inline std::string vhdlDumpEntry(const Entry &e, int depth)
   copy.spec = 0;
   std::string s = dumpEntry(copy, depth);
   if (kind) s += " kind=" + std::to_string(kind);
-  if (!e.argList->empty())
-  {
-    s += " params=(";
-    for (size_t i = 0; i < e.argList->size(); i++)
-    {
-      const Argument &a = *(*e.argList)[i];
-      if (i) s += ",";
-      s += a.name.isEmpty() ? "" : a.name.data();
-    }
-    s += ")";
-  }
+  s += dumpParams(e,
+                  [](const Argument &a)
+                  {
+                    std::string p;
+                    p += a.name.isEmpty() ? "" : a.name.data();
+                    return p;
+                  });
   return s;
 }
 

@@ -97,8 +97,7 @@ TEST(SourcePage, FrameAroundTheHighlightedText)
       if (c.documented) fd.setDocumentation("A file.", "a.c", 1);
       DirDef dd((dir.path() + "/").c_str());
       if (c.withDir) fd.setDirDef(&dd);
-      QStrList sameTu;
-      fd.writeSource(out.ol, false, sameTu);
+      fd.writeSource(out.ol);
 
       std::string title = c.version ? "a.c (1.4)" : "a.c";
       std::vector<std::string> html = out.of("html");
@@ -156,8 +155,7 @@ TEST(SourcePage, ParsingOnlyWritesNothingAndSeesTheFilteredText)
       std::vector<std::string> parser;
       useRecordingParser(&parser, &out.ol);
       FileDef fd((dir.path() + "/").c_str(), "a.c");
-      QStrList sameTu;
-      fd.parseSource(false, sameTu);
+      fd.parseSource();
       EXPECT_TRUE(out.trace.empty()) << out.text();
       ASSERT_EQ(parser.size(), 3u);
       EXPECT_EQ(parser[0], "reset");

@@ -10,6 +10,7 @@
 #include "config/testutil.h"
 #include "defreader.h"
 #include "export/defgen.h"
+#include "textescape.h"
 #include "filedef.h"
 #include "ftextstream.h"
 #include "memberdef.h"

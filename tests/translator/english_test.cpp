@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "classdef.h"
 #include "options.h"
 #include "translator_en.h"
 

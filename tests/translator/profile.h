@@ -15,6 +15,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "classdef.h"
 #include "translator.h"
 
 /** One phrase operation called with one vector of arguments. */

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "classdef.h"
 #include "translator.h"
 
 /* Calls any phrase operation with fixed representative arguments, so a test can run

@@ -20,56 +20,13 @@
 #include "filenames.h"
 #include "ftextstream.h"
 #include "memberdef.h"
+#include "memberkind.h"
 #include "memberlist.h"
 #include "message.h"
 #include "namehelpers.h"
 #include "qfile.h"
 #include "quorvex.h"
-
-namespace
-{
-const char g_marker[] = "_EnD_oF_dEf_TeXt_";
-} // namespace
-
-void writeDEFString(FTextStream &t, const char *s)
-{
-  t << '\'';
-  if (s)
-  {
-    const char *run = s; // start of the bytes not yet written
-    const char *p = s;
-    for (; *p; p++)
-    {
-      if (*p != '\'' && *p != '\\') continue;
-      if (p > run) t.writeBlock(run, (uint)(p - run));
-      t << '\\' << *p;
-      run = p + 1;
-    }
-    if (p > run) t.writeBlock(run, (uint)(p - run));
-  }
-  t << '\'';
-}
-
-QCString defHereDocMarker(const char *text)
-{
-  QCString marker = g_marker;
-  if (text == nullptr || strstr(text, g_marker) == nullptr) return marker;
-  // No line of the text may begin with the marker, so no occurrence of it is allowed at all:
-  // "M1" also occurs in a line "M12".
-  for (int n = 1;; n++)
-  {
-    QCString candidate = marker + QCString().setNum(n);
-    if (strstr(text, candidate.data()) == nullptr) return candidate;
-  }
-}
-
-void writeDEFHereDoc(FTextStream &t, const char *text)
-{
-  QCString marker = defHereDocMarker(text);
-  t << "<<" << marker << endl;
-  t << (text ? text : "") << endl;
-  t << marker << ";" << endl;
-}
+#include "textescape.h"
 
 namespace
 {
@@ -108,48 +65,6 @@ const char *protectionWord(Protection p)
     return "package;";
   }
   return "public;";
-}
-
-struct KindWord
-{
-  const char *kind;
-  bool isFunc;
-};
-
-KindWord memberKind(MemberType type)
-{
-  switch (type)
-  {
-  case MemberType_Define:
-    return {"define", false};
-  case MemberType_EnumValue: // never written on its own
-    break;
-  case MemberType_Property:
-    return {"property", false};
-  case MemberType_Event:
-    return {"event", false};
-  case MemberType_Variable:
-    return {"variable", false};
-  case MemberType_Typedef:
-    return {"typedef", false};
-  case MemberType_Enumeration:
-    return {"enum", false};
-  case MemberType_Interface:
-    return {"interface", false};
-  case MemberType_Service:
-    return {"service", false};
-  case MemberType_Function:
-    return {"function", true};
-  case MemberType_Signal:
-    return {"signal", true};
-  case MemberType_Friend:
-    return {"friend", true};
-  case MemberType_DCOP:
-    return {"dcop", true};
-  case MemberType_Slot:
-    return {"slot", true};
-  }
-  return {"", false};
 }
 
 /** The referenceto or referenceby records of \a md for the members in \a refs. */
@@ -226,7 +141,7 @@ void writeDefineParams(FTextStream &t, MemberDef *md, const QCString &M)
 void generateDEFForMember(MemberDef *md, FTextStream &t, Definition *def, const char *Prefix)
 {
   if (md->isEnumValue()) return; // listed by its enumeration
-  KindWord k = memberKind(md->memberType());
+  ExportMemberKind k = exportMemberKind(md->memberType());
   QCString M = QCString("      ") + Prefix + "-mem-";
 
   t << "    " << Prefix << "-member = {" << endl;

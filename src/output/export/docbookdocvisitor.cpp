@@ -8,6 +8,7 @@
 #include "exportimage.h"
 #include "filedef.h"
 #include "ftextstream.h"
+#include "includelisting.h"
 #include "graphfiles.h"
 #include "message.h"
 #include "namehelpers.h"
@@ -438,41 +439,22 @@ void DocbookDocVisitor::visit(DocAnchor *anc)
 void DocbookDocVisitor::visit(DocInclude *inc)
 {
   if (m_hide) return;
-  QCString ext = inc->extension();
+  auto highlighter = [this](const char *ext, const QCString &context, const QCString &text,
+                            bool isExample, const QCString &exampleFile, FileDef *fd)
+  { highlight(ext, context, text, isExample, exampleFile, fd); };
+  if (writeIncludeListing(m_t, inc, highlighter)) return;
   switch (inc->type())
   {
-  case DocInclude::Include:
-    m_t << "<programlisting>";
-    highlight(ext.data(), inc->context(), inc->text(), inc->isExample(), inc->exampleFile());
-    m_t << "</programlisting>";
-    break;
-  case DocInclude::IncWithLines:
-  {
-    m_t << "<programlisting>";
-    // the line numbers need a file to belong to; it lives only while the code is written
-    std::unique_ptr<FileDef> fd = includedFileDef(inc->file());
-    highlight(ext.data(), inc->context(), inc->text(), inc->isExample(), inc->exampleFile(),
-              fd.get());
-    fd.reset();
-    m_t << "</programlisting>";
-    break;
-  }
-  case DocInclude::Snippet:
-    m_t << "<programlisting>";
-    highlight(ext.data(), inc->context(), extractBlock(inc->text(), inc->blockId()),
-              inc->isExample(), inc->exampleFile());
-    m_t << "</programlisting>";
-    break;
   case DocInclude::VerbInclude:
     m_t << "<verbatim>";
     filter(inc->text());
     m_t << "</verbatim>";
     break;
-  case DocInclude::DontInclude:
-  case DocInclude::HtmlInclude:
+  default:
     break;
   }
 }
+
 
 void DocbookDocVisitor::visit(DocIncOperator *op)
 {

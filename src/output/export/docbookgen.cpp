@@ -24,7 +24,6 @@
 #include "qfile.h"
 #include "quorvex.h"
 #include "section.h"
-#include "startup.h"
 #include "xmltext.h"
 
 #include <cstdlib>
@@ -418,29 +417,9 @@ void generateDocbook()
 {
   XmlOutputFlag flag;
 
-  QCString outputDirectory = Config_getString("DOCBOOK_OUTPUT");
+  QCString outputDirectory =
+      makeOutputDirectory("DOCBOOK_OUTPUT", Config_getString("DOCBOOK_OUTPUT"));
   QDir dir;
-  if (outputDirectory.isEmpty())
-    outputDirectory = QDir::currentDirPath();
-  else
-  {
-    dir.setPath(outputDirectory);
-    if (!dir.exists())
-    {
-      dir.setPath(QDir::currentDirPath());
-      if (!dir.mkdir(outputDirectory))
-      {
-        err("tag DOCBOOK_OUTPUT: Output directory `%s' does not exist and cannot be created\n",
-            outputDirectory.data());
-        cleanUpQuorvex();
-        exit(1);
-      }
-      msg("Notice: Output directory `%s' does not exist. I have created it for you.\n",
-          outputDirectory.data());
-    }
-    dir.setPath(outputDirectory);
-    outputDirectory = dir.absPath();
-  }
   dir.setPath(outputDirectory);
   if (!dir.exists() && !dir.mkdir(outputDirectory))
   {

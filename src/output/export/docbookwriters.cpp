@@ -54,17 +54,9 @@ void writeDocbookLink(FTextStream &t, const char *extRef, const char *compoundId
   t << "</link>";
 }
 
-void TextGeneratorDocbookImpl::writeString(const char *s, bool) const
+TextGeneratorDocbookImpl::TextGeneratorDocbookImpl(FTextStream &t)
+    : MarkupTextGenerator(t, writeDocbookLink)
 {
-  writeXMLText(m_t, s);
-}
-
-void TextGeneratorDocbookImpl::writeBreak(int) const {}
-
-void TextGeneratorDocbookImpl::writeLink(const char *extRef, const char *file, const char *anchor,
-                                         const char *text) const
-{
-  writeDocbookLink(m_t, extRef, file, anchor, text, nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 // "linkend" is formed by docbookId, so no name, path or comment can end an element or an
 // attribute, and every id is an NCName.
 
+#include "markuptextgen.h"
 #include "outputgen.h"
 #include "qcstring.h"
 
@@ -67,17 +68,10 @@ private:
 };
 
 /** The sink of linkified text: escaped text and "link" elements, never a line break. */
-class TextGeneratorDocbookImpl : public TextGeneratorIntf
+class TextGeneratorDocbookImpl : public MarkupTextGenerator
 {
 public:
-  explicit TextGeneratorDocbookImpl(FTextStream &t) : m_t(t) {}
-  void writeString(const char *s, bool keepSpaces) const override;
-  void writeBreak(int indent) const override;
-  void writeLink(const char *extRef, const char *file, const char *anchor,
-                 const char *text) const override;
-
-private:
-  FTextStream &m_t;
+  explicit TextGeneratorDocbookImpl(FTextStream &t);
 };
 
 // --- shared writers

@@ -20,6 +20,7 @@
 #include "groupdef.h"
 #include "includeinfo.h"
 #include "memberdef.h"
+#include "memberkind.h"
 #include "membergroup.h"
 #include "memberlist.h"
 #include "membername.h"
@@ -111,48 +112,6 @@ void addTemplateList(ClassDef *cd, PerlModOutput &output)
   addTemplateArgumentList(cd->templateArguments(), output, cd->name());
 }
 
-struct KindName
-{
-  const char *name;
-  bool isFunc;
-};
-
-KindName memberKind(MemberType type)
-{
-  switch (type)
-  {
-  case MemberType_Define:
-    return {"define", false};
-  case MemberType_Function:
-    return {"function", true};
-  case MemberType_Variable:
-    return {"variable", false};
-  case MemberType_Typedef:
-    return {"typedef", false};
-  case MemberType_Enumeration:
-    return {"enum", false};
-  case MemberType_EnumValue:
-    return {"enumvalue", false};
-  case MemberType_Signal:
-    return {"signal", true};
-  case MemberType_Slot:
-    return {"slot", true};
-  case MemberType_Friend:
-    return {"friend", true};
-  case MemberType_DCOP:
-    return {"dcop", true};
-  case MemberType_Property:
-    return {"property", false};
-  case MemberType_Event:
-    return {"event", false};
-  case MemberType_Interface:
-    return {"interface", false};
-  case MemberType_Service:
-    return {"service", false};
-  }
-  return {"", false};
-}
-
 /** A list \a name of hashes with the single key \a key, one per element of \a list. */
 template <class List, class Text>
 void nameList(PerlModOutput &output, const char *name, const char *key, List *list, Text text)
@@ -201,9 +160,9 @@ void includeList(PerlModOutput &output, const char *name, IncludeInfoList *list)
 
 void PerlModGenerator::generatePerlModForMember(MemberDef *md, Definition *)
 {
-  KindName k = memberKind(md->memberType());
+  ExportMemberKind k = exportMemberKind(md->memberType());
   m_output.openHash()
-      .addFieldQuotedString("kind", k.name)
+      .addFieldQuotedString("kind", k.kind)
       .addFieldQuotedString("name", md->name())
       .addFieldQuotedString("virtualness", getVirtualnessName(md->virtualness()))
       .addFieldQuotedString("protection", getProtectionName(md->protection()))

@@ -7,6 +7,7 @@
 #include "exportimage.h"
 #include "filedef.h"
 #include "ftextstream.h"
+#include "includelisting.h"
 #include "message.h"
 #include "namehelpers.h"
 #include "outpututil.h"
@@ -394,33 +395,12 @@ void XmlDocVisitor::visit(DocAnchor *anc)
 void XmlDocVisitor::visit(DocInclude *inc)
 {
   if (m_hide) return;
-  QCString ext = inc->extension();
+  auto highlighter = [this](const char *ext, const QCString &context, const QCString &text,
+                            bool isExample, const QCString &exampleFile, FileDef *fd)
+  { highlight(ext, context, text, isExample, exampleFile, fd); };
+  if (writeIncludeListing(m_t, inc, highlighter)) return;
   switch (inc->type())
   {
-  case DocInclude::Include:
-    m_t << "<programlisting>";
-    highlight(ext.data(), inc->context(), inc->text(), inc->isExample(), inc->exampleFile());
-    m_t << "</programlisting>";
-    break;
-  case DocInclude::IncWithLines:
-  {
-    m_t << "<programlisting>";
-    // the line numbers need a file to belong to; it lives only while the code is written
-    std::unique_ptr<FileDef> fd = includedFileDef(inc->file());
-    highlight(ext.data(), inc->context(), inc->text(), inc->isExample(), inc->exampleFile(),
-              fd.get());
-    fd.reset();
-    m_t << "</programlisting>";
-    break;
-  }
-  case DocInclude::Snippet:
-    m_t << "<programlisting>";
-    highlight(ext.data(), inc->context(), extractBlock(inc->text(), inc->blockId()),
-              inc->isExample(), inc->exampleFile());
-    m_t << "</programlisting>";
-    break;
-  case DocInclude::DontInclude:
-    break;
   case DocInclude::HtmlInclude:
     m_t << "<htmlonly>";
     filter(inc->text());
@@ -431,8 +411,11 @@ void XmlDocVisitor::visit(DocInclude *inc)
     filter(inc->text());
     m_t << "</verbatim>";
     break;
+  default:
+    break;
   }
 }
+
 
 void XmlDocVisitor::visit(DocIncOperator *op)
 {

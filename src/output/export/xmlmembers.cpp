@@ -10,6 +10,7 @@
 #include "ftextstream.h"
 #include "groupdef.h"
 #include "memberdef.h"
+#include "memberkind.h"
 #include "membername.h"
 #include "namespacedef.h"
 #include "pagedef.h"
@@ -98,52 +99,6 @@ const char *virtualnessWord(Specifier v)
   return "non-virtual";
 }
 
-namespace
-{
-struct KindName
-{
-  const char *kind;
-  bool functionLike;
-};
-
-KindName memberKind(MemberType type)
-{
-  switch (type)
-  {
-  case MemberType_Define:
-    return {"define", false};
-  case MemberType_Function:
-    return {"function", true};
-  case MemberType_Variable:
-    return {"variable", false};
-  case MemberType_Typedef:
-    return {"typedef", false};
-  case MemberType_Enumeration:
-    return {"enum", false};
-  case MemberType_Signal:
-    return {"signal", true};
-  case MemberType_Slot:
-    return {"slot", true};
-  case MemberType_Friend:
-    return {"friend", true};
-  case MemberType_DCOP:
-    return {"dcop", true};
-  case MemberType_Property:
-    return {"property", false};
-  case MemberType_Event:
-    return {"event", false};
-  case MemberType_Interface:
-    return {"interface", false};
-  case MemberType_Service:
-    return {"service", false};
-  case MemberType_EnumValue:
-    break;
-  }
-  return {"", false};
-}
-
-} // namespace
-
 void descriptionElement(FTextStream &t, const char *indent, const char *name, const QCString &file,
                         int line, Definition *scope, MemberDef *md, const QCString &text)
 {
@@ -161,7 +116,8 @@ bool isWrittenInSection(Definition *d, MemberDef *md)
   return d->definitionType() != Definition::TypeFile || md->getNamespaceDef() == nullptr;
 }
 
-void writeMemberAttributes(FTextStream &t, MemberDef *md, Definition *def, const KindName &k)
+void writeMemberAttributes(FTextStream &t, MemberDef *md, Definition *def,
+                           const ExportMemberKind &k)
 {
   MemberType type = md->memberType();
   t << "      <memberdef kind=\"" << k.kind << "\"";
@@ -171,7 +127,7 @@ void writeMemberAttributes(FTextStream &t, MemberDef *md, Definition *def, const
   idAttribute(t, "id", base, md->anchor());
   t << " prot=\"" << protectionWord(md->protection()) << "\"";
   yesNo(t, "static", md->isStatic());
-  if (k.functionLike)
+  if (k.isFunc)
   {
     ArgumentList *al = md->argumentList();
     yesNo(t, "const", al && al->constSpecifier);
@@ -222,9 +178,9 @@ void writeMemberAttributes(FTextStream &t, MemberDef *md, Definition *def, const
   t << ">" << endl;
 }
 
-void writeParams(FTextStream &t, MemberDef *md, Definition *def, const KindName &k)
+void writeParams(FTextStream &t, MemberDef *md, Definition *def, const ExportMemberKind &k)
 {
-  if (k.functionLike)
+  if (k.isFunc)
   {
     ArgumentList *declAl = md->declArgumentList();
     ArgumentList *defAl = md->argumentList();
@@ -314,7 +270,7 @@ void writeLocation(FTextStream &t, MemberDef *md)
 void generateXMLForMember(MemberDef *md, FTextStream &ti, FTextStream &t, Definition *def)
 {
   if (md->isEnumValue() || md->isHidden()) return;
-  KindName k = memberKind(md->memberType());
+  ExportMemberKind k = exportMemberKind(md->memberType());
   MemberType type = md->memberType();
 
   ti << "    <member";

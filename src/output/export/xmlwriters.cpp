@@ -63,18 +63,7 @@ void writeXMLLink(FTextStream &t, const char *extRef, const char *compoundId, co
   t << "</ref>";
 }
 
-void TextGeneratorXMLImpl::writeString(const char *s, bool) const
-{
-  writeXMLText(m_t, s);
-}
-
-void TextGeneratorXMLImpl::writeBreak(int) const {}
-
-void TextGeneratorXMLImpl::writeLink(const char *extRef, const char *file, const char *anchor,
-                                     const char *text) const
-{
-  writeXMLLink(m_t, extRef, file, anchor, text, nullptr);
-}
+TextGeneratorXMLImpl::TextGeneratorXMLImpl(FTextStream &t) : MarkupTextGenerator(t, writeXMLLink) {}
 
 // ---------------------------------------------------------------------------------------------
 // template parameter lists

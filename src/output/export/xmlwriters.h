@@ -10,6 +10,7 @@
 // can end an element or an attribute; the program's own ids and anchors pass through unchanged.
 
 #include "memberlist.h"
+#include "markuptextgen.h"
 #include "outputgen.h"
 #include "qcstring.h"
 
@@ -76,17 +77,10 @@ private:
 };
 
 /** The sink of linkified text: escaped text and "ref" elements without tooltip. */
-class TextGeneratorXMLImpl : public TextGeneratorIntf
+class TextGeneratorXMLImpl : public MarkupTextGenerator
 {
 public:
-  explicit TextGeneratorXMLImpl(FTextStream &t) : m_t(t) {}
-  void writeString(const char *s, bool keepSpaces) const override;
-  void writeBreak(int indent) const override;
-  void writeLink(const char *extRef, const char *file, const char *anchor,
-                 const char *text) const override;
-
-private:
-  FTextStream &m_t;
+  explicit TextGeneratorXMLImpl(FTextStream &t);
 };
 
 /** The "kind" words of the sections of member lists; null for a list type without one. */

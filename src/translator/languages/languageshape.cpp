@@ -24,10 +24,10 @@ QCString nounForm(bool first_capital, bool singular, const char *capitalStem, co
   return result;
 }
 
-const char *compoundKindWord(ClassDef::CompoundType compType, const char *const words[7])
+const char *compoundKindWord(CompoundType compType, const char *const words[7])
 {
   const int kind = compType;
-  return kind >= ClassDef::Class && kind <= ClassDef::Exception ? words[kind] : "";
+  return kind >= CompoundKind::Class && kind <= CompoundKind::Exception ? words[kind] : "";
 }
 
 const char *dayName(const char *const days[7], int dayOfWeek)

@@ -1,7 +1,7 @@
 #ifndef LANGUAGESHAPE_H
 #define LANGUAGESHAPE_H
 
-#include "classdef.h"
+#include "types.h"
 #include "qcstring.h"
 #include "translator.h"
 
@@ -42,7 +42,7 @@ QCString nounForm(bool first_capital, bool singular, const char *capitalStem, co
                   const char *singularEnding, const char *pluralEnding);
 
 /** The word of \a words for the kinds Class to Exception; empty for any other kind. */
-const char *compoundKindWord(ClassDef::CompoundType compType, const char *const words[7]);
+const char *compoundKindWord(CompoundType compType, const char *const words[7]);
 
 /** The entry for a 1-based day of the week (Monday first) or month; empty when out of
  *  range, so a bad date field never reads outside the table.

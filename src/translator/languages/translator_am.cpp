@@ -1059,8 +1059,8 @@ QCString TranslatorArmenian::trModulesMemberDescription(bool extractAll)
 
 // ---- kind phrases -----------------------------------------------------------------
 
-QCString TranslatorArmenian::trCompoundReference(const char *clName,
-                                                 ClassDef::CompoundType compType, bool isTemplate)
+QCString TranslatorArmenian::trCompoundReference(const char *clName, CompoundType compType,
+                                                 bool isTemplate)
 {
   static const char *const plain[7] = {" Դաս",         " Կառուցվածք",      " Միավորում",
                                        " Ինտերֆեյս",   " Արձանագրություն", " Դասակարգում",
@@ -1076,8 +1076,7 @@ QCString TranslatorArmenian::trCompoundReference(const char *clName,
   return result;
 }
 
-QCString TranslatorArmenian::trCompoundReferenceFortran(const char *clName,
-                                                        ClassDef::CompoundType compType,
+QCString TranslatorArmenian::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                         bool isTemplate)
 {
   static const char *const plain[7] = {
@@ -1094,7 +1093,7 @@ QCString TranslatorArmenian::trCompoundReferenceFortran(const char *clName,
   return result;
 }
 
-QCString TranslatorArmenian::trGeneratedFromFiles(ClassDef::CompoundType compType, bool single)
+QCString TranslatorArmenian::trGeneratedFromFiles(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"դասի",           "կառուցվածքի", "միավորման",  "ինտերֆեյսի",
                                        "արձանագրության", "դասակարգման", "բացառության"};
@@ -1102,8 +1101,7 @@ QCString TranslatorArmenian::trGeneratedFromFiles(ClassDef::CompoundType compTyp
          " փաստագրությունը ստեղծվել է հետևյալ ֆայլ" + (single ? "ից." : "երից.");
 }
 
-QCString TranslatorArmenian::trGeneratedFromFilesFortran(ClassDef::CompoundType compType,
-                                                         bool single)
+QCString TranslatorArmenian::trGeneratedFromFilesFortran(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"մոդուլի",        "տիպի",        "միավորման",  "ինտերֆեյսի",
                                        "արձանագրության", "դասակարգման", "բացառության"};

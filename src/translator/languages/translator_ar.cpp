@@ -803,7 +803,7 @@ QCString TranslatorArabic::trDir(bool first_capital, bool singular)
 
 // ---- kind phrases -----------------------------------------------------------------
 
-QCString TranslatorArabic::trCompoundReference(const char *clName, ClassDef::CompoundType compType,
+QCString TranslatorArabic::trCompoundReference(const char *clName, CompoundType compType,
                                                bool isTemplate)
 {
   static const char *const words[7] = {" Class",    " Struct",   " Union",    " Interface",
@@ -815,7 +815,7 @@ QCString TranslatorArabic::trCompoundReference(const char *clName, ClassDef::Com
   return result;
 }
 
-QCString TranslatorArabic::trGeneratedFromFiles(ClassDef::CompoundType compType, bool single)
+QCString TranslatorArabic::trGeneratedFromFiles(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"هذه الفئة",    "هذا البناء",     "هذا الإتحاد",
                                        "هذه الواجهة",  "هذا البروتوكول", "هذا التصنيف",

@@ -1068,8 +1068,8 @@ QCString TranslatorBrazilian::trModulesMemberDescription(bool extractAll)
 
 // ---- kind phrases -----------------------------------------------------------------
 
-QCString TranslatorBrazilian::trCompoundReference(const char *clName,
-                                                  ClassDef::CompoundType compType, bool isTemplate)
+QCString TranslatorBrazilian::trCompoundReference(const char *clName, CompoundType compType,
+                                                  bool isTemplate)
 {
   static const char *const words[7] = {" Classe ",    " Estrutura ", " União ",  " Interface ",
                                        " Protocolo ", " Categoria ", " Exceção "};
@@ -1080,8 +1080,7 @@ QCString TranslatorBrazilian::trCompoundReference(const char *clName,
   return result;
 }
 
-QCString TranslatorBrazilian::trCompoundReferenceFortran(const char *clName,
-                                                         ClassDef::CompoundType compType,
+QCString TranslatorBrazilian::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                          bool isTemplate)
 {
   static const char *const words[7] = {"do Modulo ",    "do Tipo ",      "da União ",
@@ -1095,7 +1094,7 @@ QCString TranslatorBrazilian::trCompoundReferenceFortran(const char *clName,
 }
 
 // The article "esta" stays for every kind.
-QCString TranslatorBrazilian::trGeneratedFromFiles(ClassDef::CompoundType compType, bool single)
+QCString TranslatorBrazilian::trGeneratedFromFiles(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"classe ",    "estrutura ", "união ",  "interface ",
                                        "protocolo ", "categoria ", "exceção "};
@@ -1103,8 +1102,7 @@ QCString TranslatorBrazilian::trGeneratedFromFiles(ClassDef::CompoundType compTy
          " foi gerada a partir " + (single ? "do seguinte arquivo:" : "dos seguintes arquivos:");
 }
 
-QCString TranslatorBrazilian::trGeneratedFromFilesFortran(ClassDef::CompoundType compType,
-                                                          bool single)
+QCString TranslatorBrazilian::trGeneratedFromFilesFortran(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"este modulo ",    "este tipo ",      "esta união ",
                                        "esta interface ", "esto protocolo ", "esta categoria ",

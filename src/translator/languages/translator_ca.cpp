@@ -1059,8 +1059,8 @@ QCString TranslatorCatalan::trCompoundMembersDescriptionFortran(bool extractAll)
 // A fragment starting with "l" turns "de" into "del"; one starting with "a" makes
 // "aquest" feminine.
 
-static QCString compoundReference(const char *clName, ClassDef::CompoundType compType,
-                                  bool isTemplate, const char *const words[7])
+static QCString compoundReference(const char *clName, CompoundType compType, bool isTemplate,
+                                  const char *const words[7])
 {
   QCString result("Referència de");
   result += compoundKindWord(compType, words);
@@ -1082,7 +1082,7 @@ static QCString generatedFrom(const char *object, bool single)
   return result;
 }
 
-QCString TranslatorCatalan::trCompoundReference(const char *clName, ClassDef::CompoundType compType,
+QCString TranslatorCatalan::trCompoundReference(const char *clName, CompoundType compType,
                                                 bool isTemplate)
 {
   static const char *const words[7] = {" la Classe ",     " l'Estructura ", " la Unió ",
@@ -1091,8 +1091,7 @@ QCString TranslatorCatalan::trCompoundReference(const char *clName, ClassDef::Co
   return compoundReference(clName, compType, isTemplate, words);
 }
 
-QCString TranslatorCatalan::trCompoundReferenceFortran(const char *clName,
-                                                       ClassDef::CompoundType compType,
+QCString TranslatorCatalan::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                        bool isTemplate)
 {
   static const char *const words[7] = {" el Mòdul ",      " el Tipus ",  " la Unió ",
@@ -1101,15 +1100,14 @@ QCString TranslatorCatalan::trCompoundReferenceFortran(const char *clName,
   return compoundReference(clName, compType, isTemplate, words);
 }
 
-QCString TranslatorCatalan::trGeneratedFromFiles(ClassDef::CompoundType compType, bool single)
+QCString TranslatorCatalan::trGeneratedFromFiles(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"a classe",  "a estructura", "a unió",    "a interfície",
                                        " protocol", "a categoria",  "a excepció"};
   return generatedFrom(compoundKindWord(compType, words), single);
 }
 
-QCString TranslatorCatalan::trGeneratedFromFilesFortran(ClassDef::CompoundType compType,
-                                                        bool single)
+QCString TranslatorCatalan::trGeneratedFromFilesFortran(CompoundType compType, bool single)
 {
   static const char *const words[7] = {" mòdul",    " tipus",      "a unió",    "a interfície",
                                        " protocol", "a categoria", "a excepció"};

@@ -1048,7 +1048,7 @@ QCString TranslatorChinese::trModulesMemberDescription(bool extractAll)
 
 static const char *const kKindWords[7] = {"类", "结构体", "联合体", "接口", "协议", "分类", "异常"};
 
-QCString TranslatorChinese::trCompoundReference(const char *clName, ClassDef::CompoundType compType,
+QCString TranslatorChinese::trCompoundReference(const char *clName, CompoundType compType,
                                                 bool isTemplate)
 {
   QCString result(clName);
@@ -1058,8 +1058,7 @@ QCString TranslatorChinese::trCompoundReference(const char *clName, ClassDef::Co
   return result;
 }
 
-QCString TranslatorChinese::trCompoundReferenceFortran(const char *clName,
-                                                       ClassDef::CompoundType compType,
+QCString TranslatorChinese::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                        bool isTemplate)
 {
   static const char *const words[7] = {" 模块", " 类型", " 联合体", " 接口",
@@ -1072,13 +1071,12 @@ QCString TranslatorChinese::trCompoundReferenceFortran(const char *clName,
 }
 
 // Chinese does not mark the number of files, so single is not read.
-QCString TranslatorChinese::trGeneratedFromFiles(ClassDef::CompoundType compType, bool /*single*/)
+QCString TranslatorChinese::trGeneratedFromFiles(CompoundType compType, bool /*single*/)
 {
   return QCString("该") + compoundKindWord(compType, kKindWords) + "的文档由以下文件生成:";
 }
 
-QCString TranslatorChinese::trGeneratedFromFilesFortran(ClassDef::CompoundType compType,
-                                                        bool /*single*/)
+QCString TranslatorChinese::trGeneratedFromFilesFortran(CompoundType compType, bool /*single*/)
 {
   static const char *const words[7] = {" 模块", " 结构体", " 联合体", " 接口",
                                        " 协议", " 目录",   " 异常"};

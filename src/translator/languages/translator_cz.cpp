@@ -1100,8 +1100,8 @@ static const char *singleOrMany(bool single)
   return single ? "následujícího souboru:" : "následujících souborů:";
 }
 
-static QCString compoundReference(const char *clName, ClassDef::CompoundType compType,
-                                  bool isTemplate, const char *const words[7])
+static QCString compoundReference(const char *clName, CompoundType compType, bool isTemplate,
+                                  const char *const words[7])
 {
   QCString result("Dokumentace ");
   if (isTemplate) result += "šablony ";
@@ -1110,7 +1110,7 @@ static QCString compoundReference(const char *clName, ClassDef::CompoundType com
   return result;
 }
 
-QCString TranslatorCzech::trCompoundReference(const char *clName, ClassDef::CompoundType compType,
+QCString TranslatorCzech::trCompoundReference(const char *clName, CompoundType compType,
                                               bool isTemplate)
 {
   static const char *const words[7] = {"třídy ",     "struktury ", "unie ",   "rozhraní ",
@@ -1118,8 +1118,7 @@ QCString TranslatorCzech::trCompoundReference(const char *clName, ClassDef::Comp
   return compoundReference(clName, compType, isTemplate, words);
 }
 
-QCString TranslatorCzech::trCompoundReferenceFortran(const char *clName,
-                                                     ClassDef::CompoundType compType,
+QCString TranslatorCzech::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                      bool isTemplate)
 {
   static const char *const words[7] = {"třídy ",     "typu ",      "unie ",   "rozhraní ",
@@ -1127,7 +1126,7 @@ QCString TranslatorCzech::trCompoundReferenceFortran(const char *clName,
   return compoundReference(clName, compType, isTemplate, words);
 }
 
-QCString TranslatorCzech::trGeneratedFromFiles(ClassDef::CompoundType compType, bool single)
+QCString TranslatorCzech::trGeneratedFromFiles(CompoundType compType, bool single)
 {
   static const char *const words[7] = {
       "tuto třídu",      "tuto strukturu (struct)", "tuto unii (union)", "toto rozhraní",
@@ -1136,7 +1135,7 @@ QCString TranslatorCzech::trGeneratedFromFiles(ClassDef::CompoundType compType, 
          singleOrMany(single);
 }
 
-QCString TranslatorCzech::trGeneratedFromFilesFortran(ClassDef::CompoundType compType, bool single)
+QCString TranslatorCzech::trGeneratedFromFilesFortran(CompoundType compType, bool single)
 {
   static const char *const words[7] = {
       "k tomuto modulu",    "k tomuto typu",    "k této unii",   "k tomuto rozhraní",

@@ -1099,7 +1099,7 @@ QCString TranslatorGerman::trModulesMemberDescription(bool extractAll)
 
 // ---- kind phrases -----------------------------------------------------------------
 
-QCString TranslatorGerman::trCompoundReference(const char *clName, ClassDef::CompoundType compType,
+QCString TranslatorGerman::trCompoundReference(const char *clName, CompoundType compType,
                                                bool isTemplate)
 {
   static const char *const words[7] = {"Klassen",   "Struktur",  "Varianten", "Schnittstellen",
@@ -1111,8 +1111,7 @@ QCString TranslatorGerman::trCompoundReference(const char *clName, ClassDef::Com
   return result;
 }
 
-QCString TranslatorGerman::trCompoundReferenceFortran(const char *clName,
-                                                      ClassDef::CompoundType compType,
+QCString TranslatorGerman::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                       bool isTemplate)
 {
   static const char *const words[7] = {"Modul",     "Typ",       "Union",    "Interface",
@@ -1123,7 +1122,7 @@ QCString TranslatorGerman::trCompoundReferenceFortran(const char *clName,
   return result;
 }
 
-QCString TranslatorGerman::trGeneratedFromFiles(ClassDef::CompoundType compType, bool single)
+QCString TranslatorGerman::trGeneratedFromFiles(CompoundType compType, bool single)
 {
   // each fragment completes the demonstrative for its noun's gender
   static const char *const fragments[7] = {" Klasse",        " Struktur",   " Variante",
@@ -1133,7 +1132,7 @@ QCString TranslatorGerman::trGeneratedFromFiles(ClassDef::CompoundType compType,
          " wurde erzeugt aufgrund der Datei" + (single ? ":" : "en:");
 }
 
-QCString TranslatorGerman::trGeneratedFromFilesFortran(ClassDef::CompoundType compType, bool single)
+QCString TranslatorGerman::trGeneratedFromFilesFortran(CompoundType compType, bool single)
 {
   static const char *const phrases[7] = {"dieses Modul",     "diesen Typ",       "diese Union",
                                          "dieses Interface", "dieses Protokoll", "diese Kategorie",

@@ -1060,7 +1060,7 @@ QCString TranslatorDanish::trModulesMemberDescription(bool extractAll)
 
 // ---- kind phrases -----------------------------------------------------------------
 
-QCString TranslatorDanish::trCompoundReference(const char *clName, ClassDef::CompoundType compType,
+QCString TranslatorDanish::trCompoundReference(const char *clName, CompoundType compType,
                                                bool isTemplate)
 {
   static const char *const words[7] = {" Klasse-",      " Datastruktur-", " Union-",
@@ -1074,8 +1074,7 @@ QCString TranslatorDanish::trCompoundReference(const char *clName, ClassDef::Com
   return result;
 }
 
-QCString TranslatorDanish::trCompoundReferenceFortran(const char *clName,
-                                                      ClassDef::CompoundType compType,
+QCString TranslatorDanish::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                       bool isTemplate)
 {
   static const char *const words[7] = {" Modul",    " Type",     " Union",     " Grænseflade",
@@ -1087,7 +1086,7 @@ QCString TranslatorDanish::trCompoundReferenceFortran(const char *clName,
   return result;
 }
 
-QCString TranslatorDanish::trGeneratedFromFiles(ClassDef::CompoundType compType, bool single)
+QCString TranslatorDanish::trGeneratedFromFiles(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"klasse",   "datastruktur", "union",     "grænseflade",
                                        "protokol", "kategori",     "undtagelse"};
@@ -1098,7 +1097,7 @@ QCString TranslatorDanish::trGeneratedFromFiles(ClassDef::CompoundType compType,
   return result;
 }
 
-QCString TranslatorDanish::trGeneratedFromFilesFortran(ClassDef::CompoundType compType, bool single)
+QCString TranslatorDanish::trGeneratedFromFilesFortran(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"modul",    "type",     "union",     "grænseflade",
                                        "protokol", "kategori", "undtagelse"};

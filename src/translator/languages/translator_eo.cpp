@@ -1094,8 +1094,8 @@ QCString TranslatorEsperanto::trFileMembersDescription(bool extractAll)
 // ---- kind phrases -----------------------------------------------------------------
 
 // the template words are appended, so a template reference holds two blanks after "la"
-static QCString compoundReference(const char *clName, ClassDef::CompoundType compType,
-                                  bool isTemplate, const char *const words[7])
+static QCString compoundReference(const char *clName, CompoundType compType, bool isTemplate,
+                                  const char *const words[7])
 {
   QCString result("Referenco de la ");
   if (isTemplate) result += " ŝablono de la ";
@@ -1104,16 +1104,15 @@ static QCString compoundReference(const char *clName, ClassDef::CompoundType com
   return result;
 }
 
-QCString TranslatorEsperanto::trCompoundReference(const char *clName,
-                                                  ClassDef::CompoundType compType, bool isTemplate)
+QCString TranslatorEsperanto::trCompoundReference(const char *clName, CompoundType compType,
+                                                  bool isTemplate)
 {
   static const char *const words[7] = {"klaso ",     "strukturo ", "kunigo ", "interfaco ",
                                        "protokolo ", "kategorio ", "escepto "};
   return compoundReference(clName, compType, isTemplate, words);
 }
 
-QCString TranslatorEsperanto::trCompoundReferenceFortran(const char *clName,
-                                                         ClassDef::CompoundType compType,
+QCString TranslatorEsperanto::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                          bool isTemplate)
 {
   static const char *const words[7] = {"modulo ",    "tipo ",      "kunigo ", "interfaco ",
@@ -1126,7 +1125,7 @@ static const char *followingFiles(bool single)
   return single ? "sekva dosiero:" : "sekvaj dosieroj:";
 }
 
-QCString TranslatorEsperanto::trGeneratedFromFiles(ClassDef::CompoundType compType, bool single)
+QCString TranslatorEsperanto::trGeneratedFromFiles(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"klaso",     "strukturo", "kunigo", "interfaco",
                                        "protokolo", "kategorio", "escepto"};
@@ -1134,8 +1133,7 @@ QCString TranslatorEsperanto::trGeneratedFromFiles(ClassDef::CompoundType compTy
          " generitas el la " + followingFiles(single);
 }
 
-QCString TranslatorEsperanto::trGeneratedFromFilesFortran(ClassDef::CompoundType compType,
-                                                          bool single)
+QCString TranslatorEsperanto::trGeneratedFromFilesFortran(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"modulo",    "tipo",      "kunigo", "interfaco",
                                        "protokolo", "kategorio", "escepto"};

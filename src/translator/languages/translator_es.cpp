@@ -1099,8 +1099,8 @@ static const char *singleOrMany(bool single)
   return single ? "l siguiente fichero:" : " los siguientes ficheros:";
 }
 
-static QCString compoundReference(const char *clName, ClassDef::CompoundType compType,
-                                  bool isTemplate, const char *const words[7])
+static QCString compoundReference(const char *clName, CompoundType compType, bool isTemplate,
+                                  const char *const words[7])
 {
   QCString result("Referencia de");
   if (isTemplate) result += " la plantilla de";
@@ -1109,7 +1109,7 @@ static QCString compoundReference(const char *clName, ClassDef::CompoundType com
   return result;
 }
 
-QCString TranslatorSpanish::trCompoundReference(const char *clName, ClassDef::CompoundType compType,
+QCString TranslatorSpanish::trCompoundReference(const char *clName, CompoundType compType,
                                                 bool isTemplate)
 {
   static const char *const words[7] = {" la Clase ",    " la Estructura ", " la Unión ",
@@ -1118,8 +1118,7 @@ QCString TranslatorSpanish::trCompoundReference(const char *clName, ClassDef::Co
   return compoundReference(clName, compType, isTemplate, words);
 }
 
-QCString TranslatorSpanish::trCompoundReferenceFortran(const char *clName,
-                                                       ClassDef::CompoundType compType,
+QCString TranslatorSpanish::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                        bool isTemplate)
 {
   static const char *const words[7] = {"l módulo ",     "l tipo ",      " la unión ",
@@ -1128,7 +1127,7 @@ QCString TranslatorSpanish::trCompoundReferenceFortran(const char *clName,
   return compoundReference(clName, compType, isTemplate, words);
 }
 
-QCString TranslatorSpanish::trGeneratedFromFiles(ClassDef::CompoundType compType, bool single)
+QCString TranslatorSpanish::trGeneratedFromFiles(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"a clase",     "a estructura", "a unión",    "e interfaz",
                                        "e protocolo", "a categoría",  "a excepción"};
@@ -1136,8 +1135,7 @@ QCString TranslatorSpanish::trGeneratedFromFiles(ClassDef::CompoundType compType
          " fue generada a partir de" + singleOrMany(single);
 }
 
-QCString TranslatorSpanish::trGeneratedFromFilesFortran(ClassDef::CompoundType compType,
-                                                        bool single)
+QCString TranslatorSpanish::trGeneratedFromFilesFortran(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"e módulo",    "e tipo",      "a unión",    "e interfaz",
                                        "e protocolo", "a categoría", "a excepción"};

@@ -904,7 +904,7 @@ QCString TranslatorPersian::trSubprogram(bool, bool singular)
 
 // ---- kind phrases -----------------------------------------------------------------
 
-QCString TranslatorPersian::trCompoundReference(const char *clName, ClassDef::CompoundType compType,
+QCString TranslatorPersian::trCompoundReference(const char *clName, CompoundType compType,
                                                 bool isTemplate)
 {
   static const char *const words[7] = {" کلاس",     " ساختار داده", " Union",  " Interface",
@@ -916,8 +916,7 @@ QCString TranslatorPersian::trCompoundReference(const char *clName, ClassDef::Co
   return result;
 }
 
-QCString TranslatorPersian::trCompoundReferenceFortran(const char *clName,
-                                                       ClassDef::CompoundType compType,
+QCString TranslatorPersian::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                        bool isTemplate)
 {
   static const char *const words[7] = {" Module",   " Type",     " Union",    " Interface",
@@ -929,7 +928,7 @@ QCString TranslatorPersian::trCompoundReferenceFortran(const char *clName,
   return result;
 }
 
-QCString TranslatorPersian::trGeneratedFromFiles(ClassDef::CompoundType compType, bool single)
+QCString TranslatorPersian::trGeneratedFromFiles(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"کلاس",     "ساختار داده", "union",    "interface",
                                        "protocol", "category",    "exception"};
@@ -941,8 +940,7 @@ QCString TranslatorPersian::trGeneratedFromFiles(ClassDef::CompoundType compType
   return result;
 }
 
-QCString TranslatorPersian::trGeneratedFromFilesFortran(ClassDef::CompoundType compType,
-                                                        bool single)
+QCString TranslatorPersian::trGeneratedFromFilesFortran(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"module",   "type",     "union",    "interface",
                                        "protocol", "category", "exception"};

@@ -1025,8 +1025,8 @@ QCString TranslatorFinnish::trModulesMemberDescription(bool extractAll)
 // ---- kind phrases -----------------------------------------------------------------
 
 // kind word, template word and "referenssi" make one compound word
-static QCString compoundReference(const char *clName, ClassDef::CompoundType compType,
-                                  bool isTemplate, const char *const words[7])
+static QCString compoundReference(const char *clName, CompoundType compType, bool isTemplate,
+                                  const char *const words[7])
 {
   QCString result = QCString(clName) + compoundKindWord(compType, words);
   if (isTemplate) result += "malli";
@@ -1034,7 +1034,7 @@ static QCString compoundReference(const char *clName, ClassDef::CompoundType com
   return result;
 }
 
-QCString TranslatorFinnish::trCompoundReference(const char *clName, ClassDef::CompoundType compType,
+QCString TranslatorFinnish::trCompoundReference(const char *clName, CompoundType compType,
                                                 bool isTemplate)
 {
   static const char *const words[7] = {" luokka",     " tietue",    " yhdiste", " rajapinta",
@@ -1042,8 +1042,7 @@ QCString TranslatorFinnish::trCompoundReference(const char *clName, ClassDef::Co
   return compoundReference(clName, compType, isTemplate, words);
 }
 
-QCString TranslatorFinnish::trCompoundReferenceFortran(const char *clName,
-                                                       ClassDef::CompoundType compType,
+QCString TranslatorFinnish::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                        bool isTemplate)
 {
   static const char *const words[7] = {" moduuli",    " tyyppi",    " yhdiste", " rajapinta",
@@ -1052,7 +1051,7 @@ QCString TranslatorFinnish::trCompoundReferenceFortran(const char *clName,
 }
 
 // the kind words stand in the allative: "for this class"
-QCString TranslatorFinnish::trGeneratedFromFiles(ClassDef::CompoundType compType, bool single)
+QCString TranslatorFinnish::trGeneratedFromFiles(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"luokalle",     "tietueelle",    "yhdisteelle",
                                        "rajapinnalle", "protokollalle", "kategorialle",
@@ -1061,8 +1060,7 @@ QCString TranslatorFinnish::trGeneratedFromFiles(ClassDef::CompoundType compType
          (single ? " luotiin seuraavasta tiedostosta:" : " luotiin seuraavista tiedostoista:");
 }
 
-QCString TranslatorFinnish::trGeneratedFromFilesFortran(ClassDef::CompoundType compType,
-                                                        bool single)
+QCString TranslatorFinnish::trGeneratedFromFilesFortran(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"moduulille",   "tyypille",      "yhdisteelle",
                                        "rajapinnalle", "protokollalle", "kategorialle",

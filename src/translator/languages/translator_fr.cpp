@@ -1053,7 +1053,7 @@ QCString TranslatorFrench::trModulesMemberDescription(bool extractAll)
 
 // ---- kind phrases -----------------------------------------------------------------
 
-QCString TranslatorFrench::trCompoundReference(const char *clName, ClassDef::CompoundType compType,
+QCString TranslatorFrench::trCompoundReference(const char *clName, CompoundType compType,
                                                bool isTemplate)
 {
   static const char *const words[7] = {"la classe ",   "la structure ", "l'union ",
@@ -1067,8 +1067,7 @@ QCString TranslatorFrench::trCompoundReference(const char *clName, ClassDef::Com
   return result;
 }
 
-QCString TranslatorFrench::trCompoundReferenceFortran(const char *clName,
-                                                      ClassDef::CompoundType compType,
+QCString TranslatorFrench::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                       bool isTemplate)
 {
   static const char *const words[7] = {"du module ",      "du type ",      "de l'union ",
@@ -1086,7 +1085,7 @@ static const char *fromFiles(bool single)
   return single ? "du fichier suivant :" : "des fichiers suivants :";
 }
 
-QCString TranslatorFrench::trGeneratedFromFiles(ClassDef::CompoundType compType, bool single)
+QCString TranslatorFrench::trGeneratedFromFiles(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"cette classe",    "cette structure", "cette union",
                                        "cette interface", "ce protocol",     "cette catégorie",
@@ -1094,12 +1093,13 @@ QCString TranslatorFrench::trGeneratedFromFiles(ClassDef::CompoundType compType,
   QCString result("La documentation de ");
   result += compoundKindWord(compType, words);
   // the participle agrees with the one masculine noun of the list
-  result += compType == ClassDef::Protocol ? " a été généré à partir " : " a été générée à partir ";
+  result +=
+      compType == CompoundKind::Protocol ? " a été généré à partir " : " a été générée à partir ";
   result += fromFiles(single);
   return result;
 }
 
-QCString TranslatorFrench::trGeneratedFromFilesFortran(ClassDef::CompoundType compType, bool single)
+QCString TranslatorFrench::trGeneratedFromFilesFortran(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"ce module",       "ce type",      "cette union",
                                        "cette interface", "ce protocole", "cette catégorie",

@@ -959,7 +959,7 @@ QCString TranslatorGreek::trType(bool first_capital, bool singular)
 
 // ---- kind phrases -----------------------------------------------------------------
 
-QCString TranslatorGreek::trCompoundReference(const char *clName, ClassDef::CompoundType compType,
+QCString TranslatorGreek::trCompoundReference(const char *clName, CompoundType compType,
                                               bool isTemplate)
 {
   static const char *const words[7] = {" Κλάσης ",      " Δομής ",       " Ένωσης ",
@@ -972,8 +972,7 @@ QCString TranslatorGreek::trCompoundReference(const char *clName, ClassDef::Comp
   return result;
 }
 
-QCString TranslatorGreek::trCompoundReferenceFortran(const char *clName,
-                                                     ClassDef::CompoundType compType,
+QCString TranslatorGreek::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                      bool isTemplate)
 {
   static const char *const words[7] = {" Υπομονάδα",  " Τύπος",     " Ένωση",   " Interface",
@@ -985,7 +984,7 @@ QCString TranslatorGreek::trCompoundReferenceFortran(const char *clName,
   return result;
 }
 
-QCString TranslatorGreek::trGeneratedFromFiles(ClassDef::CompoundType compType, bool single)
+QCString TranslatorGreek::trGeneratedFromFiles(CompoundType compType, bool single)
 {
   static const char *const words[7] = {
       "αυτή την κλάση",     "αυτή τη δομή",       "αυτή την ένωση",   "αυτή τη διασύνδεση",
@@ -994,7 +993,7 @@ QCString TranslatorGreek::trGeneratedFromFiles(ClassDef::CompoundType compType, 
          " δημιουργήθηκε απο τ" + (single ? "ο ακόλουθο αρχείο:" : "α ακόλουθα αρχεία:");
 }
 
-QCString TranslatorGreek::trGeneratedFromFilesFortran(ClassDef::CompoundType compType, bool single)
+QCString TranslatorGreek::trGeneratedFromFilesFortran(CompoundType compType, bool single)
 {
   static const char *const words[7] = {
       "αυτή την υπομονάδα", "αυτό τον τύπο δεδομένων", "αυτή την ένωση",   "αυτό το interface",

@@ -1042,8 +1042,7 @@ QCString TranslatorCroatian::trModulesMemberDescription(bool extractAll)
 
 // ---- kind phrases -----------------------------------------------------------------
 
-QCString TranslatorCroatian::trCompoundReference(const char *clName,
-                                                 ClassDef::CompoundType compType, bool)
+QCString TranslatorCroatian::trCompoundReference(const char *clName, CompoundType compType, bool)
 {
   static const char *const words[7] = {
       " klase ",      " strukture ",          " unije ", " sučelja (interface) ", " protokola ",
@@ -1051,8 +1050,7 @@ QCString TranslatorCroatian::trCompoundReference(const char *clName,
   return QCString("Opis ") + compoundKindWord(compType, words) + clName;
 }
 
-QCString TranslatorCroatian::trCompoundReferenceFortran(const char *clName,
-                                                        ClassDef::CompoundType compType,
+QCString TranslatorCroatian::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                         bool isTemplate)
 {
   static const char *const words[7] = {" Modul",    " Tip",        " Unija",  " Sučelje",
@@ -1064,7 +1062,7 @@ QCString TranslatorCroatian::trCompoundReferenceFortran(const char *clName,
   return result;
 }
 
-QCString TranslatorCroatian::trGeneratedFromFiles(ClassDef::CompoundType compType, bool single)
+QCString TranslatorCroatian::trGeneratedFromFiles(CompoundType compType, bool single)
 {
   static const char *const words[7] = {
       "klase",      "strukture",          "unije", "sučelja (interface)", "protokola",
@@ -1073,7 +1071,7 @@ QCString TranslatorCroatian::trGeneratedFromFiles(ClassDef::CompoundType compTyp
          trFile(false, single) + ": ";
 }
 
-QCString TranslatorCroatian::trGeneratedFromFilesFortran(ClassDef::CompoundType compType, bool)
+QCString TranslatorCroatian::trGeneratedFromFilesFortran(CompoundType compType, bool)
 {
   static const char *const words[7] = {"modula",    "tipa",       "unije",  "sučelja",
                                        "protokola", "kategorije", "iznimke"};

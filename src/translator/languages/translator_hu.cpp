@@ -945,8 +945,8 @@ QCString TranslatorHungarian::trNamespaceMemberDescription(bool extractAll)
 
 // ---- kind phrases -----------------------------------------------------------------
 
-QCString TranslatorHungarian::trCompoundReference(const char *clName,
-                                                  ClassDef::CompoundType compType, bool isTemplate)
+QCString TranslatorHungarian::trCompoundReference(const char *clName, CompoundType compType,
+                                                  bool isTemplate)
 {
   static const char *const words[7] = {" osztály",  " struktúra", " unió",   " interfész",
                                        " protocol", " category",  " kivétel"};
@@ -957,7 +957,7 @@ QCString TranslatorHungarian::trCompoundReference(const char *clName,
   return result;
 }
 
-QCString TranslatorHungarian::trGeneratedFromFiles(ClassDef::CompoundType compType, bool single)
+QCString TranslatorHungarian::trGeneratedFromFiles(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"az osztályról",   "a struktúráról", "az unióról",
                                        "az interfészről", "protocol",       "category",

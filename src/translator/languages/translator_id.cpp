@@ -1056,8 +1056,8 @@ QCString TranslatorIndonesian::trFileMembersDescription(bool extractAll)
 
 // ---- kind phrases -----------------------------------------------------------------
 
-QCString TranslatorIndonesian::trCompoundReference(const char *clName,
-                                                   ClassDef::CompoundType compType, bool isTemplate)
+QCString TranslatorIndonesian::trCompoundReference(const char *clName, CompoundType compType,
+                                                   bool isTemplate)
 {
   static const char *const words[7] = {" Kelas ",    " Struct ",   " Union ",  " Interface ",
                                        " Protokol ", " Kategori ", " Eksepsi "};
@@ -1068,8 +1068,7 @@ QCString TranslatorIndonesian::trCompoundReference(const char *clName,
   return result;
 }
 
-QCString TranslatorIndonesian::trCompoundReferenceFortran(const char *clName,
-                                                          ClassDef::CompoundType compType,
+QCString TranslatorIndonesian::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                           bool isTemplate)
 {
   static const char *const words[7] = {"Modul ",    "Tipe ",     "Union ",  "Antarmuka ",
@@ -1087,15 +1086,14 @@ static QCString generatedFrom(const char *what, bool single)
          (single ? "" : "-file") + " berikut:";
 }
 
-QCString TranslatorIndonesian::trGeneratedFromFiles(ClassDef::CompoundType compType, bool single)
+QCString TranslatorIndonesian::trGeneratedFromFiles(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"kelas",    "struct",   "union",  "interface",
                                        "protokol", "kategori", "eksepsi"};
   return generatedFrom(compoundKindWord(compType, words), single);
 }
 
-QCString TranslatorIndonesian::trGeneratedFromFilesFortran(ClassDef::CompoundType compType,
-                                                           bool single)
+QCString TranslatorIndonesian::trGeneratedFromFilesFortran(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"module",   "type",     "union",    "interface",
                                        "protocol", "category", "exception"};

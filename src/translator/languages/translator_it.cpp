@@ -1078,7 +1078,7 @@ static const char *referenceOpening(bool isTemplate)
   return isTemplate ? "Template per " : "Riferimenti per ";
 }
 
-QCString TranslatorItalian::trCompoundReference(const char *clName, ClassDef::CompoundType compType,
+QCString TranslatorItalian::trCompoundReference(const char *clName, CompoundType compType,
                                                 bool isTemplate)
 {
   static const char *const words[7] = {"la classe ",     "la struct ",     "la union ",
@@ -1087,8 +1087,7 @@ QCString TranslatorItalian::trCompoundReference(const char *clName, ClassDef::Co
   return QCString(referenceOpening(isTemplate)) + compoundKindWord(compType, words) + clName;
 }
 
-QCString TranslatorItalian::trCompoundReferenceFortran(const char *clName,
-                                                       ClassDef::CompoundType compType,
+QCString TranslatorItalian::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                        bool isTemplate)
 {
   static const char *const words[7] = {"il modulo",    "il tipo dato",  "l'union",
@@ -1103,7 +1102,7 @@ static const char *fromFiles(bool single)
 }
 
 // the ending after "quest" makes the demonstrative agree with the noun
-QCString TranslatorItalian::trGeneratedFromFiles(ClassDef::CompoundType compType, bool single)
+QCString TranslatorItalian::trGeneratedFromFiles(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"a classe",     "a struct",    "a union",    "a interfaccia",
                                        "o protocollo", "a categoria", "a eccezione"};
@@ -1111,8 +1110,7 @@ QCString TranslatorItalian::trGeneratedFromFiles(ClassDef::CompoundType compType
          " è stata generata a partire " + fromFiles(single);
 }
 
-QCString TranslatorItalian::trGeneratedFromFilesFortran(ClassDef::CompoundType compType,
-                                                        bool single)
+QCString TranslatorItalian::trGeneratedFromFilesFortran(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"o modulo",     "o tipo",      "a union",    "a interfaccia",
                                        "o protocollo", "a categoria", "a eccezione"};

@@ -1017,8 +1017,8 @@ QCString TranslatorJapanese::trModulesMemberDescription(bool extractAll)
 
 // ---- kind phrases: the kind word comes first, the name last -----------------------
 
-static QCString compoundReference(const char *clName, ClassDef::CompoundType compType,
-                                  bool isTemplate, const char *const words[7])
+static QCString compoundReference(const char *clName, CompoundType compType, bool isTemplate,
+                                  const char *const words[7])
 {
   QCString result(compoundKindWord(compType, words));
   if (isTemplate) result += "テンプレート ";
@@ -1026,16 +1026,15 @@ static QCString compoundReference(const char *clName, ClassDef::CompoundType com
   return result;
 }
 
-QCString TranslatorJapanese::trCompoundReference(const char *clName,
-                                                 ClassDef::CompoundType compType, bool isTemplate)
+QCString TranslatorJapanese::trCompoundReference(const char *clName, CompoundType compType,
+                                                 bool isTemplate)
 {
   static const char *const words[7] = {"クラス ",     "構造体 ",   "共用体 ", "インタフェース ",
                                        "プロトコル ", "カテゴリ ", "例外 "};
   return compoundReference(clName, compType, isTemplate, words);
 }
 
-QCString TranslatorJapanese::trCompoundReferenceFortran(const char *clName,
-                                                        ClassDef::CompoundType compType,
+QCString TranslatorJapanese::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                         bool isTemplate)
 {
   static const char *const words[7] = {"モジュール ", "TYPE ",     "共用体 ", "インターフェース ",
@@ -1044,7 +1043,7 @@ QCString TranslatorJapanese::trCompoundReferenceFortran(const char *clName,
 }
 
 // Japanese does not mark the number of files, so single is not read.
-QCString TranslatorJapanese::trGeneratedFromFiles(ClassDef::CompoundType compType, bool /*single*/)
+QCString TranslatorJapanese::trGeneratedFromFiles(CompoundType compType, bool /*single*/)
 {
   static const char *const words[7] = {"クラス",     "構造体",   "共用体", "インタフェース",
                                        "プロトコル", "カテゴリ", "例外"};
@@ -1052,8 +1051,7 @@ QCString TranslatorJapanese::trGeneratedFromFiles(ClassDef::CompoundType compTyp
          "の説明は次のファイルから生成されました:";
 }
 
-QCString TranslatorJapanese::trGeneratedFromFilesFortran(ClassDef::CompoundType compType,
-                                                         bool /*single*/)
+QCString TranslatorJapanese::trGeneratedFromFilesFortran(CompoundType compType, bool /*single*/)
 {
   static const char *const words[7] = {"モジュール", "TYPE",     "共用体", "インターフェース",
                                        "プロトコル", "カテゴリ", "例外"};

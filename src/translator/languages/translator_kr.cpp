@@ -1117,8 +1117,8 @@ QCString TranslatorKorean::trModulesMemberDescription(bool extractAll)
 
 // ---- kind phrases -----------------------------------------------------------------
 
-static QCString compoundReference(const char *clName, ClassDef::CompoundType compType,
-                                  bool isTemplate, const char *const words[7])
+static QCString compoundReference(const char *clName, CompoundType compType, bool isTemplate,
+                                  const char *const words[7])
 {
   QCString result(clName);
   result += compoundKindWord(compType, words);
@@ -1127,7 +1127,7 @@ static QCString compoundReference(const char *clName, ClassDef::CompoundType com
   return result;
 }
 
-QCString TranslatorKorean::trCompoundReference(const char *clName, ClassDef::CompoundType compType,
+QCString TranslatorKorean::trCompoundReference(const char *clName, CompoundType compType,
                                                bool isTemplate)
 {
   static const char *const words[7] = {" 클래스",   " 구조체",   " 공용체", " 인터페이스",
@@ -1135,8 +1135,7 @@ QCString TranslatorKorean::trCompoundReference(const char *clName, ClassDef::Com
   return compoundReference(clName, compType, isTemplate, words);
 }
 
-QCString TranslatorKorean::trCompoundReferenceFortran(const char *clName,
-                                                      ClassDef::CompoundType compType,
+QCString TranslatorKorean::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                       bool isTemplate)
 {
   static const char *const words[7] = {" 모듈",     " 타입",     " 공용체", " 인터페이스",
@@ -1144,7 +1143,7 @@ QCString TranslatorKorean::trCompoundReferenceFortran(const char *clName,
   return compoundReference(clName, compType, isTemplate, words);
 }
 
-QCString TranslatorKorean::trGeneratedFromFiles(ClassDef::CompoundType compType, bool single)
+QCString TranslatorKorean::trGeneratedFromFiles(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"클래스",   "구조체",   "공용체", "인터페이스",
                                        "프로토콜", "카테고리", "예외"};
@@ -1157,7 +1156,7 @@ QCString TranslatorKorean::trGeneratedFromFiles(ClassDef::CompoundType compType,
 }
 
 // The files come first here.
-QCString TranslatorKorean::trGeneratedFromFilesFortran(ClassDef::CompoundType compType, bool single)
+QCString TranslatorKorean::trGeneratedFromFilesFortran(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"모듈",     "타입",     "공용체", "인터페이스",
                                        "프로토콜", "카테고리", "예외"};

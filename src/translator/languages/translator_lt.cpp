@@ -902,8 +902,8 @@ QCString TranslatorLithuanian::trPublicAttribs()
 
 // ---- compound title and source files ----------------------------------------------
 
-QCString TranslatorLithuanian::trCompoundReference(const char *clName,
-                                                   ClassDef::CompoundType compType, bool isTemplate)
+QCString TranslatorLithuanian::trCompoundReference(const char *clName, CompoundType compType,
+                                                   bool isTemplate)
 {
   static const char *const words[7] = {" Klasė",      " Struktūra",  " Sąjunga", " Sąsaja",
                                        " Protokolas", " Kategorija", " Išimtis"};
@@ -913,7 +913,7 @@ QCString TranslatorLithuanian::trCompoundReference(const char *clName,
   return result;
 }
 
-QCString TranslatorLithuanian::trGeneratedFromFiles(ClassDef::CompoundType compType, bool single)
+QCString TranslatorLithuanian::trGeneratedFromFiles(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"šiai klasei",  "šiai struktūrai", "šiai sąjungai",
                                        "šiai sąsajai", "šiam protocolui", "šiai kategorijai",

@@ -886,8 +886,8 @@ QCString TranslatorMacedonian::trNamespace(bool first_capital, bool singular)
 
 // ---- kind phrases -----------------------------------------------------------------
 
-QCString TranslatorMacedonian::trCompoundReference(const char *clName,
-                                                   ClassDef::CompoundType compType, bool isTemplate)
+QCString TranslatorMacedonian::trCompoundReference(const char *clName, CompoundType compType,
+                                                   bool isTemplate)
 {
   static const char *const words[7] = {" Класа",    " Структура",  " Унија",   " Интерфејс",
                                        " Протокол", " Категорија", " Исклучок"};
@@ -898,8 +898,7 @@ QCString TranslatorMacedonian::trCompoundReference(const char *clName,
   return result;
 }
 
-QCString TranslatorMacedonian::trCompoundReferenceFortran(const char *clName,
-                                                          ClassDef::CompoundType compType,
+QCString TranslatorMacedonian::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                           bool isTemplate)
 {
   static const char *const words[7] = {" Класа",    " Тип",        " Унија",   " Интерфејс",
@@ -917,7 +916,7 @@ static QCString generatedFrom(const char *kindPhrase, bool single)
          (single ? "следнава датотека:" : "следниве датотеки:");
 }
 
-QCString TranslatorMacedonian::trGeneratedFromFiles(ClassDef::CompoundType compType, bool single)
+QCString TranslatorMacedonian::trGeneratedFromFiles(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"оваа класа",     "оваа структура", "оваа унија",
                                        "овој интерфејс", "овој протокол",  "оваа категорија",
@@ -925,8 +924,7 @@ QCString TranslatorMacedonian::trGeneratedFromFiles(ClassDef::CompoundType compT
   return generatedFrom(compoundKindWord(compType, words), single);
 }
 
-QCString TranslatorMacedonian::trGeneratedFromFilesFortran(ClassDef::CompoundType compType,
-                                                           bool single)
+QCString TranslatorMacedonian::trGeneratedFromFilesFortran(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"оваа класа",     "овој тип",      "оваа унија",
                                        "овој интерфејс", "овој протокол", "оваа категорија",

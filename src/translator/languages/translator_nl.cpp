@@ -1072,7 +1072,7 @@ QCString TranslatorDutch::trModulesMemberDescription(bool extractAll)
 
 // ---- kind phrases -----------------------------------------------------------------
 
-QCString TranslatorDutch::trCompoundReference(const char *clName, ClassDef::CompoundType compType,
+QCString TranslatorDutch::trCompoundReference(const char *clName, CompoundType compType,
                                               bool isTemplate)
 {
   static const char *const words[7] = {" Class",    " Struct",   " Union",    " Interface",
@@ -1084,8 +1084,7 @@ QCString TranslatorDutch::trCompoundReference(const char *clName, ClassDef::Comp
   return result;
 }
 
-QCString TranslatorDutch::trCompoundReferenceFortran(const char *clName,
-                                                     ClassDef::CompoundType compType,
+QCString TranslatorDutch::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                      bool isTemplate)
 {
   static const char *const words[7] = {" Module",   " Type",     " Union",    " Interface",
@@ -1103,7 +1102,7 @@ static QCString generatedFrom(const char *what, bool single)
          (single ? "het" : "de") + " volgende bestand" + (single ? ":" : "en:");
 }
 
-QCString TranslatorDutch::trGeneratedFromFiles(ClassDef::CompoundType compType, bool single)
+QCString TranslatorDutch::trGeneratedFromFiles(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"deze klasse",   "deze struct",  "deze union",
                                        "dit interface", "dit protocol", "deze categorie",
@@ -1111,7 +1110,7 @@ QCString TranslatorDutch::trGeneratedFromFiles(ClassDef::CompoundType compType, 
   return generatedFrom(compoundKindWord(compType, words), single);
 }
 
-QCString TranslatorDutch::trGeneratedFromFilesFortran(ClassDef::CompoundType compType, bool single)
+QCString TranslatorDutch::trGeneratedFromFilesFortran(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"deze module",   "dit type",     "deze union",
                                        "dit interface", "dit protocol", "deze category",

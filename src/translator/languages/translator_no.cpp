@@ -909,8 +909,8 @@ QCString TranslatorNorwegian::trNamespaceMemberDescription(bool extractAll)
 
 // ---- kind phrases -----------------------------------------------------------------
 
-QCString TranslatorNorwegian::trCompoundReference(const char *clName,
-                                                  ClassDef::CompoundType compType, bool isTemplate)
+QCString TranslatorNorwegian::trCompoundReference(const char *clName, CompoundType compType,
+                                                  bool isTemplate)
 {
   static const char *const words[7] = {" Klasse",   " Struct",   " Union", " Grensesnitt",
                                        " Protocol", " Category", " Unntak"};
@@ -921,7 +921,7 @@ QCString TranslatorNorwegian::trCompoundReference(const char *clName,
   return result;
 }
 
-QCString TranslatorNorwegian::trGeneratedFromFiles(ClassDef::CompoundType compType, bool single)
+QCString TranslatorNorwegian::trGeneratedFromFiles(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"denne klasse",    "denne struct",   "denne union",
                                        "dette interface", "denne protocol", "denne category",

@@ -1065,8 +1065,8 @@ QCString TranslatorPolish::trNamespaceListDescription(bool extractAll)
 
 // ---- kind phrases -----------------------------------------------------------------
 
-static QCString compoundReference(const char *clName, ClassDef::CompoundType compType,
-                                  bool isTemplate, const char *const words[7])
+static QCString compoundReference(const char *clName, CompoundType compType, bool isTemplate,
+                                  const char *const words[7])
 {
   QCString result("Dokumentacja");
   if (isTemplate) result += " szablonu";
@@ -1075,7 +1075,7 @@ static QCString compoundReference(const char *clName, ClassDef::CompoundType com
   return result;
 }
 
-QCString TranslatorPolish::trCompoundReference(const char *clName, ClassDef::CompoundType compType,
+QCString TranslatorPolish::trCompoundReference(const char *clName, CompoundType compType,
                                                bool isTemplate)
 {
   static const char *const words[7] = {" klasy ",     " struktury ", " unii ",   " interfejsu ",
@@ -1083,8 +1083,7 @@ QCString TranslatorPolish::trCompoundReference(const char *clName, ClassDef::Com
   return compoundReference(clName, compType, isTemplate, words);
 }
 
-QCString TranslatorPolish::trCompoundReferenceFortran(const char *clName,
-                                                      ClassDef::CompoundType compType,
+QCString TranslatorPolish::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                       bool isTemplate)
 {
   static const char *const words[7] = {" modułu ",    " typu ",      " unii ",   " interfejsu ",
@@ -1092,21 +1091,20 @@ QCString TranslatorPolish::trCompoundReferenceFortran(const char *clName,
   return compoundReference(clName, compType, isTemplate, words);
 }
 
-static QCString generatedFrom(ClassDef::CompoundType compType, bool single,
-                              const char *const words[7])
+static QCString generatedFrom(CompoundType compType, bool single, const char *const words[7])
 {
   return QCString("Dokumentacja dla te") + compoundKindWord(compType, words) +
          " została wygenerowana z plik" + (single ? "u:" : "ów:");
 }
 
-QCString TranslatorPolish::trGeneratedFromFiles(ClassDef::CompoundType compType, bool single)
+QCString TranslatorPolish::trGeneratedFromFiles(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"j klasy",      "j struktury", "j unii",    "go interfejsu",
                                        "go protokołu", "j kategorii", "go wyjątku"};
   return generatedFrom(compType, single, words);
 }
 
-QCString TranslatorPolish::trGeneratedFromFilesFortran(ClassDef::CompoundType compType, bool single)
+QCString TranslatorPolish::trGeneratedFromFilesFortran(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"go modułu",    "go typu",     "j unii",    "go interfejsu",
                                        "go protokołu", "j kategorii", "go wyjątku"};

@@ -1055,8 +1055,8 @@ QCString TranslatorPortuguese::trModulesMemberDescription(bool extractAll)
 
 // ---- kind phrases -----------------------------------------------------------------
 
-QCString TranslatorPortuguese::trCompoundReference(const char *clName,
-                                                   ClassDef::CompoundType compType, bool isTemplate)
+QCString TranslatorPortuguese::trCompoundReference(const char *clName, CompoundType compType,
+                                                   bool isTemplate)
 {
   static const char *const words[7] = {"à classe ",     "à estrutura ",  "à união ",
                                        "ao interface ", "ao protocolo ", "à categoria ",
@@ -1068,8 +1068,7 @@ QCString TranslatorPortuguese::trCompoundReference(const char *clName,
   return result;
 }
 
-QCString TranslatorPortuguese::trCompoundReferenceFortran(const char *clName,
-                                                          ClassDef::CompoundType compType,
+QCString TranslatorPortuguese::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                           bool isTemplate)
 {
   static const char *const words[7] = {"do Modulo ",    "do Tipo ",      "da União ",
@@ -1082,7 +1081,7 @@ QCString TranslatorPortuguese::trCompoundReferenceFortran(const char *clName,
   return result;
 }
 
-QCString TranslatorPortuguese::trGeneratedFromFiles(ClassDef::CompoundType compType, bool single)
+QCString TranslatorPortuguese::trGeneratedFromFiles(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"esta classe",    "esta estrutura", "esta união",
                                        "este interface", "este protocolo", "esta categoria",
@@ -1091,8 +1090,7 @@ QCString TranslatorPortuguese::trGeneratedFromFiles(ClassDef::CompoundType compT
          " foi gerada a partir " + (single ? " do seguinte ficheiro:" : "dos seguintes ficheiros:");
 }
 
-QCString TranslatorPortuguese::trGeneratedFromFilesFortran(ClassDef::CompoundType compType,
-                                                           bool single)
+QCString TranslatorPortuguese::trGeneratedFromFilesFortran(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"este modulo ",    "este tipo ",      "esta união ",
                                        "esta interface ", "esto protocolo ", "esta categoria ",

@@ -1110,8 +1110,8 @@ QCString TranslatorRomanian::trModulesListDescription(bool extractAll)
 
 // ---- kind phrases -----------------------------------------------------------------
 
-QCString TranslatorRomanian::trCompoundReference(const char *clName,
-                                                 ClassDef::CompoundType compType, bool isTemplate)
+QCString TranslatorRomanian::trCompoundReference(const char *clName, CompoundType compType,
+                                                 bool isTemplate)
 {
   static const char *const words[7] = {"clasa ",      "structura ", "uniunea ", "interfaţa ",
                                        "protocolul ", "categoria ", "excepţia "};
@@ -1122,8 +1122,7 @@ QCString TranslatorRomanian::trCompoundReference(const char *clName,
   return result;
 }
 
-QCString TranslatorRomanian::trCompoundReferenceFortran(const char *clName,
-                                                        ClassDef::CompoundType compType,
+QCString TranslatorRomanian::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                         bool isTemplate)
 {
   static const char *const words[7] = {"Modulul ",    "Tipul ",     "Uniunea ", "Interfaţa ",
@@ -1135,7 +1134,7 @@ QCString TranslatorRomanian::trCompoundReferenceFortran(const char *clName,
   return result;
 }
 
-QCString TranslatorRomanian::trGeneratedFromFiles(ClassDef::CompoundType compType, bool single)
+QCString TranslatorRomanian::trGeneratedFromFiles(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"clasă",    "structură", "uniune",  "interfaţă",
                                        "protocol", "categorie", "excepţie"};
@@ -1143,8 +1142,7 @@ QCString TranslatorRomanian::trGeneratedFromFiles(ClassDef::CompoundType compTyp
          " a fost generată din fişier" + (single ? "ul:" : "ele:");
 }
 
-QCString TranslatorRomanian::trGeneratedFromFilesFortran(ClassDef::CompoundType compType,
-                                                         bool single)
+QCString TranslatorRomanian::trGeneratedFromFilesFortran(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"modulului",    "tipului",    "uniunii",  "interfeţei",
                                        "protocolului", "categoriei", "excepţiei"};

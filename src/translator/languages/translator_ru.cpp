@@ -980,7 +980,7 @@ QCString TranslatorRussian::trModulesMemberDescription(bool extractAll)
 
 // ---- kind phrases -----------------------------------------------------------------
 
-QCString TranslatorRussian::trCompoundReference(const char *clName, ClassDef::CompoundType compType,
+QCString TranslatorRussian::trCompoundReference(const char *clName, CompoundType compType,
                                                 bool isTemplate)
 {
   static const char *const plain[7] = {"Класс",    "Структура", "Объединение", "Интерфейс",
@@ -996,8 +996,7 @@ QCString TranslatorRussian::trCompoundReference(const char *clName, ClassDef::Co
   return result;
 }
 
-QCString TranslatorRussian::trCompoundReferenceFortran(const char *clName,
-                                                       ClassDef::CompoundType compType,
+QCString TranslatorRussian::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                        bool isTemplate)
 {
   static const char *const plain[7] = {" Модуль",   " Тип",       " Объединение", " Интерфейс",
@@ -1012,7 +1011,7 @@ QCString TranslatorRussian::trCompoundReferenceFortran(const char *clName,
   return result;
 }
 
-QCString TranslatorRussian::trGeneratedFromFiles(ClassDef::CompoundType compType, bool single)
+QCString TranslatorRussian::trGeneratedFromFiles(CompoundType compType, bool single)
 {
   static const char *const stems[7] = {"класс",    "структур", "объединени", "интерфейс",
                                        "протокол", "категори", "исключени"};
@@ -1023,8 +1022,7 @@ QCString TranslatorRussian::trGeneratedFromFiles(ClassDef::CompoundType compType
          (single ? "е:" : "ах:");
 }
 
-QCString TranslatorRussian::trGeneratedFromFilesFortran(ClassDef::CompoundType compType,
-                                                        bool single)
+QCString TranslatorRussian::trGeneratedFromFilesFortran(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"модулю",    "типу",      "объединению", "интерфейсу",
                                        "протоколу", "кетегории", "исключению"};

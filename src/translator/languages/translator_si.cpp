@@ -880,8 +880,7 @@ QCString TranslatorSlovene::trNamespaceMemberDescription(bool extractAll)
 
 // ---- kind phrases -----------------------------------------------------------------
 
-QCString TranslatorSlovene::trCompoundReference(const char *clName, ClassDef::CompoundType compType,
-                                                bool)
+QCString TranslatorSlovene::trCompoundReference(const char *clName, CompoundType compType, bool)
 {
   static const char *const words[7] = {" Razred ",        " Struktura ", " Množica ",
                                        " IDL vmesnik ",   " protocol ",  " category ",
@@ -892,7 +891,7 @@ QCString TranslatorSlovene::trCompoundReference(const char *clName, ClassDef::Co
   return result;
 }
 
-QCString TranslatorSlovene::trGeneratedFromFiles(ClassDef::CompoundType compType, bool single)
+QCString TranslatorSlovene::trGeneratedFromFiles(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"razreda",
                                        "strukture",

@@ -988,7 +988,7 @@ static const char *singleOrMany(bool single)
   return single ? "nasledujúceho súboru:" : "nasledujúcich súborov:";
 }
 
-QCString TranslatorSlovak::trCompoundReference(const char *clName, ClassDef::CompoundType compType,
+QCString TranslatorSlovak::trCompoundReference(const char *clName, CompoundType compType,
                                                bool isTemplate)
 {
   static const char *const words[7] = {"triedy ",   "štruktúry ", "unionu ", "rozhrania ",
@@ -1000,8 +1000,7 @@ QCString TranslatorSlovak::trCompoundReference(const char *clName, ClassDef::Com
   return result;
 }
 
-QCString TranslatorSlovak::trCompoundReferenceFortran(const char *clName,
-                                                      ClassDef::CompoundType compType,
+QCString TranslatorSlovak::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                       bool isTemplate)
 {
   static const char *const words[7] = {"triedy ",    "typu ",      "únie ",   "rozhrania ",
@@ -1013,7 +1012,7 @@ QCString TranslatorSlovak::trCompoundReferenceFortran(const char *clName,
   return result;
 }
 
-QCString TranslatorSlovak::trGeneratedFromFiles(ClassDef::CompoundType compType, bool single)
+QCString TranslatorSlovak::trGeneratedFromFiles(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"túto triedu", "túto štruktúru (struct)",
                                        "tento union", "toto rozhranie",
@@ -1023,7 +1022,7 @@ QCString TranslatorSlovak::trGeneratedFromFiles(ClassDef::CompoundType compType,
          singleOrMany(single);
 }
 
-QCString TranslatorSlovak::trGeneratedFromFilesFortran(ClassDef::CompoundType compType, bool single)
+QCString TranslatorSlovak::trGeneratedFromFilesFortran(CompoundType compType, bool single)
 {
   static const char *const words[7] = {
       "k tomuto modulu",    "k tomuto typu",     "k tejto únii",   "k tomuto rozhraniu",

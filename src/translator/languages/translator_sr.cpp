@@ -885,7 +885,7 @@ QCString TranslatorSerbian::trSubprogram(bool first_capital, bool singular)
 
 // ---- compound-kind phrases --------------------------------------------------------
 
-QCString TranslatorSerbian::trCompoundReference(const char *clName, ClassDef::CompoundType compType,
+QCString TranslatorSerbian::trCompoundReference(const char *clName, CompoundType compType,
                                                 bool isTemplate)
 {
   static const char *const words[7] = {"klase ",     "strukture ",  "unije ",   "interfejsa ",
@@ -897,8 +897,7 @@ QCString TranslatorSerbian::trCompoundReference(const char *clName, ClassDef::Co
   return result;
 }
 
-QCString TranslatorSerbian::trCompoundReferenceFortran(const char *clName,
-                                                       ClassDef::CompoundType compType,
+QCString TranslatorSerbian::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                        bool isTemplate)
 {
   static const char *const words[7] = {" Modul",    " Tip",        " Unija",   " Interfejs",
@@ -910,7 +909,7 @@ QCString TranslatorSerbian::trCompoundReferenceFortran(const char *clName,
   return result;
 }
 
-QCString TranslatorSerbian::trGeneratedFromFiles(ClassDef::CompoundType compType, bool single)
+QCString TranslatorSerbian::trGeneratedFromFiles(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"ove klase",       "ove strukture",  "ove unije",
                                        "ovog interfejsa", "ovog protokola", "ove kategorije",
@@ -919,8 +918,7 @@ QCString TranslatorSerbian::trGeneratedFromFiles(ClassDef::CompoundType compType
          " je napravljena na osnovu " + (single ? "datoteke " : "sledećih datoteka:");
 }
 
-QCString TranslatorSerbian::trGeneratedFromFilesFortran(ClassDef::CompoundType compType,
-                                                        bool single)
+QCString TranslatorSerbian::trGeneratedFromFilesFortran(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"modul",    "tip",        "uniju",   "interfejs",
                                        "protokol", "kategoriju", "izuzetak"};

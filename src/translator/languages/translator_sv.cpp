@@ -1029,7 +1029,7 @@ QCString TranslatorSwedish::trModulesMemberDescription(bool extractAll)
 
 // ---- kind phrases -----------------------------------------------------------------
 
-QCString TranslatorSwedish::trCompoundReference(const char *clName, ClassDef::CompoundType compType,
+QCString TranslatorSwedish::trCompoundReference(const char *clName, CompoundType compType,
                                                 bool isTemplate)
 {
   static const char *const words[7] = {" klass",    " strukt",   " union",   " gränssnitt",
@@ -1042,8 +1042,7 @@ QCString TranslatorSwedish::trCompoundReference(const char *clName, ClassDef::Co
   return result;
 }
 
-QCString TranslatorSwedish::trCompoundReferenceFortran(const char *clName,
-                                                       ClassDef::CompoundType compType,
+QCString TranslatorSwedish::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                        bool isTemplate)
 {
   static const char *const words[7] = {" Modul",     " Typ",      " Union",   " Gränssnitt",
@@ -1055,7 +1054,7 @@ QCString TranslatorSwedish::trCompoundReferenceFortran(const char *clName,
   return result;
 }
 
-QCString TranslatorSwedish::trGeneratedFromFiles(ClassDef::CompoundType compType, bool single)
+QCString TranslatorSwedish::trGeneratedFromFiles(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"denna klass ",      "denna strukt ", "denna union ",
                                        "detta gränssnitt ", "protocol ",     "category ",
@@ -1067,8 +1066,7 @@ QCString TranslatorSwedish::trGeneratedFromFiles(ClassDef::CompoundType compType
   return result;
 }
 
-QCString TranslatorSwedish::trGeneratedFromFilesFortran(ClassDef::CompoundType compType,
-                                                        bool single)
+QCString TranslatorSwedish::trGeneratedFromFilesFortran(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"modul",     "typ",      "union",   "gränssnitt",
                                        "protokoll", "kategori", "undantag"};

@@ -916,7 +916,7 @@ static QCString generatedFrom(const char *kind, bool single)
          "dan üretilmiştir:";
 }
 
-QCString TranslatorTurkish::trCompoundReference(const char *clName, ClassDef::CompoundType compType,
+QCString TranslatorTurkish::trCompoundReference(const char *clName, CompoundType compType,
                                                 bool isTemplate)
 {
   static const char *const words[7] = {
@@ -925,8 +925,7 @@ QCString TranslatorTurkish::trCompoundReference(const char *clName, ClassDef::Co
   return titleOf(clName, compoundKindWord(compType, words), isTemplate);
 }
 
-QCString TranslatorTurkish::trCompoundReferenceFortran(const char *clName,
-                                                       ClassDef::CompoundType compType,
+QCString TranslatorTurkish::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                        bool isTemplate)
 {
   static const char *const words[7] = {" Modül",    " Tip",      " Birleşim(Union)", " Arayüz",
@@ -934,7 +933,7 @@ QCString TranslatorTurkish::trCompoundReferenceFortran(const char *clName,
   return titleOf(clName, compoundKindWord(compType, words), isTemplate);
 }
 
-QCString TranslatorTurkish::trGeneratedFromFiles(ClassDef::CompoundType compType, bool single)
+QCString TranslatorTurkish::trGeneratedFromFiles(CompoundType compType, bool single)
 {
   static const char *const words[7] = {
       "sınıf",    "yapı(struct)", "birleşim(union)", "arayüz(interface)",
@@ -942,8 +941,7 @@ QCString TranslatorTurkish::trGeneratedFromFiles(ClassDef::CompoundType compType
   return generatedFrom(compoundKindWord(compType, words), single);
 }
 
-QCString TranslatorTurkish::trGeneratedFromFilesFortran(ClassDef::CompoundType compType,
-                                                        bool single)
+QCString TranslatorTurkish::trGeneratedFromFilesFortran(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"modül",    "tip",      "birleşim(union)", "arayüz",
                                        "protokol", "kategori", "istisna"};

@@ -1051,8 +1051,7 @@ QCString TranslatorChinesetraditional::trModulesMemberDescription(bool extractAl
 // ---- kind phrases -----------------------------------------------------------------
 
 QCString TranslatorChinesetraditional::trCompoundReference(const char *clName,
-                                                           ClassDef::CompoundType compType,
-                                                           bool isTemplate)
+                                                           CompoundType compType, bool isTemplate)
 {
   static const char *const words[7] = {" 類別", " 結構", " 聯合", " 介面",
                                        " 協定", " 分類", " 例外"};
@@ -1065,7 +1064,7 @@ QCString TranslatorChinesetraditional::trCompoundReference(const char *clName,
 }
 
 QCString TranslatorChinesetraditional::trCompoundReferenceFortran(const char *clName,
-                                                                  ClassDef::CompoundType compType,
+                                                                  CompoundType compType,
                                                                   bool isTemplate)
 {
   static const char *const words[7] = {"模組", "型態", "聯合", "介面", "協議", "分類", "例外"};
@@ -1077,8 +1076,7 @@ QCString TranslatorChinesetraditional::trCompoundReferenceFortran(const char *cl
 }
 
 // One file and several read the same, so single is not read.
-QCString TranslatorChinesetraditional::trGeneratedFromFiles(ClassDef::CompoundType compType,
-                                                            bool /*single*/)
+QCString TranslatorChinesetraditional::trGeneratedFromFiles(CompoundType compType, bool /*single*/)
 {
   static const char *const words[7] = {"類別(class)",     "結構(structure)", "聯合(union)",
                                        "介面(interface)", "協定(protocol)",  "分類(category)",
@@ -1090,7 +1088,7 @@ QCString TranslatorChinesetraditional::trGeneratedFromFiles(ClassDef::CompoundTy
   return result;
 }
 
-QCString TranslatorChinesetraditional::trGeneratedFromFilesFortran(ClassDef::CompoundType compType,
+QCString TranslatorChinesetraditional::trGeneratedFromFilesFortran(CompoundType compType,
                                                                    bool /*single*/)
 {
   static const char *const words[7] = {"模組", "型態", "聯合", "介面", "協議", "分類", "例外"};

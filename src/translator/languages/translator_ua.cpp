@@ -963,8 +963,8 @@ QCString TranslatorUkrainian::trType(bool first_capital, bool singular)
 
 // ---- kind phrases -----------------------------------------------------------------
 
-QCString TranslatorUkrainian::trCompoundReference(const char *clName,
-                                                  ClassDef::CompoundType compType, bool isTemplate)
+QCString TranslatorUkrainian::trCompoundReference(const char *clName, CompoundType compType,
+                                                  bool isTemplate)
 {
   static const char *const plain[7] = {"Клас",     "Структура", "Об'єднання", "Інтерфейс",
                                        "Протокол", "Категорія", "Виняток"};
@@ -979,8 +979,7 @@ QCString TranslatorUkrainian::trCompoundReference(const char *clName,
   return result;
 }
 
-QCString TranslatorUkrainian::trCompoundReferenceFortran(const char *clName,
-                                                         ClassDef::CompoundType compType,
+QCString TranslatorUkrainian::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                          bool isTemplate)
 {
   static const char *const plain[7] = {" Модуль",   " Тип",       " Об'єднання", " Інтерфейс",
@@ -995,7 +994,7 @@ QCString TranslatorUkrainian::trCompoundReferenceFortran(const char *clName,
   return result;
 }
 
-QCString TranslatorUkrainian::trGeneratedFromFiles(ClassDef::CompoundType compType, bool single)
+QCString TranslatorUkrainian::trGeneratedFromFiles(CompoundType compType, bool single)
 {
   static const char *const one[7] = {"цього класу",      "цієї структури",  "цього об'єднання",
                                      "цього інтерфейсу", "цього протоколу", "цієї категорії",
@@ -1007,8 +1006,7 @@ QCString TranslatorUkrainian::trGeneratedFromFiles(ClassDef::CompoundType compTy
          " була створена з файл" + (single ? "у:" : "ів:");
 }
 
-QCString TranslatorUkrainian::trGeneratedFromFilesFortran(ClassDef::CompoundType compType,
-                                                          bool single)
+QCString TranslatorUkrainian::trGeneratedFromFilesFortran(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"цього модуля",     "цього типу",      "цього об'єднання",
                                        "цього інтерфейсу", "цього протоколу", "цієї категорії",

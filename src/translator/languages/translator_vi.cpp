@@ -898,16 +898,15 @@ static QCString generatedFrom(const char *kind)
   return QCString("Thông tin cho ") + kind + " được biên soạn từ các file sau đây" + ":";
 }
 
-QCString TranslatorVietnamese::trCompoundReference(const char *clName,
-                                                   ClassDef::CompoundType compType, bool isTemplate)
+QCString TranslatorVietnamese::trCompoundReference(const char *clName, CompoundType compType,
+                                                   bool isTemplate)
 {
   static const char *const words[7] = {" Class",    " Struct",   " Union",    " Interface",
                                        " Protocol", " Category", " Exception"};
   return titleOf(clName, compoundKindWord(compType, words), isTemplate);
 }
 
-QCString TranslatorVietnamese::trCompoundReferenceFortran(const char *clName,
-                                                          ClassDef::CompoundType compType,
+QCString TranslatorVietnamese::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                           bool isTemplate)
 {
   static const char *const words[7] = {" Module",   " Type",     " Union",    " Interface",
@@ -915,14 +914,14 @@ QCString TranslatorVietnamese::trCompoundReferenceFortran(const char *clName,
   return titleOf(clName, compoundKindWord(compType, words), isTemplate);
 }
 
-QCString TranslatorVietnamese::trGeneratedFromFiles(ClassDef::CompoundType compType, bool)
+QCString TranslatorVietnamese::trGeneratedFromFiles(CompoundType compType, bool)
 {
   static const char *const words[7] = {"class",    "struct",   "union",    "interface",
                                        "protocol", "category", "exception"};
   return generatedFrom(compoundKindWord(compType, words));
 }
 
-QCString TranslatorVietnamese::trGeneratedFromFilesFortran(ClassDef::CompoundType compType, bool)
+QCString TranslatorVietnamese::trGeneratedFromFilesFortran(CompoundType compType, bool)
 {
   static const char *const words[7] = {"module",   "type",     "union",    "interface",
                                        "protocol", "category", "exception"};

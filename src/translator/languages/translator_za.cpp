@@ -942,8 +942,8 @@ QCString TranslatorAfrikaans::trSubprogram(bool first_capital, bool singular)
 
 // ---- compound-kind phrases --------------------------------------------------------
 
-QCString TranslatorAfrikaans::trCompoundReference(const char *clName,
-                                                  ClassDef::CompoundType compType, bool isTemplate)
+QCString TranslatorAfrikaans::trCompoundReference(const char *clName, CompoundType compType,
+                                                  bool isTemplate)
 {
   static const char *const words[7] = {" klas",     " Struct",    " Union",    " Intervlak",
                                        " Protocol", " Kategorie", " Exception"};
@@ -954,8 +954,7 @@ QCString TranslatorAfrikaans::trCompoundReference(const char *clName,
   return result;
 }
 
-QCString TranslatorAfrikaans::trCompoundReferenceFortran(const char *clName,
-                                                         ClassDef::CompoundType compType,
+QCString TranslatorAfrikaans::trCompoundReferenceFortran(const char *clName, CompoundType compType,
                                                          bool isTemplate)
 {
   static const char *const words[7] = {" Module",   " Tipe",      " Unie",    " Interflak",
@@ -967,7 +966,7 @@ QCString TranslatorAfrikaans::trCompoundReferenceFortran(const char *clName,
   return result;
 }
 
-QCString TranslatorAfrikaans::trGeneratedFromFiles(ClassDef::CompoundType compType, bool single)
+QCString TranslatorAfrikaans::trGeneratedFromFiles(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"klas",     "struct",    "union",   "intervlak",
                                        "protokol", "kategorie", "eksepsie"};
@@ -978,8 +977,7 @@ QCString TranslatorAfrikaans::trGeneratedFromFiles(ClassDef::CompoundType compTy
   return result;
 }
 
-QCString TranslatorAfrikaans::trGeneratedFromFilesFortran(ClassDef::CompoundType compType,
-                                                          bool single)
+QCString TranslatorAfrikaans::trGeneratedFromFilesFortran(CompoundType compType, bool single)
 {
   static const char *const words[7] = {"module",    "tipe",      "unie",    "Interflak",
                                        "protokcol", "kategorie", "eksepsie"};

@@ -1,3 +1,5 @@
+// The list of contents and keyword-index sinks that the pages feed together.
+
 #include "indexlist.h"
 
 IndexList::~IndexList()

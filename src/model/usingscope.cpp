@@ -1,0 +1,18 @@
+// The using directives and declarations that a file or a namespace records.
+
+#include "usingscope.h"
+
+#include "usingrelations.h"
+
+UsingScope::UsingScope() = default;
+UsingScope::~UsingScope() = default;
+
+void UsingScope::addUsingDirective(NamespaceDef *nd)
+{
+  addUsingRelation(m_usingDirList, nd);
+}
+
+void UsingScope::addUsingDeclaration(Definition *d)
+{
+  addUsingRelation(m_usingDeclList, d);
+}

@@ -1,0 +1,39 @@
+// The kind word of a member in the exported models.
+
+#include "memberkind.h"
+
+ExportMemberKind exportMemberKind(MemberType type)
+{
+  switch (type)
+  {
+  case MemberType_Define:
+    return {"define", false};
+  case MemberType_Function:
+    return {"function", true};
+  case MemberType_Variable:
+    return {"variable", false};
+  case MemberType_Typedef:
+    return {"typedef", false};
+  case MemberType_Enumeration:
+    return {"enum", false};
+  case MemberType_EnumValue:
+    return {"enumvalue", false};
+  case MemberType_Signal:
+    return {"signal", true};
+  case MemberType_Slot:
+    return {"slot", true};
+  case MemberType_Friend:
+    return {"friend", true};
+  case MemberType_DCOP:
+    return {"dcop", true};
+  case MemberType_Property:
+    return {"property", false};
+  case MemberType_Event:
+    return {"event", false};
+  case MemberType_Interface:
+    return {"interface", false};
+  case MemberType_Service:
+    return {"service", false};
+  }
+  return {"", false};
+}
