@@ -180,6 +180,11 @@ TEST(DocbookDocVisitor, TextLinksAndStructure)
               "align='center'>\n</entry></row></tbody></tgroup></informaltable>\n "
               "<bridgehead>H</bridgehead>\n</para>\n\n<para><blockquote>\n<para>q</para>\n</"
               "blockquote></para>\n"},
+      {.what = "styles inside a sub- or superscript are phrases, as a script holds no emphasis",
+       .comment = "2<sup><em>p</em>-<b>1</b></sup> x<sub><code>i</code></sub> <em>e</em>",
+       .xml = "\n<para>2<superscript><phrase role=\"italic\">p</phrase>-<phrase "
+              "role=\"bold\">1</phrase></superscript> x<subscript><phrase "
+              "role=\"code\">i</phrase></subscript> <emphasis>e</emphasis> </para>\n"},
       {.what = "a table without rows: its caption stays as text, as a table body holds a row",
        .comment = "<table><caption>Cap</caption></table>",
        .xml = "\n<para>Cap</para>\n"},

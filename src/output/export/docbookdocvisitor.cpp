@@ -331,22 +331,43 @@ void DocbookDocVisitor::visit(DocStyleChange *s)
   default:
     break;
   }
+  // a sub- or superscript holds text and phrases only: a style inside one is a phrase
+  // with the style as its role
+  unsigned bit = 1u << static_cast<unsigned>(s->style());
+  auto phrase = [&](const char *role) -> bool
+  {
+    if (on && m_scripts > 0)
+    {
+      m_t << "<phrase role=\"" << role << "\">";
+      m_phraseStyles |= bit;
+      return true;
+    }
+    if (!on && (m_phraseStyles & bit))
+    {
+      m_t << "</phrase>";
+      m_phraseStyles &= ~bit;
+      return true;
+    }
+    return false;
+  };
   switch (s->style())
   {
   case DocStyleChange::Bold:
-    m_t << (on ? "<emphasis role=\"bold\">" : "</emphasis>");
+    if (!phrase("bold")) m_t << (on ? "<emphasis role=\"bold\">" : "</emphasis>");
     break;
   case DocStyleChange::Italic:
-    m_t << (on ? "<emphasis>" : "</emphasis>");
+    if (!phrase("italic")) m_t << (on ? "<emphasis>" : "</emphasis>");
     break;
   case DocStyleChange::Code:
-    m_t << (on ? "<computeroutput>" : "</computeroutput>");
+    if (!phrase("code")) m_t << (on ? "<computeroutput>" : "</computeroutput>");
     break;
   case DocStyleChange::Subscript:
     m_t << (on ? "<subscript>" : "</subscript>");
+    m_scripts += on ? 1 : (m_scripts > 0 ? -1 : 0);
     break;
   case DocStyleChange::Superscript:
     m_t << (on ? "<superscript>" : "</superscript>");
+    m_scripts += on ? 1 : (m_scripts > 0 ? -1 : 0);
     break;
   case DocStyleChange::Center:
     m_t << (on ? "<informaltable frame='none'><tgroup cols='1'><colspec align='center'/>"

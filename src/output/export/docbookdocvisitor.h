@@ -67,6 +67,9 @@ private:
   CodeOutputInterface &m_ci;
   bool m_insidePre = false;
   int m_inlineStyles = 0; // inline style elements open around the text being written
+  int m_scripts = 0;      // sub- and superscripts open around the text being written
+  /** The styles (bits by style) opened as phrases inside a script, so their ends match. */
+  unsigned m_phraseStyles = 0;
   bool m_hide = false;
   std::vector<bool> m_enabled;
   QCString m_langExt;

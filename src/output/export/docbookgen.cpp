@@ -324,7 +324,7 @@ void generateDocbookForGroup(GroupDef *gd, FTextStream &ti)
   memberSections(t, gd, gd->getMemberLists(), false, false);
   memberGroupSections(t, gd, gd->getMemberGroupSDict(), true);
   memberSections(t, gd, gd->getMemberLists(), false, true);
-  writeInnerGroupFiles(gd->getSubGroups(), t, base);
+  writeInnerGroupFiles(gd->getSubGroups(), t, base, gd);
   sectionEnd(t, f, afterTitle);
 }
 
