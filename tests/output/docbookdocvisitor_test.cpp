@@ -80,7 +80,7 @@ TEST(DocbookDocVisitor, TextLinksAndStructure)
            }),
        .xml = "\n<para>a&lt;b&amp;c&quot;d&apos;e&gt;<equation><title>form_" +
               std::to_string(storedFormula()) +
-              "</title>$a&lt;b &amp; &quot;c&quot;$</equation></para>\n"},
+              "</title><mathphrase>$a&lt;b &amp; &quot;c&quot;$</mathphrase></equation></para>\n"},
       {.what = "an index entry",
        .comment = "\\addindex a<b\n",
        .xml = "\n<para><indexterm><primary>a&lt;b</primary></indexterm> </para>\n"},

@@ -524,9 +524,10 @@ void DocbookDocVisitor::visit(DocFormula *f)
   if (m_hide) return;
   m_t << "<equation><title>";
   filter(f->name());
-  m_t << "</title>";
+  // an equation holds its formula in a math phrase, not as bare text
+  m_t << "</title><mathphrase>";
   filter(f->text());
-  m_t << "</equation>";
+  m_t << "</mathphrase></equation>";
 }
 
 void DocbookDocVisitor::visit(DocIndexEntry *ie)
