@@ -185,6 +185,11 @@ TEST(DocbookDocVisitor, TextLinksAndStructure)
        .xml = "\n<para>2<superscript><phrase role=\"italic\">p</phrase>-<phrase "
               "role=\"bold\">1</phrase></superscript> x<subscript><phrase "
               "role=\"code\">i</phrase></subscript> <emphasis>e</emphasis> </para>\n"},
+      {.what = "an emphasis inside code text is a replaceable, a style inside that a phrase",
+       .comment = "<code>(-(<em>p</em>) - <b>1<sup>2</sup></b>)</code> <em>e</em>",
+       .xml = "\n<para><computeroutput>(-(<replaceable>p</replaceable>) - <replaceable "
+              "role=\"bold\">1<superscript>2</superscript></replaceable>)</computeroutput> "
+              "<emphasis>e</emphasis> </para>\n"},
       {.what = "a table without rows: its caption stays as text, as a table body holds a row",
        .comment = "<table><caption>Cap</caption></table>",
        .xml = "\n<para>Cap</para>\n"},

@@ -331,35 +331,61 @@ void DocbookDocVisitor::visit(DocStyleChange *s)
   default:
     break;
   }
-  // a sub- or superscript holds text and phrases only: a style inside one is a phrase
-  // with the style as its role
-  unsigned bit = 1u << static_cast<unsigned>(s->style());
-  auto phrase = [&](const char *role) -> bool
+  // A sub- or superscript, and a replaceable, hold text and phrases only: a style inside
+  // one is a phrase with the style as its role. Code text holds no emphasis: an emphasis
+  // inside it is a replaceable.
+  auto styled = [&](const char *role, const char *open, const char *close)
   {
-    if (on && m_scripts > 0)
+    InlineShape &shape = m_styleShapes[s->style()];
+    if (on)
     {
-      m_t << "<phrase role=\"" << role << "\">";
-      m_phraseStyles |= bit;
-      return true;
+      if (m_scripts > 0 || m_replaceables > 0)
+      {
+        m_t << "<phrase role=\"" << role << "\">";
+        shape = InlineShape::Phrase;
+      }
+      else if (m_codes > 0 && s->style() != DocStyleChange::Code)
+      {
+        m_t << (s->style() == DocStyleChange::Bold ? "<replaceable role=\"bold\">"
+                                                   : "<replaceable>");
+        shape = InlineShape::Replaceable;
+        m_replaceables++;
+      }
+      else
+      {
+        m_t << open;
+        shape = InlineShape::Element;
+        if (s->style() == DocStyleChange::Code) m_codes++;
+      }
+      return;
     }
-    if (!on && (m_phraseStyles & bit))
+    switch (shape)
     {
+    case InlineShape::Phrase:
       m_t << "</phrase>";
-      m_phraseStyles &= ~bit;
-      return true;
+      break;
+    case InlineShape::Replaceable:
+      m_t << "</replaceable>";
+      if (m_replaceables > 0) m_replaceables--;
+      break;
+    case InlineShape::Element:
+    case InlineShape::None:
+      m_t << close;
+      if (s->style() == DocStyleChange::Code && m_codes > 0) m_codes--;
+      break;
     }
-    return false;
+    shape = InlineShape::None;
   };
   switch (s->style())
   {
   case DocStyleChange::Bold:
-    if (!phrase("bold")) m_t << (on ? "<emphasis role=\"bold\">" : "</emphasis>");
+    styled("bold", "<emphasis role=\"bold\">", "</emphasis>");
     break;
   case DocStyleChange::Italic:
-    if (!phrase("italic")) m_t << (on ? "<emphasis>" : "</emphasis>");
+    styled("italic", "<emphasis>", "</emphasis>");
     break;
   case DocStyleChange::Code:
-    if (!phrase("code")) m_t << (on ? "<computeroutput>" : "</computeroutput>");
+    styled("code", "<computeroutput>", "</computeroutput>");
     break;
   case DocStyleChange::Subscript:
     m_t << (on ? "<subscript>" : "</subscript>");
