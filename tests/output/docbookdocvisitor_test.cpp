@@ -193,6 +193,17 @@ TEST(DocbookDocVisitor, TextLinksAndStructure)
       {.what = "a table without rows: its caption stays as text, as a table body holds a row",
        .comment = "<table><caption>Cap</caption></table>",
        .xml = "\n<para>Cap</para>\n"},
+      {.what = "a row without cells is left out, as a table row holds an entry",
+       .comment = "<table><caption>Cap</caption><tr><td>a</td></tr>"
+                  "<tr>\n<th scope=\"row\"rowspan=\"2\">b\n</table>",
+       .xml = "\n<para><table frame=\"all\">\n    <title>Cap</title>\n    <tgroup cols=\"1\" "
+              "align=\"left\" colsep=\"1\" rowsep=\"1\">\n    "
+              "<tbody>\n<row>\n<entry>\n<para>a</para>\n</entry></row>\n    </tbody>\n    "
+              "</tgroup>\n</table>\nth scope=&quot;row&quot;rowspan=&quot;2&quot;&gt;b "
+              "</para>\n"},
+      {.what = "a table whose rows have no cells keeps its caption as text",
+       .comment = "<table><caption>Cap</caption><tr>\n<th scope=\"row\"rowspan=\"2\">b\n</table>",
+       .xml = "\n<para>Capth scope=&quot;row&quot;rowspan=&quot;2&quot;&gt;b </para>\n"},
       {.what = "code in preformatted text stands in its literal layout, which holds no listing",
        .comment = "<pre>\\code\nint x;\n\\endcode</pre>",
        .xml = "\n<para><literallayout></literallayout> </para>\n",

@@ -782,10 +782,23 @@ void DocbookDocVisitor::visitPost(DocHtmlDescData *)
   m_t << "</listitem></varlistentry>\n";
 }
 
+namespace
+{
+/** Whether a row of \a t has a cell: a table row holds an entry, so rows without cells
+ *  (as malformed markup leaves them) are not written. */
+bool hasCells(DocHtmlTable *t)
+{
+  for (DocNode *n : t->children())
+    if (n->kind() == DocNode::Kind_HtmlRow && static_cast<DocHtmlRow *>(n)->numCells() > 0)
+      return true;
+  return false;
+}
+} // namespace
+
 void DocbookDocVisitor::visitPre(DocHtmlTable *t)
 {
   if (m_hide) return;
-  if (t->children().isEmpty())
+  if (!hasCells(t))
   {
     // a table body holds a row: a table without rows leaves its caption as text
     if (DocHtmlCaption *c = t->caption())
@@ -807,21 +820,21 @@ void DocbookDocVisitor::visitPre(DocHtmlTable *t)
 
 void DocbookDocVisitor::visitPost(DocHtmlTable *t)
 {
-  if (m_hide || t->children().isEmpty()) return;
+  if (m_hide || !hasCells(t)) return;
   m_t << "    </tbody>\n";
   m_t << "    </tgroup>\n";
   m_t << "</table>\n";
 }
 
-void DocbookDocVisitor::visitPre(DocHtmlRow *)
+void DocbookDocVisitor::visitPre(DocHtmlRow *r)
 {
-  if (m_hide) return;
+  if (m_hide || r->numCells() == 0) return;
   m_t << "<row>\n";
 }
 
-void DocbookDocVisitor::visitPost(DocHtmlRow *)
+void DocbookDocVisitor::visitPost(DocHtmlRow *r)
 {
-  if (m_hide) return;
+  if (m_hide || r->numCells() == 0) return;
   m_t << "</row>\n";
 }
 
