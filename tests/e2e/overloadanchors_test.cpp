@@ -150,7 +150,7 @@ TEST(OverloadAnchors, EveryMemberOfAPageHasAnAnchorOfItsOwn)
                    "  static { t[0] = 1; }\n  static { t[1] = 2; }\n}\n"}},
        "EXTRACT_ALL = YES\n",
        "classq_1_1S.xml",
-       2,
+       3, // the two initializers and the variable they set
        {}},
       {"one C macro defined in two headers of one group",
        {{"a.h", "/** \\file */\n/** \\defgroup g The group\n *  @{ */\n"
