@@ -80,7 +80,7 @@ TEST(DocbookDocVisitor, TextLinksAndStructure)
            }),
        .xml = "\n<para>a&lt;b&amp;c&quot;d&apos;e&gt;<equation><title>form_" +
               std::to_string(storedFormula()) +
-              "</title>$a&lt;b &amp; &quot;c&quot;$</equation></para>\n"},
+              "</title><mathphrase>$a&lt;b &amp; &quot;c&quot;$</mathphrase></equation></para>\n"},
       {.what = "an index entry",
        .comment = "\\addindex a<b\n",
        .xml = "\n<para><indexterm><primary>a&lt;b</primary></indexterm> </para>\n"},
@@ -180,9 +180,30 @@ TEST(DocbookDocVisitor, TextLinksAndStructure)
               "align='center'>\n</entry></row></tbody></tgroup></informaltable>\n "
               "<bridgehead>H</bridgehead>\n</para>\n\n<para><blockquote>\n<para>q</para>\n</"
               "blockquote></para>\n"},
+      {.what = "styles inside a sub- or superscript are phrases, as a script holds no emphasis",
+       .comment = "2<sup><em>p</em>-<b>1</b></sup> x<sub><code>i</code></sub> <em>e</em>",
+       .xml = "\n<para>2<superscript><phrase role=\"italic\">p</phrase>-<phrase "
+              "role=\"bold\">1</phrase></superscript> x<subscript><phrase "
+              "role=\"code\">i</phrase></subscript> <emphasis>e</emphasis> </para>\n"},
+      {.what = "an emphasis inside code text is a replaceable, a style inside that a phrase",
+       .comment = "<code>(-(<em>p</em>) - <b>1<sup>2</sup></b>)</code> <em>e</em>",
+       .xml = "\n<para><computeroutput>(-(<replaceable>p</replaceable>) - <replaceable "
+              "role=\"bold\">1<superscript>2</superscript></replaceable>)</computeroutput> "
+              "<emphasis>e</emphasis> </para>\n"},
       {.what = "a table without rows: its caption stays as text, as a table body holds a row",
        .comment = "<table><caption>Cap</caption></table>",
        .xml = "\n<para>Cap</para>\n"},
+      {.what = "a row without cells is left out, as a table row holds an entry",
+       .comment = "<table><caption>Cap</caption><tr><td>a</td></tr>"
+                  "<tr>\n<th scope=\"row\"rowspan=\"2\">b\n</table>",
+       .xml = "\n<para><table frame=\"all\">\n    <title>Cap</title>\n    <tgroup cols=\"1\" "
+              "align=\"left\" colsep=\"1\" rowsep=\"1\">\n    "
+              "<tbody>\n<row>\n<entry>\n<para>a</para>\n</entry></row>\n    </tbody>\n    "
+              "</tgroup>\n</table>\nth scope=&quot;row&quot;rowspan=&quot;2&quot;&gt;b "
+              "</para>\n"},
+      {.what = "a table whose rows have no cells keeps its caption as text",
+       .comment = "<table><caption>Cap</caption><tr>\n<th scope=\"row\"rowspan=\"2\">b\n</table>",
+       .xml = "\n<para>Capth scope=&quot;row&quot;rowspan=&quot;2&quot;&gt;b </para>\n"},
       {.what = "code in preformatted text stands in its literal layout, which holds no listing",
        .comment = "<pre>\\code\nint x;\n\\endcode</pre>",
        .xml = "\n<para><literallayout></literallayout> </para>\n",

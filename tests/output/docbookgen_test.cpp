@@ -18,6 +18,7 @@
 #include "output/testparser.h"
 #include "filename.h"
 #include "quorvex.h"
+#include "section.h"
 
 // The compound files and the book of the DocBook export, on models made by hand, written into a
 // temporary DOCBOOK_OUTPUT.
@@ -154,6 +155,45 @@ TEST_F(DocbookFiles, NamespaceAndFileMembersGetTheirDetailedEntries)
     EXPECT_LT(text.find("<title>Detailed Description</title>"), text.find("<section " + id))
         << text;
   }
+}
+
+TEST_F(DocbookFiles, LocationOfACompoundStandsBeforeTheSectionsOfItsText)
+{
+  bool ownDict = !Quorvex::sectionDict;
+  if (ownDict)
+  {
+    Quorvex::sectionDict = std::make_unique<SectionDict>(17);
+    Quorvex::sectionDict->setAutoDelete(true);
+  }
+  for (const char *label : {"cls_part", "file_part"})
+    Quorvex::sectionDict->append(label,
+                                 new SectionInfo("p", label, "Part", SectionInfo::Section, 1));
+  ClassDef *cd = w.cls("Sec");
+  cd->setDocumentation("Intro.\n\\section cls_part Part\nBody.\n", "f.h", 1);
+  FileDef *fd = w.file();
+  fd->setDocumentation("Intro.\n\\section file_part Part\nBody.\n", "f.h", 1);
+  struct Row
+  {
+    std::function<void(FTextStream &)> write;
+    std::string file;
+    const char *location;
+  } rows[] = {
+      {[&](FTextStream &t) { generateDocbookForClass(cd, t); }, str(cd->getOutputFileBase()),
+       "<para>Definition at line"},
+      {[&](FTextStream &t) { generateDocbookForFile(fd, t); }, str(fd->getOutputFileBase()),
+       "<para>Definition in file"},
+  };
+  for (const Row &r : rows)
+  {
+    written(r.write);
+    std::string text = file(r.file + ".xml");
+    size_t intro = text.find("Intro."), location = text.find(r.location), body = text.find("Body.");
+    ASSERT_NE(body, std::string::npos) << text;
+    // a section ends its parent's blocks
+    EXPECT_LT(intro, location) << text;
+    EXPECT_LT(location, text.rfind("<section", body)) << text;
+  }
+  if (ownDict) Quorvex::sectionDict.reset();
 }
 
 TEST_F(DocbookFiles, UnopenableClassFileLeavesNoIncludeLine)

@@ -415,6 +415,28 @@ TEST_F(DocbookMembers, NestedCompoundLists)
   });
 }
 
+TEST_F(DocbookMembers, AGroupInTwoGroupsIsIncludedByTheFirstOnly)
+{
+  BaseGroup first("first", "group__first"), second("second", "group__second");
+  BaseGroup sub("sub", "group__sub"), own("own", "group__own");
+  sub.makePartOfGroup(&first);
+  sub.makePartOfGroup(&second);
+  own.makePartOfGroup(&second);
+  GroupList groups;
+  groups.append(&sub);
+  groups.append(&own);
+  const std::string subRef =
+      "<xi:include href=\"group__sub.xml\" xmlns:xi=\"http://www.w3.org/2001/XInclude\"/>\n";
+  const std::string ownRef =
+      "<xi:include href=\"group__own.xml\" xmlns:xi=\"http://www.w3.org/2001/XInclude\"/>\n";
+  EXPECT_EQ(
+      written([&](FTextStream &t) { writeInnerGroupFiles(&groups, t, "group__first", &first); }),
+      subRef);
+  EXPECT_EQ(
+      written([&](FTextStream &t) { writeInnerGroupFiles(&groups, t, "group__second", &second); }),
+      ownRef);
+}
+
 TEST_F(DocbookMembers, XIncludesResolveFromAGroupFileInASubDirectory)
 {
   Config_getBool("CREATE_SUBDIRS") = true;

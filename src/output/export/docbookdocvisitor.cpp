@@ -332,22 +332,69 @@ void DocbookDocVisitor::visit(DocStyleChange *s)
   default:
     break;
   }
+  // A sub- or superscript, and a replaceable, hold text and phrases only: a style inside
+  // one is a phrase with the style as its role. Code text holds no emphasis: an emphasis
+  // inside it is a replaceable.
+  auto styled = [&](const char *role, const char *open, const char *close)
+  {
+    InlineShape &shape = m_styleShapes[s->style()];
+    if (on)
+    {
+      if (m_scripts > 0 || m_replaceables > 0)
+      {
+        m_t << "<phrase role=\"" << role << "\">";
+        shape = InlineShape::Phrase;
+      }
+      else if (m_codes > 0 && s->style() != DocStyleChange::Code)
+      {
+        m_t << (s->style() == DocStyleChange::Bold ? "<replaceable role=\"bold\">"
+                                                   : "<replaceable>");
+        shape = InlineShape::Replaceable;
+        m_replaceables++;
+      }
+      else
+      {
+        m_t << open;
+        shape = InlineShape::Element;
+        if (s->style() == DocStyleChange::Code) m_codes++;
+      }
+      return;
+    }
+    switch (shape)
+    {
+    case InlineShape::Phrase:
+      m_t << "</phrase>";
+      break;
+    case InlineShape::Replaceable:
+      m_t << "</replaceable>";
+      if (m_replaceables > 0) m_replaceables--;
+      break;
+    case InlineShape::Element:
+    case InlineShape::None:
+      m_t << close;
+      if (s->style() == DocStyleChange::Code && m_codes > 0) m_codes--;
+      break;
+    }
+    shape = InlineShape::None;
+  };
   switch (s->style())
   {
   case DocStyleChange::Bold:
-    m_t << (on ? "<emphasis role=\"bold\">" : "</emphasis>");
+    styled("bold", "<emphasis role=\"bold\">", "</emphasis>");
     break;
   case DocStyleChange::Italic:
-    m_t << (on ? "<emphasis>" : "</emphasis>");
+    styled("italic", "<emphasis>", "</emphasis>");
     break;
   case DocStyleChange::Code:
-    m_t << (on ? "<computeroutput>" : "</computeroutput>");
+    styled("code", "<computeroutput>", "</computeroutput>");
     break;
   case DocStyleChange::Subscript:
     m_t << (on ? "<subscript>" : "</subscript>");
+    m_scripts += on ? 1 : (m_scripts > 0 ? -1 : 0);
     break;
   case DocStyleChange::Superscript:
     m_t << (on ? "<superscript>" : "</superscript>");
+    m_scripts += on ? 1 : (m_scripts > 0 ? -1 : 0);
     break;
   case DocStyleChange::Center:
     m_t << (on ? "<informaltable frame='none'><tgroup cols='1'><colspec align='center'/>"
@@ -485,9 +532,10 @@ void DocbookDocVisitor::visit(DocFormula *f)
   if (m_hide) return;
   m_t << "<equation><title>";
   filter(f->name());
-  m_t << "</title>";
+  // an equation holds its formula in a math phrase, not as bare text
+  m_t << "</title><mathphrase>";
   filter(f->text());
-  m_t << "</equation>";
+  m_t << "</mathphrase></equation>";
 }
 
 void DocbookDocVisitor::visit(DocIndexEntry *ie)
@@ -716,10 +764,23 @@ void DocbookDocVisitor::visitPost(DocHtmlDescData *)
   m_t << "</listitem></varlistentry>\n";
 }
 
+namespace
+{
+/** Whether a row of \a t has a cell: a table row holds an entry, so rows without cells
+ *  (as malformed markup leaves them) are not written. */
+bool hasCells(DocHtmlTable *t)
+{
+  for (DocNode *n : t->children())
+    if (n->kind() == DocNode::Kind_HtmlRow && static_cast<DocHtmlRow *>(n)->numCells() > 0)
+      return true;
+  return false;
+}
+} // namespace
+
 void DocbookDocVisitor::visitPre(DocHtmlTable *t)
 {
   if (m_hide) return;
-  if (t->children().isEmpty())
+  if (!hasCells(t))
   {
     // a table body holds a row: a table without rows leaves its caption as text
     if (DocHtmlCaption *c = t->caption())
@@ -741,21 +802,21 @@ void DocbookDocVisitor::visitPre(DocHtmlTable *t)
 
 void DocbookDocVisitor::visitPost(DocHtmlTable *t)
 {
-  if (m_hide || t->children().isEmpty()) return;
+  if (m_hide || !hasCells(t)) return;
   m_t << "    </tbody>\n";
   m_t << "    </tgroup>\n";
   m_t << "</table>\n";
 }
 
-void DocbookDocVisitor::visitPre(DocHtmlRow *)
+void DocbookDocVisitor::visitPre(DocHtmlRow *r)
 {
-  if (m_hide) return;
+  if (m_hide || r->numCells() == 0) return;
   m_t << "<row>\n";
 }
 
-void DocbookDocVisitor::visitPost(DocHtmlRow *)
+void DocbookDocVisitor::visitPost(DocHtmlRow *r)
 {
-  if (m_hide) return;
+  if (m_hide || r->numCells() == 0) return;
   m_t << "</row>\n";
 }
 

@@ -67,6 +67,18 @@ private:
   CodeOutputInterface &m_ci;
   bool m_insidePre = false;
   int m_inlineStyles = 0; // inline style elements open around the text being written
+  int m_scripts = 0;      // sub- and superscripts open around the text being written
+  int m_codes = 0;        // code elements open around the text being written
+  int m_replaceables = 0; // replaceables open around the text being written
+  /** How an open bold, italic or code style was written, so its end matches. */
+  enum class InlineShape
+  {
+    None,
+    Element,
+    Phrase,
+    Replaceable
+  };
+  InlineShape m_styleShapes[3] = {};
   bool m_hide = false;
   std::vector<bool> m_enabled;
   QCString m_langExt;

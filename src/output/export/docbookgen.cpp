@@ -87,26 +87,41 @@ void briefSection(FTextStream &t, Definition *d)
   t << "    </section>" << endl;
 }
 
+/** \a text with the blocks \a tail after its own blocks: before its first section, since
+ *  no block may follow a section. */
+void writeWithTail(FTextStream &t, const QCString &text, const QCString &tail)
+{
+  int section = text.find("<section");
+  if (section < 0)
+  {
+    t << text << tail;
+    return;
+  }
+  t << text.left(section) << tail << text.mid(section);
+}
+
 void detailedSection(FTextStream &t, Definition *d, bool definitionLines)
 {
   QCString text = docText(d, false);
   if (text.isEmpty() && !definitionLines) return;
   t << "        <section>" << endl;
   t << "            <title>Detailed Description</title>" << endl;
-  t << text;
+  QGString tail;
   if (definitionLines)
   {
+    FTextStream tt(&tail);
     QCString file = stripPath(d->getDefFileName());
-    t << "                <para>Definition at line " << d->getDefLine() << " of file ";
-    writeXMLText(t, file);
-    t << "</para>" << endl;
-    t << "                <para>The Documentation for this struct was generated from the "
-         "following file: </para>"
-      << endl;
-    t << "                <para><itemizedlist><listitem><para>";
-    writeXMLText(t, file);
-    t << "</para></listitem></itemizedlist></para>" << endl;
+    tt << "                <para>Definition at line " << d->getDefLine() << " of file ";
+    writeXMLText(tt, file);
+    tt << "</para>" << endl;
+    tt << "                <para>The Documentation for this struct was generated from the "
+          "following file: </para>"
+       << endl;
+    tt << "                <para><itemizedlist><listitem><para>";
+    writeXMLText(tt, file);
+    tt << "</para></listitem></itemizedlist></para>" << endl;
   }
+  writeWithTail(t, text, QCString(tail.data()));
   t << "        </section>" << endl;
 }
 
@@ -116,10 +131,18 @@ void combinedSection(FTextStream &t, Definition *d, const char *location, const 
   t << "    <section>" << endl;
   t << "        <title>Detailed Description</title>" << endl;
   docBlock(t, d, true);
-  docBlock(t, d, false);
-  t << "    <para>" << location;
-  writeXMLText(t, path);
-  t << "</para>" << endl;
+  QGString text, tail;
+  {
+    FTextStream tt(&text);
+    docBlock(tt, d, false);
+  }
+  {
+    FTextStream tt(&tail);
+    tt << "    <para>" << location;
+    writeXMLText(tt, path);
+    tt << "</para>" << endl;
+  }
+  writeWithTail(t, QCString(text.data()), QCString(tail.data()));
   t << "    </section>" << endl;
 }
 
@@ -323,7 +346,7 @@ void generateDocbookForGroup(GroupDef *gd, FTextStream &ti)
   memberSections(t, gd, gd->getMemberLists(), false, false);
   memberGroupSections(t, gd, gd->getMemberGroupSDict(), true);
   memberSections(t, gd, gd->getMemberLists(), false, true);
-  writeInnerGroupFiles(gd->getSubGroups(), t, base);
+  writeInnerGroupFiles(gd->getSubGroups(), t, base, gd);
   sectionEnd(t, f, afterTitle);
 }
 

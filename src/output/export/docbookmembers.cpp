@@ -580,11 +580,17 @@ void writeInnerPages(const PageSDict *pl, FTextStream &t, const char *holder)
     xinclude(t, holder, docbookPageName(pd));
 }
 
-void writeInnerGroupFiles(const GroupList *gl, FTextStream &t, const char *holder)
+void writeInnerGroupFiles(const GroupList *gl, FTextStream &t, const char *holder,
+                          const GroupDef *parent)
 {
   if (gl == nullptr) return;
   for (GroupDef *gd : *gl)
+  {
+    // an xml:id stands once in a book
+    const GroupList *parents = gd->partOfGroups();
+    if (parent && parents && !parents->isEmpty() && parents->at(0) != parent) continue;
     xinclude(t, holder, gd->getOutputFileBase());
+  }
 }
 
 } // namespace docbookexport

@@ -122,7 +122,10 @@ void writeInnerGroups(const GroupList *gl, FTextStream &t);
 /** XInclude references to the files of the pages or groups, relative to the file of base
  *  \a holder that holds them. */
 void writeInnerPages(const PageSDict *pl, FTextStream &t, const char *holder);
-void writeInnerGroupFiles(const GroupList *gl, FTextStream &t, const char *holder);
+/** A group in several groups stands once in the book: in the first of them, so \a parent (the
+ *  group of \a holder) includes only the subgroups it is the first group of. */
+void writeInnerGroupFiles(const GroupList *gl, FTextStream &t, const char *holder,
+                          const GroupDef *parent = nullptr);
 
 // --- compound files
 
