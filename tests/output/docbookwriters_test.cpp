@@ -1,17 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "classdef.h"
 #include "collections.h"
 #include "export/docbookid.h"
+#include "export/docbooklinks.h"
 #include "export/docbookwriters.h"
 #include "groupdef.h"
 #include "memberlist.h"
 #include "namespacedef.h"
 #include "output/xmlexport_fixture.h"
 #include "util.h"
+#include "foundation/tempdir_fixture.h"
 
 // The writers and sinks of the DocBook export, on members made by hand. Each table gives
 // exactly what is written; all outputs of a table stand in one DocBook section checked by one
@@ -199,4 +205,34 @@ TEST_F(DocbookWriters, CodeTextEncoding)
     outputs.push_back("<para>" + out.substr(0, out.rfind('|')) + "</para>");
   }
   EXPECT_EQ(lintSection(outputs), "");
+}
+
+// A link whose target the book does not hold is its text alone; links to ids of any file of
+// the book, a sub-directory's included, stay.
+TEST(DocbookLinks, DanglingLinksBecomeTheirText)
+{
+  TempDir dir;
+  std::filesystem::create_directories(dir.path() + "/d1");
+  auto put = [&](const std::string &name, const std::string &text)
+  {
+    std::FILE *f = std::fopen((dir.path() + "/" + name).c_str(), "w");
+    std::fputs(text.c_str(), f);
+    std::fclose(f);
+  };
+  auto get = [&](const std::string &name)
+  {
+    std::ifstream in(dir.path() + "/" + name);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  put("a.xml", "<section xml:id=\"a\"><para><link linkend=\"b_1x\">x</link> and "
+               "<link linkend=\"gone\">the <emphasis>lost</emphasis> one</link>.</para></section>\n");
+  put("d1/b.xml", "<section xml:id=\"b\"><anchor xml:id=\"b_1x\"/><link linkend=\"a\">A</link>"
+                  "<link linkend=\"gone2\">B</link></section>\n");
+  put("c.txt", "<link linkend=\"gone\">not ours</link>");
+  unlinkDanglingDocbookLinks(dir.path().c_str());
+  EXPECT_EQ(get("a.xml"), "<section xml:id=\"a\"><para><link linkend=\"b_1x\">x</link> and the "
+                          "<emphasis>lost</emphasis> one.</para></section>\n");
+  EXPECT_EQ(get("d1/b.xml"),
+            "<section xml:id=\"b\"><anchor xml:id=\"b_1x\"/><link linkend=\"a\">A</link>B</section>\n");
+  EXPECT_EQ(get("c.txt"), "<link linkend=\"gone\">not ours</link>");
 }

@@ -7,6 +7,7 @@
 #include "config.h"
 #include "dirdef.h"
 #include "docbookid.h"
+#include "docbooklinks.h"
 #include "docbookwriters.h"
 #include "filedef.h"
 #include "filename.h"
@@ -562,4 +563,7 @@ void generateDocbook()
   }
 
   t << "</book>" << endl;
+  t.unsetDevice();
+  f.close();
+  unlinkDanglingDocbookLinks(outputDirectory);
 }
