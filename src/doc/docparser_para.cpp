@@ -568,6 +568,26 @@ QCString inheritDocTarget(DocNode *sect)
   QCString what = pl->type() == DocParamSect::Exception ? "exception " : "parameter ";
   return what + (names.empty() ? QCString() : names.front());
 }
+/** Parses the brief and detailed text of \a reMd, the member the current one reimplements,
+ *  into \a children of \a parent, in the base's own scope. With \a keepParams the parameters
+ *  it documents count for the current member too. */
+void parseBaseDocInto(DocNode *parent, DocNodeList &children, MemberDef *reMd, bool keepParams)
+{
+  MemberDef *thisMd = g_memberDef;
+  docParserPushContext(true);
+  g_scope = reMd->getOuterScope();
+  if (g_scope && g_scope != (Definition *)Quorvex::globalScope) g_context = g_scope->name();
+  g_memberDef = reMd;
+  g_styleStack.clear();
+  g_nodeStack.clear();
+  g_copyStack.push_back(reMd);
+  internalValidatingParseDoc(parent, children, reMd->briefDescription());
+  internalValidatingParseDoc(parent, children, reMd->documentation());
+  g_copyStack.pop_back();
+  docParserPopContext(keepParams);
+  g_memberDef = thisMd;
+}
+
 } // namespace
 
 /** {@inheritDoc} in a parameter, exception or return description: the base member's text for
@@ -578,22 +598,10 @@ void DocPara::inheritSectionDoc(DocNode *sect)
   // as in the main text, a base outside the documented sources leaves nothing to copy
   MemberDef *reMd = g_memberDef->reimplements();
   if (!reMd) return;
-  MemberDef *thisMd = g_memberDef;
   // the base's description is parsed on its own, for itself: its parameters do not count as
   // documented here, and its own {@inheritDoc}s resolve against its own base
   DocPara holder(nullptr);
-  docParserPushContext(true);
-  g_scope = reMd->getOuterScope();
-  if (g_scope && g_scope != (Definition *)Quorvex::globalScope) g_context = g_scope->name();
-  g_memberDef = reMd;
-  g_styleStack.clear();
-  g_nodeStack.clear();
-  g_copyStack.push_back(reMd);
-  internalValidatingParseDoc(&holder, holder.children(), reMd->briefDescription());
-  internalValidatingParseDoc(&holder, holder.children(), reMd->documentation());
-  g_copyStack.pop_back();
-  docParserPopContext(false);
-  g_memberDef = thisMd;
+  parseBaseDocInto(&holder, holder.children(), reMd, false);
   std::vector<DocPara *> found = matchingParagraphs(holder.children(), sect);
   if (found.empty())
   {
@@ -632,18 +640,6 @@ void DocPara::handleInheritDoc()
   }
   MemberDef *reMd = g_memberDef->reimplements();
   if (!reMd) return;
-  MemberDef *thisMd = g_memberDef;
-  docParserPushContext(true);
-  g_scope = reMd->getOuterScope();
-  if (g_scope && g_scope != (Definition *)Quorvex::globalScope) g_context = g_scope->name();
-  g_memberDef = reMd;
-  g_styleStack.clear();
-  g_nodeStack.clear();
-  g_copyStack.push_back(reMd);
-  internalValidatingParseDoc(this, m_children, reMd->briefDescription());
-  internalValidatingParseDoc(this, m_children, reMd->documentation());
-  g_copyStack.pop_back();
   // the parameters documented in the inherited text count for this member too
-  docParserPopContext(true);
-  g_memberDef = thisMd;
+  parseBaseDocInto(this, m_children, reMd, true);
 }
