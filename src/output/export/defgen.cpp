@@ -14,7 +14,6 @@
 #include "defargs.h"
 #include "dotclassgraph.h"
 #include "exportdir.h"
-#include "exporttype.h"
 #include "filedef.h"
 #include "filename.h"
 #include "filenames.h"

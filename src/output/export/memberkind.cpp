@@ -1,6 +1,9 @@
-// The kind word of a member in the exported models.
+// A member as the exported models see it: its kind word and its type.
 
 #include "memberkind.h"
+
+#include "arguments.h"
+#include "memberdef.h"
 
 ExportMemberKind exportMemberKind(MemberType type)
 {
@@ -36,4 +39,15 @@ ExportMemberKind exportMemberKind(MemberType type)
     return {"service", false};
   }
   return {"", false};
+}
+
+QCString exportedMemberType(const MemberDef *md)
+{
+  if (md->getLanguage() == SrcLangExt_Python && md->isFunction())
+  {
+    const ArgumentList *al = md->argumentList();
+    QCString ret = al ? al->trailingReturnType.stripWhiteSpace() : QCString();
+    if (ret.left(2) == "->") return ret.mid(2).stripWhiteSpace();
+  }
+  return md->typeString();
 }

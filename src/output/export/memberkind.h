@@ -1,10 +1,13 @@
 #ifndef MEMBERKIND_H
 #define MEMBERKIND_H
 
-// The kind word of a member in the exported models: the XML, the Perl module and the
-// definition file name members alike.
+// A member as the exported models see it: the XML, the Perl module and the definition file
+// give members the same kind words and the same types.
 
+#include "qcstring.h"
 #include "types.h"
+
+class MemberDef;
 
 struct ExportMemberKind
 {
@@ -13,5 +16,9 @@ struct ExportMemberKind
 };
 
 ExportMemberKind exportMemberKind(MemberType type);
+
+/** The type the exports give \a md: a Python function's return annotation when it has one (its
+ *  own type is the keyword "def", which pages show), else the member's type. */
+QCString exportedMemberType(const MemberDef *md);
 
 #endif

@@ -12,7 +12,6 @@
 #include "docnode.h"
 #include "docparser.h"
 #include "exportdir.h"
-#include "exporttype.h"
 #include "filedef.h"
 #include "filename.h"
 #include "filenames.h"

@@ -4,7 +4,6 @@
 #include "classdef.h"
 #include "collections.h"
 #include "dirdef.h"
-#include "exporttype.h"
 #include "filedef.h"
 #include "filename.h"
 #include "ftextstream.h"
