@@ -85,6 +85,17 @@ int rawStringEnd(const char *s, int l, int q)
   return e ? (int)(e - s) + (int)closing.size() : l;
 }
 
+/** The \a n characters at \a s begin with the word "extends" or "super". */
+bool isWildcardBound(const char *s, int n)
+{
+  for (const char *w : {"extends", "super"})
+  {
+    int wl = (int)strlen(w);
+    if (n >= wl && memcmp(s, w, (size_t)wl) == 0 && (n == wl || !isIdChar(s[wl]))) return true;
+  }
+  return false;
+}
+
 template <class Pred> bool findOperatorWith(const QCString &s, int i, Pred ok)
 {
   if (s.isEmpty() || i < 0) return false;
@@ -223,6 +234,9 @@ QCString removeRedundantWhiteSpace(const QCString &s)
                   (isIdChar(pc) || pc == ')' || pc == ',' || pc == '>' || pc == ']') &&
                   (isIdChar(after) || (after == '$' && isIdChar(after1)) ||
                    (after == '&' && after1 == '$' && isIdChar(after2)));
+      // a wildcard reads "? extends T" and "A, ? super T" as written
+      if (i > 0 && ((pc == ',' && after == '?') || (pc == '?' && isWildcardBound(src + j, l - j))))
+        keep = true;
       if (keep) buf += c;
       i = j - 1;
       csp = 0;
@@ -278,7 +292,52 @@ QCString argListToString(const ArgumentList *al, bool useCanonicalType, bool sho
   return removeRedundantWhiteSpace(result);
 }
 
-QCString tempArgListToString(const ArgumentList *al, SrcLangExt)
+namespace
+{
+
+/** The name a Java type parameter declares: its first identifier once any annotations are
+ *  passed ("T" of "T extends Comparable<T>", of "@A T" and of "T" split by the reader into
+ *  the type "T extends" and the name "Number"); empty when there is none. */
+QCString javaTypeParameterName(const Argument &a)
+{
+  QCString text = a.type;
+  if (!a.name.isEmpty()) text += " " + a.name;
+  const int l = (int)text.length();
+  int i = 0;
+  for (;;)
+  {
+    while (i < l && isSpace(text.at((uint)i)))
+      i++;
+    if (i >= l || text.at((uint)i) != '@') break;
+    i++;
+    while (i < l && (isIdChar(text.at((uint)i)) || text.at((uint)i) == '.'))
+      i++;
+    while (i < l && isSpace(text.at((uint)i)))
+      i++;
+    if (i < l && text.at((uint)i) == '(')
+    {
+      int depth = 0;
+      for (; i < l; i++)
+      {
+        char c = text.at((uint)i);
+        if (c == '(') depth++;
+        if (c == ')' && --depth == 0)
+        {
+          i++;
+          break;
+        }
+      }
+    }
+  }
+  int start = i;
+  while (i < l && isIdChar(text.at((uint)i)))
+    i++;
+  return text.mid((uint)start, (uint)(i - start));
+}
+
+} // namespace
+
+QCString tempArgListToString(const ArgumentList *al, SrcLangExt lang)
 {
   QCString result;
   if (al == nullptr) return result;
@@ -288,7 +347,13 @@ QCString tempArgListToString(const ArgumentList *al, SrcLangExt)
   {
     if (!first) result += ", ";
     first = false;
-    if (!a->name.isEmpty())
+    // a Java parameter's bound follows its name and belongs to the parameter list alone
+    QCString javaName = lang == SrcLangExt_Java ? javaTypeParameterName(*a) : QCString();
+    if (!javaName.isEmpty())
+    {
+      result += javaName;
+    }
+    else if (!a->name.isEmpty())
     {
       if (a->type == "out")
         result += "out ";

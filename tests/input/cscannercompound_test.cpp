@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cscannerfixture.h"
+#include "util.h"
 #include "warncapture.h"
 
 class CScannerCompoundTest : public CScannerTest
@@ -504,17 +505,26 @@ TEST_F(CScannerCompoundTest, GenericConstraintsAndTheirDocumentation)
 
 TEST_F(CScannerCompoundTest, JavaTypeParametersAreTemplateArgumentsNotPartOfTheName)
 {
-  // Java has no specialisations: "Callable<V>" is the one class Callable
+  // Java has no specialisations: "Callable<V>" is the one class Callable. Its display name
+  // lists the parameters by name; their bounds stay in the template argument list.
   const struct
   {
     const char *text, *name;
     const char *params; // the template argument lists, one "<...>" each
     const char *bases;
+    const char *display; // the name and its own (last) list as pages show it
   } cases[] = {
-      {"interface Callable<V> { V call(); }", "Callable", "<V>", ""},
+      {"interface Callable<V> { V call(); }", "Callable", "<V>", "", "Callable< V >"},
       {"class M<K, V extends Comparable<V>> extends B<K> implements I<V>, J {}", "M",
-       "<K,V extends Comparable< V >>", "B<K> I<V> J"},
-      {"class O<T> { static class N<U> {} }", "O::N", "<T><U>", ""},
+       "<K,V extends Comparable< V >>", "B<K> I<V> J", "M< K, V >"},
+      {"class O<T> { static class N<U> {} }", "O::N", "<T><U>", "", "O::N< U >"},
+      {"interface B<T, S extends B<T, S>> {}", "B", "<T,S extends B< T, S >>", "", "B< T, S >"},
+      {"class N<T extends Number> {}", "N", "<T extends Number>", "", "N< T >"},
+      {"class M<K extends Comparable<K>, V> {}", "M", "<K extends Comparable< K >,V>", "",
+       "M< K, V >"},
+      {"abstract class Enum<E extends Enum<E>> implements Comparable<E> {}", "Enum",
+       "<E extends Enum< E >>", "Comparable<E>", "Enum< E >"},
+      {"class R<T extends A & B> {}", "R", "<T extends A & B>", "", "R< T >"},
   };
   for (const auto &c : cases)
   {
@@ -526,6 +536,10 @@ TEST_F(CScannerCompoundTest, JavaTypeParametersAreTemplateArgumentsNotPartOfTheN
       bases += (bases.empty() ? "" : " ") + b.name.str();
     EXPECT_EQ(params, c.params) << c.text;
     EXPECT_EQ(bases, c.bases) << c.text;
+    ASSERT_TRUE(e->tArgLists && !e->tArgLists->empty()) << c.text;
+    EXPECT_EQ((e->name + tempArgListToString(e->tArgLists->back().get(), SrcLangExt_Java)).str(),
+              c.display)
+        << c.text;
   }
 }
 

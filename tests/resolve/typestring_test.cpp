@@ -59,6 +59,14 @@ TEST_F(TypeString, RemoveRedundantWhiteSpace)
       {"()  ->  int", "() -> int"},
       {"word", "word"},
       {"", ""},
+      // Java wildcards keep the blanks around their bound
+      {"List<? extends Number> l", "List<? extends Number > l"},
+      {"Comparator<? super T>", "Comparator<? super T >"},
+      {"Map<? extends K, ? super V>", "Map<? extends K, ? super V >"},
+      {"Function<? super T,? extends K>", "Function<? super T,? extends K >"},
+      {"List<?> l", "List<?> l"},
+      {"Class<? extendsX>", "Class<?extendsX >"}, // not the word: nothing to keep
+      {"a ? b : c", "a?b:c"},
   };
   for (const TextCase &c : cases)
   {
@@ -172,6 +180,14 @@ TEST_F(TypeString, TempArgListToString)
   cs.append(arg("typename", "")); // no identifier after a separator: the whole type
   EXPECT_EQ(tempArgListToString(&cs, SrcLangExt_CSharp), QCString("< out T, in U, typename >"));
   EXPECT_TRUE(tempArgListToString(nullptr, SrcLangExt_Cpp).isEmpty());
+
+  // a Java parameter is named by its first identifier, however the reader split its bound
+  ArgumentList java;
+  java.append(arg("T", ""));
+  java.append(arg("S extends B< T, S >", ""));
+  java.append(arg("U extends", "Number"));
+  java.append(arg("@NonNull(when=ALWAYS) V extends", "Object"));
+  EXPECT_EQ(tempArgListToString(&java, SrcLangExt_Java), QCString("< T, S, U, V >"));
 }
 
 TEST_F(TypeString, OperatorAndParameterListSearch)
