@@ -63,6 +63,39 @@ void writeTemplatePrefix(OutputList &ol, ArgumentList *al)
   ol.docify("> ");
 }
 
+/** A Java method's type with its type parameters where the language writes them: after the
+ *  modifiers, before the return type ("static <T> T"). */
+static QCString withJavaTypeParameters(const QCString &type, const ArgumentList *al)
+{
+  static const char *const modifiers[] = {"public",   "protected",    "private", "static",
+                                          "final",    "abstract",     "native",  "default",
+                                          "strictfp", "synchronized", nullptr};
+  QCString params = "<";
+  bool first = true;
+  for (const auto &a : *al)
+  {
+    if (!first) params += ", ";
+    first = false;
+    params += a->name.isEmpty() ? a->type : a->type + " " + a->name;
+  }
+  params += ">";
+  uint p = 0;
+  for (;;)
+  {
+    uint q = p;
+    while (q < type.length() && isIdChar(type.at(q)))
+      q++;
+    QCString word = type.mid(p, q - p);
+    bool isModifier = false;
+    for (const char *const *m = modifiers; *m && !isModifier; m++)
+      isModifier = word == *m;
+    if (!isModifier || q >= type.length() || type.at(q) != ' ') break;
+    p = q + 1;
+  }
+  QCString rest = type.mid(p);
+  return type.left(p) + params + (rest.isEmpty() ? "" : " ") + rest;
+}
+
 bool writeDefArgumentList(OutputList &ol, ClassDef *cd, const QCString & /*scopeName*/,
                           MemberDef *md)
 {
@@ -469,8 +502,11 @@ void MemberDef::writeDeclaration(OutputList &ol, ClassDef *cd, NamespaceDef *nd,
   SrcLangExt lang = getLanguage();
   TextGeneratorOLImpl textGen(ol);
 
+  // only C++ writes a member's template parameters on a line of their own
+  bool templateRow = tArgList && lang == SrcLangExt_Cpp;
+
   ol.startMemberDeclaration();
-  ol.startMemberItem(anchor(), isAnonymous ? 1 : tArgList ? 3 : 0, inheritId);
+  ol.startMemberItem(anchor(), isAnonymous ? 1 : templateRow ? 3 : 0, inheritId);
 
   bool detailsLinkable = isDetailedSectionLinkable();
   if (!detailsLinkable && !annMemb)
@@ -489,7 +525,7 @@ void MemberDef::writeDeclaration(OutputList &ol, ClassDef *cd, NamespaceDef *nd,
     for (int j = 0; j < s_indentLevel; j++)
       ol.writeNonBreakableSpace(3);
 
-  if (tArgList && lang == SrcLangExt_Cpp)
+  if (templateRow)
   {
     if (!isAnonymous) ol.startMemberTemplateParams();
     writeTemplatePrefix(ol, tArgList);
@@ -500,6 +536,7 @@ void MemberDef::writeDeclaration(OutputList &ol, ClassDef *cd, NamespaceDef *nd,
   if (isTypedef()) ltype.prepend("typedef ");
   if (isAlias()) ltype = "using";
   ltype.stripPrefix("friend ");
+  if (tArgList && lang == SrcLangExt_Java) ltype = withJavaTypeParameters(ltype, tArgList);
 
   static const QRegExp r("@[0-9]+");
   bool endAnonScopeNeeded = false;
@@ -557,7 +594,7 @@ void MemberDef::writeDeclaration(OutputList &ol, ClassDef *cd, NamespaceDef *nd,
   }
   else
   {
-    ol.insertMemberAlign(tArgList != nullptr);
+    ol.insertMemberAlign(templateRow);
   }
 
   if (!name().isEmpty() && name().at(0) != '@')

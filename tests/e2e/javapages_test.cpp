@@ -6,6 +6,7 @@
 #include <string>
 
 #include "e2eutil.h"
+#include "output/man_testgen.h"
 #include "pagecheck.h"
 
 TEST(JavaPages, GenericsInlineCodeThrowsAndNestedTypes)
@@ -155,4 +156,112 @@ TEST(JavaPages, GenericMethodsPlainLinksRowGroupsAndInheritedThrows)
   EXPECT_EQ(report, "");
   EXPECT_EQ(xhtmlComplaints(dir / "out/html"), "");
   EXPECT_EQ(linkComplaints(dir / "out/html"), "");
+}
+
+TEST(JavaPages, GenericMethodRowsHaveTheTablesTwoCells)
+{
+  // only C++ writes a member's template parameters on a row of their own; Java writes them
+  // before the type, C# after the name, each in the member's own two cells
+  TempDir dir;
+  std::filesystem::create_directories(dir / "src");
+  dir.write("src/Svc.java", "package p;\n"
+                            "/** A service. */\n"
+                            "public abstract class Svc {\n"
+                            "    /** A. */ public <T> T a(T x) { return x; }\n"
+                            "    /** B. */ public static <T> T b(T x) { return x; }\n"
+                            "    /** C. */ protected <K extends Comparable<K>, V> V c(K k) "
+                            "{ return null; }\n"
+                            "}\n");
+  dir.write("src/G.cs", "namespace q {\n/** G. */\npublic class G {\n"
+                        "  /** M. */ public static T Max<T>(T a) { return a; }\n}\n}\n");
+  dir.write("src/t.h", "/** @file */\n/** C. */\nclass C {\npublic:\n"
+                       "  /** F. */ template<class T> T f(T x);\n};\n");
+  dir.write("Revororu", "INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nQUIET = YES\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+
+  const char *left = "<td class=\"memItemLeft\" align=\"right\" valign=\"top\">";
+  const char *right = "&#160;</td><td class=\"memItemRight\" valign=\"bottom\"><a class=\"el\" ";
+  const struct
+  {
+    const char *page, *type, *name;
+  } rows[] = {
+      {"classp_1_1Svc.html", "&lt;T&gt; T", ">a</a> (T x)</td></tr>"},
+      {"classp_1_1Svc.html", "static &lt;T&gt; T", ">b</a> (T x)</td></tr>"},
+      {"classp_1_1Svc.html", "&lt;K extends Comparable&lt; K &gt;, V&gt; V", ">c</a> (K k)</td>"},
+      {"classq_1_1G.html", "static T", ">Max&lt; T &gt;</a> (T a)</td></tr>"},
+  };
+  for (const auto &row : rows)
+  {
+    std::string page = TempDir::read(dir / ("out/html/" + std::string(row.page)));
+    size_t at = page.find(std::string(left) + row.type + right);
+    ASSERT_NE(at, std::string::npos) << row.type << "\n" << page;
+    size_t end = page.find("</tr>", at);
+    EXPECT_NE(page.substr(at, end + 5 - at).find(row.name), std::string::npos) << row.type;
+    EXPECT_FALSE(contains(page, "memTempl")) << row.page;
+  }
+  std::string cpp = TempDir::read(dir / "out/html/classC.html");
+  EXPECT_TRUE(contains(cpp, "<td class=\"memTemplParams\" colspan=\"2\">template&lt;class T &gt; "
+                            "</td></tr>\n<tr class=\"memitem:"))
+      << cpp;
+  EXPECT_TRUE(contains(cpp, "<td class=\"memTemplItemLeft\" align=\"right\" valign=\"top\">T"
+                            "&#160;</td><td class=\"memTemplItemRight\" valign=\"bottom\">"))
+      << cpp;
+  EXPECT_EQ(xhtmlComplaints(dir / "out/html"), "");
+  EXPECT_EQ(linkComplaints(dir / "out/html"), "");
+}
+
+TEST(JavaPages, WildcardsKeepTheirBlanksInEveryFormat)
+{
+  std::string missing = missingManCheckers();
+  if (!missing.empty()) GTEST_SKIP() << missing;
+  const struct
+  {
+    const char *written; // the parameter type as the source writes it
+    const char *shown;   // the same as the pages show it, in normal form
+  } cases[] = {
+      {"List<? extends Number>", "List<? extends Number >"},
+      {"Comparator<? super T>", "Comparator<? super T >"},
+      {"Map<? extends K, ? super V>", "Map<? extends K, ? super V >"},
+      {"List<?>", "List<?>"},
+  };
+  TempDir dir;
+  std::filesystem::create_directories(dir / "src");
+  std::string java = "package p;\n/** W. */\npublic class W<K, V, T> {\n";
+  int n = 0;
+  for (const auto &c : cases)
+    java += "  /** F. */ public void f" + std::to_string(n++) + "(" + c.written + " x) {}\n";
+  dir.write("src/W.java", java + "}\n");
+  dir.write("Revororu", "INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\n"
+                        "GENERATE_XML = YES\nGENERATE_MAN = YES\nQUIET = YES\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+
+  std::string html = TempDir::read(dir / "out/html/classp_1_1W.html");
+  std::string xml = TempDir::read(dir / "out/xml/classp_1_1W.xml");
+  std::string man = TempDir::read(dir / "out/man/man3/p_W.3");
+  auto escaped = [](const std::string &s)
+  {
+    std::string out;
+    for (char ch : s)
+      out += ch == '<' ? "&lt;" : ch == '>' ? "&gt;" : std::string(1, ch);
+    return out;
+  };
+  for (const auto &c : cases)
+  {
+    std::string arg = std::string("(") + c.shown + " x)";
+    EXPECT_TRUE(contains(html, escaped(arg) + "</td></tr>")) << c.written << "\n" << html;
+    EXPECT_TRUE(contains(html, "<td class=\"paramtype\">" + escaped(c.shown) + "&#160;</td>"))
+        << c.written;
+    EXPECT_TRUE(contains(xml, "<argsstring>" + escaped(arg) + "</argsstring>")) << c.written;
+    EXPECT_TRUE(contains(xml, "<type>" + escaped(c.shown) + "</type>")) << c.written;
+    EXPECT_EQ(countOf(man, arg), 2) << c.written << "\n" << man; // summary and heading
+  }
+  for (const std::string &text : {html, xml, man})
+  {
+    EXPECT_FALSE(contains(text, "?extends")) << text;
+    EXPECT_FALSE(contains(text, "?super")) << text;
+  }
+  EXPECT_EQ(manCheckerReport(dir.file("out/man"), "man3/*.3"), "");
+  EXPECT_EQ(xhtmlComplaints(dir / "out/html"), "");
 }

@@ -156,17 +156,30 @@ static std::unique_ptr<ArgumentList> templateList(const char *type, const char *
 
 TEST_F(MemberDeclTest, TemplateMemberGetsItsPrefixInCppOnly)
 {
+  // C++ writes the parameters on a row of their own above the member's; Java writes them
+  // in the member's own two-cell row, after the modifiers and before the type
   struct Case
   {
     SrcLangExt lang;
+    const char *paramType, *paramName, *defval, *type;
     bool prefix;
-  } cases[] = {{SrcLangExt_Cpp, true}, {SrcLangExt_Java, false}};
+    const char *item, *typeText, *align;
+  } cases[] = {
+      {SrcLangExt_Cpp, "typename", "T", "int", "T", true, "startMemberItem(\"ANC\",3,null)",
+       "docify(\"T\")", "insertMemberAlign(true)"},
+      {SrcLangExt_Java, "T", "", "", "T", false, "startMemberItem(\"ANC\",0,null)",
+       "docify(\"<T> T\")", "insertMemberAlign(false)"},
+      {SrcLangExt_Java, "T extends", "Number", "", "static final T", false,
+       "startMemberItem(\"ANC\",0,null)", "docify(\"static final <T extends Number> T\")",
+       "insertMemberAlign(false)"},
+  };
   for (const Case &c : cases)
   {
     PageClass cd("A");
-    auto tal = templateList("typename", "T", "int");
-    auto md = std::make_unique<MemberDef>("a.h", 5, 1, "T", "get", "()", nullptr, Public, Normal,
-                                          false, Member, MemberType_Function, tal.get(), nullptr);
+    auto tal = templateList(c.paramType, c.paramName, c.defval);
+    auto md = std::make_unique<MemberDef>("a.h", 5, 1, c.type, "get", "()", nullptr, Public,
+                                          Normal, false, Member, MemberType_Function, tal.get(),
+                                          nullptr);
     md->setMemberClass(&cd);
     md->setLanguage(c.lang);
     md->setDocumentation("Docs.", "a.h", 4);
@@ -179,8 +192,10 @@ TEST_F(MemberDeclTest, TemplateMemberGetsItsPrefixInCppOnly)
         "docify(\" \")\ndocify(\"T\")\ndocify(\" = \")\ndocify(\"int\")\n"
         "docify(\"> \")\nendMemberTemplateParams(\"ANC\",null)\n";
     EXPECT_EQ(t.find(prefix) != std::string::npos, c.prefix) << t;
-    EXPECT_NE(t.find("startMemberItem(\"ANC\",3,null)"), std::string::npos) << t;
-    EXPECT_NE(t.find("insertMemberAlign(true)"), std::string::npos) << t;
+    EXPECT_EQ(t.find("TemplateParams") != std::string::npos, c.prefix) << t;
+    EXPECT_NE(t.find(c.item), std::string::npos) << t;
+    EXPECT_NE(t.find(std::string(c.typeText) + "\n"), std::string::npos) << t;
+    EXPECT_NE(t.find(c.align), std::string::npos) << t;
   }
 }
 
