@@ -137,3 +137,37 @@ TEST(ManPages, NoSubDirectoriesInTheSection)
   EXPECT_TRUE(others.empty()) << others.size() << " entries such as " << others.front();
   EXPECT_TRUE(exists(sect + "/geo_Figure.3"));
 }
+
+TEST(ManPages, LongGenericTypeStaysInItsQuotedArgument)
+{
+  // the summary row's type is long enough to be broken in HTML; a man page keeps it on the
+  // row's one macro line, so no quote shows and no line starts inside the argument
+  std::string missing = missingTools();
+  if (!missing.empty()) GTEST_SKIP() << missing;
+  TempDir dir;
+  fs::create_directories(dir / "src");
+  dir.write("src/R.java", "package p; /** R. */ public class R<T> {}\n");
+  dir.write("src/C.java", "package p;\n/** A client. */\npublic abstract class C {\n"
+                          "  /** Sends. */ public abstract <T> CompletableFuture<R<T>> a(T x);\n"
+                          "}\n");
+  dir.write("Revororu", "INPUT = src\nOUTPUT_DIRECTORY = out\nQUIET = YES\n"
+                        "GENERATE_HTML = NO\nGENERATE_LATEX = NO\nGENERATE_MAN = YES\n"
+                        "JAVADOC_AUTOBRIEF = YES\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::string page = TempDir::read(dir / "out/man/man3/p_C.3");
+  EXPECT_TRUE(contains(page, "\n.RI \"abstract <T> CompletableFuture< \\fBR\\fP< T > > \\fBa\\fP "
+                             "(T x)\"\n.br\n"))
+      << page;
+  // a line with an odd number of unescaped quotes leaves its macro argument open
+  for (const std::string &line : lines(page))
+  {
+    int quotes = 0;
+    for (size_t i = 0; i < line.size(); i++)
+      if (line[i] == '"' && (i == 0 || line[i - 1] != '\\')) quotes++;
+    EXPECT_EQ(quotes % 2, 0) << line << "\n" << page;
+  }
+  checkPages(dir.file("out/man"));
+  std::string text = renderedText(dir.file("out/man"), "man3/p_C.3");
+  EXPECT_TRUE(contains(text, "abstract <T> CompletableFuture< R< T > > a (T x) Sends.")) << text;
+}

@@ -488,6 +488,26 @@ static void tableMemberLists(std::vector<std::string> *pages)
            },
            "\n.in +1c\n.ti -1c\n.RI \"int a\"\n.br\n.PP\n.in -1c\n.RI \"\\fBFields\\fP\"\n"
            ".in +1c\n\\fC [virtual]\\fP, \\fC [override]\\fP\n\n.in -1c"},
+          {"no break inside a quoted argument, a line end there is a blank; after it a break",
+           [](Gen &g)
+           {
+             g.startMemberList();
+             g.startMemberItem("a", 0, nullptr);
+             g.docify("Future< ");
+             g.writeObjectLink(nullptr, "classR", nullptr, "R");
+             g.lineBreak("typebreak");
+             g.docify("< T > >\n");
+             g.insertMemberAlign(false);
+             g.docify("a");
+             g.endMemberItem();
+             g.startMemberDescription("a", nullptr);
+             g.docify("One\nline.");
+             g.endMemberDescription();
+             g.lineBreak("typebreak");
+             g.endMemberList();
+           },
+           "\n.in +1c\n.ti -1c\n.RI \"Future< \\fBR\\fP< T > > a\"\n.br\n.RI \"\\fIOne "
+           "line\\&.\\fP\"\n.br\n\n.in -1c"},
       },
       {}, pages);
 }
