@@ -177,9 +177,8 @@ TEST_F(MemberDeclTest, TemplateMemberGetsItsPrefixInCppOnly)
   {
     PageClass cd("A");
     auto tal = templateList(c.paramType, c.paramName, c.defval);
-    auto md = std::make_unique<MemberDef>("a.h", 5, 1, c.type, "get", "()", nullptr, Public,
-                                          Normal, false, Member, MemberType_Function, tal.get(),
-                                          nullptr);
+    auto md = std::make_unique<MemberDef>("a.h", 5, 1, c.type, "get", "()", nullptr, Public, Normal,
+                                          false, Member, MemberType_Function, tal.get(), nullptr);
     md->setMemberClass(&cd);
     md->setLanguage(c.lang);
     md->setDocumentation("Docs.", "a.h", 4);

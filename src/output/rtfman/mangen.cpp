@@ -259,7 +259,7 @@ void ManGenerator::docify(const char *text)
         t << rep;
         if (c == '\\' || c == '"') col++;
       }
-      else if (c == '\n' && insideQuotedArg)
+      else if (c == '\n' && inQuotedArg)
       {
         t << ' ';
         col++;
@@ -275,7 +275,7 @@ void ManGenerator::docify(const char *text)
         col++;
       }
     }
-    firstCol = !insideQuotedArg && p - 1 > text && p[-2] == '\n';
+    firstCol = !inQuotedArg && p - 1 > text && p[-2] == '\n';
   }
   paragraph = false;
 }
@@ -359,7 +359,7 @@ void ManGenerator::lineBreak(const char *)
 {
   // a request inside a quoted argument would end the macro there and show its quote; a type
   // is broken next to its own blanks or before a "<", so there the text goes on as written
-  if (!insideQuotedArg) t << "\n.br\n";
+  if (!inQuotedArg) t << "\n.br\n";
 }
 
 void ManGenerator::writeNonBreakableSpace(int n)
@@ -418,7 +418,7 @@ void ManGenerator::startGroupHeader(int)
   lineStart();
   t << ".SH \"";
   firstCol = false;
-  insideQuotedArg = true;
+  inQuotedArg = true;
 }
 
 void ManGenerator::endGroupHeader(int)
@@ -426,7 +426,7 @@ void ManGenerator::endGroupHeader(int)
   t << "\"\n.PP \n";
   firstCol = true;
   paragraph = true;
-  insideQuotedArg = false;
+  inQuotedArg = false;
 }
 
 void ManGenerator::endHeaderSection()
@@ -443,7 +443,7 @@ void ManGenerator::startMemberHeader(const char *)
   lineStart();
   t << ".SS \"";
   firstCol = false;
-  insideQuotedArg = true;
+  inQuotedArg = true;
 }
 
 void ManGenerator::endMemberHeader()
@@ -451,7 +451,7 @@ void ManGenerator::endMemberHeader()
   t << "\"\n";
   firstCol = true;
   paragraph = false;
-  insideQuotedArg = false;
+  inQuotedArg = false;
 }
 
 void ManGenerator::startSection(const char *, const char *, SectionInfo::SectionType type)
@@ -507,14 +507,14 @@ void ManGenerator::startTitle()
   t << ".SH \"";
   firstCol = false;
   paragraph = false;
-  insideQuotedArg = true;
+  inQuotedArg = true;
 }
 
 void ManGenerator::endTitle()
 {
   t << "\"";
   firstCol = false;
-  insideQuotedArg = false;
+  inQuotedArg = false;
 }
 
 void ManGenerator::startSubsection()
@@ -523,14 +523,14 @@ void ManGenerator::startSubsection()
   t << ".SS \"";
   firstCol = false;
   paragraph = false;
-  insideQuotedArg = true;
+  inQuotedArg = true;
 }
 
 void ManGenerator::endSubsection()
 {
   t << "\"";
   firstCol = false;
-  insideQuotedArg = false;
+  inQuotedArg = false;
 }
 
 void ManGenerator::startSubsubsection()
@@ -539,14 +539,14 @@ void ManGenerator::startSubsubsection()
   t << "\n.SS \"";
   firstCol = false;
   paragraph = false;
-  insideQuotedArg = true;
+  inQuotedArg = true;
 }
 
 void ManGenerator::endSubsubsection()
 {
   t << "\"";
   firstCol = false;
-  insideQuotedArg = false;
+  inQuotedArg = false;
 }
 
 void ManGenerator::writeSynopsis()
@@ -593,42 +593,42 @@ void ManGenerator::startMemberItem(const char *, int, const char *)
   if (firstCol && !insideTabbing) t << ".in +1c\n";
   t << "\n.ti -1c\n.RI \"";
   firstCol = false;
-  insideQuotedArg = true;
+  inQuotedArg = true;
 }
 
 void ManGenerator::endMemberItem()
 {
   t << "\"\n.br";
   firstCol = false;
-  insideQuotedArg = false;
+  inQuotedArg = false;
 }
 
 void ManGenerator::startMemberDescription(const char *, const char *)
 {
   t << "\n.RI \"\\fI";
   firstCol = false;
-  insideQuotedArg = true;
+  inQuotedArg = true;
 }
 
 void ManGenerator::endMemberDescription()
 {
   t << "\\fP\"";
   firstCol = false;
-  insideQuotedArg = false;
+  inQuotedArg = false;
 }
 
 void ManGenerator::startMemberGroupHeader(bool)
 {
   t << "\n.PP\n.RI \"\\fB";
   firstCol = false;
-  insideQuotedArg = true;
+  inQuotedArg = true;
 }
 
 void ManGenerator::endMemberGroupHeader()
 {
   t << "\\fP\"\n.br\n";
   firstCol = true;
-  insideQuotedArg = false;
+  inQuotedArg = false;
 }
 
 void ManGenerator::endMemberGroupDocs()
@@ -664,13 +664,13 @@ void ManGenerator::startMemberDoc(const char *, const char *, const char *, cons
   t << ".SS \"";
   firstCol = false;
   paragraph = false;
-  insideQuotedArg = true;
+  inQuotedArg = true;
 }
 
 void ManGenerator::endMemberDoc(bool)
 {
   t << "\"\n";
-  insideQuotedArg = false;
+  inQuotedArg = false;
 }
 
 void ManGenerator::startQuorAnchor(const char *, const char *manName, const char *,
@@ -746,14 +746,14 @@ void ManGenerator::startInlineHeader()
   if (!firstCol) t << "\n.PP\n.in -1c\n";
   t << ".RI \"\\fB";
   firstCol = false;
-  insideQuotedArg = true;
+  inQuotedArg = true;
 }
 
 void ManGenerator::endInlineHeader()
 {
   t << "\\fP\"\n.in +1c\n";
   firstCol = false;
-  insideQuotedArg = false;
+  inQuotedArg = false;
 }
 
 void ManGenerator::writeLabel(const char *l, bool isLast)
@@ -780,14 +780,14 @@ void ManGenerator::startDescItem()
   lineStart();
   t << ".IP \"";
   firstCol = false;
-  insideQuotedArg = true;
+  inQuotedArg = true;
 }
 
 void ManGenerator::endDescItem()
 {
   t << "\" 1c\n";
   firstCol = true;
-  insideQuotedArg = false;
+  inQuotedArg = false;
 }
 
 void ManGenerator::startDescForItem()

@@ -258,7 +258,7 @@ protected:
   int col = 0;                ///< column in the current line of code, for tab expansion
   bool insideTabbing = false; ///< an anonymous scope of level 0 is open: no member-list indent
   bool inHeader = false;      ///< the title head is written, its first section has not ended
-  bool insideQuotedArg = false; ///< a quoted macro argument is open: no line may end in it
+  bool inQuotedArg = false;   ///< a quoted macro argument is open: no line may end in it
 };
 
 #endif
