@@ -74,6 +74,10 @@ static void addClassToContext(EntryNav *nav)
     qualifiedName = scName + "::" + fullName;
 
   ClassDef *cd = getClass(qualifiedName);
+  // a documentation block inside a scope makes its class under the name it writes; a second
+  // block of that name finds the class there instead of making it twice
+  if (cd == nullptr && (root->section & Entry::COMPOUNDDOC_MASK) && qualifiedName != fullName)
+    cd = getClass(fullName);
   Debug::print(Debug::Classes, 0, "  Found class with name %s (qualifiedName=%s -> cd=%p)\n",
                cd ? cd->name().data() : root->name.data(), qualifiedName.data(),
                static_cast<void *>(cd));

@@ -187,14 +187,25 @@ void addScopedValue(MemberDef *md, EntryNav *valueNav, MemberNameSDict *dict)
   addToMemberName(dict, e->name, fmd);
 }
 
-/** Links the values the variable passes made in the enumeration's scope to the enumeration. */
-void linkClassicValues(MemberDef *md, const QCString &valueName, const EnumPlace &p)
+/** True when \a fmd was made from the enumerator entry \a e. The scanner writes each value of
+ *  a plain enumeration twice, as a child of the enumeration and beside it in the enclosing
+ *  scope, both at the enumerator's position; the variable passes made \a fmd from the second. */
+bool madeFrom(const Definition *d, const Entry *e)
 {
-  MemberName *fmn = (p.isRelated ? Quorvex::functionNameSDict : p.dict)->find(valueName);
+  return d->getDefLine() == e->startLine && d->getDefColumn() == e->startColumn &&
+         d->getDefFileName() == e->fileName;
+}
+
+/** Links the value the variable passes made from the enumerator \a e, in the enumeration's
+ *  scope, to the enumeration. A value of the same name from another enumeration (or another
+ *  enumerator of this one) stays where it is. */
+void linkClassicValue(MemberDef *md, const Entry *e, const EnumPlace &p)
+{
+  MemberName *fmn = (p.isRelated ? Quorvex::functionNameSDict : p.dict)->find(e->name);
   if (fmn == nullptr) return;
   for (MemberDef *fmd : *fmn)
   {
-    if (!fmd->isEnumValue()) continue;
+    if (!fmd->isEnumValue() || fmd->getEnumScope() != nullptr || !madeFrom(fmd, e)) continue;
     // the values of an enumeration related to a class were written outside that class
     bool moves = p.isRelated && p.cd && !p.validNamespace() && !p.isGlobal;
     if (!moves && fmd->getOuterScope() != md->getOuterScope()) continue;
@@ -215,7 +226,7 @@ void linkClassicValues(MemberDef *md, const QCString &valueName, const EnumPlace
       fmd->setOuterScope(p.cd);
       fmd->makeRelated();
       p.cd->insertMember(fmd);
-      continue;
+      return;
     }
     else if (fmd->getClassDef() != p.cd)
     {
@@ -223,6 +234,7 @@ void linkClassicValues(MemberDef *md, const QCString &valueName, const EnumPlace
     }
     md->insertEnumField(fmd);
     fmd->setEnumScope(md);
+    return;
   }
 }
 
@@ -240,6 +252,17 @@ void addEnumValues(EntryNav *rootNav)
   std::vector<MemberDef *> enums;
   for (MemberDef *md : *mn)
     if (md->isEnumerate()) enums.push_back(md);
+  if (!scopedValues)
+  {
+    // a plain enumeration's values are one set of members: they go to the enumeration this
+    // entry made, when it is among those of the name
+    for (MemberDef *md : enums)
+      if (madeFrom(md, root))
+      {
+        enums = {md};
+        break;
+      }
+  }
   for (MemberDef *md : enums)
   {
     for (const auto &child : rootNav->children())
@@ -255,7 +278,9 @@ void addEnumValues(EntryNav *rootNav)
       }
       else if (!e->name().isEmpty())
       {
-        linkClassicValues(md, e->name(), p);
+        if (!e->loadEntry(g_storage.get())) corruptTempStore();
+        linkClassicValue(md, e->entry(), p);
+        e->releaseEntry();
       }
     }
   }

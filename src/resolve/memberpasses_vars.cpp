@@ -361,6 +361,8 @@ MemberDef *addVariableToClass(EntryNav *rootNav, ClassDef *cd, MemberType mtype,
     for (MemberDef *md : g_variableIndex ? g_variableIndex->byClass.find(mn, cd) : allMembers(mn))
     {
       if (md->getClassDef() != cd || type != md->typeString()) continue;
+      // every enumerator is a member of its own, also one that shares its name with another
+      if (mtype == MemberType_EnumValue && md->isEnumValue()) continue;
       if (root->lang == SrcLangExt_ObjC && root->mtype == Property &&
           md->memberType() == MemberType_Variable)
       {
@@ -488,6 +490,8 @@ MemberDef *addVariableToFile(EntryNav *rootNav, MemberType mtype, const QCString
     {
       // a function-like macro may share the name; so may a C# enum and its value
       if (md->isDefine() || md->isEnumerate()) continue;
+      // every enumerator is a member of its own, also one that shares its name with another
+      if (mtype == MemberType_EnumValue && md->isEnumValue()) continue;
       bool samePlace = nd ? md->getNamespaceDef() == nd
                           : md->getNamespaceDef() == nullptr && md->getFileDef() &&
                                 root->fileName == md->getFileDef()->absFilePath();

@@ -106,6 +106,14 @@ template <class Pred> bool findOperatorWith(const QCString &s, int i, Pred ok)
   return true;
 }
 
+/** True when \a buf ends with the whole word \a w. */
+bool endsWithWord(const std::string &buf, const char *w)
+{
+  size_t n = strlen(w);
+  return buf.size() >= n && buf.compare(buf.size() - n, n, w) == 0 &&
+         (buf.size() == n || !isIdChar(buf[buf.size() - n - 1]));
+}
+
 } // namespace
 
 bool findOperator(const QCString &s, int i)
@@ -250,7 +258,10 @@ QCString removeRedundantWhiteSpace(const QCString &s)
     }
     else if (c == '-')
     {
-      if (lastOut() == ')' && nc == '>') buf += ' ';
+      // the arrow of a trailing return type follows the argument list or its qualifiers
+      if (nc == '>' && (lastOut() == ')' || lastOut() == '&' || endsWithWord(buf, "noexcept") ||
+                        endsWithWord(buf, "volatile")))
+        buf += ' ';
     }
     buf += c;
     if (cliSupport && (c == '^' || c == '%') && i > 1 && isIdChar(pc) && !op.onlySpaceAfter(i))

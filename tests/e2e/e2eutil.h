@@ -4,6 +4,7 @@
 // Running the built program as a user does: in a directory of its own, with its
 // standard input, output and error in files.
 #include <cstdio>
+#include <filesystem>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -72,6 +73,20 @@ inline std::vector<std::string> lines(const std::string &text)
   while (std::getline(in, line))
     result.push_back(line);
   return result;
+}
+
+/** The directory that the Debian package \a pkg installs and whose path ends in \a tail;
+ *  empty when the package is not installed. */
+inline std::string packageDir(const std::string &pkg, const std::string &tail)
+{
+  for (const std::string &line : lines(capture("dpkg -L " + pkg + " 2>/dev/null")))
+  {
+    if (line.size() >= tail.size() &&
+        line.compare(line.size() - tail.size(), tail.size(), tail) == 0 &&
+        std::filesystem::is_directory(line))
+      return line;
+  }
+  return "";
 }
 
 /** The rows of a symbol dump (symbols.sql): the quoted fields after each "VALUES(", with a

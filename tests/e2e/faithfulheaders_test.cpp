@@ -1,9 +1,17 @@
 // Headers written the way Windows, template and plug-in headers are: a function-pointer typedef
 // with a calling convention and a blank before its parameters, a comment inside a class head's
 // template arguments, and a header included inside a namespace and inside a class body. Each
-// declaration is documented as written, and every link of every page resolves.
+// declaration is documented as written, and every link of every page resolves. Enumerators that
+// share a name (through a macro that is not expanded, a clash, a scoped enumeration beside a
+// plain one) stay members of their own enumeration, here and in the installed libcurl and Eigen
+// headers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
 #include <string>
 
 #include "e2eutil.h"
@@ -140,6 +148,167 @@ TEST_F(FaithfulHeaders, MacrosOfAHeaderReadInsideBracesBelongToThatHeader)
   for (const char *includer : {"html/ns_8h.html", "html/cls_8h.html", "html/classC.html"})
     for (const char *m : {"\">M</a>", "\">PLUGIN_OP</a>"})
       EXPECT_FALSE(contains(read(includer), m)) << includer << " " << m;
+}
+
+/** The values of each enumeration of an XML compound file, in order: "name initializer" each,
+ *  by the enumeration's name; every id of the file goes to \a ids. */
+std::map<std::string, std::vector<std::string>> enumValues(const std::string &xml,
+                                                           std::vector<std::string> &ids)
+{
+  std::map<std::string, std::vector<std::string>> values;
+  static const std::regex id(" id=\"([^\"]+)\"");
+  for (auto it = std::sregex_iterator(xml.begin(), xml.end(), id); it != std::sregex_iterator();
+       ++it)
+    ids.push_back((*it)[1].str());
+  static const std::regex value("<enumvalue id=\"[^\"]+\"[^>]*>\\s*<name>([^<]*)</name>"
+                                "(\\s*<initializer>([^<]*)</initializer>)?");
+  for (size_t at = xml.find("<memberdef kind=\"enum\""); at != std::string::npos;
+       at = xml.find("<memberdef kind=\"enum\"", at + 1))
+  {
+    std::string def = xml.substr(at, xml.find("</memberdef>", at) - at);
+    size_t n = def.find("<name>") + 6;
+    std::vector<std::string> &list = values[def.substr(n, def.find('<', n) - n)];
+    for (auto it = std::sregex_iterator(def.begin(), def.end(), value);
+         it != std::sregex_iterator(); ++it)
+      list.push_back((*it)[1].str() + " " + (*it)[3].str());
+  }
+  return values;
+}
+
+TEST(FaithfulEnums, EachEnumeratorIsAMemberOfTheEnumerationThatDeclaresIt)
+{
+  TempDir dir;
+  // macros that are not expanded: each call reads as an enumerator named after the macro
+  dir.write("e.h", "/** @file e.h A header. */\n"
+                   "#define M(a,b) a = b\n"
+                   "#define DEP(v)\n"
+                   "/** First enum. */  enum A { M(A1, 1), M(A2, 2) };\n"
+                   "/** Second enum. */ enum B { M(B1, 3) };\n"
+                   "/** Third enum. */  enum C { C1 DEP(7) = 5, C2 DEP(8) = 6 };\n"
+                   "/** Fourth enum. */ enum D { D1 DEP(9), D2 DEP(10) };\n");
+  // one name in two enumerations of a C file, which a compiler rejects
+  dir.write("clash.c", "/** @file clash.c A source. */\n"
+                       "/** P. */ enum P { X = 1 /**< the first X */ };\n"
+                       "/** Q. */ enum Q { X = 2 /**< the second X */ };\n");
+  dir.write("d.hpp",
+            "/** \\file */ namespace d {\n"
+            "/** F. */ enum class float_format : unsigned char { general, exp, fixed, hex };\n"
+            "/** D. */ enum dragon { predecessor_closer = 1, fixup = 2, fixed = 4, }; }\n");
+  dir.write("Revororu", "INPUT = e.h clash.c d.hpp\nGENERATE_XML = YES\nGENERATE_DOCBOOK = YES\n"
+                        "GENERATE_LATEX = NO\nQUIET = YES\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  // the macros were not documented; nothing else is warned about
+  EXPECT_EQ(r.err, dir.path() +
+                       "/e.h:2: Warning: Member M(a, b) (macro definition) of file e.h "
+                       "is not documented.\n" +
+                       dir.path() +
+                       "/e.h:3: Warning: Member DEP(v) (macro definition) of file "
+                       "e.h is not documented.\n");
+
+  struct Row
+  {
+    const char *file, *enumName;
+    std::vector<std::string> values;
+  };
+  const Row rows[] = {
+      {"e_8h.xml", "A", {"M =(A1, 1)", "M =(A2, 2)"}},
+      {"e_8h.xml", "B", {"M =(B1, 3)"}},
+      {"e_8h.xml", "C", {"DEP =(7) = 5", "DEP =(8) = 6"}},
+      {"e_8h.xml", "D", {"DEP =(9)", "DEP =(10)"}},
+      {"clash_8c.xml", "P", {"X = 1"}},
+      {"clash_8c.xml", "Q", {"X = 2"}},
+      {"namespaced.xml", "float_format", {"general ", "exp ", "fixed ", "hex "}},
+      {"namespaced.xml", "dragon", {"predecessor_closer = 1", "fixup = 2", "fixed = 4"}},
+  };
+  std::map<std::string, std::vector<std::string>> ids;
+  std::map<std::string, std::map<std::string, std::vector<std::string>>> enums;
+  for (const Row &row : rows)
+  {
+    SCOPED_TRACE(row.enumName);
+    if (!enums.count(row.file))
+      enums[row.file] =
+          enumValues(TempDir::read(dir / ("xml/" + std::string(row.file))), ids[row.file]);
+    EXPECT_EQ(enums[row.file][row.enumName], row.values);
+  }
+  for (const auto &[file, list] : ids)
+    EXPECT_EQ(std::set<std::string>(list.begin(), list.end()).size(), list.size()) << file;
+  // each X keeps its own documentation
+  std::string clash = TempDir::read(dir / "xml/clash_8c.xml");
+  EXPECT_LT(clash.find("the first X"), clash.find("the second X"));
+  EXPECT_EQ(docbookComplaints(dir / "docbook"), "");
+}
+
+/** Every id that stands twice in one XML file below \a xmlDir, one line each. */
+std::string repeatedXmlIds(const std::string &xmlDir)
+{
+  std::string report;
+  for (const auto &e : std::filesystem::directory_iterator(xmlDir))
+  {
+    std::vector<std::string> ids;
+    enumValues(TempDir::read(e.path()), ids);
+    std::set<std::string> seen;
+    for (const std::string &id : ids)
+      if (!seen.insert(id).second) report += e.path().filename().string() + ": " + id + "\n";
+  }
+  return report;
+}
+
+// libcurl's headers write their options as macro calls, CURLOPT(CURLOPT_URL, ...), and wrap
+// their functions in export and deprecation macros: read with the settings the README gives
+TEST(InstalledHeaders, Libcurl)
+{
+  std::string curl = packageDir("libcurl4-openssl-dev", "/curl");
+  if (curl.empty()) GTEST_SKIP() << "libcurl4-openssl-dev is not installed";
+  TempDir dir;
+  dir.write("Revororu", "PROJECT_NAME = curl\nINPUT = " + curl +
+                            "\nRECURSIVE = YES\nEXTRACT_ALL = YES\nGENERATE_LATEX = NO\n"
+                            "MACRO_EXPANSION = YES\n"
+                            "PREDEFINED = CURL_EXTERN= \"CURL_DEPRECATED(version, message)=\"\n"
+                            "GENERATE_XML = YES\nGENERATE_DOCBOOK = YES\nQUIET = YES\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> ids;
+  auto enums = enumValues(TempDir::read(dir / "xml/curl_8h.xml"), ids);
+  // an option is an enumerator of its own, named as the macro call names it (the expanded
+  // value is spaced as the macro's expansion leaves it)
+  std::vector<std::string> options;
+  for (const std::string &v : enums["CURLoption"])
+    options.push_back(std::regex_replace(v, std::regex(" +"), " "));
+  EXPECT_EQ(std::count(options.begin(), options.end(), "CURLOPT_URL = 10000 + 2"), 1)
+      << ::testing::PrintToString(options);
+  EXPECT_EQ(std::count_if(options.begin(), options.end(),
+                          [](const std::string &v) { return v.rfind("CURLOPT ", 0) == 0; }),
+            0);
+  EXPECT_GT(options.size(), 250u);
+  // the search finds it, and leads to its entry
+  std::string found;
+  for (const auto &e : std::filesystem::directory_iterator(dir / "html/search"))
+  {
+    std::string text = TempDir::read(e.path());
+    size_t at = text.find("['CURLOPT_URL',['../curl_8h.html#");
+    if (at != std::string::npos) found = text.substr(at + 33, text.find('\'', at + 33) - at - 33);
+  }
+  ASSERT_FALSE(found.empty());
+  EXPECT_TRUE(contains(TempDir::read(dir / "html/curl_8h.html"), "id=\"" + found + "\"")) << found;
+  EXPECT_EQ(repeatedXmlIds(dir / "xml"), "");
+  EXPECT_EQ(docbookComplaints(dir / "docbook"), "");
+}
+
+// Eigen specialises packet_traits<float> once per instruction set: one class, with the
+// same-named values of one anonymous enumeration per header
+TEST(InstalledHeaders, EigenPacketTraits)
+{
+  std::string core = packageDir("libeigen3-dev", "/Eigen/src/Core");
+  if (core.empty()) GTEST_SKIP() << "libeigen3-dev is not installed";
+  TempDir dir;
+  dir.write("Revororu", "INPUT = " + core + "/GenericPacketMath.h " + core +
+                            "/arch/SSE/PacketMath.h " + core +
+                            "/arch/AVX/PacketMath.h\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\n"
+                            "GENERATE_DOCBOOK = YES\nQUIET = YES\nWARNINGS = NO\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(docbookComplaints(dir / "docbook"), "");
 }
 
 } // namespace

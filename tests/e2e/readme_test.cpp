@@ -30,6 +30,32 @@ std::string sectionCommands(const std::string &readme, const std::string &title)
   }
   return script;
 }
+/** The text of the first fenced block of the README section headed \a title that opens with
+ *  "```" and \a language. */
+std::string sectionFence(const std::string &readme, const std::string &title,
+                         const std::string &language)
+{
+  std::istringstream in(readme);
+  std::string text;
+  bool inSection = false, inFence = false;
+  for (std::string line; std::getline(in, line);)
+  {
+    if (inFence)
+    {
+      if (line == "```") return text;
+      text += line + "\n";
+    }
+    else if (line.rfind("## ", 0) == 0)
+    {
+      inSection = line == "## " + title;
+    }
+    else if (inSection && line == "```" + language)
+    {
+      inFence = true;
+    }
+  }
+  return "";
+}
 } // namespace
 
 TEST(Readme, DocumentingYourOwnProjectWorksAsWritten)
@@ -47,6 +73,10 @@ TEST(Readme, DocumentingYourOwnProjectWorksAsWritten)
   fs::create_directories(home / "my-project");
   fs::copy(QUORVEX_SOURCE_DIR "/examples/basic/src", home / "my-project/src",
            fs::copy_options::recursive);
+  // the header the section shows, written with macros, as the user's own
+  std::string header = sectionFence(readme, "Documenting your own project", "c");
+  ASSERT_TRUE(contains(header, "@file api.h")) << header;
+  home.write("my-project/src/api.h", header);
   home.write("steps.sh", "set -e\n" + script);
   // a user's own shell: nothing of the build's on PATH, a home of the test's own
   std::string cmd = "cd '" + home.path() + "' && env -i HOME='" + home.path() +
@@ -66,4 +96,13 @@ TEST(Readme, DocumentingYourOwnProjectWorksAsWritten)
   // EXTRACT_ALL documents the example's classes; LaTeX stayed off
   EXPECT_TRUE(fs::exists(html + "/classgeo_1_1Composite.html"));
   EXPECT_FALSE(fs::exists(home / "my-project/docs/latex"));
+
+  // with the macro settings the header reads as its compiler reads it
+  std::string api = TempDir::read(html + "/api_8h.html");
+  EXPECT_TRUE(contains(api, "<td class=\"memname\">int api_set </td>")) << api;
+  for (const char *value :
+       {">OPT_URL</a> = 10000 + 2", ">OPT_PORT</a> = 0 + 3", "Where to connect.", "Which port."})
+    EXPECT_TRUE(contains(api, value)) << value;
+  EXPECT_FALSE(contains(api, "=(OPT_URL")) << api;
+  EXPECT_FALSE(contains(api, "api_set2")) << api;
 }

@@ -166,18 +166,6 @@ TEST(TclSource, SourcePagesHighlightAndLinkCalls)
   EXPECT_EQ(linkComplaints(dir / "html"), "");
 }
 
-/** The directory that the Debian package \a pkg installs and whose path ends in \a tail. */
-std::string packageDir(const std::string &pkg, const std::string &tail)
-{
-  for (const std::string &line : lines(capture("dpkg -L " + pkg + " 2>/dev/null")))
-  {
-    if (line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0 &&
-        std::filesystem::is_directory(line))
-      return line;
-  }
-  return "";
-}
-
 TEST(TclSource, DebianTclAndTkLibraries)
 {
   std::string tclLib = packageDir("libtcl8.6", "tcltk/tcl8.6");

@@ -107,6 +107,53 @@ TEST_F(CScannerCompoundTest, ClassHeads)
   expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
 }
 
+TEST_F(CScannerCompoundTest, ComparisonsInsideTemplateArgumentsOfAClassHead)
+{
+  // "<=", "<=>" and ">=" in the arguments of a base or a specialisation are operators: they
+  // neither open nor close a list, and the class after the head is read as well
+  const DumpCase cases[] = {
+      {"a.cpp", "struct f1 : c<1 <= 2> {};\nstruct after {};\n",
+       "CLASS_SEC name='f1' args='c' spec=Struct body=1 end=1\n"
+       "CLASS_SEC name='after' type='struct' spec=Struct line=2 body=2 end=2\n"},
+      {"a.cpp", "struct f2 : c<(1 <=> 2) == 0> {};\nstruct after {};\n",
+       "CLASS_SEC name='f2' args='c' spec=Struct body=1 end=1\n"
+       "CLASS_SEC name='after' type='struct' spec=Struct line=2 body=2 end=2\n"},
+      {"a.cpp", "struct f3 : c<2 >= 1>, d {};\nstruct after {};\n",
+       "CLASS_SEC name='f3' args='c, d' spec=Struct body=1 end=1\n"
+       "CLASS_SEC name='after' type='struct' spec=Struct line=2 body=2 end=2\n"},
+      {"a.cpp", "template<> struct S<1 <= 2> {};\nstruct after {};\n",
+       "CLASS_SEC name='S< 1<=2 >' type='struct' spec=Struct body=1 end=1\n"
+       "CLASS_SEC name='after' type='struct' spec=Struct line=2 body=2 end=2\n"},
+      {"a.cpp", "template<> struct S<(1 <=> 2) == 0> {};\nstruct after {};\n",
+       "CLASS_SEC name='S<(1<=> 2)==0 >' type='struct' spec=Struct body=1 end=1\n"
+       "CLASS_SEC name='after' type='struct' spec=Struct line=2 body=2 end=2\n"},
+      {"a.cpp", "template<> struct S<2 >= 1> {};\nstruct after {};\n",
+       "CLASS_SEC name='S< 2 >=1 >' type='struct' spec=Struct body=1 end=1\n"
+       "CLASS_SEC name='after' type='struct' spec=Struct line=2 body=2 end=2\n"},
+      // ">>" still closes two lists
+      {"a.cpp", "struct f4 : c<d<1>> {};\nstruct after {};\n",
+       "CLASS_SEC name='f4' args='c' spec=Struct body=1 end=1\n"
+       "CLASS_SEC name='after' type='struct' spec=Struct line=2 body=2 end=2\n"},
+      {"a.cpp", "template<> struct S<d<1>> {};\nstruct after {};\n",
+       "CLASS_SEC name='S< d< 1 > >' type='struct' spec=Struct body=1 end=1\n"
+       "CLASS_SEC name='after' type='struct' spec=Struct line=2 body=2 end=2\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+  // the base keeps its arguments whole
+  const std::pair<const char *, const char *> bases[] = {
+      {"struct f1 : c<1 <= 2> {};", "c<1 <= 2>"},
+      {"struct f2 : c<(1 <=> 2) == 0> {};", "c<(1 <=> 2) == 0>"},
+      {"struct f3 : c<2 >= 1>, d {};", "c<2 >= 1>"},
+  };
+  for (const auto &[text, base] : bases)
+  {
+    auto root = parse("a.cpp", text);
+    const Entry *e = firstCompound(*root);
+    ASSERT_TRUE(e && !e->extends.empty()) << text;
+    EXPECT_EQ(std::string(e->extends.front().name.data()), base) << text;
+  }
+}
+
 TEST_F(CScannerCompoundTest, TemplateArgumentsOverSeveralLinesAndClosedByShiftTokens)
 {
   // a line end inside template arguments is a blank, and ">>" closes two lists: each name reads

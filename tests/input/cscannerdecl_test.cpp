@@ -43,6 +43,9 @@ TEST_F(CScannerDeclTest, NamesTemplatesAndOperators)
        "FUNCTION_SEC name='f' type='virtual void' args='() const =0' virt=Pure\n"},
       {"a.cpp", "auto f() -> int override;\n",
        "FUNCTION_SEC name='f' type='auto' args='() -> int override' spec=Override\n"},
+      {"a.cpp", "auto data() const noexcept -> const char*;\n",
+       "FUNCTION_SEC name='data' type='auto' args='() const noexcept -> const char *' "
+       "spec=NoExcept\n"},
       {"a.cpp", "decltype(x) y;\n", "VARIABLE_SEC name='y' type='decltype(x)' body=1\n"},
       {"a.cpp", "static_assert(sizeof(int) == 4, \"x\");\n", ""},
       // prototype, function or variable at file scope

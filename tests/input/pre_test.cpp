@@ -296,6 +296,36 @@ TEST_F(PreTest, PredefinedEntries)
   }
 }
 
+TEST_F(PreTest, VariadicPredefinedEntries)
+{
+  // a last "..." or "name..." takes the rest of the arguments, commas and all, as in a #define
+  Options o;
+  o.macroExpansion = true;
+  o.expandOnlyPredef = true;
+  o.predefined = {"ENABLE_IF(...)=enable_if_t<(__VA_ARGS__), int> = 0",
+                  "LOG(fmt, ...)=printf(fmt, __VA_ARGS__)", "CALL(args...)=g(args)"};
+  check({
+      {"NAME(...)", "template <typename T, ENABLE_IF(is_same<T, int>::value)> void f(T);\n",
+       "template <typename T, enable_if_t<(  is_same<T, int>::value  ), int> = 0> void f(T);\n", "",
+       o},
+      {"NAME(a, ...)", "LOG(\"%d %d\", a, b);\n", "printf(  \"%d %d\"  ,   a, b  );\n", "", o},
+      {"NAME(args...)", "CALL(1, 2, 3);\n", "g(  1, 2, 3  );\n", "", o},
+      {"a variadic macro needs its named arguments", "LOG();\n", "LOG();\n", "", o},
+  });
+  struct Expected
+  {
+    const char *name;
+    int nargs;
+  };
+  for (const Expected &e : {Expected{"ENABLE_IF", 1}, Expected{"LOG", 2}, Expected{"CALL", 1}})
+  {
+    const Define *d = DefineManager::instance().findFile("/src/t.c")->defines().find(e.name);
+    ASSERT_NE(d, nullptr) << e.name;
+    EXPECT_EQ(d->nargs, e.nargs) << e.name;
+    EXPECT_TRUE(d->varArgs) << e.name;
+  }
+}
+
 TEST_F(PreTest, NothingOfAFileReachesTheNext)
 {
   // Each first file ends in a state that must not leak: without a line end, inside a

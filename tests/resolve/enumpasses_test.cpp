@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 
 #include "config.h"
@@ -37,15 +38,24 @@ protected:
                     });
   }
   /** An enumeration with its values as children, and (for a classic one) the same values
-   *  beside it, as the scanner writes them. */
+   *  beside it, as the scanner writes them: each enumerator on a line of its own. A value
+   *  "name=text" has the initializer "=text". */
   EntryNav *enumeration(EntryNav *parent, const char *name, std::vector<const char *> values,
                         const std::function<void(Entry &)> &fill = nullptr, bool classic = true)
   {
     EntryNav *en = node(parent, Entry::ENUM_SEC, "", name, fill);
     for (const char *v : values)
     {
-      node(en, Entry::VARIABLE_SEC, "@", v);
-      if (classic) node(parent, Entry::VARIABLE_SEC, "@", v);
+      std::string text = v;
+      size_t eq = text.find('=');
+      std::string valueName = text.substr(0, eq);
+      auto place = [line = ++m_valueLine, text, eq](Entry &e)
+      {
+        e.startLine = line;
+        if (eq != std::string::npos) e.initializer = text.substr(eq).c_str();
+      };
+      node(en, Entry::VARIABLE_SEC, "@", valueName.c_str(), place);
+      if (classic) node(parent, Entry::VARIABLE_SEC, "@", valueName.c_str(), place);
     }
     return en;
   }
@@ -77,6 +87,7 @@ protected:
   HandModel model;
   EntryTree tree;
   FileDef *fd = model.file("/p/", "a.h");
+  int m_valueLine = 20;
 };
 
 TEST_F(EnumPasses, StronglyTypedValuesLiveInTheEnumeration)
@@ -187,6 +198,61 @@ TEST_F(EnumPasses, DocumentationBlocksAndDocumentedValues)
       << w;
   EXPECT_TRUE(e->hasDocumentedEnumValues());
   EXPECT_FALSE(first(Quorvex::functionNameSDict, "Quiet")->hasDocumentedEnumValues());
+}
+
+TEST_F(EnumPasses, EachEnumeratorBelongsToTheEnumerationThatDeclaredIt)
+{
+  // enumerators written through a macro that was not expanded all take the macro's name
+  enumeration(nullptr, "A", {"M=(A1, 1)", "M=(A2, 2)"});
+  enumeration(nullptr, "B", {"M=(B1, 3)"});
+  // the same name in two enumerations of one C file: a clash the compiler would reject
+  enumeration(nullptr, "P", {"X=1"});
+  enumeration(nullptr, "Q", {"X=2"});
+  // a scoped and a plain enumeration of one namespace sharing a value name
+  NamespaceDef *d = model.ns("d");
+  EntryNav *dn = node(nullptr, Entry::NAMESPACE_SEC, "", "d");
+  enumeration(
+      dn, "d::float_format", {"general", "fixed"}, [](Entry &e) { e.spec |= Entry::Strong; },
+      false);
+  enumeration(dn, "d::dragon", {"fixup=2", "fixed=4"});
+  runPasses();
+
+  struct Expected
+  {
+    const char *enumName;
+    std::vector<std::string> initializers; // of its values, in order
+  };
+  const Expected rows[] = {
+      {"A", {"=(A1, 1)", "=(A2, 2)"}}, {"B", {"=(B1, 3)"}},      {"P", {"=1"}}, {"Q", {"=2"}},
+      {"float_format", {"", ""}},      {"dragon", {"=2", "=4"}},
+  };
+  std::set<const MemberDef *> seen;
+  for (const Expected &row : rows)
+  {
+    SCOPED_TRACE(row.enumName);
+    MemberDef *en = first(Quorvex::functionNameSDict, row.enumName);
+    ASSERT_NE(en, nullptr);
+    ASSERT_NE(en->enumFieldList(), nullptr);
+    std::vector<std::string> initializers;
+    for (MemberDef *v : *en->enumFieldList())
+    {
+      initializers.push_back(str(v->initializer()));
+      EXPECT_EQ(v->getEnumScope(), en);
+      EXPECT_TRUE(seen.insert(v).second) << str(v->name()) << " is a value of two enumerations";
+    }
+    EXPECT_EQ(initializers, row.initializers);
+  }
+  // the plain enumeration's "fixed" is its own; the scoped one's lives in its enumeration
+  std::vector<std::string> dragon = fields(first(Quorvex::functionNameSDict, "dragon"));
+  EXPECT_EQ(dragon, (std::vector<std::string>{"d/fixup", "d/fixed"}));
+  for (MemberDef *v : *first(Quorvex::functionNameSDict, "dragon")->enumFieldList())
+  {
+    EXPECT_FALSE(v->livesInsideEnum()) << str(v->name());
+    EXPECT_EQ(v->getNamespaceDef(), d);
+  }
+  // the four values named M are members of their own, and so are the two named X
+  EXPECT_EQ(Quorvex::functionNameSDict->find("M")->count(), 3u);
+  EXPECT_EQ(Quorvex::functionNameSDict->find("X")->count(), 2u);
 }
 
 } // namespace

@@ -226,6 +226,27 @@ TEST_F(ScopeBuild, ClassMembersOfScopesAndTemplates)
   EXPECT_NE(Quorvex::classSDict->find("N::T::S<char>"), nullptr);
 }
 
+TEST_F(ScopeBuild, TwoDocumentationBlocksOfOneClassInANamespaceMakeOneClass)
+{
+  // a class documentation block for Conv written twice inside namespace E, where no class
+  // E::Conv is declared
+  EntryTree t;
+  for (const char *file : {"conv.h", "conv_sycl.h"})
+  {
+    FileDef *fd = input("/p/", file);
+    EntryNav *ns = t.add(nullptr, Entry::NAMESPACE_SEC, "E", SrcLangExt_Cpp, fd);
+    t.add(ns, Entry::CLASSDOC_SEC, "Conv", SrcLangExt_Cpp, fd,
+          [](Entry &e) { e.brief = "Convolution."; });
+  }
+  buildNamespaceList(t.root());
+  buildClassList(t.root());
+  buildClassDocList(t.root());
+  ASSERT_EQ(Quorvex::classSDict->count(), 1u);
+  ClassDef *cd = getClass("Conv");
+  ASSERT_NE(cd, nullptr);
+  EXPECT_EQ(str(cd->briefDescription()), "Convolution.");
+}
+
 TEST_F(ScopeBuild, NestingNeedsASweepPerLevel)
 {
   FileDef *f1 = input("/p/", "b.h");

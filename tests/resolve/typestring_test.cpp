@@ -57,6 +57,11 @@ TEST_F(TypeString, RemoveRedundantWhiteSpace)
       {"unsigned\t \n long", "unsigned\tlong"},
       {"() const  noexcept  override ", "() const noexcept override"},
       {"()  ->  int", "() -> int"},
+      // the arrow of a trailing return type after the qualifiers of the argument list
+      {"() const noexcept  -> const char *", "() const noexcept -> const char *"},
+      {"() volatile -> int", "() volatile -> int"},
+      {"() & -> int", "()& -> int"},
+      {"decltype(p->x)", "decltype(p->x)"},
       {"word", "word"},
       {"", ""},
       // Java wildcards keep the blanks around their bound
