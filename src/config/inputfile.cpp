@@ -315,13 +315,13 @@ int transcodeCharacterBuffer(const char *fileName, BufStr &srcBuf, int size,
 
 /** Program text has no NUL bytes: they are read as blanks, and the file is named in a warning,
  *  which also says when the file looks binary (many control bytes), as when a pattern takes in
- *  more than was meant. */
-static void warnNulBytes(const char *fileName, const BufStr &inBuf)
+ *  more than was meant. True when it does. */
+static bool warnNulBytes(const char *fileName, const BufStr &inBuf)
 {
   const unsigned char *p = reinterpret_cast<const unsigned char *>(inBuf.data());
   size_t size = inBuf.curPos();
   const void *firstNul = memchr(p, 0, size);
-  if (firstNul == nullptr) return;
+  if (firstNul == nullptr) return false;
   size_t nuls = 0, control = 0;
   for (size_t i = 0; i < size; i++)
   {
@@ -332,12 +332,31 @@ static void warnNulBytes(const char *fileName, const BufStr &inBuf)
   int line = 1;
   for (const unsigned char *q = p; q < static_cast<const unsigned char *>(firstNul); q++)
     if (*q == '\n') line++;
-  if (control * 10 > size)
+  bool binary = control * 10 > size;
+  if (binary)
     warn(fileName, line, "file looks binary: %zu NUL bytes among %zu bytes, read as blanks", nuls,
          size);
   else
     warn(fileName, line, "file contains %zu NUL byte%s, read as blanks", nuls,
          nuls == 1 ? "" : "s");
+  return binary;
+}
+
+/** Blanks every control character of the UTF-8 text in \a inBuf but tab and the line ends: the
+ *  C0 controls, DEL and the C1 controls (two bytes each, two blanks). A binary file's bytes are
+ *  no text its readers would want, and each of these would stop one output or another. */
+static void blankControlCharacters(BufStr &inBuf)
+{
+  unsigned char *p = reinterpret_cast<unsigned char *>(inBuf.data());
+  size_t size = inBuf.curPos();
+  for (size_t i = 0; i < size; i++)
+  {
+    unsigned char c = p[i];
+    if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F)
+      p[i] = ' ';
+    else if (c == 0xC2 && i + 1 < size && p[i + 1] >= 0x80 && p[i + 1] <= 0x9F)
+      p[i] = p[i + 1] = ' ';
+  }
 }
 
 static bool failRead(BufStr &inBuf)
@@ -381,6 +400,7 @@ bool readInputFile(const char *fileName, BufStr &inBuf)
 
   int size = (int)inBuf.curPos();
   bool nulsChecked = false;
+  bool binary = false;
   const unsigned char *p = reinterpret_cast<const unsigned char *>(inBuf.data());
   if (size >= 2 && ((p[0] == 0xFF && p[1] == 0xFE) || (p[0] == 0xFE && p[1] == 0xFF)))
   {
@@ -402,7 +422,7 @@ bool readInputFile(const char *fileName, BufStr &inBuf)
     {
       // judged on the bytes as they are: read as Latin-1 a binary file would grow and look
       // less binary
-      warnNulBytes(fileName, inBuf);
+      binary = warnNulBytes(fileName, inBuf);
       nulsChecked = true;
       if (invalidUtf8Recovered(fileName, inBuf.data(), (size_t)size, 1, recovered))
       {
@@ -414,7 +434,8 @@ bool readInputFile(const char *fileName, BufStr &inBuf)
       return failRead(inBuf);
   }
 
-  if (!nulsChecked) warnNulBytes(fileName, inBuf);
+  if (!nulsChecked) binary = warnNulBytes(fileName, inBuf);
+  if (binary) blankControlCharacters(inBuf);
 
   inBuf.addChar('\n');
   int oldLen = (int)inBuf.curPos();

@@ -178,7 +178,9 @@ QCString convertToXML(const char *s)
     case '&': growBuf.addStr("&amp;"); break;
     case '\'': growBuf.addStr("&apos;"); break;
     case '"': growBuf.addStr("&quot;"); break;
-    default: growBuf.addChar(*p); break;
+    default:
+      if (!isDroppedControlChar(*p)) growBuf.addChar(*p);
+      break;
     }
   }
   return takeResult(growBuf);
@@ -218,7 +220,7 @@ QCString convertToHtml(const char *s, bool keepEntities)
       p++;
       break;
     default:
-      growBuf.addChar(c);
+      if (!isDroppedControlChar(c)) growBuf.addChar(c);
       p++;
       break;
     }
@@ -237,7 +239,9 @@ QCString convertToJSString(const char *s)
     {
     case '"': growBuf.addStr("\\\""); break;
     case '\\': growBuf.addStr("\\\\"); break;
-    default: growBuf.addChar(*p); break;
+    default:
+      if (!isDroppedControlChar(*p)) growBuf.addChar(*p);
+      break;
     }
   }
   return convertCharEntitiesToUTF8(takeResult(growBuf));

@@ -10,6 +10,16 @@ class FTextStream;
  */
 QCString substitute(const char *s, const char *src, const char *dst);
 
+/** True for a control character that no output keeps: every C0 control but tab, line feed and
+ *  carriage return (XML 1.0 forbids them all, a form feed and a bell among them) and DEL (no
+ *  reader shows it, and LaTeX rejects it). Every escaper leaves such a character out, so each
+ *  format shows the same text and a form feed alone on a source line leaves that line empty. */
+inline bool isDroppedControlChar(char c)
+{
+  unsigned char u = (unsigned char)c;
+  return (u < 0x20 && u != '\t' && u != '\n' && u != '\r') || u == 0x7F;
+}
+
 /** The escape of one of the five characters special in HTML text and attribute values
  *  ("&lt;", "&gt;", "&amp;", "&quot;", "&#39;"); null for any other character. */
 inline const char *htmlCharEntity(char c)
@@ -31,16 +41,18 @@ inline const char *htmlCharEntity(char c)
   }
 }
 
-/** Escapes the five XML special characters; usable for text and attribute values. */
+/** Escapes the five XML special characters and leaves out the control characters no output
+ *  keeps (isDroppedControlChar); usable for text and attribute values. */
 QCString convertToXML(const char *s);
 
-/** Escapes for HTML text and attribute values. With \a keepEntities an ampersand that starts
- *  something shaped like an entity (up to a semicolon) is passed through unchanged.
+/** Escapes for HTML text and attribute values; control characters no output keeps are left
+ *  out. With \a keepEntities an ampersand that starts something shaped like an entity (up to
+ *  a semicolon) is passed through unchanged.
  */
 QCString convertToHtml(const char *s, bool keepEntities = true);
 
 /** Escapes for use inside a double-quoted JavaScript string literal; known named entities
- *  become UTF-8.
+ *  become UTF-8, control characters no output keeps are left out.
  */
 QCString convertToJSString(const char *s);
 

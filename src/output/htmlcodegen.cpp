@@ -48,7 +48,7 @@ void HtmlCodeGenerator::codify(const char *s)
       continue;
     }
     const char *esc = htmlCharEntity(c);
-    if (esc == nullptr && c != '\t' && c != '\r')
+    if (esc == nullptr && c != '\t' && c != '\r' && !isDroppedControlChar(c))
     {
       // source is shown as written, so a backslash is an ordinary character; a UTF-8
       // character takes one column, its continuation bytes none
@@ -72,7 +72,8 @@ void HtmlCodeGenerator::codify(const char *s)
         m_t.writeBlock(blanks, (uint)k);
       }
     }
-    // a carriage return is dropped
+    // a carriage return is dropped, and so is a control character no output keeps: a form
+    // feed alone on its line leaves the line empty
   }
   m_t.writeBlock(run, (uint)(p - run));
 }
@@ -87,7 +88,7 @@ void HtmlCodeGenerator::docify(const char *s)
     const char *start = p; // first byte of what an escape replaces
     // in text, \< and \> stand for the bare characters
     if (*p == '\\' && (p[1] == '<' || p[1] == '>')) p++;
-    const char *esc = *p == '\'' ? nullptr : htmlCharEntity(*p);
+    const char *esc = *p == '\'' ? nullptr : isDroppedControlChar(*p) ? "" : htmlCharEntity(*p);
     if (esc == nullptr) continue;
     m_t.writeBlock(run, (uint)(start - run));
     m_t << esc;

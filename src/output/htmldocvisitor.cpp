@@ -249,7 +249,9 @@ void HtmlDocVisitor::filter(const char *s)
       esc = "&amp;";
       break;
     default:
-      continue;
+      if (!isDroppedControlChar(*p)) continue;
+      esc = "";
+      break;
     }
     m_t.writeBlock(run, (uint)(p - run));
     m_t << esc;
@@ -266,7 +268,11 @@ void HtmlDocVisitor::filterQuotedCdataAttr(const char *s)
   for (; *p; p++)
   {
     // "<" cannot stand in an attribute value of a well-formed page
-    const char *esc = *p == '"' ? "&quot;" : *p == '&' ? "&amp;" : *p == '<' ? "&lt;" : nullptr;
+    const char *esc = *p == '"'                  ? "&quot;"
+                      : *p == '&'                ? "&amp;"
+                      : *p == '<'                ? "&lt;"
+                      : isDroppedControlChar(*p) ? ""
+                                                 : nullptr;
     if (esc == nullptr) continue;
     m_t.writeBlock(run, (uint)(p - run));
     m_t << esc;

@@ -703,7 +703,7 @@ void HtmlGenerator::docify(const char *str)
         t << '\\';
       break;
     default:
-      t << c;
+      if (!isDroppedControlChar(c)) t << c;
     }
   }
 }

@@ -225,7 +225,8 @@ QCString searchText(const TemplateSettings &cfg, const char *relPath)
   r += relPath;
   r += "search-opensearch.php?v=opensearch.xml\" type=\"application/opensearchdescription+xml\" "
        "title=\"";
-  r += cfg.hasProjectName ? cfg.projectName : QCString("Quorvex");
+  // an attribute value: the name may hold quotes, ampersands or control characters
+  r += cfg.hasProjectName ? convertToHtml(cfg.projectName, true) : QCString("Quorvex");
   r += "\"/>";
   return r;
 }

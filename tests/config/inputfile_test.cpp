@@ -36,6 +36,14 @@ TEST(InputFile, EncodingsAndMarks)
       {"utf-16be", std::string("\xFE\xFF\0a\0b", 6), "UTF-8", "ab\n"},
       {"utf-16be with a character outside the basic plane",
        std::string("\xFE\xFF\0a\xD8\x3D\xDE\x00", 8), "ISO-8859-1", "a\xF0\x9F\x98\x80\n"},
+      {"a text file keeps its control bytes, a NUL is a blank",
+       std::string("/* a bell \x07 */\n\x0c\nint a = 1; /* and more text */") + '\0' + "int b;",
+       "UTF-8", std::string("/* a bell \x07 */\n\x0c\nint a = 1; /* and more text */ int b;\n")},
+      {"a binary file: every control byte a blank but tab and line ends, C1 controls too",
+       std::string("\x01\x02\x03\0\t\r\n\x0c\x1b\x7f\xC2\x85\xC2\xA9", 14), "UTF-8",
+       "    \t\n     \xC2\xA9\n"},
+      {"a binary file read as Latin-1: its C1 controls blanked",
+       std::string("\0\x01\x85\x02\xE9", 5), "UTF-8", "     \xC3\xA9\n"},
   };
   for (const auto &c : cases)
   {

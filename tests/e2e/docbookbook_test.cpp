@@ -4,8 +4,9 @@
 // fixture of the members that summaries and texts link to (undocumented defines and class
 // variables, members of member groups, cross-reference items, anchors) and of the shapes
 // DocBook is strict about (template heads, simple sections, parameter tables, code in
-// preformatted text, a table without rows, inherited paragraphs, empty classes, namespaces
-// and pages, made-up namespaces of using directives and imports).
+// preformatted text, a table without rows, inherited paragraphs, empty classes, namespaces,
+// pages and enumerations, a verbatim include, made-up namespaces of using directives and
+// imports).
 #include <gtest/gtest.h>
 
 #include <filesystem>

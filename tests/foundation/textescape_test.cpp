@@ -40,10 +40,29 @@ TEST(ConvertToXML, EscapesTheFiveSpecialCharacters)
 {
   EXPECT_EQ(str(convertToXML("<a href=\"x\">'&'</a>")),
             "&lt;a href=&quot;x&quot;&gt;&apos;&amp;&apos;&lt;/a&gt;");
-  // Other control characters and bytes above 0x7F pass unchanged.
-  EXPECT_EQ(str(convertToXML("\t\x01\xC3\xA4\n")), "\t\x01\xC3\xA4\n");
+  // Tab, line ends and bytes above 0x7F pass unchanged; other control characters are left out.
+  EXPECT_EQ(str(convertToXML("\t\x01\xC3\xA4\r\n")), "\t\xC3\xA4\r\n");
   EXPECT_TRUE(convertToXML(nullptr).isEmpty());
   EXPECT_TRUE(convertToXML("").isEmpty());
+}
+
+// XML 1.0 forbids the C0 controls but tab and the line ends, and no reader shows DEL: every
+// escaper leaves them out, whatever else it escapes around them.
+TEST(TextEscape, ControlCharactersAreLeftOutByEveryEscaper)
+{
+  const char *in = "a\x01\x07\x0b\x0c\x1b\x1f\x7f<b\t\"c\"\n\xC2\x85";
+  struct Case
+  {
+    const char *escaper;
+    QCString out;
+    const char *expected;
+  } cases[] = {
+      {"convertToXML", convertToXML(in), "a&lt;b\t&quot;c&quot;\n\xC2\x85"},
+      {"convertToHtml", convertToHtml(in), "a&lt;b\t&quot;c&quot;\n\xC2\x85"},
+      {"convertToJSString", convertToJSString(in), "a<b\t\\\"c\\\"\n\xC2\x85"},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(str(c.out), c.expected) << c.escaper;
 }
 
 TEST(ConvertToXML, ReusedBufferDoesNotLeakPreviousResult)
@@ -70,7 +89,7 @@ TEST(ConvertToHtml, Cases)
       {"&a_b\xC3\xA4;", true, "&a_b\xC3\xA4;"},
       {"&a-b;", true, "&amp;a-b;"},     // a dash is no entity character
       {"a&b", true, "a&amp;b"},          // no semicolon before the end
-      {"\xC3\xA4\x01", false, "\xC3\xA4\x01"},
+      {"\xC3\xA4\x01", false, "\xC3\xA4"}, // UTF-8 kept, a control character left out
   };
   for (const Case &c : cases)
   {

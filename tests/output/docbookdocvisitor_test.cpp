@@ -625,12 +625,17 @@ TEST(DocbookDocVisitor, VerbatimBlocksIncludesAndOperatorRuns)
        .xml = "\n"
               "<para><programlisting></programlisting></para>\n",
        .code = "( \"[cpp numbered]\" )"},
-      {.what = "a verbatim include is escaped; an HTML include and a file named for operators "
-               "write nothing",
+      {.what = "a verbatim include is an escaped listing; an HTML include and a file named for "
+               "operators write nothing",
        .comment = "\\verbinclude page.html \\htmlinclude page.html \\dontinclude page.html",
        .xml = "\n"
-              "<para><verbatim>&lt;b&gt;x&lt;/b&gt; &amp; y\n"
-              "</verbatim>   </para>\n"},
+              "<para><programlisting>&lt;b&gt;x&lt;/b&gt; &amp; y\n"
+              "</programlisting>   </para>\n"},
+      {.what = "inside preformatted text a verbatim include is its text alone",
+       .comment = "<pre>\\verbinclude page.html</pre>",
+       .xml = "\n"
+              "<para><literallayout>&lt;b&gt;x&lt;/b&gt; &amp; y\n"
+              "</literallayout> </para>\n"},
       {.what = "an included Python file beside a code block",
        .comment = "\\include script.py\n\\code\ny = 2\n\\endcode",
        .xml = "\n"

@@ -130,6 +130,7 @@ TEST_F(DocbookMembers, EntriesByKind)
   e->insertEnumField(b);
   XMember *noValues = member("a_8h", "e4", "", "F", "", MemberType_Enumeration);
   noValues->setDocumentation("Colours.", "a.h", 1);
+  XMember *bare = member("a_8h", "e5", "", "G", "", MemberType_Enumeration);
 
   XMember *f = member("a_8h", "f1", "int", "f", "()");
   XMember *g = member("a_8h", "f2", "Bar<int>", "g", "(char c, Bar) const");
@@ -233,6 +234,14 @@ TEST_F(DocbookMembers, EntriesByKind)
        "            <section xml:id=\"a_8h_1e4\">\n"
        "               <title>enum F </title>\n"
        "               \n<para>Colours. </para>\n\n"
+       "            </section>\n"},
+      {"an undocumented enumeration without values: an empty paragraph, as a section needs a "
+       "block",
+       [&](FTextStream &t) { generateDocbookForMember(bare, t, fd, true); },
+       "            <section xml:id=\"a_8h_1e5\">\n"
+       "               <title>enum G </title>\n"
+       "               \n"
+       "                <para/>\n"
        "            </section>\n"},
       {"a function without arguments",
        [&](FTextStream &t) { generateDocbookForMember(f, t, fd, false); },

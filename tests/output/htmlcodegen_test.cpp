@@ -70,6 +70,8 @@ TEST_F(HtmlCodeGen, OperationTable)
        "", "<a class=\"code\" href=\"f.html\">abc</a> ;"},
       {"carriage return dropped, newline resets the column", [](G &g) { g.codify("x\r\n\ty\r"); },
        "", "x\n    y"},
+      {"control characters are left out and take no column; a form feed line stays empty",
+       [](G &g) { g.codify("\x0c\na\x07\x1b\x7f\tb"); }, "", "\na   b"},
       {"codify escapes, the apostrophe too", [](G &g) { g.codify("a<b>&'\"c'"); }, "",
        "a&lt;b&gt;&amp;&#39;&quot;c&#39;"},
       {"docify of link text keeps the apostrophe",

@@ -65,6 +65,9 @@ TEST(LatexEscape, FilterWithoutHyperlinks)
       {"#%$&~^<>\"", false, true, false, "#%$&~^<>\""},
       {"\\{x}", false, true, false, "\\(\\backslash\\)\\{x\\}"},
       {"My.Class::x [] --", false, true, false, "My.Class::x [] --"},
+      // control characters no reader takes are left out, in both forms
+      {"a\x07\x0c\x1b\x7f_b\tc", false, false, false, "a\\-\\_\\-b\tc"},
+      {"a\x07\x0c\x1b\x7f_b\tc", false, true, false, "a\\_b\tc"},
       // UTF-8 passes unchanged
       {"\xc3\xa9t\xc3\xa9", false, false, false, "\xc3\xa9t\xc3\xa9"},
       {"\xc3\xa9", false, true, false, "\xc3\xa9"},
@@ -146,6 +149,7 @@ TEST(LatexEscape, Codify)
       {"abc\t", 2, "abc   ", 8}, // the tab stop counts from the start column
       {"\f", 0, "", 0},
       {"a\fb", 3, "ab", 5},
+      {"a\x07\x1b[0m\x7f\tb", 0, "a[0m    b", 9}, // other control characters take no column
       {w120.c_str(), 0, expected120.c_str(), 12},
       {"a b", 107, "\n      a b", 2},
       {"a b c", 0, "a b c", 5},

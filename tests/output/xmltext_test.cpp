@@ -46,12 +46,12 @@ TEST(XmlText, EscapesDropsAndReplacesSoTheOutputIsWellFormed)
        "&amp &foo; &#; &#x; &#0; &#xD800; &#99999999;",
        "&amp;amp &amp;foo; &amp;#; &amp;#x; &amp;#0; &amp;#xD800; &amp;#99999999;",
        "&amp;amp &amp;foo; &amp;#; &amp;#x; &amp;#0; &amp;#xD800; &amp;#99999999;"},
-      {"tab, line feed and carriage return stay, other control characters go",
+      {"tab, line feed and carriage return stay, other control characters and DEL go",
        "a\tb\nc\rd\x01"
        "e\x0C"
        "f\x1F"
        "g\x7F",
-       "a\tb\nc\rdefg\x7F", "a\tb\nc\rdefg\x7F"},
+       "a\tb\nc\rdefg", "a\tb\nc\rdefg"},
       {"valid UTF-8 of two, three and four bytes is kept", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80",
        "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
       {"a lone byte, an overlong form, a surrogate, U+FFFE and a cut sequence",

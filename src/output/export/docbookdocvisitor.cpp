@@ -493,15 +493,15 @@ void DocbookDocVisitor::visit(DocInclude *inc)
   switch (inc->type())
   {
   case DocInclude::VerbInclude:
-    m_t << "<verbatim>";
+    // as a verbatim block: a listing, or the text alone inside preformatted text
+    if (!m_insidePre) m_t << "<programlisting>";
     filter(inc->text());
-    m_t << "</verbatim>";
+    if (!m_insidePre) m_t << "</programlisting>";
     break;
   default:
     break;
   }
 }
-
 
 void DocbookDocVisitor::visit(DocIncOperator *op)
 {

@@ -290,10 +290,14 @@ void writeEnumeration(FTextStream &t, MemberDef *md, Definition *def)
   t << "               <title>enum ";
   writeXMLText(t, md->name());
   t << " </title>" << endl;
-  t << "               ";
-  docBlock(t, md);
-  t << endl;
+  QCString doc =
+      docbookDocBlock(md->docFile(), md->docLine(), md->getOuterScope(), md, md->documentation());
+  t << "               " << doc << endl;
   MemberList *values = md->enumFieldList();
+  // a section holds at least one block: an undocumented enumeration without values gets an
+  // empty paragraph
+  if (doc.isEmpty() && (values == nullptr || values->count() == 0))
+    t << "                <para/>" << endl;
   // an empty variablelist would be no DocBook; without values the entry is title and text
   if (values && values->count() > 0)
   {

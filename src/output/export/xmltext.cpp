@@ -4,6 +4,7 @@
 
 #include "config.h"
 #include "ftextstream.h"
+#include "textescape.h"
 
 namespace
 {
@@ -117,7 +118,7 @@ void writeEscaped(FTextStream &t, const char *s, bool keepReferences)
   {
     unsigned char c = (unsigned char)*p;
     const char *subst = nullptr;
-    if (c >= 0x20 && c < 0x80)
+    if (c >= 0x20 && c < 0x7F)
     {
       switch (c)
       {
@@ -151,9 +152,9 @@ void writeEscaped(FTextStream &t, const char *s, bool keepReferences)
       p++;
       continue;
     }
-    else if (c < 0x20)
+    else if (isDroppedControlChar((char)c))
     {
-      subst = ""; // forbidden in XML 1.0
+      subst = ""; // forbidden in XML 1.0, or DEL, which no output keeps
     }
     else
     {
@@ -188,7 +189,7 @@ int xmlCharLength(const char *p)
 {
   unsigned char c = (unsigned char)*p;
   if (c == 0) return 0;
-  if (c < 0x80) return isXMLChar(c) ? 1 : 0;
+  if (c < 0x80) return isDroppedControlChar((char)c) ? 0 : 1;
   return validMultiByteChar((const unsigned char *)p);
 }
 
@@ -245,7 +246,7 @@ void writeXMLCodeText(FTextStream &t, const char *s, int &col, const char *blank
         col++;
         continue;
       }
-      if ((unsigned char)*p < 0x20)
+      if (isDroppedControlChar(*p))
       {
         subst = ""; // a control byte XML does not allow (a form feed, say) takes no column
         width = 0;

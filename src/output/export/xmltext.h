@@ -5,9 +5,10 @@ class FTextStream;
 
 // Text of the XML exports. Whatever the model, the file system or the configuration hands
 // over comes out as well-formed XML 1.0: the five special characters become references, the
-// control characters that XML forbids are dropped, and a byte that begins no valid UTF-8
-// character (each byte of a character that XML forbids included) is written as U+FFFD. Text holding
-// none of these comes out unchanged. Runs of plain bytes go to the stream in one call.
+// control characters that XML forbids (and DEL) are dropped, as every output drops them
+// (isDroppedControlChar), and a byte that begins no valid UTF-8 character (each byte of a
+// character that XML forbids included) is written as U+FFFD. Text holding none of these comes
+// out unchanged. Runs of plain bytes go to the stream in one call.
 
 /** Writes \a s as element content; nothing for a null text. */
 void writeXMLText(FTextStream &t, const char *s);
@@ -18,14 +19,15 @@ void writeXMLText(FTextStream &t, const char *s);
 void writeXMLAttribute(FTextStream &t, const char *s);
 
 /** The byte length of the character at \a p when XML allows it (1 to 4), or 0 for a control
- *  character XML forbids, a byte that begins no valid UTF-8 character, or the end of the text.
- *  For writers that treat some characters themselves, such as the code listings. */
+ *  character XML forbids (or DEL), a byte that begins no valid UTF-8 character, or the end of
+ *  the text. For writers that treat some characters themselves, such as the code listings. */
 int xmlCharLength(const char *p);
 
 /** Writes \a s as the text of a code line whose column is \a col, moved past what is written:
  *  a blank as \a blank, a tab as \a blank up to the next multiple of TAB_SIZE, the five special
- *  characters as references; a control character XML forbids is dropped and takes no column, a
- *  byte that begins no valid character becomes U+FFFD. Each character counts one column. */
+ *  characters as references; a control character XML forbids (or DEL) is dropped and takes no
+ *  column, a byte that begins no valid character becomes U+FFFD. Each character counts one
+ *  column. */
 void writeXMLCodeText(FTextStream &t, const char *s, int &col, const char *blank);
 
 #endif

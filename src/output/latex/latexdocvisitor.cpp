@@ -152,6 +152,22 @@ void LatexDocVisitor::escapeMakeIndexChars(const char *s)
   }
 }
 
+/** Writes verbatim text as it stands, but for the control characters no output keeps: inside
+ *  a verbatim environment LaTeX still takes each of them for an invalid character. */
+static void writeVerbatimText(FTextStream &t, const char *s)
+{
+  if (s == nullptr) return;
+  const char *run = s;
+  const char *p = s;
+  for (; *p; p++)
+  {
+    if (!isDroppedControlChar(*p)) continue;
+    if (p > run) t.writeBlock(run, (uint)(p - run));
+    run = p + 1;
+  }
+  if (p > run) t.writeBlock(run, (uint)(p - run));
+}
+
 static void highlight(CodeOutputInterface &ci, const char *langExt, const QCString &context,
                       const QCString &text, bool isExample, const QCString &exampleFile,
                       FileDef *fd)
@@ -546,7 +562,9 @@ void LatexDocVisitor::visit(DocVerbatim *s)
     m_t << s->text();
     break;
   case DocVerbatim::Verbatim:
-    m_t << "\\begin{QuorVerb}" << s->text() << "\\end{QuorVerb}\n";
+    m_t << "\\begin{QuorVerb}";
+    writeVerbatimText(m_t, s->text());
+    m_t << "\\end{QuorVerb}\n";
     break;
   case DocVerbatim::Dot:
   {
@@ -620,7 +638,9 @@ void LatexDocVisitor::visit(DocInclude *inc)
     m_t << "\\end{QuorCodeInclude}" << endl;
     break;
   case DocInclude::VerbInclude:
-    m_t << "\n\\begin{QuorVerbInclude}\n" << inc->text() << "\\end{QuorVerbInclude}\n";
+    m_t << "\n\\begin{QuorVerbInclude}\n";
+    writeVerbatimText(m_t, inc->text());
+    m_t << "\\end{QuorVerbInclude}\n";
     break;
   case DocInclude::DontInclude:
   case DocInclude::HtmlInclude:

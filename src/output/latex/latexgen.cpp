@@ -26,6 +26,7 @@
 #include "qgstringbuffer.h"
 #include "quorvex.h"
 #include "resourcedata.h"
+#include "textescape.h"
 #include "translator.h"
 #include "version.h"
 
@@ -77,7 +78,7 @@ static const char *preformattedReplacement(char c)
   case '_':
     return "\\_";
   default:
-    return nullptr;
+    return isDroppedControlChar(c) ? "" : nullptr;
   }
 }
 
@@ -181,6 +182,11 @@ void filterLatexString(FTextStream &t, const char *str, bool insideTabbing, bool
       }
       break;
     default:
+      if (isDroppedControlChar((char)c))
+      {
+        rep = ""; // LaTeX takes a raw control character for an error
+        break;
+      }
       if (!insideTabbing && ((c >= 'A' && c <= 'Z' && pc != ' ' && pc != 0) ||
                              (c == ':' && pc != ':') || (pc == '.' && isIdChar(c))))
       {
@@ -230,11 +236,13 @@ void LatexGenerator::codify(const char *str)
   uchar c;
   while ((c = (uchar)*p))
   {
+    if (isDroppedControlChar((char)c))
+    {
+      p++; // a form feed alone on its line leaves the line empty
+      continue;
+    }
     switch (c)
     {
-    case 0x0c: // form feed
-      p++;
-      break;
     case '\t':
     {
       int n = tabSize - (col % tabSize);
@@ -264,7 +272,7 @@ void LatexGenerator::codify(const char *str)
         col++;
       };
       auto endsChunk = [](uchar b)
-      { return b == 0 || b == 0x0c || b == '\t' || b == '\n' || b == ' '; };
+      { return b == 0 || isDroppedControlChar((char)b) || b == '\t' || b == '\n' || b == ' '; };
       copyChar();
       if (col < maxLineLen)
       {

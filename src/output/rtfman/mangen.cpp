@@ -89,7 +89,7 @@ const char *manEscape(char c, bool code)
   case '"':
     return code ? nullptr : "\\&'";
   default:
-    return nullptr;
+    return isDroppedControlChar(c) ? "" : nullptr; // troff warns about each of them
   }
 }
 

@@ -16,7 +16,8 @@ QCString buildFileName(const char *name);
  *  the printable escape character, which stays one inside macro arguments too), and a dot or
  *  an apostrophe, which start a request at a line start. In documentation text a double quote
  *  (which would end a quoted macro argument) becomes an apostrophe; in \a code text it stays.
- *  Null for every other character. */
+ *  A control character no output keeps (isDroppedControlChar) gives the empty text. Null for
+ *  every other character. */
 const char *manEscape(char c, bool code);
 
 /** The generator of the man pages: one troff page per compound or page in MAN_OUTPUT/man<section>,

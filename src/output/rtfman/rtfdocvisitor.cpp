@@ -18,6 +18,7 @@
 #include "qvxassert.h"
 #include "rtflinks.h"
 #include "rtfstyle.h"
+#include "textescape.h"
 #include "translator.h"
 
 // inline graphs and charts of the whole run get distinct file names in RTF_OUTPUT
@@ -115,6 +116,7 @@ void RTFDocVisitor::filter(const char *str, bool verbatim)
       if (verbatim) escaped = "\\par\n";
       break;
     default:
+      if (isDroppedControlChar(*p)) escaped = "";
       break;
     }
     if (escaped)

@@ -48,7 +48,8 @@ inline void writeRun(FTextStream &t, const char *begin, const char *end)
   if (end > begin) t.writeBlock(begin, (uint)(end - begin));
 }
 
-/** The RTF escape of a brace or backslash; null for every other byte. */
+/** The RTF escape of a brace or backslash, the empty text for a control character no output
+ *  keeps; null for every other byte. */
 inline const char *rtfEscape(char c)
 {
   switch (c)
@@ -60,7 +61,7 @@ inline const char *rtfEscape(char c)
   case '\\':
     return "\\\\";
   default:
-    return nullptr;
+    return isDroppedControlChar(c) ? "" : nullptr;
   }
 }
 } // namespace
@@ -424,7 +425,7 @@ void RTFGenerator::codify(const char *str)
     {
       writeRun(t, run, p);
       t << escape;
-      col++;
+      if (*escape) col++;
       run = ++p;
     }
     else

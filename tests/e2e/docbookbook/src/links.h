@@ -45,6 +45,17 @@ enum Colour
   Green ///< cool
 };
 
+/** Flags, as many as there will be; the included text shows them.
+ *  \verbinclude flags.txt */
+enum class Flags
+{
+};
+
+namespace d
+{
+enum class int128_opt {};
+}
+
 /** A namespace with nothing in it. */
 namespace hollow
 {
