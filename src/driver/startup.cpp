@@ -234,7 +234,8 @@ void stopQuorvex(int)
   if (g_entryStorePath[0]) unlink(g_entryStorePath);
   if (g_symbolStorePath[0]) unlink(g_symbolStorePath);
   // Stop the tools we started ourselves, not the shell or make that started us, and let
-  // them end before their half-written pictures are removed, so none appears afterwards.
+  // them end (killing what does not stop within the grace) before their half-written
+  // pictures are removed, so none appears afterwards and none outlives the run.
   portable_signalChildren(SIGINT);
   portable_waitForChildren(2000);
   removeUnfinishedFiles();

@@ -29,33 +29,33 @@ extern char **environ;
 
 namespace
 {
-// Children that portable_system is waiting for, one slot each (0 = free).
-// Plain lock-free atomics, so an interrupt handler may read them.
+// Children that portable_system and portable_popen are running, one slot each: 0 is free,
+// kStarting a child being started, else its process id. Plain lock-free atomics, so an
+// interrupt handler may read them.
 constexpr int kMaxChildren = 128;
+constexpr pid_t kStarting = -1;
 std::atomic<pid_t> g_children[kMaxChildren];
 static_assert(std::atomic<pid_t>::is_always_lock_free);
 
-int recordChild(pid_t pid)
+// Set once the children were told to stop: no new child is started after that, so none
+// can outlive the run and leave files behind.
+std::atomic<bool> g_stopping{false};
+
+int reserveSlot()
 {
   for (int i = 0; i < kMaxChildren; i++)
   {
     pid_t expected = 0;
-    if (g_children[i].compare_exchange_strong(expected, pid)) return i;
+    if (g_children[i].compare_exchange_strong(expected, kStarting)) return i;
   }
-  return -1; // more children than slots: this one cannot be stopped individually
+  return -1;
 }
 
-void forgetChild(int slot)
+void sleepMs(long ms)
 {
-  if (slot >= 0) g_children[slot].store(0);
+  struct timespec pause = {ms / 1000, (ms % 1000) * 1000000};
+  nanosleep(&pause, nullptr);
 }
-
-// Spawns between posix_spawn and recordChild: an interrupt arriving in that window on
-// another thread waits for them, so a child that is already running is never missed.
-std::atomic<int> g_spawning{0};
-// Set once the children were told to stop: no new child is started after that, so none
-// can outlive the run and leave files behind.
-std::atomic<bool> g_stopping{false};
 
 // Each child leads a process group of its own: the shell we start may run the
 // tool as its own child, and an interrupt must reach that tool too.
@@ -72,20 +72,37 @@ struct ChildGroup
   ChildGroup(const ChildGroup &) = delete;
   ChildGroup &operator=(const ChildGroup &) = delete;
 
-  /** Starts the shell with \a argv and records it in a slot (stored in \a slot) before
-   *  this thread can take an interrupt; the child gets the signal mask we had. */
+  /** Starts the shell with \a argv in a slot of its own (stored in \a slot); the child gets
+   *  the signal mask we had. ECANCELED once the run is stopping. */
   int spawn(pid_t *pid, const posix_spawn_file_actions_t *actions, char *const argv[], int *slot)
   {
+    // The interrupt is blocked from taking the slot until the child is in it, so the
+    // handler never runs on this thread while it waits for the slot to be settled.
     sigset_t interrupt, before;
     sigemptyset(&interrupt);
     sigaddset(&interrupt, SIGINT);
-    pthread_sigmask(SIG_BLOCK, &interrupt, &before);
-    posix_spawnattr_setsigmask(&attr, &before);
-    g_spawning.fetch_add(1);
-    int rc =
-        g_stopping.load() ? ECANCELED : posix_spawn(pid, "/bin/sh", actions, &attr, argv, environ);
-    *slot = rc == 0 ? recordChild(*pid) : -1;
-    g_spawning.fetch_sub(1);
+    *slot = -1;
+    for (;;)
+    {
+      pthread_sigmask(SIG_BLOCK, &interrupt, &before);
+      if (g_stopping.load()) break;
+      *slot = reserveSlot();
+      if (*slot >= 0) break;
+      // every slot taken: wait for a child to end rather than start one nobody can stop
+      pthread_sigmask(SIG_SETMASK, &before, nullptr);
+      sleepMs(1);
+    }
+    int rc = ECANCELED;
+    if (*slot >= 0)
+    {
+      posix_spawnattr_setsigmask(&attr, &before);
+      rc = posix_spawn(pid, "/bin/sh", actions, &attr, argv, environ);
+      g_children[*slot].store(rc == 0 ? *pid : 0);
+      if (rc != 0) *slot = -1;
+      // A stop that began while the child was started may have missed it: tell it here.
+      // (The handler stops first and reads the slots after, so one of the two sees the other.)
+      else if (g_stopping.load()) kill(-*pid, SIGINT);
+    }
     pthread_sigmask(SIG_SETMASK, &before, nullptr);
     return rc;
   }
@@ -105,7 +122,10 @@ int waitForChild(pid_t pid, int slot)
     memset(&info, 0, sizeof(info));
     w = waitid(P_PID, (id_t)pid, &info, WEXITED | WNOWAIT);
   } while (w == -1 && errno == EINTR);
-  forgetChild(slot);
+  // Once the run is stopping, what the child started and left running in its group is
+  // stopped with it; the unreaped child keeps the group's id from being reused meanwhile.
+  if (g_stopping.load()) kill(-pid, SIGKILL);
+  if (slot >= 0) g_children[slot].store(0);
   int status = 0;
   pid_t r;
   do
@@ -159,13 +179,6 @@ int portable_system(const char *command, const char *args, bool /*commandHasCons
 void portable_signalChildren(int sig)
 {
   g_stopping.store(true);
-  // A spawn on another thread may have a child running that is not recorded yet; give it
-  // a moment (the spawning thread blocks the interrupt, so this is never that thread).
-  for (int i = 0; i < 200 && g_spawning.load() > 0; i++)
-  {
-    struct timespec pause = {0, 1000000};
-    nanosleep(&pause, nullptr);
-  }
   for (int i = 0; i < kMaxChildren; i++)
   {
     pid_t pid = g_children[i].load();
@@ -173,25 +186,54 @@ void portable_signalChildren(int sig)
   }
 }
 
+namespace
+{
+/** Whether a child is being started or has not ended; it is not reaped here, the thread that
+ *  started it still waits for it. */
+bool childrenRunning()
+{
+  for (int i = 0; i < kMaxChildren; i++)
+  {
+    pid_t pid = g_children[i].load();
+    if (pid == kStarting) return true;
+    if (pid <= 0) continue;
+    siginfo_t info;
+    memset(&info, 0, sizeof(info));
+    if (waitid(P_PID, (id_t)pid, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0)
+      return true;
+  }
+  return false;
+}
+
+void waitWhileChildrenRun(int ms)
+{
+  for (int waited = 0; childrenRunning() && waited < ms; waited++)
+    sleepMs(1);
+}
+
+void killChildGroups()
+{
+  for (int i = 0; i < kMaxChildren; i++)
+  {
+    pid_t pid = g_children[i].load();
+    if (pid > 0) kill(-pid, SIGKILL);
+  }
+}
+} // namespace
+
 void portable_waitForChildren(int ms)
 {
-  for (int waited = 0;; waited++)
-  {
-    bool running = false;
-    for (int i = 0; i < kMaxChildren && !running; i++)
-    {
-      pid_t pid = g_children[i].load();
-      if (pid <= 0) continue;
-      siginfo_t info;
-      memset(&info, 0, sizeof(info));
-      // not reaped here: the thread that started the child still waits for it
-      if (waitid(P_PID, (id_t)pid, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0)
-        running = true;
-    }
-    if (!running || waited >= ms) return;
-    struct timespec pause = {0, 1000000};
-    nanosleep(&pause, nullptr);
-  }
+  waitWhileChildrenRun(ms);
+  // What did not stop on the signal is killed, and so is what a stopped child left running in
+  // its group; a child started at the last moment was signalled by its own thread.
+  killChildGroups();
+  waitWhileChildrenRun(1000);
+  killChildGroups();
+}
+
+bool portable_isStopping()
+{
+  return g_stopping.load();
 }
 
 unsigned int portable_pid()

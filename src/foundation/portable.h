@@ -25,16 +25,22 @@ int portable_system(const char *command, const char *args, bool commandHasConsol
 
 /** Sends \a sig to every child that portable_system or portable_popen is running now,
  *  and to the processes it started in turn (each child leads its own process group).
+ *  From then on no new child is started, and a child that was being started at that moment
+ *  gets \a sig from the thread that started it.
  *
  *  Async-signal-safe: meant for an interrupt handler, which can then stop
  *  exactly the processes this program started instead of its whole group.
  */
 void portable_signalChildren(int sig);
 
-/** Waits until every child that portable_signalChildren reached has ended, at most about
- *  \a ms milliseconds. Async-signal-safe. After portable_signalChildren no new child is
- *  started, so what these children were writing is finished or abandoned once this returns. */
+/** Waits until every child that portable_signalChildren stopped has ended, at most about
+ *  \a ms milliseconds; then kills, with their process groups, the children still running and
+ *  whatever an ended child left running in its group. Async-signal-safe. Once this returns,
+ *  what these children were writing is finished or abandoned. */
 void portable_waitForChildren(int ms);
+
+/** Whether portable_signalChildren was called: the run is stopping and starts no child. */
+bool portable_isStopping();
 
 unsigned int portable_pid();
 

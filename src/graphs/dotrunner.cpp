@@ -89,9 +89,12 @@ bool DotRunner::run()
   }
   for (const QCString &args : calls)
   {
+    // an interrupted run starts no tool; its end is near and needs no message per graph
+    if (portable_isStopping()) return false;
     int exitCode = portable_system(m_dotExe.data(), args.data(), false);
     if (exitCode != 0)
     {
+      if (portable_isStopping()) return false; // the interrupt stopped the tool
       err("Problems running dot: exit code=%d, command='%s', arguments='%s'\n", exitCode,
           m_dotExe.data(), args.data());
       return false;

@@ -8,6 +8,8 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -85,6 +88,104 @@ bool waitForFile(const std::string &path, int seconds)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   return false;
+}
+
+/** Makes this test the parent of every process a run leaves behind, so that the test sees
+ *  whether one outlived the run, and ends them all whatever the outcome: a process left
+ *  behind holds the descriptors of whoever ran the tests, and a stand-in may wait for ever. */
+class LeftBehind
+{
+public:
+  LeftBehind() { prctl(PR_SET_CHILD_SUBREAPER, 1); }
+  ~LeftBehind()
+  {
+    endAll();
+    prctl(PR_SET_CHILD_SUBREAPER, 0);
+  }
+  LeftBehind(const LeftBehind &) = delete;
+  LeftBehind &operator=(const LeftBehind &) = delete;
+
+  /** The command lines of the processes still running, once those that are ending have had
+   *  \a ms milliseconds to go (one killed as the run ended may take a moment). */
+  std::vector<std::string> running(int ms)
+  {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    std::vector<std::string> alive;
+    for (;;)
+    {
+      reapEnded();
+      alive.clear();
+      for (pid_t pid : adopted())
+        alive.push_back(std::to_string(pid) + ": " + commandLine(pid));
+      if (alive.empty() || std::chrono::steady_clock::now() > deadline) return alive;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+
+private:
+  static void reapEnded()
+  {
+    while (waitpid(-1, nullptr, WNOHANG) > 0)
+    {
+    }
+  }
+
+  /** The children of this process that have not ended. */
+  static std::vector<pid_t> adopted()
+  {
+    std::vector<pid_t> result;
+    const std::string self = std::to_string(getpid());
+    std::error_code ec;
+    for (const auto &e : fs::directory_iterator("/proc", ec))
+    {
+      std::string name = e.path().filename().string();
+      if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+      std::string stat = TempDir::read(e.path().string() + "/stat");
+      size_t close = stat.rfind(')'); // the command name may hold anything
+      if (close == std::string::npos) continue;
+      std::istringstream fields(stat.substr(close + 1));
+      std::string state, ppid;
+      fields >> state >> ppid;
+      if (ppid == self && state != "Z") result.push_back(std::stoi(name));
+    }
+    return result;
+  }
+
+  static std::string commandLine(pid_t pid)
+  {
+    std::string line = TempDir::read("/proc/" + std::to_string(pid) + "/cmdline");
+    for (char &ch : line)
+      if (ch == '\0') ch = ' ';
+    return line;
+  }
+
+  /** Kills what is left with the process groups it leads, whose members then come here too. */
+  static void endAll()
+  {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline)
+    {
+      for (pid_t pid : adopted())
+      {
+        pid_t group = getpgid(pid);
+        if (group > 0 && group != getpgrp()) kill(-group, SIGKILL);
+        kill(pid, SIGKILL);
+      }
+      reapEnded();
+      if (waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+};
+
+/** The files under \a dir with their sizes. */
+std::map<std::string, uintmax_t> filesIn(const std::string &dir)
+{
+  std::map<std::string, uintmax_t> result;
+  std::error_code ec;
+  for (const auto &e : fs::recursive_directory_iterator(dir, ec))
+    if (e.is_regular_file(ec)) result[e.path().string()] = e.file_size(ec);
+  return result;
 }
 
 std::string makeExecutable(const TempDir &dir, const std::string &name, const std::string &text)
@@ -196,10 +297,13 @@ TEST_P(InterruptedConversion, LeavesNothingThatTheNextRunTrusts)
                  ": > \"$out\"\necho \"$out\" >> '" +
                      started + "'\ncat '" + fifo + "' > /dev/null\n");
 
+  LeftBehind leftBehind;
   pid_t pid = startQuorvex(dir);
   ASSERT_TRUE(waitForFile(started, 120)) << TempDir::read(dir / ".stderr");
   kill(pid, SIGINT);
   EXPECT_EQ(waitWithin(pid, 60), 1);
+  EXPECT_EQ(leftBehind.running(1000), std::vector<std::string>{})
+      << "still running after the interrupted run ended";
   const std::string out = dir / c.outDir;
   EXPECT_EQ(brokenFiles(out), std::vector<std::string>{}) << TempDir::read(started);
 
@@ -232,6 +336,48 @@ const InterruptCase interruptCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, InterruptedConversion, testing::ValuesIn(interruptCases),
                          [](const testing::TestParamInfo<InterruptCase> &info)
                          { return std::string(info.param.name); });
+
+// Many graphs in flight, drawn by a stand-in that writes its picture slowly through a helper it
+// waits for (more processes than worker threads) and, every other time, ignores the interrupt
+// as some tools do; the workers whose tool stopped look for the next graph meanwhile.
+TEST(InterruptedRun, LeavesNoToolRunningAndNothingWrittenAfterItsExit)
+{
+  TempDir dir;
+  std::string classes = "/** \\file */\n/** The root. */ class Base {};\n";
+  for (int i = 0; i < 16; i++)
+    classes += "/** Derived " + std::to_string(i) + ". */ class D" + std::to_string(i) +
+               " : public Base { Base *b; };\n";
+  dir.write("h.h", classes);
+  dir.write("Revororu", "INPUT = h.h\nSEARCHENGINE = NO\nQUIET = YES\nHAVE_DOT = YES\n"
+                        "GENERATE_LATEX = NO\nDOT_NUM_THREADS = 3\n");
+  const std::string starts = dir / "starts";
+  makeExecutable(dir, "dot",
+                 "#!/bin/sh\necho $$ >> '" + starts + "'\n"
+                 "[ $(($(wc -l < '" + starts + "') % 2)) = 0 ] && trap '' INT\n"
+                 "( for i in $(seq 60); do prev=\"\"\n"
+                 "    for a in \"$@\"; do [ \"$prev\" = \"-o\" ] && echo x >> \"$a\"; prev=\"$a\"; done\n"
+                 "    sleep 0.1\n  done ) &\nwait\n");
+
+  LeftBehind leftBehind;
+  pid_t pid = startQuorvex(dir);
+  bool inFlight = false; // every worker busy
+  for (int i = 0; i < 12000 && !inFlight; i++)
+  {
+    inFlight = countOf(TempDir::read(starts), "\n") >= 3;
+    if (!inFlight) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_TRUE(inFlight) << TempDir::read(dir / ".stderr");
+  kill(pid, SIGINT);
+  EXPECT_EQ(waitWithin(pid, 60), 1);
+  const std::string out = dir / "html";
+  auto atExit = filesIn(out);
+  EXPECT_EQ(leftBehind.running(1000), std::vector<std::string>{})
+      << "still running after the interrupted run ended";
+  EXPECT_TRUE(filesIn(out) == atExit) << "the output changed after the run ended";
+  EXPECT_EQ(brokenFiles(out), std::vector<std::string>{});
+  EXPECT_FALSE(contains(TempDir::read(dir / ".stderr"), "Problems running dot"))
+      << TempDir::read(dir / ".stderr");
+}
 
 // A picture left empty by an older run (before its pictures were written under temporary
 // names) is made again, though it is newer than its source.

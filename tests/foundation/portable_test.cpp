@@ -70,9 +70,10 @@ TEST(PortableSystem, CommandWithBlankIsQuotedArgumentsFollow)
   portable_unsetenv("QVX_OUT");
 }
 
-TEST(PortableSystem, RunningChildrenCanBeSignalled)
+/** Signals the children until the one started ends; prints how it ended and ends the process,
+ *  which starts no child any more. */
+[[noreturn]] static void signalARunningChild(const TempDir &tmp)
 {
-  TempDir tmp;
   std::string mark = tmp / "started";
   // The shell started for the command becomes the sleep, so the signal reaches it.
   std::string args = portable_shellQuote(mark.c_str()).str() + "; exec sleep 30";
@@ -82,7 +83,7 @@ TEST(PortableSystem, RunningChildrenCanBeSignalled)
   struct stat st;
   for (int i = 0; i < 500 && stat(mark.c_str(), &st) != 0; i++)
     portable_sleep(10);
-  ASSERT_EQ(stat(mark.c_str(), &st), 0) << "the child never started";
+  if (stat(mark.c_str(), &st) != 0) fprintf(stderr, "the child never started\n");
 
   // Keep signalling until the wait ends: the child may still be between touch and exec.
   while (result.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
@@ -90,8 +91,68 @@ TEST(PortableSystem, RunningChildrenCanBeSignalled)
     portable_signalChildren(SIGTERM);
   }
   int r = result.get();
-  EXPECT_TRUE(WIFSIGNALED(r));
-  EXPECT_EQ(WTERMSIG(r), SIGTERM);
+  if (WIFSIGNALED(r) && WTERMSIG(r) == SIGTERM)
+    fprintf(stderr, "child: terminated\n");
+  else
+    fprintf(stderr, "child: status %d\n", r);
+  _exit(0);
+}
+
+TEST(PortableSystem, RunningChildrenCanBeSignalled)
+{
+  TempDir tmp;
+  EXPECT_EXIT(signalARunningChild(tmp), testing::ExitedWithCode(0), "child: terminated\n");
+}
+
+/** Whether process \a pid has ended: gone, or a zombie nobody reaped yet. */
+static bool hasEnded(pid_t pid)
+{
+  std::string stat = TempDir::read("/proc/" + std::to_string(pid) + "/stat");
+  size_t close = stat.rfind(')');
+  return close == std::string::npos || stat.compare(close + 1, 3, " Z ") == 0;
+}
+
+/** Stops the children as an interrupt handler does while a child that ignores the interrupt
+ *  runs with a helper it started, then asks for another child; prints what became of them and
+ *  ends the process, which starts no child any more. */
+[[noreturn]] static void stopWhileAChildIgnoresTheInterrupt(const TempDir &tmp)
+{
+  const std::string mark = tmp / "started", helper = tmp / "helper", late = tmp / "late";
+  std::string script = "trap '' INT; sleep 30 & echo $! > " +
+                       portable_shellQuote(helper.c_str()).str() + "; touch " +
+                       portable_shellQuote(mark.c_str()).str() + "; wait";
+  std::string args = "-c " + portable_shellQuote(script.c_str()).str();
+  auto result =
+      std::async(std::launch::async, [&] { return portable_system("sh", args.c_str()); });
+  struct stat st;
+  for (int i = 0; i < 3000 && stat(mark.c_str(), &st) != 0; i++)
+    portable_sleep(10);
+  portable_signalChildren(SIGINT);
+  portable_waitForChildren(300);
+  int r = result.get();
+  if (WIFSIGNALED(r) && WTERMSIG(r) == SIGKILL)
+    fprintf(stderr, "child: killed\n");
+  else
+    fprintf(stderr, "child: status %d\n", r);
+  pid_t helperPid = atoi(TempDir::read(helper).c_str());
+  // a killed process may take a moment to go
+  for (int i = 0; i < 200 && helperPid > 0 && !hasEnded(helperPid); i++)
+    portable_sleep(10);
+  fprintf(stderr, helperPid > 0 && hasEnded(helperPid) ? "helper: ended\n" : "helper: runs\n");
+  if (helperPid > 0 && !hasEnded(helperPid)) kill(helperPid, SIGKILL);
+  int lateStatus = portable_system("touch", portable_shellQuote(late.c_str()).data());
+  fprintf(stderr, lateStatus == 127 && stat(late.c_str(), &st) != 0 ? "later child: none\n"
+                                                                      : "later child: started\n");
+  _exit(0);
+}
+
+// The stop of an interrupted run: a child that ignores the interrupt is killed once the grace
+// is over, together with the helper it started, and a child asked for afterwards never starts.
+TEST(PortableSystem, StoppedChildrenEndAndNoneStartsAfterwards)
+{
+  TempDir tmp;
+  EXPECT_EXIT(stopWhileAChildIgnoresTheInterrupt(tmp), testing::ExitedWithCode(0),
+              "child: killed\nhelper: ended\nlater child: none\n");
 }
 
 TEST(PortablePopen, ReadsOutputAndStatus)

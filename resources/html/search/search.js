@@ -80,6 +80,7 @@ function SearchBox(name, resultsPath, inFrame, label)
   this.searchActive = false;
   this.insideFrame = inFrame;
   this.searchLabel = label;
+  this.escapeHeldFromResults = false;
 
   this.DOMSearchField = function() { return document.getElementById("MSearchField"); };
   this.DOMSearchSelect = function() { return document.getElementById("MSearchSelect"); };
@@ -93,6 +94,8 @@ function SearchBox(name, resultsPath, inFrame, label)
 
   // What the results page asks of the box: only messages from our own results frame count.
   var box = this;
+  // Any key pressed in this page is pressed here, so a key-up that follows is its own.
+  document.addEventListener("keydown", function() { box.escapeHeldFromResults = false; }, true);
   window.addEventListener("message", function(e)
   {
     var frameElem = box.DOMPopupSearchResults();
@@ -103,6 +106,9 @@ function SearchBox(name, resultsPath, inFrame, label)
     }
     else if (e.data.searchBox == "close")
     {
+      // The Escape that closed the results is still held: its key-up comes to the field once
+      // the field has the focus, and must not count as an Escape pressed in the field.
+      box.escapeHeldFromResults = true;
       box.CloseResultsWindow();
       var field = box.DOMSearchField();
       field.focus();
@@ -163,6 +169,11 @@ function SearchBox(name, resultsPath, inFrame, label)
         frameElem.focus();
         frameElem.contentWindow.postMessage({ searchResults: "focusFirst" }, "*");
       }
+    }
+    else if (e.keyCode == 27 && this.escapeHeldFromResults)
+    {
+      this.escapeHeldFromResults = false;
+      return;
     }
     else if (e.keyCode == 27)
     {

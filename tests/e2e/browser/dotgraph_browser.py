@@ -10,10 +10,10 @@ Exit status 77 means the browser or the graph tool is not installed.
 import os
 import shutil
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import run_quorvex, SKIP, browser_arguments, browser_session, Checks, console_errors  # noqa: E402
+from harness import (run_quorvex, SKIP, browser_arguments, browser_session, Checks,  # noqa: E402
+                     console_errors, wait_for)
 
 CONFIG = ("INPUT = many.h\nQUIET = YES\nHAVE_DOT = YES\nGENERATE_LATEX = NO\n"
           "DOT_IMAGE_FORMAT = svg\nINTERACTIVE_SVG = YES\nDOT_GRAPH_MAX_NODES = 100\n"
@@ -59,11 +59,8 @@ def main():
             transform = ("return document.getElementById('viewport')"
                          ".getAttribute('transform');")
             # the frame's document may still be loading
-            for _ in range(50):
-                if driver.execute_script("return !!document.getElementById('viewport') &&"
-                                         " typeof handleZoom == 'function';"):
-                    break
-                time.sleep(0.1)
+            wait_for(lambda: driver.execute_script("return !!document.getElementById('viewport')"
+                                                   " && typeof handleZoom == 'function';"))
             before = driver.execute_script(transform)
             driver.execute_script(
                 "document.getElementById('zoomplus').dispatchEvent("

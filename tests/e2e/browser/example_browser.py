@@ -12,10 +12,10 @@ or console error fails the run. Exit status 77 means the browser is not installe
 import os
 import shutil
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import run_quorvex, SKIP, browser_arguments, browser_session, Checks, console_errors  # noqa: E402
+from harness import (run_quorvex, SKIP, browser_arguments, browser_session, Checks,  # noqa: E402
+                     console_errors, wait_for)
 
 CLASS_PAGE = "classgeo_1_1Composite.html"
 
@@ -50,16 +50,6 @@ def write_output(quorvex, example, work_dir):
     run_quorvex(quorvex, project, os.path.join(html, CLASS_PAGE),
                 "quorvex failed on the example")
     return html
-
-
-def wait_for(condition, timeout=10.0):
-    end = time.time() + timeout
-    while time.time() < end:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.1)
-    return condition()
 
 
 def check_errors(driver, what, checks):

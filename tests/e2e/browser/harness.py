@@ -13,10 +13,14 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
 SKIP = 77
+# How long a check waits for the state it looks for: long enough for a machine busy with other
+# builds and browsers, bounded so that a page that never gets there fails the check.
+WAIT_SECONDS = 30.0
 
 
 def run_quorvex(quorvex, project, expected, failure):
@@ -66,6 +70,23 @@ class Checks:
         """Prints the counts and gives the script's exit status."""
         print("%d passed, %d failed" % (self.passed, self.failed))
         return 0 if self.failed == 0 else 1
+
+
+def wait_for(condition, timeout=WAIT_SECONDS):
+    """The first true value condition() gives within timeout seconds, else its last value. An
+    error of the browser while the page is still changing (a frame being loaded, an element
+    being replaced) counts as not there yet."""
+    from selenium.common.exceptions import WebDriverException
+
+    end = time.monotonic() + timeout
+    while True:
+        try:
+            value = condition()
+        except WebDriverException:
+            value = None
+        if value or time.monotonic() >= end:
+            return value
+        time.sleep(0.05)
 
 
 def console_errors(driver):

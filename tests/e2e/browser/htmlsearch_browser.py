@@ -20,7 +20,7 @@ import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import (SKIP, Checks, console_errors, browser_arguments,  # noqa: E402
-                     start_browser, close_session)
+                     start_browser, close_session, wait_for as wait_until)
 
 PAGES = 12
 
@@ -98,12 +98,8 @@ def page_bar_at(page):
 
 
 def wait_for(driver, script):
-    """The first true result of \a script within 10 seconds, else None."""
-    from selenium.webdriver.support.ui import WebDriverWait
-    try:
-        return WebDriverWait(driver, 10).until(lambda d: d.execute_script(script))
-    except Exception:
-        return None
+    """The first true result of \a script within the harness's wait, else a false value."""
+    return wait_until(lambda: driver.execute_script(script))
 
 
 def main():

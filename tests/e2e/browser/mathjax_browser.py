@@ -14,7 +14,8 @@ import shutil
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import run_quorvex, SKIP, browser_arguments, browser_session, Checks, console_errors  # noqa: E402
+from harness import (run_quorvex, SKIP, browser_arguments, browser_session, Checks,  # noqa: E402
+                     console_errors, wait_for)
 
 MATHJAX = "/usr/share/javascript/mathjax"
 
@@ -80,12 +81,7 @@ def main():
 
     with browser_session(project, "qvxmathjax.") as (driver, base):
         driver.get(base + "html/index.html")
-        from selenium.webdriver.support.ui import WebDriverWait
-        try:
-            got = WebDriverWait(driver, 30).until(
-                lambda d: d.execute_script("return (function(){" + TYPESET + "})();"))
-        except Exception:
-            got = None
+        got = wait_for(lambda: driver.execute_script("return (function(){" + TYPESET + "})();"))
         checks.check(got is not None, "MathJax typeset the page")
         got = got or []
         inline = [g for g in got if g[0] == "math/tex"]

@@ -16,7 +16,8 @@ import shutil
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import run_quorvex, SKIP, browser_arguments, browser_session, Checks, console_errors  # noqa: E402
+from harness import (run_quorvex, SKIP, browser_arguments, browser_session, Checks,  # noqa: E402
+                     console_errors, wait_for as wait_until)
 
 CLASSES = 40
 MEMBERS = 8
@@ -63,13 +64,11 @@ def index_pages(html, number):
     return [k for k in json.loads(body) if "#" not in k]
 
 
-def wait_for(driver, script, what, checks, timeout=10):
-    from selenium.webdriver.support.ui import WebDriverWait
-    try:
-        return WebDriverWait(driver, timeout).until(lambda d: d.execute_script(script))
-    except Exception:
+def wait_for(driver, script, what, checks):
+    got = wait_until(lambda: driver.execute_script(script))
+    if not got:
         checks.check(False, "timed out waiting for " + what)
-        return None
+    return got
 
 
 def check_selected(driver, base, page, checks):

@@ -11,10 +11,10 @@ or console error fails the run. Exit status 77 means the browser is not installe
 import os
 import shutil
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import run_quorvex, SKIP, browser_arguments, browser_session, Checks, console_errors  # noqa: E402
+from harness import (run_quorvex, SKIP, browser_arguments, browser_session, Checks,  # noqa: E402
+                     console_errors, wait_for)
 
 SHOWN_ROWS = ("return Array.from(document.querySelectorAll('div.SRResult'))"
               ".filter(function(r) { return r.style.display == 'block'; })"
@@ -32,16 +32,6 @@ def write_output(quorvex, fixture, work_dir):
     run_quorvex(quorvex, project, os.path.join(html, "search", "search.js"),
                 "quorvex failed on the fixture")
     return html
-
-
-def wait_for(condition, timeout=5.0):
-    end = time.time() + timeout
-    while time.time() < end:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.1)
-    return condition()
 
 
 class Page:
@@ -115,6 +105,16 @@ def keyboard_walk(driver, start, checks, how):
         finally:
             driver.switch_to.default_content()
 
+    def press_in_frame(key):
+        """Presses key as a person does: its key-up comes a moment after the page has acted on
+        its key-down, wherever the focus went meanwhile."""
+        from selenium.webdriver.common.action_chains import ActionChains
+        driver.switch_to.frame("MSearchResults")
+        try:
+            ActionChains(driver).key_down(key).pause(0.3).key_up(key).perform()
+        finally:
+            driver.switch_to.default_content()
+
     def shown_rows():
         try:
             return in_frame(SHOWN_ROWS)
@@ -131,9 +131,9 @@ def keyboard_walk(driver, start, checks, how):
     checks.check(wait_for(lambda: active_in_frame() == "Item0"),
                  how + ": Down from the field focuses the first result: " + active_in_frame())
     send_in_frame(Keys.DOWN)
-    second = active_in_frame()
-    checks.check(second.startswith("Item") and second != "Item0",
-                 how + ": Down moves to the next result: " + second)
+    second = wait_for(lambda: (lambda a: a if a.startswith("Item") and a != "Item0" else "")(
+        active_in_frame()))
+    checks.check(second, how + ": Down moves to the next result: " + active_in_frame())
     send_in_frame(Keys.UP)
     checks.check(wait_for(lambda: active_in_frame() == "Item0"),
                  how + ": Up moves back to the first result: " + active_in_frame())
@@ -143,7 +143,7 @@ def keyboard_walk(driver, start, checks, how):
     send(Keys.DOWN)
     checks.check(wait_for(lambda: active_in_frame() == "Item0"),
                  how + ": Down again focuses the first result")
-    send_in_frame(Keys.ESCAPE)
+    press_in_frame(Keys.ESCAPE)
     checks.check(wait_for(lambda: driver.execute_script(
         "return document.getElementById('MSearchResultsWindow').style.display;") == "none"),
         how + ": Escape in the results closes the pop-up")
@@ -190,26 +190,27 @@ def main():
         page.type("fo")
         checks.check(page.frame_url().split("?")[0].endswith("/search/all_66.html"),
                      "fo loads all_66.html: " + page.frame_url())
-        checks.check(box.get_attribute("class") == "MSearchBoxActive", "the box is active")
-        shown = page.in_results(SHOWN_ROWS)
+        checks.check(wait_for(lambda: box.get_attribute("class") == "MSearchBoxActive"),
+                     "the box is active")
         every = page.in_results(ALL_ROWS)
         expected = [r for r in every if r.lower().startswith("sr_fo")]
-        checks.check(shown == expected and shown, "fo shows %s, expected %s" % (shown, expected))
+        checks.check(wait_for(lambda: expected and page.in_results(SHOWN_ROWS) == expected),
+                     "fo shows %s, expected %s" % (page.in_results(SHOWN_ROWS), expected))
 
         page.type("qq")
         checks.check(page.frame_url().endswith("/search/nomatches.html"),
                      "a letter without a page: " + page.frame_url())
-        checks.check(page.in_results(
+        checks.check(wait_for(lambda: page.in_results(
             "return getComputedStyle(document.getElementById('NoMatches')).display != 'none'"
-            " && document.getElementById('NoMatches').textContent;") == "No Matches",
+            " && document.getElementById('NoMatches').textContent;") == "No Matches"),
             "No Matches is shown")
 
         # the category menu: Shift+Down opens it, Up and Down stop at its ends, Enter chooses
         page.type("fo")
         page.field().send_keys(Keys.SHIFT, Keys.DOWN)
-        menu_shown = driver.execute_script(
-            "return document.getElementById('MSearchSelectWindow').style.display;")
-        checks.check(menu_shown == "block", "Shift+Down opens the menu: %r" % menu_shown)
+        menu = "return document.getElementById('MSearchSelectWindow').style.display;"
+        checks.check(wait_for(lambda: driver.execute_script(menu) == "block"),
+                     "Shift+Down opens the menu: %r" % driver.execute_script(menu))
         count = driver.execute_script("return searchBox.SelectItemCount();")
         names = driver.execute_script("return indexSectionNames;")
         actions = ActionChains(driver)
@@ -218,8 +219,8 @@ def main():
                      "Up on the first item stays there")
         for _ in range(count + 2):
             ActionChains(driver).send_keys(Keys.DOWN).perform()
-        checks.check(driver.execute_script("return searchBox.searchIndex;") == count - 1,
-                     "Down stops at the last item")
+        checks.check(wait_for(lambda: driver.execute_script("return searchBox.searchIndex;")
+                              == count - 1), "Down stops at the last item")
         classes = [k for k, v in names.items() if v == "classes"][0]
         for _ in range(count - 1 - int(classes)):
             ActionChains(driver).send_keys(Keys.UP).perform()
@@ -228,9 +229,8 @@ def main():
         wait_for(lambda: page.frame_url() != before and page.results_ready())
         checks.check(page.frame_url().split("?")[0].endswith("/search/classes_66.html"),
                      "Enter reloads with the classes: " + page.frame_url())
-        checks.check(driver.execute_script(
-            "return document.getElementById('MSearchSelectWindow').style.display;") == "none",
-            "Enter closes the menu")
+        checks.check(wait_for(lambda: driver.execute_script(menu) == "none"),
+                     "Enter closes the menu")
         marks = driver.execute_script(
             "return Array.from(document.querySelectorAll('#MSearchSelectWindow .SelectionMark'))"
             ".map(function(m) { return m.textContent; });")
@@ -242,8 +242,8 @@ def main():
         page.type("foo")
         shown = page.in_results(SHOWN_ROWS)
         page.field().send_keys(Keys.DOWN)
-        first = page.active_in_results()
-        checks.check(first == "Item0", "Down from the field focuses the first result: " + first)
+        checks.check(wait_for(lambda: page.active_in_results() == "Item0"),
+                     "Down from the field focuses the first result: " + page.active_in_results())
         with_children = page.in_results(
             "var r = Array.from(document.querySelectorAll('div.SRResult'))"
             ".filter(function(r) { return r.style.display == 'block' &&"
@@ -263,32 +263,37 @@ def main():
             children = ("return getComputedStyle(document.getElementById('%s').parentNode"
                         ".querySelector('.SRChildren')).display;" % with_children)
             active.send_keys(Keys.RIGHT)
-            checks.check(driver.execute_script(children) == "block", "Right opens the children")
+            checks.check(wait_for(lambda: driver.execute_script(children) == "block"),
+                         "Right opens the children")
             active.send_keys(Keys.DOWN)
-            child = driver.switch_to.active_element.get_attribute("id")
-            checks.check(child == with_children + "_c0", "Down enters the children: " + child)
+            child = wait_for(lambda: driver.switch_to.active_element.get_attribute("id")
+                             == with_children + "_c0")
+            checks.check(child, "Down enters the children: " +
+                         driver.switch_to.active_element.get_attribute("id"))
             driver.switch_to.active_element.send_keys(Keys.UP)
             active = driver.switch_to.active_element
             active.send_keys(Keys.LEFT)
-            checks.check(driver.execute_script(children) == "none", "Left closes the children")
+            checks.check(wait_for(lambda: driver.execute_script(children) == "none"),
+                         "Left closes the children")
         finally:
             driver.switch_to.default_content()
 
         # Escape closes the pop-up and brings the label back
         page.field().click()
         page.field().send_keys(Keys.ESCAPE)
-        checks.check(driver.execute_script(
-            "return document.getElementById('MSearchResultsWindow').style.display;") == "none",
+        checks.check(wait_for(lambda: driver.execute_script(
+            "return document.getElementById('MSearchResultsWindow').style.display;") == "none"),
             "Escape closes the pop-up")
-        checks.check(page.field().get_attribute("value") == "Search", "the label is back")
+        checks.check(wait_for(lambda: page.field().get_attribute("value") == "Search"),
+                     "the label is back")
 
         # names whose first character is no ASCII letter
         for text, row in (("\u00c9lan", "SR__c3_89lan"), ("~Foo", "SR__7efoo"),
                           ("operator<", "SR_operator_3c")):
             page.type(text)
-            shown = page.in_results(SHOWN_ROWS)
-            checks.check(row in shown, "%s finds %s: %s (%s)" % (text, row, shown,
-                                                                 page.frame_url()))
+            checks.check(wait_for(lambda: row in page.in_results(SHOWN_ROWS)),
+                         "%s finds %s: %s (%s)" % (text, row, page.in_results(SHOWN_ROWS),
+                                                   page.frame_url()))
 
         # Enter on a result follows its link in the page itself
         page.type("globalrun")

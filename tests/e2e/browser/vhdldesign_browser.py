@@ -14,7 +14,8 @@ import shutil
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import run_quorvex, SKIP, browser_arguments, browser_session, Checks, console_errors  # noqa: E402
+from harness import (run_quorvex, SKIP, browser_arguments, browser_session, Checks,  # noqa: E402
+                     console_errors, wait_for)
 
 CONFIG = ("INPUT = src\nFILE_PATTERNS = *.vhd *.ucf *.qsf\nOPTIMIZE_OUTPUT_VHDL = YES\n"
           "EXTRACT_ALL = YES\nSOURCE_BROWSER = YES\nHAVE_DOT = YES\nDOT_IMAGE_FORMAT = svg\n"
@@ -60,8 +61,9 @@ def main():
         checks.check(bool(overview), "the design unit list links the design overview")
         if overview:
             driver.get(overview[0])
-            checks.check(driver.execute_script("return !!document.querySelector('svg g.node')"),
-                         "the design overview shows the picture's nodes")
+            checks.check(wait_for(lambda: driver.execute_script(
+                "return !!document.querySelector('svg g.node')")),
+                "the design overview shows the picture's nodes")
             errors = console_errors(driver)
             checks.check(not errors, "the design overview: console errors: " + "; ".join(errors))
     return checks.report()
