@@ -83,13 +83,15 @@ bool writeDefArgumentList(OutputList &ol, ClassDef *cd, const QCString & /*scope
     ol.startParameterType(true, nullptr);
     ol.endParameterType();
     ol.startParameterName(false);
+    // the words as the summary and the tag file show them: blanks between, an optional
+    // parameter (one with a default) between question marks
+    QCString words;
     for (const auto &a : *defArgList)
     {
-      if (a->defval.isEmpty())
-        ol.docify(a->name + " ");
-      else
-        ol.docify("?" + a->name + "? ");
+      if (!words.isEmpty()) words += " ";
+      words += a->defval.isEmpty() ? a->name : "?" + a->name + "?";
     }
+    ol.docify(words);
     ol.endParameterName(true, false, false);
     return true;
   }

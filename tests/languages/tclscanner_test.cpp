@@ -237,13 +237,47 @@ TEST_F(TclScannerTest, TrailingBriefs)
   EXPECT_EQ(std::string(v.brief.data()), " first\nsecond\nthird\n");
 }
 
+TEST_F(TclScannerTest, MalformedWordCostsOneCommand)
+{
+  const struct
+  {
+    const char *text, *entries, *warnings;
+  } cases[] = {
+      // in an expression a braced part may be followed by anything: no error at all
+      {"proc a {x} {\n  if { ($x == {}) } break\n}\nproc b {} {}\n",
+       "  FUNCTION_SEC name='a' args='x ' body=1 end=3 params=(x)\n"
+       "  FUNCTION_SEC name='b' line=4 body=4 end=4\n",
+       ""},
+      {"proc c {i} {\n  while { ($i < [llength {}]) } { incr i }\n}\nproc d {} {}\n",
+       "  FUNCTION_SEC name='c' args='i ' body=1 end=3 params=(i)\n"
+       "  FUNCTION_SEC name='d' line=4 body=4 end=4\n",
+       ""},
+      {"if {$a} {} elseif { ({} eq $b) } {}\nfor {} { ({} < $i) } {} {}\nexpr ({} eq $c)\n"
+       "proc e {} {}\n",
+       "  FUNCTION_SEC name='e' line=4 body=4 end=4\n", ""},
+      // a braced part followed by a letter: that command is given up, the next one is read
+      {"proc a {} {}\nproc p {} {}x\nproc q {} {}\n",
+       "  FUNCTION_SEC name='a' body=1 end=1\n  FUNCTION_SEC name='q' line=3 body=3 end=3\n",
+       "t.tcl:2: Warning: expected word separator: x\n"},
+      // one warning for a command with two bad words; inside a body only that command goes
+      {"set x {a}b {c}d\nproc p {} {\n  set y {a}\"b\"\n  proc inner {} {}\n}\nproc q {} {}\n",
+       "  FUNCTION_SEC name='p' line=2 body=2 end=5\n"
+       "  FUNCTION_SEC name='inner' line=4 body=4 end=4\n"
+       "  FUNCTION_SEC name='q' line=6 body=6 end=6\n",
+       "t.tcl:1: Warning: expected word separator: b\nt.tcl:3: Warning: expected word separator: \"\n"},
+      // a condition is an expression, a body is not
+      {"if {1} {\n  set z {a}b\n}\nproc q {} {}\n", "  FUNCTION_SEC name='q' line=4 body=4 end=4\n",
+       "t.tcl:2: Warning: expected word separator: b\n"},
+  };
+  for (const auto &c : cases)
+  {
+    EXPECT_EQ(dump(c.text), c.entries) << c.text;
+    EXPECT_EQ(warnings(c.text), c.warnings) << c.text;
+  }
+}
+
 TEST_F(TclScannerTest, Words)
 {
-  // a braced part followed by a letter stops the scan; what came before stays
-  EXPECT_EQ(warnings("proc a {} {}\nproc p {} {}x\nproc q {} {}\n"),
-            "t.tcl:2: Warning: expected word separator: x\n");
-  EXPECT_EQ(dump("proc a {} {}\nproc p {} {}x\nproc q {} {}\n"),
-            "  FUNCTION_SEC name='a' body=1 end=1\n");
   const TclCase cases[] = {
       // a quoted part followed by a letter is one word
       {"proc p \"a\"b {}\n", "  FUNCTION_SEC name='p' args='\"a\"b ' body=1 end=1 params=(\"a\"b)\n"},
@@ -410,6 +444,29 @@ TEST_F(TclScannerTest, Definitions)
       {"method m {} {\n  ## Lost.\n  ## Lost too.\n  variable v\n}\n", ""},
   };
   expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+TEST_F(TclScannerTest, NamesMadeAtRunTimeDocumentNothing)
+{
+  const TclCase cases[] = {
+      // a namespace named with a variable or a command: what it defines by relative names
+      // cannot be placed, what it defines by full names can
+      {"namespace eval ::n::$name {\n  ## Of the scope.\n  ## Of p.\n  proc p {} {}\n"
+       "  variable v\n  proc ::abs::known {} {}\n  namespace eval inner {proc q {} {}}\n}\n",
+       "NAMESPACE_SEC name='abs'\n  FUNCTION_SEC name='known' line=6 body=6 end=6\n"},
+      {"namespace eval n${suffix} {\n  proc p {} {}\n}\nnamespace eval [list m] {\n  proc q {} {}\n}\n", ""},
+      // procedures, classes and variables named at run time; a procedure's body still runs
+      // in a known namespace
+      {"proc $name {} {\n  proc inner {} {}\n}\nproc ::n::[x] {} {}\nvariable ::n::$v\n"
+       "itcl::class $c {\n  method m {} {}\n}\noo::define $c method m {} {}\n",
+       "  FUNCTION_SEC name='inner' line=2 body=2 end=2\n"},
+      // the name of a known scope may still hold a character such as "*"
+      {"namespace eval n {\n  proc trim* {s} {}\n}\n",
+       "NAMESPACE_SEC name='n' body=1 end=3\n"
+       "  FUNCTION_SEC name='trim*' args='s ' line=2 body=2 end=2 params=(s)\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+  EXPECT_EQ(warnings(cases[0].text), "");
 }
 
 TEST_F(TclScannerTest, ArgumentLists)
