@@ -73,8 +73,9 @@ bool writeDefArgumentList(OutputList &ol, ClassDef *cd, const QCString & /*scope
   bool isObjC = md->isObjCMethod();
   // a Python parameter reads as written: its stars, its name, then ": " and its annotation
   bool annotatedAfter = md->getLanguage() == SrcLangExt_Python;
-  if (!isDefine) ol.docify(" ");
 
+  // Tcl words follow the name after the blank that the formats put between a (here empty)
+  // parameter type and the parameter text
   if (md->getLanguage() == SrcLangExt_Tcl)
   {
     if (defArgList->isEmpty()) return false;
@@ -95,6 +96,7 @@ bool writeDefArgumentList(OutputList &ol, ClassDef *cd, const QCString & /*scope
     ol.endParameterName(true, false, false);
     return true;
   }
+  if (!isDefine) ol.docify(" ");
 
   // HTML and LaTeX get real parameter cells; the other formats a bracketed text. The
   // caller's enabled set is saved and restored around every switch.
