@@ -335,8 +335,9 @@ void tcl_command_scope(ScopeKind kind)
   }
   else if (!tcl_name_known(myName))
   {
-    // a scope named at run time is no documented scope; its script still runs in it, so
-    // that what it defines with relative names is not put anywhere else
+    // A scope named at run time is no documented scope. The script of such a namespace is
+    // read as any other script of the enclosing one; the members of such a class cannot be
+    // named, the body runs in the unknown name and documents nothing of its own.
   }
   else
   {
@@ -365,7 +366,10 @@ void tcl_command_scope(ScopeKind kind)
     script = joined.c_str();
     tcl.word_is = ' ';
   }
-  tcl_scan_start(tcl.word_is, script, myName, myClass, nullptr);
+  if (kind == ScopeKind::Namespace && !tcl_name_known(myName))
+    tcl_scan_start(tcl.word_is, script, myScan.ns, myScan.entry_cl, myScan.entry_fn);
+  else
+    tcl_scan_start(tcl.word_is, script, myName, myClass, nullptr);
 }
 
 /** "variable" and "common": \a inclass is set for a "variable" in a class body. */

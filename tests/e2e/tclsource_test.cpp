@@ -184,8 +184,8 @@ TEST(TclSource, NamesAndArgumentsAsWritten)
                      "  ## Finds a program.\n"
                      "  proc ::n::find name {}\n"
                      "}\n"
-                     "namespace eval ::n::$name {\n  proc lost {} {}\n}\n"
-                     "namespace eval n${name} {\n  proc lost {} {}\n}\n");
+                     "namespace eval ::n::$name {\n  proc inVar {} {}\n}\n"
+                     "namespace eval n[list x] {\n  proc inCmd {} {}\n}\n");
   dir.write("Revororu", "INPUT = n.tcl\nEXTRACT_ALL = YES\nGENERATE_LATEX = NO\n"
                         "GENERATE_DOCBOOK = YES\nGENERATE_TAGFILE = n.tag\n");
   RunResult r = runQuorvex(dir, "Revororu");
@@ -217,9 +217,12 @@ TEST(TclSource, NamesAndArgumentsAsWritten)
               0)
         << name << "\n" << tag;
   }
-  // namespaces named at run time are not documented, nor what they define by relative names
+  // namespaces named at run time are not documented; what they define is read as in the
+  // enclosing namespace, here the global one
   EXPECT_FALSE(contains(tag, "$")) << tag;
-  EXPECT_FALSE(contains(tag, "lost")) << tag;
+  EXPECT_FALSE(contains(tag, "[")) << tag;
+  EXPECT_EQ(countOf(tag, "<name>inVar</name>"), 1) << tag;
+  EXPECT_EQ(countOf(tag, "<name>inCmd</name>"), 1) << tag;
   EXPECT_EQ(xhtmlComplaints(dir / "html"), "");
   EXPECT_EQ(docbookComplaints(dir / "docbook"), "");
 }

@@ -446,27 +446,33 @@ TEST_F(TclScannerTest, Definitions)
   expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
 }
 
-TEST_F(TclScannerTest, NamesMadeAtRunTimeDocumentNothing)
+TEST_F(TclScannerTest, NamesMadeAtRunTime)
 {
   const TclCase cases[] = {
-      // a namespace named with a variable or a command: what it defines by relative names
-      // cannot be placed, what it defines by full names can
-      {"namespace eval ::n::$name {\n  ## Of the scope.\n  ## Of p.\n  proc p {} {}\n"
-       "  variable v\n  proc ::abs::known {} {}\n  namespace eval inner {proc q {} {}}\n}\n",
-       "NAMESPACE_SEC name='abs'\n  FUNCTION_SEC name='known' line=6 body=6 end=6\n"},
-      {"namespace eval n${suffix} {\n  proc p {} {}\n}\nnamespace eval [list m] {\n  proc q {} {}\n}\n", ""},
-      // procedures, classes and variables named at run time; a procedure's body still runs
-      // in a known namespace
+      // a namespace named with a variable or a command is no namespace of its own: its script
+      // is read as any other script of the enclosing namespace
+      {"namespace eval ::n::$name {\n  ## Of p.\n  proc p {} {}\n  variable v\n"
+       "  proc ::abs::known {} {}\n}\nnamespace eval a {\n  namespace eval [list m] {\n"
+       "    proc q {} {}\n    namespace eval inner {}\n  }\n}\n",
+       "  FUNCTION_SEC name='p' line=3 body=3 end=3 doc(t.tcl:2)='Of p.'\n"
+       "  VARIABLE_SEC name='v' static line=4 body=4 end=4\n"
+       "NAMESPACE_SEC name='abs'\n  FUNCTION_SEC name='known' line=5 body=5 end=5\n"
+       "NAMESPACE_SEC name='a' line=7 body=7 end=12\n"
+       "  FUNCTION_SEC name='q' line=9 body=9 end=9\n"
+       "NAMESPACE_SEC name='a::inner' line=10 body=10 end=10\n"},
+      // procedures, classes and variables named at run time are skipped, and so are the
+      // members of such a class; a procedure's body still runs in a known namespace
       {"proc $name {} {\n  proc inner {} {}\n}\nproc ::n::[x] {} {}\nvariable ::n::$v\n"
-       "itcl::class $c {\n  method m {} {}\n}\noo::define $c method m {} {}\n",
+       "itcl::class $c {\n  ## Of the class.\n  ## Of m.\n  method m {} {}\n  variable w\n}\n"
+       "oo::define $c method m {} {}\n",
        "  FUNCTION_SEC name='inner' line=2 body=2 end=2\n"},
-      // the name of a known scope may still hold a character such as "*"
+      // a known name may still hold a character such as "*"
       {"namespace eval n {\n  proc trim* {s} {}\n}\n",
        "NAMESPACE_SEC name='n' body=1 end=3\n"
        "  FUNCTION_SEC name='trim*' args='s ' line=2 body=2 end=2 params=(s)\n"},
   };
   expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
-  EXPECT_EQ(warnings(cases[0].text), "");
+  EXPECT_EQ(warnings(std::string(cases[0].text) + cases[1].text), "");
 }
 
 TEST_F(TclScannerTest, ArgumentLists)
