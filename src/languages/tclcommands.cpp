@@ -234,7 +234,8 @@ void tcl_command_function(FunctionKind kind)
     tcl_codify_cmd(nullptr, (int)i);
 
   QCString myNs, myName;
-  tcl_name(myScan.ns, word(nameAt), myNs, myName);
+  // a name may be quoted like any word: "proc {a::operator +} ..."
+  tcl_name(myScan.ns, tcl_unquoted(word(nameAt)), myNs, myName);
   Entry *receiver = nullptr;
   // a name made at run time ("$name", "::n::[list p]") documents nothing
   bool known = tcl_name_known(myName);
@@ -324,7 +325,7 @@ void tcl_command_scope(ScopeKind kind)
   }
 
   QCString myNs, myName;
-  tcl_name(myScan.ns, word(nameAt), myNs, myName);
+  tcl_name(myScan.ns, tcl_unquoted(word(nameAt)), myNs, myName);
   if (!myNs.isEmpty()) myName = myNs + "::" + myName;
   std::string key = myName.isEmpty() ? std::string() : std::string(myName.data());
 
@@ -380,7 +381,7 @@ void tcl_command_VARIABLE(int inclass, bool common)
   for (size_t i = 1; i < tcl.list_commandwords.size(); i++)
     tcl_codify_cmd(nullptr, (int)i);
 
-  QCString given = word(2);
+  QCString given = tcl_unquoted(word(2));
   QCString myNs, myName;
   Entry *receiver = nullptr;
   bool stat = true;

@@ -86,6 +86,15 @@ void tcl_name(const QCString &ns0, const QCString &name0, QCString &ns, QCString
   if (name.isNull()) name = "";
 }
 
+QCString tcl_unquoted(const QCString &word)
+{
+  uint n = word.length();
+  if (n >= 2 && ((word.at(0) == '{' && word.at(n - 1) == '}') ||
+                 (word.at(0) == '"' && word.at(n - 1) == '"')))
+    return word.mid(1, n - 2);
+  return word;
+}
+
 bool tcl_name_known(const QCString &name)
 {
   return name.find('$') == -1 && name.find('[') == -1;

@@ -466,10 +466,14 @@ TEST_F(TclScannerTest, NamesMadeAtRunTime)
        "itcl::class $c {\n  ## Of the class.\n  ## Of m.\n  method m {} {}\n  variable w\n}\n"
        "oo::define $c method m {} {}\n",
        "  FUNCTION_SEC name='inner' line=2 body=2 end=2\n"},
-      // a known name may still hold a character such as "*"
-      {"namespace eval n {\n  proc trim* {s} {}\n}\n",
+      // a known name may still hold a character such as "*", and be quoted like any word
+      {"namespace eval n {\n  proc trim* {s} {}\n}\nproc {n::operator +} {} {}\n"
+       "namespace eval \"m\" {variable {v w}}\n",
        "NAMESPACE_SEC name='n' body=1 end=3\n"
-       "  FUNCTION_SEC name='trim*' args='s ' line=2 body=2 end=2 params=(s)\n"},
+       "  FUNCTION_SEC name='trim*' args='s ' line=2 body=2 end=2 params=(s)\n"
+       "  FUNCTION_SEC name='operator +' line=4 body=4 end=4\n"
+       "NAMESPACE_SEC name='m' line=5 body=5 end=5\n"
+       "  VARIABLE_SEC name='v w' static line=5 body=5 end=5\n"},
   };
   expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
   EXPECT_EQ(warnings(std::string(cases[0].text) + cases[1].text), "");
