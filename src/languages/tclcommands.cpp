@@ -95,8 +95,9 @@ void tcl_command_FOR()
 {
   tcl_codify_cmd("keyword", 0);
   tcl_codify_cmd(nullptr, 1);
-  controlScripts(2, {"NULL", word(3), "expression", word(4), "NULL", word(5), "script", word(6),
-                     "NULL", word(7), "script", word(8)},
+  controlScripts(2,
+                 {"NULL", word(3), "expression", word(4), "NULL", word(5), "script", word(6),
+                  "NULL", word(7), "script", word(8)},
                  false);
 }
 
@@ -271,9 +272,9 @@ void tcl_command_function(FunctionKind kind)
   tcl.fn[key] = cur;
 
   QCString bodyNs = kind != FunctionKind::Proc ? myNs
-                    : receiver                  ? receiver->name
-                    : myNs.isEmpty()            ? myScan.ns
-                                                : myNs;
+                    : receiver                 ? receiver->name
+                    : myNs.isEmpty()           ? myScan.ns
+                                               : myNs;
   Entry *bodyClass = kind == FunctionKind::Proc ? nullptr : receiver;
   tcl_scan_start(tcl.word_is, word(bodyAt), bodyNs, bodyClass, cur);
 }

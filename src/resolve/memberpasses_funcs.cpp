@@ -377,10 +377,10 @@ void addGlobalFunction(EntryNav *rootNav, const QCString &rname, const QCString 
   QCString name = functionName(root, rname);
   const ArgumentList *tal =
       root->tArgLists && !root->tArgLists->empty() ? root->tArgLists->back().get() : nullptr;
-  auto *md = new MemberDef(root->fileName, root->startLine, root->startColumn, root->type, name,
-                           root->args, root->exception, root->protection, root->virt, root->stat,
-                           Member, MemberType_Function, tal, root->argList.get(),
-                           nameAsWritten(root));
+  auto *md =
+      new MemberDef(root->fileName, root->startLine, root->startColumn, root->type, name,
+                    root->args, root->exception, root->protection, root->virt, root->stat, Member,
+                    MemberType_Function, tal, root->argList.get(), nameAsWritten(root));
   keepScannedSignature(md, root);
   md->setTagInfo(rootNav->tagInfo());
   md->setLanguage(root->lang);

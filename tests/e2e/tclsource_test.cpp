@@ -212,10 +212,11 @@ TEST(TclSource, NamesAndArgumentsAsWritten)
     EXPECT_TRUE(contains(book, ">" + name + "</link> " + args + "</para>")) << name;
     size_t at = tag.find("<name>" + name + "</name>");
     ASSERT_NE(at, std::string::npos) << name;
-    EXPECT_EQ(tag.compare(tag.find("<arglist>", at), args.size() + 19,
-                          "<arglist>" + args + "</arglist>"),
-              0)
-        << name << "\n" << tag;
+    EXPECT_EQ(
+        tag.compare(tag.find("<arglist>", at), args.size() + 19, "<arglist>" + args + "</arglist>"),
+        0)
+        << name << "\n"
+        << tag;
   }
   // namespaces named at run time are not documented; what they define is read as in the
   // enclosing namespace, here the global one

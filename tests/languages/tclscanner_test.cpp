@@ -264,7 +264,8 @@ TEST_F(TclScannerTest, MalformedWordCostsOneCommand)
        "  FUNCTION_SEC name='p' line=2 body=2 end=5\n"
        "  FUNCTION_SEC name='inner' line=4 body=4 end=4\n"
        "  FUNCTION_SEC name='q' line=6 body=6 end=6\n",
-       "t.tcl:1: Warning: expected word separator: b\nt.tcl:3: Warning: expected word separator: \"\n"},
+       "t.tcl:1: Warning: expected word separator: b\nt.tcl:3: Warning: expected word separator: "
+       "\"\n"},
       // a condition is an expression, a body is not
       {"if {1} {\n  set z {a}b\n}\nproc q {} {}\n", "  FUNCTION_SEC name='q' line=4 body=4 end=4\n",
        "t.tcl:2: Warning: expected word separator: b\n"},
