@@ -12,6 +12,7 @@
 #include "quorvex.h"
 #include "tclscannerhelpers.h"
 #include "tclscannerstate.h"
+#include "textescape.h"
 
 namespace
 {
@@ -144,8 +145,11 @@ void tcl_codify_link(QCString name)
   }
   if (md)
   {
+    // a tooltip is attribute text, escaped like those made from comments: a Tcl name may
+    // hold "<", "&" or a quote
+    QCString tooltip = convertToHtml(md->qualifiedName(), false);
     tcl.code->writeCodeLink(md->getReference().data(), md->getOutputFileBase().data(),
-                            md->anchor().data(), name.data(), md->qualifiedName().data());
+                            md->anchor().data(), name.data(), tooltip.data());
     tcl.code_written += name.length();
     if (tcl.memberdef)
     {

@@ -64,14 +64,16 @@ QCString normalisedName(const QCString &name)
 namespace
 {
 /** Starts entry \a first of the command as a nested script in the namespace, class and
- *  procedure of the command, and queues behind it the pairs \a after. */
-void controlScripts(size_t first, const std::vector<QCString> &after)
+ *  procedure of the command (an \a expression for a condition), and queues behind it the
+ *  pairs \a after. */
+void controlScripts(size_t first, const std::vector<QCString> &after, bool expression)
 {
   tcl_scan &myScan = tcl_top();
   QCString ns = myScan.ns;
   Entry *cl = myScan.entry_cl;
   Entry *fn = myScan.entry_fn;
   tcl_scan *s = tcl_scan_start('?', word(first), ns, cl, fn);
+  s->expression = expression;
   s->after.insert(s->after.end(), after.begin(), after.end());
 }
 } // namespace
@@ -86,15 +88,17 @@ void tcl_command_IF(std::vector<QCString> type)
     after.push_back(i < type.size() ? type[i] : QCString("NULL"));
     after.push_back(word(i));
   }
-  controlScripts(2, after);
+  controlScripts(2, after, true);
 }
 
 void tcl_command_FOR()
 {
   tcl_codify_cmd("keyword", 0);
   tcl_codify_cmd(nullptr, 1);
-  controlScripts(2, {"NULL", word(3), "script", word(4), "NULL", word(5), "script", word(6),
-                     "NULL", word(7), "script", word(8)});
+  controlScripts(2,
+                 {"NULL", word(3), "expression", word(4), "NULL", word(5), "script", word(6),
+                  "NULL", word(7), "script", word(8)},
+                 false);
 }
 
 void tcl_command_FOREACH()
@@ -103,14 +107,14 @@ void tcl_command_FOREACH()
   size_t last = tcl.list_commandwords.size() - 1;
   for (size_t i = 1; i < last; i++)
     tcl_codify_cmd(nullptr, (int)i);
-  controlScripts(last, {});
+  controlScripts(last, {}, false);
 }
 
 void tcl_command_WHILE()
 {
   tcl_codify_cmd("keyword", 0);
   tcl_codify_cmd(nullptr, 1);
-  controlScripts(2, {"NULL", word(3), "script", word(4)});
+  controlScripts(2, {"NULL", word(3), "script", word(4)}, true);
 }
 
 void tcl_command_OTHER()
@@ -231,20 +235,23 @@ void tcl_command_function(FunctionKind kind)
     tcl_codify_cmd(nullptr, (int)i);
 
   QCString myNs, myName;
-  tcl_name(myScan.ns, word(nameAt), myNs, myName);
+  // a name may be quoted like any word: "proc {a::operator +} ..."
+  tcl_name(myScan.ns, tcl_unquoted(word(nameAt)), myNs, myName);
   Entry *receiver = nullptr;
+  // a name made at run time ("$name", "::n::[list p]") documents nothing
+  bool known = tcl_name_known(myName);
   if (kind == FunctionKind::Proc)
   {
-    receiver = tcl_entry_namespace(myNs.isEmpty() ? myScan.ns : myNs);
+    if (known) receiver = tcl_entry_namespace(myNs.isEmpty() ? myScan.ns : myNs);
   }
   else if (!myNs.isEmpty())
   {
-    receiver = tcl_entry_class(myNs);
+    if (known) receiver = tcl_entry_class(myNs);
   }
   else
   {
     myNs = myScan.ns;
-    receiver = myScan.entry_cl;
+    if (known) receiver = myScan.entry_cl;
   }
   std::string key = myName.isEmpty() ? std::string() : std::string(myName.data());
   if (kind == FunctionKind::Method) tcl.fn.erase(key);
@@ -264,7 +271,10 @@ void tcl_command_function(FunctionKind kind)
   if (receiver) receiver->addSubEntry(cur);
   tcl.fn[key] = cur;
 
-  QCString bodyNs = kind == FunctionKind::Proc ? receiver->name : myNs;
+  QCString bodyNs = kind != FunctionKind::Proc ? myNs
+                    : receiver                 ? receiver->name
+                    : myNs.isEmpty()           ? myScan.ns
+                                               : myNs;
   Entry *bodyClass = kind == FunctionKind::Proc ? nullptr : receiver;
   tcl_scan_start(tcl.word_is, word(bodyAt), bodyNs, bodyClass, cur);
 }
@@ -316,7 +326,7 @@ void tcl_command_scope(ScopeKind kind)
   }
 
   QCString myNs, myName;
-  tcl_name(myScan.ns, word(nameAt), myNs, myName);
+  tcl_name(myScan.ns, tcl_unquoted(word(nameAt)), myNs, myName);
   if (!myNs.isEmpty()) myName = myNs + "::" + myName;
   std::string key = myName.isEmpty() ? std::string() : std::string(myName.data());
 
@@ -324,6 +334,12 @@ void tcl_command_scope(ScopeKind kind)
   if (kind == ScopeKind::OoDefine)
   {
     myClass = tcl_entry_class(myName);
+  }
+  else if (!tcl_name_known(myName))
+  {
+    // A scope named at run time is no documented scope. The script of such a namespace is
+    // read as any other script of the enclosing one; the members of such a class cannot be
+    // named, the body runs in the unknown name and documents nothing of its own.
   }
   else
   {
@@ -352,7 +368,10 @@ void tcl_command_scope(ScopeKind kind)
     script = joined.c_str();
     tcl.word_is = ' ';
   }
-  tcl_scan_start(tcl.word_is, script, myName, myClass, nullptr);
+  if (kind == ScopeKind::Namespace && !tcl_name_known(myName))
+    tcl_scan_start(tcl.word_is, script, myScan.ns, myScan.entry_cl, myScan.entry_fn);
+  else
+    tcl_scan_start(tcl.word_is, script, myName, myClass, nullptr);
 }
 
 /** "variable" and "common": \a inclass is set for a "variable" in a class body. */
@@ -363,7 +382,7 @@ void tcl_command_VARIABLE(int inclass, bool common)
   for (size_t i = 1; i < tcl.list_commandwords.size(); i++)
     tcl_codify_cmd(nullptr, (int)i);
 
-  QCString given = word(2);
+  QCString given = tcl_unquoted(word(2));
   QCString myNs, myName;
   Entry *receiver = nullptr;
   bool stat = true;
@@ -379,7 +398,11 @@ void tcl_command_VARIABLE(int inclass, bool common)
   else
   {
     tcl_name(myScan.ns, given, myNs, myName);
-    if (!myNs.isEmpty())
+    if (!tcl_name_known(myName))
+    {
+      // a variable named at run time is not documented
+    }
+    else if (!myNs.isEmpty())
     {
       receiver = tcl_entry_namespace(myNs);
     }
@@ -400,7 +423,8 @@ void tcl_command_VARIABLE(int inclass, bool common)
   cur->name = myName;
   setLines(cur);
   tcl_protection(cur);
-  receiver->addSubEntry(cur);
+  // nor is one of a namespace named at run time
+  if (receiver && tcl_name_known(myName)) receiver->addSubEntry(cur);
   tcl.entry_current = tcl_entry_new();
 }
 
@@ -474,7 +498,7 @@ bool classifyIf(std::vector<QCString> &myType)
       }
       break;
     case AfterElseif:
-      myType.insert(myType.end(), {"script", "NULL"});
+      myType.insert(myType.end(), {"expression", "NULL"});
       myState = AfterCondition;
       break;
     }
@@ -518,6 +542,7 @@ void tcl_command(int what, const char *text)
     tcl.string_command.clear();
     tcl.string_last.clear();
     tcl.command = 1;
+    tcl.command_bad = false;
     return;
   }
   if (what == 1)
@@ -546,6 +571,18 @@ void tcl_command(int what, const char *text)
     tcl.string_last.clear();
   }
   tcl_pop_state();
+
+  if (tcl.command_bad)
+  {
+    // a malformed word costs its command, not the rest of the script: it is shown as
+    // written and defines nothing
+    tcl.command_bad = false;
+    tcl_command_OTHER();
+    finishCommand(myText, true);
+    tcl.list_commandwords.clear();
+    tcl.command = 0;
+    return;
+  }
 
   QCString myStr = word(0);
   Protection myProt = tcl.protection;

@@ -86,8 +86,23 @@ void tcl_name(const QCString &ns0, const QCString &name0, QCString &ns, QCString
   if (name.isNull()) name = "";
 }
 
+QCString tcl_unquoted(const QCString &word)
+{
+  uint n = word.length();
+  if (n >= 2 && ((word.at(0) == '{' && word.at(n - 1) == '}') ||
+                 (word.at(0) == '"' && word.at(n - 1) == '"')))
+    return word.mid(1, n - 2);
+  return word;
+}
+
+bool tcl_name_known(const QCString &name)
+{
+  return name.find('$') == -1 && name.find('[') == -1;
+}
+
 Entry *tcl_entry_namespace(QCString ns)
 {
+  if (!tcl_name_known(ns)) return nullptr;
   std::string k = ns.isEmpty() ? std::string("::") : key(ns);
   auto it = tcl.ns.find(k);
   if (it != tcl.ns.end()) return it->second;
@@ -101,7 +116,7 @@ Entry *tcl_entry_namespace(QCString ns)
 
 Entry *tcl_entry_class(QCString cl)
 {
-  if (cl.isEmpty()) return nullptr;
+  if (cl.isEmpty() || !tcl_name_known(cl)) return nullptr;
   auto it = tcl.cl.find(key(cl));
   if (it != tcl.cl.end()) return it->second;
   Entry *e = tcl_entry_new();

@@ -42,9 +42,16 @@ Entry *tcl_entry_new();
 void tcl_protection(Entry *e);
 /** Splits \a name0, taken in namespace \a ns0, into namespace \a ns and local \a name. */
 void tcl_name(const QCString &ns0, const QCString &name0, QCString &ns, QCString &name);
-/** The namespace entry of \a ns, made under the root when new; "" is the global one. */
+/** The text a word stands for when it is one braced or quoted part: "{a b}" is "a b". */
+QCString tcl_unquoted(const QCString &word);
+/** Whether \a name can be known without running the script: a variable or command
+ *  substitution in it ("n::$x", "[list n]") makes it a name only the run can tell. */
+bool tcl_name_known(const QCString &name);
+/** The namespace entry of \a ns, made under the root when new; "" is the global one. Null
+ *  for a namespace whose name is not known. */
 Entry *tcl_entry_namespace(QCString ns);
-/** The class entry of \a cl, made under the root when new; null for "". */
+/** The class entry of \a cl, made under the root when new; null for "" and for a name that
+ *  is not known. */
 Entry *tcl_entry_class(QCString cl);
 /** Frees the entries of the run that ended without a parent. */
 void tcl_free_unattached();

@@ -27,8 +27,11 @@ struct tcl_scan
   Entry *entry_cl = nullptr;  ///< class whose body this is
   Entry *entry_scan = nullptr; ///< scope entry of the script
   Protection protection = Public;
+  /** The script is an expression (a condition or a loop test): a braced part may be
+   *  followed by any character, as in "{} )". */
+  bool expression = false;
   /** Work for the end of the script: pairs of (font class, text), possibly with the word
-   *  "script" followed by a further script to scan. */
+   *  "script" (or "expression") followed by a further script to scan. */
   std::vector<QCString> after;
 };
 
@@ -42,6 +45,7 @@ struct TclScannerState
   QCString code_font; ///< the font class open in the code output; null when none
   size_t code_written = 0; ///< bytes of the input written to the code output so far
   bool stopped = false;    ///< a scan error ended the scan
+  bool command_bad = false; ///< a scan error was found in the command being collected
   bool config_autobrief = false;
   std::map<std::string, QCString> config_subst; ///< TCL_SUBST: command name to replacement
   std::string input_string; ///< the whole text of the run, ending with the end marker

@@ -127,19 +127,21 @@ struct MemberDefImpl : MemberDefData
 MemberDef::MemberDef(const char *df, int dl, int dc, const char *t, const char *na,
                      const char *a, const char *e, Protection p, Specifier v, bool s,
                      Relationship r, MemberType mt, const ArgumentList *tal,
-                     const ArgumentList *al)
-    : Definition(df, dl, dc, removeRedundantWhiteSpace(na))
+                     const ArgumentList *al, bool asWritten)
+    : Definition(df, dl, dc, asWritten ? QCString(na) : removeRedundantWhiteSpace(na))
     , m_impl(std::make_unique<MemberDefImpl>())
 {
   MemberDefImpl &d = *m_impl;
   d.type = t;
   if (mt == MemberType_Typedef) d.type.stripPrefix("typedef ");
   d.type = removeRedundantWhiteSpace(d.type);
-  d.args = removeRedundantWhiteSpace(QCString(a));
+  d.args = asWritten ? QCString(a).stripWhiteSpace() : removeRedundantWhiteSpace(QCString(a));
+  // arguments written as words follow the name after a blank
+  QCString nameArgs = asWritten && !d.args.isEmpty() ? name() + " " + d.args : name() + d.args;
   if (d.type.isEmpty())
-    d.decl = name() + d.args;
+    d.decl = nameArgs;
   else
-    d.decl = d.type + " " + name() + d.args;
+    d.decl = d.type + " " + nameArgs;
   d.virt = v;
   d.prot = p;
   d.related = r;

@@ -27,10 +27,13 @@ struct MemberDefImpl;
 class MemberDef : public Definition
 {
 public:
+  /** The blanks of \a name and \a args are normalised as in a C-like declaration, unless
+   *  \a asWritten: then they are kept as the source wrote them (a Tcl name such as "trim*"
+   *  is no declarator), only the blanks around the argument text dropped. */
   MemberDef(const char *defFileName, int defLine, int defColumn, const char *type,
             const char *name, const char *args, const char *excp, Protection prot,
             Specifier virt, bool stat, Relationship related, MemberType t,
-            const ArgumentList *tal, const ArgumentList *al);
+            const ArgumentList *tal, const ArgumentList *al, bool asWritten = false);
   ~MemberDef() override;
 
   DefType definitionType() const override { return TypeMember; }

@@ -106,8 +106,9 @@ bool writeDefArgumentList(OutputList &ol, ClassDef *cd, const QCString & /*scope
   bool isObjC = md->isObjCMethod();
   // a Python parameter reads as written: its stars, its name, then ": " and its annotation
   bool annotatedAfter = md->getLanguage() == SrcLangExt_Python;
-  if (!isDefine) ol.docify(" ");
 
+  // Tcl words follow the name after the blank that the formats put between a (here empty)
+  // parameter type and the parameter text
   if (md->getLanguage() == SrcLangExt_Tcl)
   {
     if (defArgList->isEmpty()) return false;
@@ -116,16 +117,19 @@ bool writeDefArgumentList(OutputList &ol, ClassDef *cd, const QCString & /*scope
     ol.startParameterType(true, nullptr);
     ol.endParameterType();
     ol.startParameterName(false);
+    // the words as the summary and the tag file show them: blanks between, an optional
+    // parameter (one with a default) between question marks
+    QCString words;
     for (const auto &a : *defArgList)
     {
-      if (a->defval.isEmpty())
-        ol.docify(a->name + " ");
-      else
-        ol.docify("?" + a->name + "? ");
+      if (!words.isEmpty()) words += " ";
+      words += a->defval.isEmpty() ? a->name : "?" + a->name + "?";
     }
+    ol.docify(words);
     ol.endParameterName(true, false, false);
     return true;
   }
+  if (!isDefine) ol.docify(" ");
 
   // HTML and LaTeX get real parameter cells; the other formats a bracketed text. The
   // caller's enabled set is saved and restored around every switch.

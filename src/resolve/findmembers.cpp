@@ -987,6 +987,13 @@ void filterMemberDocumentation(EntryNav *rootNav)
     if (root->type == "friend class" || root->type == "friend struct" ||
         root->type == "friend union")
       findMember(rootNav, root->type + " " + root->name, false, false);
+    else if (root->lang == SrcLangExt_Tcl)
+    {
+      // A procedure defined twice was joined to the first definition when the functions were
+      // built. Only one related to a class is looked up, by its name: Tcl arguments are words,
+      // no declarator that could follow the name.
+      if (!root->relates.isEmpty()) findMember(rootNav, root->inside + root->name, false, isFunc);
+    }
     else if (!root->type.isEmpty())
       findMember(rootNav,
                  root->type + " " + root->inside + root->name + root->args + root->exception, false,

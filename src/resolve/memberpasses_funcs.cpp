@@ -51,6 +51,18 @@ int pointerPrefixOutsideTemplate(const QCString &type, int *len)
   return i;
 }
 
+/** A Tcl procedure is named by whatever word the command gave ("trim*", "a<b"); names of
+ *  the other languages are declarators, whose blanks are normalised. */
+bool nameAsWritten(const Entry *root)
+{
+  return root->lang == SrcLangExt_Tcl;
+}
+
+QCString functionName(const Entry *root, const QCString &rname)
+{
+  return nameAsWritten(root) ? rname : removeRedundantWhiteSpace(rname);
+}
+
 /** Python parameters are no C declarations: the member keeps the header as written (the
  *  C-minded blank rules would join "a: int" into "a:int") and the scanner's own parameters as
  *  its declaration's. */
@@ -132,7 +144,7 @@ void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bo
     root->type = root->type.left((uint)(i + l));
   }
 
-  QCString name = removeRedundantWhiteSpace(rname);
+  QCString name = functionName(root, rname);
   name.stripPrefix("::");
 
   MemberType mtype;
@@ -165,7 +177,7 @@ void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bo
   auto *md = new MemberDef(root->fileName, root->startLine, root->startColumn, root->type, name,
                            root->args, root->exception, root->protection, root->virt,
                            root->stat && root->relatesType != MemberOf, rel, mtype, tal,
-                           root->argList.get());
+                           root->argList.get(), nameAsWritten(root));
   keepScannedSignature(md, root);
   md->setTagInfo(rootNav->tagInfo());
   md->setMemberClass(cd);
@@ -240,7 +252,8 @@ void mergeIntoFunction(EntryNav *rootNav, MemberDef *md)
     md->setBodySegment(root->bodyLine, root->endBodyLine);
     md->setBodyDef(rfd);
   }
-  if (md->briefDescription().isEmpty() && !root->brief.isEmpty()) md->setArgsString(root->args);
+  if (md->briefDescription().isEmpty() && !root->brief.isEmpty())
+    md->setArgsString(nameAsWritten(root) ? root->args.stripWhiteSpace() : root->args);
   md->setBriefDescription(root->brief, root->briefFile, root->briefLine);
   md->addSectionsToDefinition(root->anchors.get());
   md->enableCallGraph(md->hasCallGraph() || root->callGraph);
@@ -361,12 +374,13 @@ void addGlobalFunction(EntryNav *rootNav, const QCString &rname, const QCString 
   Entry *root = rootNav->entry();
   FileDef *fd = rootNav->fileDef();
   Debug::print(Debug::Functions, 0, "  --> new function %s found!\n", traceText(rname));
-  QCString name = removeRedundantWhiteSpace(rname);
+  QCString name = functionName(root, rname);
   const ArgumentList *tal =
       root->tArgLists && !root->tArgLists->empty() ? root->tArgLists->back().get() : nullptr;
-  auto *md = new MemberDef(root->fileName, root->startLine, root->startColumn, root->type, name,
-                           root->args, root->exception, root->protection, root->virt, root->stat,
-                           Member, MemberType_Function, tal, root->argList.get());
+  auto *md =
+      new MemberDef(root->fileName, root->startLine, root->startColumn, root->type, name,
+                    root->args, root->exception, root->protection, root->virt, root->stat, Member,
+                    MemberType_Function, tal, root->argList.get(), nameAsWritten(root));
   keepScannedSignature(md, root);
   md->setTagInfo(rootNav->tagInfo());
   md->setLanguage(root->lang);
@@ -432,7 +446,7 @@ void addFunction(EntryNav *rootNav, FunctionIndex &index)
   traceMemberEntry("FUNCTION_SEC", rootNav);
 
   bool isFriend = root->type.find("friend ") != -1;
-  QCString rname = removeRedundantWhiteSpace(root->name);
+  QCString rname = functionName(root, root->name);
   QCString scope = parentName;
   if (rname.isEmpty())
   {

@@ -166,6 +166,69 @@ TEST(TclSource, SourcePagesHighlightAndLinkCalls)
   EXPECT_EQ(linkComplaints(dir / "html"), "");
 }
 
+TEST(TclSource, NamesAndArgumentsAsWritten)
+{
+  TempDir dir;
+  dir.write("n.tcl", "namespace eval ::n {\n"
+                     "  ## Queues a procedure.\n"
+                     "  proc QueueProc {name {cmd \"\"} args} {}\n"
+                     "  ## Trims.\n"
+                     "  proc trim* {s} {}\n"
+                     "}\n"
+                     "## Stores attributes.\n"
+                     "proc ::n::GenAttributeStorage {name node} {}\n"
+                     "if {$tcl_platform(platform) eq \"windows\"} {\n"
+                     "  ## Finds a program.\n"
+                     "  proc ::n::find name {}\n"
+                     "} else {\n"
+                     "  ## Finds a program.\n"
+                     "  proc ::n::find name {}\n"
+                     "}\n"
+                     "namespace eval ::n::$name {\n  proc inVar {} {}\n}\n"
+                     "namespace eval n[list x] {\n  proc inCmd {} {}\n}\n");
+  dir.write("Revororu", "INPUT = n.tcl\nEXTRACT_ALL = YES\nGENERATE_LATEX = NO\n"
+                        "GENERATE_DOCBOOK = YES\nGENERATE_TAGFILE = n.tag\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  // a procedure defined in both branches is no undeclared symbol
+  EXPECT_FALSE(contains(r.err, "arning")) << r.err;
+
+  std::string page = TempDir::read(dir / "html/namespacen.html");
+  std::string book = TempDir::read(dir / "docbook/namespacen.xml");
+  std::string tag = TempDir::read(dir / "n.tag");
+  const struct
+  {
+    const char *name, *args;
+  } cases[] = {{"QueueProc", "name ?cmd? args"},
+               {"trim*", "s"},
+               {"GenAttributeStorage", "name node"},
+               {"find", "name"}};
+  for (const auto &c : cases)
+  {
+    std::string name = c.name, args = c.args;
+    EXPECT_TRUE(contains(page, ">" + name + "</a> " + args + "</td>")) << name << " summary";
+    EXPECT_TRUE(contains(page, "<td class=\"memname\">n::" + name + "</td>")) << name;
+    EXPECT_TRUE(contains(page, "<td class=\"paramname\">" + args + "&#160;</td>")) << name;
+    EXPECT_TRUE(contains(book, ">" + name + "</link> " + args + "</para>")) << name;
+    size_t at = tag.find("<name>" + name + "</name>");
+    ASSERT_NE(at, std::string::npos) << name;
+    EXPECT_EQ(
+        tag.compare(tag.find("<arglist>", at), args.size() + 19, "<arglist>" + args + "</arglist>"),
+        0)
+        << name << "\n"
+        << tag;
+  }
+  // namespaces named at run time are not documented; what they define is read as in the
+  // enclosing namespace, here the global one
+  EXPECT_FALSE(contains(tag, "$")) << tag;
+  EXPECT_FALSE(contains(tag, "[")) << tag;
+  EXPECT_EQ(countOf(tag, "<name>inVar</name>"), 1) << tag;
+  EXPECT_EQ(countOf(tag, "<name>inCmd</name>"), 1) << tag;
+  EXPECT_EQ(xhtmlComplaints(dir / "html"), "");
+  EXPECT_EQ(docbookComplaints(dir / "docbook"), "");
+}
+
+
 TEST(TclSource, DebianTclAndTkLibraries)
 {
   std::string tclLib = packageDir("libtcl8.6", "tcltk/tcl8.6");
@@ -178,7 +241,15 @@ TEST(TclSource, DebianTclAndTkLibraries)
                             "GENERATE_LATEX = NO\nQUIET = YES\n");
   RunResult r = runQuorvex(dir, "-m Revororu");
   ASSERT_EQ(r.status, 0) << r.err;
+  // conditions such as "{ ($x == {}) }" and procedures defined in two branches are read
+  // without complaint
+  EXPECT_FALSE(contains(r.err, "expected word separator")) << r.err;
+  EXPECT_FALSE(contains(r.err, "was not declared or defined")) << r.err;
   Symbols s(TempDir::read(dir / "symbols.sql"));
+  // nothing is named after a variable or a command ("proc $procName", "namespace eval $ns")
+  for (const auto &p : s.pages)
+    EXPECT_EQ(p.first.find_first_of("$["), std::string::npos) << p.first;
+  EXPECT_TRUE(s.has("auto_execok"));
   EXPECT_TRUE(s.has("parray"));
   EXPECT_FALSE(s.pageOf("tcl").empty());
   for (const char *name : {"HistAdd", "HistKeep", "HistIndex", "HistEvent", "HistChange"})

@@ -132,6 +132,17 @@ TEST_F(TclCodeTest, NamesAndLinks)
   EXPECT_EQ(w.nameOf(nsDup), "K::dup");
 }
 
+TEST_F(TclCodeTest, LinkTooltipsAreEscaped)
+{
+  // a procedure may be named "<"; its tooltip is attribute text like every other
+  w.member(geo, MemberType_Function, "", "<");
+  w.member(geo, MemberType_Function, "", "&");
+  tcl_reset_link_table();
+  EXPECT_EQ(run("geo::< 1\ngeo::&\n"),
+            "( link{geo::< -> geo::<|geo::&lt;} \" \" \"1\" comment{ } ) "
+            "( comment{ } link{geo::& -> geo::&|geo::&amp;} )");
+}
+
 TEST_F(TclCodeTest, CallsFromAMemberAreSourceReferences)
 {
   EXPECT_EQ(run("helper\n", -1, false, area), "( link{helper -> helper|helper} )");

@@ -237,13 +237,48 @@ TEST_F(TclScannerTest, TrailingBriefs)
   EXPECT_EQ(std::string(v.brief.data()), " first\nsecond\nthird\n");
 }
 
+TEST_F(TclScannerTest, MalformedWordCostsOneCommand)
+{
+  const struct
+  {
+    const char *text, *entries, *warnings;
+  } cases[] = {
+      // in an expression a braced part may be followed by anything: no error at all
+      {"proc a {x} {\n  if { ($x == {}) } break\n}\nproc b {} {}\n",
+       "  FUNCTION_SEC name='a' args='x ' body=1 end=3 params=(x)\n"
+       "  FUNCTION_SEC name='b' line=4 body=4 end=4\n",
+       ""},
+      {"proc c {i} {\n  while { ($i < [llength {}]) } { incr i }\n}\nproc d {} {}\n",
+       "  FUNCTION_SEC name='c' args='i ' body=1 end=3 params=(i)\n"
+       "  FUNCTION_SEC name='d' line=4 body=4 end=4\n",
+       ""},
+      {"if {$a} {} elseif { ({} eq $b) } {}\nfor {} { ({} < $i) } {} {}\nexpr ({} eq $c)\n"
+       "proc e {} {}\n",
+       "  FUNCTION_SEC name='e' line=4 body=4 end=4\n", ""},
+      // a braced part followed by a letter: that command is given up, the next one is read
+      {"proc a {} {}\nproc p {} {}x\nproc q {} {}\n",
+       "  FUNCTION_SEC name='a' body=1 end=1\n  FUNCTION_SEC name='q' line=3 body=3 end=3\n",
+       "t.tcl:2: Warning: expected word separator: x\n"},
+      // one warning for a command with two bad words; inside a body only that command goes
+      {"set x {a}b {c}d\nproc p {} {\n  set y {a}\"b\"\n  proc inner {} {}\n}\nproc q {} {}\n",
+       "  FUNCTION_SEC name='p' line=2 body=2 end=5\n"
+       "  FUNCTION_SEC name='inner' line=4 body=4 end=4\n"
+       "  FUNCTION_SEC name='q' line=6 body=6 end=6\n",
+       "t.tcl:1: Warning: expected word separator: b\nt.tcl:3: Warning: expected word separator: "
+       "\"\n"},
+      // a condition is an expression, a body is not
+      {"if {1} {\n  set z {a}b\n}\nproc q {} {}\n", "  FUNCTION_SEC name='q' line=4 body=4 end=4\n",
+       "t.tcl:2: Warning: expected word separator: b\n"},
+  };
+  for (const auto &c : cases)
+  {
+    EXPECT_EQ(dump(c.text), c.entries) << c.text;
+    EXPECT_EQ(warnings(c.text), c.warnings) << c.text;
+  }
+}
+
 TEST_F(TclScannerTest, Words)
 {
-  // a braced part followed by a letter stops the scan; what came before stays
-  EXPECT_EQ(warnings("proc a {} {}\nproc p {} {}x\nproc q {} {}\n"),
-            "t.tcl:2: Warning: expected word separator: x\n");
-  EXPECT_EQ(dump("proc a {} {}\nproc p {} {}x\nproc q {} {}\n"),
-            "  FUNCTION_SEC name='a' body=1 end=1\n");
   const TclCase cases[] = {
       // a quoted part followed by a letter is one word
       {"proc p \"a\"b {}\n", "  FUNCTION_SEC name='p' args='\"a\"b ' body=1 end=1 params=(\"a\"b)\n"},
@@ -410,6 +445,39 @@ TEST_F(TclScannerTest, Definitions)
       {"method m {} {\n  ## Lost.\n  ## Lost too.\n  variable v\n}\n", ""},
   };
   expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+TEST_F(TclScannerTest, NamesMadeAtRunTime)
+{
+  const TclCase cases[] = {
+      // a namespace named with a variable or a command is no namespace of its own: its script
+      // is read as any other script of the enclosing namespace
+      {"namespace eval ::n::$name {\n  ## Of p.\n  proc p {} {}\n  variable v\n"
+       "  proc ::abs::known {} {}\n}\nnamespace eval a {\n  namespace eval [list m] {\n"
+       "    proc q {} {}\n    namespace eval inner {}\n  }\n}\n",
+       "  FUNCTION_SEC name='p' line=3 body=3 end=3 doc(t.tcl:2)='Of p.'\n"
+       "  VARIABLE_SEC name='v' static line=4 body=4 end=4\n"
+       "NAMESPACE_SEC name='abs'\n  FUNCTION_SEC name='known' line=5 body=5 end=5\n"
+       "NAMESPACE_SEC name='a' line=7 body=7 end=12\n"
+       "  FUNCTION_SEC name='q' line=9 body=9 end=9\n"
+       "NAMESPACE_SEC name='a::inner' line=10 body=10 end=10\n"},
+      // procedures, classes and variables named at run time are skipped, and so are the
+      // members of such a class; a procedure's body still runs in a known namespace
+      {"proc $name {} {\n  proc inner {} {}\n}\nproc ::n::[x] {} {}\nvariable ::n::$v\n"
+       "itcl::class $c {\n  ## Of the class.\n  ## Of m.\n  method m {} {}\n  variable w\n}\n"
+       "oo::define $c method m {} {}\n",
+       "  FUNCTION_SEC name='inner' line=2 body=2 end=2\n"},
+      // a known name may still hold a character such as "*", and be quoted like any word
+      {"namespace eval n {\n  proc trim* {s} {}\n}\nproc {n::operator +} {} {}\n"
+       "namespace eval \"m\" {variable {v w}}\n",
+       "NAMESPACE_SEC name='n' body=1 end=3\n"
+       "  FUNCTION_SEC name='trim*' args='s ' line=2 body=2 end=2 params=(s)\n"
+       "  FUNCTION_SEC name='operator +' line=4 body=4 end=4\n"
+       "NAMESPACE_SEC name='m' line=5 body=5 end=5\n"
+       "  VARIABLE_SEC name='v w' static line=5 body=5 end=5\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+  EXPECT_EQ(warnings(std::string(cases[0].text) + cases[1].text), "");
 }
 
 TEST_F(TclScannerTest, ArgumentLists)

@@ -423,7 +423,7 @@ TEST_F(MemberDeclTest, TclArgumentList)
   md->setLanguage(SrcLangExt_Tcl);
   RecordingOutput out;
   EXPECT_TRUE(writeDefArgumentList(out.ol, nullptr, "", md.get()));
-  EXPECT_NE(out.text().find("startParameterName(false)\ndocify(\"a \")\ndocify(\"?b? \")\n"
+  EXPECT_NE(out.text().find("startParameterName(false)\ndocify(\"a ?b?\")\n"
                             "endParameterName(true,false,false)\n"),
             std::string::npos)
       << out.text();

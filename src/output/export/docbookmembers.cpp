@@ -164,6 +164,17 @@ void writeDeclaration(MemberDef *md, FTextStream &t, Definition *def)
     t << "                        <para>";
     linkified(t, md, def, md->typeString());
     memberLink(t, md, def);
+    if (md->getLanguage() == SrcLangExt_Tcl)
+    {
+      // Tcl arguments are words after the name, as the other summaries write them
+      QCString words = md->argsString();
+      if (!words.isEmpty())
+      {
+        t << " ";
+        writeXMLText(t, words);
+      }
+      break;
+    }
     t << " (" << endl;
     ArgumentList *al = md->declArgumentList();
     bool python = md->getLanguage() == SrcLangExt_Python;
