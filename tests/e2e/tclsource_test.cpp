@@ -228,7 +228,6 @@ TEST(TclSource, NamesAndArgumentsAsWritten)
   EXPECT_EQ(docbookComplaints(dir / "docbook"), "");
 }
 
-
 TEST(TclSource, DebianTclAndTkLibraries)
 {
   std::string tclLib = packageDir("libtcl8.6", "tcltk/tcl8.6");
