@@ -11,6 +11,8 @@
 #include "filedef.h"
 #include "groupdef.h"
 #include "memberdef.h"
+#include "pagedef.h"
+#include "quorvex.h"
 #include "util.h"
 
 using namespace docparser;
@@ -398,19 +400,38 @@ void handleUnclosedStyleCommands()
   g_initialStyleStack.clear();
 }
 
+namespace
+{
+/** The page that the text being parsed is documented on, so that a link to one of its own
+ *  anchors leads there also from a list that shows the text; empty when it has none. */
+QCString pageOfCurrentText()
+{
+  Definition *d = g_memberDef ? static_cast<Definition *>(g_memberDef) : g_scope;
+  if (d == nullptr || d == (Definition *)Quorvex::globalScope || !d->isLinkable())
+    return QCString();
+  if (d->definitionType() == Definition::TypePage)
+    if (GroupDef *gd = static_cast<PageDef *>(d)->getGroupDef()) return gd->getOutputFileBase();
+  return d->getOutputFileBase();
+}
+} // namespace
+
 int handleAHref(DocNode *parent, DocNodeList &children, const HtmlAttribList &tagHtmlAttribs)
 {
+  // HTML 5 names a target by its id: without an href such an <a> is an anchor as with name
+  bool hasHref = false;
+  for (const HtmlAttrib &opt : tagHtmlAttribs)
+    if (opt.name == "href") hasHref = true;
   uint index = 0;
   for (const HtmlAttrib &opt : tagHtmlAttribs)
   {
-    if (opt.name == "name")
+    if (opt.name == "name" || (opt.name == "id" && !hasHref))
     {
       if (!opt.value.isEmpty())
       {
         children.append(new DocAnchor(parent, opt.value, true));
         break;
       }
-      docWarn("found <a> tag with name option but without value!");
+      docWarn("found <a> tag with %s option but without value!", opt.name.data());
     }
     else if (opt.name == "href")
     {
@@ -418,7 +439,9 @@ int handleAHref(DocNode *parent, DocNodeList &children, const HtmlAttribList &ta
       uint i = 0;
       for (const HtmlAttrib &a : tagHtmlAttribs)
         if (i++ != index) attrList.append(a);
-      auto *href = new DocHRef(parent, attrList, opt.value, g_relPath);
+      auto *href = new DocHRef(
+          parent, attrList, opt.value, g_relPath,
+          opt.value.length() > 1 && opt.value.at(0) == '#' ? pageOfCurrentText() : QCString());
       children.append(href);
       g_insideHtmlLink = true;
       int retval = href->parse();
