@@ -83,6 +83,12 @@ bool g_fileDefKnown = false;
 FileDef *g_fileDef = nullptr;
 } // namespace
 
+void setCurrentFileName(const QCString &fileName)
+{
+  g_fileName = fileName;
+  g_fileDefKnown = false;
+}
+
 FileDef *currentFileDef()
 {
   if (!g_fileDefKnown)

@@ -228,8 +228,12 @@ reparsetoken:
       break;
     case CMD_FILELINE:
       // text copied from elsewhere: its warnings name the place it was written
-      g_fileName = g_token->text;
+      setCurrentFileName(g_token->text);
       doctokenizerYYlineno = g_token->id;
+      break;
+    case CMD_LINKSCOPE:
+      // ... and its links resolve in the scope it was written in
+      g_context = g_token->text;
       break;
     case CMD_INTERNALREF:
       if (DocInternalRef *ref = handleInternalRef(parent))

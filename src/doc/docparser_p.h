@@ -68,6 +68,8 @@ extern uint g_includeFileLength;
 
 /** The input file of g_fileName, looked up once per top-level parse; may be null. */
 FileDef *currentFileDef();
+/** Makes \a fileName the file that the text being parsed was written in. */
+void setCurrentFileName(const QCString &fileName);
 
 /** Reports a markup problem at the tokenizer's current line. */
 void docWarn(const char *fmt, ...)

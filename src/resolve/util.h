@@ -122,7 +122,8 @@ void addDocCrossReference(MemberDef *src, MemberDef *dst);
 
 /** Files the items of \a sli into their cross-reference lists under \a key, linking to
  *  \a name with the text \a title; nothing for an anonymous key (starting with "@") or a
- *  built-in list that is switched off. \a scope is not used. */
+ *  built-in list that is switched off. The items' texts resolve their links in \a scope (a
+ *  class or namespace; otherwise the global scope), where the symbol's documentation does. */
 void addRefItem(const std::vector<ListItemInfo> *sli, const char *key, const char *prefix,
                 const char *name, const char *title, const char *args, Definition *scope);
 
