@@ -24,6 +24,7 @@
 namespace docparser
 {
 Definition *g_scope = nullptr;
+Definition *g_linkScope = nullptr;
 QCString g_context;
 bool g_inSeeBlock = false;
 bool g_xmlComment = false;
@@ -159,6 +160,7 @@ static void resetForParse(const QCString &fileName)
   g_hasReturnCommand = false;
   g_paramsFound.clear();
   g_fileDefKnown = false;
+  g_linkScope = nullptr;
 }
 } // namespace docparser
 

@@ -194,7 +194,10 @@ TEST(JavaPages, ErasedArgumentsImportsAnchorsCodeOverLinesAndLists)
   dir.write("src/p/Anch.java",
             "package p;\n/** See <a href=\"#sec\">the section</a> and <a href=\"#old\">old</a>.\n"
             " * <h2><a id=\"sec\">Section</a></h2> Text.\n"
-            " * <h3><a name=\"old\">Old style</a></h3> More. */\npublic class Anch {}\n");
+            " * <h3><a name=\"old\">Old style</a></h3> More.\n"
+            " * <p id=\"para\">A paragraph of <a href=\"#para\">its own</a> on the <a "
+            "href=\"#LIMIT\">limit</a>. */\npublic class Anch { /** The limit. */ public static "
+            "final int LIMIT = 1; }\n");
   dir.write("src/p/Node.java",
             "package p;\n/** A package-private node. */\ninterface Node { /** Counts. @return n */ "
             "long count();\n  /** A nested builder. */ interface Builder extends Node { /** "
@@ -235,6 +238,9 @@ TEST(JavaPages, ErasedArgumentsImportsAnchorsCodeOverLinesAndLists)
   EXPECT_TRUE(contains(anch, "<h3><a class=\"anchor\" id=\"old\"></a>Old style</h3>")) << anch;
   EXPECT_TRUE(contains(TempDir::read(dir / "out/html/annotated.html"),
                        "See <a href=\"classp_1_1Anch.html#sec\">the section</a>"));
+  // a paragraph's id is a target too; "#LIMIT" names the member, as Java pages do
+  EXPECT_TRUE(contains(anch, "<a class=\"anchor\" id=\"para\"></a>")) << anch;
+  EXPECT_TRUE(contains(anch, "on the <a href=\"classp_1_1Anch.html#a")) << anch;
 
   // the package-private interface has no page: its nested public one names it as text
   EXPECT_FALSE(exists(dir / "out/html/interfacep_1_1Node.html"));
