@@ -14,12 +14,6 @@ class FileDef;
  *  prefixes go to the side that lacks them. Nothing happens for lists of different length. */
 void mergeArguments(ArgumentList *srcAl, ArgumentList *dstAl, bool forceNameOverwrite = false);
 
-/** True when the argument list \a linkAl of a link matches the declared \a declAl as Java and
- *  C# links are written: a link type without type arguments also matches a declared type that
- *  differs from it only by its type arguments ("Supplier" for "Supplier<? extends T>"). */
-bool matchArgumentsErased(Definition *declScope, FileDef *declFileScope, ArgumentList *declAl,
-                          Definition *linkScope, FileDef *linkFileScope, ArgumentList *linkAl);
-
 /** The canonical form of \a type seen from scope \a d in file \a fs: names made fully
  *  qualified, typedefs followed, irrelevant qualifiers and keywords dropped. */
 QCString extractCanonicalType(Definition *d, FileDef *fs, QCString type);

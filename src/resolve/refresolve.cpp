@@ -10,7 +10,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "argmatch.h"
 #include "arguments.h"
 #include "classdef.h"
 #include "classresolve.h"

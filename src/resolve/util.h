@@ -66,6 +66,12 @@ bool matchArguments2(Definition *srcScope, FileDef *srcFileScope, ArgumentList *
                      Definition *dstScope, FileDef *dstFileScope, ArgumentList *dstAl,
                      bool checkCV);
 
+/** True when the argument list \a linkAl of a link matches the declared \a declAl as Java and
+ *  C# links are written: a link type without type arguments also matches a declared type that
+ *  differs from it only by its type arguments ("Supplier" for "Supplier<? extends T>"). */
+bool matchArgumentsErased(Definition *declScope, FileDef *declFileScope, ArgumentList *declAl,
+                          Definition *linkScope, FileDef *linkFileScope, ArgumentList *linkAl);
+
 /** \a name with each formal template parameter name replaced by the matching actual argument. */
 QCString substituteTemplateArgumentsInString(const QCString &name, const ArgumentList *formalArgs,
                                              const ArgumentList *actualArgs);
