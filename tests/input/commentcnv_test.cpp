@@ -100,9 +100,9 @@ TEST_F(CommentConverter, Golden)
       {"escaped command", "a.cpp", false, nullptr, "/** \\\\S \\\\cond X */\n",
        "/** \\\\S \\\\cond X */\n"},
       // {@code over lines is inline code joined into one line, each line end and the
-      // decoration after it one blank; the line ends go where no line becomes empty and the
-      // text after the code keeps its line: before the code after text, else after it, else
-      // before the end of the comment
+      // decoration after it one blank; the line ends go where no line becomes empty or holds
+      // only what followed the code: one before the code after text, the others before the
+      // end of the comment
       {"{@code} nested braces", "A.java", false, nullptr, "/** {@code if (a) {\n b(); } } \\S */\n",
        "/** \n {@code if (a) { b(); } } \\par Note: */\n"},
       {"{@code} at a line end, text before and after", "A.java", false, nullptr,
@@ -110,12 +110,14 @@ TEST_F(CommentConverter, Golden)
        "/** An \n * {@code A} is made here, and \n * {@code B C} too. */\n"},
       {"{@code} over three lines, text before and after", "A.java", false, nullptr,
        "/** <b>x {@code\n *   a\n * } y</b>\n * z\n */\n",
-       "/** <b>x \n *   {@code a }\n *  y</b>\n * z\n */\n"},
+       "/** <b>x \n *   {@code a } y</b>\n * z\n \n * */\n"},
+      {"{@code} starting a line, only a full stop after it", "A.java", false, nullptr,
+       "/**\n * {@code a\n * b}.\n * c */\n", "/**\n * {@code a b}.\n * c \n * */\n"},
       {"{@code} over three lines, text only after it", "A.java", false, nullptr,
        "/**\n * {@code a\n * b\n * c} d\n * e */\n",
-       "/**\n * {@code a b c}\n *  d\n * e \n * */\n"},
+       "/**\n * {@code a b c} d\n * e \n * \n * */\n"},
       {"{@code} starting a line, text after it", "A.java", false, nullptr,
-       "/**\n * {@code a\n *   b} c\n */\n", "/**\n * {@code a b}\n *    c\n */\n"},
+       "/**\n * {@code a\n *   b} c\n */\n", "/**\n * {@code a b} c\n \n *   */\n"},
       {"{@code} on lines of its own", "A.java", false, nullptr,
        "/**\n * Text\n * {@code\n *  x(1)\n * }\n * more.\n */\n",
        "/**\n * Text\n * {@code x(1) }\n * more.\n \n *  \n * */\n"},
