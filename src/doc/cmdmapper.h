@@ -113,7 +113,8 @@ const int SIMPLESECT_BIT = 0x1000;
   CMD(VHDLFLOW, 91) WORD("vhdlflow", VHDLFLOW) \
   CMD(DOCBOOKONLY, 92) WORD("docbookonly", DOCBOOKONLY) \
   CMD(ENDDOCBOOKONLY, 93) WORD("enddocbookonly", ENDDOCBOOKONLY) \
-  CMD(FILELINE, 94) WORD("_fileline", FILELINE)
+  CMD(FILELINE, 94) WORD("_fileline", FILELINE) \
+  CMD(LINKSCOPE, 95) WORD("_scope", LINKSCOPE)
 
 #define QVX_COMMAND_ID(name, value) CMD_##name = value,
 #define QVX_COMMAND_NO_WORD(word, name)

@@ -332,7 +332,8 @@ DocLink::DocLink(DocNode *parent, const QCString &target)
 {
   Definition *compound = nullptr;
   QCString anchor;
-  if (resolveLink(g_context, stripKnownExtensions(target), g_inSeeBlock, &compound, anchor))
+  if (resolveLink(g_context, stripKnownExtensions(target), g_inSeeBlock, &compound, anchor,
+                  currentFileDef()))
   {
     m_anchor = anchor;
     if (compound && compound->isLinkable())
@@ -377,7 +378,7 @@ DocRef::DocRef(DocNode *parent, const QCString &target, const QCString &context)
   }
   Definition *compound = nullptr;
   QCString anchor;
-  if (resolveLink(context, target, true, &compound, anchor))
+  if (resolveLink(context, target, true, &compound, anchor, currentFileDef()))
   {
     bool isFile = compound && (compound->definitionType() == Definition::TypeFile ||
                                compound->definitionType() == Definition::TypePage);

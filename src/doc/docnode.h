@@ -1151,14 +1151,17 @@ class DocHRef : public CompAccept<DocHRef>, public DocNode
 {
 public:
   DocHRef(DocNode *parent, const HtmlAttribList &attribs, const QCString &url,
-          const QCString &relPath)
-      : DocNode(parent), m_attribs(attribs), m_url(url), m_relPath(relPath)
+          const QCString &relPath, const QCString &file = QCString())
+      : DocNode(parent), m_attribs(attribs), m_url(url), m_relPath(relPath), m_file(file)
   {
   }
   Kind kind() const override { return Kind_HRef; }
   void accept(DocVisitor *v) override { CompAccept<DocHRef>::accept(this, v); }
   const QCString &url() const { return m_url; }
   const QCString &relPath() const { return m_relPath; }
+  /** For a link to an anchor of the text itself ("#name"): the page the text is documented
+   *  on, where its anchors are; empty when not known. */
+  const QCString &file() const { return m_file; }
   const HtmlAttribList &attribs() const { return m_attribs; }
   /** Parses the link text up to the closing tag. */
   int parse();
@@ -1167,6 +1170,7 @@ private:
   HtmlAttribList m_attribs;
   QCString m_url;
   QCString m_relPath;
+  QCString m_file;
 };
 
 /** Documentation marked internal. */

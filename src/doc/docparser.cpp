@@ -24,6 +24,7 @@
 namespace docparser
 {
 Definition *g_scope = nullptr;
+Definition *g_linkScope = nullptr;
 QCString g_context;
 bool g_inSeeBlock = false;
 bool g_xmlComment = false;
@@ -82,6 +83,12 @@ std::vector<std::unique_ptr<DocParserContext>> g_parserStack;
 bool g_fileDefKnown = false;
 FileDef *g_fileDef = nullptr;
 } // namespace
+
+void setCurrentFileName(const QCString &fileName)
+{
+  g_fileName = fileName;
+  g_fileDefKnown = false;
+}
 
 FileDef *currentFileDef()
 {
@@ -153,6 +160,7 @@ static void resetForParse(const QCString &fileName)
   g_hasReturnCommand = false;
   g_paramsFound.clear();
   g_fileDefKnown = false;
+  g_linkScope = nullptr;
 }
 } // namespace docparser
 

@@ -187,8 +187,14 @@ int DocPara::handleHtmlStartTag(const QCString &tagName, const HtmlAttribList &t
     doctokenizerYYsetInsidePre(true);
     break;
   case HTML_P:
+  {
+    // the paragraph's attributes are not written: its id stays a target as an anchor
+    QCString id;
+    if (findAttribute(tagHtmlAttribs, "id", id) && !id.isEmpty())
+      m_children.append(new DocAnchor(this, id, true));
     retval = TK_NEWPARA;
     break;
+  }
   case HTML_DL:
     retval = appendAndParse(m_children, new DocHtmlDescList(this, tagHtmlAttribs));
     break;

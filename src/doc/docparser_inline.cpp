@@ -5,12 +5,18 @@
 #include <string>
 
 #include "classdef.h"
+#include "collections.h"
 #include "cmdmapper.h"
 #include "config.h"
 #include "docparser_p.h"
 #include "filedef.h"
 #include "groupdef.h"
 #include "memberdef.h"
+#include "namehelpers.h"
+#include "namespacedef.h"
+#include "pagedef.h"
+#include "quorvex.h"
+#include "refresolve.h"
 #include "util.h"
 
 using namespace docparser;
@@ -226,8 +232,19 @@ reparsetoken:
       break;
     case CMD_FILELINE:
       // text copied from elsewhere: its warnings name the place it was written
-      g_fileName = g_token->text;
+      setCurrentFileName(g_token->text);
       doctokenizerYYlineno = g_token->id;
+      break;
+    case CMD_LINKSCOPE:
+      // ... and its links resolve in the scope it was written in, on whose page its anchors are
+      g_context = g_token->text;
+      g_linkScope = nullptr;
+      if (!g_context.isEmpty())
+      {
+        g_linkScope = getClass(g_context);
+        if (g_linkScope == nullptr && Quorvex::namespaceSDict)
+          g_linkScope = Quorvex::namespaceSDict->find(g_context);
+      }
       break;
     case CMD_INTERNALREF:
       if (DocInternalRef *ref = handleInternalRef(parent))
@@ -398,19 +415,62 @@ void handleUnclosedStyleCommands()
   g_initialStyleStack.clear();
 }
 
+namespace
+{
+/** The page that the text being parsed is documented on (for a definition without a page,
+ *  the page of the nearest scope around it that has one), so that a link to one of its own
+ *  anchors leads there also from a list that shows the text; empty when there is none. */
+QCString pageOfCurrentText()
+{
+  Definition *d = g_scope;
+  if (g_memberDef) d = g_memberDef;
+  if (g_linkScope) d = g_linkScope;
+  while (d && d != (Definition *)Quorvex::globalScope && !d->isLinkable())
+    d = d->getOuterScope();
+  if (d == nullptr || d == (Definition *)Quorvex::globalScope) return QCString();
+  if (d->definitionType() == Definition::TypePage)
+    if (GroupDef *gd = static_cast<PageDef *>(d)->getGroupDef()) return gd->getOutputFileBase();
+  return d->getOutputFileBase();
+}
+
+/** The class member that an in-page link "#name" or "#name(types)" names as Java pages do,
+ *  where every member is a target of its own name, seen from the text's scope; or null. */
+MemberDef *memberOfInPageLink(const QCString &target)
+{
+  int paren = target.find('(');
+  QCString name = paren == -1 ? target : target.left((uint)paren);
+  if (name.isEmpty() || g_context.isEmpty()) return nullptr;
+  for (uint i = 0; i < name.length(); i++)
+    if (!isIdChar(name.at(i))) return nullptr;
+  MemberDef *md = nullptr;
+  ClassDef *cd = nullptr;
+  FileDef *fd = nullptr;
+  NamespaceDef *nd = nullptr;
+  GroupDef *gd = nullptr;
+  QCString args = paren == -1 ? QCString() : target.mid((uint)paren);
+  if (!getDefs(g_context, name, args.isEmpty() ? nullptr : args.data(), md, cd, fd, nd, gd))
+    return nullptr;
+  return md && cd && md->isLinkableInProject() ? md : nullptr;
+}
+} // namespace
+
 int handleAHref(DocNode *parent, DocNodeList &children, const HtmlAttribList &tagHtmlAttribs)
 {
+  // HTML 5 names a target by its id: without an href such an <a> is an anchor as with name
+  bool hasHref = false;
+  for (const HtmlAttrib &opt : tagHtmlAttribs)
+    if (opt.name == "href") hasHref = true;
   uint index = 0;
   for (const HtmlAttrib &opt : tagHtmlAttribs)
   {
-    if (opt.name == "name")
+    if (opt.name == "name" || (opt.name == "id" && !hasHref))
     {
       if (!opt.value.isEmpty())
       {
         children.append(new DocAnchor(parent, opt.value, true));
         break;
       }
-      docWarn("found <a> tag with name option but without value!");
+      docWarn("found <a> tag with %s option but without value!", opt.name.data());
     }
     else if (opt.name == "href")
     {
@@ -418,7 +478,21 @@ int handleAHref(DocNode *parent, DocNodeList &children, const HtmlAttribList &ta
       uint i = 0;
       for (const HtmlAttrib &a : tagHtmlAttribs)
         if (i++ != index) attrList.append(a);
-      auto *href = new DocHRef(parent, attrList, opt.value, g_relPath);
+      QCString url = opt.value;
+      QCString file;
+      if (url.length() > 1 && url.at(0) == '#')
+      {
+        if (MemberDef *md = memberOfInPageLink(url.mid(1)))
+        {
+          url = "#" + md->anchor();
+          file = md->getOutputFileBase();
+        }
+        else
+        {
+          file = pageOfCurrentText();
+        }
+      }
+      auto *href = new DocHRef(parent, attrList, url, g_relPath, file);
       children.append(href);
       g_insideHtmlLink = true;
       int retval = href->parse();

@@ -44,6 +44,7 @@ enum ResultCode
 
 namespace docparser
 {
+extern Definition *g_linkScope; // set by \_scope: the class or namespace a copied text is from
 extern Definition *g_scope;   // definition whose documentation is parsed; null for a plain text
 extern QCString g_context;    // scope in which references resolve; empty is the global scope
 extern bool g_inSeeBlock;     // a see-also section is being parsed
@@ -68,6 +69,8 @@ extern uint g_includeFileLength;
 
 /** The input file of g_fileName, looked up once per top-level parse; may be null. */
 FileDef *currentFileDef();
+/** Makes \a fileName the file that the text being parsed was written in. */
+void setCurrentFileName(const QCString &fileName);
 
 /** Reports a markup problem at the tokenizer's current line. */
 void docWarn(const char *fmt, ...)

@@ -363,6 +363,7 @@ int DocPara::handleCommand(const QCString &cmdName)
   case CMD_ANCHOR:
   case CMD_INTERNALREF:
   case CMD_FILELINE:
+  case CMD_LINKSCOPE:
     defaultHandleToken(this, TK_COMMAND, m_children); // the same as in any inline text
     break;
   case CMD_ADDINDEX:

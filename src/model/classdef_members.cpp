@@ -419,8 +419,11 @@ void ClassDef::writeMemberList(OutputList &ol)
 
       ol.writeString("<td class=\"entry\">");
       ClassDef *category = md->category();
-      ol.writeObjectLink(cd->getReference(), cd->getOutputFileBase(), cd->anchor(),
-                         category ? category->displayName() : cd->displayName());
+      QCString owner = category ? category->displayName() : cd->displayName();
+      if (cd->isLinkable())
+        ol.writeObjectLink(cd->getReference(), cd->getOutputFileBase(), cd->anchor(), owner);
+      else
+        ol.docify(owner); // a base without a page of its own
       ol.writeString("</td>");
       ol.writeString("<td class=\"entry\">");
       if (hasLabels(this, md, prot, virt))

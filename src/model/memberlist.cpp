@@ -506,7 +506,8 @@ void MemberList::writeDeclarations(OutputList &ol, ClassDef *cd, NamespaceDef *n
       }
       inheritId = substitute(listTypeAsString(), "-", "_") + "_" + base;
       if (title)
-        ol.writeInheritedSectionTitle(inheritId, cd->getReference(), cd->getOutputFileBase(),
+        ol.writeInheritedSectionTitle(inheritId, cd->getReference(),
+                                      cd->isLinkable() ? cd->getOutputFileBase() : QCString(),
                                       cd->anchor(), title, cd->displayName(true));
       ol.popGeneratorState();
     }

@@ -101,6 +101,15 @@ QCString sourceLocation(const RefItem *item)
   s.sprintf("\\_fileline %d ", item->lineNr);
   return s + item->fileName + "\n";
 }
+
+/** The marker that makes the text that follows resolve its links in \a scope, when the text
+ *  before it resolved them in another one (\a current, which it updates). */
+QCString scopeChange(const QCString &scope, QCString &current)
+{
+  if (scope == current) return QCString();
+  current = scope;
+  return "\\_scope " + scope + "\n";
+}
 } // namespace
 
 QCString RefList::pageDocumentation()
@@ -108,6 +117,8 @@ QCString RefList::pageDocumentation()
   if (!m_itemList) return QCString();
   m_itemList->sort();
   QCString doc = "<dl class=\"reflist\">";
+  // a remark's links resolve where it was written; the page's own text in the global scope
+  QCString scope;
   for (RefItem *item : *m_itemList)
   {
     doc += " <dt>";
@@ -116,11 +127,12 @@ QCString RefList::pageDocumentation()
     doc += " \\_internalref " + item->name;
     doc += " \"" + asPlainText(item->title) + "\" ";
     if (!item->args.isEmpty()) doc += asPlainText(item->args);
-    doc += "</dt><dd> " + sourceLocation(item) + item->text;
+    doc += "</dt><dd> " + scopeChange(item->scope, scope) + sourceLocation(item) + item->text;
     // a further remark of the same symbol links to its own item, so it has its anchor too
     for (RefItem *extra : item->extraItems)
-      doc += "<p>\\anchor " + extra->listAnchor + "\n" + sourceLocation(extra) + extra->text;
-    doc += "</dd>";
+      doc += "<p>\\anchor " + extra->listAnchor + "\n" + scopeChange(extra->scope, scope) +
+             sourceLocation(extra) + extra->text;
+    doc += scopeChange(QCString(), scope) + "</dd>";
   }
   doc += "</dl>\n";
   return doc;

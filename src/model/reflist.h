@@ -19,6 +19,7 @@ struct RefItem
   std::vector<RefItem *> extraItems; // further remarks of the same symbol, not owned
   QCString fileName; // where the remark was written, for warnings about it on the list page
   int lineNr = 0;
+  QCString scope; // the class or namespace the remark's links resolve in; empty for global
 };
 
 /** Items grouped per symbol; sorted by title, ignoring case. Never owns its items. */

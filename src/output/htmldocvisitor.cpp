@@ -1338,7 +1338,10 @@ void HtmlDocVisitor::visitPre(DocHRef *href)
   }
   else
   {
-    m_t << "<a href=\"" << convertToXML(correctURL(href->url(), href->relPath())) << "\""
+    QCString url = href->url();
+    // an anchor of the text itself: on its own page, also where a list repeats the text
+    if (!href->file().isEmpty()) url = href->file() + Quorvex::htmlFileExtension + url;
+    m_t << "<a href=\"" << convertToXML(correctURL(url, href->relPath())) << "\""
         << htmlAttribsToString(href->attribs()) << ">";
   }
 }

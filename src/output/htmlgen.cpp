@@ -1218,29 +1218,38 @@ void HtmlGenerator::writeInheritedSectionTitle(const char *id, const char *ref, 
                                                const char *anchor, const char *title,
                                                const char *name)
 {
-  // file and anchor may come from another project's tag file: keep them inside the attribute
-  QCString link = "<a class=\"el\" ";
-  if (ref)
+  QCString link;
+  if (file == nullptr || *file == '\0')
   {
-    link += externalLinkTarget();
-    link += "href=\"";
-    link += externalRef(relPath, ref, true);
+    // a base without a page of its own is named, not linked
+    link = convertToHtml(name, false);
   }
   else
   {
-    link += "href=\"";
-    link += relPath;
+    // file and anchor may come from another project's tag file: keep them inside the attribute
+    link = "<a class=\"el\" ";
+    if (ref)
+    {
+      link += externalLinkTarget();
+      link += "href=\"";
+      link += externalRef(relPath, ref, true);
+    }
+    else
+    {
+      link += "href=\"";
+      link += relPath;
+    }
+    link += attr(file);
+    link += Quorvex::htmlFileExtension;
+    if (anchor && *anchor)
+    {
+      link += "#";
+      link += attr(anchor);
+    }
+    link += "\">";
+    link += convertToHtml(name, false);
+    link += "</a>";
   }
-  link += attr(file);
-  link += Quorvex::htmlFileExtension;
-  if (anchor && *anchor)
-  {
-    link += "#";
-    link += attr(anchor);
-  }
-  link += "\">";
-  link += convertToHtml(name, false);
-  link += "</a>";
 
   t << "<tr class=\"inherit_header " << id << "\">"
     << "<td colspan=\"2\" onclick=\"javascript:toggleInherit('" << id << "')\">"

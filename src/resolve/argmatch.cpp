@@ -312,6 +312,45 @@ bool matchArguments2(Definition *srcScope, FileDef *srcFileScope, ArgumentList *
   return true;
 }
 
+namespace
+{
+/** \a type without any of its type argument lists: "Map< K, V >::Entry" gives "Map::Entry".
+ *  The "<" of an operator name is no type argument list; such a type is kept whole. */
+QCString withoutTypeArguments(const QCString &type)
+{
+  if (type.find("operator") != -1) return type;
+  QCString result;
+  int depth = 0;
+  for (uint i = 0; i < type.length(); i++)
+  {
+    char c = type.at(i);
+    if (c == '<')
+      depth++;
+    else if (c == '>' && depth > 0)
+      depth--;
+    else if (depth == 0)
+      result += c;
+  }
+  return depth == 0 ? removeRedundantWhiteSpace(result) : type;
+}
+} // namespace
+
+bool matchArgumentsErased(Definition *declScope, FileDef *declFileScope, ArgumentList *declAl,
+                          Definition *linkScope, FileDef *linkFileScope, ArgumentList *linkAl)
+{
+  if (declAl == nullptr || linkAl == nullptr || declAl->count() != linkAl->count()) return false;
+  for (uint i = 0; i < declAl->count(); i++)
+  {
+    Argument *decl = declAl->at(i);
+    Argument *link = linkAl->at(i);
+    if (matchArgument2(declScope, declFileScope, decl, linkScope, linkFileScope, link)) continue;
+    // only a type written without type arguments stands for its parameterised forms
+    if (link->type.find('<') != -1) return false;
+    if (withoutTypeArguments(decl->canType) != withoutTypeArguments(link->canType)) return false;
+  }
+  return true;
+}
+
 void mergeArguments(ArgumentList *srcAl, ArgumentList *dstAl, bool forceNameOverwrite)
 {
   if (srcAl == nullptr || dstAl == nullptr || srcAl->count() != dstAl->count()) return;

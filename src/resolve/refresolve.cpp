@@ -51,6 +51,12 @@ bool isEmptyArgs(const char *args)
   return args && strcmp(args, "()") == 0;
 }
 
+/** Java and C# write the parameter types of a link without their type arguments. */
+bool linksErased(SrcLangExt lang)
+{
+  return lang == SrcLangExt_Java || lang == SrcLangExt_CSharp;
+}
+
 /** The argument list read from \a args, made on first use and kept for one lookup. */
 class TempArgs
 {
@@ -200,23 +206,34 @@ Found findClassMember(MemberName *mn, const QCString &scopeName, const QCString 
       else
         for (MemberDef *mmd : *mn)
           candidates.push_back(mmd);
-      for (MemberDef *mmd : candidates)
+      // an exact match first; only without one may a Java or C# link name a parameterised
+      // type without its type arguments
+      for (bool erased : {false, true})
       {
-        ClassDef *mcd = mmd->getClassDef();
-        if (mcd == nullptr) continue;
-        // the distance first: it is cheap, and a member that cannot come nearer than the one
-        // found (every member of an unrelated class) needs no argument match
-        int m = minClassDistance(fcd, mcd);
-        if (m >= mdist) continue;
-        bool match = args == nullptr ||
-                     matchArguments2(mmd->getOuterScope(), mmd->getFileDef(), mmd->argumentList(),
-                                     fcd, fcd->getFileDef(), argList.get(), checkCV);
-        if (!match) continue;
-        if (mcd->isLinkable())
+        if (erased && (mdist != kNotFound || args == nullptr || isEmptyArgs(args))) break;
+        for (MemberDef *mmd : candidates)
         {
-          mdist = m;
-          cd = mcd;
-          md = mmd;
+          ClassDef *mcd = mmd->getClassDef();
+          if (mcd == nullptr) continue;
+          if (erased && !linksErased(mmd->getLanguage())) continue;
+          // the distance first: it is cheap, and a member that cannot come nearer than the one
+          // found (every member of an unrelated class) needs no argument match
+          int m = minClassDistance(fcd, mcd);
+          if (m >= mdist) continue;
+          bool match = args == nullptr ||
+                       (erased ? matchArgumentsErased(mmd->getOuterScope(), mmd->getFileDef(),
+                                                      mmd->argumentList(), fcd, fcd->getFileDef(),
+                                                      argList.get())
+                               : matchArguments2(mmd->getOuterScope(), mmd->getFileDef(),
+                                                 mmd->argumentList(), fcd, fcd->getFileDef(),
+                                                 argList.get(), checkCV));
+          if (!match) continue;
+          if (mcd->isLinkable())
+          {
+            mdist = m;
+            cd = mcd;
+            md = mmd;
+          }
         }
       }
       if (mdist == kNotFound && isEmptyArgs(args))
@@ -649,11 +666,41 @@ Memos g_memos;
 bool resolveAutolinkUncached(const QCString &context, const QCString &word, bool inSeeBlock,
                              FileDef *currentFile, Definition **compound, MemberDef **member)
 {
-  return resolveRef(context, word, inSeeBlock, compound, member, true, currentFile, true) ||
-         (!context.isEmpty() &&
-          resolveRef("", word, inSeeBlock, compound, member, false, nullptr, true));
+  if (resolveRef(context, word, inSeeBlock, compound, member, true, currentFile, true) ||
+      (!context.isEmpty() &&
+       resolveRef("", word, inSeeBlock, compound, member, false, nullptr, true)))
+    return true;
+  QCString imported = nameThroughImports(context, word, currentFile);
+  return !imported.isEmpty() &&
+         resolveRef(context, imported, inSeeBlock, compound, member, true, nullptr, true);
 }
 } // namespace
+
+QCString nameThroughImports(const char *scName, const char *name, FileDef *file)
+{
+  if (file == nullptr || file->getLanguage() != SrcLangExt_Java) return QCString();
+  QCString full = substitute(QCString(name), "#", "::");
+  if (full.find('<') == -1) full = substitute(full, ".", "::");
+  int end = full.find("::");
+  int paren = full.find('(');
+  if (paren != -1 && (end == -1 || paren < end)) end = paren;
+  if (end == -1) end = (int)full.length();
+  if (end == 0) return QCString(); // a member of the scope itself, or a global name
+  QCString head = full.left((uint)end);
+  // the imports are seen from the scope the text was written in, as for its declarations
+  Definition *scope = Quorvex::globalScope;
+  QCString scopeName = scName;
+  if (!scopeName.isEmpty())
+  {
+    if (ClassDef *cd = getClass(scopeName))
+      scope = cd;
+    else if (NamespaceDef *nd = findIn(Quorvex::namespaceSDict, scopeName))
+      scope = nd;
+  }
+  ClassDef *cd = getResolvedClass(scope, file, head);
+  if (cd == nullptr || !cd->isLinkable() || cd->qualifiedName() == head) return QCString();
+  return cd->qualifiedName() + full.mid((uint)end);
+}
 
 SettledModelMemos::SettledModelMemos()
 {
@@ -722,7 +769,7 @@ bool runHasProtocols()
 }
 
 bool resolveLink(const char *scName, const char *lr, bool /*inSeeBlock*/, Definition **resContext,
-                 QCString &resAnchor)
+                 QCString &resAnchor, FileDef *currentFile)
 {
   *resContext = nullptr;
   QCString linkRef = lr;
@@ -792,6 +839,12 @@ bool resolveLink(const char *scName, const char *lr, bool /*inSeeBlock*/, Defini
   }
   MemberDef *md = nullptr;
   bool res = resolveRef(scName, lr, true, resContext, &md, true, nullptr, false);
+  if (!res)
+  {
+    QCString imported = nameThroughImports(scName, lr, currentFile);
+    if (!imported.isEmpty())
+      res = resolveRef(scName, imported, true, resContext, &md, true, nullptr, false);
+  }
   if (md) resAnchor = md->anchor();
   return res;
 }

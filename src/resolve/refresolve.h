@@ -89,10 +89,17 @@ public:
 };
 
 /** Resolves the target \a lr of an explicit link written in scope \a scName: a page, section,
- *  example, group, file, class, protocol, namespace or directory, else a reference. True when
- *  found; the definition goes to \a resContext and the anchor within it to \a resAnchor. */
+ *  example, group, file, class, protocol, namespace or directory, else a reference, else one
+ *  through the imports of \a currentFile. True when found; the definition goes to
+ *  \a resContext and the anchor within it to \a resAnchor. */
 bool resolveLink(const char *scName, const char *lr, bool inSeeBlock, Definition **resContext,
-                 QCString &resAnchor);
+                 QCString &resAnchor, FileDef *currentFile = nullptr);
+
+/** \a name, written in scope \a scName of the Java file \a file, with its first part
+ *  replaced by the qualified name of the class that part denotes there (through the file's
+ *  imports, as for the types of its declarations): "Inner#run()" becomes "p::Outer::Inner::run()".
+ *  Empty when \a file is no Java file or the first part names no other linkable class. */
+QCString nameThroughImports(const char *scName, const char *name, FileDef *file);
 
 /** True when every character of \a s is a lower-case letter; a null string counts. */
 bool isLowerCase(const QCString &s);

@@ -35,8 +35,14 @@ QCString textOrEmpty(const char *s)
 } // namespace
 
 void addRefItem(const std::vector<ListItemInfo> *sli, const char *key, const char *prefix,
-                const char *name, const char *title, const char *args, Definition *)
+                const char *name, const char *title, const char *args, Definition *scope)
 {
+  // the remark's links resolve where the symbol's own documentation resolves them
+  QCString scopeName;
+  if (scope && scope != (Definition *)Quorvex::globalScope &&
+      (scope->definitionType() == Definition::TypeClass ||
+       scope->definitionType() == Definition::TypeNamespace))
+    scopeName = scope->name();
   // anonymous entities ("@1", ...) have nothing a list could link to
   if (sli == nullptr || key == nullptr || key[0] == '\0' || key[0] == '@') return;
   if (Quorvex::xrefLists == nullptr) return;
@@ -51,6 +57,7 @@ void addRefItem(const std::vector<ListItemInfo> *sli, const char *key, const cha
     item->name = textOrEmpty(name);
     item->title = textOrEmpty(title);
     item->args = textOrEmpty(args);
+    item->scope = scopeName;
     refList->insertIntoList(key, item);
   }
 }

@@ -66,6 +66,12 @@ bool matchArguments2(Definition *srcScope, FileDef *srcFileScope, ArgumentList *
                      Definition *dstScope, FileDef *dstFileScope, ArgumentList *dstAl,
                      bool checkCV);
 
+/** True when the argument list \a linkAl of a link matches the declared \a declAl as Java and
+ *  C# links are written: a link type without type arguments also matches a declared type that
+ *  differs from it only by its type arguments ("Supplier" for "Supplier<? extends T>"). */
+bool matchArgumentsErased(Definition *declScope, FileDef *declFileScope, ArgumentList *declAl,
+                          Definition *linkScope, FileDef *linkFileScope, ArgumentList *linkAl);
+
 /** \a name with each formal template parameter name replaced by the matching actual argument. */
 QCString substituteTemplateArgumentsInString(const QCString &name, const ArgumentList *formalArgs,
                                              const ArgumentList *actualArgs);
@@ -122,7 +128,8 @@ void addDocCrossReference(MemberDef *src, MemberDef *dst);
 
 /** Files the items of \a sli into their cross-reference lists under \a key, linking to
  *  \a name with the text \a title; nothing for an anonymous key (starting with "@") or a
- *  built-in list that is switched off. \a scope is not used. */
+ *  built-in list that is switched off. The items' texts resolve their links in \a scope (a
+ *  class or namespace; otherwise the global scope), where the symbol's documentation does. */
 void addRefItem(const std::vector<ListItemInfo> *sli, const char *key, const char *prefix,
                 const char *name, const char *title, const char *args, Definition *scope);
 

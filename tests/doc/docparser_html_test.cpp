@@ -149,6 +149,15 @@ TEST(HtmlTags, AnchorsLinksAndImages)
        "<root>\n.<para>\n..<anchor name=\"x\"/>t \n..<a url=\"y\">\n"
        "...see http://e.com/p\n..</a>\n.. \n.</para>\n</root>\n",
        ""},
+      // an id names an anchor as a name does, unless the tag is a link
+      {"<a id=\"sec\">Section</a> <a id=\"\">e</a>",
+       "<root>\n.<para>\n..<anchor name=\"sec\"/>Section e \n.</para>\n</root>\n",
+       "test.h:1: Warning: found <a> tag with id option but without value!\n"},
+      {"a<p id=\"p1\">b",
+       "<root>\n.<para>\n..a<anchor name=\"p1\"/>\n.</para>\n.<para>\n..b \n.</para>\n</root>\n",
+       ""},
+      {"<a id=\"x\" href=\"#y\">t</a>",
+       "<root>\n.<para>\n..<a url=\"#y\">\n...t\n..</a>\n.. \n.</para>\n</root>\n", ""},
       // every source gives an image, holding the other attributes
       {"<img src=\"a.png\" src=\"b.png\" alt=\"t\">",
        "<root>\n.<para>\n..<image src=\"a.png\" type=\"html\" width= height=>\n"

@@ -64,12 +64,13 @@ TEST(JavaPages, GenericsInlineCodeThrowsAndNestedTypes)
                               "&lt; String &gt;"))
       << "Latch page";
 
-  // one-line inline code stays in its sentence, literally; the one over lines is a block
+  // inline code stays in its sentence, literally, also the one over lines of its own
   EXPECT_TRUE(contains(latch, "<p>A <code>CountDownLatch</code> is initialized with a given "
                               "count. </p>"))
       << "Latch page";
   EXPECT_TRUE(contains(latch, "<code>List&lt;String&gt; &amp; Map</code>.")) << "Latch page";
-  EXPECT_TRUE(contains(latch, "<div class=\"fragment\">")) << "Latch page";
+  EXPECT_TRUE(contains(latch, "<code>int n = 1; </code>")) << "Latch page";
+  EXPECT_FALSE(contains(latch, "<div class=\"fragment\">")) << "Latch page";
   std::string list = TempDir::read(dir / "out/html/annotated.html");
   EXPECT_TRUE(contains(list, "<td class=\"desc\">A <code>CountDownLatch</code> is initialized "
                              "with a given count </td>"))
@@ -264,4 +265,97 @@ TEST(JavaPages, WildcardsKeepTheirBlanksInEveryFormat)
   }
   EXPECT_EQ(manCheckerReport(dir.file("out/man"), "man3/*.3"), "");
   EXPECT_EQ(xhtmlComplaints(dir / "out/html"), "");
+}
+
+// Links as Java programmers write them: method arguments erased, names the file imports,
+// anchors named by id, and a remark's link on the Deprecated list; inline code over lines;
+// a public interface nested in a package-private one.
+TEST(JavaPages, ErasedArgumentsImportsAnchorsCodeOverLinesAndLists)
+{
+  TempDir dir;
+  std::filesystem::create_directories(dir / "src/p");
+  std::filesystem::create_directories(dir / "src/q");
+  dir.write("src/p/A.java",
+            "package p;\nimport java.util.function.Supplier;\n"
+            "/** Links: {@link #plain(Supplier)}, {@link #wild(Supplier)}, {@link "
+            "#gen(Supplier)}, {@link #raw(Supplier)}. */\n"
+            "public class A {\n"
+            "    /** P. @param s s */ public void plain(Supplier<String> s) {}\n"
+            "    /** W. @param s s */ public void wild(Supplier<? extends String> s) {}\n"
+            "    /** G. @param s s @param <T> t */ public <T> void gen(Supplier<T> s) {}\n"
+            "    /** R. @param s s */ public void raw(Supplier s) {}\n"
+            "    /** @see #plain(Supplier) */ public void see() {}\n"
+            "}\n");
+  dir.write("src/p/Outer.java",
+            "package p;\n/** Outer. */\npublic class Outer { /** Inner. */ public static class "
+            "Inner { /** Runs. */ public void run() {} } }\n");
+  dir.write("src/q/User.java", "package q;\nimport p.Outer.Inner;\nimport p.Outer;\n"
+                               "/** Uses {@link Inner}, {@link Inner#run()} and {@link Outer}. */\n"
+                               "public class User {\n"
+                               "  /** Runs. */ public void run() {}\n"
+                               "  /** Old. @deprecated use {@link #run()} instead */\n"
+                               "  public void old() {}\n"
+                               "}\n");
+  dir.write("src/p/Code.java",
+            "package p;\n/** An {@code\n * A} is made here, and {@code B\n"
+            " * C} too.\n * <ul><li>{@code\n *   x(1)}</li></ul>\n"
+            " * <pre>{@code\n * int y = 2;\n * }</pre> */\npublic class Code {}\n");
+  dir.write("src/p/Anch.java",
+            "package p;\n/** See <a href=\"#sec\">the section</a> and <a href=\"#old\">old</a>.\n"
+            " * <h2><a id=\"sec\">Section</a></h2> Text.\n"
+            " * <h3><a name=\"old\">Old style</a></h3> More.\n"
+            " * <p id=\"para\">A paragraph of <a href=\"#para\">its own</a> on the <a "
+            "href=\"#LIMIT\">limit</a>. */\npublic class Anch { /** The limit. */ public static "
+            "final int LIMIT = 1; }\n");
+  dir.write("src/p/Node.java",
+            "package p;\n/** A package-private node. */\ninterface Node { /** Counts. @return n */ "
+            "long count();\n  /** A nested builder. */ interface Builder extends Node { /** "
+            "Builds. @return a node */ Node build(); } }\n");
+  dir.write("Revororu", "INPUT = src\nRECURSIVE = YES\nOUTPUT_DIRECTORY = out\nEXTRACT_ALL = YES\n"
+                        "JAVADOC_AUTOBRIEF = YES\nGENERATE_LATEX = NO\nQUIET = YES\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+
+  // every method link reaches its member, whatever the declared type arguments
+  std::string a = TempDir::read(dir / "out/html/classp_1_1A.html");
+  for (const char *text : {"plain(Supplier)", "wild(Supplier)", "gen(Supplier)", "raw(Supplier)"})
+    EXPECT_TRUE(contains(a, std::string("\">") + text + "</a>")) << text;
+  EXPECT_TRUE(contains(a, "<dt>See Also</dt><dd><a class=\"el\" href=\"classp_1_1A.html#"))
+      << "see also";
+  // the imported names, the nested one too
+  std::string user = TempDir::read(dir / "out/html/classq_1_1User.html");
+  EXPECT_TRUE(contains(user, "href=\"classp_1_1Outer_1_1Inner.html\">Inner</a>")) << user;
+  EXPECT_TRUE(contains(user, "href=\"classp_1_1Outer_1_1Inner.html#")) << "Inner#run()";
+  EXPECT_TRUE(contains(user, "href=\"classp_1_1Outer.html\">Outer</a>")) << user;
+  // the remark's link on the Deprecated list is the one of the class page
+  std::string deprecated = TempDir::read(dir / "out/html/deprecated.html");
+  EXPECT_TRUE(contains(deprecated, "use <a class=\"el\" href=\"classq_1_1User.html#"))
+      << deprecated;
+
+  // inline code over lines is in its sentence; under <pre> it is the preformatted text
+  std::string code = TempDir::read(dir / "out/html/classp_1_1Code.html");
+  EXPECT_TRUE(contains(code, "<p>An <code>A</code> is made here, and <code>B C</code> too. </p>"))
+      << code;
+  EXPECT_TRUE(contains(code, "<li>\n<code>x(1)</code></li>")) << code;
+  EXPECT_TRUE(contains(code, "<pre><span class=\"keywordtype\">int</span> y = 2;")) << code;
+  EXPECT_FALSE(contains(code, "class=\"fragment\"")) << code;
+
+  // anchors named by id or name; the brief's links to them reach the class page from lists
+  std::string anch = TempDir::read(dir / "out/html/classp_1_1Anch.html");
+  EXPECT_TRUE(contains(anch, "<h2><a class=\"anchor\" id=\"sec\"></a>Section</h2>")) << anch;
+  EXPECT_TRUE(contains(anch, "<h3><a class=\"anchor\" id=\"old\"></a>Old style</h3>")) << anch;
+  EXPECT_TRUE(contains(TempDir::read(dir / "out/html/annotated.html"),
+                       "See <a href=\"classp_1_1Anch.html#sec\">the section</a>"));
+  // a paragraph's id is a target too; "#LIMIT" names the member, as Java pages do
+  EXPECT_TRUE(contains(anch, "<a class=\"anchor\" id=\"para\"></a>")) << anch;
+  EXPECT_TRUE(contains(anch, "on the <a href=\"classp_1_1Anch.html#a")) << anch;
+
+  // the package-private interface has no page: its nested public one names it as text
+  EXPECT_FALSE(exists(dir / "out/html/interfacep_1_1Node.html"));
+  std::string builder = TempDir::read(dir / "out/html/interfacep_1_1Node_1_1Builder.html");
+  EXPECT_TRUE(contains(builder, "Public Member Functions inherited from p.Node</td>")) << builder;
+
+  EXPECT_EQ(xhtmlComplaints(dir / "out/html"), "");
+  EXPECT_EQ(linkComplaints(dir / "out/html"), "");
 }

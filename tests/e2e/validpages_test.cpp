@@ -85,7 +85,9 @@ TEST(ValidPages, BlocksInParagraphsStylesAndDiagramMaps)
   // the text is all there, in its order
   std::string c = TempDir::read(dir / "html/classp_1_1C.html");
   EXPECT_TRUE(contains(c, "<pre><span class=\"keywordtype\">int</span> x = 1;\n")) << c;
-  for (const char *text : {"<b> after</b>", "<em>after</em>", "the object"})
+  // inline code over lines stays inside the bold text around it
+  for (const char *text : {"<b>bold <code>block(); </code> after</b>", "<em>after</em>",
+                           "when the state is <code>bad() </code> really", "the object"})
     EXPECT_TRUE(contains(c, text)) << text << " is missing:\n" << c;
   std::string left = TempDir::read(dir / "html/classLeft.html");
   EXPECT_TRUE(contains(left, "usemap=\"#Left_3_01T_01_4_map\"")) << left;

@@ -206,6 +206,131 @@ TEST_F(RefResolve, GetDefsFindsMembersFromTheirScopes)
   }
 }
 
+// Java and C# links name parameter types erased: "Supplier" for "Supplier<String>". Such a
+// link finds the member when no overload matches exactly; C++ links stay exact.
+TEST_F(RefResolve, JavaLinksNameParameterisedTypesErased)
+{
+  auto java = [&](Definition *scope, const char *name, const char *args)
+  {
+    MemberDef *md = w.member(scope, name, args);
+    md->setLanguage(SrcLangExt_Java);
+    return md;
+  };
+  w.ns("p");
+  w.ns("cpp");
+  ClassDef *a = w.cls("p::A");
+  java(a, "plain", "(Supplier<String> s)");
+  java(a, "wild", "(Supplier<? extends String> s)");
+  java(a, "gen", "(Supplier<T> s)");
+  java(a, "raw", "(Supplier s)");
+  ClassDef *c = w.cls("p::Collectors");
+  java(c, "groupingBy", "(Function<? super T, ? extends K> classifier)");
+  java(c, "groupingBy",
+       "(Function<? super T, ? extends K> classifier, Collector<? super T, A, D> downstream)");
+  java(c, "groupingBy",
+       "(Function<? super T, ? extends K> classifier, "
+       "Supplier<M> mapFactory, Collector<? super T, A, D> downstream)");
+  // the erased match comes first in the list, the exact one second
+  java(c, "pick", "(List<String> a)");
+  java(c, "pick", "(List a)");
+  java(c, "twice", "(Map<K, V> m)");
+  java(c, "twice", "(Map<V, K> m)");
+  w.member(w.cls("cpp::V"), "g", "(std::vector<int> v)");
+
+  struct Case
+  {
+    const char *what;
+    const char *scope, *name, *args;
+    const char *expected;
+  } cases[] = {
+      {"type argument", "p::A", "plain", "(Supplier)", "p::A::plain(Supplier<String> s) in p::A"},
+      {"wildcard", "p::A", "wild", "(Supplier)",
+       "p::A::wild(Supplier<? extends String> s) in p::A"},
+      {"the method's own type parameter", "p::A", "gen", "(Supplier)",
+       "p::A::gen(Supplier<T> s) in p::A"},
+      {"raw type", "p::A", "raw", "(Supplier)", "p::A::raw(Supplier s) in p::A"},
+      {"another type", "p::A", "plain", "(Function)", "false"},
+      {"type arguments written that differ", "p::A", "plain", "(Supplier<Integer>)", "false"},
+      {"two parameters pick the overload", "p::Collectors", "groupingBy", "(Function, Collector)",
+       "p::Collectors::groupingBy(Function<? super T, ? extends K> classifier, Collector<? super "
+       "T, A, D> downstream) in p::Collectors"},
+      {"three parameters", "p::Collectors", "groupingBy", "(Function, Supplier, Collector)",
+       "p::Collectors::groupingBy(Function<? super T, ? extends K> classifier, Supplier<M> "
+       "mapFactory, Collector<? super T, A, D> downstream) in p::Collectors"},
+      {"an exact match wins", "p::Collectors", "pick", "(List)",
+       "p::Collectors::pick(List a) in "
+       "p::Collectors"},
+      {"an exact match with arguments", "p::Collectors", "pick", "(List<String>)",
+       "p::Collectors::pick(List<String> a) in p::Collectors"},
+      {"two equal matches: the first", "p::Collectors", "twice", "(Map)",
+       "p::Collectors::twice(Map<K, V> m) in p::Collectors"},
+      {"C++ stays exact", "cpp::V", "g", "(std::vector)", "false"},
+      {"C++ exact", "cpp::V", "g", "(std::vector<int>)", "cpp::V::g(std::vector<int> v) in cpp::V"},
+  };
+  for (bool settled : {false, true})
+  {
+    SCOPED_TRACE(settled ? "settled" : "not settled");
+    std::unique_ptr<SettledMemberLookups> lookups;
+    if (settled) lookups = std::make_unique<SettledMemberLookups>();
+    for (const Case &c : cases)
+    {
+      SCOPED_TRACE(c.what);
+      EXPECT_EQ(defs(c.scope, c.name, c.args), c.expected);
+    }
+  }
+  // a link written in the class finds them as its comment would
+  std::string l = link("p::A", "#gen(Supplier)");
+  EXPECT_EQ(l.substr(0, l.find('#')), "p::A::gen(Supplier<T> s)");
+}
+
+// A Java file's single-type imports take part in its links as in its declarations: the first
+// part of a link names the imported class, also a nested one, and what follows is looked up
+// in it. Another language's file, or a name the file does not import, gives nothing.
+TEST_F(RefResolve, JavaLinksSeeTheImportsOfTheirFile)
+{
+  w.ns("p");
+  w.ns("q");
+  ClassDef *outer = w.cls("p::Outer");
+  ClassDef *inner = w.cls("p::Outer::Inner");
+  w.member(inner, "run", "()")->setLanguage(SrcLangExt_Java);
+  w.cls("q::User");
+  FileDef *javaFile = m.file("/src/q/", "User.java");
+  FileDef *cppFile = m.file("/src/q/", "user.h");
+  javaFile->setLanguage(SrcLangExt_Java); // as the extension map makes it in a run
+  cppFile->setLanguage(SrcLangExt_Cpp);
+  for (FileDef *fd : {javaFile, cppFile})
+  {
+    fd->addUsingDeclaration(inner);
+    fd->addUsingDeclaration(outer);
+  }
+  struct Case
+  {
+    const char *what;
+    FileDef *file;
+    const char *target;
+    const char *expected;
+  } cases[] = {
+      {"an imported nested class", javaFile, "Inner", "p::Outer::Inner"},
+      {"an imported class", javaFile, "Outer", "p::Outer"},
+      {"a member of an imported class", javaFile, "Inner#run()", "p::Outer::Inner::run()#"},
+      {"a nested class through its imported outer class", javaFile, "Outer.Inner",
+       "p::Outer::Inner"},
+      {"a name not imported", javaFile, "Other", "false"},
+      {"no file", nullptr, "Inner", "false"},
+      {"a C++ file", cppFile, "Inner", "false"},
+  };
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    Definition *ctx = nullptr;
+    QCString anchor;
+    std::string got = "false";
+    if (resolveLink("q::User", c.target, false, &ctx, anchor, c.file))
+      got = w.labelOf(ctx) + (ctx->definitionType() == Definition::TypeMember ? "#" : "");
+    EXPECT_EQ(got, c.expected);
+  }
+}
+
 TEST_F(RefResolve, SettledLookupsAnswerAcrossLoopingBases)
 {
   SettledMemberLookups lookups;

@@ -100,6 +100,29 @@ TEST_F(RelatedPage, TwoEntitiesUnderOneKeyShareTheListEntry)
       << doc;
 }
 
+// A remark on a list page resolves its links where it was written: in the class or namespace
+// of its symbol, the global scope for a file's; the list's own text stays global.
+TEST_F(RelatedPage, ListRemarksResolveInTheScopeOfTheirSymbol)
+{
+  PageModel m;
+  RefList *dep = m.refList("deprecated", {"use {@link #run()}", "again", "old file", "old ns"});
+  ClassDef *user = m.cls("q::User");
+  NamespaceDef *q = m.ns("q");
+  std::vector<ListItemInfo> one = {{"deprecated", 1}}, two = {{"deprecated", 2}},
+                            three = {{"deprecated", 3}}, four = {{"deprecated", 4}};
+  // a member's scope is its class; a second remark of the same member needs no new scope
+  addRefItem(&one, "q::User::old()", "member", "u.html#a", "old", "()", user);
+  addRefItem(&two, "q::User::old()", "member", "u.html#a", "old", "()", user);
+  addRefItem(&three, "f.java", "file", "f.html", "f.java", nullptr, nullptr);
+  addRefItem(&four, "q", "package", "q.html", "q", nullptr, q);
+  std::string doc = str(dep->pageDocumentation());
+  EXPECT_EQ(count(doc, "\\_scope"), 4) << doc;
+  EXPECT_TRUE(contains(doc, "<dd> \\_scope q::User\nuse {@link #run()}<p>\\anchor")) << doc;
+  EXPECT_TRUE(contains(doc, "\nagain\\_scope \n</dd>")) << doc;
+  EXPECT_TRUE(contains(doc, "<dd> old file</dd>")) << doc;
+  EXPECT_TRUE(contains(doc, "<dd> \\_scope q\nold ns\\_scope \n</dd>")) << doc;
+}
+
 TEST_F(RelatedPage, PageNamesKeysAndLabels)
 {
   struct Case
