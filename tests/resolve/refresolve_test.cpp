@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -16,6 +17,14 @@
 
 namespace
 {
+
+/** A getDefs question and its answer as RefResolve::defs writes it. */
+struct DefsCase
+{
+  const char *what;
+  const char *scope, *name, *args;
+  const char *expected;
+};
 
 /** A model with members to find and the pages, groups, sections, examples, directories and
  *  files that links name. */
@@ -149,6 +158,25 @@ protected:
     return w.labelOf(ctx) + (md && md == ctx ? " (member)" : "");
   }
 
+  /** Checks each case's getDefs answer, both before and while the output phase keeps its
+   *  index of members by class; \a more runs extra checks in each of the two states. */
+  template <size_t N>
+  void expectDefs(const DefsCase (&cases)[N], const std::function<void()> &more = {})
+  {
+    for (bool settled : {false, true})
+    {
+      SCOPED_TRACE(settled ? "settled" : "not settled");
+      std::unique_ptr<SettledMemberLookups> lookups;
+      if (settled) lookups = std::make_unique<SettledMemberLookups>();
+      for (const DefsCase &c : cases)
+      {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(defs(c.scope, c.name, c.args), c.expected);
+      }
+      if (more) more();
+    }
+  }
+
   /** What resolveLink answers: the context and the anchor; or "false". */
   std::string link(const char *scope, const char *target)
   {
@@ -165,12 +193,7 @@ protected:
 
 TEST_F(RefResolve, GetDefsFindsMembersFromTheirScopes)
 {
-  struct Case
-  {
-    const char *what;
-    const char *scope, *name, *args;
-    const char *expected;
-  } cases[] = {
+  const DefsCase cases[] = {
       {"repeated scope part", "A::B", "B::f", nullptr, "A::B::f(int) in A::B"},
       {"then the outer class of that name", "A::B", "B::h", nullptr, "B::h() in B"},
       {"conversion operator kept whole", "A", "operator N::T", nullptr, "A::operator N::T() in A"},
@@ -190,20 +213,8 @@ TEST_F(RefResolve, GetDefsFindsMembersFromTheirScopes)
       {"an undocumented namespace member", "N", "undocNs", nullptr, "false"},
       {"backslash scopes", "N\\M", "y", nullptr, "N::y in N"},
   };
-  // the same answers while the output phase keeps its index of members by class
-  for (bool settled : {false, true})
-  {
-    SCOPED_TRACE(settled ? "settled" : "not settled");
-    std::unique_ptr<SettledMemberLookups> lookups;
-    if (settled) lookups = std::make_unique<SettledMemberLookups>();
-    for (const Case &c : cases)
-    {
-      SCOPED_TRACE(c.what);
-      EXPECT_EQ(defs(c.scope, c.name, c.args), c.expected);
-    }
-    // a forced empty scope skips the class members of the scope
-    EXPECT_EQ(defs("A", "f", "(int)", true), "false");
-  }
+  // a forced empty scope skips the class members of the scope
+  expectDefs(cases, [this] { EXPECT_EQ(defs("A", "f", "(int)", true), "false"); });
 }
 
 // Java and C# links name parameter types erased: "Supplier" for "Supplier<String>". Such a
@@ -237,12 +248,7 @@ TEST_F(RefResolve, JavaLinksNameParameterisedTypesErased)
   java(c, "twice", "(Map<V, K> m)");
   w.member(w.cls("cpp::V"), "g", "(std::vector<int> v)");
 
-  struct Case
-  {
-    const char *what;
-    const char *scope, *name, *args;
-    const char *expected;
-  } cases[] = {
+  const DefsCase cases[] = {
       {"type argument", "p::A", "plain", "(Supplier)", "p::A::plain(Supplier<String> s) in p::A"},
       {"wildcard", "p::A", "wild", "(Supplier)",
        "p::A::wild(Supplier<? extends String> s) in p::A"},
@@ -267,17 +273,7 @@ TEST_F(RefResolve, JavaLinksNameParameterisedTypesErased)
       {"C++ stays exact", "cpp::V", "g", "(std::vector)", "false"},
       {"C++ exact", "cpp::V", "g", "(std::vector<int>)", "cpp::V::g(std::vector<int> v) in cpp::V"},
   };
-  for (bool settled : {false, true})
-  {
-    SCOPED_TRACE(settled ? "settled" : "not settled");
-    std::unique_ptr<SettledMemberLookups> lookups;
-    if (settled) lookups = std::make_unique<SettledMemberLookups>();
-    for (const Case &c : cases)
-    {
-      SCOPED_TRACE(c.what);
-      EXPECT_EQ(defs(c.scope, c.name, c.args), c.expected);
-    }
-  }
+  expectDefs(cases);
   // a link written in the class finds them as its comment would
   std::string l = link("p::A", "#gen(Supplier)");
   EXPECT_EQ(l.substr(0, l.find('#')), "p::A::gen(Supplier<T> s)");
