@@ -149,6 +149,7 @@ TEST(ManPages, LongGenericTypeStaysInItsQuotedArgument)
   dir.write("src/R.java", "package p; /** R. */ public class R<T> {}\n");
   dir.write("src/C.java", "package p;\n/** A client. */\npublic abstract class C {\n"
                           "  /** Sends. */ public abstract <T> CompletableFuture<R<T>> a(T x);\n"
+                          "  /** Opens<br>and reads. */ public abstract void b();\n"
                           "}\n");
   dir.write("Revororu", "INPUT = src\nOUTPUT_DIRECTORY = out\nQUIET = YES\n"
                         "GENERATE_HTML = NO\nGENERATE_LATEX = NO\nGENERATE_MAN = YES\n"
@@ -170,4 +171,7 @@ TEST(ManPages, LongGenericTypeStaysInItsQuotedArgument)
   checkPages(dir.file("out/man"));
   std::string text = renderedText(dir.file("out/man"), "man3/p_C.3");
   EXPECT_TRUE(contains(text, "abstract <T> CompletableFuture< R< T > > a (T x) Sends.")) << text;
+  // a line break in a brief shown in the summary's quoted argument is a blank there
+  EXPECT_TRUE(contains(page, "\n.RI \"\\fIOpens and reads\\&. \\fP\"\n")) << page;
+  EXPECT_TRUE(contains(text, "Opens and reads.")) << text;
 }

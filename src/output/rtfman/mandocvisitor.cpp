@@ -13,8 +13,9 @@
 #include "qvxassert.h"
 #include "translator.h"
 
-ManDocVisitor::ManDocVisitor(FTextStream &t, CodeOutputInterface &ci, const char *langExt)
-    : DocVisitor(DocVisitor_Man), m_t(t), m_ci(ci), m_langExt(langExt)
+ManDocVisitor::ManDocVisitor(FTextStream &t, CodeOutputInterface &ci, const char *langExt,
+                             bool inQuotedArg)
+    : DocVisitor(DocVisitor_Man), m_t(t), m_ci(ci), m_langExt(langExt), m_inQuotedArg(inQuotedArg)
 {
 }
 
@@ -229,6 +230,12 @@ void ManDocVisitor::visit(DocURL *u)
 void ManDocVisitor::visit(DocLineBreak *)
 {
   if (m_hide) return;
+  if (m_inQuotedArg)
+  {
+    m_t << " ";
+    m_firstCol = false;
+    return;
+  }
   m_t << "\n.br\n";
   m_firstCol = true;
 }

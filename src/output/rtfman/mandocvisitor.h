@@ -18,7 +18,10 @@ class FileDef;
 class ManDocVisitor : public DocVisitor
 {
 public:
-  ManDocVisitor(FTextStream &t, CodeOutputInterface &ci, const char *langExt);
+  /** With \a inQuotedArg the text goes into a quoted macro argument (a brief in a summary
+   *  row), where a line break is a blank: a request there would end the argument. */
+  ManDocVisitor(FTextStream &t, CodeOutputInterface &ci, const char *langExt,
+                bool inQuotedArg = false);
   ~ManDocVisitor() override;
 
   QVX_DOC_VISITOR_OPS(QVX_DOC_VISITOR_OVERRIDE)
@@ -48,6 +51,7 @@ private:
   int m_indent = 0;
   std::vector<bool> m_enabled;
   QCString m_langExt;
+  bool m_inQuotedArg;
 };
 
 #endif

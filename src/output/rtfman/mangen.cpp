@@ -124,7 +124,7 @@ void ManGenerator::init()
 
 void ManGenerator::writeDoc(DocNode *n, Definition *ctx, MemberDef *)
 {
-  ManDocVisitor visitor(t, *this, ctx ? ctx->getDefFileExtension() : QCString(""));
+  ManDocVisitor visitor(t, *this, ctx ? ctx->getDefFileExtension() : QCString(""), inQuotedArg);
   n->accept(&visitor);
   firstCol = false;
   paragraph = false;
