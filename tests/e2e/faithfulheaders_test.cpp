@@ -1,10 +1,10 @@
 // Headers written the way Windows, template and plug-in headers are: a function-pointer typedef
 // with a calling convention and a blank before its parameters, a comment inside a class head's
-// template arguments, and a header included inside a namespace and inside a class body. Each
-// declaration is documented as written, and every link of every page resolves. Enumerators that
-// share a name (through a macro that is not expanded, a clash, a scoped enumeration beside a
-// plain one) stay members of their own enumeration, here and in the installed libcurl and Eigen
-// headers.
+// template arguments, a function behind compiler attributes, and a header included inside a
+// namespace and inside a class body. Each declaration is documented as written, and every link of
+// every page resolves. Enumerators that share a name (through a macro that is not expanded, a
+// clash, a scoped enumeration beside a plain one) stay members of their own enumeration, here and
+// in the installed libcurl and Eigen headers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,6 +26,11 @@ typedef void (PASCAL *LPFN_GET)
     (void *data, unsigned int n);
 /** A struct. */
 struct s { /** a count */ int x; /** the data */ void *data; };
+/** Old. */
+__declspec(dllexport) __attribute__((deprecated("use \"new_f\" (or g) now")))
+  __attribute__((visibility("default"))) int old_f(int a);
+/** After. */
+int after_f(int b);
 )";
 
 const char *const kTraits = R"(/** @file traits.hpp Traits. */
@@ -102,6 +107,21 @@ TEST_F(FaithfulHeaders, CallingConventionTypedefsAreNamedByTheirDeclarator)
                    contains(text, "kindref=\"member\">void<"))
           << dir << page;
     }
+}
+
+TEST_F(FaithfulHeaders, CompilerAttributesAreNoNames)
+{
+  std::string xml = read("xml/win_8h.xml");
+  for (const char *text : {"<definition>int old_f</definition>", "<argsstring>(int a)</argsstring>",
+                           "<para>Old. </para>", "<definition>int after_f</definition>"})
+    EXPECT_TRUE(contains(xml, text)) << text << "\n" << xml;
+  // the source listing shows them as written; the documentation does not
+  for (const char *page : {"xml/win_8h.xml", "html/win_8h.html", "all.tag"})
+  {
+    std::string text = read(page);
+    text = text.substr(0, text.find("<programlisting>"));
+    EXPECT_FALSE(contains(text, "__attribute__") || contains(text, "__declspec")) << page;
+  }
 }
 
 TEST_F(FaithfulHeaders, CommentsStayOutOfAClassHeadsName)

@@ -360,6 +360,40 @@ TEST_F(CScannerDeclTest, EndOfFileInsideAConstruct)
   EXPECT_EQ(find(*root, "b"), nullptr);
 }
 
+TEST_F(CScannerDeclTest, CompilerAttributesAreNoNames)
+{
+  // an attribute in front of a declaration, or between its words, is passed over as the
+  // [[...]] form is; its strings and nested parentheses end nothing early
+  const DumpCase cases[] = {
+      {"a.h",
+       "/** Doc. */\n__attribute__((deprecated(\"use g\"))) "
+       "__attribute__((visibility(\"default\"))) int f(int);\nint n(int);\n",
+       "FUNCTION_SEC name='f' type='int' args='(int)' line=2 doc(a.h:1)='Doc.'\n"
+       "FUNCTION_SEC name='n' type='int' args='(int)' line=3\n"},
+      {"a.c", "__attribute__((deprecated(\"don't (use)\"))) int g(void);\n",
+       "FUNCTION_SEC name='g' type='int' args='(void)'\n"},
+      {"a.h", "static __attribute__((unused)) int v;\nint __attribute__((aligned(8))) w;\n",
+       "VARIABLE_SEC name='v' type='static int' static body=1\n"
+       "VARIABLE_SEC name='w' type='int' line=2 body=2\n"},
+      {"a.h", "__declspec(dllexport) int k(int);\n",
+       "FUNCTION_SEC name='k' type='int' args='(int)'\n"},
+      {"a.cpp", "class C {\n  __attribute__((noinline)) void m();\n};\n",
+       "CLASS_SEC name='C' type='class' body=1 end=3\n"
+       "  FUNCTION_SEC name='m' type='void' args='()' prot=Private line=2\n"},
+      {"a.c",
+       "struct __attribute__((packed)) S { int a; };\nstruct __declspec(uuid(\"{1-2}\")) T;\n",
+       "CLASS_SEC name='S' type='struct' spec=Struct body=1 end=1\n"
+       "  VARIABLE_SEC name='a' type='int' body=1\n"},
+      {"a.m", "__attribute__((visibility(\"default\"))) int o(int);\n",
+       "FUNCTION_SEC name='o' type='int' args='(int)'\n"},
+      // after the declarator it stays with the arguments as written
+      {"a.h", "int h(int) __attribute__((nonnull(1)));\n",
+       "FUNCTION_SEC name='h' type='int' args='(int) __attribute__((nonnull(1)))'\n"},
+  };
+  std::string err = stderrOf([&] { expectDumps(cases, sizeof(cases) / sizeof(cases[0])); });
+  EXPECT_EQ(err, "");
+}
+
 TEST_F(CScannerDeclTest, DocumentedDeclaratorAfterAComma)
 {
   // the next declarator's entry starts as a copy of the first, without its documentation
