@@ -337,7 +337,8 @@ void writeAlphabeticalClassList(OutputList &ol)
         ol.writeString("\"></a>");
         ol.writeString("<table border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr><td>"
                        "<div class=\"ah\">&#160;&#160;");
-        ol.writeString(label);
+        // the head shows what its tab shows; the label only names the anchor
+        ol.writeString(letterText(cell.m_letter));
         ol.writeString("&#160;&#160;</div></td></tr></table>\n");
         ol.writeString("</td>");
       }

@@ -18,6 +18,7 @@
 #include "outputlist.h"
 #include "quorvex.h"
 #include "section.h"
+#include "textescape.h"
 #include "translator.h"
 #include "vhdldocgen.h"
 
@@ -264,7 +265,8 @@ void writeQuickMemberIndex(OutputList &ol, const MemberIndexList letters[kMember
         multiPage ? letterPageName(fname, i, firstLetter) + Quorvex::htmlFileExtension + anchor
                   : anchor;
     startQuickIndexItem(ol, target, i == page, true, first);
-    ol.writeString(letterText(i));
+    // the tab is markup: a member named < or & shows its character, escaped
+    ol.writeString(convertToHtml(letterText(i), false));
     endQuickIndexItem(ol);
   }
   endQuickIndexList(ol);

@@ -228,6 +228,52 @@ TEST(TclSource, NamesAndArgumentsAsWritten)
   EXPECT_EQ(docbookComplaints(dir / "docbook"), "");
 }
 
+TEST(TclSource, MembersNamedLikeMarkupGetLetterTabs)
+{
+  // procedures, methods and classes may be named < or &: their letters head index sections,
+  // and enough others make every index show letter tabs (the namespace's on pages per letter)
+  std::string src = "## Helpers.\nnamespace eval ::m {\n  ## Less.\n  proc < {a b} {}\n"
+                    "  ## Both.\n  proc & {a b} {}\n";
+  for (int i = 0; i < 201; i++)
+    src += "  ## P.\n  proc p" + std::to_string(i) + " {} {}\n";
+  src += "}\n## A class.\noo::class create K {\n  ## Less.\n  method < {a} {}\n"
+         "  ## Both.\n  method & {a} {}\n";
+  for (int i = 0; i < 31; i++)
+    src += "  ## M.\n  method m" + std::to_string(i) + " {} {}\n";
+  src += "}\n## Less.\noo::class create < {}\n## Both.\noo::class create & {}\n"
+         "## Less.\nproc ::< {a} {}\n## Both.\nproc ::& {a} {}\n";
+  for (int i = 0; i < 31; i++)
+    src += "## G.\nproc ::g" + std::to_string(i) + " {} {}\n";
+  TempDir dir;
+  dir.write("m.tcl", src);
+  dir.write("Revororu", "INPUT = m.tcl\nEXTRACT_ALL = YES\nGENERATE_LATEX = NO\n"
+                        "GENERATE_TREEVIEW = YES\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+
+  const struct
+  {
+    const char *page, *text;
+  } cases[] = {
+      {"functions.html", "<a href=\"#index_0x3c\"><span>&lt;</span>"},
+      {"functions.html", "id=\"index_0x3c\"></a>- &lt; -</h3>"},
+      {"globals.html", "<a href=\"#index_0x26\"><span>&amp;</span>"},
+      {"namespacemembers.html",
+       "<a href=\"namespacemembers_0x3c.html#index_0x3c\"><span>&lt;</span>"},
+      {"namespacemembers_0x3c.html", "id=\"index_0x3c\"></a>- &lt; -</h3>"},
+      {"classes.html", "<a class=\"qindex\" href=\"#letter_0x26\">&amp;</a>"},
+      {"classes.html", "<div class=\"ah\">&#160;&#160;&lt;&#160;&#160;</div>"},
+  };
+  for (const auto &c : cases)
+    EXPECT_TRUE(contains(TempDir::read(dir / ("html/" + std::string(c.page))), c.text))
+        << c.page << ": " << c.text;
+  // the tree shows the letter as text, which its script does not read as markup
+  EXPECT_TRUE(contains(TempDir::read(dir / "html/namespacemembers_dup.js"),
+                       "[ \"<\", \"namespacemembers_0x3c.html\", null ]"));
+  EXPECT_EQ(xhtmlComplaints(dir / "html"), "");
+  EXPECT_EQ(linkComplaints(dir / "html"), "");
+}
+
 TEST(TclSource, DebianTclAndTkLibraries)
 {
   std::string tclLib = packageDir("libtcl8.6", "tcltk/tcl8.6");

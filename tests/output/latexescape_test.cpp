@@ -68,6 +68,9 @@ TEST(LatexEscape, FilterWithoutHyperlinks)
       // control characters no reader takes are left out, in both forms
       {"a\x07\x0c\x1b\x7f_b\tc", false, false, false, "a\\-\\_\\-b\tc"},
       {"a\x07\x0c\x1b\x7f_b\tc", false, true, false, "a\\_b\tc"},
+      // so are the C1 controls of text read as Latin-1, but not the letters after them
+      {"a\xc2\x85\xc2\x9f_b\xc2\xa0", false, false, false, "a\\-\\_\\-b\xc2\xa0"},
+      {"a\xc2\x80\xc2\x9f" "b", false, true, false, "ab"},
       // UTF-8 passes unchanged
       {"\xc3\xa9t\xc3\xa9", false, false, false, "\xc3\xa9t\xc3\xa9"},
       {"\xc3\xa9", false, true, false, "\xc3\xa9"},

@@ -44,6 +44,13 @@ static inline bool isIdChar(uchar c)
          c >= 128;
 }
 
+/** Whether \a p starts a C1 control character (U+0080 to U+009F) in UTF-8: text read as
+ *  Latin-1 can hold one, and LaTeX rejects it as it does the C0 controls, so it is left out. */
+static inline bool isC1Control(const char *p)
+{
+  return (uchar)p[0] == 0xC2 && (uchar)p[1] >= 0x80 && (uchar)p[1] <= 0x9F;
+}
+
 /** Walks \a s: a byte for which \a replacement gives a text is written as that text, and
  *  each maximal run of the other bytes is handed to \a writeRun as (begin, end). */
 template <class Replacement, class RunWriter>
@@ -54,6 +61,12 @@ static void writeReplaced(FTextStream &t, const char *s, Replacement replacement
   const char *p = s;
   for (; *p; p++)
   {
+    if (isC1Control(p))
+    {
+      if (p > run) writeRun(run, p);
+      run = ++p + 1;
+      continue;
+    }
     const char *rep = replacement(*p);
     if (rep)
     {
@@ -182,9 +195,10 @@ void filterLatexString(FTextStream &t, const char *str, bool insideTabbing, bool
       }
       break;
     default:
-      if (isDroppedControlChar((char)c))
+      if (isDroppedControlChar((char)c) || isC1Control(p))
       {
         rep = ""; // LaTeX takes a raw control character for an error
+        next = p + (c >= 0x80 ? 2 : 1);
         break;
       }
       if (!insideTabbing && ((c >= 'A' && c <= 'Z' && pc != ' ' && pc != 0) ||
