@@ -5,7 +5,6 @@
 #include <string>
 
 #include "classdef.h"
-#include "collections.h"
 #include "cmdmapper.h"
 #include "config.h"
 #include "docparser_p.h"
@@ -238,13 +237,7 @@ reparsetoken:
     case CMD_LINKSCOPE:
       // ... and its links resolve in the scope it was written in, on whose page its anchors are
       g_context = g_token->text;
-      g_linkScope = nullptr;
-      if (!g_context.isEmpty())
-      {
-        g_linkScope = getClass(g_context);
-        if (g_linkScope == nullptr && Quorvex::namespaceSDict)
-          g_linkScope = Quorvex::namespaceSDict->find(g_context);
-      }
+      g_linkScope = getClassOrNamespace(g_context);
       break;
     case CMD_INTERNALREF:
       if (DocInternalRef *ref = handleInternalRef(parent))

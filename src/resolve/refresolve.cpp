@@ -688,15 +688,8 @@ QCString nameThroughImports(const char *scName, const char *name, FileDef *file)
   if (end == 0) return QCString(); // a member of the scope itself, or a global name
   QCString head = full.left((uint)end);
   // the imports are seen from the scope the text was written in, as for its declarations
-  Definition *scope = Quorvex::globalScope;
-  QCString scopeName = scName;
-  if (!scopeName.isEmpty())
-  {
-    if (ClassDef *cd = getClass(scopeName))
-      scope = cd;
-    else if (NamespaceDef *nd = findIn(Quorvex::namespaceSDict, scopeName))
-      scope = nd;
-  }
+  Definition *scope = getClassOrNamespace(scName);
+  if (scope == nullptr) scope = Quorvex::globalScope;
   ClassDef *cd = getResolvedClass(scope, file, head);
   if (cd == nullptr || !cd->isLinkable() || cd->qualifiedName() == head) return QCString();
   return cd->qualifiedName() + full.mid((uint)end);

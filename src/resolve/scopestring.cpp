@@ -4,6 +4,7 @@
 #include "classdef.h"
 #include "classresolve.h"
 #include "collections.h"
+#include "namespacedef.h"
 #include "qregexp.h"
 #include "quorvex.h"
 #include "util.h"
@@ -101,6 +102,13 @@ ClassDef *getClass(const char *n)
 {
   if (n == nullptr || n[0] == '\0' || Quorvex::classSDict == nullptr) return nullptr;
   return Quorvex::classSDict->find(n);
+}
+
+Definition *getClassOrNamespace(const char *n)
+{
+  if (ClassDef *cd = getClass(n)) return cd;
+  if (n == nullptr || n[0] == '\0' || Quorvex::namespaceSDict == nullptr) return nullptr;
+  return Quorvex::namespaceSDict->find(n);
 }
 
 int computeQualifiedIndex(const QCString &name)

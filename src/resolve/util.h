@@ -106,6 +106,9 @@ PageDef *addRelatedPage(const char *name, const QCString &ptitle, const QCString
 /** The class of that full name, or null. */
 ClassDef *getClass(const char *key);
 
+/** The class of that full name, else the namespace, or null. */
+Definition *getClassOrNamespace(const char *key);
+
 /** The qualified name without its leading anonymous-namespace scopes. */
 QCString stripAnonymousNamespaceScope(const QCString &s);
 
