@@ -327,7 +327,7 @@ MemberDef *addVariableToClass(EntryNav *rootNav, ClassDef *cd, MemberType mtype,
   QCString qualScope = cd->qualifiedNameWithTemplateParameters();
   QCString scopeSeparator = "::";
   SrcLangExt lang = cd->getLanguage();
-  if (lang == SrcLangExt_Java || lang == SrcLangExt_CSharp)
+  if (lang == SrcLangExt_Java || lang == SrcLangExt_CSharp || lang == SrcLangExt_Python)
   {
     qualScope = substitute(qualScope, "::", ".");
     scopeSeparator = ".";
