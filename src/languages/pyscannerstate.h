@@ -73,6 +73,7 @@ struct PyScannerState
   int annotationBrackets = 0;
   bool annotatedMember = false;    ///< the name is "self.x" in a function body
   bool typeFromAnnotation = false; ///< the value leaves the annotation's type alone
+  bool annotatedName = false;      ///< the variable being read was written "x: T"
 
   // --- a class header's argument list
   QGString baseArgument;

@@ -168,7 +168,15 @@ TEST(PythonProject, ClassKeywordsAreNoBasesAndAnnotatedNamesAreMembers)
                     "\n"
                     "class C:\n"
                     "    count: int = 0\n"
-                    "    ratio: float\n");
+                    "    ratio: float\n"
+                    "    def __init__(self, far):\n"
+                    "        self.role: str\n"
+                    "        if far:\n"
+                    "            self.role = 'far'\n"
+                    "        self.role = 'near'\n"
+                    "        self.size = 0\n"
+                    "    def grow(self):\n"
+                    "        self.size: int = 1\n");
   dir.write("Revororu", "INPUT = m.py\nEXTRACT_ALL = YES\nGENERATE_LATEX = NO\nHAVE_DOT = NO\n"
                         "GENERATE_XML = YES\nGENERATE_PERLMOD = YES\n");
   RunResult r = runQuorvex(dir, "Revororu");
@@ -190,6 +198,20 @@ TEST(PythonProject, ClassKeywordsAreNoBasesAndAnnotatedNamesAreMembers)
   std::string ns = TempDir::read(dir / "html/namespacem.html");
   EXPECT_TRUE(contains(ns, "<td class=\"memname\">int m.limit = 10</td>")) << ns;
   std::string c = TempDir::read(dir / "html/classm_1_1C.html");
+  // annotated in the class body, the names are the instances' attributes; an attribute
+  // assigned again is one member, with its annotation
+  EXPECT_TRUE(contains(c, "Public Attributes")) << c;
+  EXPECT_FALSE(contains(c, "Static Public Attributes")) << c;
+  EXPECT_EQ(countOf(c, "<td class=\"memname\">str <a class=\"el\" href=\"classm_1_1C.html\">"
+                       "m.C</a>.role</td>"),
+            1)
+      << c;
+  EXPECT_EQ(countOf(c, ".role</td>"), 1) << c;
+  EXPECT_EQ(countOf(c, "<td class=\"memname\">int <a class=\"el\" href=\"classm_1_1C.html\">"
+                       "m.C</a>.size</td>"),
+            1)
+      << c;
+  EXPECT_EQ(countOf(c, ".size</td>"), 1) << c;
   for (const char *text : {"int <a class=\"el\" href=\"classm_1_1C.html\">m.C</a>.count = 0</td>",
                            "float <a class=\"el\" href=\"classm_1_1C.html\">m.C</a>.ratio</td>"})
     EXPECT_TRUE(contains(c, text)) << text << "\nin:\n" << c;
@@ -206,7 +228,7 @@ TEST(PythonProject, ClassKeywordsAreNoBasesAndAnnotatedNamesAreMembers)
       "' && perl -e 'require \"./QuorDocs.pm\"; sub w { my $x = shift; if (ref $x eq \"HASH\") "
       "{ print \"$$x{name}:$$x{type}\\n\" if ($$x{kind} // \"\") eq \"variable\"; w($_) for "
       "values %$x } elsif (ref $x eq \"ARRAY\") { w($_) for @$x } } w($quordocs);' | sort -u");
-  EXPECT_EQ(vars, "count:int\nlimit:int\nratio:float\n");
+  EXPECT_EQ(vars, "count:int\nlimit:int\nratio:float\nrole:str\nsize:int\n");
 }
 
 } // namespace

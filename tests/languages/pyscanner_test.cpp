@@ -261,11 +261,17 @@ TEST_F(PyScannerTest, AnnotatedNames)
        "VARIABLE_SEC name='n' type='int' line=4 body=4\n"},
       {"f: Callable[[int], str] = lambda n: str(n)\n",
        "VARIABLE_SEC name='f' type='Callable[[int], str]' body=1 init='= lambda n:str(n)'\n"},
+      // annotated in a class body, a name is declared for the instances, unless a ClassVar
       {"class C:\n    count: int = 0\n    ratio: float\n    def f(self): pass\n",
        "CLASS_SEC name='m::C' type='class' body=1 end=4\n"
-       "  VARIABLE_SEC name='count' type='int' static line=2 body=2 init='= 0'\n"
-       "  VARIABLE_SEC name='ratio' type='float' static line=3 body=3\n"
+       "  VARIABLE_SEC name='count' type='int' line=2 body=2 init='= 0'\n"
+       "  VARIABLE_SEC name='ratio' type='float' line=3 body=3\n"
        "  FUNCTION_SEC name='f' type='def' args='(self)' line=4 body=4 end=4 params=(self)\n"},
+      {"class C:\n    n: ClassVar[int] = 0\n    m: typing.ClassVar[str]\n    k = 1\n",
+       "CLASS_SEC name='m::C' type='class' body=1 end=4\n"
+       "  VARIABLE_SEC name='n' type='ClassVar[int]' static line=2 body=2 init='= 0'\n"
+       "  VARIABLE_SEC name='m' type='typing.ClassVar[str]' static line=3 body=3\n"
+       "  VARIABLE_SEC name='k' type='int' static line=4 body=4 init='= 1'\n"},
       // a block's keyword before its ":" names nothing
       {"try:\n    x: int = 1\nexcept:\n    pass\nelse:\n    pass\nfinally:\n    pass\n",
        "VARIABLE_SEC name='x' type='int' line=2 body=2 init='= 1'\n"},
