@@ -37,7 +37,8 @@ TEST_F(FortranScannerTest, ProgramUnits)
        "    FUNCTION_SEC name='add' type='function' args='(a, b)' body=6 params=(a,b)\n"
        "  FUNCTION_SEC name='add' type='function' args='(a, b)' line=-1 body=6 params=(a,b)\n"},
       // a specific interface: one per procedure, named as written
-      {"module m\n  interface\n    subroutine Solve(x)\n    end subroutine\n  end interface\nend module\n",
+      {"module m\n  interface\n    subroutine Solve(x)\n    end subroutine\n  end interface\nend "
+       "module\n",
        "CLASS_SEC name='m' type='program' body=1\n"
        "  CLASS_SEC name='m::Solve' spec=Interface body=3\n"
        "    FUNCTION_SEC name='solve' type='subroutine' args='(x)' line=-1 body=3 params=(x)\n"},
@@ -90,6 +91,19 @@ TEST_F(FortranScannerTest, ProgramUnits)
        "CLASS_SEC name='m' type='program' body=1\n"
        "  VARIABLE_SEC name='hidden' type='integer' prot=Private body=3\n"
        "  CLASS_SEC name='m::t' spec=Struct body=4\n"},
+      // a "public" statement after the module's "private" opens the types and generic
+      // interfaces it names, before or after them
+      {"module m\n  private\n  public :: g, t\n  interface g\n    module procedure p\n  end "
+       "interface\n"
+       "  type :: t\n  end type\n  type :: u\n  end type\n  public :: u\n  interface h\n"
+       "    module procedure p\n  end interface\nend module\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  CLASS_SEC name='m::g' type='generic' spec=Interface body=4\n"
+       "    FUNCTION_SEC name='p' prot=Private\n"
+       "  CLASS_SEC name='m::t' spec=Struct body=7\n"
+       "  CLASS_SEC name='m::u' spec=Struct body=9\n"
+       "  CLASS_SEC name='m::h' type='generic' prot=Private spec=Interface body=12\n"
+       "    FUNCTION_SEC name='p' prot=Private\n"},
   };
   std::string err = stderrOf([&] { expectDumps(cases, std::size(cases)); });
   EXPECT_EQ(err, "");
