@@ -100,6 +100,8 @@ struct FortranScannerState
   int initializerArrayScope = 0;
   QCString bindingType; ///< the kind of the binding line being read
   bool bindingFinal = false;
+  std::vector<Entry *> lineBindings; ///< the bindings the binding line has named so far
+  bool bindingDoc = false;           ///< the "!<" comment being read documents them
 
   // ---- documentation ----
   QCString docBlock;

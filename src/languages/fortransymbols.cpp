@@ -279,6 +279,19 @@ bool endScope(FortranScopeContext ctx, Entry *scope, bool isGlobalRoot, const ch
     // the variables and procedures of a module, type, interface or file
     for (const auto &child : scope->children())
     {
+      if (child->section == Entry::CLASS_SEC)
+      {
+        // "public :: name" after a module's "private" opens a type or generic interface too;
+        // they are filed under their qualified names
+        int sep = child->name.findRev("::");
+        QCString own = sep == -1 ? child->name : child->name.mid((uint)sep + 2);
+        SymbolModifiers *mdfs = mods.findRecord(scope, own);
+        if (mdfs && mdfs->protection == SymbolModifiers::PUBLIC)
+          child->protection = Public;
+        else if (mdfs && mdfs->protection == SymbolModifiers::PRIVATE)
+          child->protection = Private;
+        continue;
+      }
       if (child->section != Entry::VARIABLE_SEC && child->section != Entry::FUNCTION_SEC) continue;
       if (SymbolModifiers *mdfs = mods.findRecord(scope, child->name))
         applyModifiers(child.get(), *mdfs);

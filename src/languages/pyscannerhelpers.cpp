@@ -1,5 +1,7 @@
 #include "pyscannerhelpers.h"
 
+#include <cctype>
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -117,6 +119,36 @@ QCString pyNormaliseSignature(const char *text)
     }
   }
   return QCString(out.c_str());
+}
+
+QCString pyBaseClassName(const char *text)
+{
+  auto idStart = [](unsigned char c) { return c == '_' || c >= 0x80 || std::isalpha(c); };
+  auto idChar = [&](unsigned char c) { return idStart(c) || std::isdigit(c); };
+  const char *p = text;
+  while (*p == ' ' || *p == '\t')
+    p++;
+  std::string name;
+  for (;;)
+  {
+    if (!idStart((unsigned char)*p)) return QCString();
+    while (idChar((unsigned char)*p))
+      name += *p++;
+    if (*p != '.') break;
+    name += "::";
+    p++;
+  }
+  while (*p == ' ' || *p == '\t')
+    p++;
+  // a subscript ("[T]") keeps the name; whatever else follows makes the argument no name
+  if (*p == '[')
+  {
+    const char *end = p + std::strlen(p);
+    while (end > p && (end[-1] == ' ' || end[-1] == '\t'))
+      end--;
+    return end[-1] == ']' ? QCString(name.c_str()) : QCString();
+  }
+  return *p ? QCString() : QCString(name.c_str());
 }
 
 void pyResetScannerCaches()

@@ -21,6 +21,11 @@ QCString pyFindPackageScope(const char *fileName);
  *  written. */
 QCString pyNormaliseSignature(const char *text);
 
+/** The class that the argument \a text of a class header names as a base, with "::" for ".":
+ *  a dotted name, perhaps subscripted ("Generic[T]" names Generic). Empty for what is no base:
+ *  a keyword ("metaclass=M"), "*bases", "**kw", a call or any other expression. */
+QCString pyBaseClassName(const char *text);
+
 /** Forgets the cached package scopes and TAB_SIZE. */
 void pyResetScannerCaches();
 

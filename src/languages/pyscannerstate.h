@@ -68,6 +68,16 @@ struct PyScannerState
   bool valueFirst = true; ///< the next value token is the first one
   bool pendingBlank = false;
   int valueStartLine = 0;
+  // an annotated name ("x: T", "x: T = v", "self.x: T")
+  QGString annotation;
+  int annotationBrackets = 0;
+  bool annotatedMember = false;    ///< the name is "self.x" in a function body
+  bool typeFromAnnotation = false; ///< the value leaves the annotation's type alone
+  bool annotatedName = false;      ///< the variable being read was written "x: T"
+
+  // --- a class header's argument list
+  QGString baseArgument;
+  int baseDepth = 0;
 
   // --- strings
   int g_stringContext = 0;

@@ -327,7 +327,7 @@ MemberDef *addVariableToClass(EntryNav *rootNav, ClassDef *cd, MemberType mtype,
   QCString qualScope = cd->qualifiedNameWithTemplateParameters();
   QCString scopeSeparator = "::";
   SrcLangExt lang = cd->getLanguage();
-  if (lang == SrcLangExt_Java || lang == SrcLangExt_CSharp)
+  if (lang == SrcLangExt_Java || lang == SrcLangExt_CSharp || lang == SrcLangExt_Python)
   {
     qualScope = substitute(qualScope, "::", ".");
     scopeSeparator = ".";
@@ -360,7 +360,26 @@ MemberDef *addVariableToClass(EntryNav *rootNav, ClassDef *cd, MemberType mtype,
     QCString type = removeRedundantWhiteSpace(root->type);
     for (MemberDef *md : g_variableIndex ? g_variableIndex->byClass.find(mn, cd) : allMembers(mn))
     {
-      if (md->getClassDef() != cd || type != md->typeString()) continue;
+      if (md->getClassDef() != cd) continue;
+      if (type != md->typeString())
+      {
+        // a Python attribute assigned again, once with its annotation and once without, is
+        // one member, which keeps the annotation
+        QCString known = md->typeString();
+        bool sameAttribute = root->lang == SrcLangExt_Python && md->isStatic() == root->stat &&
+                             (type.isEmpty() || known.isEmpty());
+        if (!sameAttribute) continue;
+        if (known.isEmpty())
+        {
+          md->setType(type);
+        }
+        else
+        {
+          QCString kept = md->definition();
+          addMemberDocs(rootNav, md, kept, nullptr, false);
+          return md;
+        }
+      }
       // every enumerator is a member of its own, also one that shares its name with another
       if (mtype == MemberType_EnumValue && md->isEnumValue()) continue;
       if (root->lang == SrcLangExt_ObjC && root->mtype == Property &&

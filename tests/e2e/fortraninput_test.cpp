@@ -2,12 +2,14 @@
 // break careless readers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "e2eutil.h"
+#include "pagecheck.h"
 
 namespace
 {
@@ -112,6 +114,73 @@ TEST(FortranInput, ProjectSymbols)
     EXPECT_TRUE(contains(sql, row)) << row << "\n" << sql;
   }
   EXPECT_TRUE(contains(sql, "'classgeometry.html','','geometry'")) << sql;
+}
+
+// The bindings of a type as written: a comment after a binding documents it, "name => impl"
+// is one binding, and an operator keeps its name, in the pages, the XML and the tag file.
+TEST(FortranInput, TypeBoundProceduresAsWritten)
+{
+  TempDir dir;
+  dir.write("m2.f90", "!> Mod.\n"
+                      "module m2\n"
+                      "  implicit none\n"
+                      "  !> A type.\n"
+                      "  type :: vec\n"
+                      "     real :: x !< the x\n"
+                      "   contains\n"
+                      "     procedure, pass(self) :: grow => grow_impl !< grows it\n"
+                      "     procedure :: add\n"
+                      "     generic :: operator(+) => add !< adds two\n"
+                      "     final :: cleanup\n"
+                      "  end type vec\n"
+                      "contains\n"
+                      "  !> Grow. @param self s\n"
+                      "  subroutine grow_impl(self)\n"
+                      "    class(vec), intent(inout) :: self\n"
+                      "  end subroutine\n"
+                      "  !> Add. @param a a @param b b @return c\n"
+                      "  function add(a, b) result(c)\n"
+                      "    class(vec), intent(in) :: a, b\n"
+                      "    type(vec) :: c\n"
+                      "  end function\n"
+                      "  !> Clean. @param s s\n"
+                      "  subroutine cleanup(s)\n"
+                      "    type(vec) :: s\n"
+                      "  end subroutine\n"
+                      "end module m2\n");
+  dir.write("Revororu", "INPUT = m2.f90\nEXTRACT_ALL = YES\nGENERATE_LATEX = NO\n"
+                        "GENERATE_XML = YES\nGENERATE_TAGFILE = m2.tag\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(contains(r.err, "arning")) << r.err;
+
+  const std::vector<std::string> members = {"add", "cleanup", "grow", "operator(+)", "x"};
+  auto namesIn = [](const std::string &text, const std::regex &re)
+  {
+    std::vector<std::string> names;
+    for (std::sregex_iterator it(text.begin(), text.end(), re), end; it != end; ++it)
+      names.push_back((*it)[1]);
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  std::string html = TempDir::read(dir / "html/structm2_1_1vec.html");
+  EXPECT_EQ(namesIn(html, std::regex("class=\"memItemRight\" valign=\"bottom\"><a class=\"el\" "
+                                     "href=\"[^\"]*\">([^<]*)</a>")),
+            members)
+      << html;
+  for (const char *text : {"<p>grows it </p>", "<p>adds two </p>"})
+    EXPECT_TRUE(contains(html, text)) << text;
+  EXPECT_EQ(xhtmlComplaints(dir / "html"), "");
+  EXPECT_EQ(linkComplaints(dir / "html"), "");
+  std::string xml = TempDir::read(dir / "xml/structm2_1_1vec.xml");
+  EXPECT_EQ(namesIn(xml, std::regex("        <name>([^<]*)</name>")), members) << xml;
+  for (const char *text : {"<argsstring>=&gt; grow_impl</argsstring>\n        <name>grow</name>",
+                           "<para>grows it </para>", "<para>adds two </para>"})
+    EXPECT_TRUE(contains(xml, text)) << text;
+  std::string tag = TempDir::read(dir / "m2.tag");
+  std::string vecTag = tag.substr(tag.find("<name>m2::vec</name>"));
+  vecTag = vecTag.substr(0, vecTag.find("</compound>"));
+  EXPECT_EQ(namesIn(vecTag, std::regex("      <name>([^<]*)</name>")), members) << vecTag;
 }
 
 } // namespace

@@ -151,3 +151,84 @@ TEST(PythonProject, StandardLibraryJsonPackage)
                        "JSON (JavaScript Object Notation)"));
 }
 } // namespace
+
+namespace
+{
+
+// A class keyword is no base, and annotated names are documented with their annotations as
+// their types, in every output that lists them.
+TEST(PythonProject, ClassKeywordsAreNoBasesAndAnnotatedNamesAreMembers)
+{
+  TempDir dir;
+  dir.write("m.py", "class M(type): pass\n"
+                    "class B: pass\n"
+                    "class A(B, metaclass=M): pass\n"
+                    "\n"
+                    "limit: int = 10\n"
+                    "\n"
+                    "class C:\n"
+                    "    count: int = 0\n"
+                    "    ratio: float\n"
+                    "    def __init__(self, far):\n"
+                    "        self.role: str\n"
+                    "        if far:\n"
+                    "            self.role = 'far'\n"
+                    "        self.role = 'near'\n"
+                    "        self.size = 0\n"
+                    "    def grow(self):\n"
+                    "        self.size: int = 1\n");
+  dir.write("Revororu", "INPUT = m.py\nEXTRACT_ALL = YES\nGENERATE_LATEX = NO\nHAVE_DOT = NO\n"
+                        "GENERATE_XML = YES\nGENERATE_PERLMOD = YES\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(contains(r.err, "arning")) << r.err;
+
+  std::string a = TempDir::read(dir / "html/classm_1_1A.html");
+  size_t map = a.find("<map name=\"m_8A_map\"");
+  ASSERT_NE(map, std::string::npos) << a;
+  std::string areas = a.substr(map, a.find("</map>", map) - map);
+  EXPECT_EQ(countOf(areas, "<area "), 1) << areas;
+  EXPECT_TRUE(contains(areas, "alt=\"m.B\"")) << areas;
+  EXPECT_FALSE(contains(a, "metaclass")) << a;
+  EXPECT_FALSE(contains(a, "inherited from")) << a;
+  std::string ax = TempDir::read(dir / "xml/classm_1_1A.xml");
+  EXPECT_EQ(countOf(ax, "<basecompoundref"), 1) << ax;
+  EXPECT_TRUE(contains(ax, ">m.B</basecompoundref>")) << ax;
+
+  std::string ns = TempDir::read(dir / "html/namespacem.html");
+  EXPECT_TRUE(contains(ns, "<td class=\"memname\">int m.limit = 10</td>")) << ns;
+  std::string c = TempDir::read(dir / "html/classm_1_1C.html");
+  // annotated in the class body, the names are the instances' attributes; an attribute
+  // assigned again is one member, with its annotation
+  EXPECT_TRUE(contains(c, "Public Attributes")) << c;
+  EXPECT_FALSE(contains(c, "Static Public Attributes")) << c;
+  EXPECT_EQ(countOf(c, "<td class=\"memname\">str <a class=\"el\" href=\"classm_1_1C.html\">"
+                       "m.C</a>.role</td>"),
+            1)
+      << c;
+  EXPECT_EQ(countOf(c, ".role</td>"), 1) << c;
+  EXPECT_EQ(countOf(c, "<td class=\"memname\">int <a class=\"el\" href=\"classm_1_1C.html\">"
+                       "m.C</a>.size</td>"),
+            1)
+      << c;
+  EXPECT_EQ(countOf(c, ".size</td>"), 1) << c;
+  for (const char *text : {"int <a class=\"el\" href=\"classm_1_1C.html\">m.C</a>.count = 0</td>",
+                           "float <a class=\"el\" href=\"classm_1_1C.html\">m.C</a>.ratio</td>"})
+    EXPECT_TRUE(contains(c, text)) << text << "\nin:\n" << c;
+  std::string xml =
+      TempDir::read(dir / "xml/namespacem.xml") + TempDir::read(dir / "xml/classm_1_1C.xml");
+  for (const char *text : {"<type>int</type>\n        <definition>int m.limit</definition>",
+                           "<type>int</type>\n        <definition>int m.C.count</definition>",
+                           "<type>float</type>\n        <definition>float m.C.ratio</definition>"})
+    EXPECT_TRUE(contains(xml, text)) << text << "\nin:\n" << xml;
+  // every variable of the Perl module with its type, as perl reads it (a module variable is
+  // listed by its file too)
+  std::string vars = capture(
+      "cd '" + (dir / "perlmod") +
+      "' && perl -e 'require \"./QuorDocs.pm\"; sub w { my $x = shift; if (ref $x eq \"HASH\") "
+      "{ print \"$$x{name}:$$x{type}\\n\" if ($$x{kind} // \"\") eq \"variable\"; w($_) for "
+      "values %$x } elsif (ref $x eq \"ARRAY\") { w($_) for @$x } } w($quordocs);' | sort -u");
+  EXPECT_EQ(vars, "count:int\nlimit:int\nratio:float\nrole:str\nsize:int\n");
+}
+
+} // namespace

@@ -58,6 +58,44 @@ std::string sectionFence(const std::string &readme, const std::string &title,
 }
 } // namespace
 
+TEST(Readme, PythonStubSettingsWorkAsWritten)
+{
+  std::string readme = TempDir::read(QUORVEX_SOURCE_DIR "/README.md");
+  std::string settings = sectionFence(readme, "Documenting your own project", "ini");
+  ASSERT_TRUE(contains(settings, "EXTENSION_MAPPING")) << settings;
+
+  // a package whose module has a stub beside it
+  TempDir dir;
+  fs::create_directories(dir / "src/pkg");
+  dir.write("src/pkg/__init__.py", "");
+  dir.write("src/pkg/shapes.py", "\"\"\"!Shapes, **drawn**.\"\"\"\n"
+                                 "class Shape:\n"
+                                 "    \"\"\"A *shape*.\"\"\"\n"
+                                 "    def area(self):\n"
+                                 "        return 0\n");
+  dir.write("src/pkg/shapes.pyi", "class Shape:\n"
+                                  "    sides: int\n"
+                                  "    def area(self) -> float: ...\n");
+  dir.write("Revororu",
+            "INPUT = src\nRECURSIVE = YES\nEXTRACT_ALL = YES\nGENERATE_LATEX = NO\n" + settings);
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(contains(r.err, "arning")) << r.err;
+
+  EXPECT_TRUE(fs::exists(dir / "html/shapes_8pyi.html"));
+  std::string shape = TempDir::read(dir / "html/classpkg_1_1shapes_1_1Shape.html");
+  // one class of the two files, each def listed as its file declares it
+  EXPECT_EQ(countOf(shape, ">area</a> (self)</td>"), 1) << shape;
+  EXPECT_EQ(countOf(shape, ">area</a> (self) -&gt; float</td>"), 1) << shape;
+  EXPECT_TRUE(contains(shape, "int&#160;</td><td class=\"memItemRight\" valign=\"bottom\">"
+                              "<a class=\"el\" href=\"classpkg_1_1shapes_1_1Shape.html#"))
+      << shape;
+  // a doc string as written; one that begins with "!" in Markdown
+  EXPECT_TRUE(contains(shape, "<pre class=\"fragment\"> A *shape*.</pre>")) << shape;
+  std::string module = TempDir::read(dir / "html/namespacepkg_1_1shapes.html");
+  EXPECT_TRUE(contains(module, "Shapes, <b>drawn</b>.")) << module;
+}
+
 TEST(Readme, DocumentingYourOwnProjectWorksAsWritten)
 {
   std::string readme = TempDir::read(QUORVEX_SOURCE_DIR "/README.md");

@@ -37,7 +37,8 @@ TEST_F(FortranScannerTest, ProgramUnits)
        "    FUNCTION_SEC name='add' type='function' args='(a, b)' body=6 params=(a,b)\n"
        "  FUNCTION_SEC name='add' type='function' args='(a, b)' line=-1 body=6 params=(a,b)\n"},
       // a specific interface: one per procedure, named as written
-      {"module m\n  interface\n    subroutine Solve(x)\n    end subroutine\n  end interface\nend module\n",
+      {"module m\n  interface\n    subroutine Solve(x)\n    end subroutine\n  end interface\nend "
+       "module\n",
        "CLASS_SEC name='m' type='program' body=1\n"
        "  CLASS_SEC name='m::Solve' spec=Interface body=3\n"
        "    FUNCTION_SEC name='solve' type='subroutine' args='(x)' line=-1 body=3 params=(x)\n"},
@@ -90,6 +91,19 @@ TEST_F(FortranScannerTest, ProgramUnits)
        "CLASS_SEC name='m' type='program' body=1\n"
        "  VARIABLE_SEC name='hidden' type='integer' prot=Private body=3\n"
        "  CLASS_SEC name='m::t' spec=Struct body=4\n"},
+      // a "public" statement after the module's "private" opens the types and generic
+      // interfaces it names, before or after them
+      {"module m\n  private\n  public :: g, t\n  interface g\n    module procedure p\n  end "
+       "interface\n"
+       "  type :: t\n  end type\n  type :: u\n  end type\n  public :: u\n  interface h\n"
+       "    module procedure p\n  end interface\nend module\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  CLASS_SEC name='m::g' type='generic' spec=Interface body=4\n"
+       "    FUNCTION_SEC name='p' prot=Private\n"
+       "  CLASS_SEC name='m::t' spec=Struct body=7\n"
+       "  CLASS_SEC name='m::u' spec=Struct body=9\n"
+       "  CLASS_SEC name='m::h' type='generic' prot=Private spec=Interface body=12\n"
+       "    FUNCTION_SEC name='p' prot=Private\n"},
   };
   std::string err = stderrOf([&] { expectDumps(cases, std::size(cases)); });
   EXPECT_EQ(err, "");
@@ -203,6 +217,59 @@ TEST_F(FortranScannerTest, Declarations)
        "FUNCTION_SEC name='s' type='subroutine' args='(a)' line=-1 body=1 params=(a:integer)\n"},
   };
   expectDumps(cases, std::size(cases));
+}
+
+TEST_F(FortranScannerTest, TypeBoundProcedures)
+{
+  // each binding line stands in a type's contains part, followed by a binding that must still
+  // be found; a "!<" comment documents the line's bindings and names none
+  const struct
+  {
+    const char *line;
+    const char *bindings;
+  } cases[] = {
+      {"procedure :: a", "    FUNCTION_SEC name='a' type='procedure' body=4\n"},
+      {"procedure :: a !< the a",
+       "    FUNCTION_SEC name='a' type='procedure' body=4 brief(a.f90:4)='the a'\n"},
+      {"procedure, pass(self) :: a => b",
+       "    FUNCTION_SEC name='a' type='procedure, pass(self)' args=' => b' body=4\n"},
+      {"procedure, pass(self) :: a => b !< grows it",
+       "    FUNCTION_SEC name='a' type='procedure, pass(self)' args=' => b' body=4 "
+       "brief(a.f90:4)='grows it'\n"},
+      {"procedure :: a => impl_a, b => impl_b",
+       "    FUNCTION_SEC name='a' type='procedure' args=' => impl_a' body=4\n"
+       "    FUNCTION_SEC name='b' type='procedure' args=' => impl_b' body=4\n"},
+      {"generic :: operator(+) => add", "    FUNCTION_SEC name='operator(+)' type='generic' "
+                                        "args=' => add' body=4\n"},
+      {"generic :: operator ( .cross. ) => cross, cross2 !< crosses",
+       "    FUNCTION_SEC name='operator(.cross.)' type='generic' args=' => cross, cross2' body=4 "
+       "brief(a.f90:4)='crosses'\n"},
+      {"generic :: assignment(=) => set", "    FUNCTION_SEC name='assignment(=)' type='generic' "
+                                          "args=' => set' body=4\n"},
+      {"generic, public :: assignment(=) => set !< sets it",
+       "    FUNCTION_SEC name='assignment(=)' type='generic, public' args=' => set' body=4 "
+       "brief(a.f90:4)='sets it'\n"},
+      {"generic :: write(formatted) => put",
+       "    FUNCTION_SEC name='write(formatted)' type='generic' args=' => put' body=4\n"},
+      {"final :: cleanup", "    FUNCTION_SEC name='cleanup' type='final' spec=Final body=4\n"},
+      {"final :: cleanup !< cleans up",
+       "    FUNCTION_SEC name='cleanup' type='final' spec=Final body=4 "
+       "brief(a.f90:4)='cleans up'\n"},
+      {"procedure :: a, b !< both", "    FUNCTION_SEC name='a' type='procedure' body=4 "
+                                    "brief(a.f90:4)='both'\n"
+                                    "    FUNCTION_SEC name='b' type='procedure' body=4 "
+                                    "brief(a.f90:4)='both'\n"},
+  };
+  for (const auto &c : cases)
+  {
+    std::string text = std::string("module m\n  type t\n  contains\n    ") + c.line +
+                       "\n    procedure :: next\n  end type\nend module\n";
+    std::string expected = std::string("CLASS_SEC name='m' type='program' body=1\n"
+                                       "  CLASS_SEC name='m::t' spec=Struct body=2\n") +
+                           c.bindings +
+                           "    FUNCTION_SEC name='next' type='procedure' body=" + "5\n";
+    EXPECT_EQ(dump(text), expected) << text;
+  }
 }
 
 TEST_F(FortranScannerTest, DocumentationComments)

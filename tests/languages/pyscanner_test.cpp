@@ -150,7 +150,7 @@ TEST_F(PyScannerTest, DefHeaders)
       // lines, continuations and comments of a long header become blanks
       {"def f(\n    a: int,  # the first\n    b: List[\n        str\n    ] = None,\n"
        "    *more: \\\n  int,\n) -> Optional[\n    int\n]:\n  pass\n",
-       "FUNCTION_SEC name='f' type='def' args='(a: int, b: List[str] = None, *more: int,) -> "
+       "FUNCTION_SEC name='f' type='def' args='(a: int, b: List[str] = None, *more: int) -> "
        "Optional[int]' body=10 end=11 params=(a:int,b:List[str]=None,*more:int) "
        "ret=' -> Optional[int]'\n"},
       {"class K:\n    def m(self, name: \"t.Optional[str]\" = None) -> None:\n"
@@ -159,6 +159,14 @@ TEST_F(PyScannerTest, DefHeaders)
        "  FUNCTION_SEC name='m' type='def' args='(self, name: \"t.Optional[str]\" = None) -> None' "
        "line=2 body=2 end=3 doc(m.py:3)='@verbatim Doc of m.\\endverbatim' "
        "params=(self,name:\"t.Optional[str]\"=None) ret=' -> None'\n"},
+      // a comma after the last parameter is left out, with or without a default
+      {"def f(a, b=None,):\n  pass\n",
+       "FUNCTION_SEC name='f' type='def' args='(a, b=None)' body=1 end=2 params=(a,b=None)\n"},
+      {"def f(a ,  ) -> int:\n  pass\n", "FUNCTION_SEC name='f' type='def' args='(a) -> int' "
+                                         "body=1 end=2 params=(a) ret=' -> int'\n"},
+      {"def f(a=(1,), b=[2,],):\n  pass\n",
+       "FUNCTION_SEC name='f' type='def' args='(a=(1,), b=[2,])' body=1 end=2 "
+       "params=(a=(1,),b=[2,])\n"},
   };
   expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
 }
@@ -180,8 +188,19 @@ TEST_F(PyScannerTest, DecoratorsClassesAndPrivateNames)
        "  VARIABLE_SEC name='_x' type='int' prot=Private static line=3 body=3 init='= 1'\n"},
       {"class B(A, pkg.Base):\n  pass\n",
        "CLASS_SEC name='m::B' type='class' body=1 end=2 bases=A,pkg::Base\n"},
-      {"class C(metaclass=M):\n  pass\n",
-       "CLASS_SEC name='m::C' type='class' body=1 end=2 bases=metaclass,M\n"},
+      // keywords, starred arguments and expressions in the header are no bases
+      {"class C(metaclass=M):\n  pass\n", "CLASS_SEC name='m::C' type='class' body=1 end=2\n"},
+      {"class A(B, metaclass=abc.ABCMeta, total=False):\n  pass\n",
+       "CLASS_SEC name='m::A' type='class' body=1 end=2 bases=B\n"},
+      {"class A(*bases, **kw):\n  pass\n", "CLASS_SEC name='m::A' type='class' body=1 end=2\n"},
+      {"class A(namedtuple('A', 'x y'), f(B)):\n  pass\n",
+       "CLASS_SEC name='m::A' type='class' body=1 end=2\n"},
+      // a subscripted base is the class it subscripts
+      {"class A(Generic[T], t.Mapping[str, int]):\n  pass\n",
+       "CLASS_SEC name='m::A' type='class' body=1 end=2 bases=Generic,t::Mapping\n"},
+      {"class A(\n    B,  # the base\n    metaclass=M,\n):\n  x = 1\n",
+       "CLASS_SEC name='m::A' type='class' body=4 end=5 bases=B\n"
+       "  VARIABLE_SEC name='x' type='int' static line=5 body=5 init='= 1'\n"},
   };
   expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
 }
@@ -225,6 +244,51 @@ TEST_F(PyScannerTest, AssignmentValues)
     EXPECT_STREQ(v.type.isEmpty() ? "" : v.type.data(), c.type) << c.text;
     EXPECT_STREQ(v.initializer.isEmpty() ? "" : v.initializer.data(), c.init) << c.text;
   }
+}
+
+TEST_F(PyScannerTest, AnnotatedNames)
+{
+  // an annotated name is a variable (an attribute in a class body) typed by its annotation,
+  // with its value, if any, as the initializer
+  const PyCase cases[] = {
+      {"limit: int = 10\nname: Optional[str]\nplain = 3\n",
+       "VARIABLE_SEC name='limit' type='int' body=1 init='= 10'\n"
+       "VARIABLE_SEC name='name' type='Optional[str]' line=2 body=2\n"
+       "VARIABLE_SEC name='plain' type='int' line=3 body=3 init='= 3'\n"},
+      {"table: Dict[str,  # keys\n            int] = {'a': 1}\n_x: 'A' = None\nn: int; m = 2\n",
+       "VARIABLE_SEC name='table' type='Dict[str, int]' body=1 init='= {'a':1}'\n"
+       "VARIABLE_SEC name='_x' type=''A'' prot=Private line=3 body=3 init='= None'\n"
+       "VARIABLE_SEC name='n' type='int' line=4 body=4\n"},
+      {"f: Callable[[int], str] = lambda n: str(n)\n",
+       "VARIABLE_SEC name='f' type='Callable[[int], str]' body=1 init='= lambda n:str(n)'\n"},
+      // annotated in a class body, a name is declared for the instances, unless a ClassVar
+      {"class C:\n    count: int = 0\n    ratio: float\n    def f(self): pass\n",
+       "CLASS_SEC name='m::C' type='class' body=1 end=4\n"
+       "  VARIABLE_SEC name='count' type='int' line=2 body=2 init='= 0'\n"
+       "  VARIABLE_SEC name='ratio' type='float' line=3 body=3\n"
+       "  FUNCTION_SEC name='f' type='def' args='(self)' line=4 body=4 end=4 params=(self)\n"},
+      {"class C:\n    n: ClassVar[int] = 0\n    m: typing.ClassVar[str]\n    k = 1\n",
+       "CLASS_SEC name='m::C' type='class' body=1 end=4\n"
+       "  VARIABLE_SEC name='n' type='ClassVar[int]' static line=2 body=2 init='= 0'\n"
+       "  VARIABLE_SEC name='m' type='typing.ClassVar[str]' static line=3 body=3\n"
+       "  VARIABLE_SEC name='k' type='int' static line=4 body=4 init='= 1'\n"},
+      // a block's keyword before its ":" names nothing
+      {"try:\n    x: int = 1\nexcept:\n    pass\nelse:\n    pass\nfinally:\n    pass\n",
+       "VARIABLE_SEC name='x' type='int' line=2 body=2 init='= 1'\n"},
+      // in a method, "self.x: T" is a member typed by its annotation, as "self.x = v" is one
+      {"class A:\n  def __init__(self):\n    self.x: int = 0\n    self._y: List[\n      int]\n"
+       "    z = a[self.i:]\n    self.w = 1\n",
+       "CLASS_SEC name='m::A' type='class' body=1 end=7\n"
+       "  FUNCTION_SEC name='__init__' type='def' args='(self)' line=2 body=2 end=7 params=(self)\n"
+       "  VARIABLE_SEC name='x' type='int' line=3 body=3\n"
+       "  VARIABLE_SEC name='_y' type='List[int]' prot=Private line=4 body=4\n"
+       "  VARIABLE_SEC name='w' line=7 body=7\n"},
+      {"## The limit.\nlimit: int = 10\n",
+       "VARIABLE_SEC name='limit' type='int' line=2 body=2 brief(m.py:1)='The limit.' "
+       "doc(m.py:1)='' init='= 10'\n"},
+      {"x: int", "VARIABLE_SEC name='x' type='int' body=1\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
 }
 
 TEST_F(PyScannerTest, PropertyAndLineCounting)
@@ -381,6 +445,10 @@ TEST_F(PyScannerTest, HashCommentBlocks)
        "  VARIABLE_SEC name='v' line=4 body=4 brief(m.py:3)='The v.' doc(m.py:3)=''\n"},
   };
   expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+  // a warning names the line of the block it stands on; lone "#" lines count once
+  std::string err =
+      stderrOf([&] { dump("x = 1\n## The f.\n#\n# More.\n#\n# \\endinternal\ndef f(): pass\n"); });
+  EXPECT_EQ(err, "m.py:6: Warning: found \\endinternal without matching \\internal\n");
 }
 
 TEST_F(PyScannerTest, EndOfInput)

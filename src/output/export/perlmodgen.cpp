@@ -167,10 +167,10 @@ void PerlModGenerator::generatePerlModForMember(MemberDef *md, Definition *)
       .addFieldQuotedString("protection", getProtectionName(md->protection()))
       .addFieldBoolean("static", md->isStatic());
 
-  addPerlModDocBlock(m_output, "brief", md->getDefFileName(), md->getDefLine(), md->getOuterScope(),
-                     md, md->briefDescription());
-  addPerlModDocBlock(m_output, "detailed", md->getDefFileName(), md->getDefLine(),
-                     md->getOuterScope(), md, md->documentation());
+  addPerlModDocBlock(m_output, "brief", md->briefFile(), md->briefLine(), md->getOuterScope(), md,
+                     md->briefDescription());
+  addPerlModDocBlock(m_output, "detailed", md->docFile(), md->docLine(), md->getOuterScope(), md,
+                     md->documentation());
   if (md->memberType() != MemberType_Define && md->memberType() != MemberType_Enumeration)
     m_output.addFieldQuotedString("type", exportedMemberType(md));
 
@@ -227,9 +227,9 @@ void PerlModGenerator::generatePerlModForMember(MemberDef *md, Definition *)
         m_output.openHash().addFieldQuotedString("name", emd->name());
         if (!emd->initializer().isEmpty())
           m_output.addFieldQuotedString("initializer", emd->initializer());
-        addPerlModDocBlock(m_output, "brief", emd->getDefFileName(), emd->getDefLine(),
+        addPerlModDocBlock(m_output, "brief", emd->briefFile(), emd->briefLine(),
                            emd->getOuterScope(), emd, emd->briefDescription());
-        addPerlModDocBlock(m_output, "detailed", emd->getDefFileName(), emd->getDefLine(),
+        addPerlModDocBlock(m_output, "detailed", emd->docFile(), emd->docLine(),
                            emd->getOuterScope(), emd, emd->documentation());
         m_output.closeHash();
       }
@@ -360,9 +360,9 @@ void PerlModGenerator::generatePerlModForClass(ClassDef *cd)
   for (const ClassSection &s : g_classSections)
     generatePerlModSection(cd, cd->getMemberList(s.type), s.name);
 
-  addPerlModDocBlock(m_output, "brief", cd->getDefFileName(), cd->getDefLine(), cd, nullptr,
+  addPerlModDocBlock(m_output, "brief", cd->briefFile(), cd->briefLine(), cd, nullptr,
                      cd->briefDescription());
-  addPerlModDocBlock(m_output, "detailed", cd->getDefFileName(), cd->getDefLine(), cd, nullptr,
+  addPerlModDocBlock(m_output, "detailed", cd->docFile(), cd->docLine(), cd, nullptr,
                      cd->documentation());
   m_output.closeHash();
 }
@@ -377,9 +377,9 @@ void PerlModGenerator::generatePerlModForNamespace(NamespaceDef *nd)
            [](NamespaceDef *ind) { return ind->name(); });
   memberGroupSections(*this, nd, "user-defined");
   declarationSections(*this, nd);
-  addPerlModDocBlock(m_output, "brief", nd->getDefFileName(), nd->getDefLine(), nullptr, nullptr,
+  addPerlModDocBlock(m_output, "brief", nd->briefFile(), nd->briefLine(), nullptr, nullptr,
                      nd->briefDescription());
-  addPerlModDocBlock(m_output, "detailed", nd->getDefFileName(), nd->getDefLine(), nullptr, nullptr,
+  addPerlModDocBlock(m_output, "detailed", nd->docFile(), nd->docLine(), nullptr, nullptr,
                      nd->documentation());
   m_output.closeHash();
 }
