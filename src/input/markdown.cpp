@@ -1184,6 +1184,9 @@ int writeBlockQuote(GrowBuf &out, const char *data, int size)
   return i;
 }
 
+bool isFencedCodeBlock(const char *data, int offset, int size, int refIndent, QCString &lang,
+                       int &start, int &end, int &blockEnd);
+
 QCString processQuotations(const QCString &s, int refIndent)
 {
   const char *data = s.data();
@@ -1196,6 +1199,18 @@ QCString processQuotations(const QCString &s, int refIndent)
     findEndOfLine(out, data, size, pi, i, end);
     if (pi != -1)
     {
+      QCString lang;
+      int blockStart, blockEnd, blockOffset;
+      if (isFencedCodeBlock(data + pi, pi, size - pi, refIndent, lang, blockStart, blockEnd,
+                            blockOffset))
+      {
+        // a fenced block's lines are code, never quotes
+        out.addStr(data + pi, blockOffset);
+        i = pi + blockOffset;
+        pi = -1;
+        end = i + 1;
+        continue;
+      }
       if (isBlockQuote(data + pi, i - pi, refIndent))
       {
         i = pi + writeBlockQuote(out, data + pi, size - pi);
@@ -1433,16 +1448,27 @@ int isLinkRef(const char *data, int size, QCString &refid, QCString &link, QCStr
   return eol; // 0 when the line goes on after the link
 }
 
-bool isFencedCodeBlock(const char *data, int size, int refIndent, QCString &lang, int &start,
-                       int &end, int &offset)
+int textIndentBefore(const char *text, int pos);
+bool isEmptyLine(const char *data, int size);
+
+/** Whether the line at \a data opens a fenced code block of three or more '~' or '`', and
+ *  where it ends. \a start is the opening line's newline, \a end the newline before the
+ *  closing line (so the body holds exactly the lines between the fences) and \a offset the
+ *  position just after the closing fence. A fence may be indented less than \a refIndent
+ *  plus four, or, in a list item, less than the item text's indentation plus four. */
+bool isFencedCodeBlock(const char *data, int offset, int size, int refIndent, QCString &lang,
+                       int &start, int &end, int &blockEnd)
 {
-  int i = 0, indent = 0, startTildes = 0;
+  int i = 0, indent = 0, startRun = 0;
   while (i < size && data[i] == ' ')
     indent++, i++;
-  if (indent >= refIndent + 4) return false;
-  while (i < size && data[i] == '~')
-    startTildes++, i++;
-  if (startTildes < 3) return false;
+  char fence = i < size ? data[i] : '\0';
+  if (fence != '~' && fence != '`') return false;
+  if (indent >= refIndent + 4 && indent >= textIndentBefore(data - offset, offset) + 4)
+    return false;
+  while (i < size && data[i] == fence)
+    startRun++, i++;
+  if (startRun < 3) return false;
   while (i < size && data[i] == ' ')
     i++; // "~~~ {.cpp}" names its language too
   if (i < size && data[i] == '{') i++;
@@ -1452,12 +1478,58 @@ bool isFencedCodeBlock(const char *data, int size, int refIndent, QCString &lang
   convertStringFragment(lang, data + startLang, i - startLang);
   while (i < size && data[i] != '\n')
     i++;
+  // backticks after a backtick run make it an inline code span, not a fence
+  if (fence == '`' && memchr(data + startLang, '`', (size_t)(i - startLang))) return false;
   start = i;
+  // the newline before the closing fence when only blanks precede it on its line
+  auto bodyEnd = [&](int fencePos)
+  {
+    int k = fencePos - 1;
+    while (k > start && data[k] == ' ')
+      k--;
+    return data[k] == '\n' ? k : fencePos - 1;
+  };
+  if (fence == '`')
+  {
+    // a line holding only a run of at least as many backticks closes the block; without one
+    // the block runs to the end of the text, or of the block quote it is in
+    int j = i < size ? i + 1 : size;
+    while (j < size)
+    {
+      int k = j, run = 0;
+      while (k < size && data[k] == ' ')
+        k++;
+      int fencePos = k;
+      while (k < size && data[k] == '`')
+        run++, k++;
+      while (k < size && data[k] == ' ')
+        k++;
+      if (run >= startRun && (k == size || data[k] == '\n'))
+      {
+        end = bodyEnd(fencePos);
+        blockEnd = k;
+        return true;
+      }
+      if (run == 0 && strncmp(data + fencePos, "</blockquote>\n", 14) == 0) break;
+      j = lineEnd(data, size, j);
+    }
+    end = j > start && data[j - 1] == '\n' ? j - 1 : j;
+    // the empty lines that ended the quote follow the block
+    for (int ls = end; end > start; end = ls - 1)
+    {
+      ls = end;
+      while (ls > start && data[ls - 1] != '\n')
+        ls--;
+      if (!isEmptyLine(data + ls, end - ls)) break;
+    }
+    blockEnd = end;
+    return true;
+  }
   while (i < size)
   {
     if (data[i] == '~')
     {
-      end = i - 1;
+      end = bodyEnd(i);
       int endTildes = 0;
       while (i < size && data[i] == '~')
         endTildes++, i++;
@@ -1465,8 +1537,8 @@ bool isFencedCodeBlock(const char *data, int size, int refIndent, QCString &lang
         i++;
       if (i == size || data[i] == '\n')
       {
-        offset = i;
-        return endTildes == startTildes; // the first run that ends a line decides
+        blockEnd = i;
+        return endTildes == startRun; // the first run that ends a line decides
       }
       continue;
     }
@@ -1545,6 +1617,23 @@ int computeIndentExcludingListMarkers(const char *data, int size)
     i++;
   }
   return indent;
+}
+
+/** The text indentation (a list marker counted as indentation) of the last line before
+ *  position \a pos of \a text that is not blank; 0 when there is none. */
+int textIndentBefore(const char *text, int pos)
+{
+  int lineStart = pos;
+  while (lineStart > 0)
+  {
+    int prevStart = lineStart - 1;
+    while (prevStart > 0 && text[prevStart - 1] != '\n')
+      prevStart--;
+    if (!isEmptyLine(text + prevStart, lineStart - prevStart))
+      return computeIndentExcludingListMarkers(text + prevStart, lineStart - prevStart);
+    lineStart = prevStart;
+  }
+  return 0;
 }
 
 /** Whether the line at \a data (at \a offset in the text) starts an indented code block. */
@@ -1643,6 +1732,25 @@ QCString processBlocks(const QCString &s, int indent)
     blockIndent = indent;
     int blockStart, blockEnd, blockOffset;
     QCString lang;
+    // a fence line is no text of a header or table
+    if (isFencedCodeBlock(data + pi, pi, size - pi, indent, lang, blockStart, blockEnd, blockOffset))
+    {
+      if (!lang.isEmpty() && lang.at(0) == '.') lang = lang.mid(1);
+      out.addStr("@code");
+      if (!lang.isEmpty())
+      {
+        out.addStr("{");
+        out.addStr(lang);
+        out.addStr("}");
+      }
+      out.addStr(data + pi + blockStart, blockEnd - blockStart);
+      out.addStr("\n");
+      out.addStr("@endcode");
+      i = pi + blockOffset;
+      pi = -1;
+      end = i + 1;
+      continue;
+    }
     if ((level = isHeaderline(data + i, size - i)) > 0)
     {
       // setext header: the previous line is its text, the underline writes nothing
@@ -1679,24 +1787,6 @@ QCString processBlocks(const QCString &s, int indent)
     {
       addLinkRef(id, link, title);
       i = ref + pi;
-      pi = -1;
-      end = i + 1;
-      continue;
-    }
-    if (isFencedCodeBlock(data + pi, size - pi, indent, lang, blockStart, blockEnd, blockOffset))
-    {
-      if (!lang.isEmpty() && lang.at(0) == '.') lang = lang.mid(1);
-      out.addStr("@code");
-      if (!lang.isEmpty())
-      {
-        out.addStr("{");
-        out.addStr(lang);
-        out.addStr("}");
-      }
-      out.addStr(data + pi + blockStart, blockEnd - blockStart);
-      out.addStr("\n");
-      out.addStr("@endcode");
-      i = pi + blockOffset;
       pi = -1;
       end = i + 1;
       continue;
