@@ -13,8 +13,13 @@
 #include "config.h"
 #include "debug.h"
 #include "entry.h"
+#include "filedef.h"
+#include "filename.h"
 #include "filenames.h"
 #include "growbuf.h"
+#include "inputfile.h"
+#include "langmap.h"
+#include "qdir.h"
 #include "qfileinfo.h"
 #include "qregexp.h"
 #include "quorvex.h"
@@ -520,6 +525,18 @@ void writeTitleAttribute(GrowBuf &out, const QCString &title)
   out.addStr("\"");
 }
 
+QCString inputFileLinkTarget(const QCString &link);
+
+/** Writes a link to \a target whose text, markup included, is \a text. */
+void writeLinkCommand(GrowBuf &out, const QCString &target, const QCString &text)
+{
+  out.addStr("@link ");
+  out.addStr(target);
+  out.addStr(" ");
+  out.addStr(text);
+  out.addStr("@endlink");
+}
+
 int processLink(GrowBuf &out, const char *data, int, int size)
 {
   QCString content, link, title;
@@ -648,6 +665,13 @@ int processLink(GrowBuf &out, const char *data, int, int size)
   }
 
   bool isRef = link.find("@ref ") != -1 || link.find("\\ref ") != -1;
+  // the link text is Markdown itself: a code span in it is code
+  auto linkText = [&]()
+  {
+    GrowBuf text;
+    processInline(text, data + contentStart, contentEnd - contentStart);
+    return passResult(text).simplifyWhiteSpace();
+  };
   if (isToc)
   {
     if (g_current) g_current->stat = true;
@@ -678,18 +702,35 @@ int processLink(GrowBuf &out, const char *data, int, int size)
   }
   else if (isRef)
   {
-    out.addStr(link);
-    writeQuoted(out, explicitTitle && !title.isEmpty() ? title : content);
+    QCString text = explicitTitle && !title.isEmpty() ? title : linkText();
+    if (text == title || text == content.simplifyWhiteSpace())
+    {
+      out.addStr(link);
+      writeQuoted(out, text == title ? title : content);
+    }
+    else
+    {
+      writeLinkCommand(out, link.mid(5).stripWhiteSpace(), text); // markup in the text
+    }
   }
   else if (link.find('/') != -1 || link.find('.') != -1 || link.find('#') != -1)
   {
-    out.addStr("<a href=\"");
-    out.addStr(link);
-    out.addStr("\"");
-    writeTitleAttribute(out, title);
-    out.addStr(">");
-    out.addStr(content.simplifyWhiteSpace());
-    out.addStr("</a>");
+    QCString target = inputFileLinkTarget(link);
+    if (!target.isEmpty())
+    {
+      // another input file: a link to its page, which every output format can follow
+      writeLinkCommand(out, target, linkText());
+    }
+    else
+    {
+      out.addStr("<a href=\"");
+      out.addStr(link);
+      out.addStr("\"");
+      writeTitleAttribute(out, title);
+      out.addStr(">");
+      out.addStr(linkText());
+      out.addStr("</a>");
+    }
   }
   else
   {
@@ -1862,6 +1903,93 @@ QCString extractPageTitle(QCString &docs, QCString &id)
   return title;
 }
 
+/** The page name a Markdown file gets when its title gives no id. */
+QCString defaultPageName(const QCString &fileName)
+{
+  QFileInfo fi(fileName);
+  QCString path = stripFromPath(fi.absFilePath());
+  int dot = path.findRev('.');
+  if (dot != -1) path = path.left((uint)dot);
+  return "md_" + substitute(substitute(path, " ", "_"), "/", "_");
+}
+
+/** Whether \a name is the id of the main page, which is referred to as "index". */
+bool isMainPageId(const QCString &id)
+{
+  return id == "mainpage" || id == "index";
+}
+
+/** Whether the text of a file gives the label \a name to a header or anchor. */
+bool definesLabel(const QCString &text, const QCString &name)
+{
+  if (text.find("{#" + name + "}") != -1) return true;
+  for (const char *cmd : {"\\anchor ", "@anchor "})
+  {
+    QCString anchor = cmd + name;
+    for (int i = text.find(anchor); i != -1; i = text.find(anchor, i + 1))
+    {
+      char after = text.at((uint)(i + (int)anchor.length()));
+      if (!isIdChar(after) && after != '-') return true;
+    }
+  }
+  return false;
+}
+
+/** What a link to a relative path refers to when the path names an input file: the label of
+ *  its page (the page of a Markdown file, or a source file's own), or the header or anchor
+ *  "#name" names when that file defines it; empty otherwise. */
+QCString inputFileLinkTarget(const QCString &link)
+{
+  if (link.find("://") != -1 || link.left(7) == "mailto:") return "";
+  int hash = link.find('#');
+  QCString path = hash == -1 ? link : link.left((uint)hash);
+  QCString name = hash == -1 ? QCString() : link.mid((uint)hash + 1);
+  if (path.isEmpty()) return ""; // an anchor of this text: linked where it stands
+  if (path.at(0) != '/') path = QFileInfo(g_fileName).dirPath(true) + "/" + path;
+  path = QDir::cleanDirPath(path);
+  FileDef *fd = inputFileDef(path);
+  if (!fd && QFileInfo(path).extension(false).isEmpty())
+  {
+    // a page written without its extension, as a web site of the pages is linked
+    fd = inputFileDef(path + ".md");
+    if (fd) path += ".md";
+  }
+  if (!fd) return "";
+
+  struct Target
+  {
+    QCString label;
+    QCString text;
+  };
+  // a run links to the same few files again and again
+  static std::unordered_map<std::string, Target> targets;
+  auto it = targets.find(path.str());
+  if (it == targets.end())
+  {
+    Target t;
+    t.text = fileToString(path);
+    if (getLanguageFromFileName(path) == SrcLangExt_Markdown)
+    {
+      QCString docs = t.text, id;
+      extractPageTitle(docs, id);
+      if (QFileInfo(path).fileName() == Config_getString("USE_MDFILE_AS_MAINPAGE") ||
+          isMainPageId(id))
+        t.label = "index";
+      else
+        t.label = id.isEmpty() ? defaultPageName(path) : id;
+    }
+    else
+    {
+      FileName *fn = Quorvex::inputNameDict->find(fd->name());
+      // the name alone unless another input file has it
+      t.label = fn && fn->count() == 1 ? fd->name() : fd->absFilePath();
+    }
+    it = targets.emplace(path.str(), std::move(t)).first;
+  }
+  if (!name.isEmpty() && definesLabel(it->second.text, name)) return name;
+  return it->second.label;
+}
+
 } // namespace
 
 void MarkdownFileParser::parseInput(const char *fileName, const char *fileBuf, Entry *root, bool,
@@ -1884,19 +2012,13 @@ void MarkdownFileParser::parseInput(const char *fileName, const char *fileBuf, E
   QCString id;
   QCString title = extractPageTitle(docs, id).stripWhiteSpace();
   QFileInfo fi(fileName);
-  QCString path = stripFromPath(fi.absFilePath());
-  int dot = path.findRev('.');
-  if (dot != -1) path = path.left((uint)dot);
-  QCString baseName = fi.baseName();
-  QCString fileNameWithExt = fi.fileName();
-  QCString pathId = substitute(substitute(path, " ", "_"), "/", "_");
-  if (id.isEmpty()) id = "md_" + pathId;
-  if (title.isEmpty()) title = baseName;
+  if (id.isEmpty()) id = defaultPageName(fileName);
+  if (title.isEmpty()) title = fi.baseName();
 
   const QCString &mdfileAsMainPage = Config_getString("USE_MDFILE_AS_MAINPAGE");
-  if (fileNameWithExt == mdfileAsMainPage)
+  if (fi.fileName() == mdfileAsMainPage)
     docs.prepend("@mainpage\n");
-  else if (id == "mainpage" || id == "index")
+  else if (isMainPageId(id))
     docs.prepend("@mainpage " + title + "\n");
   else
     docs.prepend("@page " + id + " " + title + "\n");
