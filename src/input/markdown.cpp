@@ -1774,7 +1774,8 @@ QCString processBlocks(const QCString &s, int indent)
     int blockStart, blockEnd, blockOffset;
     QCString lang;
     // a fence line is no text of a header or table
-    if (isFencedCodeBlock(data + pi, pi, size - pi, indent, lang, blockStart, blockEnd, blockOffset))
+    if (isFencedCodeBlock(data + pi, pi, size - pi, indent, lang, blockStart, blockEnd,
+                          blockOffset))
     {
       if (!lang.isEmpty() && lang.at(0) == '.') lang = lang.mid(1);
       out.addStr("@code");

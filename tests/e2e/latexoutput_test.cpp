@@ -483,8 +483,8 @@ TEST(LatexUnicode, CommentsWithAnyCharactersBuild)
   const std::string latexDir = dir / "latex";
   EXPECT_EQ(makeComplaints(latexDir, "") + logComplaints(latexDir), "");
   std::string text = pdfText(latexDir + "/refman.pdf");
-  for (const char *shown : {"\xce\xb1", "\xce\xb2", "\xe2\x89\xa4", "\xe2\x88\x9e", "\xe2\x89\xa5",
-                            "\xe2\x89\x88", "U+2603", "U+65E5", "U+1F600",
-                            "\xc3\xa9\xc3\x9f\xc5\x82"})
+  for (const char *shown :
+       {"\xce\xb1", "\xce\xb2", "\xe2\x89\xa4", "\xe2\x88\x9e", "\xe2\x89\xa5", "\xe2\x89\x88",
+        "U+2603", "U+65E5", "U+1F600", "\xc3\xa9\xc3\x9f\xc5\x82"})
     EXPECT_TRUE(contains(text, shown)) << shown << "\n" << text;
 }

@@ -81,8 +81,8 @@ TEST(MarkdownFile, ReadmeWithDocsFolderAndHeader)
     EXPECT_FALSE(contains(*page, "<div class=\"line\"></div>")) << *page;
   }
   EXPECT_EQ(countOf(index, "<div class=\"fragment\">"), 4) << index;
-  for (const char *code : {"cmake --build build", "cmake --install build", "quoted -- code",
-                           "make -- all"})
+  for (const char *code :
+       {"cmake --build build", "cmake --install build", "quoted -- code", "make -- all"})
     EXPECT_TRUE(contains(index, code)) << code;
   EXPECT_TRUE(contains(guide, "a--;")) << guide;
 

@@ -241,8 +241,8 @@ TEST_F(Markdown, LinksToInputFilesGoToTheirPages)
   updateLanguageMapping(".md", "md");
   FileNameDict inputs(17);
   std::vector<std::unique_ptr<FileName>> names;
-  for (const char *rel : {"README.md", "docs/guide.md", "docs/named.md", "api.h", "a/util.h",
-                          "b/util.h"})
+  for (const char *rel :
+       {"README.md", "docs/guide.md", "docs/named.md", "api.h", "a/util.h", "b/util.h"})
   {
     std::string path = root + "/" + rel;
     std::string dir = path.substr(0, path.rfind('/') + 1), name = path.substr(dir.size());
@@ -264,7 +264,8 @@ TEST_F(Markdown, LinksToInputFilesGoToTheirPages)
     std::string input;
     std::string output;
   };
-  const std::string pageOfGuide = "md_" + [&] {
+  const std::string pageOfGuide = "md_" + [&]
+  {
     std::string p = root + "/docs/guide"; // no strip path: all of it
     for (char &c : p)
       if (c == '/') c = '_';

@@ -93,7 +93,8 @@ TEST(LatexEscape, CharactersBeyondLatin)
   static const Row rows[] = {
       {"\xce\xb1\xce\xb2\xce\x93\xce\xa9", // Greek letters
        "\\ensuremath{\\alpha}\\ensuremath{\\beta}\\ensuremath{\\Gamma}\\ensuremath{\\Omega}"},
-      {"\xce\x91\xcf\x82\xcf\x95", "\\ensuremath{\\mathrm{A}}\\ensuremath{\\varsigma}\\ensuremath{\\phi}"},
+      {"\xce\x91\xcf\x82\xcf\x95",
+       "\\ensuremath{\\mathrm{A}}\\ensuremath{\\varsigma}\\ensuremath{\\phi}"},
       {"\xe2\x89\xa4\xe2\x89\xa5\xe2\x89\xa0\xe2\x89\x88", // <= >= != ~~
        "\\ensuremath{\\leq}\\ensuremath{\\geq}\\ensuremath{\\neq}\\ensuremath{\\approx}"},
       {"\xe2\x88\x9e\xe2\x87\x92\xe2\x88\x88\xe2\x88\x91\xe2\x88\x9a", // oo => in sum sqrt
@@ -101,35 +102,49 @@ TEST(LatexEscape, CharactersBeyondLatin)
        "\\ensuremath{\\surd}"},
       {"\xe2\x9c\x93", "\\ensuremath{\\checkmark}"},
       {"\xe6\x97\xa5\xe6\x9c\xac", "\\QuorUnicode{65E5}\\QuorUnicode{672C}"}, // CJK
-      {"\xf0\x9f\x98\x80", "\\QuorUnicode{1F600}"},                      // emoji
+      {"\xf0\x9f\x98\x80", "\\QuorUnicode{1F600}"},                           // emoji
       {"\xe2\x98\x83", "\\QuorUnicode{2603}"},
       {"\xd0\x96", "\\QuorUnicode{0416}"}, // Cyrillic, with no language that loads it
       // what the encodings know passes unchanged: Latin letters, the euro, arrows, dots
       {"\xc3\xa9\xc3\x9f\xc5\x82\xc2\xb5\xc2\xb0\xc3\x97\xc2\xb1",
        "\xc3\xa9\xc3\x9f\xc5\x82\xc2\xb5\xc2\xb0\xc3\x97\xc2\xb1"},
-      {"\xe2\x82\xac\xe2\x86\x92\xe2\x80\xa6\xe2\x80\x93", "\xe2\x82\xac\xe2\x86\x92\xe2\x80\xa6\xe2\x80\x93"},
+      {"\xe2\x82\xac\xe2\x86\x92\xe2\x80\xa6\xe2\x80\x93",
+       "\xe2\x82\xac\xe2\x86\x92\xe2\x80\xa6\xe2\x80\x93"},
       // a broken sequence is left as it is
-      {"\xce" "a", "\xce" "a"},
+      {"x\xce", "x\xce"},
+  };
+  // in running text, in code and in the tabbing of member lists alike
+  auto filterEveryWay = [&]()
+  {
+    for (const Row &row : rows)
+    {
+      for (bool pre : {false, true})
+      {
+        for (bool tabbing : {false, true})
+        {
+          EXPECT_EQ(latexFiltered(row.in, tabbing, pre, false), row.out)
+              << row.in << " pre=" << pre << " tabbing=" << tabbing;
+        }
+      }
+    }
   };
   EXPECT_IN_CHILD(
       Config::instance()->init(); Config_getBool("PDF_HYPERLINKS") = false;
-      testing::internal::CaptureStderr();
-      for (const Row &row : rows) for (bool pre : {false, true}) for (bool tabbing : {false, true})
-          EXPECT_EQ(latexFiltered(row.in, tabbing, pre, false), row.out)
-          << row.in << " pre=" << pre << " tabbing=" << tabbing;
+      testing::internal::CaptureStderr(); filterEveryWay();
       std::string warnings = testing::internal::GetCapturedStderr();
       // one warning per character shown by its code, not one per time it was met
-      EXPECT_EQ(warnings,
-                "Warning: the LaTeX output cannot typeset the character \xe6\x97\xa5 (U+65E5); the "
-                "manual shows its code instead\n"
-                "Warning: the LaTeX output cannot typeset the character \xe6\x9c\xac (U+672C); the "
-                "manual shows its code instead\n"
-                "Warning: the LaTeX output cannot typeset the character \xf0\x9f\x98\x80 (U+1F600); "
-                "the manual shows its code instead\n"
-                "Warning: the LaTeX output cannot typeset the character \xe2\x98\x83 (U+2603); the "
-                "manual shows its code instead\n"
-                "Warning: the LaTeX output cannot typeset the character \xd0\x96 (U+0416); the "
-                "manual shows its code instead\n");
+      EXPECT_EQ(
+          warnings,
+          "Warning: the LaTeX output cannot typeset the character \xe6\x97\xa5 (U+65E5); the "
+          "manual shows its code instead\n"
+          "Warning: the LaTeX output cannot typeset the character \xe6\x9c\xac (U+672C); the "
+          "manual shows its code instead\n"
+          "Warning: the LaTeX output cannot typeset the character \xf0\x9f\x98\x80 (U+1F600); "
+          "the manual shows its code instead\n"
+          "Warning: the LaTeX output cannot typeset the character \xe2\x98\x83 (U+2603); the "
+          "manual shows its code instead\n"
+          "Warning: the LaTeX output cannot typeset the character \xd0\x96 (U+0416); the "
+          "manual shows its code instead\n");
       // next to other text: the hints and escapes around it stay
       EXPECT_EQ(latexFiltered("a_\xce\xb1.b", false, false, false),
                 "a\\-\\_\\-\\ensuremath{\\alpha}.\\-b");
@@ -151,9 +166,8 @@ TEST(LatexEscape, UnicodeEngineGetsTheCharacters)
   }
   // the PDF route runs pdflatex whatever the command is
   EXPECT_IN_CHILD(Config::instance()->init(); Config_getBool("USE_PDFLATEX") = true;
-                  Config_getString("LATEX_CMD_NAME") = "lualatex";
-                  EXPECT_EQ(latexFiltered("\xce\xb1", false, false, false),
-                            "\\ensuremath{\\alpha}");
+                  Config_getString("LATEX_CMD_NAME") = "lualatex"; EXPECT_EQ(
+                      latexFiltered("\xce\xb1", false, false, false), "\\ensuremath{\\alpha}");
                   return !::testing::Test::HasFailure(););
 }
 

@@ -48,7 +48,7 @@ struct LanguageScript
   Range range;
 };
 const LanguageScript languageScripts[] = {
-    {"T2A", {0x0400, 0x045F}}, {"T2A", {0x0490, 0x04FF}}, {"greek", {0x0370, 0x03FF}},
+    {"T2A", {0x0400, 0x045F}},    {"T2A", {0x0490, 0x04FF}},   {"greek", {0x0370, 0x03FF}},
     {"armtex", {0x0530, 0x058F}}, {"hfont", {0x1100, 0x11FF}}, {"hfont", {0x3130, 0x318F}},
     {"hfont", {0xAC00, 0xD7A3}},
 };
@@ -303,8 +303,8 @@ QCString latexUnicodeReplacement(const char *p, int &len)
   uint c = decodeUtf8(p, len);
   if (c == 0 || unicodeEngine || typesetAsText(c)) return QCString();
   const MathChar *end = std::end(mathChars);
-  const MathChar *m = std::lower_bound(std::begin(mathChars), end, c,
-                                       [](const MathChar &mc, uint code) { return mc.code < code; });
+  const MathChar *m = std::lower_bound(
+      std::begin(mathChars), end, c, [](const MathChar &mc, uint code) { return mc.code < code; });
   QCString result;
   if (m != end && m->code == c)
   {
