@@ -104,6 +104,8 @@ TEST(LatexEscape, CharactersBeyondLatin)
       {"\xe6\x97\xa5\xe6\x9c\xac", "\\QuorUnicode{65E5}\\QuorUnicode{672C}"}, // CJK
       {"\xf0\x9f\x98\x80", "\\QuorUnicode{1F600}"},                           // emoji
       {"\xe2\x98\x83", "\\QuorUnicode{2603}"},
+      // a table drawn with box-drawing characters stays readable
+      {"\xe2\x94\x8c\xe2\x94\x80\xe2\x94\x90\xe2\x94\x82", "+-{}+\\textbar{}"},
       {"\xd0\x96", "\\QuorUnicode{0416}"}, // Cyrillic, with no language that loads it
       // what the encodings know passes unchanged: Latin letters, the euro, arrows, dots
       {"\xc3\xa9\xc3\x9f\xc5\x82\xc2\xb5\xc2\xb0\xc3\x97\xc2\xb1",
@@ -143,6 +145,14 @@ TEST(LatexEscape, CharactersBeyondLatin)
           "the manual shows its code instead\n"
           "Warning: the LaTeX output cannot typeset the character \xe2\x98\x83 (U+2603); the "
           "manual shows its code instead\n"
+          "Warning: the LaTeX output cannot typeset the character \xe2\x94\x8c (U+250C); the "
+          "manual shows a look-alike instead\n"
+          "Warning: the LaTeX output cannot typeset the character \xe2\x94\x80 (U+2500); the "
+          "manual shows a look-alike instead\n"
+          "Warning: the LaTeX output cannot typeset the character \xe2\x94\x90 (U+2510); the "
+          "manual shows a look-alike instead\n"
+          "Warning: the LaTeX output cannot typeset the character \xe2\x94\x82 (U+2502); the "
+          "manual shows a look-alike instead\n"
           "Warning: the LaTeX output cannot typeset the character \xd0\x96 (U+0416); the "
           "manual shows its code instead\n");
       // next to other text: the hints and escapes around it stay

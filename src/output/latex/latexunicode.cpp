@@ -285,6 +285,27 @@ uint decodeUtf8(const char *p, int &len)
   return c;
 }
 
+/** An ASCII look-alike of a box-drawing character, so that tables drawn with them in code
+ *  and comments stay readable; null for any other character. */
+const char *boxDrawingLookAlike(uint c)
+{
+  if (c < 0x2500 || c > 0x257F) return nullptr;
+  static const uint horizontal[] = {0x2500, 0x2501, 0x2504, 0x2505, 0x2508, 0x2509,
+                                    0x254C, 0x254D, 0x2550, 0x2574, 0x2576, 0x2578,
+                                    0x257A, 0x257C, 0x257E};
+  static const uint vertical[] = {0x2502, 0x2503, 0x2506, 0x2507, 0x250A, 0x250B,
+                                  0x254E, 0x254F, 0x2551, 0x2575, 0x2577, 0x2579,
+                                  0x257B, 0x257D, 0x257F};
+  auto among = [c](const auto &codes)
+  { return std::find(std::begin(codes), std::end(codes), c) != std::end(codes); };
+  if (among(horizontal)) return "-{}"; // no dash ligature with the next one
+  if (among(vertical)) return "\\textbar{}";
+  if (c == 0x2571) return "/";
+  if (c == 0x2572) return "\\textbackslash{}";
+  if (c == 0x2573) return "X";
+  return "+"; // corners, tees and crossings
+}
+
 } // namespace
 
 bool latexUnicodeEngine()
@@ -311,15 +332,19 @@ QCString latexUnicodeReplacement(const char *p, int &len)
     result = QCString("\\ensuremath{") + m->command + "}";
     return result;
   }
-  result.sprintf("\\QuorUnicode{%04X}", c);
+  const char *lookAlike = boxDrawingLookAlike(c);
+  if (lookAlike)
+    result = lookAlike;
+  else
+    result.sprintf("\\QuorUnicode{%04X}", c);
   static std::mutex warnedMutex;
   static std::set<uint> warned;
   std::lock_guard<std::mutex> lock(warnedMutex);
   if (warned.insert(c).second)
   {
     warn_uncond("the LaTeX output cannot typeset the character %s (U+%04X); the manual shows "
-                "its code instead\n",
-                QCString(p, (uint)len).data(), c);
+                "%s instead\n",
+                QCString(p, (uint)len).data(), c, lookAlike ? "a look-alike" : "its code");
   }
   return result;
 }
