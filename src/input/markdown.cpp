@@ -1492,11 +1492,12 @@ int isLinkRef(const char *data, int size, QCString &refid, QCString &link, QCStr
 int textIndentBefore(const char *text, int pos);
 bool isEmptyLine(const char *data, int size);
 
-/** Whether the line at \a data opens a fenced code block of three or more '~' or '`', and
- *  where it ends. \a start is the opening line's newline, \a end the newline before the
- *  closing line (so the body holds exactly the lines between the fences) and \a offset the
- *  position just after the closing fence. A fence may be indented less than \a refIndent
- *  plus four, or, in a list item, less than the item text's indentation plus four. */
+/** Whether the line at \a data, at \a offset in the text, opens a fenced code block of three
+ *  or more '~' or '`', and where it ends. \a start is the opening line's newline, \a end the
+ *  newline before the closing line (so the body holds exactly the lines between the fences)
+ *  and \a blockEnd the position just after the closing fence. A fence may be indented less
+ *  than \a refIndent plus four, or, in a list item, less than the item text's indentation
+ *  plus four. */
 bool isFencedCodeBlock(const char *data, int offset, int size, int refIndent, QCString &lang,
                        int &start, int &end, int &blockEnd)
 {
