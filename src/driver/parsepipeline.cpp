@@ -19,6 +19,7 @@
 #include "qfileinfo.h"
 #include "quorvex.h"
 #include "qvxassert.h"
+#include "util.h"
 
 QCString parserExtension(const char *fn)
 {
@@ -69,22 +70,6 @@ bool parseFile(ParserInterface *parser, Entry *root, EntryNav *rootNav, FileStor
   root->createNavigationIndex(rootNav, storage, fd);
   return true;
 }
-
-namespace
-{
-/** The file object that the collection made for the input file at \a absPath. */
-FileDef *inputFileDef(const QCString &absPath)
-{
-  if (!Quorvex::inputNameDict) return nullptr;
-  FileName *fn = Quorvex::inputNameDict->find(QFileInfo(absPath).fileName());
-  if (!fn) return nullptr;
-  for (FileDef *fd : *fn)
-  {
-    if (fd->getDefFileName() == absPath) return fd;
-  }
-  return nullptr;
-}
-} // namespace
 
 void parseFiles(Entry *root, EntryNav *rootNav, FileStorage *storage)
 {

@@ -13,8 +13,13 @@
 #include "config.h"
 #include "debug.h"
 #include "entry.h"
+#include "filedef.h"
+#include "filename.h"
 #include "filenames.h"
 #include "growbuf.h"
+#include "inputfile.h"
+#include "langmap.h"
+#include "qdir.h"
 #include "qfileinfo.h"
 #include "qregexp.h"
 #include "quorvex.h"
@@ -520,6 +525,18 @@ void writeTitleAttribute(GrowBuf &out, const QCString &title)
   out.addStr("\"");
 }
 
+QCString inputFileLinkTarget(const QCString &link);
+
+/** Writes a link to \a target whose text, markup included, is \a text. */
+void writeLinkCommand(GrowBuf &out, const QCString &target, const QCString &text)
+{
+  out.addStr("@link ");
+  out.addStr(target);
+  out.addStr(" ");
+  out.addStr(text);
+  out.addStr("@endlink");
+}
+
 int processLink(GrowBuf &out, const char *data, int, int size)
 {
   QCString content, link, title;
@@ -648,6 +665,13 @@ int processLink(GrowBuf &out, const char *data, int, int size)
   }
 
   bool isRef = link.find("@ref ") != -1 || link.find("\\ref ") != -1;
+  // the link text is Markdown itself: a code span in it is code
+  auto linkText = [&]()
+  {
+    GrowBuf text;
+    processInline(text, data + contentStart, contentEnd - contentStart);
+    return passResult(text).simplifyWhiteSpace();
+  };
   if (isToc)
   {
     if (g_current) g_current->stat = true;
@@ -678,18 +702,35 @@ int processLink(GrowBuf &out, const char *data, int, int size)
   }
   else if (isRef)
   {
-    out.addStr(link);
-    writeQuoted(out, explicitTitle && !title.isEmpty() ? title : content);
+    QCString text = explicitTitle && !title.isEmpty() ? title : linkText();
+    if (text == title || text == content.simplifyWhiteSpace())
+    {
+      out.addStr(link);
+      writeQuoted(out, text == title ? title : content);
+    }
+    else
+    {
+      writeLinkCommand(out, link.mid(5).stripWhiteSpace(), text); // markup in the text
+    }
   }
   else if (link.find('/') != -1 || link.find('.') != -1 || link.find('#') != -1)
   {
-    out.addStr("<a href=\"");
-    out.addStr(link);
-    out.addStr("\"");
-    writeTitleAttribute(out, title);
-    out.addStr(">");
-    out.addStr(content.simplifyWhiteSpace());
-    out.addStr("</a>");
+    QCString target = inputFileLinkTarget(link);
+    if (!target.isEmpty())
+    {
+      // another input file: a link to its page, which every output format can follow
+      writeLinkCommand(out, target, linkText());
+    }
+    else
+    {
+      out.addStr("<a href=\"");
+      out.addStr(link);
+      out.addStr("\"");
+      writeTitleAttribute(out, title);
+      out.addStr(">");
+      out.addStr(linkText());
+      out.addStr("</a>");
+    }
   }
   else
   {
@@ -1184,6 +1225,9 @@ int writeBlockQuote(GrowBuf &out, const char *data, int size)
   return i;
 }
 
+bool isFencedCodeBlock(const char *data, int offset, int size, int refIndent, QCString &lang,
+                       int &start, int &end, int &blockEnd);
+
 QCString processQuotations(const QCString &s, int refIndent)
 {
   const char *data = s.data();
@@ -1196,6 +1240,18 @@ QCString processQuotations(const QCString &s, int refIndent)
     findEndOfLine(out, data, size, pi, i, end);
     if (pi != -1)
     {
+      QCString lang;
+      int blockStart, blockEnd, blockOffset;
+      if (isFencedCodeBlock(data + pi, pi, size - pi, refIndent, lang, blockStart, blockEnd,
+                            blockOffset))
+      {
+        // a fenced block's lines are code, never quotes
+        out.addStr(data + pi, blockOffset);
+        i = pi + blockOffset;
+        pi = -1;
+        end = i + 1;
+        continue;
+      }
       if (isBlockQuote(data + pi, i - pi, refIndent))
       {
         i = pi + writeBlockQuote(out, data + pi, size - pi);
@@ -1433,16 +1489,28 @@ int isLinkRef(const char *data, int size, QCString &refid, QCString &link, QCStr
   return eol; // 0 when the line goes on after the link
 }
 
-bool isFencedCodeBlock(const char *data, int size, int refIndent, QCString &lang, int &start,
-                       int &end, int &offset)
+int textIndentBefore(const char *text, int pos);
+bool isEmptyLine(const char *data, int size);
+
+/** Whether the line at \a data, at \a offset in the text, opens a fenced code block of three
+ *  or more '~' or '`', and where it ends. \a start is the opening line's newline, \a end the
+ *  newline before the closing line (so the body holds exactly the lines between the fences)
+ *  and \a blockEnd the position just after the closing fence. A fence may be indented less
+ *  than \a refIndent plus four, or, in a list item, less than the item text's indentation
+ *  plus four. */
+bool isFencedCodeBlock(const char *data, int offset, int size, int refIndent, QCString &lang,
+                       int &start, int &end, int &blockEnd)
 {
-  int i = 0, indent = 0, startTildes = 0;
+  int i = 0, indent = 0, startRun = 0;
   while (i < size && data[i] == ' ')
     indent++, i++;
-  if (indent >= refIndent + 4) return false;
-  while (i < size && data[i] == '~')
-    startTildes++, i++;
-  if (startTildes < 3) return false;
+  char fence = i < size ? data[i] : '\0';
+  if (fence != '~' && fence != '`') return false;
+  if (indent >= refIndent + 4 && indent >= textIndentBefore(data - offset, offset) + 4)
+    return false;
+  while (i < size && data[i] == fence)
+    startRun++, i++;
+  if (startRun < 3) return false;
   while (i < size && data[i] == ' ')
     i++; // "~~~ {.cpp}" names its language too
   if (i < size && data[i] == '{') i++;
@@ -1452,12 +1520,58 @@ bool isFencedCodeBlock(const char *data, int size, int refIndent, QCString &lang
   convertStringFragment(lang, data + startLang, i - startLang);
   while (i < size && data[i] != '\n')
     i++;
+  // backticks after a backtick run make it an inline code span, not a fence
+  if (fence == '`' && memchr(data + startLang, '`', (size_t)(i - startLang))) return false;
   start = i;
+  // the newline before the closing fence when only blanks precede it on its line
+  auto bodyEnd = [&](int fencePos)
+  {
+    int k = fencePos - 1;
+    while (k > start && data[k] == ' ')
+      k--;
+    return data[k] == '\n' ? k : fencePos - 1;
+  };
+  if (fence == '`')
+  {
+    // a line holding only a run of at least as many backticks closes the block; without one
+    // the block runs to the end of the text, or of the block quote it is in
+    int j = i < size ? i + 1 : size;
+    while (j < size)
+    {
+      int k = j, run = 0;
+      while (k < size && data[k] == ' ')
+        k++;
+      int fencePos = k;
+      while (k < size && data[k] == '`')
+        run++, k++;
+      while (k < size && data[k] == ' ')
+        k++;
+      if (run >= startRun && (k == size || data[k] == '\n'))
+      {
+        end = bodyEnd(fencePos);
+        blockEnd = k;
+        return true;
+      }
+      if (run == 0 && strncmp(data + fencePos, "</blockquote>\n", 14) == 0) break;
+      j = lineEnd(data, size, j);
+    }
+    end = j > start && data[j - 1] == '\n' ? j - 1 : j;
+    // the empty lines that ended the quote follow the block
+    for (int ls = end; end > start; end = ls - 1)
+    {
+      ls = end;
+      while (ls > start && data[ls - 1] != '\n')
+        ls--;
+      if (!isEmptyLine(data + ls, end - ls)) break;
+    }
+    blockEnd = end;
+    return true;
+  }
   while (i < size)
   {
     if (data[i] == '~')
     {
-      end = i - 1;
+      end = bodyEnd(i);
       int endTildes = 0;
       while (i < size && data[i] == '~')
         endTildes++, i++;
@@ -1465,8 +1579,8 @@ bool isFencedCodeBlock(const char *data, int size, int refIndent, QCString &lang
         i++;
       if (i == size || data[i] == '\n')
       {
-        offset = i;
-        return endTildes == startTildes; // the first run that ends a line decides
+        blockEnd = i;
+        return endTildes == startRun; // the first run that ends a line decides
       }
       continue;
     }
@@ -1545,6 +1659,23 @@ int computeIndentExcludingListMarkers(const char *data, int size)
     i++;
   }
   return indent;
+}
+
+/** The text indentation (a list marker counted as indentation) of the last line before
+ *  position \a pos of \a text that is not blank; 0 when there is none. */
+int textIndentBefore(const char *text, int pos)
+{
+  int lineStart = pos;
+  while (lineStart > 0)
+  {
+    int prevStart = lineStart - 1;
+    while (prevStart > 0 && text[prevStart - 1] != '\n')
+      prevStart--;
+    if (!isEmptyLine(text + prevStart, lineStart - prevStart))
+      return computeIndentExcludingListMarkers(text + prevStart, lineStart - prevStart);
+    lineStart = prevStart;
+  }
+  return 0;
 }
 
 /** Whether the line at \a data (at \a offset in the text) starts an indented code block. */
@@ -1643,6 +1774,26 @@ QCString processBlocks(const QCString &s, int indent)
     blockIndent = indent;
     int blockStart, blockEnd, blockOffset;
     QCString lang;
+    // a fence line is no text of a header or table
+    if (isFencedCodeBlock(data + pi, pi, size - pi, indent, lang, blockStart, blockEnd,
+                          blockOffset))
+    {
+      if (!lang.isEmpty() && lang.at(0) == '.') lang = lang.mid(1);
+      out.addStr("@code");
+      if (!lang.isEmpty())
+      {
+        out.addStr("{");
+        out.addStr(lang);
+        out.addStr("}");
+      }
+      out.addStr(data + pi + blockStart, blockEnd - blockStart);
+      out.addStr("\n");
+      out.addStr("@endcode");
+      i = pi + blockOffset;
+      pi = -1;
+      end = i + 1;
+      continue;
+    }
     if ((level = isHeaderline(data + i, size - i)) > 0)
     {
       // setext header: the previous line is its text, the underline writes nothing
@@ -1679,24 +1830,6 @@ QCString processBlocks(const QCString &s, int indent)
     {
       addLinkRef(id, link, title);
       i = ref + pi;
-      pi = -1;
-      end = i + 1;
-      continue;
-    }
-    if (isFencedCodeBlock(data + pi, size - pi, indent, lang, blockStart, blockEnd, blockOffset))
-    {
-      if (!lang.isEmpty() && lang.at(0) == '.') lang = lang.mid(1);
-      out.addStr("@code");
-      if (!lang.isEmpty())
-      {
-        out.addStr("{");
-        out.addStr(lang);
-        out.addStr("}");
-      }
-      out.addStr(data + pi + blockStart, blockEnd - blockStart);
-      out.addStr("\n");
-      out.addStr("@endcode");
-      i = pi + blockOffset;
       pi = -1;
       end = i + 1;
       continue;
@@ -1772,6 +1905,93 @@ QCString extractPageTitle(QCString &docs, QCString &id)
   return title;
 }
 
+/** The page name a Markdown file gets when its title gives no id. */
+QCString defaultPageName(const QCString &fileName)
+{
+  QFileInfo fi(fileName);
+  QCString path = stripFromPath(fi.absFilePath());
+  int dot = path.findRev('.');
+  if (dot != -1) path = path.left((uint)dot);
+  return "md_" + substitute(substitute(path, " ", "_"), "/", "_");
+}
+
+/** Whether \a name is the id of the main page, which is referred to as "index". */
+bool isMainPageId(const QCString &id)
+{
+  return id == "mainpage" || id == "index";
+}
+
+/** Whether the text of a file gives the label \a name to a header or anchor. */
+bool definesLabel(const QCString &text, const QCString &name)
+{
+  if (text.find("{#" + name + "}") != -1) return true;
+  for (const char *cmd : {"\\anchor ", "@anchor "})
+  {
+    QCString anchor = cmd + name;
+    for (int i = text.find(anchor); i != -1; i = text.find(anchor, i + 1))
+    {
+      char after = text.at((uint)(i + (int)anchor.length()));
+      if (!isIdChar(after) && after != '-') return true;
+    }
+  }
+  return false;
+}
+
+/** What a link to a relative path refers to when the path names an input file: the label of
+ *  its page (the page of a Markdown file, or a source file's own), or the header or anchor
+ *  "#name" names when that file defines it; empty otherwise. */
+QCString inputFileLinkTarget(const QCString &link)
+{
+  if (link.find("://") != -1 || link.left(7) == "mailto:") return "";
+  int hash = link.find('#');
+  QCString path = hash == -1 ? link : link.left((uint)hash);
+  QCString name = hash == -1 ? QCString() : link.mid((uint)hash + 1);
+  if (path.isEmpty()) return ""; // an anchor of this text: linked where it stands
+  if (path.at(0) != '/') path = QFileInfo(g_fileName).dirPath(true) + "/" + path;
+  path = QDir::cleanDirPath(path);
+  FileDef *fd = inputFileDef(path);
+  if (!fd && QFileInfo(path).extension(false).isEmpty())
+  {
+    // a page written without its extension, as a web site of the pages is linked
+    fd = inputFileDef(path + ".md");
+    if (fd) path += ".md";
+  }
+  if (!fd) return "";
+
+  struct Target
+  {
+    QCString label;
+    QCString text;
+  };
+  // a run links to the same few files again and again
+  static std::unordered_map<std::string, Target> targets;
+  auto it = targets.find(path.str());
+  if (it == targets.end())
+  {
+    Target t;
+    t.text = fileToString(path);
+    if (getLanguageFromFileName(path) == SrcLangExt_Markdown)
+    {
+      QCString docs = t.text, id;
+      extractPageTitle(docs, id);
+      if (QFileInfo(path).fileName() == Config_getString("USE_MDFILE_AS_MAINPAGE") ||
+          isMainPageId(id))
+        t.label = "index";
+      else
+        t.label = id.isEmpty() ? defaultPageName(path) : id;
+    }
+    else
+    {
+      FileName *fn = Quorvex::inputNameDict->find(fd->name());
+      // the name alone unless another input file has it
+      t.label = fn && fn->count() == 1 ? fd->name() : fd->absFilePath();
+    }
+    it = targets.emplace(path.str(), std::move(t)).first;
+  }
+  if (!name.isEmpty() && definesLabel(it->second.text, name)) return name;
+  return it->second.label;
+}
+
 } // namespace
 
 void MarkdownFileParser::parseInput(const char *fileName, const char *fileBuf, Entry *root, bool,
@@ -1794,19 +2014,13 @@ void MarkdownFileParser::parseInput(const char *fileName, const char *fileBuf, E
   QCString id;
   QCString title = extractPageTitle(docs, id).stripWhiteSpace();
   QFileInfo fi(fileName);
-  QCString path = stripFromPath(fi.absFilePath());
-  int dot = path.findRev('.');
-  if (dot != -1) path = path.left((uint)dot);
-  QCString baseName = fi.baseName();
-  QCString fileNameWithExt = fi.fileName();
-  QCString pathId = substitute(substitute(path, " ", "_"), "/", "_");
-  if (id.isEmpty()) id = "md_" + pathId;
-  if (title.isEmpty()) title = baseName;
+  if (id.isEmpty()) id = defaultPageName(fileName);
+  if (title.isEmpty()) title = fi.baseName();
 
   const QCString &mdfileAsMainPage = Config_getString("USE_MDFILE_AS_MAINPAGE");
-  if (fileNameWithExt == mdfileAsMainPage)
+  if (fi.fileName() == mdfileAsMainPage)
     docs.prepend("@mainpage\n");
-  else if (id == "mainpage" || id == "index")
+  else if (isMainPageId(id))
     docs.prepend("@mainpage " + title + "\n");
   else
     docs.prepend("@page " + id + " " + title + "\n");

@@ -12,6 +12,8 @@
 #include "filenames.h"
 #include "qcache.h"
 #include "qdir.h"
+#include "qfileinfo.h"
+#include "quorvex.h"
 #include "util.h"
 
 namespace
@@ -111,6 +113,18 @@ FileDef *findFileDef(const FileNameDict *fnDict, const char *n, bool &ambig)
   result->isAmbig = ambig;
   result->fileDef = lastMatch;
   return done(lastMatch);
+}
+
+FileDef *inputFileDef(const QCString &absPath)
+{
+  if (!Quorvex::inputNameDict) return nullptr;
+  FileName *fn = Quorvex::inputNameDict->find(QFileInfo(absPath).fileName());
+  if (!fn) return nullptr;
+  for (FileDef *fd : *fn)
+  {
+    if (fd->getDefFileName() == absPath) return fd;
+  }
+  return nullptr;
 }
 
 QCString showFileDefMatches(const FileNameDict *fnDict, const char *n)

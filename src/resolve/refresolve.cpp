@@ -782,6 +782,11 @@ bool resolveLink(const char *scName, const char *lr, bool /*inSeeBlock*/, Defini
     }
     return true;
   }
+  if (linkRef == "index" && Quorvex::mainPage)
+  {
+    *resContext = Quorvex::mainPage; // its section record names no definition
+    return true;
+  }
   if (SectionInfo *si = findIn(Quorvex::sectionDict.get(), linkRef))
   {
     *resContext = si->definition;

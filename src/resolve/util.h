@@ -86,6 +86,9 @@ class FileNameDict;
  *  null; \a ambig is set when several files fit, the last of them being returned. */
 FileDef *findFileDef(const FileNameDict *fnDict, const char *n, bool &ambig);
 
+/** The file object that the collection made for the input file at \a absPath, or null. */
+FileDef *inputFileDef(const QCString &absPath);
+
 class PageDef;
 class GroupDef;
 class SectionInfoList;

@@ -451,3 +451,40 @@ INSTANTIATE_TEST_SUITE_P(Configurations, LatexOutput, testing::ValuesIn(configur
                          [](const testing::TestParamInfo<Configuration> &info)
                          { return std::string(info.param.name); });
 } // namespace
+
+// Comments that hold Greek letters, mathematical symbols, a check mark, CJK text and an
+// emoji: the manual builds with the defaults, the letters and symbols as themselves and the
+// rest as visible stand-ins, each warned about once.
+TEST(LatexUnicode, CommentsWithAnyCharactersBuild)
+{
+  if (!haveTools("pdflatex makeindex make timeout pdftotext"))
+    GTEST_SKIP() << "the LaTeX tools are not installed; see scripts/deps.sh";
+  TempDir dir;
+  dir.write("u.h", "/** \\file\n"
+                   " * Rates between \xce\xb1 and \xce\xb2, for n \xe2\x89\xa4 \xe2\x88\x9e "
+                   "\xe2\x9c\x93.\n"
+                   " * A snowman \xe2\x98\x83, \xe6\x97\xa5\xe6\x9c\xac and \xf0\x9f\x98\x80; "
+                   "Latin \xc3\xa9\xc3\x9f\xc5\x82 and \xe2\x82\xac stay.\n"
+                   " * @code\n"
+                   " * x = \xce\xb1 \xe2\x89\xa5 \xce\xb2; // \xe2\x98\x83\n"
+                   " * @endcode\n"
+                   " */\n"
+                   "/** F with \xce\xb1 \xe2\x89\x88 \xe2\x98\x83. */\n"
+                   "void f(void);\n");
+  dir.write("Revororu", "INPUT = u.h\nGENERATE_HTML = NO\nLATEX_BATCHMODE = YES\nQUIET = YES\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  // one warning for each character shown as its code, however often it is met
+  EXPECT_EQ(countOf(r.err, "Warning: the LaTeX output cannot typeset the character"), 4) << r.err;
+  EXPECT_EQ(countOf(r.err, "(U+2603)"), 1) << r.err;
+  for (const char *code : {"U+65E5", "U+672C", "U+1F600"})
+    EXPECT_TRUE(contains(r.err, code)) << code;
+
+  const std::string latexDir = dir / "latex";
+  EXPECT_EQ(makeComplaints(latexDir, "") + logComplaints(latexDir), "");
+  std::string text = pdfText(latexDir + "/refman.pdf");
+  for (const char *shown :
+       {"\xce\xb1", "\xce\xb2", "\xe2\x89\xa4", "\xe2\x88\x9e", "\xe2\x89\xa5", "\xe2\x89\x88",
+        "U+2603", "U+65E5", "U+1F600", "\xc3\xa9\xc3\x9f\xc5\x82"})
+    EXPECT_TRUE(contains(text, shown)) << shown << "\n" << text;
+}

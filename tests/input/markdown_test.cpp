@@ -5,12 +5,21 @@
 
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "config.h"
 #include "debug.h"
 #include "entry.h"
+#include "filedef.h"
+#include "filename.h"
+#include "filenames.h"
+#include "langmap.h"
 #include "markdown.h"
 #include "quorvex.h"
 #include "section.h"
@@ -121,6 +130,30 @@ TEST_F(Markdown, Blocks)
       {"fence with language", "~~~ {.cpp}\nint x;\n~~~\n", "@code{cpp}\nint x;\n@endcode\n"},
       {"fence closed by a longer run", "~~~\nx\n~~~~\n", "~~~\nx\n~~~~\n"},
       {"fence broken by a line ending in a tilde", "~~~\nab~\n~~~\n", "~~~\nab~\n~~~\n"},
+      {"tilde fence in a list item holds just its lines", "1. item\n   ~~~\n   x\n   ~~~\n",
+       "1. item\n@code\n   x\n@endcode\n"},
+      {"backtick fence with language, typography left alone", "```cpp\na -- b;\n```\n",
+       "@code{cpp}\na -- b;\n@endcode\n"},
+      {"backtick fence, language in braces", "``` {.py}\nx\n```\n", "@code{py}\nx\n@endcode\n"},
+      {"backtick fence closed by a longer run", "```\nx\n`````\nafter\n",
+       "@code\nx\n@endcode\nafter\n"},
+      {"a shorter run inside is code", "````\n```\n````\n", "@code\n```\n@endcode\n"},
+      {"unclosed backtick fence runs to the end", "```\na -- *b*\n\n# c\n",
+       "@code\na -- *b*\n\n# c\n@endcode\n"},
+      {"backticks after the run make a code span", "```a``` b\n", "<tt>a</tt> b\n"},
+      {"backtick fence in a list item", "1. Build:\n   ```sh\n   cmake --build b\n   ```\n2. Run\n",
+       "1. Build:\n@code{sh}\n   cmake --build b\n@endcode\n2. Run\n"},
+      {"backtick fence in a nested list item", "- a\n  - b\n    ```\n    x -- y\n    ```\n",
+       "- a\n  - b\n@code\n    x -- y\n@endcode\n"},
+      {"backtick fence in a quote", "> ```\n> a -- b\n> ```\n",
+       "<blockquote>\n@code\na -- b\n@endcode\n\n</blockquote>\n"},
+      {"unclosed fence ends with its quote", "> ```\n> a\n\nb --\n",
+       "<blockquote>\n@code\na\n@endcode\n\n</blockquote>\n\nb &ndash;\n"},
+      {"quote markers inside a fence are code", "```\n$ a \\\n> b\n```\n",
+       "@code\n$ a \\\n> b\n@endcode\n"},
+      {"a fence line is no header text", "```\n---\n```\n", "@code\n---\n@endcode\n"},
+      {"a fence four blanks deep is indented code", "a\n\n    ```\n    x\n    ```\n",
+       "a\n@verbatim\n```\nx\n```\n@endverbatim\n"},
       {"code on the first line", "    code\ntext\n", "@verbatim\ncode\n@endverbatim\ntext\n"},
       {"indented code and its trailing blank lines", "a\n\n    code\n\n\nb\n",
        "a\n@verbatim\ncode\n@endverbatim\n\n\nb\n"},
@@ -182,6 +215,102 @@ TEST_F(Markdown, Inline)
       {"escapes", "\\*not\\* \\_x\\_ \\[y\\] \\@z", "*not* _x_ [y] \\@z"},
       {"formula body untouched", "\\f$ a_1 *y* \\f$ *z*", "\\f$ a_1 *y* \\f$ <em>z</em>"},
   });
+}
+
+// Links in a README to other input files: the files live in a temporary tree and are the
+// input of the run, as the file collection would record them.
+TEST_F(Markdown, LinksToInputFilesGoToTheirPages)
+{
+  char tmpl[] = "/tmp/mdlinksXXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::string root = tmpl;
+  std::filesystem::create_directories(root + "/docs");
+  std::filesystem::create_directories(root + "/a");
+  std::filesystem::create_directories(root + "/b");
+  auto write = [&](const std::string &rel, const char *text)
+  { std::ofstream(root + "/" + rel) << text; };
+  write("README.md", "# Top\n## Install {#install}\n");
+  write("docs/guide.md", "The guide\n=========\n\n# Use {#use}\n");
+  write("docs/named.md", "# Named page {#named}\n\\anchor here\n");
+  write("api.h", "/** \\file */\n");
+  write("a/util.h", "");
+  write("b/util.h", "");
+  write("notes.txt", "");
+
+  Config_getString("USE_MDFILE_AS_MAINPAGE") = "README.md";
+  updateLanguageMapping(".md", "md");
+  FileNameDict inputs(17);
+  std::vector<std::unique_ptr<FileName>> names;
+  for (const char *rel :
+       {"README.md", "docs/guide.md", "docs/named.md", "api.h", "a/util.h", "b/util.h"})
+  {
+    std::string path = root + "/" + rel;
+    std::string dir = path.substr(0, path.rfind('/') + 1), name = path.substr(dir.size());
+    FileName *fn = inputs.find(name.c_str());
+    if (!fn)
+    {
+      names.push_back(std::make_unique<FileName>(name.c_str(), name.c_str()));
+      fn = names.back().get();
+      inputs.append(name.c_str(), fn);
+    }
+    fn->append(new FileDef(dir.c_str(), name.c_str()));
+  }
+  Quorvex::inputNameDict = &inputs;
+
+  struct Row
+  {
+    const char *name;
+    std::string from; // the file the text is in
+    std::string input;
+    std::string output;
+  };
+  const std::string pageOfGuide = "md_" + [&]
+  {
+    std::string p = root + "/docs/guide"; // no strip path: all of it
+    for (char &c : p)
+      if (c == '/') c = '_';
+    return p;
+  }();
+  const std::vector<Row> rows = {
+      {"a Markdown page", "README.md", "[the guide](docs/guide.md)",
+       "@link " + pageOfGuide + " the guide@endlink"},
+      {"a page naming itself", "README.md", "[n](docs/named.md)", "@link named n@endlink"},
+      {"a header of a page", "README.md", "[use](docs/guide.md#use)", "@link use use@endlink"},
+      {"a page without its extension", "README.md", "[use](docs/guide#use)",
+       "@link use use@endlink"},
+      {"an anchor of a page", "README.md", "[h](./docs/named.md#here)", "@link here h@endlink"},
+      {"a name the page does not define: the page", "README.md", "[x](docs/named.md#nope)",
+       "@link named x@endlink"},
+      {"the main page, from below", "docs/guide.md", "[top](../README.md)",
+       "@link index top@endlink"},
+      {"a header of the main page", "docs/guide.md", "[i](../README.md#install)",
+       "@link install i@endlink"},
+      {"a source file, code in the text", "README.md", "[`api.h`](api.h)",
+       "@link api.h <tt>api.h</tt>@endlink"},
+      {"a source file whose name another input has", "README.md", "[u](a/util.h)",
+       "@link " + root + "/a/util.h u@endlink"},
+      {"a file outside the input stays as written", "README.md", "[n](notes.txt)",
+       "<a href=\"notes.txt\">n</a>"},
+      {"a missing file stays as written", "README.md", "[m](docs/missing.md)",
+       "<a href=\"docs/missing.md\">m</a>"},
+      {"a web address stays as written", "README.md", "[w](http://x.org/api.h)",
+       "<a href=\"http://x.org/api.h\">w</a>"},
+      {"an anchor of this text stays as written", "README.md", "[i](#install)",
+       "<a href=\"#install\">i</a>"},
+      {"code in the text of any link", "README.md", "[`a` and *b*](x.html)",
+       "<a href=\"x.html\"><tt>a</tt> and <em>b</em></a>"},
+      {"code in the text of a reference", "README.md", "[`f`](@ref f)",
+       "@link f <tt>f</tt>@endlink"},
+  };
+  for (const Row &row : rows)
+  {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(processMarkdown((root + "/" + row.from).c_str(), nullptr, row.input.c_str()).str(),
+              row.output);
+  }
+  Quorvex::inputNameDict = nullptr;
+  Config_getString("USE_MDFILE_AS_MAINPAGE") = "";
+  std::filesystem::remove_all(root);
 }
 
 TEST_F(Markdown, TableOfContentsMarker)

@@ -82,6 +82,105 @@ TEST(LatexEscape, FilterWithoutHyperlinks)
                   return !::testing::Test::HasFailure(););
 }
 
+// Characters beyond the Latin ones: what pdflatex cannot typeset from UTF-8 becomes math or
+// a stand-in, in running text, in code and in the tabbing of member lists alike.
+TEST(LatexEscape, CharactersBeyondLatin)
+{
+  struct Row
+  {
+    const char *in, *out;
+  };
+  static const Row rows[] = {
+      {"\xce\xb1\xce\xb2\xce\x93\xce\xa9", // Greek letters
+       "\\ensuremath{\\alpha}\\ensuremath{\\beta}\\ensuremath{\\Gamma}\\ensuremath{\\Omega}"},
+      {"\xce\x91\xcf\x82\xcf\x95",
+       "\\ensuremath{\\mathrm{A}}\\ensuremath{\\varsigma}\\ensuremath{\\phi}"},
+      {"\xe2\x89\xa4\xe2\x89\xa5\xe2\x89\xa0\xe2\x89\x88", // <= >= != ~~
+       "\\ensuremath{\\leq}\\ensuremath{\\geq}\\ensuremath{\\neq}\\ensuremath{\\approx}"},
+      {"\xe2\x88\x9e\xe2\x87\x92\xe2\x88\x88\xe2\x88\x91\xe2\x88\x9a", // oo => in sum sqrt
+       "\\ensuremath{\\infty}\\ensuremath{\\Rightarrow}\\ensuremath{\\in}\\ensuremath{\\sum}"
+       "\\ensuremath{\\surd}"},
+      {"\xe2\x9c\x93", "\\ensuremath{\\checkmark}"},
+      {"\xe6\x97\xa5\xe6\x9c\xac", "\\QuorUnicode{65E5}\\QuorUnicode{672C}"}, // CJK
+      {"\xf0\x9f\x98\x80", "\\QuorUnicode{1F600}"},                           // emoji
+      {"\xe2\x98\x83", "\\QuorUnicode{2603}"},
+      // a table drawn with box-drawing characters stays readable
+      {"\xe2\x94\x8c\xe2\x94\x80\xe2\x94\x90\xe2\x94\x82", "+-{}+\\textbar{}"},
+      {"\xd0\x96", "\\QuorUnicode{0416}"}, // Cyrillic, with no language that loads it
+      // what the encodings know passes unchanged: Latin letters, the euro, arrows, dots
+      {"\xc3\xa9\xc3\x9f\xc5\x82\xc2\xb5\xc2\xb0\xc3\x97\xc2\xb1",
+       "\xc3\xa9\xc3\x9f\xc5\x82\xc2\xb5\xc2\xb0\xc3\x97\xc2\xb1"},
+      {"\xe2\x82\xac\xe2\x86\x92\xe2\x80\xa6\xe2\x80\x93",
+       "\xe2\x82\xac\xe2\x86\x92\xe2\x80\xa6\xe2\x80\x93"},
+      // a broken sequence is left as it is
+      {"x\xce", "x\xce"},
+  };
+  // in running text, in code and in the tabbing of member lists alike
+  auto filterEveryWay = [&]()
+  {
+    for (const Row &row : rows)
+    {
+      for (bool pre : {false, true})
+      {
+        for (bool tabbing : {false, true})
+        {
+          EXPECT_EQ(latexFiltered(row.in, tabbing, pre, false), row.out)
+              << row.in << " pre=" << pre << " tabbing=" << tabbing;
+        }
+      }
+    }
+  };
+  EXPECT_IN_CHILD(
+      Config::instance()->init(); Config_getBool("PDF_HYPERLINKS") = false;
+      testing::internal::CaptureStderr(); filterEveryWay();
+      std::string warnings = testing::internal::GetCapturedStderr();
+      // one warning per character shown by its code, not one per time it was met
+      EXPECT_EQ(
+          warnings,
+          "Warning: the LaTeX output cannot typeset the character \xe6\x97\xa5 (U+65E5); the "
+          "manual shows its code instead\n"
+          "Warning: the LaTeX output cannot typeset the character \xe6\x9c\xac (U+672C); the "
+          "manual shows its code instead\n"
+          "Warning: the LaTeX output cannot typeset the character \xf0\x9f\x98\x80 (U+1F600); "
+          "the manual shows its code instead\n"
+          "Warning: the LaTeX output cannot typeset the character \xe2\x98\x83 (U+2603); the "
+          "manual shows its code instead\n"
+          "Warning: the LaTeX output cannot typeset the character \xe2\x94\x8c (U+250C); the "
+          "manual shows a look-alike instead\n"
+          "Warning: the LaTeX output cannot typeset the character \xe2\x94\x80 (U+2500); the "
+          "manual shows a look-alike instead\n"
+          "Warning: the LaTeX output cannot typeset the character \xe2\x94\x90 (U+2510); the "
+          "manual shows a look-alike instead\n"
+          "Warning: the LaTeX output cannot typeset the character \xe2\x94\x82 (U+2502); the "
+          "manual shows a look-alike instead\n"
+          "Warning: the LaTeX output cannot typeset the character \xd0\x96 (U+0416); the "
+          "manual shows its code instead\n");
+      // next to other text: the hints and escapes around it stay
+      EXPECT_EQ(latexFiltered("a_\xce\xb1.b", false, false, false),
+                "a\\-\\_\\-\\ensuremath{\\alpha}.\\-b");
+      return !::testing::Test::HasFailure(););
+}
+
+// A Unicode engine, which the DVI route can run, typesets the characters themselves.
+TEST(LatexEscape, UnicodeEngineGetsTheCharacters)
+{
+  for (const char *engine : {"lualatex", "/usr/bin/xelatex"})
+  {
+    SCOPED_TRACE(engine);
+    EXPECT_IN_CHILD(Config::instance()->init(); Config_getBool("USE_PDFLATEX") = false;
+                    Config_getString("LATEX_CMD_NAME") = engine;
+                    EXPECT_EQ(latexFiltered("\xce\xb1\xe2\x98\x83", false, false, false),
+                              "\xce\xb1\xe2\x98\x83");
+                    EXPECT_EQ(latexFiltered("\xe6\x97\xa5", false, true, false), "\xe6\x97\xa5");
+                    return !::testing::Test::HasFailure(););
+  }
+  // the PDF route runs pdflatex whatever the command is
+  EXPECT_IN_CHILD(Config::instance()->init(); Config_getBool("USE_PDFLATEX") = true;
+                  Config_getString("LATEX_CMD_NAME") = "lualatex"; EXPECT_EQ(
+                      latexFiltered("\xce\xb1", false, false, false), "\\ensuremath{\\alpha}");
+                  return !::testing::Test::HasFailure(););
+}
+
 TEST(LatexEscape, FilterWithHyperlinks)
 {
   static const FilterCase cases[] = {
@@ -156,7 +255,8 @@ TEST(LatexEscape, Codify)
       {w120.c_str(), 0, expected120.c_str(), 12},
       {"a b", 107, "\n      a b", 2},
       {"a b c", 0, "a b c", 5},
-      {"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80", 0, "\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80", 3},
+      // a character shown by its code still takes one column
+      {"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80", 0, "\xc3\xa9\xe2\x82\xac\\QuorUnicode{1F600}", 3},
       {"ab\ncd", 7, "ab\ncd", 2},
       {"#x {a_b} %\\", 0, "#x \\{a\\_b\\} %\\(\\backslash\\)", 11},
   };

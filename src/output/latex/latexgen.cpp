@@ -16,6 +16,7 @@
 #include "inputfile.h"
 #include "docnode.h"
 #include "latexdocvisitor.h"
+#include "latexunicode.h"
 #include "message.h"
 #include "namehelpers.h"
 #include "namespacedef.h"
@@ -65,6 +66,16 @@ static void writeReplaced(FTextStream &t, const char *s, Replacement replacement
     {
       if (p > run) writeRun(run, p);
       run = ++p + 1;
+      continue;
+    }
+    int len = 1;
+    QCString unicode = latexUnicodeReplacement(p, len);
+    if (!unicode.isNull())
+    {
+      if (p > run) writeRun(run, p);
+      t << unicode;
+      p += len - 1;
+      run = p + 1;
       continue;
     }
     const char *rep = replacement(*p);
@@ -200,6 +211,20 @@ void filterLatexString(FTextStream &t, const char *str, bool insideTabbing, bool
         rep = ""; // LaTeX takes a raw control character for an error
         next = p + (c >= 0x80 ? 2 : 1);
         break;
+      }
+      if (c >= 0xC0)
+      {
+        int len = 1;
+        QCString unicode = latexUnicodeReplacement(p, len);
+        if (!unicode.isNull())
+        {
+          writeRun(t, run, p);
+          t << unicode;
+          run = next = p + len;
+          pc = c;
+          p = next;
+          continue;
+        }
       }
       if (!insideTabbing && ((c >= 'A' && c <= 'Z' && pc != ' ' && pc != 0) ||
                              (c == ':' && pc != ':') || (pc == '.' && isIdChar(c))))
