@@ -30,6 +30,39 @@ protected:
     }
     return nullptr;
   }
+  /** One line per entry below \a root but the file entry, children indented: section, type
+   *  and name, a function's arguments or a compound's bases, and the kind bits that tell the
+   *  types apart. */
+  static std::string outline(const Entry &root)
+  {
+    auto line = [](const Entry &e, int depth)
+    {
+      std::string s(2 * depth, ' ');
+      s += entrySectionName(e.section) + " ";
+      if (!(e.section & Entry::COMPOUND_MASK) && !e.type.isEmpty())
+        s += e.type.simplifyWhiteSpace().str() + " ";
+      s += e.name.str();
+      if (e.section & Entry::COMPOUND_MASK)
+      {
+        for (size_t i = 0; i < e.extends.size(); i++)
+          s += (i ? "," : " : ") + e.extends[i].name.str();
+      }
+      else
+      {
+        s += e.args.str();
+      }
+      const uint64_t shown = Entry::Interface | Entry::Struct | Entry::Sealed;
+      if (e.spec & shown) s += " [" + entrySpecNames(e.spec & shown) + "]";
+      return s;
+    };
+    std::string got;
+    for (const auto &e : root.children())
+    {
+      if (e->section & Entry::FILE_MASK) continue;
+      got += line(*e, 0) + "\n" + dumpEntryTree(*e, line, 1);
+    }
+    return got;
+  }
   /** The template argument lists of \a e, one "<...>" each, arguments as "type name". */
   static std::string templateArgs(const Entry &e)
   {
@@ -588,6 +621,46 @@ TEST_F(CScannerCompoundTest, JavaTypeParametersAreTemplateArgumentsNotPartOfTheN
               c.display)
         << c.text;
   }
+}
+
+TEST_F(CScannerCompoundTest, SealedTypesAndPermitsLists)
+{
+  // "permits" starts a list of subtypes as "extends" does, and "sealed" and "non-sealed" are
+  // modifiers: none of them names the type; the class after each snippet is still found
+  const struct
+  {
+    const char *fileName, *text, *outline;
+  } cases[] = {
+      {"a.java", "package p;\nsealed interface S permits A, B { void m(); }\nclass Next {}\n",
+       "NAMESPACE_SEC namespace p\n"
+       "  CLASS_SEC p::S [Interface|Sealed]\n"
+       "    FUNCTION_SEC void m()\n"
+       "  CLASS_SEC p::Next\n"},
+      {"a.java",
+       "sealed interface T permits T.C { final class C implements T {} }\nclass Next {}\n",
+       "CLASS_SEC T [Interface|Sealed]\n"
+       "  CLASS_SEC T::C : T\n"
+       "CLASS_SEC Next\n"},
+      {"a.java",
+       "public abstract sealed class Shape extends Base implements I, J permits Circle, Square {}\n"
+       "class Next {}\n",
+       "CLASS_SEC Shape : Base,I,J [Sealed]\n"
+       "CLASS_SEC Next\n"},
+      {"a.java",
+       "sealed interface Q<T> extends I<T>\n  permits a.b.X, /* the other */ a.b.Y {}\n"
+       "class Next {}\n",
+       "CLASS_SEC Q : I<T> [Interface|Sealed]\n"
+       "CLASS_SEC Next\n"},
+      {"a.java", "public non-sealed class A extends S { void m() {} }\nclass Next {}\n",
+       "CLASS_SEC A : S\n"
+       "  FUNCTION_SEC void m()\n"
+       "CLASS_SEC Next\n"},
+      {"a.java", "non-sealed interface N extends S {}\nclass Next {}\n",
+       "CLASS_SEC N : S [Interface]\n"
+       "CLASS_SEC Next\n"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(outline(*parse(c.fileName, c.text)), c.outline) << c.fileName << ": " << c.text;
 }
 
 TEST_F(CScannerCompoundTest, ModifiersBeforeGenericMethodTypeParameters)

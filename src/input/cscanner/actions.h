@@ -117,6 +117,7 @@ static void startBody(yyscan_t yyscanner, int state);
 static void compoundHeadWord(yyscan_t yyscanner);
 static void baseListStart(yyscan_t yyscanner);
 static void baseNameText(yyscan_t yyscanner);
+static void addBase(CScannerState &s, Protection prot, Specifier virt);
 static void baseSeparator(yyscan_t yyscanner);
 static void baseListBodyStart(yyscan_t yyscanner);
 static void baseListSemicolon(yyscan_t yyscanner);
