@@ -31,8 +31,8 @@ protected:
     return nullptr;
   }
   /** One line per entry below \a root but the file entry, children indented: section, type
-   *  and name, a function's arguments or a compound's bases, and the kind bits that tell the
-   *  types apart. */
+   *  and name, a function's arguments or a compound's bases and component count, whether it
+   *  is a property, a field's brief text, and the kind bits that tell the types apart. */
   static std::string outline(const Entry &root)
   {
     auto line = [](const Entry &e, int depth)
@@ -46,12 +46,17 @@ protected:
       {
         for (size_t i = 0; i < e.extends.size(); i++)
           s += (i ? "," : " : ") + e.extends[i].name.str();
+        if (!e.argList->empty()) s += " (" + std::to_string(e.argList->size()) + " components)";
       }
       else
       {
         s += e.args.str();
       }
-      const uint64_t shown = Entry::Interface | Entry::Struct | Entry::Sealed;
+      if (e.mtype == Property) s += " property";
+      if (e.section == Entry::VARIABLE_SEC && !e.brief.isEmpty())
+        s += " '" + firstLine(e.brief) + "'";
+      const uint64_t shown = Entry::Interface | Entry::Struct | Entry::Sealed | Entry::Record |
+                             Entry::Gettable | Entry::Settable;
       if (e.spec & shown) s += " [" + entrySpecNames(e.spec & shown) + "]";
       return s;
     };
@@ -657,6 +662,96 @@ TEST_F(CScannerCompoundTest, SealedTypesAndPermitsLists)
        "CLASS_SEC Next\n"},
       {"a.java", "non-sealed interface N extends S {}\nclass Next {}\n",
        "CLASS_SEC N : S [Interface]\n"
+       "CLASS_SEC Next\n"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(outline(*parse(c.fileName, c.text)), c.outline) << c.fileName << ": " << c.text;
+}
+
+TEST_F(CScannerCompoundTest, RecordsAreClassesWithTheirComponents)
+{
+  // a record is a class (or struct) whose components are its fields, documented by the record
+  // comment, or in C# its properties; the class after each snippet is still found
+  const struct
+  {
+    const char *fileName, *text, *outline;
+  } cases[] = {
+      {"a.java",
+       "/** A point.\n * @param x the x, which\n *   goes on\n * @param y the y\n * @since 17 */\n"
+       "public record Point(int x, int y) implements Comparable<Point> {\n"
+       "  public Point { if (x < 0) throw new IllegalArgumentException(); }\n"
+       "  public int sum() { return x + y; }\n"
+       "  public int compareTo(Point o) { return 0; }\n"
+       "}\nclass Next {}\n",
+       "CLASS_SEC Point : Comparable<Point> (2 components) [Record]\n"
+       "  VARIABLE_SEC final int x 'the x, which goes on'\n"
+       "  VARIABLE_SEC final int y 'the y'\n"
+       "  FUNCTION_SEC Point(int x, int y)\n"
+       "  FUNCTION_SEC int sum()\n"
+       "  FUNCTION_SEC int compareTo(Point o)\n"
+       "CLASS_SEC Next\n"},
+      {"a.java",
+       "/** P. @param a the a @param b the b */\n"
+       "record Pair<A, B>(A a, java.util.Map<String, B> b) { Pair(A a) { this(a, null); } }\n"
+       "class Next {}\n",
+       "CLASS_SEC Pair (2 components) [Record]\n"
+       "  VARIABLE_SEC final A a 'the a'\n"
+       "  VARIABLE_SEC final java.util.Map< String, B > b 'the b'\n"
+       "  FUNCTION_SEC Pair(A a)\n"
+       "CLASS_SEC Next\n"},
+      {"a.java",
+       "class O {\n  private static record R(int a) {}\n  record E() implements I {}\n"
+       "  int f() { return 0; }\n}\n"
+       "class Next {}\n",
+       "CLASS_SEC O\n"
+       "  CLASS_SEC O::R (1 components) [Record]\n"
+       "    VARIABLE_SEC final int a\n"
+       "  CLASS_SEC O::E : I [Record]\n"
+       "  FUNCTION_SEC int f()\n"
+       "CLASS_SEC Next\n"},
+      {"a.java", "class K { int record; void record(int x) {} }\nclass Next {}\n",
+       "CLASS_SEC K\n"
+       "  VARIABLE_SEC int record\n"
+       "  FUNCTION_SEC void record(int x)\n"
+       "CLASS_SEC Next\n"},
+      {"a.cs",
+       "namespace Shop.Models {\n  public record Order(int Id, string Who);\n"
+       "  public class Next {}\n}\n",
+       "NAMESPACE_SEC namespace Shop::Models\n"
+       "  CLASS_SEC Shop::Models::Order (2 components) [Record]\n"
+       "    VARIABLE_SEC int Id property [Gettable]\n"
+       "    VARIABLE_SEC string Who property [Gettable]\n"
+       "  CLASS_SEC Shop::Models::Next\n"},
+      {"a.cs",
+       "public record class R(int A) { public int Twice() { return A * 2; } }\nclass Next {}\n",
+       "CLASS_SEC R (1 components) [Record]\n"
+       "  VARIABLE_SEC int A property [Gettable]\n"
+       "  FUNCTION_SEC int Twice()\n"
+       "CLASS_SEC Next\n"},
+      {"a.cs",
+       "public readonly record struct Line(int Qty) { public int Total() { return Qty; } }\n"
+       "class Next {}\n",
+       "CLASS_SEC Line (1 components) [Struct|Record]\n"
+       "  VARIABLE_SEC int Qty property [Gettable]\n"
+       "  FUNCTION_SEC int Total()\n"
+       "CLASS_SEC Next\n"},
+      {"a.cs", "public record struct M(int Qty);\nclass Next {}\n",
+       "CLASS_SEC M (1 components) [Struct|Record]\n"
+       "  VARIABLE_SEC int Qty property [Settable|Gettable]\n"
+       "CLASS_SEC Next\n"},
+      {"a.cs",
+       "public record Student(string Name, int Id) : Person(Name), IThing;\nclass Next {}\n",
+       "CLASS_SEC Student : Person,IThing (2 components) [Record]\n"
+       "  VARIABLE_SEC string Name property [Gettable]\n"
+       "  VARIABLE_SEC int Id property [Gettable]\n"
+       "CLASS_SEC Next\n"},
+      {"a.cs", "public record Person { public string Name { get; init; } }\nclass Next {}\n",
+       "CLASS_SEC Person [Record]\n"
+       "  VARIABLE_SEC string Name property [Gettable]\n"
+       "CLASS_SEC Next\n"},
+      {"a.cs", "record Box<T>(T Value) where T : class;\nclass Next {}\n",
+       "CLASS_SEC Box< T > (1 components) [Record]\n"
+       "  VARIABLE_SEC T Value property [Gettable]\n"
        "CLASS_SEC Next\n"},
   };
   for (const auto &c : cases)

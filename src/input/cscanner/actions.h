@@ -137,6 +137,7 @@ static void endEnumerator(yyscan_t yyscanner, bool javaEnd);
 static void mainStateBrace(yyscan_t yyscanner);
 static void enumWithoutName(yyscan_t yyscanner);
 static void classKeyword(yyscan_t yyscanner);
+static void recordKeyword(yyscan_t yyscanner);
 static void structKeyword(yyscan_t yyscanner);
 static void unionKeyword(yyscan_t yyscanner);
 static void enumKeyword(yyscan_t yyscanner);
