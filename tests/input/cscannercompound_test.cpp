@@ -745,6 +745,9 @@ TEST_F(CScannerCompoundTest, RecordsAreClassesWithTheirComponents)
        "  VARIABLE_SEC string Name property [Gettable]\n"
        "  VARIABLE_SEC int Id property [Gettable]\n"
        "CLASS_SEC Next\n"},
+      {"a.cs", "public abstract record Shape;\nclass Next {}\n",
+       "CLASS_SEC Shape [Record]\n"
+       "CLASS_SEC Next\n"},
       {"a.cs", "public record Person { public string Name { get; init; } }\nclass Next {}\n",
        "CLASS_SEC Person [Record]\n"
        "  VARIABLE_SEC string Name property [Gettable]\n"
