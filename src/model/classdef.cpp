@@ -273,6 +273,10 @@ bool ClassDef::isSealed() const
 {
   return (m_impl->spec & Entry::Sealed) != 0;
 }
+bool ClassDef::isRecord() const
+{
+  return (m_impl->spec & Entry::Record) != 0;
+}
 bool ClassDef::isPublished() const
 {
   return (m_impl->spec & Entry::Published) != 0;

@@ -161,6 +161,8 @@ public:
   bool isAbstract() const;
   bool isFinal() const;
   bool isSealed() const;
+  /** A Java or C# record: a class declared by its components. */
+  bool isRecord() const;
   bool isPublished() const;
   bool isObjectiveC() const;
   bool isCSharp() const;

@@ -605,6 +605,7 @@ void ClassDef::writeAuthorSection(OutputList &ol)
 void ClassDef::addClassAttributes(OutputList &ol)
 {
   std::vector<const char *> labels;
+  if (isRecord()) labels.push_back("record");
   if (isFinal()) labels.push_back("final");
   if (isSealed()) labels.push_back("sealed");
   if (isAbstract()) labels.push_back("abstract");

@@ -30,6 +30,44 @@ protected:
     }
     return nullptr;
   }
+  /** One line per entry below \a root but the file entry, children indented: section, type
+   *  and name, a function's arguments or a compound's bases and component count, whether it
+   *  is a property, a field's brief text, and the kind bits that tell the types apart. */
+  static std::string outline(const Entry &root)
+  {
+    auto line = [](const Entry &e, int depth)
+    {
+      std::string s(2 * depth, ' ');
+      s += entrySectionName(e.section) + " ";
+      if (!(e.section & Entry::COMPOUND_MASK) && !e.type.isEmpty())
+        s += e.type.simplifyWhiteSpace().str() + " ";
+      s += e.name.str();
+      if (e.section & Entry::COMPOUND_MASK)
+      {
+        for (size_t i = 0; i < e.extends.size(); i++)
+          s += (i ? "," : " : ") + e.extends[i].name.str();
+        if (!e.argList->empty()) s += " (" + std::to_string(e.argList->size()) + " components)";
+      }
+      else
+      {
+        s += e.args.str();
+      }
+      if (e.mtype == Property) s += " property";
+      if (e.section == Entry::VARIABLE_SEC && !e.brief.isEmpty())
+        s += " '" + firstLine(e.brief) + "'";
+      const uint64_t shown = Entry::Interface | Entry::Struct | Entry::Sealed | Entry::Record |
+                             Entry::Gettable | Entry::Settable;
+      if (e.spec & shown) s += " [" + entrySpecNames(e.spec & shown) + "]";
+      return s;
+    };
+    std::string got;
+    for (const auto &e : root.children())
+    {
+      if (e->section & Entry::FILE_MASK) continue;
+      got += line(*e, 0) + "\n" + dumpEntryTree(*e, line, 1);
+    }
+    return got;
+  }
   /** The template argument lists of \a e, one "<...>" each, arguments as "type name". */
   static std::string templateArgs(const Entry &e)
   {
@@ -588,6 +626,139 @@ TEST_F(CScannerCompoundTest, JavaTypeParametersAreTemplateArgumentsNotPartOfTheN
               c.display)
         << c.text;
   }
+}
+
+TEST_F(CScannerCompoundTest, SealedTypesAndPermitsLists)
+{
+  // "permits" starts a list of subtypes as "extends" does, and "sealed" and "non-sealed" are
+  // modifiers: none of them names the type; the class after each snippet is still found
+  const struct
+  {
+    const char *fileName, *text, *outline;
+  } cases[] = {
+      {"a.java", "package p;\nsealed interface S permits A, B { void m(); }\nclass Next {}\n",
+       "NAMESPACE_SEC namespace p\n"
+       "  CLASS_SEC p::S [Interface|Sealed]\n"
+       "    FUNCTION_SEC void m()\n"
+       "  CLASS_SEC p::Next\n"},
+      {"a.java",
+       "sealed interface T permits T.C { final class C implements T {} }\nclass Next {}\n",
+       "CLASS_SEC T [Interface|Sealed]\n"
+       "  CLASS_SEC T::C : T\n"
+       "CLASS_SEC Next\n"},
+      {"a.java",
+       "public abstract sealed class Shape extends Base implements I, J permits Circle, Square {}\n"
+       "class Next {}\n",
+       "CLASS_SEC Shape : Base,I,J [Sealed]\n"
+       "CLASS_SEC Next\n"},
+      {"a.java",
+       "sealed interface Q<T> extends I<T>\n  permits a.b.X, /* the other */ a.b.Y {}\n"
+       "class Next {}\n",
+       "CLASS_SEC Q : I<T> [Interface|Sealed]\n"
+       "CLASS_SEC Next\n"},
+      {"a.java", "public non-sealed class A extends S { void m() {} }\nclass Next {}\n",
+       "CLASS_SEC A : S\n"
+       "  FUNCTION_SEC void m()\n"
+       "CLASS_SEC Next\n"},
+      {"a.java", "non-sealed interface N extends S {}\nclass Next {}\n",
+       "CLASS_SEC N : S [Interface]\n"
+       "CLASS_SEC Next\n"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(outline(*parse(c.fileName, c.text)), c.outline) << c.fileName << ": " << c.text;
+}
+
+TEST_F(CScannerCompoundTest, RecordsAreClassesWithTheirComponents)
+{
+  // a record is a class (or struct) whose components are its fields, documented by the record
+  // comment, or in C# its properties; the class after each snippet is still found
+  const struct
+  {
+    const char *fileName, *text, *outline;
+  } cases[] = {
+      {"a.java",
+       "/** A point.\n * @param x the x, which\n *   goes on\n * @param y the y\n * @since 17 */\n"
+       "public record Point(int x, int y) implements Comparable<Point> {\n"
+       "  public Point { if (x < 0) throw new IllegalArgumentException(); }\n"
+       "  public int sum() { return x + y; }\n"
+       "  public int compareTo(Point o) { return 0; }\n"
+       "}\nclass Next {}\n",
+       "CLASS_SEC Point : Comparable<Point> (2 components) [Record]\n"
+       "  VARIABLE_SEC final int x 'the x, which goes on'\n"
+       "  VARIABLE_SEC final int y 'the y'\n"
+       "  FUNCTION_SEC Point(int x, int y)\n"
+       "  FUNCTION_SEC int sum()\n"
+       "  FUNCTION_SEC int compareTo(Point o)\n"
+       "CLASS_SEC Next\n"},
+      {"a.java",
+       "/** P. @param a the a @param b the b */\n"
+       "record Pair<A, B>(A a, java.util.Map<String, B> b) { Pair(A a) { this(a, null); } }\n"
+       "class Next {}\n",
+       "CLASS_SEC Pair (2 components) [Record]\n"
+       "  VARIABLE_SEC final A a 'the a'\n"
+       "  VARIABLE_SEC final java.util.Map< String, B > b 'the b'\n"
+       "  FUNCTION_SEC Pair(A a)\n"
+       "CLASS_SEC Next\n"},
+      {"a.java",
+       "class O {\n  private static record R(int a) {}\n  record E() implements I {}\n"
+       "  int f() { return 0; }\n}\n"
+       "class Next {}\n",
+       "CLASS_SEC O\n"
+       "  CLASS_SEC O::R (1 components) [Record]\n"
+       "    VARIABLE_SEC final int a\n"
+       "  CLASS_SEC O::E : I [Record]\n"
+       "  FUNCTION_SEC int f()\n"
+       "CLASS_SEC Next\n"},
+      {"a.java", "class K { int record; void record(int x) {} }\nclass Next {}\n",
+       "CLASS_SEC K\n"
+       "  VARIABLE_SEC int record\n"
+       "  FUNCTION_SEC void record(int x)\n"
+       "CLASS_SEC Next\n"},
+      {"a.cs",
+       "namespace Shop.Models {\n  public record Order(int Id, string Who);\n"
+       "  public class Next {}\n}\n",
+       "NAMESPACE_SEC namespace Shop::Models\n"
+       "  CLASS_SEC Shop::Models::Order (2 components) [Record]\n"
+       "    VARIABLE_SEC int Id property [Gettable]\n"
+       "    VARIABLE_SEC string Who property [Gettable]\n"
+       "  CLASS_SEC Shop::Models::Next\n"},
+      {"a.cs",
+       "public record class R(int A) { public int Twice() { return A * 2; } }\nclass Next {}\n",
+       "CLASS_SEC R (1 components) [Record]\n"
+       "  VARIABLE_SEC int A property [Gettable]\n"
+       "  FUNCTION_SEC int Twice()\n"
+       "CLASS_SEC Next\n"},
+      {"a.cs",
+       "public readonly record struct Line(int Qty) { public int Total() { return Qty; } }\n"
+       "class Next {}\n",
+       "CLASS_SEC Line (1 components) [Struct|Record]\n"
+       "  VARIABLE_SEC int Qty property [Gettable]\n"
+       "  FUNCTION_SEC int Total()\n"
+       "CLASS_SEC Next\n"},
+      {"a.cs", "public record struct M(int Qty);\nclass Next {}\n",
+       "CLASS_SEC M (1 components) [Struct|Record]\n"
+       "  VARIABLE_SEC int Qty property [Settable|Gettable]\n"
+       "CLASS_SEC Next\n"},
+      {"a.cs",
+       "public record Student(string Name, int Id) : Person(Name), IThing;\nclass Next {}\n",
+       "CLASS_SEC Student : Person,IThing (2 components) [Record]\n"
+       "  VARIABLE_SEC string Name property [Gettable]\n"
+       "  VARIABLE_SEC int Id property [Gettable]\n"
+       "CLASS_SEC Next\n"},
+      {"a.cs", "public abstract record Shape;\nclass Next {}\n",
+       "CLASS_SEC Shape [Record]\n"
+       "CLASS_SEC Next\n"},
+      {"a.cs", "public record Person { public string Name { get; init; } }\nclass Next {}\n",
+       "CLASS_SEC Person [Record]\n"
+       "  VARIABLE_SEC string Name property [Gettable]\n"
+       "CLASS_SEC Next\n"},
+      {"a.cs", "record Box<T>(T Value) where T : class;\nclass Next {}\n",
+       "CLASS_SEC Box< T > (1 components) [Record]\n"
+       "  VARIABLE_SEC T Value property [Gettable]\n"
+       "CLASS_SEC Next\n"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(outline(*parse(c.fileName, c.text)), c.outline) << c.fileName << ": " << c.text;
 }
 
 TEST_F(CScannerCompoundTest, ModifiersBeforeGenericMethodTypeParameters)

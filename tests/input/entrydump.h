@@ -119,6 +119,7 @@ inline std::string entrySpecNames(uint64_t spec)
       {Entry::Enum, "Enum"},
       {Entry::Service, "Service"},
       {Entry::Singleton, "Singleton"},
+      {Entry::Record, "Record"},
       {Entry::Inline, "Inline"},
       {Entry::Explicit, "Explicit"},
       {Entry::Mutable, "Mutable"},

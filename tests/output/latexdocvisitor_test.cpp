@@ -739,6 +739,11 @@ std::vector<Row> referenceRows()
        .comment = "<a href=\"http://x.org/a_b\">link</a>",
        .latex = "\\href{http://x.org/a_b}{\\tt link} ",
        .opts = {.pdf = true}},
+      // escaped, the target also holds in the argument of another command
+      {.what = "an HTML link to an anchor",
+       .comment = "<a href=\"Layout.html#paths\">paths</a> and <a href=\"q?a=50%25\">q</a>",
+       .latex = "\\href{Layout.html\\#paths}{\\tt paths} and \\href{q?a=50\\%25}{\\tt q} ",
+       .opts = {.pdf = true}},
       {.what = "a LaTeX image without a caption",
        .comment = "\\image latex diagram.eps \"\" width=5cm",
        .latex = "\n\\begin{QuorImageNoCaption}\n  \\mbox{\\includegraphics[width=5cm]{diagram}}\n"

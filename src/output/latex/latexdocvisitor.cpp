@@ -482,7 +482,8 @@ void LatexDocVisitor::visit(DocURL *u)
   {
     m_t << "\\href{";
     if (u->isEmail()) m_t << "mailto:";
-    m_t << u->url() << "}";
+    writeLatexHrefUrl(m_t, u->url());
+    m_t << "}";
   }
   m_t << "{\\tt ";
   filter(u->url());
@@ -1178,7 +1179,12 @@ void LatexDocVisitor::visitPost(DocHtmlCell *c)
 void LatexDocVisitor::visitPre(DocHRef *href)
 {
   if (m_hide) return;
-  if (pdfHyperlinks()) m_t << "\\href{" << href->url() << "}";
+  if (pdfHyperlinks())
+  {
+    m_t << "\\href{";
+    writeLatexHrefUrl(m_t, href->url());
+    m_t << "}";
+  }
   m_t << "{\\tt ";
 }
 

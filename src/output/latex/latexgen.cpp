@@ -106,6 +106,15 @@ static const char *preformattedReplacement(char c)
   }
 }
 
+void writeLatexHrefUrl(FTextStream &t, const char *url)
+{
+  for (const char *p = url ? url : ""; *p; p++)
+  {
+    if (*p == '#' || *p == '%') t << '\\';
+    t << *p;
+  }
+}
+
 void filterLatexString(FTextStream &t, const char *str, bool insideTabbing, bool insidePre,
                        bool insideItem)
 {

@@ -16,6 +16,10 @@ class FTextStream;
 void filterLatexString(FTextStream &t, const char *str, bool insideTabbing, bool insidePre,
                        bool insideItem);
 
+/** Writes \a url as the target of an \\href: "#" and "%" escaped, which the link needs when
+ *  it stands in the argument of another command, as a brief text in the class list does. */
+void writeLatexHrefUrl(FTextStream &t, const char *url);
+
 /** Writes the Makefile of LATEX_OUTPUT for the DVI or the PDF route. */
 void writeLatexMakefile();
 /** There is no batch file on this platform: writes nothing. */

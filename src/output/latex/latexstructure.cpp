@@ -37,7 +37,7 @@ void LatexGenerator::startHtmlLink(const char *url)
   if (m_hyperlinks)
   {
     t << "\\href{";
-    if (url) t << url;
+    writeLatexHrefUrl(t, url);
     t << "}";
   }
   t << "{\\tt ";
