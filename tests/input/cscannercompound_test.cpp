@@ -870,3 +870,27 @@ TEST_F(CScannerCompoundTest, PhpTraitsAreClasses)
   };
   expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
 }
+
+TEST_F(CScannerCompoundTest, DocCommentsInBodiesDeclareNothingOutside)
+{
+  const DumpCase cases[] = {
+      // a local variable's type in a method body: the method is kept as it is
+      {"a.php",
+       "<?php\nclass G {\n  /** Formats. */\n  public function format(array $r) { /** @var mixed[] $c */ $c = $r; return ''; }\n"
+       "  function g() {}\n}\n",
+       "CLASS_SEC name='G' type='class' line=2 body=2 end=6\n"
+       "  FUNCTION_SEC name='format' args='(array $r)' line=4 body=4 end=4 doc(a.php:3)='Formats.'\n"
+       "  FUNCTION_SEC name='g' args='()' line=5 body=5 end=5\n"},
+      // text before the declaring command stays with the body's owner
+      {"a.php", "<?php\nfunction f() {\n  /** Kept. @var int $n not kept */\n  $n = 1;\n}\n", "FUNCTION_SEC name='f' args='()' line=2 body=2 end=5\n"},
+      {"a.cpp", "/** F. */\nvoid f() { /** \\var int x */ int x; /** \\fn void g() */ }\nint y;\n", "FUNCTION_SEC name='f' type='void' args='()' line=2 body=2 end=2 doc(a.cpp:1)='F.'\n"
+       "VARIABLE_SEC name='y' type='int' line=3 body=3\n"},
+      {"a.cpp", "void f() { /** \\class Local */ /** \\file other.h */ /** \\defgroup g G */ }\n", "FUNCTION_SEC name='f' type='void' args='()' body=1 end=1\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+
+  auto root = parse("a.php", "<?php\nfunction f() {\n  /** Kept. @var int $n not kept */\n  $n = 1;\n}\n");
+  const Entry *f = find(*root, "f");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->inbodyDocs.stripWhiteSpace(), "Kept.");
+}
