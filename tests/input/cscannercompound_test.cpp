@@ -856,7 +856,7 @@ TEST_F(CScannerCompoundTest, PhpTraitsAreClasses)
        "/** C. */\nclass C { use T; }\n",
        "NAMESPACE_SEC name='N' type='namespace' line=2 body=2\n"
        "  CLASS_SEC name='N::T' type='trait' line=3 body=3 end=6\n"
-       "    FUNCTION_SEC name='hi' args='()' line=5 body=5 end=5 doc(a.php:4)='Says hi.'\n"
+       "    FUNCTION_SEC name='hi' type='string' args='()' line=5 body=5 end=5 doc(a.php:4)='Says hi.'\n"
        "  CLASS_SEC name='N::C' type='class' line=8 body=8 end=8 doc(a.php:7)='C.'\n"},
       // a property first; the class after it is still read
       {"a.php", "<?php\ntrait T {\n  private $depth = 0;\n  function f() {}\n}\nclass C {\n  use T, U {\n    T::f insteadof U;\n    U::f as g;\n  }\n  public $x;\n}\n",
