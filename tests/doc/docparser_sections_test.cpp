@@ -71,6 +71,7 @@ TEST(ParamSections, NamesDirectionsAndTypes)
                      // the type may hold brackets, blanks inside them, "?" and backslashes
                      {"\\param mixed[] $context the context"},
                      {"\\param array<int, X> $y the map"},
+                     {"\\param array<string, class-string<X>> $m nested"},
                      {"\\param ?\\A\\B &$z by reference"},
                      {"\\param string ...$rest the rest"},
                      // a name without a type stays a name
@@ -98,6 +99,7 @@ TEST(ParamSections, NamesDirectionsAndTypes)
                         "entries=1 dir=0 inout=0 typed=1 names=$x; types=int;float;\n"
                         "entries=1 dir=0 inout=0 typed=1 names=$context; types=mixed[];\n"
                         "entries=1 dir=0 inout=0 typed=1 names=$y; types=array<int, X>;\n"
+                        "entries=1 dir=0 inout=0 typed=1 names=$m; types=array<string, class-string<X>>;\n"
                         "entries=1 dir=0 inout=0 typed=1 names=&$z; types=?\\A\\B;\n"
                         "entries=1 dir=0 inout=0 typed=1 names=$rest; types=string;\n"
                         "entries=1 dir=0 inout=0 typed=0 names=$w; types=\n");

@@ -436,6 +436,13 @@ TEST_F(CScannerDeclTest, PhpTypesFromSignaturesAndComments)
        "  VARIABLE_SEC name='$map' type='array<int, X>' line=13 body=13 doc(a.php:12)='the map'\n"
        "  VARIABLE_SEC name='$own' type='string' line=15 body=15\n"
        "  VARIABLE_SEC name='$none' line=16 body=16\n"},
+      // the "=>" of an array's keys closes no bracket: the array is one initializer
+      {"a.php",
+       "<?php\nclass E {\n  const ALIASES = [\n    A::class => self::X,\n    B::class => self::Y,\n  ];\n"
+       "  const AFTER = 1;\n}\n",
+       "CLASS_SEC name='E' type='class' line=2 body=2 end=8\n"
+       "  VARIABLE_SEC name='ALIASES' type='const' line=3 body=3\n"
+       "  VARIABLE_SEC name='AFTER' type='const' line=7 body=7\n"},
   };
   expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
 
