@@ -428,14 +428,15 @@ TEST_F(CScannerDeclTest, PhpTypesFromSignaturesAndComments)
        "<?php\nclass L {\n  /** @var int Keeps track of depth */\n  private $logDepth = 0;\n"
        "  /** @var string|null */\n  protected $name;\n  /**\n   * The mode.\n   * @var self::MODE_* $mode one of them\n   */\n"
        "  public $mode;\n  /** @var array<int, X> the map */\n  public $map;\n  /** @var int */\n  public ?string $own;\n"
-       "  public $none;\n}\n",
-       "CLASS_SEC name='L' type='class' line=2 body=2 end=17\n"
+       "  public $none;\n  /** @var string|null */\n  protected static $shared;\n}\n",
+       "CLASS_SEC name='L' type='class' line=2 body=2 end=19\n"
        "  VARIABLE_SEC name='$logDepth' type='int' prot=Private line=4 body=4 doc(a.php:3)='Keeps track of depth'\n"
        "  VARIABLE_SEC name='$name' type='string|null' prot=Protected line=6 body=6\n"
        "  VARIABLE_SEC name='$mode' type='self::MODE_*' line=11 body=11 doc(a.php:8)='The mode.'\n"
        "  VARIABLE_SEC name='$map' type='array<int, X>' line=13 body=13 doc(a.php:12)='the map'\n"
        "  VARIABLE_SEC name='$own' type='string' line=15 body=15\n"
-       "  VARIABLE_SEC name='$none' line=16 body=16\n"},
+       "  VARIABLE_SEC name='$none' line=16 body=16\n"
+       "  VARIABLE_SEC name='$shared' type='static string|null' prot=Protected static line=18 body=18\n"},
       // the "=>" of an array's keys closes no bracket: the array is one initializer
       {"a.php",
        "<?php\nclass E {\n  const ALIASES = [\n    A::class => self::X,\n    B::class => self::Y,\n  ];\n"
