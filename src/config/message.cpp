@@ -97,8 +97,8 @@ static void format_warn(const char *file, int line, const char *text)
   {
     const char *tag;
     const QCString &value;
-  } tags[] = {{"$file", fileSubst}, {"$text", textSubst}, {"$line", lineSubst},
-              {"$version", versionSubst}};
+  } tags[] = {
+      {"$file", fileSubst}, {"$text", textSubst}, {"$line", lineSubst}, {"$version", versionSubst}};
   QCString msgText;
   const char *f = outputFormat.data() ? outputFormat.data() : "";
   while (*f)

@@ -590,9 +590,9 @@ void handleLinkedWord(DocNode *parent, DocNodeList &children)
     Definition *compound = nullptr;
     MemberDef *member = nullptr;
     Definition *target = nullptr;
-    if (!g_insideHtmlLink && resolveAutolink(QCString(), lookup, g_inSeeBlock, currentFileDef(),
-                                             &compound, &member))
-      target = member && member->isLinkable() ? static_cast<Definition *>(member)
+    if (!g_insideHtmlLink &&
+        resolveAutolink(QCString(), lookup, g_inSeeBlock, currentFileDef(), &compound, &member))
+      target = member && member->isLinkable()       ? static_cast<Definition *>(member)
                : compound && compound->isLinkable() ? compound
                                                     : nullptr;
     if (target)

@@ -93,11 +93,12 @@ TEST(Messages, VersionOfTheFileNamed)
         warn("$line.php", 7, "argument list of E::h(int $code, int $line=0, $text)");
       },
       out, errText));
-  EXPECT_EQ(errText, "v.h(1.2):3 Warning: versioned\n"
-                     "plain.h():4 Warning: no version\n"
-                     "<unknown>():5 Warning: no file\n"
-                     "$file.h():6 Warning: at $line, $version\n"
-                     "$line.php():7 Warning: argument list of E::h(int $code, int $line=0, $text)\n");
+  EXPECT_EQ(errText,
+            "v.h(1.2):3 Warning: versioned\n"
+            "plain.h():4 Warning: no version\n"
+            "<unknown>():5 Warning: no file\n"
+            "$file.h():6 Warning: at $line, $version\n"
+            "$line.php():7 Warning: argument list of E::h(int $code, int $line=0, $text)\n");
 }
 
 TEST(Messages, LongWarningIsCut)

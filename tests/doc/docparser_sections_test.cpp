@@ -95,12 +95,13 @@ TEST(ParamSections, NamesDirectionsAndTypes)
         }
         return nullptr;
       });
-  EXPECT_EQ(p.warnings, "entries=1 dir=3 inout=1 typed=0 names=a;b; types=\n"
-                        "entries=1 dir=0 inout=0 typed=1 names=$x; types=int;float;\n"
-                        "entries=1 dir=0 inout=0 typed=1 names=$context; types=mixed[];\n"
-                        "entries=1 dir=0 inout=0 typed=1 names=$y; types=array<int, X>;\n"
-                        "entries=1 dir=0 inout=0 typed=1 names=$m; types=array<string, class-string<X>>;\n"
-                        "entries=1 dir=0 inout=0 typed=1 names=&$z; types=?\\A\\B;\n"
-                        "entries=1 dir=0 inout=0 typed=1 names=$rest; types=string;\n"
-                        "entries=1 dir=0 inout=0 typed=0 names=$w; types=\n");
+  EXPECT_EQ(p.warnings,
+            "entries=1 dir=3 inout=1 typed=0 names=a;b; types=\n"
+            "entries=1 dir=0 inout=0 typed=1 names=$x; types=int;float;\n"
+            "entries=1 dir=0 inout=0 typed=1 names=$context; types=mixed[];\n"
+            "entries=1 dir=0 inout=0 typed=1 names=$y; types=array<int, X>;\n"
+            "entries=1 dir=0 inout=0 typed=1 names=$m; types=array<string, class-string<X>>;\n"
+            "entries=1 dir=0 inout=0 typed=1 names=&$z; types=?\\A\\B;\n"
+            "entries=1 dir=0 inout=0 typed=1 names=$rest; types=string;\n"
+            "entries=1 dir=0 inout=0 typed=0 names=$w; types=\n");
 }

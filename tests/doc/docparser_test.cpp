@@ -189,14 +189,15 @@ TEST(DocParser, BackslashNamesInPhpAreText)
   {
     const char *file, *text, *tree, *warnings;
   } cases[] = {
-      {"test.php", "Returns a \\DateTimeImmutable object.", "Returns a \\DateTimeImmutable object. ",
-       ""},
+      {"test.php", "Returns a \\DateTimeImmutable object.",
+       "Returns a \\DateTimeImmutable object. ", ""},
       {"test.php", "See \\Psr\\Log\\LoggerInterface, \\b bold.",
        "See \\Psr\\Log\\LoggerInterface, <bold>bold</bold>. ", ""},
       // the commands of PHP comments stay commands
       {"test.php", "a\\n b \\e it", "a<br/> b <italic>it</italic> ", ""},
       // elsewhere the backslash opens a command, known or not
-      {"test.h", "a \\DateTime b", "a  b ", "test.h:1: Warning: Found unknown command `\\DateTime'\n"},
+      {"test.h", "a \\DateTime b", "a  b ",
+       "test.h:1: Warning: Found unknown command `\\DateTime'\n"},
       {"test.h", "\\b\\e x", "<bold></bold> <italic>x</italic> ",
        "test.h:1: Warning: expected whitespace after b command\n"},
   };

@@ -29,41 +29,42 @@ TEST(PhpPages, TraitsTypesAndImports)
 {
   TempDir dir;
   std::filesystem::create_directories(dir / "src");
-  dir.write("src/Greets.php", "<?php\n"
-                              "namespace N;\n"
-                              "/** Greets. */\n"
-                              "trait Greets {\n"
-                              "    /** Says hi. */\n"
-                              "    public function hi(): string { return 'hi'; }\n"
-                              "}\n"
-                              "/** Counts. */\n"
-                              "trait Counts {\n"
-                              "    /** @var int Keeps track of depth */\n"
-                              "    private $logDepth = 0;\n"
-                              "    /** Maybe a name. */\n"
-                              "    public function name(): ?string { return null; }\n"
-                              "}\n"
-                              "/** Uses both. */\n"
-                              "class C {\n"
-                              "    use Greets, Counts;\n"
-                              "    /** @var string|null the label */\n"
-                              "    protected $label;\n"
-                              "    /**\n"
-                              "     * Formats a record.\n"
-                              "     * @param mixed[] $context the context\n"
-                              "     * @param array<int, C> $more more of them\n"
-                              "     */\n"
-                              "    public function format(array $context, array $more): string\n"
-                              "    {\n"
-                              "        /** @var mixed[] $copy */\n"
-                              "        $copy = $context;\n"
-                              "        return '';\n"
-                              "    }\n"
-                              "    /** Returns a \\DateTimeImmutable object, or \\N\\C itself. */\n"
-                              "    public function now(): self { return $this; }\n"
-                              "    /** Either. @param int $code the code */\n"
-                              "    public function either(int $code, int $line = 0): int|string { return 1; }\n"
-                              "}\n");
+  dir.write("src/Greets.php",
+            "<?php\n"
+            "namespace N;\n"
+            "/** Greets. */\n"
+            "trait Greets {\n"
+            "    /** Says hi. */\n"
+            "    public function hi(): string { return 'hi'; }\n"
+            "}\n"
+            "/** Counts. */\n"
+            "trait Counts {\n"
+            "    /** @var int Keeps track of depth */\n"
+            "    private $logDepth = 0;\n"
+            "    /** Maybe a name. */\n"
+            "    public function name(): ?string { return null; }\n"
+            "}\n"
+            "/** Uses both. */\n"
+            "class C {\n"
+            "    use Greets, Counts;\n"
+            "    /** @var string|null the label */\n"
+            "    protected $label;\n"
+            "    /**\n"
+            "     * Formats a record.\n"
+            "     * @param mixed[] $context the context\n"
+            "     * @param array<int, C> $more more of them\n"
+            "     */\n"
+            "    public function format(array $context, array $more): string\n"
+            "    {\n"
+            "        /** @var mixed[] $copy */\n"
+            "        $copy = $context;\n"
+            "        return '';\n"
+            "    }\n"
+            "    /** Returns a \\DateTimeImmutable object, or \\N\\C itself. */\n"
+            "    public function now(): self { return $this; }\n"
+            "    /** Either. @param int $code the code */\n"
+            "    public function either(int $code, int $line = 0): int|string { return 1; }\n"
+            "}\n");
   dir.write("src/Uses.php", "<?php\n"
                             "namespace M;\n"
                             "use Psr\\Log\\LoggerInterface;\n"
@@ -76,8 +77,8 @@ TEST(PhpPages, TraitsTypesAndImports)
                         "GENERATE_XML = YES\nGENERATE_LATEX = NO\nQUIET = YES\n");
   RunResult r = runQuorvex(dir, "Revororu");
   ASSERT_EQ(r.status, 0) << r.err;
-  for (const char *bad : {"was not declared", "unknown command", "is not found in the argument",
-                          "ends inside"})
+  for (const char *bad :
+       {"was not declared", "unknown command", "is not found in the argument", "ends inside"})
     EXPECT_FALSE(contains(r.err, bad)) << bad << "\n" << r.err;
   // a parameter called $line is named as written in a warning
   EXPECT_TRUE(contains(r.err, "N\\C\\either(int $code, int $line=0)")) << r.err;
@@ -98,8 +99,8 @@ TEST(PhpPages, TraitsTypesAndImports)
   // the method with a doc comment in its body is kept, with its signature and typed parameters
   std::string c = TempDir::read(dir / "out/html/classN_1_1C.html");
   for (const char *part :
-       {">format</a> (array $context, array $more)</td>", "string&#160;</td>",
-        "self&#160;</td>", "int|string&#160;</td>", "string|null&#160;</td>", "the label",
+       {">format</a> (array $context, array $more)</td>", "string&#160;</td>", "self&#160;</td>",
+        "int|string&#160;</td>", "string|null&#160;</td>", "the label",
         "<td class=\"paramtype\">mixed[]</td><td class=\"paramname\">$context</td>",
         "<td class=\"paramtype\">array&lt;int, C&gt;</td><td class=\"paramname\">$more</td>",
         "Returns a \\DateTimeImmutable object, or <a class=\"el\" href=\"classN_1_1C.html\">"
@@ -153,7 +154,6 @@ TEST(PhpPages, InstalledMonologLosesNothing)
   for (const auto &e : std::filesystem::directory_iterator(dir / "out/xml"))
   {
     std::string f = e.path().filename().string();
-    if (f.rfind("namespace", 0) == 0)
-      EXPECT_EQ(f.rfind("namespaceMonolog", 0), 0u) << f;
+    if (f.rfind("namespace", 0) == 0) EXPECT_EQ(f.rfind("namespaceMonolog", 0), 0u) << f;
   }
 }
