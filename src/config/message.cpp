@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "config.h"
@@ -90,10 +91,32 @@ static void format_warn(const char *file, int line, const char *text)
     textSubst.truncate(textSubst.length() - 1);
   QCString versionSubst;
   if (file && g_versionLookup) versionSubst = g_versionLookup(file);
-  QCString msgText = substitute(
-      substitute(substitute(substitute(outputFormat, "$file", fileSubst), "$text", textSubst),
-                 "$line", lineSubst),
-      "$version", versionSubst);
+  // one pass over the format: the file name and the message go in as they are, so a "$line"
+  // in either stays text
+  const struct
+  {
+    const char *tag;
+    const QCString &value;
+  } tags[] = {
+      {"$file", fileSubst}, {"$text", textSubst}, {"$line", lineSubst}, {"$version", versionSubst}};
+  QCString msgText;
+  const char *f = outputFormat.data() ? outputFormat.data() : "";
+  while (*f)
+  {
+    bool replaced = false;
+    for (const auto &t : tags)
+    {
+      size_t n = strlen(t.tag);
+      if (strncmp(f, t.tag, n) == 0)
+      {
+        msgText += t.value;
+        f += n;
+        replaced = true;
+        break;
+      }
+    }
+    if (!replaced) msgText += *f++;
+  }
   msgText += '\n';
   fwrite(msgText.data(), 1, msgText.length(), warnFile);
 }

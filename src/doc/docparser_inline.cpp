@@ -16,6 +16,7 @@
 #include "pagedef.h"
 #include "quorvex.h"
 #include "refresolve.h"
+#include "textescape.h"
 #include "util.h"
 
 using namespace docparser;
@@ -578,6 +579,28 @@ void handleLinkedWord(DocNode *parent, DocNodeList &children)
   if (!autolinkSupport())
   {
     children.append(new DocWord(parent, linkToText(SrcLangExt_Unknown, tokenName, true)));
+    return;
+  }
+
+  // A PHP name qualified from the global namespace ("\\A\\B") is looked up from there and
+  // shown as written, linked or not.
+  if (tokenName.length() > 1 && tokenName.at(0) == '\\')
+  {
+    QCString lookup = substitute(tokenName.mid(1), "\\", "::");
+    Definition *compound = nullptr;
+    MemberDef *member = nullptr;
+    Definition *target = nullptr;
+    if (!g_insideHtmlLink &&
+        resolveAutolink(QCString(), lookup, g_inSeeBlock, currentFileDef(), &compound, &member))
+      target = member && member->isLinkable()       ? static_cast<Definition *>(member)
+               : compound && compound->isLinkable() ? compound
+                                                    : nullptr;
+    if (target)
+      children.append(new DocLinkedWord(parent, tokenName, target->getReference(),
+                                        target->getOutputFileBase(), target->anchor(),
+                                        target->briefDescriptionAsTooltip()));
+    else
+      children.append(new DocWord(parent, tokenName));
     return;
   }
 

@@ -39,6 +39,12 @@ bool getDocSectionName(int kind)
 
 bool makeStructuralIndicator(int kind)
 {
+  if (inBody)
+  {
+    // what a block inside a body declares is local to it; the owner of the body stays as it is
+    declarationInBody = true;
+    return false;
+  }
   if (getDocSectionName(current->section)) return true; // continue on a new entry
   needNewEntry = true;
   current->section = kind;
@@ -76,7 +82,7 @@ bool named(int kind, ScanState argState)
 bool fileLike(int kind)
 {
   bool stop = makeStructuralIndicator(kind);
-  if (!stop) current->name = yyFileName;
+  if (!stop && !declarationInBody) current->name = yyFileName;
   enterState(ScanState::InFileNameArg);
   return stop;
 }
@@ -170,7 +176,7 @@ bool handlePage(const QCString &)
 bool handleMainpage(const QCString &)
 {
   bool stop = makeStructuralIndicator(Entry::MAINPAGEDOC_SEC);
-  if (!stop) current->name = "mainpage";
+  if (!stop && !declarationInBody) current->name = "mainpage";
   enterState(ScanState::InPageTitleArg);
   return stop;
 }

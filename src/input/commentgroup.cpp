@@ -60,7 +60,7 @@ int findExistingGroup(int &groupId, const MemberGroupInfo *info)
 bool groupCommand(int docType)
 {
   bool stop = makeStructuralIndicator(Entry::GROUPDOC_SEC);
-  current->groupDocType = static_cast<Entry::GroupDocType>(docType);
+  if (!declarationInBody) current->groupDocType = static_cast<Entry::GroupDocType>(docType);
   enterState(ScanState::InGroupNameArg);
   return stop;
 }
@@ -202,6 +202,7 @@ bool handleName(const QCString &)
   if (makeStructuralIndicator(Entry::MEMBERGRP_SEC)) return true;
   g_memberGroupHeader.resize(0);
   enterState(ScanState::InMemberGroupTitleArg);
+  if (declarationInBody) return false;
   // a new header ends the member group before it
   if (g_memberGroupId != -1) closeGroup(current, yyFileName.data(), yyLineNr, true);
   return false;

@@ -95,6 +95,7 @@ extern Entry *current;
 extern ParserInterface *langParser;
 extern bool briefEndsAtDot;
 extern bool inBody;
+extern bool declarationInBody; // the block names something declared inside a body
 extern bool needNewEntry;
 extern bool parseMore;
 extern Protection protection;

@@ -72,6 +72,7 @@ struct ClassDefImpl
   std::unique_ptr<ClassList> taggedInnerClasses; // the classes are not owned
   ClassDef *tagLessRef = nullptr;
   bool isJavaEnum = false;
+  bool isTrait = false;
   bool isGeneric = false;
   uint64_t spec = 0;
 
@@ -252,6 +253,14 @@ void ClassDef::setCategoryOf(ClassDef *cd)
 bool ClassDef::isJavaEnum() const
 {
   return m_impl->isJavaEnum;
+}
+bool ClassDef::isTrait() const
+{
+  return m_impl->isTrait;
+}
+void ClassDef::setTrait(bool b)
+{
+  m_impl->isTrait = b;
 }
 bool ClassDef::isGeneric() const
 {

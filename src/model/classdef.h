@@ -156,6 +156,9 @@ public:
   ClassDef *categoryOf() const;
   void setCategoryOf(ClassDef *cd);
   bool isJavaEnum() const;
+  /** A PHP trait: read and shown as a class, named by its own keyword in declaration lists. */
+  bool isTrait() const;
+  void setTrait(bool b);
   bool isGeneric() const;
   void setClassSpecifier(uint64_t spec);
   bool isAbstract() const;

@@ -74,7 +74,7 @@ void ClassDef::writeDeclarationLink(OutputList &ol, bool &found, const char *hea
   ol.startMemberItem(anc, 0, nullptr);
   if (lang != SrcLangExt_VHDL)
   {
-    ol.writeString(compoundTypeString());
+    ol.writeString(isTrait() ? QCString("trait") : compoundTypeString());
     ol.writeString(" ");
     ol.insertMemberAlign(false);
   }

@@ -112,6 +112,7 @@ static void addClassToContext(EntryNav *nav)
     cd->setHidden(root->hidden);
     cd->setArtificial(root->artificial);
     cd->setClassSpecifier(root->spec);
+    cd->setTrait(root->lang == SrcLangExt_PHP && containsWord(root->type, "trait"));
     cd->setTypeConstraints(root->typeConstr.get());
     cd->setTemplateArguments(getTemplateArgumentsFromName(fullName, root->tArgLists.get()));
     cd->setProtection(root->protection);

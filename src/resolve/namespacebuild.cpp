@@ -143,6 +143,9 @@ void findUsingDirectives(EntryNav *rootNav)
         fd->addUsingDirective(usingNd);
       return;
     }
+    // a PHP "use" imports a class, function or constant far more often than a namespace, so a
+    // name known nowhere stays unknown there
+    if (root->lang == SrcLangExt_PHP) return;
     // a namespace known nowhere: made up, so that the name still resolves and links
     auto *und = new NamespaceDef(root->fileName, root->startLine, root->startColumn, name);
     und->setDocumentation(root->doc, root->docFile, root->docLine);

@@ -48,7 +48,7 @@ TEST(Messages, WarningFormatAndGates)
   EXPECT_EQ(out, "progress 5\n");
   EXPECT_EQ(errText, "a.h:12: Warning: bad thing\n"
                      "<unknown>:3: Warning: no file\n"
-                     "b.h:7: Warning: mentions 7 here\n"
+                     "b.h:7: Warning: mentions $line here\n"
                      "d.h:2: Warning: ends its own line\n"
                      "c.h:1: Warning: ready text %s\n"
                      "Warning: plain 1Error: broken 2\n");
@@ -88,14 +88,17 @@ TEST(Messages, VersionOfTheFileNamed)
         warn("v.h", 3, "versioned");
         warn("plain.h", 4, "no version");
         warn(nullptr, 5, "no file");
-        // the file text is not searched for "$file"; the message text is searched for $line
+        // the file name and the message go in as written: neither is searched for the tags
         warn("$file.h", 6, "at $line, $version");
+        warn("$line.php", 7, "argument list of E::h(int $code, int $line=0, $text)");
       },
       out, errText));
-  EXPECT_EQ(errText, "v.h(1.2):3 Warning: versioned\n"
-                     "plain.h():4 Warning: no version\n"
-                     "<unknown>():5 Warning: no file\n"
-                     "$file.h():6 Warning: at 6, \n");
+  EXPECT_EQ(errText,
+            "v.h(1.2):3 Warning: versioned\n"
+            "plain.h():4 Warning: no version\n"
+            "<unknown>():5 Warning: no file\n"
+            "$file.h():6 Warning: at $line, $version\n"
+            "$line.php():7 Warning: argument list of E::h(int $code, int $line=0, $text)\n");
 }
 
 TEST(Messages, LongWarningIsCut)

@@ -66,7 +66,16 @@ TEST(ParamSections, NamesDirectionsAndTypes)
         struct Case
         {
           const char *text;
-        } cases[] = {{"\\param[in,out] a,b text"}, {"\\param int|float $x the value"}};
+        } cases[] = {{"\\param[in,out] a,b text"},
+                     {"\\param int|float $x the value"},
+                     // the type may hold brackets, blanks inside them, "?" and backslashes
+                     {"\\param mixed[] $context the context"},
+                     {"\\param array<int, X> $y the map"},
+                     {"\\param array<string, class-string<X>> $m nested"},
+                     {"\\param ?\\A\\B &$z by reference"},
+                     {"\\param string ...$rest the rest"},
+                     // a name without a type stays a name
+                     {"\\param $w the w"}};
         for (const Case &c : cases)
         {
           std::unique_ptr<DocNode> root = parseDoc(c.text);
@@ -86,6 +95,13 @@ TEST(ParamSections, NamesDirectionsAndTypes)
         }
         return nullptr;
       });
-  EXPECT_EQ(p.warnings, "entries=1 dir=3 inout=1 typed=0 names=a;b; types=\n"
-                        "entries=1 dir=0 inout=0 typed=1 names=$x; types=int;float;\n");
+  EXPECT_EQ(p.warnings,
+            "entries=1 dir=3 inout=1 typed=0 names=a;b; types=\n"
+            "entries=1 dir=0 inout=0 typed=1 names=$x; types=int;float;\n"
+            "entries=1 dir=0 inout=0 typed=1 names=$context; types=mixed[];\n"
+            "entries=1 dir=0 inout=0 typed=1 names=$y; types=array<int, X>;\n"
+            "entries=1 dir=0 inout=0 typed=1 names=$m; types=array<string, class-string<X>>;\n"
+            "entries=1 dir=0 inout=0 typed=1 names=&$z; types=?\\A\\B;\n"
+            "entries=1 dir=0 inout=0 typed=1 names=$rest; types=string;\n"
+            "entries=1 dir=0 inout=0 typed=0 names=$w; types=\n");
 }

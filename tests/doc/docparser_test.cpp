@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "docparser_p.h"
+#include "langmap.h"
 #include "parsefixture.h"
 
 using namespace parsefixture;
@@ -179,5 +180,38 @@ TEST(DocParser, PlainText)
     Parsed p = inParser([&] { return std::unique_ptr<DocNode>(validatingParseText(r.text)); });
     EXPECT_EQ(p.tree, r.tree) << r.text;
     EXPECT_EQ(p.warnings, r.warnings) << r.text;
+  }
+}
+
+TEST(DocParser, BackslashNamesInPhpAreText)
+{
+  struct Case
+  {
+    const char *file, *text, *tree, *warnings;
+  } cases[] = {
+      {"test.php", "Returns a \\DateTimeImmutable object.",
+       "Returns a \\DateTimeImmutable object. ", ""},
+      {"test.php", "See \\Psr\\Log\\LoggerInterface, \\b bold.",
+       "See \\Psr\\Log\\LoggerInterface, <bold>bold</bold>. ", ""},
+      // the commands of PHP comments stay commands
+      {"test.php", "a\\n b \\e it", "a<br/> b <italic>it</italic> ", ""},
+      // elsewhere the backslash opens a command, known or not
+      {"test.h", "a \\DateTime b", "a  b ",
+       "test.h:1: Warning: Found unknown command `\\DateTime'\n"},
+      {"test.h", "\\b\\e x", "<bold></bold> <italic>x</italic> ",
+       "test.h:1: Warning: expected whitespace after b command\n"},
+  };
+  // the language comes from the extension; the parser registry is not needed for that
+  updateLanguageMapping(".php", "php");
+  for (const Case &c : cases)
+  {
+    Parsed p = inParser(
+        [&]
+        {
+          return std::unique_ptr<DocNode>(validatingParseDoc(c.file, 1, nullptr, nullptr, c.text,
+                                                             false, false, nullptr, false, false));
+        });
+    EXPECT_EQ(p.tree, para(c.tree)) << c.text;
+    EXPECT_EQ(p.warnings, c.warnings) << c.text;
   }
 }

@@ -1017,3 +1017,61 @@ TEST_F(CScannerCompoundTest, PhpOpeningTagIsNoTemplateArgument)
   auto root = parse("a.php", "<?php\nclass A { function f() {} }\n");
   EXPECT_NE(find(*root, "A"), nullptr);
 }
+
+TEST_F(CScannerCompoundTest, PhpTraitsAreClasses)
+{
+  const DumpCase cases[] = {
+      // a method first, then a class that takes the trait in: the use declares nothing
+      {"a.php",
+       "<?php\nnamespace N;\ntrait T {\n  /** Says hi. */\n  public function hi(): string { return "
+       "'hi'; }\n}\n"
+       "/** C. */\nclass C { use T; }\n",
+       "NAMESPACE_SEC name='N' type='namespace' line=2 body=2\n"
+       "  CLASS_SEC name='N::T' type='trait' line=3 body=3 end=6\n"
+       "    FUNCTION_SEC name='hi' type='string' args='()' line=5 body=5 end=5 doc(a.php:4)='Says "
+       "hi.'\n"
+       "  CLASS_SEC name='N::C' type='class' line=8 body=8 end=8 doc(a.php:7)='C.'\n"},
+      // a property first; the class after it is still read
+      {"a.php",
+       "<?php\ntrait T {\n  private $depth = 0;\n  function f() {}\n}\nclass C {\n  use T, U {\n   "
+       " T::f insteadof U;\n    U::f as g;\n  }\n  public $x;\n}\n",
+       "CLASS_SEC name='T' type='trait' line=2 body=2 end=5\n"
+       "  VARIABLE_SEC name='$depth' prot=Private line=3 body=3\n"
+       "  FUNCTION_SEC name='f' args='()' line=4 body=4 end=4\n"
+       "CLASS_SEC name='C' type='class' line=6 body=6 end=12\n"
+       "  VARIABLE_SEC name='$x' line=11 body=11\n"},
+      // outside PHP the word is a name
+      {"a.cpp", "int trait;\n", "VARIABLE_SEC name='trait' type='int' body=1\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+TEST_F(CScannerCompoundTest, DocCommentsInBodiesDeclareNothingOutside)
+{
+  const DumpCase cases[] = {
+      // a local variable's type in a method body: the method is kept as it is
+      {"a.php",
+       "<?php\nclass G {\n  /** Formats. */\n  public function format(array $r) { /** @var mixed[] "
+       "$c */ $c = $r; return ''; }\n"
+       "  function g() {}\n}\n",
+       "CLASS_SEC name='G' type='class' line=2 body=2 end=6\n"
+       "  FUNCTION_SEC name='format' args='(array $r)' line=4 body=4 end=4 "
+       "doc(a.php:3)='Formats.'\n"
+       "  FUNCTION_SEC name='g' args='()' line=5 body=5 end=5\n"},
+      // text before the declaring command stays with the body's owner
+      {"a.php", "<?php\nfunction f() {\n  /** Kept. @var int $n not kept */\n  $n = 1;\n}\n",
+       "FUNCTION_SEC name='f' args='()' line=2 body=2 end=5\n"},
+      {"a.cpp", "/** F. */\nvoid f() { /** \\var int x */ int x; /** \\fn void g() */ }\nint y;\n",
+       "FUNCTION_SEC name='f' type='void' args='()' line=2 body=2 end=2 doc(a.cpp:1)='F.'\n"
+       "VARIABLE_SEC name='y' type='int' line=3 body=3\n"},
+      {"a.cpp", "void f() { /** \\class Local */ /** \\file other.h */ /** \\defgroup g G */ }\n",
+       "FUNCTION_SEC name='f' type='void' args='()' body=1 end=1\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+
+  auto root =
+      parse("a.php", "<?php\nfunction f() {\n  /** Kept. @var int $n not kept */\n  $n = 1;\n}\n");
+  const Entry *f = find(*root, "f");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->inbodyDocs.stripWhiteSpace(), "Kept.");
+}

@@ -407,3 +407,62 @@ TEST_F(CScannerDeclTest, DocumentedDeclaratorAfterAComma)
   EXPECT_EQ(std::string(b->doc.data() ? b->doc.data() : "").find("First."), std::string::npos);
   EXPECT_TRUE(b->sli && !b->sli->empty());
 }
+
+TEST_F(CScannerDeclTest, PhpTypesFromSignaturesAndComments)
+{
+  const DumpCase cases[] = {
+      // the declared return type is the function's type
+      {"a.php",
+       "<?php\nclass C {\n  function a(): int {}\n  function b(): ?string;\n  static function c(): "
+       "static {}\n"
+       "  function d() : A|B /* why */ {}\n  function e(): self { return $this; }\n  function f() "
+       "{}\n}\n",
+       "CLASS_SEC name='C' type='class' line=2 body=2 end=9\n"
+       "  FUNCTION_SEC name='a' type='int' args='()' line=3 body=3 end=3\n"
+       "  FUNCTION_SEC name='b' type='?string' args='()' line=4\n"
+       // the keyword, then the type
+       "  FUNCTION_SEC name='c' type='static static' args='()' static line=5 body=5 end=5\n"
+       "  FUNCTION_SEC name='d' type='A|B' args='()' line=6 body=6 end=6\n"
+       "  FUNCTION_SEC name='e' type='self' args='()' line=7 body=7 end=7\n"
+       "  FUNCTION_SEC name='f' args='()' line=8 body=8 end=8\n"},
+      // "@var Type text" gives a property its type, unless it declares one, and its text
+      {"a.php",
+       "<?php\nclass L {\n  /** @var int Keeps track of depth */\n  private $logDepth = 0;\n"
+       "  /** @var string|null */\n  protected $name;\n  /**\n   * The mode.\n   * @var "
+       "self::MODE_* $mode one of them\n   */\n"
+       "  public $mode;\n  /** @var array<int, X> the map */\n  public $map;\n  /** @var int */\n  "
+       "public ?string $own;\n"
+       "  public $none;\n  /** @var string|null */\n  protected static $shared;\n}\n",
+       "CLASS_SEC name='L' type='class' line=2 body=2 end=19\n"
+       "  VARIABLE_SEC name='$logDepth' type='int' prot=Private line=4 body=4 doc(a.php:3)='Keeps "
+       "track of depth'\n"
+       "  VARIABLE_SEC name='$name' type='string|null' prot=Protected line=6 body=6\n"
+       "  VARIABLE_SEC name='$mode' type='self::MODE_*' line=11 body=11 doc(a.php:8)='The mode.'\n"
+       "  VARIABLE_SEC name='$map' type='array<int, X>' line=13 body=13 doc(a.php:12)='the map'\n"
+       "  VARIABLE_SEC name='$own' type='string' line=15 body=15\n"
+       "  VARIABLE_SEC name='$none' line=16 body=16\n"
+       "  VARIABLE_SEC name='$shared' type='static string|null' prot=Protected static line=18 "
+       "body=18\n"},
+      // the "=>" of an array's keys closes no bracket: the array is one initializer
+      {"a.php",
+       "<?php\nclass E {\n  const ALIASES = [\n    A::class => self::X,\n    B::class => "
+       "self::Y,\n  ];\n"
+       "  const AFTER = 1;\n}\n",
+       "CLASS_SEC name='E' type='class' line=2 body=2 end=8\n"
+       "  VARIABLE_SEC name='ALIASES' type='const' line=3 body=3\n"
+       "  VARIABLE_SEC name='AFTER' type='const' line=7 body=7\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+
+  // the text after the name stays, the command and its words go
+  auto root = parse("a.php", "<?php\nclass L {\n  /**\n   * The mode.\n   * @var self::MODE_* "
+                             "$mode one of them\n   */\n  public $mode;\n}\n");
+  const Entry *mode = find(*root, "$mode");
+  ASSERT_NE(mode, nullptr);
+  EXPECT_NE(mode->doc.find("one of them"), -1) << mode->doc;
+  EXPECT_EQ(mode->doc.find("var"), -1) << mode->doc;
+  EXPECT_EQ(mode->doc.find("$mode"), -1) << mode->doc;
+  // outside PHP the command keeps its meaning
+  root = parse("a.cpp", "/** \\var int x\n *  The x. */\n");
+  EXPECT_NE(find(*root, "int x"), nullptr);
+}

@@ -80,6 +80,12 @@ TEST_F(CScannerMacroTest, UsingStatementsAndImports)
        "USINGDECL_SEC name='System.Text'\nUSINGDIR_SEC name='System.Text'\n"},
       {"a.php", "<?php\nuse A\\B, C\\D as E;\n",
        "USINGDECL_SEC name='A::B'\nUSINGDIR_SEC name='A::B'\n"},
+      // imported functions and constants, and the traits a class takes in, declare nothing
+      {"a.php", "<?php\nuse function count;\nuse const PHP_EOL, A\\B;\nuse Psr\\Log\\L;\n",
+       "USINGDECL_SEC name='Psr::Log::L'\nUSINGDIR_SEC name='Psr::Log::L'\n"},
+      {"a.php", "<?php\nclass C { use T; use U, V { U::f as g; } public $x; }\n",
+       "CLASS_SEC name='C' type='class' line=2 body=2 end=2\n  VARIABLE_SEC name='$x' line=2 "
+       "body=2\n"},
       {"a.java", "import java.util.*;\nimport java.util.List;\n",
        "USINGDIR_SEC name='java::util::' prot=Package\n"
        "USINGDECL_SEC name='java::util::List' prot=Package\n"},

@@ -103,6 +103,7 @@ struct CScannerState
   QCString knrListArgs;      ///< the argument-list text a K&R reading replaced
   bool knrFirstDecl = false; ///< no K&R parameter declaration has been completed yet
   QCString docBackup;
+  QCString phpDocVarType; ///< the type a PHP "@var" gave the declaration being read
   QCString briefBackup;
   QCString g_delimiter; ///< of the raw string being copied
   QCString idlAttr;

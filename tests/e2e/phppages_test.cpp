@@ -1,0 +1,159 @@
+// A small PHP library documented as a new user would: traits, doc comments inside method
+// bodies, property types from "@var", return types, typed "@param" names, backslash-qualified
+// class names in comment text and use imports. And the installed php-monolog, when present.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <string>
+
+#include "e2eutil.h"
+#include "pagecheck.h"
+
+namespace
+{
+/** Every compound XML file of \a xmlDir checked against its schema; empty when all validate. */
+std::string xmlSchemaComplaints(const std::filesystem::path &xmlDir)
+{
+  std::string files;
+  for (const auto &e : std::filesystem::directory_iterator(xmlDir))
+    if (e.path().extension() == ".xml" && e.path().filename() != "index.xml")
+      files += " " + pagecheck::shellQuoted(e.path().string());
+  return capture("xmllint --noout --nonet --schema " +
+                 pagecheck::shellQuoted(xmlDir / "compound.xsd") + files +
+                 " 2>&1 | grep -v ' validates$'");
+}
+} // namespace
+
+TEST(PhpPages, TraitsTypesAndImports)
+{
+  TempDir dir;
+  std::filesystem::create_directories(dir / "src");
+  dir.write("src/Greets.php",
+            "<?php\n"
+            "namespace N;\n"
+            "/** Greets. */\n"
+            "trait Greets {\n"
+            "    /** Says hi. */\n"
+            "    public function hi(): string { return 'hi'; }\n"
+            "}\n"
+            "/** Counts. */\n"
+            "trait Counts {\n"
+            "    /** @var int Keeps track of depth */\n"
+            "    private $logDepth = 0;\n"
+            "    /** Maybe a name. */\n"
+            "    public function name(): ?string { return null; }\n"
+            "}\n"
+            "/** Uses both. */\n"
+            "class C {\n"
+            "    use Greets, Counts;\n"
+            "    /** @var string|null the label */\n"
+            "    protected $label;\n"
+            "    /**\n"
+            "     * Formats a record.\n"
+            "     * @param mixed[] $context the context\n"
+            "     * @param array<int, C> $more more of them\n"
+            "     */\n"
+            "    public function format(array $context, array $more): string\n"
+            "    {\n"
+            "        /** @var mixed[] $copy */\n"
+            "        $copy = $context;\n"
+            "        return '';\n"
+            "    }\n"
+            "    /** Returns a \\DateTimeImmutable object, or \\N\\C itself. */\n"
+            "    public function now(): self { return $this; }\n"
+            "    /** Either. @param int $code the code */\n"
+            "    public function either(int $code, int $line = 0): int|string { return 1; }\n"
+            "}\n");
+  dir.write("src/Uses.php", "<?php\n"
+                            "namespace M;\n"
+                            "use Psr\\Log\\LoggerInterface;\n"
+                            "use function count;\n"
+                            "use const PHP_EOL;\n"
+                            "/** D. */\n"
+                            "class D {}\n");
+  dir.write("Revororu", "INPUT = src\nOUTPUT_DIRECTORY = out\nFILE_PATTERNS = *.php\n"
+                        "RECURSIVE = YES\nEXTRACT_ALL = YES\nEXTRACT_PRIVATE = YES\n"
+                        "GENERATE_XML = YES\nGENERATE_LATEX = NO\nQUIET = YES\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const char *bad :
+       {"was not declared", "unknown command", "is not found in the argument", "ends inside"})
+    EXPECT_FALSE(contains(r.err, bad)) << bad << "\n" << r.err;
+  // a parameter called $line is named as written in a warning
+  EXPECT_TRUE(contains(r.err, "N\\C\\either(int $code, int $line=0)")) << r.err;
+
+  // the traits have their pages with their members; the namespace lists them as traits
+  std::string greets = TempDir::read(dir / "out/html/classN_1_1Greets.html");
+  EXPECT_TRUE(contains(greets, ">hi</a> ()")) << greets;
+  std::string counts = TempDir::read(dir / "out/html/classN_1_1Counts.html");
+  EXPECT_TRUE(contains(counts, "int&#160;</td><td class=\"memItemRight\" valign=\"bottom\">"
+                               "<a class=\"el\" href=\"classN_1_1Counts.html#"))
+      << counts;
+  EXPECT_TRUE(contains(counts, "Keeps track of depth")) << counts;
+  EXPECT_TRUE(contains(counts, "?string&#160;")) << counts;
+  std::string ns = TempDir::read(dir / "out/html/namespaceN.html");
+  EXPECT_EQ(countOf(ns, "valign=\"top\">trait &#160;</td>"), 2) << ns;
+  EXPECT_EQ(countOf(ns, "valign=\"top\">class &#160;</td>"), 1) << ns;
+
+  // the method with a doc comment in its body is kept, with its signature and typed parameters
+  std::string c = TempDir::read(dir / "out/html/classN_1_1C.html");
+  for (const char *part :
+       {">format</a> (array $context, array $more)</td>", "string&#160;</td>", "self&#160;</td>",
+        "int|string&#160;</td>", "string|null&#160;</td>", "the label",
+        "<td class=\"paramtype\">mixed[]</td><td class=\"paramname\">$context</td>",
+        "<td class=\"paramtype\">array&lt;int, C&gt;</td><td class=\"paramname\">$more</td>",
+        "Returns a \\DateTimeImmutable object, or <a class=\"el\" href=\"classN_1_1C.html\">"
+        "\\N\\C</a> itself."})
+    EXPECT_TRUE(contains(c, part)) << part;
+
+  // the XML carries the return type, and no import made a namespace
+  std::string xml = TempDir::read(dir / "out/xml/classN_1_1C.xml");
+  EXPECT_TRUE(contains(xml, "<type>self</type>")) << xml;
+  for (const auto &e : std::filesystem::directory_iterator(dir / "out/xml"))
+  {
+    std::string f = e.path().filename().string();
+    if (f.rfind("namespace", 0) == 0)
+      EXPECT_TRUE(f == "namespaceN.xml" || f == "namespaceM.xml") << f;
+  }
+  EXPECT_FALSE(contains(TempDir::read(dir / "out/xml/index.xml"), "LoggerInterface"));
+  EXPECT_EQ(xmlSchemaComplaints(dir / "out/xml"), "");
+  EXPECT_EQ(xhtmlComplaints(dir / "out/html"), "");
+  EXPECT_EQ(linkComplaints(dir / "out/html"), "");
+}
+
+TEST(PhpPages, InstalledMonologLosesNothing)
+{
+  const std::filesystem::path monolog = "/usr/share/php/Monolog";
+  if (!std::filesystem::exists(monolog / "Logger.php"))
+    GTEST_SKIP() << "php-monolog is not installed";
+  TempDir dir;
+  dir.write("Revororu", "INPUT = " + monolog.string() +
+                            "\nOUTPUT_DIRECTORY = out\nFILE_PATTERNS = *.php\nRECURSIVE = YES\n"
+                            "EXTRACT_ALL = YES\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\n"
+                            "GENERATE_XML = YES\nQUIET = YES\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(countOf(r.err, "was not declared or defined"), 0) << r.err;
+  // class names written with their namespace are no commands (tool tags such as
+  // "@phpstan-param" still are unknown ones)
+  const std::string unknown = "Found unknown command `\\";
+  for (const std::string &line : lines(r.err))
+  {
+    size_t at = line.find(unknown);
+    if (at != std::string::npos && at + unknown.size() < line.size())
+      EXPECT_FALSE(isupper(static_cast<unsigned char>(line[at + unknown.size()]))) << line;
+  }
+  // its three traits are compounds of their own, and the logger keeps its constructor
+  for (const char *trait : {"classMonolog_1_1Handler_1_1FormattableHandlerTrait.xml",
+                            "classMonolog_1_1Handler_1_1ProcessableHandlerTrait.xml",
+                            "classMonolog_1_1Handler_1_1WebRequestRecognizerTrait.xml"})
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dir / "out/xml") / trait)) << trait;
+  std::string logger = TempDir::read(dir / "out/xml/classMonolog_1_1Logger.xml");
+  EXPECT_TRUE(contains(logger, "<name>__construct</name>")) << "Logger";
+  for (const auto &e : std::filesystem::directory_iterator(dir / "out/xml"))
+  {
+    std::string f = e.path().filename().string();
+    if (f.rfind("namespace", 0) == 0) EXPECT_EQ(f.rfind("namespaceMonolog", 0), 0u) << f;
+  }
+}
