@@ -268,8 +268,10 @@ QCString withoutOwnQualification(Definition *d, const QCString &type)
     uint q = p;
     for (; q < type.length(); q++)
     {
-      if (type.at(q) == '<') depth++;
-      else if (type.at(q) == '>' && --depth == 0) break;
+      if (type.at(q) == '<')
+        depth++;
+      else if (type.at(q) == '>' && --depth == 0)
+        break;
     }
     if (q >= type.length()) return type;
     args = substitute(type.mid(p, q - p + 1).data(), " ", "");

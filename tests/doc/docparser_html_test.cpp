@@ -291,7 +291,8 @@ TEST(Lists, AutoAndSimpleLists)
       // line holding only a number and its full stop is text
       {"0 to\n255.\n\nNext.",
        "<root>\n.<para>\n..0 to 255.\n.</para>\n.<para>\n..Next. \n.</para>\n</root>\n", ""},
-      {"Wait for\n2. then go.", "<root>\n.<para>\n..Wait for 2. then go. \n.</para>\n</root>\n", ""},
+      {"Wait for\n2. then go.", "<root>\n.<para>\n..Wait for 2. then go. \n.</para>\n</root>\n",
+       ""},
       {"Steps:\n1. one\n2. two",
        "<root>\n.<para>\n..Steps:\n..<ol>\n...<li>\n....<para>\n.....one\n....</para>\n...</li>\n"
        "...<li>\n....<para>\n.....two \n....</para>\n...</li>\n..</ol>\n.</para>\n</root>\n",

@@ -153,7 +153,8 @@ TEST_F(CommentConverter, Golden)
        "/** V.\n * \\verbatim\n * left open\n */\nint s;\n/** G. \\par Note: */\n"},
       {"\\verbatim holding a comment, closed later", "a.h", false, nullptr,
        "/** \\verbatim\n /* a comment */\n \\endverbatim \\S */\nint w; /* \\S */\n",
-       "/** \\verbatim\n /* a comment */\n \\endverbatim \\par Note: */\nint w; /* \\par Note: */\n"},
+       "/** \\verbatim\n /* a comment */\n \\endverbatim \\par Note: */\nint w; /* \\par Note: "
+       "*/\n"},
       {"code not a comment", "a.cpp", false, nullptr, "s = \"\\S /* x\"; c = '\\''; // \\S\n",
        "s = \"\\S /* x\"; c = '\\''; // \\par Note:\n"},
       {"python", "a.py", false, nullptr,
