@@ -253,8 +253,8 @@ QCString withoutTypenameWord(const QCString &type)
   return t;
 }
 
-/** \a type without the qualification by the class \a d itself ("L<T>::iterator" inside
- *  L<T> is "iterator"), its own template parameters or none written after the name. */
+} // namespace
+
 QCString withoutOwnQualification(Definition *d, const QCString &type)
 {
   if (d == nullptr || d->definitionType() != Definition::TypeClass) return type;
@@ -289,7 +289,6 @@ QCString withoutOwnQualification(Definition *d, const QCString &type)
   if (type.mid(p, 2) != "::") return type;
   return type.mid(p + 2);
 }
-} // namespace
 
 QCString extractCanonicalType(Definition *d, FileDef *fs, QCString type)
 {

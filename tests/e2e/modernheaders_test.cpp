@@ -92,6 +92,17 @@ public:
 };
 /** From a map. @param other the map */
 template <class K, class T> M<K, T>::M(const std::map<K, T> &other) { }
+/** R. */
+class R {
+public:
+  /** An argument. */
+  class Arg {};
+  template <typename T>
+  static Arg hex(T *ptr);
+};
+/** Reads in base 16. @param ptr where @return the argument */
+template <typename T>
+inline R::Arg R::hex(T *ptr) { return Arg(); }
 )";
 
 class ModernHeaders : public ::testing::Test
@@ -209,6 +220,10 @@ TEST_F(ModernHeaders, MemberTemplatesAndOutOfLineDefinitionsMatch)
   EXPECT_TRUE(contains(l, "Erases a range.")) << l;
   std::string m = read("xml/classM.xml");
   EXPECT_TRUE(contains(m, "From a map.")) << m;
+  // a static member template defined outside its class, its type naming the class: one member
+  std::string r = read("xml/classR.xml");
+  EXPECT_EQ(countOf(r, "<memberdef kind=\"function\""), 1) << r;
+  EXPECT_TRUE(contains(r, "Reads in base 16.")) << r;
 }
 
 TEST(ModernHeadersReal, LibpngExportMacrosLeaveThePlainTypes)
