@@ -125,6 +125,15 @@ int DocPara::parse()
         retval = TK_LISTITEM;
         goto endparagraph;
       }
+      if (g_token->id > 1 && !m_children.isEmpty() && !isBlockKind(m_children.getLast()->kind()))
+      {
+        // a number other than 1 that a line break put first continues the paragraph's line
+        if (m_children.getLast()->kind() != Kind_WhiteSpace)
+          m_children.append(new DocWhiteSpace(this, "\n"));
+        m_children.append(new DocWord(this, QCString().setNum(g_token->id) + "."));
+        m_children.append(new DocWhiteSpace(this, " "));
+        break;
+      }
       if (nestingLimitReached())
       {
         // too deep to open another list: the marker stays in the text
@@ -171,7 +180,9 @@ int DocPara::parse()
       }
       else
       {
-        docWarn("End of list marker found without any preceding list items");
+        // outside a list a full stop on its own line ends the sentence before it
+        m_children.append(new DocWord(this, "."));
+        m_children.append(new DocWhiteSpace(this, "\n"));
       }
       break;
     case TK_COMMAND:

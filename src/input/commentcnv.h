@@ -7,4 +7,10 @@ class BufStr;
  *  scanners read and appends the result to \a outBuf, keeping the line numbers. */
 void convertCppComments(BufStr *inBuf, BufStr *outBuf, const char *fileName);
 
+/** Whether the text \a rest, which follows a comment end inside a block called \a blockName
+ *  ("code", "verbatim", ...), holds the block's end command before the next comment opens:
+ *  then the comment end is text of the block, else the block was left open and the comment
+ *  ends there, as the compiler has it. */
+bool blockClosedBeforeNextComment(const char *rest, const char *blockName);
+
 #endif

@@ -600,6 +600,11 @@ int processLink(GrowBuf &out, const char *data, int, int size)
     link = link.stripWhiteSpace();
     if (link.isEmpty()) return 0;
     if (link.at(link.length() - 1) == '>') link = link.left(link.length() - 1);
+    // blanks outside a quoted title, or markup, make no link target: "[a] (b c)" is text
+    bool refTarget = link.left(5) == "@ref " || link.left(5) == "\\ref ";
+    if (!refTarget && (link.find(' ') != -1 || link.find('\t') != -1 || link.find('\n') != -1 ||
+                       link.find('<') != -1 || link.find('>') != -1))
+      return 0;
     if (data[i] == '\'' || data[i] == '"')
     {
       char c = data[i];

@@ -142,6 +142,8 @@ bool writeDefArgumentList(OutputList &ol, ClassDef *cd, const QCString & /*scope
   ol.endMemberDocName();
   ol.popGeneratorState();
 
+  // a member without a class names its types relative to its own scope (namespace, file)
+  Definition *linkScope = cd ? static_cast<Definition *>(cd) : md->getOuterScope();
   QCString cName;
   if (cd)
   {
@@ -186,7 +188,7 @@ bool writeDefArgumentList(OutputList &ol, ClassDef *cd, const QCString & /*scope
     if (a->type != "..." && !annotatedAfter)
     {
       if (!cName.isEmpty()) n = addTemplateNames(n, cd->name(), cName);
-      linkifyText(textGen, cd, md->getBodyDef(), md, n);
+      linkifyText(textGen, linkScope, md->getBodyDef(), md, n);
     }
     if (!isDefine)
     {
@@ -216,7 +218,7 @@ bool writeDefArgumentList(OutputList &ol, ClassDef *cd, const QCString & /*scope
     if (annotatedAfter && !a->type.isEmpty())
     {
       ol.docify(": ");
-      linkifyText(textGen, cd, md->getBodyDef(), md, a->type);
+      linkifyText(textGen, linkScope, md->getBodyDef(), md, a->type);
     }
     if (!a->defval.isEmpty())
     {
@@ -224,7 +226,7 @@ bool writeDefArgumentList(OutputList &ol, ClassDef *cd, const QCString & /*scope
       if (!cName.isEmpty()) dv = addTemplateNames(dv, cd->name(), cName);
       ol.docify(" = ");
       ol.startTypewriter();
-      linkifyText(textGen, cd, md->getBodyDef(), md, dv, false, true, true);
+      linkifyText(textGen, linkScope, md->getBodyDef(), md, dv, false, true, true);
       ol.endTypewriter();
     }
     Argument *next = defArgList->at(idx + 1);

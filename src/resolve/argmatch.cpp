@@ -14,12 +14,14 @@
 
 #include "arguments.h"
 #include "classdef.h"
+#include "classrelations.h"
 #include "classresolve.h"
 #include "memberdef.h"
 #include "message.h"
 #include "namehelpers.h"
 #include "qregexp.h"
 #include "qvxassert.h"
+#include "textescape.h"
 #include "util.h"
 
 namespace
@@ -232,12 +234,69 @@ void stripIrrelevantConstVolatile(QCString &s)
   stripIrrelevantString(s, "volatile");
 }
 
+namespace
+{
+/** \a type without the word "typename" wherever it stands ("const typename A::B &"). */
+QCString withoutTypenameWord(const QCString &type)
+{
+  QCString t = type;
+  int i = 0;
+  while ((i = t.find("typename", i)) != -1)
+  {
+    const uint e = (uint)i + 8;
+    bool word = (i == 0 || !isIdChar(t.at((uint)i - 1))) && (e < t.length() && t.at(e) == ' ');
+    if (word)
+      t = t.left((uint)i) + t.mid(e + 1);
+    else
+      i = (int)e;
+  }
+  return t;
+}
+
+} // namespace
+
+QCString withoutOwnQualification(Definition *d, const QCString &type)
+{
+  if (d == nullptr || d->definitionType() != Definition::TypeClass) return type;
+  const QCString own = d->localName();
+  if (own.isEmpty() || type.left(own.length()) != own) return type;
+  uint p = own.length();
+  QCString args;
+  if (p < type.length() && type.at(p) == '<')
+  {
+    int depth = 0;
+    uint q = p;
+    for (; q < type.length(); q++)
+    {
+      if (type.at(q) == '<')
+        depth++;
+      else if (type.at(q) == '>' && --depth == 0)
+        break;
+    }
+    if (q >= type.length()) return type;
+    args = substitute(type.mid(p, q - p + 1).data(), " ", "");
+    p = q + 1;
+    QCString params;
+    if (ArgumentList *tal = static_cast<ClassDef *>(d)->templateArguments())
+    {
+      for (const auto &a : *tal)
+      {
+        params += (params.isEmpty() ? "" : ",") + templateParamName(a.get());
+      }
+    }
+    if (args != "<" + params + ">") return type;
+  }
+  if (type.mid(p, 2) != "::") return type;
+  return type.mid(p + 2);
+}
+
 QCString extractCanonicalType(Definition *d, FileDef *fs, QCString type)
 {
   type = type.stripWhiteSpace();
   stripIrrelevantConstVolatile(type);
   for (const char *kw : {"class ", "struct ", "union ", "enum ", "typename "})
     type.stripPrefix(kw);
+  type = withoutOwnQualification(d, withoutTypenameWord(removeRedundantWhiteSpace(type)));
   type = removeRedundantWhiteSpace(type);
 
   QCString canType, templSpec, word;

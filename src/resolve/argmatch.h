@@ -24,6 +24,11 @@ QCString extractCanonicalArgType(Definition *d, FileDef *fs, const Argument *arg
 /** \a s without the first " class ", " typename ", " union " or " struct " keyword. */
 QCString stripDeclKeywords(const QCString &s);
 
+/** \a type without the qualification by the class \a d itself ("L<T>::iterator" inside
+ *  L<T> is "iterator"), written with the class's own template parameters or none; \a type
+ *  as it is when \a d is no class or the type is not so qualified. */
+QCString withoutOwnQualification(Definition *d, const QCString &type);
+
 /** Drops "const" and "volatile" where they do not change a signature; in place. */
 void stripIrrelevantConstVolatile(QCString &s);
 

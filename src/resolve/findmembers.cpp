@@ -9,6 +9,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "argmatch.h"
 #include "arguments.h"
 #include "classdef.h"
 #include "classrelations.h"
@@ -265,8 +266,11 @@ bool matchesClassMember(Decl &d, MemberDef *md, ClassDef *cd, bool &done)
   bool hasTempLists = root->tArgLists && !root->tArgLists->empty();
   if (md->templateArguments() && hasTempLists)
   {
+    // the definition's type has no "static" and may name the class ("RE2::Arg" for "Arg")
+    QCString declType = md->typeString();
+    declType.stripPrefix("static ");
     if (md->templateArguments()->count() != root->tArgLists->back()->count() ||
-        QCString(md->typeString()) != d.funcType)
+        withoutOwnQualification(cd, declType) != withoutOwnQualification(cd, d.funcType))
       matching = false;
   }
   Debug::print(Debug::FindMembers, 0, "6. match results of matchArguments2 = %d\n", matching);

@@ -159,7 +159,10 @@ void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bo
   else
     mtype = MemberType_Function;
 
-  if ((fd == nullptr || fd->getLanguage() == SrcLangExt_Cpp) && name.left(9) != "operator " &&
+  // an operator's "<" and ">" (operator<=>) are its symbol, no template specifier
+  const bool isOperator =
+      name.left(8) == "operator" && (name.length() == 8 || !isIdChar(name.at(8)));
+  if ((fd == nullptr || fd->getLanguage() == SrcLangExt_Cpp) && !isOperator &&
       name.find('<') != -1 && name.find('>') != -1)
     name = name.left((uint)name.find('<')); // a constructor written with its template specifier
 

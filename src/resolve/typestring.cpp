@@ -194,7 +194,8 @@ QCString removeRedundantWhiteSpace(const QCString &s)
       buf += "< ";
       continue;
     }
-    if (c == '>' && i > 0 && (isIdChar(pc) || isSpace(pc) || pc == '*' || pc == '&') &&
+    const bool afterPack = i > 2 && pc == '.' && src[i - 2] == '.' && src[i - 3] == '.';
+    if (c == '>' && i > 0 && (isIdChar(pc) || isSpace(pc) || pc == '*' || pc == '&' || afterPack) &&
         (i < 8 || !op.onlySpaceAfter(i)))
     {
       buf += " >";

@@ -287,6 +287,22 @@ TEST(Lists, AutoAndSimpleLists)
        "....<para>\n.....indented\n....</para>\n...</li>\n..</ul>\n.</para>\n.<para>\n"
        "..back \n.</para>\n</root>\n",
        ""},
+      // a number that a line break puts first continues the paragraph, unless it is 1; a
+      // line holding only a number and its full stop is text
+      {"0 to\n255.\n\nNext.",
+       "<root>\n.<para>\n..0 to 255.\n.</para>\n.<para>\n..Next. \n.</para>\n</root>\n", ""},
+      {"Wait for\n2. then go.", "<root>\n.<para>\n..Wait for 2. then go. \n.</para>\n</root>\n",
+       ""},
+      {"Steps:\n1. one\n2. two",
+       "<root>\n.<para>\n..Steps:\n..<ol>\n...<li>\n....<para>\n.....one\n....</para>\n...</li>\n"
+       "...<li>\n....<para>\n.....two \n....</para>\n...</li>\n..</ol>\n.</para>\n</root>\n",
+       ""},
+      // outside a list a full stop on its own line is text; inside one it ends the list
+      {"A sentence\n.\nMore.", "<root>\n.<para>\n..A sentence. More. \n.</para>\n</root>\n", ""},
+      {"- x\n- y\n.\nTail",
+       "<root>\n.<para>\n..<ul>\n...<li>\n....<para>\n.....x\n....</para>\n...</li>\n...<li>\n"
+       "....<para>\n.....y\n....</para>\n...</li>\n..</ul>\n..Tail \n.</para>\n</root>\n",
+       ""},
       {"\\li one\n\\li two\n\nafter",
        "<root>\n.<para>\n..<ul>\n...<li>\n....<para>\n.....one \n....</para>\n"
        "...</li>\n...<li>\n....<para>\n.....two\n....</para>\n...</li>\n..</ul>\n"

@@ -144,6 +144,17 @@ TEST_F(CommentConverter, Golden)
        "/** \\code x * y\n */\nint f(); /* \\par Note: */\n"},
       {"verbatim", "a.cpp", false, nullptr, "/** \\verbatim \\S */ \\endverbatim \\S */\n",
        "/** \\verbatim \\S */ \\endverbatim \\par Note: */\n"},
+      // a block never closed ends with its comment; the next comment is read as one
+      {"@code: naming a field ends with its comment", "a.h", false, nullptr,
+       "/** S.\n * @code: the error code\n */\nstruct S { int code; };\n/** F. \\S */\n",
+       "/** S.\n * @code: the error code\n */\nstruct S { int code; };\n/** F. \\par Note: */\n"},
+      {"\\verbatim left open ends with its comment", "a.h", false, nullptr,
+       "/** V.\n * \\verbatim\n * left open\n */\nint s;\n/** G. \\S */\n",
+       "/** V.\n * \\verbatim\n * left open\n */\nint s;\n/** G. \\par Note: */\n"},
+      {"\\verbatim holding a comment, closed later", "a.h", false, nullptr,
+       "/** \\verbatim\n /* a comment */\n \\endverbatim \\S */\nint w; /* \\S */\n",
+       "/** \\verbatim\n /* a comment */\n \\endverbatim \\par Note: */\nint w; /* \\par Note: "
+       "*/\n"},
       {"code not a comment", "a.cpp", false, nullptr, "s = \"\\S /* x\"; c = '\\''; // \\S\n",
        "s = \"\\S /* x\"; c = '\\''; // \\par Note:\n"},
       {"python", "a.py", false, nullptr,

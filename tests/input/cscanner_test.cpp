@@ -186,6 +186,30 @@ TEST_F(CScannerTest, VerbatimSectionsKeepTheCommentEnd)
   }
 }
 
+TEST_F(CScannerTest, ABlockLeftOpenEndsWithItsComment)
+{
+  // a code or verbatim block whose end command is missing before the next comment ends at
+  // the comment's end, as the compiler has it: what follows is read
+  const char *const texts[] = {
+      "/** S.\n * @code: the error code\n */\nstruct S { int code; };\n/** F. */\nvoid f(void);\n",
+      "/** S.\n * \\verbatim\n * left open */\nstruct S { int a; };\n/** F. */\nvoid f(void);\n",
+      "/** S.\n * \\verbatim\n * left open\n */\nstruct S { int a; };\n/** F. */\nvoid f(void);\n",
+  };
+  for (const char *text : texts)
+  {
+    std::unique_ptr<Entry> root;
+    std::string err = stderrOf([&] { root = parse("a.h", text); });
+    const Entry *s = find(*root, "S");
+    ASSERT_NE(s, nullptr) << text;
+    EXPECT_TRUE(has(s->doc, "S.")) << s->doc;
+    const Entry *f = find(*root, "f");
+    ASSERT_NE(f, nullptr) << text;
+    EXPECT_EQ(firstLine(f->brief + f->doc), "F.") << text;
+    EXPECT_EQ(err.find("the file ends"), std::string::npos) << err;
+    EXPECT_NE(err.find("reached end of comment while inside a @"), std::string::npos) << err;
+  }
+}
+
 TEST_F(CScannerTest, TabsExpandToTheConfiguredWidth)
 {
   // The opener's column becomes the first line's indentation; with the following lines

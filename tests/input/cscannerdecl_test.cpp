@@ -466,3 +466,107 @@ TEST_F(CScannerDeclTest, PhpTypesFromSignaturesAndComments)
   root = parse("a.cpp", "/** \\var int x\n *  The x. */\n");
   EXPECT_NE(find(*root, "int x"), nullptr);
 }
+
+TEST_F(CScannerDeclTest, NamesInParenthesesAndTypesOverLines)
+{
+  const DumpCase cases[] = {
+      // a name in parentheses before its parameter list is the name
+      {"a.h", "unsigned (version)(void);\nextern void (set_it)(int v);\nint after(void);\n",
+       "FUNCTION_SEC name='version' type='unsigned' args='(void)'\n"
+       "FUNCTION_SEC name='set_it' type='void' args='(int v)' line=2\n"
+       "FUNCTION_SEC name='after' type='int' args='(void)' line=3\n"},
+      {"a.h", "char *(name_of)(int k);\nunsigned ( spaced ) (void);\nint after(void);\n",
+       "FUNCTION_SEC name='name_of' type='char *' args='(int k)'\n"
+       "FUNCTION_SEC name='spaced' type='unsigned' args='(void)' line=2\n"
+       "FUNCTION_SEC name='after' type='int' args='(void)' line=3\n"},
+      // a pointer to a function keeps its declarator
+      {"a.h", "int (*fp)(int);\nint after(void);\n",
+       "VARIABLE_SEC name='fp' type='int(*)' args='(int)' body=1\n"
+       "FUNCTION_SEC name='after' type='int' args='(void)' line=2\n"},
+      // a line break inside decltype is a blank, in a class as at namespace scope
+      {"a.cpp", "struct P {\n  static decltype(g(\n      x)) apply(int x);\n  int after();\n};\n",
+       "CLASS_SEC name='P' type='struct' spec=Struct body=1 end=5\n"
+       "  FUNCTION_SEC name='apply' type='static decltype(g(x))' args='(int x)' static line=3\n"
+       "  FUNCTION_SEC name='after' type='int' args='()' line=4\n"},
+      // comparisons inside a member type's template arguments open and close nothing
+      {"a.cpp",
+       "class O {\npublic:\n  template <typename F>\n"
+       "  static typename E<int(sizeof(F)) >= 0>::type connect(F f);\n  int after();\n};\n",
+       "CLASS_SEC name='O' type='class' body=1 end=6\n"
+       "  FUNCTION_SEC name='connect' type='static E<int(sizeof(F)) >= 0>::type' args='(F f)' "
+       "static line=4\n"
+       "  FUNCTION_SEC name='after' type='int' args='()' line=5\n"},
+      {"a.cpp",
+       "class O {\npublic:\n  static E<(1 <= 2)> a(E<1 <=> 2> x) { return {}; }\n"
+       "  E<3 >= 2> b;\n  int after();\n};\n",
+       "CLASS_SEC name='O' type='class' body=1 end=6\n"
+       "  FUNCTION_SEC name='a' type='static E<(1 <= 2)>' args='(E< 1<=> 2 > x)' spec=Inline "
+       "static line=3 body=3 end=3\n"
+       "  VARIABLE_SEC name='b' type='E<3 >= 2>' line=4 body=4\n"
+       "  FUNCTION_SEC name='after' type='int' args='()' line=5\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+TEST_F(CScannerDeclTest, FriendsInstantiationsAttributesAndNewerDeclarations)
+{
+  const DumpCase cases[] = {
+      // a friend without a class key
+      {"a.cpp", "class S {\n  friend m::Impl;\n  friend typename T;\n  int k;\n};\n",
+       "CLASS_SEC name='S' type='class' body=1 end=5\n"
+       "  VARIABLE_SEC name='m::Impl' type='friend class' prot=Private line=2 body=2\n"
+       "  VARIABLE_SEC name='T' type='friend class' prot=Private line=3 body=3\n"
+       "  VARIABLE_SEC name='k' type='int' prot=Private line=4 body=4\n"},
+      // explicit instantiations declare nothing
+      {"a.cpp",
+       "extern template S::S(std::string&& src);\ntemplate class std::vector<int>;\n"
+       "template void S::g<int>(int);\nextern template class std::vector<char>;\nint after();\n",
+       "FUNCTION_SEC name='after' type='int' args='()' line=5\n"},
+      // "template" inside a name is no instantiation
+      {"a.cpp", "typename A::template B<int> make();\n",
+       "FUNCTION_SEC name='make' type='A::template B<int>' args='()'\n"},
+      // an attribute after the declarator is one unit, its commas included
+      {"a.h",
+       "int say(const char *fmt, ...) __attribute__((format(printf, 1, 2)));\n"
+       "int pure(int) __attribute__((pure, nothrow));\nint after(void);\n",
+       "FUNCTION_SEC name='say' type='int' "
+       "args='(const char *fmt,...) __attribute__((format(printf, 1, 2)))'\n"
+       "FUNCTION_SEC name='pure' type='int' args='(int) __attribute__((pure, nothrow))' line=2\n"
+       "FUNCTION_SEC name='after' type='int' args='(void)' line=3\n"},
+      {"a.c",
+       "_Static_assert(sizeof(int) == 4, \"x\");\nstruct _Alignas(16) box { int a; };\n"
+       "int after(void);\n",
+       "CLASS_SEC name='box' type='struct' spec=Struct line=2 body=2 end=2\n"
+       "  VARIABLE_SEC name='a' type='int' line=2 body=2\n"
+       "FUNCTION_SEC name='after' type='int' args='(void)' line=3\n"},
+      {"a.cpp",
+       "template<typename T> requires std::integral<T> void twice(T t);\n"
+       "class W {\npublic:\n  auto operator<=>(const W&) const = default;\n"
+       "  explicit(false) operator bool() const;\n  int after();\n};\n",
+       "FUNCTION_SEC name='twice' type='void' args='(T t)'\n"
+       "CLASS_SEC name='W' type='class' line=2 body=2 end=7\n"
+       "  FUNCTION_SEC name='operator<=>' type='auto' args='(const W &) const =default' "
+       "spec=Default line=4\n"
+       "  FUNCTION_SEC name='operator bool' type='explicit(false)' args='() const' spec=Explicit "
+       "line=5\n"
+       "  FUNCTION_SEC name='after' type='int' args='()' line=6\n"},
+      {"a.cpp",
+       "template<class T>\n  requires (sizeof(T) > 1) && C<T, (1 > 0)>::value || D<T>\n"
+       "T *make();\nint after();\n",
+       "FUNCTION_SEC name='make' type='T *' args='()' line=3\n"
+       "FUNCTION_SEC name='after' type='int' args='()' line=4\n"},
+      {"a.cpp", "struct hash< v::variant< T0, Tn...> > {};\nint after();\n",
+       "CLASS_SEC name='hash< v::variant< T0, Tn... > >' type='struct' spec=Struct body=1 end=1\n"
+       "FUNCTION_SEC name='after' type='int' args='()' line=2\n"},
+  };
+  std::string err = stderrOf([&] { expectDumps(cases, sizeof(cases) / sizeof(cases[0])); });
+  EXPECT_EQ(err, "");
+
+  // prototypes written as macro calls, read without their macros: whatever is misread, no
+  // declaration is named after a keyword, and the prototype after them is found
+  auto root = parse("a.h", "EXPORT_A(137, unsigned, get_a, (int p,\n    int q))\n"
+                           "EXPORT_B(138, void, get_b,\n    (int p, int *r))\nvoid f(void);\n");
+  for (const char *word : {"void", "int", "unsigned"})
+    EXPECT_EQ(find(*root, word), nullptr) << word;
+  ASSERT_NE(find(*root, "f"), nullptr);
+}

@@ -198,6 +198,11 @@ TEST_F(Markdown, Inline)
       {"inline link with quoted title", "[t](a.html 'My \"T\"')",
        "<a href=\"a.html\" title=\"My &quot;T&quot;\">t</a>"},
       {"target without / . or # stays text", "x[i](j) y", "x[i](j) y"},
+      // a target holding blanks or markup makes no link: the text stays as written
+      {"words in parentheses after a bracket", "Mode [<em>req</em>] (<em>default</em>) keeps",
+       "Mode [<em>req</em>] (<em>default</em>) keeps"},
+      {"blanks in the target", "[a] (b c.html) [d](e f.html)", "[a] (b c.html) [d](e f.html)"},
+      {"blank before the target", "[a] (b.html)", "<a href=\"b.html\">a</a>"},
       {"link to a reference", "[the page](@ref intro)", "@ref intro \"the page\""},
       {"image", "![alt](img.png \"T\")", "<img src=\"img.png\" alt=\"alt\" title=\"T\"/>"},
       {"image by reference", "![cap](@ref pic.png) ![](\\ref b.png)",

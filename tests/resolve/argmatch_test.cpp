@@ -82,6 +82,12 @@ TEST_F(ArgMatch, MatchArguments)
   m.cls("Foo");
   m.typedefOf(m.global(), "Foo *", "FooHandle");
   Definition *g = m.global();
+  ClassDef *l = m.cls("L");
+  l->setTemplateArguments(typeParams("T").get());
+  m.cls("L::iterator");
+  ClassDef *k = m.cls("K");
+  k->setTemplateArguments(typeParams("T").get());
+  m.cls("K::iterator");
 
   const struct
   {
@@ -131,6 +137,35 @@ TEST_F(ArgMatch, MatchArguments)
        true,
        true},
       {"array part", g, {{"char", "b"}}, false, g, {{"char[4]"}}, false, true, false},
+      // a definition outside its class names the class's own types through the class
+      {"own qualification with typename",
+       l,
+       {{"iterator", "first"}, {"iterator", "last"}},
+       false,
+       l,
+       {{"typename L< T >::iterator", "a"}, {"typename L<T>::iterator", "b"}},
+       false,
+       true,
+       true},
+      {"own qualification", l, {{"iterator"}}, false, l, {{"L::iterator"}}, false, true, true},
+      {"another class's qualification",
+       l,
+       {{"iterator"}},
+       false,
+       l,
+       {{"typename K< T >::iterator"}},
+       false,
+       true,
+       false},
+      {"typename after a qualifier",
+       g,
+       {{"const typename std::map< K, T > &", "o"}},
+       false,
+       g,
+       {{"const std::map< K, T > &", "other"}},
+       false,
+       true,
+       true},
   };
   for (const auto &c : cases)
   {

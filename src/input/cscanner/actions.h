@@ -37,6 +37,8 @@ static void startCommentBlock(yyscan_t yyscanner, bool brief);
 static void handleCommentBlock(yyscan_t yyscanner, const QCString &doc, bool brief);
 static void endLineDocComment(yyscan_t yyscanner);
 static void endBlockDocComment(yyscan_t yyscanner);
+static bool blockLeftOpenAtCommentEnd(yyscan_t yyscanner);
+static void verbatimDecoration(yyscan_t yyscanner);
 static void addDocIndent(yyscan_t yyscanner, int startColumn);
 static void docEndOfFile(yyscan_t yyscanner);
 static void handleParametersCommentBlocks(yyscan_t yyscanner, ArgumentList *al);
@@ -50,6 +52,7 @@ static bool nameIsOperator(const QCString &name);
 static QCString normalizeOperatorName(const QCString &name);
 static void startTemplateParamList(yyscan_t yyscanner);
 static void memberName(yyscan_t yyscanner);
+static void tidyDecltype(QCString &type);
 static void typeTemplateArgsOpen(yyscan_t yyscanner);
 static void modifierBeforeTypeParams(yyscan_t yyscanner);
 static void nameBeforeTemplateArgs(yyscan_t yyscanner);
@@ -72,6 +75,7 @@ static void endKnRParamDecl(yyscan_t yyscanner);
 
 // declend.inc: the end of a declaration
 static bool isBuiltinTypeWord(const QCString &w);
+static bool namedAfterKeyword(const CScannerState &s, const QCString &name);
 static void completeDeclaration(yyscan_t yyscanner, char c);
 static void endVariableDeclaration(yyscan_t yyscanner, char c);
 
