@@ -155,6 +155,70 @@ TEST_F(LatePasses, UndocumentedMembersInheritFromTheNearestDocumentedOne)
   EXPECT_EQ(str(df->briefDescription()), "Only a brief.");
 }
 
+// A Java class that fills in its base's type parameters overrides the base's method with the
+// arguments put in their places ("class T implements V<String, Integer>"), through a generic
+// class between them too; a raw base is read with its parameters erased. The override inherits
+// the base's documentation.
+TEST_F(LatePasses, AJavaOverrideMatchesWithTheTypeArgumentsItsClassGives)
+{
+  auto javaParams = [](std::initializer_list<std::pair<const char *, const char *>> params)
+  {
+    ArgumentList al;
+    for (auto [type, name] : params)
+    {
+      auto a = std::make_unique<Argument>();
+      a->type = type;
+      a->name = name;
+      al.append(std::move(a));
+    }
+    return al.deepCopy();
+  };
+  auto javaMethod = [&](ClassDef *cd, const char *name, std::initializer_list<const char *> types)
+  {
+    MemberDef *md = method(cd, name, types);
+    md->setLanguage(SrcLangExt_Java);
+    return md;
+  };
+  auto extend = [](ClassDef *derived, ClassDef *base, const char *spec)
+  {
+    derived->insertBaseClass(base, (str(base->name()) + spec).c_str(), Public, Normal, spec);
+    base->insertSubClass(derived, Public, Normal);
+  };
+  ClassDef *v = model.cls("V", ClassDef::Interface);
+  v->setTemplateArguments(javaParams({{"R", ""}, {"P", ""}}).get());
+  ClassDef *n = model.cls("N", ClassDef::Interface);
+  n->setTemplateArguments(javaParams({{"T extends", "Number"}}).get());
+  ClassDef *typed = model.cls("Typed"), *mid = model.cls("Mid"), *midUser = model.cls("MidUser");
+  ClassDef *raw = model.cls("Raw"), *other = model.cls("Other"), *bounded = model.cls("Bounded");
+  mid->setTemplateArguments(javaParams({{"X", ""}}).get());
+  extend(typed, v, "<String, Integer>");
+  extend(mid, v, "<X, List<X>>");
+  extend(midUser, mid, "<Long>");
+  extend(raw, v, "");
+  extend(other, v, "<String, Integer>");
+  extend(bounded, n, "");
+  for (ClassDef *cd : {typed, mid, midUser, raw, other, bounded})
+    cd->setLanguage(SrcLangExt_Java);
+  MemberDef *visit = javaMethod(v, "visit", {"R", "P"});
+  visit->setDocumentation("Visits a thing.", "V.java", 3);
+  MemberDef *typedVisit = javaMethod(typed, "visit", {"String", "Integer"});
+  MemberDef *midUserVisit = javaMethod(midUser, "visit", {"Long", "List<Long>"});
+  MemberDef *rawVisit = javaMethod(raw, "visit", {"Object", "Object"});
+  MemberDef *otherVisit = javaMethod(other, "visit", {"Integer", "String"}); // an overload
+  MemberDef *take = javaMethod(n, "take", {"T"});
+  MemberDef *boundedTake = javaMethod(bounded, "take", {"Number"});
+  computeMemberRelations();
+  inheritDocumentation();
+  EXPECT_EQ(typedVisit->reimplements(), visit);
+  EXPECT_EQ(midUserVisit->reimplements(), visit);
+  EXPECT_EQ(rawVisit->reimplements(), visit);
+  EXPECT_EQ(otherVisit->reimplements(), nullptr);
+  EXPECT_EQ(boundedTake->reimplements(), take);
+  EXPECT_EQ(reimplementers(visit), sorted({typedVisit, midUserVisit, rawVisit}));
+  EXPECT_EQ(str(typedVisit->documentation()), "Visits a thing.");
+  EXPECT_EQ(str(otherVisit->documentation()), "");
+}
+
 TEST_F(LatePasses, ACyclicReimplementsChainEndsTheSearch)
 {
   // relations read from tag files may form a cycle: nothing is found and the pass ends
