@@ -90,6 +90,12 @@ void setCurrentFileName(const QCString &fileName)
   g_fileDefKnown = false;
 }
 
+void setCurrentFileDef(FileDef *fd)
+{
+  g_fileDef = fd;
+  g_fileDefKnown = true;
+}
+
 FileDef *currentFileDef()
 {
   if (!g_fileDefKnown)

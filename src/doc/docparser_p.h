@@ -71,6 +71,9 @@ extern uint g_includeFileLength;
 FileDef *currentFileDef();
 /** Makes \a fileName the file that the text being parsed was written in. */
 void setCurrentFileName(const QCString &fileName);
+/** Makes \a fd the file whose imports the links of the text being parsed see; warnings keep
+ *  naming the file of setCurrentFileName. */
+void setCurrentFileDef(FileDef *fd);
 
 /** Reports a markup problem at the tokenizer's current line. */
 void docWarn(const char *fmt, ...)

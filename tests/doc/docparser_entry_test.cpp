@@ -8,6 +8,7 @@
 #include "../output/recordinggenerator.h"
 #include "classdef.h"
 #include "debug.h"
+#include "defargs.h"
 #include "definition.h"
 #include "docparser_p.h"
 #include "memberdef.h"
@@ -320,6 +321,67 @@ TEST(DocParserEntry, InheritDocInASectionCopiesTheBasesTextOfThatSection)
     std::string inner = c.inner;
     if (!inner.empty()) EXPECT_NE(tree.find(inner), std::string::npos) << c.doc << "\n" << tree;
     EXPECT_EQ(p.warnings, c.warning) << c.doc;
+  }
+}
+
+TEST(DocParserEntry, InheritDocInTheMainTextLeavesOutTheSectionsTheMemberWritesItself)
+{
+  // the base's main text comes where the command stands; of its tag sections only those the
+  // member does not write itself, so that each section appears once
+  const char *baseDoc = "Visits a thing.\n"
+                        "@param e the element\n"
+                        "@param p the extra\n"
+                        "@return a result\n"
+                        "@throws java.io.IOException on error\n";
+  const struct
+  {
+    const char *doc;
+    std::vector<std::pair<const char *, size_t>> counts; // a text and how often it shows
+    bool renamed = false; // the override calls the base's parameter e "t"
+  } cases[] = {
+      {"{@inheritDoc} More.\n@param e {@inheritDoc}\n@param p {@inheritDoc}\n"
+       "@return {@inheritDoc}\n@throws IOException {@inheritDoc}\n",
+       {{"Visits a thing.", 1}, {"More.", 1}, {"the element", 1}, {"the extra", 1},
+        {"a result", 1}, {"on error", 1}}},
+      {"{@inheritDoc}",
+       {{"Visits a thing.", 1}, {"the element", 1}, {"the extra", 1}, {"a result", 1},
+        {"on error", 1}}},
+      {"{@inheritDoc}\n@param e mine\n@return ours\n",
+       {{"the element", 0}, {"mine", 1}, {"the extra", 1}, {"a result", 0}, {"ours", 1},
+        {"on error", 1}}},
+      {"{@inheritDoc}\n@param e, p both\n@exception IOException mine\n",
+       {{"the element", 0}, {"the extra", 0}, {"on error", 0}, {"a result", 1}}},
+      // a renamed parameter is the base's of the same position
+      {"{@inheritDoc}\n@param t {@inheritDoc}\n", {{"the element", 1}, {"the extra", 1}}, true},
+  };
+  for (const auto &c : cases)
+  {
+    Parsed p = inParser(
+        [&]
+        {
+          auto base = makeFunction("f");
+          base->setDocumentation(baseDoc, "base.h", 4);
+          auto derived = makeFunction("f");
+          if (c.renamed)
+            for (auto [md, first] : {std::pair{base.get(), "e"}, {derived.get(), "t"}})
+            {
+              auto al = std::make_unique<ArgumentList>();
+              stringToArgumentList((std::string("(String ") + first + ", int p)").c_str(),
+                                   al.get());
+              md->setArgumentList(std::move(al));
+            }
+          derived->setDocumentation(c.doc, "derived.h", 9);
+          derived->setReimplements(base.get());
+          return std::unique_ptr<DocNode>(parse(c.doc, nullptr, derived.get()));
+        });
+    for (const auto &[text, count] : c.counts)
+    {
+      size_t seen = 0;
+      for (size_t at = p.tree.find(text); at != std::string::npos; at = p.tree.find(text, at + 1))
+        seen++;
+      EXPECT_EQ(seen, count) << c.doc << "\n" << text << "\n" << p.tree;
+    }
+    EXPECT_EQ(p.warnings, "") << c.doc;
   }
 }
 
