@@ -225,8 +225,11 @@ void computeRelationsOfName(const MemberName &mn, BaseClassSets &baseSets)
       MemberDef *bmd = members[i];
       ClassDef *bmcd = bmd->getClassDef();
       if (bmd == md || bmcd == mcd) continue;
+      // every Java method but a static or private one can be overridden
+      bool javaOverridable = bmd->getLanguage() == SrcLangExt_Java && !bmd->isStatic() &&
+                             bmd->protection() != Private;
       if (bmd->virtualness() == Normal && bmcd->compoundType() != ClassDef::Interface &&
-          bmcd->compoundType() != ClassDef::Protocol)
+          bmcd->compoundType() != ClassDef::Protocol && !javaOverridable)
         continue;
       if (!bmcd->isLinkable()) continue;
       if (!matchArguments2(bmd->getOuterScope(), bmd->getFileDef(), bmd->argumentList(),

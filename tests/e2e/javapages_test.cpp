@@ -403,11 +403,23 @@ TEST(JavaPages, ImportsOnDemandInheritedDocsAndLinksAsWritten)
             "  public <A> A[] toArray(A[] a) { return a; }\n"
             "  /** Sums. @param n n @param <M> t */ public <M extends Number> void sum(M n) {}\n"
             "}\n");
+  // a class's method overrides its base class's, unless static
+  dir.write("src/v/A.java", "package v;\n/** A. */\npublic class A {\n"
+                            "  /** Does A. @param x the x @return the r */\n"
+                            "  public int f(int x) { return x; }\n"
+                            "  /** Static. */ public static void s() {} }\n");
+  dir.write("src/v/B.java", "package v;\n/** B. */\npublic class B extends A {\n"
+                            "  /** {@inheritDoc} */ public int f(int x) { return x; }\n"
+                            "  /** Static too. */ public static void s() {} }\n");
   dir.write("Revororu", "INPUT = src\nRECURSIVE = YES\nOUTPUT_DIRECTORY = out\nEXTRACT_ALL = YES\n"
                         "GENERATE_LATEX = NO\nQUIET = YES\n");
   RunResult r = runQuorvex(dir, "Revororu");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, ""); // every link resolves
+  std::string b = TempDir::read(dir / "out/html/classv_1_1B.html");
+  EXPECT_TRUE(contains(b, "<p>Does <a class=\"el\" href=\"classv_1_1A.html\">A</a>.</p>")) << b;
+  EXPECT_EQ(b.find("Reimplemented from"), b.rfind("Reimplemented from")) << "f only";
+  EXPECT_TRUE(contains(b, "Reimplemented from <a class=\"el\" href=\"classv_1_1A.html#")) << b;
 
   // the interface imported on demand is the base: its text, its Returns, "Implements"
   std::string impl = TempDir::read(dir / "out/html/classp_1_1r_1_1Impl.html");

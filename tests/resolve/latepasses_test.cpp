@@ -99,11 +99,15 @@ TEST_F(LatePasses, APlainBaseMemberIsReimplementedOnlyInAnInterfaceOrProtocol)
     ClassDef::CompoundType baseKind;
     Specifier virt;
     bool reimplemented;
+    bool java = false; // every Java method but a static or private one is virtual
+    Protection prot = Public;
   };
   const std::vector<Case> cases = {
       {ClassDef::Class, Normal, false},    {ClassDef::Struct, Normal, false},
       {ClassDef::Interface, Normal, true}, {ClassDef::Protocol, Normal, true},
-      {ClassDef::Class, Pure, true},
+      {ClassDef::Class, Pure, true},       {ClassDef::Class, Normal, true, true},
+      {ClassDef::Class, Normal, true, true, Protected},
+      {ClassDef::Class, Normal, false, true, Private},
   };
   int n = 0;
   for (const Case &c : cases)
@@ -116,6 +120,10 @@ TEST_F(LatePasses, APlainBaseMemberIsReimplementedOnlyInAnInterfaceOrProtocol)
     std::string name = "g" + tag;
     MemberDef *bmd = method(base, name.c_str(), {"int"}, c.virt);
     MemberDef *md = method(derived, name.c_str(), {"int"});
+    bmd->setProtection(c.prot);
+    if (c.java)
+      for (MemberDef *m : {bmd, md})
+        m->setLanguage(SrcLangExt_Java);
     computeMemberRelations();
     EXPECT_EQ(md->reimplements() == bmd, c.reimplemented) << base->compoundTypeString();
     EXPECT_EQ(reimplementers(bmd).size(), c.reimplemented ? 1u : 0u);
