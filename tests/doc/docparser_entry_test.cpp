@@ -295,6 +295,7 @@ TEST(DocParserEntry, InheritDocInASectionCopiesTheBasesTextOfThatSection)
        ""},
       {"@throws IOException {@inheritDoc}", true, "on a read error", ""},
       {"@param x {@inheritDoc}", true, "the input", ""},
+      {"@param x {@inheritDoc }", true, "the input", ""},
       {"@return {@inheritDoc}", true, "the result", ""},
       {"@throws NoSuchElementException {@inheritDoc}", true, "",
        "test.h:1: Warning: {@inheritDoc} for the exception NoSuchElementException, but f "
@@ -351,6 +352,7 @@ TEST(DocParserEntry, InheritDocInTheMainTextLeavesOutTheSectionsTheMemberWritesI
         {"on error", 1}}},
       {"{@inheritDoc}\n@param e, p both\n@exception IOException mine\n",
        {{"the element", 0}, {"the extra", 0}, {"on error", 0}, {"a result", 1}}},
+      {"{@inheritDoc }", {{"Visits a thing.", 1}, {"the element", 1}}},
       // a renamed parameter is the base's of the same position
       {"{@inheritDoc}\n@param t {@inheritDoc}\n", {{"the element", 1}, {"the extra", 1}}, true},
   };
