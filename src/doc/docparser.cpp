@@ -330,6 +330,15 @@ DocRoot *validatingParseDoc(const char *fileName, int startLine, Definition *ctx
   {
     g_context = QCString();
   }
+  // a text a member inherited resolves its links where it was written, as in its base
+  if (MemberDef *from = md ? md->inheritsDocsFrom() : nullptr)
+  {
+    Definition *scope = from->getOuterScope();
+    if (scope && scope != (Definition *)Quorvex::globalScope &&
+        (scope->definitionType() == Definition::TypeClass ||
+         scope->definitionType() == Definition::TypeNamespace))
+      g_context = scope->name();
+  }
   g_scope = ctx;
 
   if (indexWords && Quorvex::searchIndex)

@@ -363,10 +363,17 @@ TEST(JavaPages, ErasedArgumentsImportsAnchorsCodeOverLinesAndLists)
 TEST(JavaPages, ImportsOnDemandInheritedDocsAndLinksAsWritten)
 {
   TempDir dir;
-  for (const char *d : {"src/p/q", "src/p/r", "src/v"})
+  for (const char *d : {"src/p/q", "src/p/r", "src/p/s", "src/v"})
     std::filesystem::create_directories(dir / d);
   dir.write("src/p/q/G.java", "package p.q;\n/** G. @param <R> r */\n"
-                              "public interface G<R> { /** Goes. @return the result */ R go(); }\n");
+                              "public interface G<R> { /** Goes. @return the result */ R go();\n"
+                              "  /** Stops, see {@link Helper}. */ void stop(); }\n");
+  dir.write("src/p/q/Helper.java", "package p.q;\n/** Helps. */\npublic class Helper {}\n");
+  // a text inherited without {@inheritDoc} links as in its base, where Helper is seen
+  dir.write("src/p/s/Plain.java", "package p.s;\n/** Plain. */\n"
+                                  "public class Plain implements p.q.G<String> {\n"
+                                  "  public String go() { return null; }\n"
+                                  "  public void stop() {} }\n");
   dir.write("src/p/q/T.java",
             "package p.q;\n/** T, also {@link p.q.T} and {@link p.q.T#run()}. */\n"
             "public class T { /** Runs. */ public void run() {}\n"
@@ -429,6 +436,9 @@ TEST(JavaPages, ImportsOnDemandInheritedDocsAndLinksAsWritten)
       << impl;
   EXPECT_TRUE(contains(impl, "<area href=\"interfacep_1_1q_1_1G.html\"")) << "no base in diagram";
   EXPECT_TRUE(contains(impl, "href=\"classp_1_1q_1_1T_1_1N.html#")) << "N#doIt()";
+  std::string plain = TempDir::read(dir / "out/html/classp_1_1s_1_1Plain.html");
+  EXPECT_TRUE(contains(plain, "Stops, see <a class=\"el\" href=\"classp_1_1q_1_1Helper.html\">"))
+      << plain;
 
   // the inherited main text and tags arrive once each
   std::string w = TempDir::read(dir / "out/html/classv_1_1W.html");
