@@ -202,6 +202,12 @@ void findClassImports(EntryNav *rootNav)
       makeUpUsedNamespace(root, fd, name);
   };
   walkEntryTree(rootNav, walk);
+  // every Java file imports java.lang on demand without saying so
+  NamespaceDef *javaLang = getResolvedNamespace("java::lang");
+  if (javaLang == nullptr || Quorvex::inputNameList == nullptr) return;
+  for (FileName *fn : *Quorvex::inputNameList)
+    for (FileDef *fd : *fn)
+      if (fd->getLanguage() == SrcLangExt_Java) fd->addUsingDirective(javaLang);
 }
 
 void findUsingDeclarations(EntryNav *rootNav)
