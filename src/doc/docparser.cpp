@@ -33,6 +33,7 @@ std::vector<DocNode *> g_nodeStack;
 std::vector<DocStyleChange *> g_styleStack;
 std::vector<DocStyleChange *> g_initialStyleStack;
 std::vector<Definition *> g_copyStack;
+std::vector<DocNode *> g_inheritedSections;
 QCString g_fileName;
 QCString g_relPath;
 bool g_hasParamCommand = false;
@@ -378,7 +379,11 @@ DocRoot *validatingParseDoc(const char *fileName, int startLine, Definition *ctx
   doctokenizerYYinit(input, g_fileName);
 
   DocRoot *root = new DocRoot(md != nullptr, singleLine);
+  std::vector<DocNode *> outerInherited; // those of a text whose parse this one is part of
+  outerInherited.swap(g_inheritedSections);
   root->parse();
+  mergeInheritedSections(root);
+  g_inheritedSections.swap(outerInherited);
 
   if (Debug::isFlagSet(Debug::PrintTree)) printTree(root);
 

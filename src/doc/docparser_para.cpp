@@ -366,6 +366,7 @@ int DocPara::handleCommand(const QCString &cmdName)
   case CMD_INTERNALREF:
   case CMD_FILELINE:
   case CMD_LINKSCOPE:
+  case CMD_JAVAVALUE:
     defaultHandleToken(this, TK_COMMAND, m_children); // the same as in any inline text
     break;
   case CMD_ADDINDEX:
@@ -759,4 +760,51 @@ void DocPara::handleInheritDoc()
   for (size_t i = 0, n = own.params.size(); i < n; i++)
     own.params.push_back(baseParamName(own.params[i], g_memberDef, reMd));
   dropOwnSections(m_children, from, own);
+  for (uint k = from; k < m_children.count(); k++)
+    if (m_children.at(k)->kind() == DocNode::Kind_Para)
+      for (DocNode *n : static_cast<DocPara *>(m_children.at(k))->children())
+        if (n->kind() == DocNode::Kind_ParamSect) g_inheritedSections.push_back(n);
+}
+
+void docparser::mergeInheritedSections(DocNode *root)
+{
+  if (g_inheritedSections.empty() || root->kind() != DocNode::Kind_Root) return;
+  for (DocNode *n : g_inheritedSections)
+  {
+    auto *inherited = static_cast<DocParamSect *>(n);
+    // the member's own section of that kind: in a paragraph of the text itself
+    DocParamSect *own = nullptr;
+    for (DocNode *p : static_cast<DocRoot *>(root)->children())
+    {
+      if (p->kind() != DocNode::Kind_Para) continue;
+      for (DocNode *c : static_cast<DocPara *>(p)->children())
+        if (c->kind() == DocNode::Kind_ParamSect && c != inherited &&
+            static_cast<DocParamSect *>(c)->type() == inherited->type() &&
+            std::find(g_inheritedSections.begin(), g_inheritedSections.end(), c) ==
+                g_inheritedSections.end())
+        {
+          own = static_cast<DocParamSect *>(c);
+          break;
+        }
+      if (own) break;
+    }
+    if (own == nullptr || inherited->parent() == nullptr ||
+        inherited->parent()->kind() != DocNode::Kind_Para)
+      continue;
+    DocNodeList &entries = inherited->children();
+    for (uint i = 0; !entries.isEmpty(); i++)
+    {
+      std::unique_ptr<DocNode> e = entries.take(0);
+      e->setParent(own);
+      own->children().insert(i, std::move(e));
+    }
+    DocNodeList &siblings = static_cast<DocPara *>(inherited->parent())->children();
+    for (uint i = 0; i < siblings.count(); i++)
+      if (siblings.at(i) == inherited)
+      {
+        siblings.take(i);
+        break;
+      }
+  }
+  g_inheritedSections.clear();
 }

@@ -353,6 +353,10 @@ TEST(DocParserEntry, InheritDocInTheMainTextLeavesOutTheSectionsTheMemberWritesI
       {"{@inheritDoc}\n@param e, p both\n@exception IOException mine\n",
        {{"the element", 0}, {"the extra", 0}, {"on error", 0}, {"a result", 1}}},
       {"{@inheritDoc }", {{"Visits a thing.", 1}, {"the element", 1}}},
+      // what the member leaves out joins its own section of that kind: one section each
+      {"{@inheritDoc}\n@param p mine\n@throws IllegalArgumentException if bad\n",
+       {{"<paramsect type=param>", 1}, {"<paramsect type=exception>", 1}, {"the element", 1},
+        {"mine", 1}, {"on error", 1}, {"if bad", 1}}},
       // a renamed parameter is the base's of the same position
       {"{@inheritDoc}\n@param t {@inheritDoc}\n", {{"the element", 1}, {"the extra", 1}}, true},
   };
@@ -384,6 +388,42 @@ TEST(DocParserEntry, InheritDocInTheMainTextLeavesOutTheSectionsTheMemberWritesI
       EXPECT_EQ(seen, count) << c.doc << "\n" << text << "\n" << p.tree;
     }
     EXPECT_EQ(p.warnings, "") << c.doc;
+  }
+}
+
+TEST(DocParserEntry, JavaValueIsTheConstantsInitialValue)
+{
+  const struct
+  {
+    const char *doc;
+    bool variable; // documents a constant "= 1000" rather than a function
+    const char *inner;
+    const char *warning;
+  } cases[] = {
+      {"Code ({@value}).", true, "..Code (1000).", ""},
+      {"Code ({@value }).", true, "..Code (1000).", ""},
+      {"Code ({@value}).", false, "..Code ().",
+       "test.h:1: Warning: {@value} names no constant with a value\n"},
+      {"Code ({@value #NOWHERE}).", true, "..Code (#NOWHERE).",
+       "test.h:1: Warning: {@value #NOWHERE} names no constant with a value\n"},
+  };
+  for (const auto &c : cases)
+  {
+    Parsed p = inParser(
+        [&]
+        {
+          std::unique_ptr<MemberDef> md = makeFunction("f");
+          if (c.variable)
+          {
+            md = std::make_unique<MemberDef>("a.h", 10, 1, "int", "CODE", "", nullptr, Public,
+                                             Normal, true, Member, MemberType_Variable, nullptr,
+                                             nullptr);
+            md->setInitializer("= 1000");
+          }
+          return std::unique_ptr<DocNode>(parse(c.doc, nullptr, md.get()));
+        });
+    EXPECT_NE(p.tree.find(c.inner), std::string::npos) << c.doc << "\n" << p.tree;
+    EXPECT_EQ(p.warnings, c.warning) << c.doc;
   }
 }
 

@@ -363,15 +363,17 @@ TEST(JavaPages, ErasedArgumentsImportsAnchorsCodeOverLinesAndLists)
 TEST(JavaPages, ImportsOnDemandInheritedDocsAndLinksAsWritten)
 {
   TempDir dir;
-  for (const char *d : {"src/p/q", "src/p/r", "src/p/s", "src/v"})
+  for (const char *d : {"src/p/q", "src/p/r", "src/p/s", "src/v", "src/java/lang"})
     std::filesystem::create_directories(dir / d);
   dir.write("src/p/q/G.java", "package p.q;\n/** G. @param <R> r */\n"
                               "public interface G<R> { /** Goes. @return the result */ R go();\n"
                               "  /** Stops, see {@link Helper}. */ void stop(); }\n");
   dir.write("src/p/q/Helper.java", "package p.q;\n/** Helps. */\npublic class Helper {}\n");
   // a text inherited without {@inheritDoc} links as in its base, where Helper is seen
+  // and every Java file sees java.lang without importing it
+  dir.write("src/java/lang/Thing.java", "package java.lang;\n/** A thing. */\npublic class Thing {}\n");
   dir.write("src/p/s/Plain.java", "package p.s;\n/** Plain. */\n"
-                                  "public class Plain implements p.q.G<String> {\n"
+                                  "public class Plain extends Thing implements p.q.G<String> {\n"
                                   "  public String go() { return null; }\n"
                                   "  public void stop() {} }\n");
   dir.write("src/p/q/T.java",
@@ -410,6 +412,9 @@ TEST(JavaPages, ImportsOnDemandInheritedDocsAndLinksAsWritten)
             "  public <A> A[] toArray(A[] a) { return a; }\n"
             "  /** Sums. @param n n @param <M> t */ public <M extends Number> void sum(M n) {}\n"
             "}\n");
+  dir.write("src/v/Codes.java", "package v;\n/** Codes. */\npublic interface Codes {\n"
+                                "  /** Normal ({@value}), unlike {@value #OTHER}. */ int NORMAL = 1000;\n"
+                                "  /** Other. */ int OTHER = 7; }\n");
   // a class's method overrides its base class's, unless static
   dir.write("src/v/A.java", "package v;\n/** A. */\npublic class A {\n"
                             "  /** Does A. @param x the x @return the r */\n"
@@ -423,6 +428,8 @@ TEST(JavaPages, ImportsOnDemandInheritedDocsAndLinksAsWritten)
   RunResult r = runQuorvex(dir, "Revororu");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, ""); // every link resolves
+  std::string codes = TempDir::read(dir / "out/html/interfacev_1_1Codes.html");
+  EXPECT_TRUE(contains(codes, "Normal (1000), unlike 7. ")) << codes;
   std::string b = TempDir::read(dir / "out/html/classv_1_1B.html");
   EXPECT_TRUE(contains(b, "<p>Does <a class=\"el\" href=\"classv_1_1A.html\">A</a>.</p>")) << b;
   EXPECT_EQ(b.find("Reimplemented from"), b.rfind("Reimplemented from")) << "f only";
@@ -439,6 +446,7 @@ TEST(JavaPages, ImportsOnDemandInheritedDocsAndLinksAsWritten)
   std::string plain = TempDir::read(dir / "out/html/classp_1_1s_1_1Plain.html");
   EXPECT_TRUE(contains(plain, "Stops, see <a class=\"el\" href=\"classp_1_1q_1_1Helper.html\">"))
       << plain;
+  EXPECT_TRUE(contains(plain, "<area href=\"classjava_1_1lang_1_1Thing.html\"")) << plain;
 
   // the inherited main text and tags arrive once each
   std::string w = TempDir::read(dir / "out/html/classv_1_1W.html");
