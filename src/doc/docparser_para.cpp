@@ -573,6 +573,9 @@ std::vector<DocPara *> matchingParagraphs(DocNodeList &parsed, DocNode *want, co
         return result;
       }
     }
+    // the sections a {@inheritDoc} of that text brought in, from a base further up
+    result = matchingParagraphs(static_cast<DocPara *>(p)->children(), want, reMd);
+    if (!result.empty()) return result;
   }
   return result;
 }
@@ -601,8 +604,12 @@ void parseBaseDocInto(DocNode *parent, DocNodeList &children, MemberDef *reMd, b
   g_styleStack.clear();
   g_nodeStack.clear();
   g_copyStack.push_back(reMd);
+  // the sections the base's own {@inheritDoc} brings in are the base's business
+  std::vector<DocNode *> outerInherited;
+  outerInherited.swap(g_inheritedSections);
   internalValidatingParseDoc(parent, children, reMd->briefDescription());
   internalValidatingParseDoc(parent, children, reMd->documentation());
+  g_inheritedSections.swap(outerInherited);
   g_copyStack.pop_back();
   docParserPopContext(keepParams);
   g_memberDef = thisMd;
@@ -766,11 +773,32 @@ void DocPara::handleInheritDoc()
         if (n->kind() == DocNode::Kind_ParamSect) g_inheritedSections.push_back(n);
 }
 
+namespace
+{
+/** The paragraph in \a children, or nested in one of its paragraphs, that holds \a target;
+ *  null when \a target is no longer in the tree. Compares pointers only. */
+DocPara *paragraphHolding(DocNodeList &children, const DocNode *target)
+{
+  for (DocNode *n : children)
+  {
+    if (n->kind() != DocNode::Kind_Para) continue;
+    auto *para = static_cast<DocPara *>(n);
+    for (DocNode *c : para->children())
+      if (c == target) return para;
+    if (DocPara *inner = paragraphHolding(para->children(), target)) return inner;
+  }
+  return nullptr;
+}
+} // namespace
+
 void docparser::mergeInheritedSections(DocNode *root)
 {
   if (g_inheritedSections.empty() || root->kind() != DocNode::Kind_Root) return;
   for (DocNode *n : g_inheritedSections)
   {
+    // a section left out of the tree since is passed over
+    DocPara *holder = paragraphHolding(static_cast<DocRoot *>(root)->children(), n);
+    if (holder == nullptr) continue;
     auto *inherited = static_cast<DocParamSect *>(n);
     // the member's own section of that kind: in a paragraph of the text itself
     DocParamSect *own = nullptr;
@@ -788,9 +816,7 @@ void docparser::mergeInheritedSections(DocNode *root)
         }
       if (own) break;
     }
-    if (own == nullptr || inherited->parent() == nullptr ||
-        inherited->parent()->kind() != DocNode::Kind_Para)
-      continue;
+    if (own == nullptr) continue;
     DocNodeList &entries = inherited->children();
     for (uint i = 0; !entries.isEmpty(); i++)
     {
@@ -798,7 +824,7 @@ void docparser::mergeInheritedSections(DocNode *root)
       e->setParent(own);
       own->children().insert(i, std::move(e));
     }
-    DocNodeList &siblings = static_cast<DocPara *>(inherited->parent())->children();
+    DocNodeList &siblings = holder->children();
     for (uint i = 0; i < siblings.count(); i++)
       if (siblings.at(i) == inherited)
       {

@@ -391,6 +391,36 @@ TEST(DocParserEntry, InheritDocInTheMainTextLeavesOutTheSectionsTheMemberWritesI
   }
 }
 
+TEST(DocParserEntry, InheritDocThroughAChainOfBasesCopiesEachTextOnce)
+{
+  // C's section asks B, whose whole text is A's: the sections B's copy brings in belong to
+  // B's text, parsed apart and thrown away again, never to C's
+  Parsed p = inParser(
+      []
+      {
+        auto a = makeFunction("f");
+        a->setDocumentation("Visits.\n@param e the element\n@throws IOException on error\n",
+                            "a.h", 2);
+        auto b = makeFunction("f");
+        b->setDocumentation("{@inheritDoc}\n@throws IllegalStateException if bad\n", "b.h", 4);
+        b->setReimplements(a.get());
+        auto c = makeFunction("f");
+        c->setDocumentation("Own.\n@param e {@inheritDoc}\n@throws IOException mine\n", "c.h",
+                            6);
+        c->setReimplements(b.get());
+        return std::unique_ptr<DocNode>(parse(c->documentation().data(), nullptr, c.get()));
+      });
+  for (const auto &[text, count] : std::vector<std::pair<std::string, size_t>>{
+           {"the element", 1}, {"<paramsect type=exception>", 1}, {"on error", 0}, {"mine", 1}})
+  {
+    size_t seen = 0;
+    for (size_t at = p.tree.find(text); at != std::string::npos; at = p.tree.find(text, at + 1))
+      seen++;
+    EXPECT_EQ(seen, count) << text << "\n" << p.tree;
+  }
+  EXPECT_EQ(p.warnings, "");
+}
+
 TEST(DocParserEntry, JavaValueIsTheConstantsInitialValue)
 {
   const struct
