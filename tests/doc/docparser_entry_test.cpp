@@ -74,6 +74,15 @@ DocRoot *parse(const char *text, Definition *ctx = nullptr, MemberDef *md = null
                             linkFromIndex);
 }
 
+/** How often \a text stands in \a s. */
+size_t occurrences(const std::string &s, const std::string &text)
+{
+  size_t seen = 0;
+  for (size_t at = s.find(text); at != std::string::npos; at = s.find(text, at + 1))
+    seen++;
+  return seen;
+}
+
 /** The children of the first paragraph of \a root. */
 DocNodeList &firstPara(DocNode *root)
 {
@@ -381,12 +390,7 @@ TEST(DocParserEntry, InheritDocInTheMainTextLeavesOutTheSectionsTheMemberWritesI
           return std::unique_ptr<DocNode>(parse(c.doc, nullptr, derived.get()));
         });
     for (const auto &[text, count] : c.counts)
-    {
-      size_t seen = 0;
-      for (size_t at = p.tree.find(text); at != std::string::npos; at = p.tree.find(text, at + 1))
-        seen++;
-      EXPECT_EQ(seen, count) << c.doc << "\n" << text << "\n" << p.tree;
-    }
+      EXPECT_EQ(occurrences(p.tree, text), count) << c.doc << "\n" << text << "\n" << p.tree;
     EXPECT_EQ(p.warnings, "") << c.doc;
   }
 }
@@ -412,12 +416,7 @@ TEST(DocParserEntry, InheritDocThroughAChainOfBasesCopiesEachTextOnce)
       });
   for (const auto &[text, count] : std::vector<std::pair<std::string, size_t>>{
            {"the element", 1}, {"<paramsect type=exception>", 1}, {"on error", 0}, {"mine", 1}})
-  {
-    size_t seen = 0;
-    for (size_t at = p.tree.find(text); at != std::string::npos; at = p.tree.find(text, at + 1))
-      seen++;
-    EXPECT_EQ(seen, count) << text << "\n" << p.tree;
-  }
+    EXPECT_EQ(occurrences(p.tree, text), count) << text << "\n" << p.tree;
   EXPECT_EQ(p.warnings, "");
 }
 
