@@ -114,7 +114,8 @@ const int SIMPLESECT_BIT = 0x1000;
   CMD(DOCBOOKONLY, 92) WORD("docbookonly", DOCBOOKONLY) \
   CMD(ENDDOCBOOKONLY, 93) WORD("enddocbookonly", ENDDOCBOOKONLY) \
   CMD(FILELINE, 94) WORD("_fileline", FILELINE) \
-  CMD(LINKSCOPE, 95) WORD("_scope", LINKSCOPE)
+  CMD(LINKSCOPE, 95) WORD("_scope", LINKSCOPE) \
+  CMD(JAVAVALUE, 96) WORD("_value", JAVAVALUE)
 
 #define QVX_COMMAND_ID(name, value) CMD_##name = value,
 #define QVX_COMMAND_NO_WORD(word, name)

@@ -33,6 +33,7 @@ std::vector<DocNode *> g_nodeStack;
 std::vector<DocStyleChange *> g_styleStack;
 std::vector<DocStyleChange *> g_initialStyleStack;
 std::vector<Definition *> g_copyStack;
+std::vector<DocNode *> g_inheritedSections;
 QCString g_fileName;
 QCString g_relPath;
 bool g_hasParamCommand = false;
@@ -88,6 +89,12 @@ void setCurrentFileName(const QCString &fileName)
 {
   g_fileName = fileName;
   g_fileDefKnown = false;
+}
+
+void setCurrentFileDef(FileDef *fd)
+{
+  g_fileDef = fd;
+  g_fileDefKnown = true;
 }
 
 FileDef *currentFileDef()
@@ -324,6 +331,15 @@ DocRoot *validatingParseDoc(const char *fileName, int startLine, Definition *ctx
   {
     g_context = QCString();
   }
+  // a text a member inherited resolves its links where it was written, as in its base
+  if (MemberDef *from = md ? md->inheritsDocsFrom() : nullptr)
+  {
+    Definition *scope = from->getOuterScope();
+    if (scope && scope != (Definition *)Quorvex::globalScope &&
+        (scope->definitionType() == Definition::TypeClass ||
+         scope->definitionType() == Definition::TypeNamespace))
+      g_context = scope->name();
+  }
   g_scope = ctx;
 
   if (indexWords && Quorvex::searchIndex)
@@ -363,7 +379,11 @@ DocRoot *validatingParseDoc(const char *fileName, int startLine, Definition *ctx
   doctokenizerYYinit(input, g_fileName);
 
   DocRoot *root = new DocRoot(md != nullptr, singleLine);
+  std::vector<DocNode *> outerInherited; // those of a text whose parse this one is part of
+  outerInherited.swap(g_inheritedSections);
   root->parse();
+  mergeInheritedSections(root);
+  g_inheritedSections.swap(outerInherited);
 
   if (Debug::isFlagSet(Debug::PrintTree)) printTree(root);
 

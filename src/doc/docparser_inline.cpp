@@ -191,6 +191,38 @@ bool autolinkSupport()
 }
 } // namespace
 
+namespace
+{
+/** The text of "{@value ref}": the value a constant is initialised with, that of the member
+ *  documented when \a ref is empty; the reference itself, with a warning, when it names no
+ *  constant with a value. */
+QCString constantValue(const QCString &ref)
+{
+  MemberDef *md = nullptr;
+  if (ref.isEmpty())
+  {
+    md = g_memberDef;
+  }
+  else
+  {
+    Definition *target = nullptr;
+    QCString anchor;
+    if (resolveLink(g_context, ref, true, &target, anchor, currentFileDef()) && target &&
+        target->definitionType() == Definition::TypeMember)
+      md = static_cast<MemberDef *>(target);
+  }
+  QCString value = md && md->isVariable() ? md->initializer().stripWhiteSpace() : QCString();
+  if (!value.isEmpty() && value.at(0) == '=') value = value.mid(1).stripWhiteSpace();
+  if (value.isEmpty())
+  {
+    QCString what = ref.isEmpty() ? QCString("{@value}") : "{@value " + ref + "}";
+    docWarn("%s names no constant with a value", what.data());
+    return ref;
+  }
+  return value;
+}
+} // namespace
+
 bool defaultHandleToken(DocNode *parent, int tok, DocNodeList &children, bool handleWord)
 {
 reparsetoken:
@@ -235,6 +267,12 @@ reparsetoken:
       setCurrentFileName(g_token->text);
       doctokenizerYYlineno = g_token->id;
       break;
+    case CMD_JAVAVALUE:
+    {
+      QCString value = constantValue(g_token->text);
+      if (!value.isEmpty()) children.append(new DocWord(parent, value));
+      break;
+    }
     case CMD_LINKSCOPE:
       // ... and its links resolve in the scope it was written in, on whose page its anchors are
       g_context = g_token->text;

@@ -54,6 +54,8 @@ extern std::vector<DocNode *> g_nodeStack;                // composites being pa
 extern std::vector<DocStyleChange *> g_styleStack;        // open style tags
 extern std::vector<DocStyleChange *> g_initialStyleStack; // styles to reopen in the next para
 extern std::vector<Definition *> g_copyStack; // definitions whose text is being copied in
+extern std::vector<DocNode *> g_inheritedSections; // parameter and exception sections that a
+                                                   // {@inheritDoc} of the main text copied in
 extern QCString g_fileName;                   // file name reported in warnings
 extern QCString g_relPath;                    // path from the page back to the output root
 extern bool g_hasParamCommand;
@@ -71,6 +73,12 @@ extern uint g_includeFileLength;
 FileDef *currentFileDef();
 /** Makes \a fileName the file that the text being parsed was written in. */
 void setCurrentFileName(const QCString &fileName);
+/** Makes \a fd the file whose imports the links of the text being parsed see; warnings keep
+ *  naming the file of setCurrentFileName. */
+void setCurrentFileDef(FileDef *fd);
+/** Joins each parameter or exception section of g_inheritedSections to the member's own one of
+ *  the same kind in \a root, its entries first, so that each section appears once. */
+void mergeInheritedSections(DocNode *root);
 
 /** Reports a markup problem at the tokenizer's current line. */
 void docWarn(const char *fmt, ...)

@@ -6,9 +6,11 @@
 #include "docparser_p.h"
 #include "filenames.h"
 #include "memberdef.h"
+#include "namehelpers.h"
 #include "quorvex.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 using namespace docparser;
@@ -375,6 +377,7 @@ int DocPara::handleCommand(const QCString &cmdName)
   case CMD_INTERNALREF:
   case CMD_FILELINE:
   case CMD_LINKSCOPE:
+  case CMD_JAVAVALUE:
     defaultHandleToken(this, TK_COMMAND, m_children); // the same as in any inline text
     break;
   case CMD_ADDINDEX:
@@ -532,10 +535,21 @@ DocNode *inheritDocSection(DocNode *n)
   return nullptr;
 }
 
+/** The name the base member \a reMd gives the parameter that \a md calls \a name: the one at
+ *  the same position, as an override may rename its parameters; \a name when there is none. */
+QCString baseParamName(const QCString &name, const MemberDef *md, const MemberDef *reMd)
+{
+  const ArgumentList *al = md->argumentList(), *bal = reMd->argumentList();
+  if (al == nullptr || bal == nullptr || al->count() != bal->count()) return name;
+  for (uint i = 0; i < al->count(); i++)
+    if (al->at(i)->name == name && !bal->at(i)->name.isEmpty()) return bal->at(i)->name;
+  return name;
+}
+
 /** The paragraphs of the section in \a parsed (the paragraphs of a whole description) that
- *  matches \a want: the entry of the same kind naming the same parameter or exception, or the
- *  return section. */
-std::vector<DocPara *> matchingParagraphs(DocNodeList &parsed, DocNode *want)
+ *  matches \a want: the entry of the same kind naming the same parameter (by its name in
+ *  \a reMd, the member described) or exception, or the return section. */
+std::vector<DocPara *> matchingParagraphs(DocNodeList &parsed, DocNode *want, const MemberDef *reMd)
 {
   std::vector<DocPara *> result;
   for (DocNode *p : parsed)
@@ -548,7 +562,10 @@ std::vector<DocPara *> matchingParagraphs(DocNodeList &parsed, DocNode *want)
         const auto *w = static_cast<DocParamList *>(want);
         auto *sect = static_cast<DocParamSect *>(n);
         if (sect->type() != w->type()) continue;
-        const std::vector<QCString> wanted = paramNames(*w);
+        std::vector<QCString> wanted = paramNames(*w);
+        if (w->type() == DocParamSect::Param && g_memberDef)
+          for (QCString &name : wanted)
+            name = baseParamName(name, g_memberDef, reMd);
         for (DocNode *e : sect->children())
         {
           if (e->kind() != DocNode::Kind_ParamList) continue;
@@ -567,6 +584,9 @@ std::vector<DocPara *> matchingParagraphs(DocNodeList &parsed, DocNode *want)
         return result;
       }
     }
+    // the sections a {@inheritDoc} of that text brought in, from a base further up
+    result = matchingParagraphs(static_cast<DocPara *>(p)->children(), want, reMd);
+    if (!result.empty()) return result;
   }
   return result;
 }
@@ -590,14 +610,112 @@ void parseBaseDocInto(DocNode *parent, DocNodeList &children, MemberDef *reMd, b
   g_scope = reMd->getOuterScope();
   if (g_scope && g_scope != (Definition *)Quorvex::globalScope) g_context = g_scope->name();
   g_memberDef = reMd;
+  // its links see the imports of the base's file, where the text was written
+  if (FileDef *fd = reMd->getFileDef()) setCurrentFileDef(fd);
   g_styleStack.clear();
   g_nodeStack.clear();
   g_copyStack.push_back(reMd);
+  // the sections the base's own {@inheritDoc} brings in are the base's business
+  std::vector<DocNode *> outerInherited;
+  outerInherited.swap(g_inheritedSections);
   internalValidatingParseDoc(parent, children, reMd->briefDescription());
   internalValidatingParseDoc(parent, children, reMd->documentation());
+  g_inheritedSections.swap(outerInherited);
   g_copyStack.pop_back();
   docParserPopContext(keepParams);
   g_memberDef = thisMd;
+}
+
+/** The tag sections a member's own text gives: the names of its parameter and exception
+ *  entries (read from the text as written, since the brief and the details are parsed apart)
+ *  and whether it has a return section. */
+struct OwnSections
+{
+  std::vector<QCString> params, exceptions;
+  bool hasReturn = false;
+};
+
+OwnSections ownSections(const MemberDef *md)
+{
+  OwnSections own;
+  const QCString text = md->briefDescription() + "\n" + md->documentation();
+  const uint n = text.length();
+  auto word = [&](uint &i)
+  {
+    while (i < n && (text.at(i) == ' ' || text.at(i) == '\t' || text.at(i) == '\n'))
+      i++;
+    uint b = i;
+    while (i < n && !strchr(" \t\n,", text.at(i)))
+      i++;
+    return text.mid(b, i - b);
+  };
+  for (uint i = 0; i < n; i++)
+  {
+    char c = text.at(i);
+    if ((c != '@' && c != '\\') || (i > 0 && isIdChar(text.at(i - 1)))) continue;
+    uint e = i + 1;
+    while (e < n && isIdChar(text.at(e)))
+      e++;
+    QCString cmd = text.mid(i + 1, e - i - 1);
+    if (cmd == "return" || cmd == "returns" || cmd == "result")
+      own.hasReturn = true;
+    else if (cmd == "throws" || cmd == "throw" || cmd == "exception")
+      own.exceptions.push_back(word(e));
+    else if (cmd == "param" || cmd == "tparam")
+    {
+      if (e < n && text.at(e) == '[') // a direction: "[in,out]"
+        while (e < n && text.at(e) != ']')
+          e++;
+      if (e < n && text.at(e) == ']') e++;
+      own.params.push_back(word(e));
+      while (e < n && text.at(e) == ',') // "x, y"
+        own.params.push_back(word(++e));
+    }
+    i = e > i ? e - 1 : i;
+  }
+  return own;
+}
+
+/** Drops from the inherited paragraphs \a paras the sections and entries that \a own gives
+ *  itself, so that each appears once, as the member writes it. */
+void dropOwnSections(DocNodeList &paras, uint from, const OwnSections &own)
+{
+  for (uint k = from; k < paras.count(); k++)
+  {
+    if (paras.at(k)->kind() != DocNode::Kind_Para) continue;
+    DocNodeList &children = static_cast<DocPara *>(paras.at(k))->children();
+    for (uint i = 0; i < children.count();)
+    {
+      DocNode *n = children.at(i);
+      bool drop = false;
+      if (n->kind() == DocNode::Kind_SimpleSect)
+        drop = own.hasReturn && static_cast<DocSimpleSect *>(n)->type() == DocSimpleSect::Return;
+      else if (n->kind() == DocNode::Kind_ParamSect)
+      {
+        auto *sect = static_cast<DocParamSect *>(n);
+        const std::vector<QCString> &names =
+            sect->type() == DocParamSect::Exception ? own.exceptions : own.params;
+        DocNodeList &entries = sect->children();
+        bool anyLeft = false;
+        for (uint j = 0; j < entries.count();)
+        {
+          if (entries.at(j)->kind() == DocNode::Kind_ParamList &&
+              documentsName(*static_cast<DocParamList *>(entries.at(j)), names))
+          {
+            entries.take(j);
+            continue;
+          }
+          if (entries.at(j)->kind() == DocNode::Kind_ParamList) anyLeft = true;
+          j++;
+        }
+        drop = !anyLeft;
+      }
+      if (drop)
+        children.take(i);
+      else
+        i++;
+    }
+  }
 }
 
 } // namespace
@@ -614,7 +732,7 @@ void DocPara::inheritSectionDoc(DocNode *sect)
   // documented here, and its own {@inheritDoc}s resolve against its own base
   DocPara holder(nullptr);
   parseBaseDocInto(&holder, holder.children(), reMd, false);
-  std::vector<DocPara *> found = matchingParagraphs(holder.children(), sect);
+  std::vector<DocPara *> found = matchingParagraphs(holder.children(), sect, reMd);
   if (found.empty())
   {
     docWarn("{@inheritDoc} for the %s, but %s documents no such text",
@@ -653,5 +771,77 @@ void DocPara::handleInheritDoc()
   MemberDef *reMd = g_memberDef->reimplements();
   if (!reMd) return;
   // the parameters documented in the inherited text count for this member too
+  uint from = m_children.count();
   parseBaseDocInto(this, m_children, reMd, true);
+  // the sections the member writes itself come from its own text only
+  OwnSections own = ownSections(g_memberDef);
+  for (size_t i = 0, n = own.params.size(); i < n; i++)
+    own.params.push_back(baseParamName(own.params[i], g_memberDef, reMd));
+  dropOwnSections(m_children, from, own);
+  for (uint k = from; k < m_children.count(); k++)
+    if (m_children.at(k)->kind() == DocNode::Kind_Para)
+      for (DocNode *n : static_cast<DocPara *>(m_children.at(k))->children())
+        if (n->kind() == DocNode::Kind_ParamSect) g_inheritedSections.push_back(n);
+}
+
+namespace
+{
+/** The paragraph in \a children, or nested in one of its paragraphs, that holds \a target;
+ *  null when \a target is no longer in the tree. Compares pointers only. */
+DocPara *paragraphHolding(DocNodeList &children, const DocNode *target)
+{
+  for (DocNode *n : children)
+  {
+    if (n->kind() != DocNode::Kind_Para) continue;
+    auto *para = static_cast<DocPara *>(n);
+    for (DocNode *c : para->children())
+      if (c == target) return para;
+    if (DocPara *inner = paragraphHolding(para->children(), target)) return inner;
+  }
+  return nullptr;
+}
+} // namespace
+
+void docparser::mergeInheritedSections(DocNode *root)
+{
+  if (g_inheritedSections.empty() || root->kind() != DocNode::Kind_Root) return;
+  for (DocNode *n : g_inheritedSections)
+  {
+    // a section left out of the tree since is passed over
+    DocPara *holder = paragraphHolding(static_cast<DocRoot *>(root)->children(), n);
+    if (holder == nullptr) continue;
+    auto *inherited = static_cast<DocParamSect *>(n);
+    // the member's own section of that kind: in a paragraph of the text itself
+    DocParamSect *own = nullptr;
+    for (DocNode *p : static_cast<DocRoot *>(root)->children())
+    {
+      if (p->kind() != DocNode::Kind_Para) continue;
+      for (DocNode *c : static_cast<DocPara *>(p)->children())
+        if (c->kind() == DocNode::Kind_ParamSect && c != inherited &&
+            static_cast<DocParamSect *>(c)->type() == inherited->type() &&
+            std::find(g_inheritedSections.begin(), g_inheritedSections.end(), c) ==
+                g_inheritedSections.end())
+        {
+          own = static_cast<DocParamSect *>(c);
+          break;
+        }
+      if (own) break;
+    }
+    if (own == nullptr) continue;
+    DocNodeList &entries = inherited->children();
+    for (uint i = 0; !entries.isEmpty(); i++)
+    {
+      std::unique_ptr<DocNode> e = entries.take(0);
+      e->setParent(own);
+      own->children().insert(i, std::move(e));
+    }
+    DocNodeList &siblings = holder->children();
+    for (uint i = 0; i < siblings.count(); i++)
+      if (siblings.at(i) == inherited)
+      {
+        siblings.take(i);
+        break;
+      }
+  }
+  g_inheritedSections.clear();
 }

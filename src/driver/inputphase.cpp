@@ -166,7 +166,12 @@ void runEntryPasses(EntryNav *rootNav)
               findUsingDirectives(rootNav);
             });
   timedStep("Building file list...\n", [&] { buildFileList(rootNav); });
-  timedStep("Building class list...\n", [&] { buildClassList(rootNav); });
+  timedStep("Building class list...\n",
+            [&]
+            {
+              buildClassList(rootNav);
+              findClassImports(rootNav);
+            });
   timedStep("Associating documentation with classes...\n",
             [&]
             {

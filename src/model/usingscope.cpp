@@ -16,3 +16,10 @@ void UsingScope::addUsingDeclaration(Definition *d)
 {
   addUsingRelation(m_usingDeclList, d);
 }
+
+void UsingScope::addImportedClassScope(ClassDef *cd)
+{
+  for (ClassDef *known : m_importedClassScopes)
+    if (known == cd) return;
+  m_importedClassScopes.push_back(cd);
+}

@@ -392,10 +392,129 @@ QCString withoutTypeArguments(const QCString &type)
   }
   return depth == 0 ? removeRedundantWhiteSpace(result) : type;
 }
+/** \a type without the modifiers and annotations a Java parameter may carry, which are no part
+ *  of its type: "final @NonNull String" gives "String". */
+QCString withoutParameterModifiers(const QCString &type)
+{
+  if (type.find("final") == -1 && type.find('@') == -1) return type;
+  QCString result;
+  const uint n = type.length();
+  uint i = 0;
+  while (i < n)
+  {
+    char c = type.at(i);
+    bool wordStart = i == 0 || !isIdChar(type.at(i - 1));
+    if (c == '@' && i + 1 < n && isIdChar(type.at(i + 1)))
+    {
+      // an annotation: its (qualified) name and its arguments
+      i++;
+      while (i < n && (isIdChar(type.at(i)) || type.at(i) == '.'))
+        i++;
+      uint j = i;
+      while (j < n && type.at(j) == ' ')
+        j++;
+      if (j < n && type.at(j) == '(')
+      {
+        int depth = 0;
+        for (; j < n; j++)
+        {
+          if (type.at(j) == '(') depth++;
+          else if (type.at(j) == ')' && --depth == 0) break;
+        }
+        i = j < n ? j + 1 : n;
+      }
+      continue;
+    }
+    if (wordStart && type.mid(i, 5) == "final" && (i + 5 == n || !isIdChar(type.at(i + 5))))
+    {
+      i += 5;
+      continue;
+    }
+    result += c;
+    i++;
+  }
+  return removeRedundantWhiteSpace(result.stripWhiteSpace());
+}
+
+/** \a type with a type parameter of \a typeParams standing at its start ("E", "T[]",
+ *  "T ...") replaced by its erasure; \a type itself when it names none. */
+QCString eraseTypeParameter(const QCString &type,
+                            const std::vector<const ArgumentList *> &typeParams)
+{
+  uint e = 0;
+  while (e < type.length() && isIdChar(type.at(e)))
+    e++;
+  if (e == 0) return type;
+  QCString head = type.left(e), rest = type.mid(e);
+  for (uint k = 0; k < rest.length(); k++)
+    if (!strchr("[]. ", rest.at(k))) return type; // "T.Inner" or "T<X>" is no bare parameter
+  for (const ArgumentList *al : typeParams)
+  {
+    if (al == nullptr) continue;
+    for (const auto &param : *al)
+    {
+      QCString name;
+      QCString erasure = typeParameterErasure(*param, name);
+      if (name == head) return erasure + rest;
+    }
+  }
+  return type;
+}
 } // namespace
 
+QCString typeParameterErasure(const Argument &param, QCString &name)
+{
+  QCString text = (param.type + " " + param.name).simplifyWhiteSpace();
+  for (const char *kw : {"class ", "typename "})
+    text.stripPrefix(kw);
+  int ext = text.find(" extends ");
+  name = (ext == -1 ? text : text.left((uint)ext)).stripWhiteSpace();
+  if (ext == -1) return "Object";
+  QCString bound = text.mid((uint)ext + 9);
+  int amp = bound.find('&');
+  if (amp != -1) bound = bound.left((uint)amp);
+  return withoutTypeArguments(bound.stripWhiteSpace());
+}
+
+QCString substituteTypeParameters(const QCString &type, const ArgumentList *formal,
+                                  const std::vector<QCString> &actual)
+{
+  if (formal == nullptr || formal->count() == 0) return type;
+  QCString result;
+  const uint n = type.length();
+  uint i = 0;
+  while (i < n)
+  {
+    char c = type.at(i);
+    // a name after a dot is a member of something else: "Map.Entry" has no parameter Entry
+    if (!isIdChar(c) || (i > 0 && (isIdChar(type.at(i - 1)) || type.at(i - 1) == '.')))
+    {
+      result += c;
+      i++;
+      continue;
+    }
+    uint e = i;
+    while (e < n && isIdChar(type.at(e)))
+      e++;
+    QCString word = type.mid(i, e - i);
+    QCString replacement = word;
+    for (uint k = 0; k < formal->count(); k++)
+    {
+      QCString name;
+      QCString erasure = typeParameterErasure(*formal->at(k), name);
+      if (name != word) continue;
+      replacement = k < actual.size() && !actual[k].isEmpty() ? actual[k] : erasure;
+      break;
+    }
+    result += replacement;
+    i = e;
+  }
+  return result;
+}
+
 bool matchArgumentsErased(Definition *declScope, FileDef *declFileScope, ArgumentList *declAl,
-                          Definition *linkScope, FileDef *linkFileScope, ArgumentList *linkAl)
+                          Definition *linkScope, FileDef *linkFileScope, ArgumentList *linkAl,
+                          const std::vector<const ArgumentList *> &typeParams)
 {
   if (declAl == nullptr || linkAl == nullptr || declAl->count() != linkAl->count()) return false;
   for (uint i = 0; i < declAl->count(); i++)
@@ -405,7 +524,17 @@ bool matchArgumentsErased(Definition *declScope, FileDef *declFileScope, Argumen
     if (matchArgument2(declScope, declFileScope, decl, linkScope, linkFileScope, link)) continue;
     // only a type written without type arguments stands for its parameterised forms
     if (link->type.find('<') != -1) return false;
-    if (withoutTypeArguments(decl->canType) != withoutTypeArguments(link->canType)) return false;
+    // the type as a link writes it: no modifiers, a type parameter by its erasure
+    Argument bare(*decl);
+    bare.type = eraseTypeParameter(withoutParameterModifiers(decl->type), typeParams);
+    const Argument *used = decl;
+    if (bare.type != decl->type)
+    {
+      if (matchArgument2(declScope, declFileScope, &bare, linkScope, linkFileScope, link))
+        continue;
+      used = &bare;
+    }
+    if (withoutTypeArguments(used->canType) != withoutTypeArguments(link->canType)) return false;
   }
   return true;
 }

@@ -3,6 +3,8 @@
 
 // Comparing and merging argument lists through the canonical form of their types.
 
+#include <vector>
+
 #include "qcstring.h"
 
 struct Argument;
@@ -35,5 +37,14 @@ void stripIrrelevantConstVolatile(QCString &s);
 /** Drops the whole word \a str from \a target where it does not qualify a pointed-to or
  *  referenced type, and moves it to the front where it does; in place. */
 void stripIrrelevantString(QCString &target, const QCString &str);
+
+/** The erasure of the Java type parameter \a param ("T", "T extends Number & Runnable"): its
+ *  first bound without type arguments, or "Object"; its name goes to \a name. */
+QCString typeParameterErasure(const Argument &param, QCString &name);
+
+/** \a type with every Java type parameter of \a formal it names replaced: by the type
+ *  argument at its position in \a actual, or, where \a actual gives none, by its erasure. */
+QCString substituteTypeParameters(const QCString &type, const ArgumentList *formal,
+                                  const std::vector<QCString> &actual);
 
 #endif

@@ -236,6 +236,28 @@ bool accessibleViaUsingNamespace(const NamespaceSDict *nl, FileDef *fileScope, D
   return false;
 }
 
+/** True when \a item is a member type of a class whose member types an import on demand of
+ *  \a fileScope makes visible. */
+bool inImportedClassScope(FileDef *fileScope, Definition *item)
+{
+  if (fileScope == nullptr) return false;
+  for (ClassDef *cd : fileScope->getImportedClassScopes())
+    if (item->getOuterScope() == cd) return true;
+  return false;
+}
+
+/** True when the Java file \a fileScope sees \a item through one of its imports on demand:
+ *  a package's or a class's member types ("import p.*;", "import p.C.*;"). */
+bool importedOnDemand(FileDef *fileScope, Definition *item)
+{
+  if (fileScope == nullptr || fileScope->getLanguage() != SrcLangExt_Java) return false;
+  if (inImportedClassScope(fileScope, item)) return true;
+  if (NamespaceSDict *nl = fileScope->getUsedNamespaces())
+    for (NamespaceDef *nd : *nl)
+      if (item->getOuterScope() == nd) return true;
+  return false;
+}
+
 /** The type a typedef visible from \a scope stands for when \a name is one; \a name otherwise. */
 QCString substTypedef(Definition *scope, FileDef *fileScope, const QCString &name,
                       MemberDef **pTypeDef)
@@ -311,7 +333,7 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
 void getResolvedSymbol(Definition *scope, FileDef *fileScope, Definition *d,
                        const QCString &explicitScopePart, ArgumentList *actTemplParams,
                        int &minDistance, ClassDef *&bestMatch, MemberDef *&bestTypedef,
-                       QCString &bestTemplSpec, QCString &bestResolvedType)
+                       QCString &bestTemplSpec, QCString &bestResolvedType, bool &ambiguous)
 {
   bool classCandidate = isClass(d);
   MemberDef *md = isMember(d) ? static_cast<MemberDef *>(d) : nullptr;
@@ -325,6 +347,11 @@ void getResolvedSymbol(Definition *scope, FileDef *fileScope, Definition *d,
   {
     auto *cd = static_cast<ClassDef *>(d);
     if (cd->isTemplateArgument()) return;
+    // two Java imports on demand that both hold the name leave it unresolved
+    if (distance == minDistance && bestMatch && bestMatch != cd && explicitScopePart.isEmpty() &&
+        importedOnDemand(fileScope, cd) && importedOnDemand(fileScope, bestMatch))
+      ambiguous = true;
+    if (distance < minDistance) ambiguous = false;
     bool usedNamespaceWins = false;
     if (distance == minDistance && fileScope && fileScope->getUsedNamespaces() && bestMatch &&
         isNamespace(d->getOuterScope()) && bestMatch->getOuterScope() == Quorvex::globalScope)
@@ -427,7 +454,8 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
   if (di == nullptr) return nullptr;
 
   bool hasUsingStatements = fileScope && (hasEntries(fileScope->getUsedNamespaces()) ||
-                                          hasEntries(fileScope->getUsedDefinitions()));
+                                          hasEntries(fileScope->getUsedDefinitions()) ||
+                                          !fileScope->getImportedClassScopes().empty());
   std::string key = lookupKey(scope, name, explicitScopePart, fileScope, hasUsingStatements);
 
   QCache<LookupInfo> *cache = Quorvex::lookupCache;
@@ -465,13 +493,20 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
   ClassDef *bestMatch = nullptr;
   MemberDef *bestTypedef = nullptr;
   QCString bestTemplSpec, bestResolvedType;
+  bool ambiguous = false;
   forEachSymbol(di,
                 [&](Definition *d)
                 {
                   getResolvedSymbol(scope, fileScope, d, explicitScopePart, actTemplParams.get(),
                                     minDistance, bestMatch, bestTypedef, bestTemplSpec,
-                                    bestResolvedType);
+                                    bestResolvedType, ambiguous);
                 });
+  if (ambiguous && bestMatch)
+  {
+    bestMatch = nullptr;
+    bestTemplSpec.resize(0);
+    bestResolvedType.resize(0);
+  }
 
   if (pTypeDef) *pTypeDef = bestTypedef;
   if (pTemplSpec) *pTemplSpec = bestTemplSpec;
@@ -613,11 +648,15 @@ int isAccessibleFrom(Definition *scope, FileDef *fileScope, Definition *item)
   }
   else if (scope == Quorvex::globalScope)
   {
-    result = (fileScope &&
-              (accessibleViaUsingClass(fileScope->getUsedDefinitions(), fileScope, item) ||
-               accessibleViaUsingNamespace(fileScope->getUsedNamespaces(), fileScope, item)))
-                 ? 0
-                 : -1;
+    if (fileScope && accessibleViaUsingClass(fileScope->getUsedDefinitions(), fileScope, item))
+      result = 0;
+    else if (fileScope &&
+             (accessibleViaUsingNamespace(fileScope->getUsedNamespaces(), fileScope, item) ||
+              inImportedClassScope(fileScope, item)))
+      // in Java a single-type import wins over an import on demand
+      result = fileScope->getLanguage() == SrcLangExt_Java ? 1 : 0;
+    else
+      result = -1;
   }
   else
   {

@@ -9,6 +9,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "argmatch.h"
+#include "arguments.h"
+#include "classdef.h"
 #include "compoundwalk.h"
 #include "passstate.h"
 #include "entry.h"
@@ -97,6 +100,87 @@ bool hasSubClasses(const ClassDef *cd)
   return cd->subClasses() && !cd->subClasses()->isEmpty();
 }
 
+/** The bases from \a cd up to \a target, the link into \a target last, into \a path; false
+ *  when \a target is no base of \a cd. The first path found serves. */
+bool basePath(const ClassDef *cd, const ClassDef *target, std::vector<const BaseClassDef *> &path,
+              std::unordered_set<const ClassDef *> &passed)
+{
+  if (cd->baseClasses() == nullptr || path.size() > 256 || !passed.insert(cd).second) return false;
+  for (const BaseClassDef *link : *cd->baseClasses())
+  {
+    if (link->classDef == nullptr) continue;
+    path.push_back(link);
+    if (link->classDef == target || basePath(link->classDef, target, path, passed)) return true;
+    path.pop_back();
+  }
+  return false;
+}
+
+/** The type arguments of a base written "<String, Map<K, V>>", one per entry. */
+std::vector<QCString> typeArgumentsOf(const QCString &spec)
+{
+  std::vector<QCString> result;
+  QCString s = spec.stripWhiteSpace();
+  if (s.length() < 2 || s.at(0) != '<' || s.at(s.length() - 1) != '>') return result;
+  int depth = 0;
+  QCString cur;
+  for (uint i = 1; i + 1 < s.length(); i++)
+  {
+    char c = s.at(i);
+    if (c == '<') depth++;
+    if (c == '>') depth--;
+    if (c == ',' && depth == 0)
+    {
+      result.push_back(cur.stripWhiteSpace());
+      cur.resize(0);
+      continue;
+    }
+    cur += c;
+  }
+  result.push_back(cur.stripWhiteSpace());
+  return result;
+}
+
+/** True when the Java method \a md overrides \a bmd of a base once the type parameters of the
+ *  classes between them are replaced by the type arguments each subclass gives them ("class T
+ *  implements V<String, Integer>"), or, failing that, by their erasures (a raw base). */
+bool overridesAsInherited(MemberDef *bmd, MemberDef *md)
+{
+  if (md->getLanguage() != SrcLangExt_Java || bmd->argumentList() == nullptr ||
+      md->argumentList() == nullptr || bmd->argumentList()->count() != md->argumentList()->count())
+    return false;
+  std::vector<const BaseClassDef *> path;
+  std::unordered_set<const ClassDef *> passed;
+  if (!basePath(md->getClassDef(), bmd->getClassDef(), path, passed)) return false;
+  bool generic = false;
+  for (const BaseClassDef *link : path)
+    if (link->classDef->templateArguments() && link->classDef->templateArguments()->count() > 0)
+      generic = true;
+  if (!generic) return false;
+  for (bool erased : {false, true})
+  {
+    std::unique_ptr<ArgumentList> al = bmd->argumentList()->deepCopy();
+    // from the base down: each step says the types in its subclass's terms
+    for (auto it = path.rbegin(); it != path.rend(); ++it)
+    {
+      const BaseClassDef *link = *it;
+      std::vector<QCString> actual;
+      if (!erased)
+      {
+        actual = typeArgumentsOf(link->templSpecifiers);
+        if (actual.empty() && link->usedName.find('<') != -1)
+          actual = typeArgumentsOf(link->usedName.mid((uint)link->usedName.find('<')));
+      }
+      for (auto &a : *al)
+        a->type = substituteTypeParameters(a->type, link->classDef->templateArguments(), actual);
+    }
+    if (matchArguments2(md->getOuterScope(), md->getFileDef(), al.get(), md->getOuterScope(),
+                        md->getFileDef(), md->argumentList(), true))
+      return true;
+  }
+  return false;
+}
+
 /** Links the members of one name that reimplement one another. Each member is compared only
  *  with the members whose class is one of its bases, in list order, so that the first of the
  *  nearest bases wins. */
@@ -141,12 +225,16 @@ void computeRelationsOfName(const MemberName &mn, BaseClassSets &baseSets)
       MemberDef *bmd = members[i];
       ClassDef *bmcd = bmd->getClassDef();
       if (bmd == md || bmcd == mcd) continue;
+      // every Java method but a static or private one can be overridden
+      bool javaOverridable = bmd->getLanguage() == SrcLangExt_Java && !bmd->isStatic() &&
+                             bmd->protection() != Private;
       if (bmd->virtualness() == Normal && bmcd->compoundType() != ClassDef::Interface &&
-          bmcd->compoundType() != ClassDef::Protocol)
+          bmcd->compoundType() != ClassDef::Protocol && !javaOverridable)
         continue;
       if (!bmcd->isLinkable()) continue;
       if (!matchArguments2(bmd->getOuterScope(), bmd->getFileDef(), bmd->argumentList(),
-                           md->getOuterScope(), md->getFileDef(), md->argumentList(), true))
+                           md->getOuterScope(), md->getFileDef(), md->argumentList(), true) &&
+          !overridesAsInherited(bmd, md))
         continue;
       MemberDef *rmd = md->reimplements();
       if (rmd == nullptr || minClassDistance(mcd, bmcd) < minClassDistance(mcd, rmd->getClassDef()))

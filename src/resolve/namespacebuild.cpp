@@ -87,6 +87,35 @@ NamespaceDef *findUsedNamespace(NamespaceSDict *unl, const QCString &name)
   return nullptr;
 }
 
+namespace
+{
+/** A namespace known nowhere, named in a using directive of \a fd: made up, so that the name
+ *  still resolves and links. */
+void makeUpUsedNamespace(Entry *root, FileDef *fd, const QCString &name)
+{
+  auto *und = new NamespaceDef(root->fileName, root->startLine, root->startColumn, name);
+  und->setDocumentation(root->doc, root->docFile, root->docLine);
+  und->setBriefDescription(root->brief, root->briefFile, root->briefLine);
+  und->addSectionsToDefinition(root->anchors.get());
+  und->setHidden(root->hidden);
+  und->setArtificial(true);
+  und->setLanguage(root->lang);
+  und->setId(root->id);
+  for (const Grouping &g : root->groups)
+  {
+    if (GroupDef *gd = existingGroup(g)) gd->addNamespace(und);
+  }
+  if (fd)
+  {
+    fd->insertNamespace(und);
+    fd->addUsingDirective(und);
+  }
+  und->insertUsedFile(root->fileName);
+  Quorvex::namespaceSDict->inSort(name, und);
+  und->setRefItems(root->sli.get());
+}
+} // namespace
+
 void findUsingDirectives(EntryNav *rootNav)
 {
   EntryWalk walk;
@@ -146,29 +175,42 @@ void findUsingDirectives(EntryNav *rootNav)
     // a PHP "use" imports a class, function or constant far more often than a namespace, so a
     // name known nowhere stays unknown there
     if (root->lang == SrcLangExt_PHP) return;
-    // a namespace known nowhere: made up, so that the name still resolves and links
-    auto *und = new NamespaceDef(root->fileName, root->startLine, root->startColumn, name);
-    und->setDocumentation(root->doc, root->docFile, root->docLine);
-    und->setBriefDescription(root->brief, root->briefFile, root->briefLine);
-    und->addSectionsToDefinition(root->anchors.get());
-    und->setHidden(root->hidden);
-    und->setArtificial(true);
-    und->setLanguage(root->lang);
-    und->setId(root->id);
-    for (const Grouping &g : root->groups)
-    {
-      if (GroupDef *gd = existingGroup(g)) gd->addNamespace(und);
-    }
-    if (fd)
-    {
-      fd->insertNamespace(und);
-      fd->addUsingDirective(und);
-    }
-    und->insertUsedFile(root->fileName);
-    Quorvex::namespaceSDict->inSort(name, und);
-    und->setRefItems(root->sli.get());
+    // a Java import on demand may name a class, known only once classes are built
+    if (fd && fd->getLanguage() == SrcLangExt_Java) return;
+    makeUpUsedNamespace(root, fd, name);
   };
   walkEntryTree(rootNav, walk);
+}
+
+void findClassImports(EntryNav *rootNav)
+{
+  EntryWalk walk;
+  walk.wants = [](const EntryNav *nav)
+  {
+    return nav->section() == Entry::USINGDIR_SEC && nav->fileDef() &&
+           nav->fileDef()->getLanguage() == SrcLangExt_Java;
+  };
+  walk.handle = [](EntryNav *nav)
+  {
+    Entry *root = nav->entry();
+    QCString name = substitute(root->name, ".", "::");
+    if (name.isEmpty()) return;
+    FileDef *fd = nav->fileDef();
+    // a package: known from the start, or made up for an earlier file
+    if (NamespaceDef *nd = getResolvedNamespace(name))
+      fd->addUsingDirective(nd);
+    else if (ClassDef *cd = getClass(name))
+      fd->addImportedClassScope(cd);
+    else
+      makeUpUsedNamespace(root, fd, name);
+  };
+  walkEntryTree(rootNav, walk);
+  // every Java file imports java.lang on demand without saying so
+  NamespaceDef *javaLang = getResolvedNamespace("java::lang");
+  if (javaLang == nullptr || Quorvex::inputNameList == nullptr) return;
+  for (FileName *fn : *Quorvex::inputNameList)
+    for (FileDef *fd : *fn)
+      if (fd->getLanguage() == SrcLangExt_Java) fd->addUsingDirective(javaLang);
 }
 
 void findUsingDeclarations(EntryNav *rootNav)

@@ -15,6 +15,10 @@ void findDirDocumentation(EntryNav *rootNav);
 void buildNamespaceList(EntryNav *rootNav);
 /** Records each using directive on the namespace or file it was written in. */
 void findUsingDirectives(EntryNav *rootNav);
+/** Records each Java import on demand that names a class ("import p.C.*;") on its file, once
+ *  classes are built; one that names neither a package nor a class makes up a package. Every
+ *  Java file imports java.lang on demand too, when the sources hold that package. */
+void findClassImports(EntryNav *rootNav);
 /** Attaches the documentation of file documentation entries to their input files. */
 void buildFileList(EntryNav *rootNav);
 /** Creates or extends the classes of the class entries. */

@@ -57,6 +57,20 @@ bool linksErased(SrcLangExt lang)
   return lang == SrcLangExt_Java || lang == SrcLangExt_CSharp;
 }
 
+/** The type parameters a Java link may name by their erasure in an argument of \a md: the
+ *  method's own, then those of its class and the classes around it. Empty for other languages,
+ *  whose links write the parameters as declared. */
+std::vector<const ArgumentList *> erasableTypeParameters(MemberDef *md)
+{
+  std::vector<const ArgumentList *> result;
+  if (md->getLanguage() != SrcLangExt_Java) return result;
+  result.push_back(md->templateArguments());
+  for (Definition *d = md->getClassDef(); d && d->definitionType() == Definition::TypeClass;
+       d = d->getOuterScope())
+    result.push_back(static_cast<ClassDef *>(d)->templateArguments());
+  return result;
+}
+
 /** The argument list read from \a args, made on first use and kept for one lookup. */
 class TempArgs
 {
@@ -223,7 +237,7 @@ Found findClassMember(MemberName *mn, const QCString &scopeName, const QCString 
           bool match = args == nullptr ||
                        (erased ? matchArgumentsErased(mmd->getOuterScope(), mmd->getFileDef(),
                                                       mmd->argumentList(), fcd, fcd->getFileDef(),
-                                                      argList.get())
+                                                      argList.get(), erasableTypeParameters(mmd))
                                : matchArguments2(mmd->getOuterScope(), mmd->getFileDef(),
                                                  mmd->argumentList(), fcd, fcd->getFileDef(),
                                                  argList.get(), checkCV));
@@ -815,6 +829,11 @@ bool resolveLink(const char *scName, const char *lr, bool /*inSeeBlock*/, Defini
   }
   ClassDef *cd = getClass(linkRef);
   if (cd == nullptr) cd = getClass(linkRef + "-p"); // an Objective-C protocol
+  // a full name written with dots ("p.q.A"); the lookup by scope below passes over the class
+  // the text belongs to, which this still finds
+  if (cd == nullptr && linkRef.find('.') != -1 && linkRef.find('(') == -1 &&
+      linkRef.find('<') == -1)
+    cd = getClass(substitute(linkRef, ".", "::"));
   if (cd)
   {
     *resContext = cd;

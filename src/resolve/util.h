@@ -68,9 +68,13 @@ bool matchArguments2(Definition *srcScope, FileDef *srcFileScope, ArgumentList *
 
 /** True when the argument list \a linkAl of a link matches the declared \a declAl as Java and
  *  C# links are written: a link type without type arguments also matches a declared type that
- *  differs from it only by its type arguments ("Supplier" for "Supplier<? extends T>"). */
+ *  differs from it only by its type arguments ("Supplier" for "Supplier<? extends T>"); the
+ *  modifiers and annotations of a declared parameter ("final", "@NonNull") do not count; and a
+ *  parameter whose type is one of \a typeParams (or an array of one) matches its erasure:
+ *  "Object" for an unbounded one, its first bound for a bounded one. */
 bool matchArgumentsErased(Definition *declScope, FileDef *declFileScope, ArgumentList *declAl,
-                          Definition *linkScope, FileDef *linkFileScope, ArgumentList *linkAl);
+                          Definition *linkScope, FileDef *linkFileScope, ArgumentList *linkAl,
+                          const std::vector<const ArgumentList *> &typeParams = {});
 
 /** \a name with each formal template parameter name replaced by the matching actual argument. */
 QCString substituteTemplateArgumentsInString(const QCString &name, const ArgumentList *formalArgs,

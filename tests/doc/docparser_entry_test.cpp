@@ -8,6 +8,7 @@
 #include "../output/recordinggenerator.h"
 #include "classdef.h"
 #include "debug.h"
+#include "defargs.h"
 #include "definition.h"
 #include "docparser_p.h"
 #include "memberdef.h"
@@ -71,6 +72,15 @@ DocRoot *parse(const char *text, Definition *ctx = nullptr, MemberDef *md = null
 {
   return validatingParseDoc("test.h", 1, ctx, md, text, indexWords, false, nullptr, false,
                             linkFromIndex);
+}
+
+/** How often \a text stands in \a s. */
+size_t occurrences(const std::string &s, const std::string &text)
+{
+  size_t seen = 0;
+  for (size_t at = s.find(text); at != std::string::npos; at = s.find(text, at + 1))
+    seen++;
+  return seen;
 }
 
 /** The children of the first paragraph of \a root. */
@@ -294,6 +304,7 @@ TEST(DocParserEntry, InheritDocInASectionCopiesTheBasesTextOfThatSection)
        ""},
       {"@throws IOException {@inheritDoc}", true, "on a read error", ""},
       {"@param x {@inheritDoc}", true, "the input", ""},
+      {"@param x {@inheritDoc }", true, "the input", ""},
       {"@return {@inheritDoc}", true, "the result", ""},
       {"@throws NoSuchElementException {@inheritDoc}", true, "",
        "test.h:1: Warning: {@inheritDoc} for the exception NoSuchElementException, but f "
@@ -319,6 +330,128 @@ TEST(DocParserEntry, InheritDocInASectionCopiesTheBasesTextOfThatSection)
         << tree;
     std::string inner = c.inner;
     if (!inner.empty()) EXPECT_NE(tree.find(inner), std::string::npos) << c.doc << "\n" << tree;
+    EXPECT_EQ(p.warnings, c.warning) << c.doc;
+  }
+}
+
+TEST(DocParserEntry, InheritDocInTheMainTextLeavesOutTheSectionsTheMemberWritesItself)
+{
+  // the base's main text comes where the command stands; of its tag sections only those the
+  // member does not write itself, so that each section appears once
+  const char *baseDoc = "Visits a thing.\n"
+                        "@param e the element\n"
+                        "@param p the extra\n"
+                        "@return a result\n"
+                        "@throws java.io.IOException on error\n";
+  const struct
+  {
+    const char *doc;
+    std::vector<std::pair<const char *, size_t>> counts; // a text and how often it shows
+    bool renamed = false; // the override calls the base's parameter e "t"
+  } cases[] = {
+      {"{@inheritDoc} More.\n@param e {@inheritDoc}\n@param p {@inheritDoc}\n"
+       "@return {@inheritDoc}\n@throws IOException {@inheritDoc}\n",
+       {{"Visits a thing.", 1}, {"More.", 1}, {"the element", 1}, {"the extra", 1},
+        {"a result", 1}, {"on error", 1}}},
+      {"{@inheritDoc}",
+       {{"Visits a thing.", 1}, {"the element", 1}, {"the extra", 1}, {"a result", 1},
+        {"on error", 1}}},
+      {"{@inheritDoc}\n@param e mine\n@return ours\n",
+       {{"the element", 0}, {"mine", 1}, {"the extra", 1}, {"a result", 0}, {"ours", 1},
+        {"on error", 1}}},
+      {"{@inheritDoc}\n@param e, p both\n@exception IOException mine\n",
+       {{"the element", 0}, {"the extra", 0}, {"on error", 0}, {"a result", 1}}},
+      {"{@inheritDoc }", {{"Visits a thing.", 1}, {"the element", 1}}},
+      // what the member leaves out joins its own section of that kind: one section each
+      {"{@inheritDoc}\n@param p mine\n@throws IllegalArgumentException if bad\n",
+       {{"<paramsect type=param>", 1}, {"<paramsect type=exception>", 1}, {"the element", 1},
+        {"mine", 1}, {"on error", 1}, {"if bad", 1}}},
+      // a renamed parameter is the base's of the same position
+      {"{@inheritDoc}\n@param t {@inheritDoc}\n", {{"the element", 1}, {"the extra", 1}}, true},
+  };
+  for (const auto &c : cases)
+  {
+    Parsed p = inParser(
+        [&]
+        {
+          auto base = makeFunction("f");
+          base->setDocumentation(baseDoc, "base.h", 4);
+          auto derived = makeFunction("f");
+          if (c.renamed)
+            for (auto [md, first] : {std::pair{base.get(), "e"}, {derived.get(), "t"}})
+            {
+              auto al = std::make_unique<ArgumentList>();
+              stringToArgumentList((std::string("(String ") + first + ", int p)").c_str(),
+                                   al.get());
+              md->setArgumentList(std::move(al));
+            }
+          derived->setDocumentation(c.doc, "derived.h", 9);
+          derived->setReimplements(base.get());
+          return std::unique_ptr<DocNode>(parse(c.doc, nullptr, derived.get()));
+        });
+    for (const auto &[text, count] : c.counts)
+      EXPECT_EQ(occurrences(p.tree, text), count) << c.doc << "\n" << text << "\n" << p.tree;
+    EXPECT_EQ(p.warnings, "") << c.doc;
+  }
+}
+
+TEST(DocParserEntry, InheritDocThroughAChainOfBasesCopiesEachTextOnce)
+{
+  // C's section asks B, whose whole text is A's: the sections B's copy brings in belong to
+  // B's text, parsed apart and thrown away again, never to C's
+  Parsed p = inParser(
+      []
+      {
+        auto a = makeFunction("f");
+        a->setDocumentation("Visits.\n@param e the element\n@throws IOException on error\n",
+                            "a.h", 2);
+        auto b = makeFunction("f");
+        b->setDocumentation("{@inheritDoc}\n@throws IllegalStateException if bad\n", "b.h", 4);
+        b->setReimplements(a.get());
+        auto c = makeFunction("f");
+        c->setDocumentation("Own.\n@param e {@inheritDoc}\n@throws IOException mine\n", "c.h",
+                            6);
+        c->setReimplements(b.get());
+        return std::unique_ptr<DocNode>(parse(c->documentation().data(), nullptr, c.get()));
+      });
+  for (const auto &[text, count] : std::vector<std::pair<std::string, size_t>>{
+           {"the element", 1}, {"<paramsect type=exception>", 1}, {"on error", 0}, {"mine", 1}})
+    EXPECT_EQ(occurrences(p.tree, text), count) << text << "\n" << p.tree;
+  EXPECT_EQ(p.warnings, "");
+}
+
+TEST(DocParserEntry, JavaValueIsTheConstantsInitialValue)
+{
+  const struct
+  {
+    const char *doc;
+    bool variable; // documents a constant "= 1000" rather than a function
+    const char *inner;
+    const char *warning;
+  } cases[] = {
+      {"Code ({@value}).", true, "..Code (1000).", ""},
+      {"Code ({@value }).", true, "..Code (1000).", ""},
+      {"Code ({@value}).", false, "..Code ().",
+       "test.h:1: Warning: {@value} names no constant with a value\n"},
+      {"Code ({@value #NOWHERE}).", true, "..Code (#NOWHERE).",
+       "test.h:1: Warning: {@value #NOWHERE} names no constant with a value\n"},
+  };
+  for (const auto &c : cases)
+  {
+    Parsed p = inParser(
+        [&]
+        {
+          std::unique_ptr<MemberDef> md = makeFunction("f");
+          if (c.variable)
+          {
+            md = std::make_unique<MemberDef>("a.h", 10, 1, "int", "CODE", "", nullptr, Public,
+                                             Normal, true, Member, MemberType_Variable, nullptr,
+                                             nullptr);
+            md->setInitializer("= 1000");
+          }
+          return std::unique_ptr<DocNode>(parse(c.doc, nullptr, md.get()));
+        });
+    EXPECT_NE(p.tree.find(c.inner), std::string::npos) << c.doc << "\n" << p.tree;
     EXPECT_EQ(p.warnings, c.warning) << c.doc;
   }
 }

@@ -359,3 +359,115 @@ TEST(JavaPages, ErasedArgumentsImportsAnchorsCodeOverLinesAndLists)
   EXPECT_EQ(xhtmlComplaints(dir / "out/html"), "");
   EXPECT_EQ(linkComplaints(dir / "out/html"), "");
 }
+
+TEST(JavaPages, ImportsOnDemandInheritedDocsAndLinksAsWritten)
+{
+  TempDir dir;
+  for (const char *d : {"src/p/q", "src/p/r", "src/p/s", "src/v", "src/java/lang"})
+    std::filesystem::create_directories(dir / d);
+  dir.write("src/p/q/G.java", "package p.q;\n/** G. @param <R> r */\n"
+                              "public interface G<R> { /** Goes. @return the result */ R go();\n"
+                              "  /** Stops, see {@link Helper}. */ void stop(); }\n");
+  dir.write("src/p/q/Helper.java", "package p.q;\n/** Helps. */\npublic class Helper {}\n");
+  // a text inherited without {@inheritDoc} links as in its base, where Helper is seen
+  // and every Java file sees java.lang without importing it
+  dir.write("src/java/lang/Thing.java", "package java.lang;\n/** A thing. */\npublic class Thing {}\n");
+  dir.write("src/p/s/Plain.java", "package p.s;\n/** Plain. */\n"
+                                  "public class Plain extends Thing implements p.q.G<String> {\n"
+                                  "  public String go() { return null; }\n"
+                                  "  public void stop() {} }\n");
+  dir.write("src/p/q/T.java",
+            "package p.q;\n/** T, also {@link p.q.T} and {@link p.q.T#run()}. */\n"
+            "public class T { /** Runs. */ public void run() {}\n"
+            "  /** Nested. */ public static class N { /** Does. */ public void doIt() {} } }\n");
+  dir.write("src/p/r/Impl.java",
+            "package p.r;\nimport p.q.*;\nimport p.q.T.*;\n"
+            "/** Impl, see {@link T}, {@link T#run()} and {@link N#doIt()}. @param <R> r */\n"
+            "public abstract class Impl<R> implements G<R> {\n"
+            "  /** {@inheritDoc} */ public R go() { return null; } }\n");
+  dir.write("src/v/V.java", "package v;\n/** A visitor. @param <R> result @param <P> extra */\n"
+                            "public interface V<R, P> {\n"
+                            "  /** Visits a thing.\n   * @param e the element\n"
+                            "   * @param p the extra\n   * @return a result */\n"
+                            "  R visit(String e, P p); }\n");
+  dir.write("src/v/W.java", "package v;\n/** Walks. @param <R> r @param <P> p */\n"
+                            "public abstract class W<R, P> implements V<R, P> {\n"
+                            "  /** {@inheritDoc} More.\n   * @param e {@inheritDoc}\n"
+                            "   * @param p {@inheritDoc}\n   * @return {@inheritDoc} */\n"
+                            "  public R visit(String e, P p) { return null; } }\n");
+  dir.write("src/v/Typed.java", "package v;\n/** Typed. */\n"
+                                "public class Typed implements V<String, Integer> {\n"
+                                "  /** {@inheritDoc} */\n"
+                                "  public String visit(String e, Integer p) { return null; } }\n");
+  dir.write("src/v/L.java",
+            "package v;\n/** Links: {@link #take(String)}, {@link #add(Object)}, {@link "
+            "#set(int, Object)},\n * {@link #toArray(Object[])}, {@link #sum(Number)}, {@link "
+            "#mark(String)}.\n * @param <E> elements */\npublic class L<E> {\n"
+            "  /** Takes. @param text t */ public void take(final String text) {}\n"
+            "  /** Marks. @param s s */ public void mark(@Deprecated final String s) {}\n"
+            "  /** Adds. @param e e @return r */ public boolean add(E e) { return true; }\n"
+            "  /** Sets. @param index i @param element e @return r */\n"
+            "  public E set(int index, E element) { return element; }\n"
+            "  /** To array. @param a a @param <A> t @return r */\n"
+            "  public <A> A[] toArray(A[] a) { return a; }\n"
+            "  /** Sums. @param n n @param <M> t */ public <M extends Number> void sum(M n) {}\n"
+            "}\n");
+  dir.write("src/v/Codes.java", "package v;\n/** Codes. */\npublic interface Codes {\n"
+                                "  /** Normal ({@value}), unlike {@value #OTHER}. */ int NORMAL = 1000;\n"
+                                "  /** Other. */ int OTHER = 7; }\n");
+  // a class's method overrides its base class's, unless static
+  dir.write("src/v/A.java", "package v;\n/** A. */\npublic class A {\n"
+                            "  /** Does A. @param x the x @return the r */\n"
+                            "  public int f(int x) { return x; }\n"
+                            "  /** Static. */ public static void s() {} }\n");
+  dir.write("src/v/B.java", "package v;\n/** B. */\npublic class B extends A {\n"
+                            "  /** {@inheritDoc} */ public int f(int x) { return x; }\n"
+                            "  /** Static too. */ public static void s() {} }\n");
+  dir.write("Revororu", "INPUT = src\nRECURSIVE = YES\nOUTPUT_DIRECTORY = out\nEXTRACT_ALL = YES\n"
+                        "GENERATE_LATEX = NO\nQUIET = YES\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, ""); // every link resolves
+  std::string codes = TempDir::read(dir / "out/html/interfacev_1_1Codes.html");
+  EXPECT_TRUE(contains(codes, "Normal (1000), unlike 7. ")) << codes;
+  std::string b = TempDir::read(dir / "out/html/classv_1_1B.html");
+  EXPECT_TRUE(contains(b, "<p>Does <a class=\"el\" href=\"classv_1_1A.html\">A</a>.</p>")) << b;
+  EXPECT_EQ(b.find("Reimplemented from"), b.rfind("Reimplemented from")) << "f only";
+  EXPECT_TRUE(contains(b, "Reimplemented from <a class=\"el\" href=\"classv_1_1A.html#")) << b;
+
+  // the interface imported on demand is the base: its text, its Returns, "Implements"
+  std::string impl = TempDir::read(dir / "out/html/classp_1_1r_1_1Impl.html");
+  EXPECT_TRUE(contains(impl, "<p>Goes.</p>")) << impl;
+  EXPECT_TRUE(contains(impl, "<dt>Returns</dt><dd>the result </dd>")) << impl;
+  EXPECT_TRUE(contains(impl, "<p>Implements <a class=\"el\" href=\"interfacep_1_1q_1_1G.html#"))
+      << impl;
+  EXPECT_TRUE(contains(impl, "<area href=\"interfacep_1_1q_1_1G.html\"")) << "no base in diagram";
+  EXPECT_TRUE(contains(impl, "href=\"classp_1_1q_1_1T_1_1N.html#")) << "N#doIt()";
+  std::string plain = TempDir::read(dir / "out/html/classp_1_1s_1_1Plain.html");
+  EXPECT_TRUE(contains(plain, "Stops, see <a class=\"el\" href=\"classp_1_1q_1_1Helper.html\">"))
+      << plain;
+  EXPECT_TRUE(contains(plain, "<area href=\"classjava_1_1lang_1_1Thing.html\"")) << plain;
+
+  // the inherited main text and tags arrive once each
+  std::string w = TempDir::read(dir / "out/html/classv_1_1W.html");
+  for (const char *text : {"Visits a thing.", "the element", "the extra", "a result"})
+  {
+    size_t first = w.find(text);
+    EXPECT_NE(first, std::string::npos) << text;
+    EXPECT_EQ(w.find(text, first + 1), std::string::npos) << text << " twice\n" << w;
+  }
+  EXPECT_TRUE(contains(w, "More.")) << w;
+  // an override whose class fills in the type arguments inherits and reimplements
+  std::string typed = TempDir::read(dir / "out/html/classv_1_1Typed.html");
+  EXPECT_TRUE(contains(typed, "Visits a thing.")) << typed;
+  EXPECT_TRUE(contains(typed, "<td class=\"paramname\">e</td><td>the element </td>")) << typed;
+  EXPECT_TRUE(contains(typed, "<p>Implements <a class=\"el\" href=\"interfacev_1_1V.html#"))
+      << typed;
+  std::string l = TempDir::read(dir / "out/html/classv_1_1L.html");
+  for (const char *text : {"take(String)", "add(Object)", "set(int, Object)", "toArray(Object[])",
+                           "sum(Number)", "mark(String)"})
+    EXPECT_TRUE(contains(l, std::string("\">") + text + "</a>")) << text;
+
+  EXPECT_EQ(xhtmlComplaints(dir / "out/html"), "");
+  EXPECT_EQ(linkComplaints(dir / "out/html"), "");
+}

@@ -87,8 +87,9 @@ TEST_F(CScannerMacroTest, UsingStatementsAndImports)
        "CLASS_SEC name='C' type='class' line=2 body=2 end=2\n  VARIABLE_SEC name='$x' line=2 "
        "body=2\n"},
       {"a.java", "import java.util.*;\nimport java.util.List;\n",
-       "USINGDIR_SEC name='java::util::' prot=Package\n"
+       "USINGDIR_SEC name='java::util' prot=Package\n"
        "USINGDECL_SEC name='java::util::List' prot=Package\n"},
+      {"a.java", "import p.q.T . * ;\n", "USINGDIR_SEC name='p::q::T' prot=Package\n"},
       {"a.d", "import std.stdio;\n", "USINGDIR_SEC name='std::stdio'\n"},
       // "import" and "use" are ordinary names in C++
       {"a.cpp", "int import;\nint use;\n",

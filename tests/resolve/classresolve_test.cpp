@@ -151,6 +151,67 @@ TEST_F(ClassResolve, DistancesOfVisibility)
   EXPECT_EQ(isAccessibleFromWithExpScope(m.global(), nullptr, getClass("N::B"), "Q"), -1);
 }
 
+// A Java file's imports on demand ("import p.q.*;", "import p.q.T.*;") make the classes of a
+// package, or the member types of a class, visible after its single-type imports and its own
+// package; a name two of them hold stays unresolved.
+TEST_F(ClassResolve, JavaImportsOnDemand)
+{
+  HandModel m;
+  NamespaceDef *pq = m.ns("p::q");
+  NamespaceDef *ps = m.ns("p::s");
+  m.ns("p::r");
+  m.cls("p::q::G");
+  m.cls("p::q::X");
+  m.cls("p::s::X");
+  ClassDef *t = m.cls("p::q::T");
+  m.cls("p::q::T::N");
+  m.cls("p::r::Own");
+  m.cls("p::s::Own");
+  auto javaFile = [&](const char *name)
+  {
+    FileDef *fd = m.file("/src/p/r/", name);
+    fd->setLanguage(SrcLangExt_Java);
+    return fd;
+  };
+  FileDef *onePackage = javaFile("One.java");
+  onePackage->addUsingDirective(pq);
+  FileDef *twoPackages = javaFile("Two.java");
+  twoPackages->addUsingDirective(pq);
+  twoPackages->addUsingDirective(ps);
+  FileDef *singleToo = javaFile("Single.java");
+  singleToo->addUsingDirective(pq);
+  singleToo->addUsingDirective(ps);
+  singleToo->addUsingDeclaration(getClass("p::s::X"));
+  FileDef *nested = javaFile("Nested.java");
+  nested->addImportedClassScope(t);
+  FileDef *cppFile = m.file("/src/p/r/", "two.h");
+  cppFile->addUsingDirective(pq);
+  cppFile->addUsingDirective(ps);
+  const struct
+  {
+    const char *what;
+    FileDef *file;
+    const char *name;
+    const char *cls;
+  } cases[] = {
+      {"a class of an imported package", onePackage, "G", "p::q::G"},
+      {"one import, one class", onePackage, "X", "p::q::X"},
+      {"a name two imports hold", twoPackages, "X", "(null)"},
+      {"a name one of two imports holds", twoPackages, "G", "p::q::G"},
+      {"the own package first", twoPackages, "Own", "p::r::Own"},
+      {"a single-type import wins", singleToo, "X", "p::s::X"},
+      {"a member type of an imported class", nested, "N", "p::q::T::N"},
+      {"no import: nothing", nested, "G", "(null)"},
+      {"C++ using directives as before: the first", cppFile, "X", "p::q::X"},
+  };
+  for (const auto &c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    ClassDef *cd = getResolvedClass(Quorvex::namespaceSDict->find("p::r"), c.file, c.name);
+    EXPECT_EQ(cd ? str(cd->name()) : "(null)", c.cls);
+  }
+}
+
 TEST_F(ClassResolve, CacheKeysNameScopeQualifierAndUsingFile)
 {
   HandModel m;

@@ -99,11 +99,15 @@ TEST_F(LatePasses, APlainBaseMemberIsReimplementedOnlyInAnInterfaceOrProtocol)
     ClassDef::CompoundType baseKind;
     Specifier virt;
     bool reimplemented;
+    bool java = false; // every Java method but a static or private one is virtual
+    Protection prot = Public;
   };
   const std::vector<Case> cases = {
       {ClassDef::Class, Normal, false},    {ClassDef::Struct, Normal, false},
       {ClassDef::Interface, Normal, true}, {ClassDef::Protocol, Normal, true},
-      {ClassDef::Class, Pure, true},
+      {ClassDef::Class, Pure, true},       {ClassDef::Class, Normal, true, true},
+      {ClassDef::Class, Normal, true, true, Protected},
+      {ClassDef::Class, Normal, false, true, Private},
   };
   int n = 0;
   for (const Case &c : cases)
@@ -116,6 +120,10 @@ TEST_F(LatePasses, APlainBaseMemberIsReimplementedOnlyInAnInterfaceOrProtocol)
     std::string name = "g" + tag;
     MemberDef *bmd = method(base, name.c_str(), {"int"}, c.virt);
     MemberDef *md = method(derived, name.c_str(), {"int"});
+    bmd->setProtection(c.prot);
+    if (c.java)
+      for (MemberDef *m : {bmd, md})
+        m->setLanguage(SrcLangExt_Java);
     computeMemberRelations();
     EXPECT_EQ(md->reimplements() == bmd, c.reimplemented) << base->compoundTypeString();
     EXPECT_EQ(reimplementers(bmd).size(), c.reimplemented ? 1u : 0u);
@@ -153,6 +161,70 @@ TEST_F(LatePasses, UndocumentedMembersInheritFromTheNearestDocumentedOne)
   EXPECT_EQ(df->inheritsDocsFrom(), nullptr);
   EXPECT_EQ(str(df->documentation()), "");
   EXPECT_EQ(str(df->briefDescription()), "Only a brief.");
+}
+
+// A Java class that fills in its base's type parameters overrides the base's method with the
+// arguments put in their places ("class T implements V<String, Integer>"), through a generic
+// class between them too; a raw base is read with its parameters erased. The override inherits
+// the base's documentation.
+TEST_F(LatePasses, AJavaOverrideMatchesWithTheTypeArgumentsItsClassGives)
+{
+  auto javaParams = [](std::initializer_list<std::pair<const char *, const char *>> params)
+  {
+    ArgumentList al;
+    for (auto [type, name] : params)
+    {
+      auto a = std::make_unique<Argument>();
+      a->type = type;
+      a->name = name;
+      al.append(std::move(a));
+    }
+    return al.deepCopy();
+  };
+  auto javaMethod = [&](ClassDef *cd, const char *name, std::initializer_list<const char *> types)
+  {
+    MemberDef *md = method(cd, name, types);
+    md->setLanguage(SrcLangExt_Java);
+    return md;
+  };
+  auto extend = [](ClassDef *derived, ClassDef *base, const char *spec)
+  {
+    derived->insertBaseClass(base, (str(base->name()) + spec).c_str(), Public, Normal, spec);
+    base->insertSubClass(derived, Public, Normal);
+  };
+  ClassDef *v = model.cls("V", ClassDef::Interface);
+  v->setTemplateArguments(javaParams({{"R", ""}, {"P", ""}}).get());
+  ClassDef *n = model.cls("N", ClassDef::Interface);
+  n->setTemplateArguments(javaParams({{"T extends", "Number"}}).get());
+  ClassDef *typed = model.cls("Typed"), *mid = model.cls("Mid"), *midUser = model.cls("MidUser");
+  ClassDef *raw = model.cls("Raw"), *other = model.cls("Other"), *bounded = model.cls("Bounded");
+  mid->setTemplateArguments(javaParams({{"X", ""}}).get());
+  extend(typed, v, "<String, Integer>");
+  extend(mid, v, "<X, List<X>>");
+  extend(midUser, mid, "<Long>");
+  extend(raw, v, "");
+  extend(other, v, "<String, Integer>");
+  extend(bounded, n, "");
+  for (ClassDef *cd : {typed, mid, midUser, raw, other, bounded})
+    cd->setLanguage(SrcLangExt_Java);
+  MemberDef *visit = javaMethod(v, "visit", {"R", "P"});
+  visit->setDocumentation("Visits a thing.", "V.java", 3);
+  MemberDef *typedVisit = javaMethod(typed, "visit", {"String", "Integer"});
+  MemberDef *midUserVisit = javaMethod(midUser, "visit", {"Long", "List<Long>"});
+  MemberDef *rawVisit = javaMethod(raw, "visit", {"Object", "Object"});
+  MemberDef *otherVisit = javaMethod(other, "visit", {"Integer", "String"}); // an overload
+  MemberDef *take = javaMethod(n, "take", {"T"});
+  MemberDef *boundedTake = javaMethod(bounded, "take", {"Number"});
+  computeMemberRelations();
+  inheritDocumentation();
+  EXPECT_EQ(typedVisit->reimplements(), visit);
+  EXPECT_EQ(midUserVisit->reimplements(), visit);
+  EXPECT_EQ(rawVisit->reimplements(), visit);
+  EXPECT_EQ(otherVisit->reimplements(), nullptr);
+  EXPECT_EQ(boundedTake->reimplements(), take);
+  EXPECT_EQ(reimplementers(visit), sorted({typedVisit, midUserVisit, rawVisit}));
+  EXPECT_EQ(str(typedVisit->documentation()), "Visits a thing.");
+  EXPECT_EQ(str(otherVisit->documentation()), "");
 }
 
 TEST_F(LatePasses, ACyclicReimplementsChainEndsTheSearch)

@@ -247,6 +247,29 @@ TEST_F(RefResolve, JavaLinksNameParameterisedTypesErased)
   java(c, "twice", "(Map<K, V> m)");
   java(c, "twice", "(Map<V, K> m)");
   w.member(w.cls("cpp::V"), "g", "(std::vector<int> v)");
+  // a class with type parameters as the Java scanner stores them: "E", "N extends Number"
+  ClassDef *lc = w.cls("p::L");
+  ArgumentList lParams;
+  for (auto [type, name] : {std::pair{"E", ""}, {"N extends", "Number"},
+                            {"C extends", "Comparable<? super C> & Runnable"}})
+  {
+    auto a = std::make_unique<Argument>();
+    a->type = type;
+    a->name = name;
+    lParams.append(std::move(a));
+  }
+  lc->setTemplateArguments(&lParams);
+  java(lc, "add", "(E e)");
+  java(lc, "set", "(int index, E element)");
+  java(lc, "toArray", "(E[] a)");
+  java(lc, "sum", "(N n)");
+  java(lc, "cmp", "(C c)");
+  java(lc, "take", "(final String text)");
+  java(lc, "mark", "(@NonNull String s)");
+  java(lc, "note", "(final @Size(max = 2) String s, E... more)");
+  java(lc, "put", "(Object o)");
+  java(lc, "put", "(E e)");
+  java(lc, "elem", "(E.Inner e)");
 
   const DefsCase cases[] = {
       {"type argument", "p::A", "plain", "(Supplier)", "p::A::plain(Supplier<String> s) in p::A"},
@@ -270,6 +293,24 @@ TEST_F(RefResolve, JavaLinksNameParameterisedTypesErased)
        "p::Collectors::pick(List<String> a) in p::Collectors"},
       {"two equal matches: the first", "p::Collectors", "twice", "(Map)",
        "p::Collectors::twice(Map<K, V> m) in p::Collectors"},
+      {"Object for the class's E", "p::L", "add", "(Object)", "p::L::add(E e) in p::L"},
+      {"beside another parameter", "p::L", "set", "(int, Object)",
+       "p::L::set(int index, E element) in p::L"},
+      {"Object[] for E[]", "p::L", "toArray", "(Object[])", "p::L::toArray(E[] a) in p::L"},
+      {"the bound for a bounded parameter", "p::L", "sum", "(Number)", "p::L::sum(N n) in p::L"},
+      {"not Object for a bounded one", "p::L", "sum", "(Object)", "false"},
+      {"the first bound without its arguments", "p::L", "cmp", "(Comparable)",
+       "p::L::cmp(C c) in p::L"},
+      {"final is no part of the type", "p::L", "take", "(String)",
+       "p::L::take(final String text) in p::L"},
+      {"nor an annotation", "p::L", "mark", "(String)", "p::L::mark(@NonNull String s) in p::L"},
+      {"both, with varargs of E", "p::L", "note", "(String, Object...)",
+       "p::L::note(final @Size(max = 2) String s, E... more) in p::L"},
+      {"the parameter by its own name still", "p::L", "add", "(E)", "p::L::add(E e) in p::L"},
+      {"an exact Object wins over the erased E", "p::L", "put", "(Object)",
+       "p::L::put(Object o) in p::L"},
+      {"a member type of a parameter is no parameter", "p::L", "elem", "(Object.Inner)",
+       "false"},
       {"C++ stays exact", "cpp::V", "g", "(std::vector)", "false"},
       {"C++ exact", "cpp::V", "g", "(std::vector<int>)", "cpp::V::g(std::vector<int> v) in cpp::V"},
   };
@@ -290,6 +331,20 @@ TEST_F(RefResolve, JavaLinksSeeTheImportsOfTheirFile)
   ClassDef *inner = w.cls("p::Outer::Inner");
   w.member(inner, "run", "()")->setLanguage(SrcLangExt_Java);
   w.cls("q::User");
+  w.ns("r");
+  w.cls("r::Outer");
+  FileDef *onDemand = m.file("/src/q/", "OnDemand.java");
+  FileDef *nestedOnDemand = m.file("/src/q/", "Nested.java");
+  FileDef *twoOnDemand = m.file("/src/q/", "Two.java");
+  FileDef *singleAndOnDemand = m.file("/src/q/", "Both.java");
+  for (FileDef *fd : {onDemand, nestedOnDemand, twoOnDemand, singleAndOnDemand})
+    fd->setLanguage(SrcLangExt_Java);
+  onDemand->addUsingDirective(Quorvex::namespaceSDict->find("p"));
+  nestedOnDemand->addImportedClassScope(outer);
+  twoOnDemand->addUsingDirective(Quorvex::namespaceSDict->find("p"));
+  twoOnDemand->addUsingDirective(Quorvex::namespaceSDict->find("r"));
+  singleAndOnDemand->addUsingDirective(Quorvex::namespaceSDict->find("r"));
+  singleAndOnDemand->addUsingDeclaration(outer);
   FileDef *javaFile = m.file("/src/q/", "User.java");
   FileDef *cppFile = m.file("/src/q/", "user.h");
   javaFile->setLanguage(SrcLangExt_Java); // as the extension map makes it in a run
@@ -314,6 +369,13 @@ TEST_F(RefResolve, JavaLinksSeeTheImportsOfTheirFile)
       {"a name not imported", javaFile, "Other", "false"},
       {"no file", nullptr, "Inner", "false"},
       {"a C++ file", cppFile, "Inner", "false"},
+      {"a class of a package imported on demand", onDemand, "Outer", "p::Outer"},
+      {"its member", onDemand, "Outer.Inner#run()", "p::Outer::Inner::run()#"},
+      {"a member type of a class imported on demand", nestedOnDemand, "Inner",
+       "p::Outer::Inner"},
+      {"and its member", nestedOnDemand, "Inner#run()", "p::Outer::Inner::run()#"},
+      {"a name two imports on demand hold", twoOnDemand, "Outer", "false"},
+      {"a single-type import wins over one on demand", singleAndOnDemand, "Outer", "p::Outer"},
   };
   for (const Case &c : cases)
   {
@@ -325,6 +387,23 @@ TEST_F(RefResolve, JavaLinksSeeTheImportsOfTheirFile)
       got = w.labelOf(ctx) + (ctx->definitionType() == Definition::TypeMember ? "#" : "");
     EXPECT_EQ(got, c.expected);
   }
+}
+
+// A class's own full name links to it from its own text too, as from anywhere else.
+TEST_F(RefResolve, AClassesOwnFullNameResolvesInItsOwnText)
+{
+  w.ns("p");
+  w.ns("p::q");
+  w.cls("p::q::A");
+  w.cls("p::q::A::In");
+  for (const char *scope : {"p::q::A", "p::q", ""})
+  {
+    SCOPED_TRACE(scope);
+    EXPECT_EQ(link(scope, "p.q.A"), "p::q::A");
+    EXPECT_EQ(link(scope, "p.q.A.In"), "p::q::A::In");
+  }
+  EXPECT_EQ(link("p::q::A::In", "p.q.A.In"), "p::q::A::In");
+  EXPECT_EQ(link("p::q::A", "p.q.Nowhere"), "false");
 }
 
 TEST_F(RefResolve, SettledLookupsAnswerAcrossLoopingBases)
