@@ -1353,6 +1353,25 @@ void writeTemplateSpec(OutputList &ol, Definition *d, const QCString &type)
   ol.writeString("\n");
 }
 
+void writeJavaTypeParameterHead(OutputList &ol, ClassDef *cd)
+{
+  ArgumentList *al = cd->templateArguments();
+  if (al == nullptr || al->empty()) return;
+  QCString head = cd->compoundTypeString().lower() + " " + cd->localName() + "<";
+  bool first = true;
+  for (const auto &a : *al)
+  {
+    if (!first) head += ", ";
+    first = false;
+    head += javaTypeParameterText(*a);
+  }
+  head += ">";
+  ol.startSubsubsection();
+  ol.docify(head);
+  ol.endSubsubsection();
+  ol.writeString("\n");
+}
+
 // ---------------------------------------------------------------------------
 // Usage relations, examples, include information and files
 

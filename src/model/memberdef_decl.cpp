@@ -63,9 +63,7 @@ void writeTemplatePrefix(OutputList &ol, ArgumentList *al)
   ol.docify("> ");
 }
 
-/** A Java method's type with its type parameters where the language writes them: after the
- *  modifiers, before the return type ("static <T> T"). */
-static QCString withJavaTypeParameters(const QCString &type, const ArgumentList *al)
+QCString withJavaTypeParameters(const QCString &type, const ArgumentList *al)
 {
   static const char *const modifiers[] = {"public",   "protected",    "private", "static",
                                           "final",    "abstract",     "native",  "default",
@@ -76,7 +74,7 @@ static QCString withJavaTypeParameters(const QCString &type, const ArgumentList 
   {
     if (!first) params += ", ";
     first = false;
-    params += a->name.isEmpty() ? a->type : a->type + " " + a->name;
+    params += javaTypeParameterText(*a);
   }
   params += ">";
   uint p = 0;
