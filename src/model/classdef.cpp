@@ -1357,15 +1357,8 @@ void writeJavaTypeParameterHead(OutputList &ol, ClassDef *cd)
 {
   ArgumentList *al = cd->templateArguments();
   if (al == nullptr || al->empty()) return;
-  QCString head = cd->compoundTypeString().lower() + " " + cd->localName() + "<";
-  bool first = true;
-  for (const auto &a : *al)
-  {
-    if (!first) head += ", ";
-    first = false;
-    head += javaTypeParameterText(*a);
-  }
-  head += ">";
+  QCString head =
+      cd->compoundTypeString().lower() + " " + cd->localName() + javaTypeParameterListText(al);
   ol.startSubsubsection();
   ol.docify(head);
   ol.endSubsubsection();

@@ -68,15 +68,7 @@ QCString withJavaTypeParameters(const QCString &type, const ArgumentList *al)
   static const char *const modifiers[] = {"public",   "protected",    "private", "static",
                                           "final",    "abstract",     "native",  "default",
                                           "strictfp", "synchronized", nullptr};
-  QCString params = "<";
-  bool first = true;
-  for (const auto &a : *al)
-  {
-    if (!first) params += ", ";
-    first = false;
-    params += javaTypeParameterText(*a);
-  }
-  params += ">";
+  QCString params = javaTypeParameterListText(al);
   uint p = 0;
   for (;;)
   {

@@ -450,6 +450,19 @@ QCString javaTypeParameterText(const Argument &a)
   return text;
 }
 
+QCString javaTypeParameterListText(const ArgumentList *al)
+{
+  QCString text = "<";
+  bool first = true;
+  for (const auto &a : *al)
+  {
+    if (!first) text += ", ";
+    first = false;
+    text += javaTypeParameterText(*a);
+  }
+  return text + ">";
+}
+
 QCString tempArgListToString(const ArgumentList *al, SrcLangExt lang)
 {
   QCString result;

@@ -35,6 +35,8 @@ QCString argListToString(const ArgumentList *al, bool useCanonicalType = false,
 void splitJavaTypeParameters(ArgumentList *al);
 /** A Java type parameter split so written as in the source: "T extends Number". */
 QCString javaTypeParameterText(const Argument &a);
+/** Java type parameters as written: "<T extends Number, V>". */
+QCString javaTypeParameterListText(const ArgumentList *al);
 
 /** The template parameter list written as "< T, N >"; empty for a null list. */
 QCString tempArgListToString(const ArgumentList *al, SrcLangExt lang);

@@ -9,6 +9,22 @@
 #include "output/man_testgen.h"
 #include "pagecheck.h"
 
+namespace
+{
+/** What xmllint says of the compound files of \a xmlDir against the run's compound schema;
+ *  empty when all of them are valid. */
+std::string compoundSchemaComplaints(const std::string &xmlDir)
+{
+  std::string files;
+  for (const auto &e : std::filesystem::directory_iterator(xmlDir))
+    if (e.path().extension() == ".xml" && e.path().filename() != "index.xml")
+      files += " " + pagecheck::shellQuoted(e.path().string());
+  return capture("xmllint --noout --nonet --schema " +
+                 pagecheck::shellQuoted(xmlDir + "/compound.xsd") + files +
+                 " 2>&1 | grep -v ' validates$'");
+}
+} // namespace
+
 TEST(JavaPages, GenericsInlineCodeThrowsAndNestedTypes)
 {
   TempDir dir;
@@ -147,14 +163,7 @@ TEST(JavaPages, GenericMethodsPlainLinksRowGroupsAndInheritedThrows)
       << implXml;
   EXPECT_FALSE(contains(implXml, "Runs the task once")) << implXml;
 
-  std::string files;
-  for (const auto &e : std::filesystem::directory_iterator(dir / "out/xml"))
-    if (e.path().extension() == ".xml" && e.path().filename() != "index.xml")
-      files += " " + pagecheck::shellQuoted(e.path().string());
-  std::string report = capture("xmllint --noout --nonet --schema " +
-                               pagecheck::shellQuoted(dir / "out/xml/compound.xsd") + files +
-                               " 2>&1 | grep -v ' validates$'");
-  EXPECT_EQ(report, "");
+  EXPECT_EQ(compoundSchemaComplaints(dir / "out/xml"), "");
   EXPECT_EQ(xhtmlComplaints(dir / "out/html"), "");
   EXPECT_EQ(linkComplaints(dir / "out/html"), "");
 }
@@ -452,14 +461,7 @@ TEST(JavaPages, ReturnTagsTypeParameterBoundsVarargsAndDefaultMethods)
   std::string thingXml = TempDir::read(dir / "out/xml/interfacep_1_1Thing.xml");
   EXPECT_TRUE(contains(thingXml, "<declname>A</declname>")) << thingXml;
   EXPECT_TRUE(contains(thingXml, "<argsstring>(String... arguments)</argsstring>")) << thingXml;
-  std::string files;
-  for (const auto &e : std::filesystem::directory_iterator(dir / "out/xml"))
-    if (e.path().extension() == ".xml" && e.path().filename() != "index.xml")
-      files += " " + pagecheck::shellQuoted(e.path().string());
-  std::string report = capture("xmllint --noout --nonet --schema " +
-                               pagecheck::shellQuoted(dir / "out/xml/compound.xsd") + files +
-                               " 2>&1 | grep -v ' validates$'");
-  EXPECT_EQ(report, "");
+  EXPECT_EQ(compoundSchemaComplaints(dir / "out/xml"), "");
 
   // the Perl module and the definition file write name and bound, for classes and methods
   std::string pm = TempDir::read(dir / "out/perlmod/QuorDocs.pm");
