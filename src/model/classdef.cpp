@@ -1366,6 +1366,18 @@ void writeTemplateSpec(OutputList &ol, Definition *d, const QCString &type)
   ol.writeString("\n");
 }
 
+void writeJavaTypeParameterHead(OutputList &ol, ClassDef *cd)
+{
+  ArgumentList *al = cd->templateArguments();
+  if (al == nullptr || al->empty()) return;
+  QCString head =
+      cd->compoundTypeString().lower() + " " + cd->localName() + javaTypeParameterListText(al);
+  ol.startSubsubsection();
+  ol.docify(head);
+  ol.endSubsubsection();
+  ol.writeString("\n");
+}
+
 // ---------------------------------------------------------------------------
 // Usage relations, examples, include information and files
 

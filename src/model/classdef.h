@@ -394,5 +394,8 @@ void searchTemplateSpecs(Definition *d, std::vector<ArgumentList *> &result, QCS
 /** Writes the "template<...>" header lines of \a d followed by the kind word \a type and
  *  the name; nothing when no class in its scope chain is a template. */
 void writeTemplateSpec(OutputList &ol, Definition *d, const QCString &type);
+/** The head of a generic Java class as written, "class N<T extends Number>", where a C++
+ *  class page shows its template head; nothing for a class without type parameters. */
+void writeJavaTypeParameterHead(OutputList &ol, ClassDef *cd);
 
 #endif

@@ -251,7 +251,6 @@ void writeMemberSuffix(OutputList &ol, const MemberDef *md, bool friendRules)
 std::vector<QCString> memberLabels(const ClassDef *cd, const MemberDef *md, Protection prot,
                                    Specifier virt)
 {
-  static const bool inlineInfo = Config_getBool("INLINE_INFO");
   bool objC = cd->getLanguage() == SrcLangExt_ObjC;
   std::vector<QCString> sl;
   if (md->getLanguage() == SrcLangExt_VHDL)
@@ -269,7 +268,7 @@ std::vector<QCString> memberLabels(const ClassDef *cd, const MemberDef *md, Prot
     sl.push_back("related");
     return sl;
   }
-  if (inlineInfo && md->isInline()) sl.push_back("inline");
+  if (md->hasInlineLabel()) sl.push_back("inline");
   if (md->isExplicit()) sl.push_back("explicit");
   if (md->isMutable()) sl.push_back("mutable");
   if (prot == Protected) sl.push_back("protected");
@@ -301,12 +300,11 @@ std::vector<QCString> memberLabels(const ClassDef *cd, const MemberDef *md, Prot
 /** Whether the member gets a label column with content at all. */
 bool hasLabels(const ClassDef *cd, const MemberDef *md, Protection prot, Specifier virt)
 {
-  static const bool inlineInfo = Config_getBool("INLINE_INFO");
   SrcLangExt lang = cd->getLanguage();
   // Objective-C methods are all virtual, so only "pure virtual" says something there.
   bool virtLabel = virt == Pure || (virt != Normal && lang != SrcLangExt_ObjC);
   return prot != Public || virtLabel || md->isFriend() || md->isRelated() || md->isExplicit() ||
-         md->isMutable() || (md->isInline() && inlineInfo) || md->isSignal() || md->isSlot() ||
+         md->isMutable() || md->hasInlineLabel() || md->isSignal() || md->isSlot() ||
          (lang == SrcLangExt_IDL &&
           (md->isOptional() || md->isAttribute() || md->isUNOProperty())) ||
          md->isStatic() || md->getLanguage() == SrcLangExt_VHDL;

@@ -284,6 +284,7 @@ void ClassDef::writeDetailedDocumentationBody(OutputList &ol)
   static const bool repeatBrief = Config_getBool("REPEAT_BRIEF");
   ol.startTextBlock(false);
   if (getLanguage() == SrcLangExt_Cpp) writeTemplateSpec(ol, this, compoundTypeString());
+  if (getLanguage() == SrcLangExt_Java) writeJavaTypeParameterHead(ol, this);
   QCString brief = briefDescription();
   QCString doc = documentation();
   if (!brief.isEmpty() && repeatBrief)

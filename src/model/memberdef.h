@@ -110,6 +110,9 @@ public:
   bool isDestructor() const;
 
   bool isInline() const;
+  /** True when the member's pages label it "inline": INLINE_INFO is set and the member is an
+   *  inline one of a language that has the word (a Java method with a body has not). */
+  bool hasInlineLabel() const;
   bool isExplicit() const;
   bool isMutable() const;
   bool isSettable() const;
@@ -358,6 +361,9 @@ bool writeDefArgumentList(OutputList &ol, ClassDef *cd, const QCString &scopeNam
 void writeExceptionList(OutputList &ol, ClassDef *cd, MemberDef *md);
 /** Writes "template<...> " for the parameter list \a al. */
 void writeTemplatePrefix(OutputList &ol, ArgumentList *al);
+/** A Java method's type or definition with its type parameters where the language writes
+ *  them: after the modifiers, before the return type ("static <T> T"). */
+QCString withJavaTypeParameters(const QCString &type, const ArgumentList *al);
 /** \a s with the template text \a t appended to each bare use of the class name \a n. */
 QCString addTemplateNames(const QCString &s, const QCString &n, const QCString &t);
 /** A type text shortened for the field table of a simple structure: no anonymous scopes, no

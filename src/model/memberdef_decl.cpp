@@ -63,22 +63,12 @@ void writeTemplatePrefix(OutputList &ol, ArgumentList *al)
   ol.docify("> ");
 }
 
-/** A Java method's type with its type parameters where the language writes them: after the
- *  modifiers, before the return type ("static <T> T"). */
-static QCString withJavaTypeParameters(const QCString &type, const ArgumentList *al)
+QCString withJavaTypeParameters(const QCString &type, const ArgumentList *al)
 {
   static const char *const modifiers[] = {"public",   "protected",    "private", "static",
                                           "final",    "abstract",     "native",  "default",
                                           "strictfp", "synchronized", nullptr};
-  QCString params = "<";
-  bool first = true;
-  for (const auto &a : *al)
-  {
-    if (!first) params += ", ";
-    first = false;
-    params += a->name.isEmpty() ? a->type : a->type + " " + a->name;
-  }
-  params += ">";
+  QCString params = javaTypeParameterListText(al);
   uint p = 0;
   for (;;)
   {

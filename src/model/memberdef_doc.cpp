@@ -79,16 +79,21 @@ static void writePrefixItem(OutputList &ol, ArgumentList *al)
   ol.endMemberDocPrefixItem();
 }
 
+bool MemberDef::hasInlineLabel() const
+{
+  static const bool inlineInfo = Config_getBool("INLINE_INFO");
+  return inlineInfo && isInline() && getLanguage() != SrcLangExt_Java;
+}
+
 void MemberDef::_getLabels(QStrList &sl, Definition *container) const
 {
-  static bool inlineInfo = Config_getBool("INLINE_INFO");
   Specifier lvirt = virtualness();
   ClassDef *cd = getClassDef();
   bool foreignClass =
       cd && container->definitionType() == TypeClass && static_cast<Definition *>(cd) != container;
   if ((!isObjCMethod() || isOptional() || isRequired()) &&
       (protection() != Public || lvirt != Normal || isFriend() || isRelated() ||
-       (isInline() && inlineInfo) || isSignal() || isSlot() || isStatic() || foreignClass ||
+       hasInlineLabel() || isSignal() || isSlot() || isStatic() || foreignClass ||
        (getMemberSpecifiers() & ~Entry::Inline) != 0))
   {
     if (getLanguage() == SrcLangExt_VHDL)
@@ -108,7 +113,7 @@ void MemberDef::_getLabels(QStrList &sl, Definition *container) const
         const char *label;
       };
       const Flag flags[] = {
-          {inlineInfo && isInline(), "inline"},
+          {hasInlineLabel(), "inline"},
           {isExplicit(), "explicit"},
           {isMutable(), "mutable"},
           {isStatic(), "static"},
@@ -233,6 +238,9 @@ void MemberDef::writeDocumentation(MemberList *ml, OutputList &ol, const char *s
   if (!scopeName.isEmpty()) scopedName.prepend(scopeName + sep);
   QCString argsText = argsString();
   QCString ldef = definition();
+  // a generic method's heading shows its type parameters, as its summary row does
+  if (lang == SrcLangExt_Java && templateArguments() && !templateArguments()->empty())
+    ldef = withJavaTypeParameters(ldef, templateArguments());
   QCString title = name();
   if (isEnumerate())
   {

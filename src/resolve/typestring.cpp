@@ -114,6 +114,16 @@ bool endsWithWord(const std::string &buf, const char *w)
          (buf.size() == n || !isIdChar(buf[buf.size() - n - 1]));
 }
 
+/** True when \a buf ends with a type followed by "...", as before a variadic parameter's
+ *  name. */
+bool followsVariadicType(const std::string &buf)
+{
+  size_t n = buf.size();
+  if (n < 4 || buf.compare(n - 3, 3, "...") != 0) return false;
+  char t = buf[n - 4];
+  return isIdChar(t) || t == '>' || t == ']';
+}
+
 } // namespace
 
 bool findOperator(const QCString &s, int i)
@@ -257,6 +267,11 @@ QCString removeRedundantWhiteSpace(const QCString &s)
       char lc = lastOut();
       if ((isIdChar(lc) || lc == '>') && ((c != '*' && c != '&') || !op.noIdAfter(i))) buf += ' ';
     }
+    else if (isIdChar(c) && !isIdChar(pc) && followsVariadicType(buf))
+    {
+      // a variadic parameter reads "String... args", however it was spaced
+      buf += ' ';
+    }
     else if (c == '-')
     {
       // the arrow of a trailing return type follows the argument list or its qualifiers
@@ -307,13 +322,9 @@ QCString argListToString(const ArgumentList *al, bool useCanonicalType, bool sho
 namespace
 {
 
-/** The name a Java type parameter declares: its first identifier once any annotations are
- *  passed ("T" of "T extends Comparable<T>", of "@A T" and of "T" split by the reader into
- *  the type "T extends" and the name "Number"); empty when there is none. */
-QCString javaTypeParameterName(const Argument &a)
+/** The position in \a text after the annotations that open it ("@A", "@B(x = 1)"). */
+int javaAnnotationsEnd(const QCString &text)
 {
-  QCString text = a.type;
-  if (!a.name.isEmpty()) text += " " + a.name;
   const int l = (int)text.length();
   int i = 0;
   for (;;)
@@ -341,13 +352,117 @@ QCString javaTypeParameterName(const Argument &a)
       }
     }
   }
-  int start = i;
+  return i;
+}
+
+/** True when \a text begins with the word \a word. */
+bool startsWithWord(const QCString &text, const char *word)
+{
+  const uint wl = (uint)strlen(word);
+  return text.length() >= wl && strncmp(text.data(), word, wl) == 0 &&
+         (text.length() == wl || !isIdChar(text.at(wl)));
+}
+
+/** The text of a Java type parameter as the argument reader split it: its type and name
+ *  joined again ("T extends" and "Number", "T extends java.lang." and "Number"). */
+QCString javaTypeParameterSource(const Argument &a)
+{
+  QCString text = a.type;
+  if (!a.name.isEmpty())
+  {
+    if (!text.isEmpty() && text.at(text.length() - 1) != '.') text += " ";
+    text += a.name;
+  }
+  return text;
+}
+
+/** The name a Java type parameter declares: the name of a split parameter, or else its
+ *  first identifier once any annotations are passed ("T" of "T extends Comparable<T>", of
+ *  "@A T" and of "T" read into the type "T extends" and the name "Number"); empty when
+ *  there is none. */
+QCString javaTypeParameterName(const Argument &a)
+{
+  if (!a.name.isEmpty() && (a.type.isEmpty() || startsWithWord(a.type, "extends")))
+    return a.name;
+  QCString text = javaTypeParameterSource(a);
+  const int l = (int)text.length();
+  int start = javaAnnotationsEnd(text);
+  int i = start;
   while (i < l && isIdChar(text.at((uint)i)))
     i++;
   return text.mid((uint)start, (uint)(i - start));
 }
 
+/** A bound in normal form: each type of an intersection normalised, joined by " & ". */
+QCString normalJavaBound(const QCString &bound)
+{
+  QCString result;
+  int depth = 0;
+  int start = 0;
+  const int l = (int)bound.length();
+  for (int i = 0; i <= l; i++)
+  {
+    char c = i < l ? bound.at((uint)i) : '&';
+    if (c == '<') depth++;
+    if (c == '>' && depth > 0) depth--;
+    if (c == '&' && depth == 0)
+    {
+      QCString part = removeRedundantWhiteSpace(bound.mid((uint)start, (uint)(i - start)));
+      if (!result.isEmpty()) result += " & ";
+      result += part.stripWhiteSpace();
+      start = i + 1;
+    }
+  }
+  return result;
+}
+
 } // namespace
+
+void splitJavaTypeParameters(ArgumentList *al)
+{
+  if (al == nullptr) return;
+  for (auto &a : *al)
+  {
+    QCString text = javaTypeParameterSource(*a);
+    const int l = (int)text.length();
+    int start = javaAnnotationsEnd(text);
+    int i = start;
+    while (i < l && isIdChar(text.at((uint)i)))
+      i++;
+    if (i == start) continue; // no name: kept as read
+    QCString annotations = text.left((uint)start).stripWhiteSpace();
+    QCString bound = text.mid((uint)i).stripWhiteSpace();
+    if (startsWithWord(bound, "extends"))
+      bound = "extends " + normalJavaBound(bound.mid(7));
+    else if (!bound.isEmpty())
+      bound = removeRedundantWhiteSpace(bound);
+    if (!annotations.isEmpty()) a->attrib = annotations;
+    a->name = text.mid((uint)start, (uint)(i - start));
+    a->type = bound;
+  }
+}
+
+QCString javaTypeParameterText(const Argument &a)
+{
+  QCString text = a.attrib;
+  if (!text.isEmpty()) text += " ";
+  text += a.name;
+  if (!a.type.isEmpty()) text += (a.name.isEmpty() ? "" : " ") + a.type;
+  return text;
+}
+
+QCString javaTypeParameterListText(const ArgumentList *al)
+{
+  QCString text = "<";
+  bool first = true;
+  for (const auto &a : *al)
+  {
+    if (!first) text += ", ";
+    first = false;
+    text += javaTypeParameterText(*a);
+  }
+  return text + ">";
+}
 
 QCString tempArgListToString(const ArgumentList *al, SrcLangExt lang)
 {

@@ -8,6 +8,7 @@
 #include "types.h"
 
 class ArgumentList;
+struct Argument;
 class ClassDef;
 class Definition;
 class FileDef;
@@ -28,6 +29,14 @@ QCString removeRedundantWhiteSpace(const QCString &s);
  *  normalised; empty for a null list. */
 QCString argListToString(const ArgumentList *al, bool useCanonicalType = false,
                          bool showDefVals = true);
+
+/** Java type parameters as the argument reader leaves them ("T extends" and "Number") made
+ *  name and bound: the name "T" and the type "extends Number"; annotations go to attrib. */
+void splitJavaTypeParameters(ArgumentList *al);
+/** A Java type parameter split so written as in the source: "T extends Number". */
+QCString javaTypeParameterText(const Argument &a);
+/** Java type parameters as written: "<T extends Number, V>". */
+QCString javaTypeParameterListText(const ArgumentList *al);
 
 /** The template parameter list written as "< T, N >"; empty for a null list. */
 QCString tempArgListToString(const ArgumentList *al, SrcLangExt lang);

@@ -85,6 +85,8 @@ TEST(DocTokenizer, RunningText)
       {"{@linkplain #a it}.", "TK_COMMAND name=javalink\nTK_WHITESPACE chars= |\nTK_LNKWORD "
                               "name=#a\nTK_WHITESPACE chars= |\nTK_LNKWORD name=it\nTK_WORD "
                               "name=}\nTK_WORD name=.\nTK_EOF\n"},
+      {"{@inheritDoc} {@inheritDoc }", "TK_COMMAND name=inheritdoc\nTK_WHITESPACE chars= |\n"
+                                       "TK_COMMAND name=inheritdoc\nTK_EOF\n"},
       // one-line inline code: a code tag around its text, taken word by word as written
       {"a {@code List<String> & {@x}} b.",
        "TK_LNKWORD name=a\nTK_WHITESPACE chars= |\nTK_HTMLTAG name=code\nTK_WORD "

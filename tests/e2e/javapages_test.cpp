@@ -9,6 +9,22 @@
 #include "output/man_testgen.h"
 #include "pagecheck.h"
 
+namespace
+{
+/** What xmllint says of the compound files of \a xmlDir against the run's compound schema;
+ *  empty when all of them are valid. */
+std::string compoundSchemaComplaints(const std::string &xmlDir)
+{
+  std::string files;
+  for (const auto &e : std::filesystem::directory_iterator(xmlDir))
+    if (e.path().extension() == ".xml" && e.path().filename() != "index.xml")
+      files += " " + pagecheck::shellQuoted(e.path().string());
+  return capture("xmllint --noout --nonet --schema " +
+                 pagecheck::shellQuoted(xmlDir + "/compound.xsd") + files +
+                 " 2>&1 | grep -v ' validates$'");
+}
+} // namespace
+
 TEST(JavaPages, GenericsInlineCodeThrowsAndNestedTypes)
 {
   TempDir dir;
@@ -147,14 +163,7 @@ TEST(JavaPages, GenericMethodsPlainLinksRowGroupsAndInheritedThrows)
       << implXml;
   EXPECT_FALSE(contains(implXml, "Runs the task once")) << implXml;
 
-  std::string files;
-  for (const auto &e : std::filesystem::directory_iterator(dir / "out/xml"))
-    if (e.path().extension() == ".xml" && e.path().filename() != "index.xml")
-      files += " " + pagecheck::shellQuoted(e.path().string());
-  std::string report = capture("xmllint --noout --nonet --schema " +
-                               pagecheck::shellQuoted(dir / "out/xml/compound.xsd") + files +
-                               " 2>&1 | grep -v ' validates$'");
-  EXPECT_EQ(report, "");
+  EXPECT_EQ(compoundSchemaComplaints(dir / "out/xml"), "");
   EXPECT_EQ(xhtmlComplaints(dir / "out/html"), "");
   EXPECT_EQ(linkComplaints(dir / "out/html"), "");
 }
@@ -467,6 +476,120 @@ TEST(JavaPages, ImportsOnDemandInheritedDocsAndLinksAsWritten)
   for (const char *text : {"take(String)", "add(Object)", "set(int, Object)", "toArray(Object[])",
                            "sum(Number)", "mark(String)"})
     EXPECT_TRUE(contains(l, std::string("\">") + text + "</a>")) << text;
+
+  EXPECT_EQ(xhtmlComplaints(dir / "out/html"), "");
+  EXPECT_EQ(linkComplaints(dir / "out/html"), "");
+}
+
+TEST(JavaPages, ReturnTagsTypeParameterBoundsVarargsAndDefaultMethods)
+{
+  TempDir dir;
+  std::filesystem::create_directories(dir / "src/p");
+  dir.write("src/p/Thing.java",
+            "package p;\n"
+            "/** A thing. */\n"
+            "public interface Thing {\n"
+            "    /** {@return the kind of this thing, or {@code null}}\n"
+            "     *\n"
+            "     * More text. */\n"
+            "    String kind();\n"
+            "    /** Counts. Then {@return the\n"
+            "     * count}. */\n"
+            "    int count();\n"
+            "    /** Joins.\n"
+            "     * @param arguments the parts\n"
+            "     * @return the text */\n"
+            "    String join(String... arguments);\n"
+            "    /** Twice the count. */\n"
+            "    default int twice() { return 2 * count(); }\n"
+            "    /** Finds one.\n"
+            "     * @param <A> the annotation type\n"
+            "     * @param c its class\n"
+            "     * @return the annotation */\n"
+            "    <A extends java.lang.annotation.Annotation> A find(Class<A> c);\n"
+            "}\n");
+  dir.write("src/p/Holder.java",
+            "package p;\n"
+            "/** Holds a number.\n"
+            " * @param <T> the number type */\n"
+            "public class Holder<T extends Number> {\n"
+            "    /** Maps.\n"
+            "     * @param <Key> the key type\n"
+            "     * @param <V> the value type\n"
+            "     * @param k a key\n"
+            "     * @return a value */\n"
+            "    public static <Key extends Comparable<Key>, V> V map(Key k) { return null; }\n"
+            "    /** Both.\n"
+            "     * @param <U> a type\n"
+            "     * @param u the thing */\n"
+            "    public <U extends Number & Comparable<U>> void both(U u) {}\n"
+            "}\n");
+  dir.write("Revororu", "INPUT = src\nRECURSIVE = YES\nOUTPUT_DIRECTORY = out\nEXTRACT_ALL = YES\n"
+                        "JAVADOC_AUTOBRIEF = YES\nGENERATE_LATEX = NO\nGENERATE_XML = YES\n"
+                        "GENERATE_PERLMOD = YES\nGENERATE_AUTOGEN_DEF = YES\nQUIET = YES\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+
+  // the return tag is the first sentence and the return section; no brace is left of it
+  std::string thing = TempDir::read(dir / "out/html/interfacep_1_1Thing.html");
+  for (const char *text :
+       {"Returns the kind of this thing, or <code>null</code>.",
+        "<dl class=\"section return\"><dt>Returns</dt><dd>the kind of this thing, or "
+        "<code>null</code> </dd></dl>",
+        "Then Returns the count.", "<dd>the count </dd>", "join</a> (String... arguments)"})
+    EXPECT_TRUE(contains(thing, text)) << text;
+  for (const std::string &page : {thing, TempDir::read(dir / "out/html/annotated.html")})
+  {
+    EXPECT_FALSE(contains(page, "<p>{</p>")) << page;
+    EXPECT_FALSE(contains(page, "<p>}</p>")) << page;
+    EXPECT_FALSE(contains(page, "{@return")) << page;
+    EXPECT_FALSE(contains(page, "null</code>}")) << page;
+  }
+  EXPECT_TRUE(contains(thing, "<td class=\"paramtype\">String...&#160;</td>")) << thing;
+  // a default method is no inline one
+  EXPECT_FALSE(contains(thing, ">inline<")) << thing;
+  EXPECT_FALSE(contains(TempDir::read(dir / "out/html/interfacep_1_1Thing-members.html"),
+                        ">inline<"));
+  // a generic method's heading and a generic class's description show the bounds
+  EXPECT_TRUE(contains(thing, "&lt;A extends java.lang.annotation.Annotation&gt; A ")) << thing;
+  std::string holder = TempDir::read(dir / "out/html/classp_1_1Holder.html");
+  EXPECT_TRUE(contains(holder, "<h3>class Holder&lt;T extends Number&gt;</h3>")) << holder;
+  EXPECT_TRUE(contains(holder, "static &lt;Key extends Comparable&lt; Key &gt;, V&gt; V "))
+      << holder;
+  EXPECT_TRUE(contains(holder, "&lt;U extends Number &amp; Comparable&lt; U &gt;&gt; void "))
+      << holder;
+  EXPECT_TRUE(contains(holder, "<title>My Project: p.Holder&lt; T &gt; Class Template Reference"))
+      << holder;
+
+  // XML: the name of each parameter, the bound as its type, valid against the run's schema
+  std::string holderXml = TempDir::read(dir / "out/xml/classp_1_1Holder.xml");
+  for (const char *text :
+       {"<type>extends Number</type>\n        <declname>T</declname>\n        <defname>T</defname>",
+        "<declname>Key</declname>", "<declname>V</declname>",
+        "<type>extends Number &amp; Comparable&lt; U &gt;</type>"})
+    EXPECT_TRUE(contains(holderXml, text)) << text << "\n" << holderXml;
+  EXPECT_FALSE(contains(holderXml, "<declname>Number</declname>")) << holderXml;
+  std::string thingXml = TempDir::read(dir / "out/xml/interfacep_1_1Thing.xml");
+  EXPECT_TRUE(contains(thingXml, "<declname>A</declname>")) << thingXml;
+  EXPECT_TRUE(contains(thingXml, "<argsstring>(String... arguments)</argsstring>")) << thingXml;
+  EXPECT_EQ(compoundSchemaComplaints(dir / "out/xml"), "");
+
+  // the Perl module and the definition file write name and bound, for classes and methods
+  std::string pm = TempDir::read(dir / "out/perlmod/QuorDocs.pm");
+  for (const char *text :
+       {"type => 'extends Number',\n          declaration_name => 'T'",
+        "type => 'extends java.lang.annotation.Annotation',\n"
+        "                declaration_name => 'A'"})
+    EXPECT_TRUE(contains(pm, text)) << text;
+  EXPECT_EQ(capture("perl -c " + pagecheck::shellQuoted(dir / "out/perlmod/QuorDocs.pm") + " 2>&1"),
+            dir / "out/perlmod/QuorDocs.pm syntax OK\n");
+  std::string def = TempDir::read(dir / "out/def/quorvex.def");
+  for (const char *text :
+       {"  cp-templateparam = {\n    cp-templateparam-type = <<_EnD_oF_dEf_TeXt_\n"
+        "extends Number\n_EnD_oF_dEf_TeXt_;\n    cp-templateparam-declname = 'T';",
+        "      sec-mem-templateparam-declname = 'A';"})
+    EXPECT_TRUE(contains(def, text)) << text;
 
   EXPECT_EQ(xhtmlComplaints(dir / "out/html"), "");
   EXPECT_EQ(linkComplaints(dir / "out/html"), "");

@@ -144,3 +144,61 @@ TEST(Readme, DocumentingYourOwnProjectWorksAsWritten)
   EXPECT_FALSE(contains(api, "=(OPT_URL")) << api;
   EXPECT_FALSE(contains(api, "api_set2")) << api;
 }
+
+TEST(Readme, JavaSettingsWorkAsPasted)
+{
+  // the fenced shell block of the section that holds the Java settings, run as written
+  std::string readme = TempDir::read(QUORVEX_SOURCE_DIR "/README.md");
+  std::string snippet;
+  for (size_t at = 0; snippet.empty();)
+  {
+    size_t open = readme.find("\n```sh\n", at);
+    ASSERT_NE(open, std::string::npos) << "no Java settings block";
+    size_t close = readme.find("\n```\n", open + 1);
+    ASSERT_NE(close, std::string::npos);
+    std::string block = readme.substr(open + 7, close + 1 - (open + 7));
+    if (contains(block, "JAVADOC_AUTOBRIEF")) snippet = block;
+    at = close;
+  }
+  ASSERT_TRUE(contains(snippet, "ALIASES")) << snippet;
+
+  TempDir home;
+  fs::create_directories(home / "proj/src/p");
+  home.write("proj/src/p/Task.java",
+             "package p;\n"
+             "/** A task. */\n"
+             "public class Task {\n"
+             "    /**\n"
+             "     * Runs it. Only once.\n"
+             "     * @apiNote Call {@code run()} once.\n"
+             "     * @implSpec The default does {@code nothing}.\n"
+             "     * @implNote This one logs.\n"
+             "     * @jls 8.4.8 Inheritance, Overriding, and Hiding\n"
+             "     */\n"
+             "    public void run() {}\n"
+             "}\n");
+  home.write("steps.sh", "set -e\ncd proj\nquorvex -g\ncat >> Revororu <<'EOF'\nINPUT = src\n"
+                         "OUTPUT_DIRECTORY = docs\nGENERATE_LATEX = NO\nEOF\n" +
+                             snippet);
+  const std::string binDir = fs::path(QUORVEX_BIN).parent_path().string();
+  std::string cmd = "cd '" + home.path() + "' && env -i HOME='" + home.path() + "' PATH='" +
+                    binDir + ":/usr/bin:/bin' ASAN_OPTIONS=detect_leaks=0 bash steps.sh"
+                             " >steps.out 2>steps.err";
+  int raw = system(cmd.c_str());
+  std::string err = TempDir::read(home / "steps.err");
+  ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << err;
+  EXPECT_FALSE(contains(err, "unknown command")) << err;
+
+  std::string page = TempDir::read(home / "proj/docs/html/classp_1_1Task.html");
+  for (const char *text :
+       {"<dl class=\"section user\"><dt>API Note:</dt><dd>Call <code>run()</code> once. </dd></dl>",
+        "<dl class=\"section user\"><dt>Implementation Requirements:</dt><dd>The default does "
+        "<code>nothing</code>. </dd></dl>",
+        "<dl class=\"section user\"><dt>Implementation Note:</dt><dd>This one logs. </dd></dl>",
+        "<dl class=\"section user\"><dt>See The Java Language Specification:</dt><dd>8.4.8 "
+        "Inheritance, Overriding, and Hiding </dd></dl>"})
+    EXPECT_TRUE(contains(page, text)) << text << "\n" << page;
+  // the automatic brief: the summary row has the first sentence
+  EXPECT_TRUE(contains(page, "<tr class=\"memdesc:")) << page;
+  EXPECT_TRUE(contains(page, "Runs it. ")) << page;
+}

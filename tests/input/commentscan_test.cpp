@@ -24,6 +24,7 @@ struct TextCase
   int docLine = -1;
   int lineAfter = 1;
   bool markdown = false;
+  const char *warning = ""; // a text the warnings hold, or "" for none
 };
 
 class CommentScan : public CommentScanTest
@@ -38,7 +39,10 @@ protected:
       Entry e;
       BlockCall call = c.call;
       std::string warnings = stderrOf([&] { scan(e, c.input, call); });
-      EXPECT_EQ(warnings, "");
+      if (*c.warning)
+        EXPECT_NE(warnings.find(c.warning), std::string::npos) << warnings;
+      else
+        EXPECT_EQ(warnings, "");
       EXPECT_EQ(e.brief.str(), c.brief);
       EXPECT_EQ(e.doc.str(), c.doc);
       EXPECT_EQ(e.briefLine, c.briefLine);
@@ -106,6 +110,37 @@ TEST_F(CommentScan, WhereTheBriefDescriptionEnds)
        "A {@code x. @brief y} is set.", " More. ", 1, 1},
       {"summary and remarks", "<summary>S</summary><remarks>R</remarks>", details(),
        "<summary>S</summary>", "<remarks>R</remarks> ", 1, 1},
+  });
+}
+
+TEST_F(CommentScan, InlineReturnTagIsTheReturnsSentenceAndAReturnSection)
+{
+  runTextTable({
+      {"opening the comment is the brief", "{@return the kind, or {@code null}}\n\nMore text.",
+       autoBrief(), "Returns the kind, or {@code null}.",
+       "More text. \n\n@return the kind, or {@code null}",
+       1, 3, 3},
+      {"without automatic brief", "{@return the kind} More.", details(), "",
+       "Returns the kind. More. \n\n@return the kind", -1, 1},
+      {"in mid-text", "Counts. Mid {@return the count} and more.", autoBrief(), "Counts.",
+       " Mid Returns the count. and more. \n\n@return the count", 1, 1},
+      {"nested braces and a closing dot", "{@return a {@code {x}} value.}", details(), "",
+       "Returns a {@code {x}} value. \n\n@return a {@code {x}} value.", -1, 1},
+      {"over two lines", "{@return the\nname} More.\nLast", details(4), "",
+       "Returns the\nname. More.\nLast \n\n@return the\nname", -1, 4, 6},
+      {"a dot after the brace ends the sentence", "{@return the count}. More.", autoBrief(),
+       "Returns the count.", " More. \n\n@return the count", 1, 1},
+      {"two tags", "{@return a} {@return b}", details(), "",
+       "Returns a. Returns b. \n\n@return a\n\n\n@return b", -1, 1},
+      {"unbalanced at the end of the comment", "Brief. {@return the {@code x} name\n", autoBrief(),
+       "Brief.", " Returns the {@code x} name.\n\n@return the {@code x} name", 1, 1, 2, false,
+       "{@return} without its closing brace"},
+      {"without a description", "A {@return } b", details(), "", "A  b ", -1, 1, 1, false,
+       "{@return} without a description"},
+      {"verbatim text is left alone", "\\verbatim {@return x} \\endverbatim", details(), "",
+       "@verbatim {@return x} \\endverbatim ", -1, 1},
+      {"a longer command name is no return tag", "{@returns x}", details(), "", "{@returns x} ",
+       -1, 1},
   });
 }
 

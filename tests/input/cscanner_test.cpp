@@ -156,6 +156,36 @@ TEST_F(CScannerTest, OneLineInlineCodeIsTextOfTheComment)
   Config_getBool("JAVADOC_AUTOBRIEF") = false;
 }
 
+TEST_F(CScannerTest, InlineReturnTagOfAJavaComment)
+{
+  // the tag's text is the brief sentence and the return section; no brace of it is left
+  const struct
+  {
+    const char *text, *name, *brief, *returns;
+  } cases[] = {
+      {"interface K {\n  /** {@return the kind, or {@code null}}\n   *\n   * More. */\n"
+       "  String kind();\n}\n",
+       "kind", "Returns the kind, or {@code null}.", "@return the kind, or {@code null}"},
+      {"interface K {\n  /** {@return the\n   * name} More. */\n  String name();\n}\n", "name",
+       "Returns the\nname.", "@return the\nname"},
+      {"interface K {\n  /** Counts. Then {@return the\n   * count}. */\n  int count();\n}\n",
+       "count", "Counts.", "@return the\ncount"},
+  };
+  Config_getBool("JAVADOC_AUTOBRIEF") = true;
+  for (const auto &c : cases)
+  {
+    std::unique_ptr<Entry> root;
+    std::string err = stderrOf([&] { root = parse("K.java", c.text); });
+    const Entry *e = find(*root, c.name);
+    ASSERT_NE(e, nullptr) << c.text;
+    EXPECT_EQ(e->brief.stripWhiteSpace().str(), c.brief) << c.text;
+    EXPECT_TRUE(has(e->doc, c.returns)) << c.text << "\n" << e->doc;
+    EXPECT_FALSE(has(e->brief + e->doc, "{@return")) << e->brief << "|" << e->doc;
+    EXPECT_EQ(err, "") << c.text;
+  }
+  Config_getBool("JAVADOC_AUTOBRIEF") = false;
+}
+
 TEST_F(CScannerTest, VerbatimSectionsKeepTheCommentEnd)
 {
   // the first "*/" stands inside the section; the comment ends at the one after it

@@ -79,8 +79,19 @@ protected:
       for (size_t i = 0; i < al->size(); i++)
       {
         const Argument &a = *(*al)[i];
-        params +=
-            (i ? "," : "") + (QCString(a.type) + (a.name.isEmpty() ? "" : " ") + a.name).str();
+        QCString text;
+        if (e.lang == SrcLangExt_Java)
+        {
+          // a Java parameter is its name and its bound: "T:extends Number"
+          if (!a.attrib.isEmpty()) text = a.attrib + " ";
+          text += a.name;
+          if (!a.type.isEmpty()) text += ":" + a.type;
+        }
+        else
+        {
+          text = QCString(a.type) + (a.name.isEmpty() ? "" : " ") + a.name;
+        }
+        params += (i ? "," : "") + text.str();
       }
       params += ">";
     }
@@ -601,15 +612,20 @@ TEST_F(CScannerCompoundTest, JavaTypeParametersAreTemplateArgumentsNotPartOfTheN
   } cases[] = {
       {"interface Callable<V> { V call(); }", "Callable", "<V>", "", "Callable< V >"},
       {"class M<K, V extends Comparable<V>> extends B<K> implements I<V>, J {}", "M",
-       "<K,V extends Comparable< V >>", "B<K> I<V> J", "M< K, V >"},
+       "<K,V:extends Comparable< V >>", "B<K> I<V> J", "M< K, V >"},
       {"class O<T> { static class N<U> {} }", "O::N", "<T><U>", "", "O::N< U >"},
-      {"interface B<T, S extends B<T, S>> {}", "B", "<T,S extends B< T, S >>", "", "B< T, S >"},
-      {"class N<T extends Number> {}", "N", "<T extends Number>", "", "N< T >"},
-      {"class M<K extends Comparable<K>, V> {}", "M", "<K extends Comparable< K >,V>", "",
+      {"interface B<T, S extends B<T, S>> {}", "B", "<T,S:extends B< T, S >>", "", "B< T, S >"},
+      {"class N<T extends Number> {}", "N", "<T:extends Number>", "", "N< T >"},
+      {"class M<K extends Comparable<K>, V> {}", "M", "<K:extends Comparable< K >,V>", "",
        "M< K, V >"},
       {"abstract class Enum<E extends Enum<E>> implements Comparable<E> {}", "Enum",
-       "<E extends Enum< E >>", "Comparable<E>", "Enum< E >"},
-      {"class R<T extends A & B> {}", "R", "<T extends A & B>", "", "R< T >"},
+       "<E:extends Enum< E >>", "Comparable<E>", "Enum< E >"},
+      {"class R<T extends A & B> {}", "R", "<T:extends A & B>", "", "R< T >"},
+      {"class R<T extends A&B<T>> {}", "R", "<T:extends A & B< T >>", "", "R< T >"},
+      {"class W<@A T extends java.lang.Number> {}", "W", "<@A T:extends java.lang.Number>", "",
+       "W< T >"},
+      {"class V<T extends Comparable<? super T>> {}", "V", "<T:extends Comparable<? super T >>",
+       "", "V< T >"},
   };
   for (const auto &c : cases)
   {
@@ -797,8 +813,10 @@ TEST_F(CScannerCompoundTest, ModifiersBeforeGenericMethodTypeParameters)
        "static T", "<T>"},
       {"a.java", "class S { protected final <K, V> V f(K k) { return null; } }", "f", Protected,
        false, Normal, "final V", "<K,V>"},
+      {"a.java", "class S { public <A extends java.lang.annotation.Annotation> A f(Class<A> c) {} }",
+       "f", Public, false, Normal, "A", "<A:extends java.lang.annotation.Annotation>"},
       {"a.java", "class S { public<T extends Comparable<T>> T f(T x) { return x; } }", "f", Public,
-       false, Normal, "T", "<T extends Comparable< T >>"},
+       false, Normal, "T", "<T:extends Comparable< T >>"},
       {"a.java", "class S {\n  @SuppressWarnings(\"x\")\n  public static\n  <T> T f(T x) {}\n}",
        "f", Public, true, Normal, "static T", "<T>"},
       {"a.java", "class S { java.util.List<String> f() { return null; } }", "f", Package, false,

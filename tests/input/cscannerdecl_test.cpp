@@ -65,6 +65,10 @@ TEST_F(CScannerDeclTest, NamesTemplatesAndOperators)
        "VARIABLE_SEC name='__pad1__' type='unsigned int' line=3 body=3\n"
        "VARIABLE_SEC name='buf' type='char' args='[N][M]' line=4 body=4\n"},
       {"a.cpp", "[[nodiscard]] int f();\n", "FUNCTION_SEC name='f' type='int' args='()'\n"},
+      // a variadic parameter reads as Java writes it, however it was spaced
+      {"a.java", "String join(String... arguments);\nvoid f(int x, List<T>...ls);\n",
+       "FUNCTION_SEC name='join' type='String' args='(String... arguments)' prot=Package\n"
+       "FUNCTION_SEC name='f' type='void' args='(int x, List< T >... ls)' prot=Package line=2\n"},
   };
   expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
 

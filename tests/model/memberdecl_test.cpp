@@ -169,7 +169,8 @@ TEST_F(MemberDeclTest, TemplateMemberGetsItsPrefixInCppOnly)
        "docify(\"T\")", "insertMemberAlign(true)"},
       {SrcLangExt_Java, "T", "", "", "T", false, "startMemberItem(\"ANC\",0,null)",
        "docify(\"<T> T\")", "insertMemberAlign(false)"},
-      {SrcLangExt_Java, "T extends", "Number", "", "static final T", false,
+      // a Java parameter as the scanner stores it: its name and its bound
+      {SrcLangExt_Java, "extends Number", "T", "", "static final T", false,
        "startMemberItem(\"ANC\",0,null)", "docify(\"static final <T extends Number> T\")",
        "insertMemberAlign(false)"},
   };

@@ -100,6 +100,15 @@ TEST(MemberDoc, LabelsInTheirOrder)
          return md;
        },
        {"inline", "static"}},
+      {"a Java method with its body, a default method say, is no inline one",
+       [](ClassDef *a, ClassDef *)
+       {
+         auto md = makeMember("f", a, MemberType_Function, Public, Normal, true);
+         md->setMemberSpecifiers(Entry::Inline);
+         md->setLanguage(SrcLangExt_Java);
+         return md;
+       },
+       {"static"}},
       {"explicit, final and override keep their order",
        [](ClassDef *a, ClassDef *)
        {

@@ -72,6 +72,14 @@ TEST_F(TypeString, RemoveRedundantWhiteSpace)
       {"List<?> l", "List<?> l"},
       {"Class<? extendsX>", "Class<?extendsX >"}, // not the word: nothing to keep
       {"a ? b : c", "a?b:c"},
+      // a variadic parameter has one blank, before its name
+      {"(String... arguments)", "(String... arguments)"},
+      {"(String...arguments)", "(String... arguments)"},
+      {"(Ts ...args)", "(Ts... args)"},
+      {"(List<T> ... a)", "(List< T >... a)"},
+      {"(int[]...a)", "(int[]... a)"},
+      {"(int a, ...)", "(int a,...)"},
+      {"f(args...)", "f(args...)"},
   };
   for (const TextCase &c : cases)
   {
@@ -193,6 +201,38 @@ TEST_F(TypeString, TempArgListToString)
   java.append(arg("U extends", "Number"));
   java.append(arg("@NonNull(when=ALWAYS) V extends", "Object"));
   EXPECT_EQ(tempArgListToString(&java, SrcLangExt_Java), QCString("< T, S, U, V >"));
+
+  // as the scanner leaves them: each parameter is its name and its bound
+  ArgumentList split;
+  split.append(arg("T extends", "Number"));
+  split.append(arg("K extends Comparable< K >", ""));
+  split.append(arg("S extends A &", "B"));
+  split.append(arg("A extends java.lang.annotation.", "Annotation"));
+  split.append(arg("@NonNull(when=ALWAYS) V extends", "Object"));
+  split.append(arg("W", ""));
+  splitJavaTypeParameters(&split);
+  const struct
+  {
+    const char *attrib, *name, *type, *text;
+  } want[] = {
+      {"", "T", "extends Number", "T extends Number"},
+      {"", "K", "extends Comparable< K >", "K extends Comparable< K >"},
+      {"", "S", "extends A & B", "S extends A & B"},
+      {"", "A", "extends java.lang.annotation.Annotation",
+       "A extends java.lang.annotation.Annotation"},
+      {"@NonNull(when=ALWAYS)", "V", "extends Object", "@NonNull(when=ALWAYS) V extends Object"},
+      {"", "W", "", "W"},
+  };
+  ASSERT_EQ(split.size(), std::size(want));
+  for (size_t i = 0; i < split.size(); i++)
+  {
+    const Argument &a = *split.at((uint)i);
+    EXPECT_EQ(a.attrib, QCString(want[i].attrib)) << want[i].text;
+    EXPECT_EQ(a.name, QCString(want[i].name)) << want[i].text;
+    EXPECT_EQ(a.type, QCString(want[i].type)) << want[i].text;
+    EXPECT_EQ(javaTypeParameterText(a), QCString(want[i].text));
+  }
+  EXPECT_EQ(tempArgListToString(&split, SrcLangExt_Java), QCString("< T, K, S, A, V, W >"));
 }
 
 TEST_F(TypeString, OperatorAndParameterListSearch)

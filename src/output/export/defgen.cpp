@@ -123,6 +123,31 @@ void writeFunctionParams(FTextStream &t, MemberDef *md, const QCString &M)
   }
 }
 
+/** The template parameters of a class or member template, one record each under the key
+ *  prefix \a M: the type (for a Java parameter its bound), the name and the default. */
+void writeTemplateParams(FTextStream &t, const ArgumentList *al, const QCString &M)
+{
+  if (al == nullptr) return;
+  QCString F = "  " + M + "templateparam-";
+  for (const auto &a : *al)
+  {
+    t << M << "templateparam = {" << endl;
+    if (!a->type.isEmpty())
+    {
+      t << F << "type = ";
+      writeDEFHereDoc(t, a->type);
+    }
+    if (!a->name.isEmpty()) quotedLine(t, F + "declname = ", a->name);
+    if (!a->defval.isEmpty())
+    {
+      t << F << "defval = ";
+      writeDEFHereDoc(t, a->defval);
+    }
+    t << M.left(M.length() - M.stripWhiteSpace().length()) << "}; /*" << F << "-templateparam */"
+      << endl;
+  }
+}
+
 void writeDefineParams(FTextStream &t, MemberDef *md, const QCString &M)
 {
   ArgumentList *al = md->argumentList();
@@ -166,6 +191,7 @@ void generateDEFForMember(MemberDef *md, FTextStream &t, Definition *def, const 
     writeDEFHereDoc(t, replaceAnonymousScopes(exportedMemberType(md)));
   }
   quotedLine(t, M + "name = ", md->name());
+  writeTemplateParams(t, md->templateArguments(), M);
 
   if (k.isFunc)
     writeFunctionParams(t, md, M);
@@ -299,6 +325,7 @@ void generateDEFForClass(ClassDef *cd, FTextStream &t)
   t << ct << " = {" << endl;
   quotedLine(t, "  cp-id     = ", cd->getOutputFileBase());
   quotedLine(t, "  cp-name   = ", cd->name());
+  writeTemplateParams(t, cd->templateArguments(), "  cp-");
   writeClassRefs(t, cd->baseClasses(), "base");
   writeClassRefs(t, cd->subClasses(), "derived");
 

@@ -171,6 +171,8 @@ void PerlModGenerator::generatePerlModForMember(MemberDef *md, Definition *)
                      md->briefDescription());
   addPerlModDocBlock(m_output, "detailed", md->docFile(), md->docLine(), md->getOuterScope(), md,
                      md->documentation());
+  // a member template's own parameters, as a class template's are written
+  addTemplateArgumentList(md->templateArguments(), m_output, md->name());
   if (md->memberType() != MemberType_Define && md->memberType() != MemberType_Enumeration)
     m_output.addFieldQuotedString("type", exportedMemberType(md));
 
