@@ -301,7 +301,7 @@ TEST(DocbookDocVisitor, TextLinksAndStructure)
        .xml = "\n"
               "<para><variablelist>\n"
               "<varlistentry><term>lone</term>\n"
-              "<listitem></listitem></varlistentry>\n"
+              "<listitem><para/></listitem></varlistentry>\n"
               "</variablelist>\n"
               "<variablelist>\n"
               "<varlistentry><term></term><listitem>orphan</listitem></varlistentry>\n"
@@ -379,6 +379,30 @@ TEST(DocbookDocVisitor, TextLinksAndStructure)
               "<para>a </para>\n"
               "\n"
               "<para>secret  </para>\n"},
+  });
+}
+
+// DocBook has no empty list item: an item without text holds an empty paragraph.
+TEST(DocbookDocVisitor, ListItemsAreNeverEmpty)
+{
+  checkRows({
+      {.what = "empty items of every kind of list hold an empty paragraph",
+       .comment = "<ol><li></li></ol><ul><li>\n</li></ul>\n"
+                  "<dl><dt>t</dt></dl><dl><dt>u</dt><dd></dd></dl>",
+       .xml = "\n<para><orderedlist>\n<listitem>\n\n<para></para>\n</listitem>\n"
+              "</orderedlist>\n<itemizedlist>\n<listitem>\n\n<para></para>\n</listitem>\n"
+              "</itemizedlist>\n<variablelist>\n<varlistentry><term>t</term>\n"
+              "<listitem><para/></listitem></varlistentry>\n</variablelist>\n"
+              "<variablelist>\n<varlistentry><term>u</term>\n<listitem>\n<para></para>\n"
+              "</listitem></varlistentry>\n</variablelist>\n</para>\n"},
+      {.what = "an empty automatic item",
+       .build = inPara(
+           [](DocPara *p)
+           {
+             auto *al = add<DocAutoList>(p, 0, false, 0);
+             add<DocAutoListItem>(al, 0, 1);
+           }),
+       .xml = "\n<para><itemizedlist>\n<listitem><para/></listitem></itemizedlist>\n</para>\n"},
   });
 }
 

@@ -67,6 +67,11 @@ bool DocbookDocVisitor::linkable(const QCString &ref, const QCString &file)
   return !file.isEmpty() && ref.isEmpty();
 }
 
+void DocbookDocVisitor::endItemBlocks(bool empty)
+{
+  if (empty) m_t << "<para/>"; // a list item holds at least one block
+}
+
 void DocbookDocVisitor::startLink(const QCString &file, const QCString &anchor)
 {
   m_t << "<link";
@@ -581,9 +586,10 @@ void DocbookDocVisitor::visitPre(DocAutoListItem *)
   m_t << "<listitem>";
 }
 
-void DocbookDocVisitor::visitPost(DocAutoListItem *)
+void DocbookDocVisitor::visitPost(DocAutoListItem *li)
 {
   if (m_hide) return;
+  endItemBlocks(li->children().isEmpty());
   m_t << "</listitem>";
 }
 
@@ -636,7 +642,7 @@ void DocbookDocVisitor::visitPre(DocSimpleSect *s)
 void DocbookDocVisitor::visitPost(DocSimpleSect *s)
 {
   if (m_hide) return;
-  if (s->children().isEmpty()) m_t << "<para/>"; // a list item holds a block
+  endItemBlocks(s->children().isEmpty());
   m_t << "</listitem></varlistentry></variablelist>\n";
 }
 
@@ -711,9 +717,10 @@ void DocbookDocVisitor::visitPre(DocHtmlListItem *)
   m_t << "<listitem>\n";
 }
 
-void DocbookDocVisitor::visitPost(DocHtmlListItem *)
+void DocbookDocVisitor::visitPost(DocHtmlListItem *li)
 {
   if (m_hide) return;
+  endItemBlocks(li->children().isEmpty());
   m_t << "</listitem>\n";
 }
 
@@ -730,7 +737,12 @@ void DocbookDocVisitor::visitPost(DocHtmlDescList *)
   if (!m_descEntryOpen.empty()) m_descEntryOpen.pop_back();
   if (m_hide) return;
   // terms at the end of the list still need the item that every entry has
-  if (open) m_t << "<listitem></listitem></varlistentry>\n";
+  if (open)
+  {
+    m_t << "<listitem>";
+    endItemBlocks(true);
+    m_t << "</listitem></varlistentry>\n";
+  }
   m_t << "</variablelist>\n";
 }
 
@@ -758,9 +770,10 @@ void DocbookDocVisitor::visitPre(DocHtmlDescData *)
   m_t << "<listitem>";
 }
 
-void DocbookDocVisitor::visitPost(DocHtmlDescData *)
+void DocbookDocVisitor::visitPost(DocHtmlDescData *dd)
 {
   if (m_hide) return;
+  endItemBlocks(dd->children().isEmpty());
   m_t << "</listitem></varlistentry>\n";
 }
 

@@ -37,6 +37,8 @@ private:
   static bool linkable(const QCString &ref, const QCString &file);
   void startLink(const QCString &file, const QCString &anchor);
   void endLink();
+  /** Ends the blocks of a list item; an \a empty item gets an empty paragraph. */
+  void endItemBlocks(bool empty);
   void pushEnabled();
   void popEnabled();
   /** Highlights \a text with the parser for \a extension into the code sink. */
