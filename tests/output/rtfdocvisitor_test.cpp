@@ -301,7 +301,12 @@ TEST(RtfDocVisitor, TextAndInlineNodes)
          add<DocStyleChange>(p, 0u, DocStyleChange::Preformatted, false);
          return Tree(std::move(r));
        },
-       .rtf = bodyAfterPar("a b{\n\\par\n" + reset + ref("CodeExample0") + "c  \n d\\par}\n")},
+       .rtf = bodyAfterPar("a b{\n\\par\n" + reset + ref("CodeExample0") + "c  \\par\n d\\par}\n")},
+      {.what = "each line of a preformatted block is a line; the line end after the tag is none",
+       .comment = "Example: <pre>\n  int a = 1; // first\n  int b = 2; // second\n</pre>",
+       .rtf = body("Example: {\n\\par\n" + reset + ref("CodeExample0") +
+                   "  int a = 1; // first\\par\n  int b = 2; // second\\par\n}\n "),
+       .readBack = "// first\n"},
       {
           .what = "marked letters, ligatures and signs as UTF-8; 'Y' plain; unknown letters '?'",
           .comment = "&Yuml;&yuml;&Yacute;&ntilde;&Oslash;&xacute;&Ecedil; &aelig;&AElig;&szlig; "
