@@ -382,6 +382,31 @@ TEST(DocbookDocVisitor, TextLinksAndStructure)
   });
 }
 
+// An anchor that a text defines belongs to the page it is written on, so a text shown on
+// two pages gives two ids; a link to an anchor of the text's page is a link into the book.
+TEST(DocbookDocVisitor, AnchorsOfATextTakeTheirPage)
+{
+  checkRows(
+      {
+          {.what = "an anchor by name, by id and a paragraph's id, on the page written",
+           .comment = "<a name=\"x\"></a> a <a id=\"y\">b</a> <p id=\"z\">c</p>",
+           .xml = "\n<para><anchor xml:id=\"classA_1x\"/> a <anchor xml:id=\"classA_1y\"/>b "
+                  "<anchor xml:id=\"classA_1z\"/></para>\n\n<para>c</para>\n"},
+          {.what = "a link to an anchor of the text's page, and one to another place",
+           .build = inPara(
+               [](DocPara *p)
+               {
+                 word(add<DocHRef>(p, HtmlAttribList(), QCString("#x"), QCString(),
+                                   QCString("classA")),
+                      "here");
+                 word(add<DocHRef>(p, HtmlAttribList(), QCString("#y"), QCString()), "there");
+               }),
+           .xml = "\n<para><link linkend=\"classA_1x\">here</link><link "
+                  "xlink:href=\"#y\">there</link></para>\n"},
+      },
+      [] { docSetOutputPage("classA"); });
+}
+
 // DocBook has no empty list item: an item without text holds an empty paragraph.
 TEST(DocbookDocVisitor, ListItemsAreNeverEmpty)
 {

@@ -40,6 +40,7 @@ namespace docrows
 {
 using doctree::add;
 using doctree::para;
+using doctree::parsedOnPage;
 using doctree::root;
 using doctree::Tree;
 using doctree::word;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "docnode.h"
+#include "docparser.h"
 
 namespace doctree
 {
@@ -40,6 +41,15 @@ template <class P> void blank(P *parent, const char *chars = " ")
 inline std::unique_ptr<DocRoot> root()
 {
   return std::make_unique<DocRoot>(false, false);
+}
+/** \a comment parsed as a text written on the page of output file base \a page. */
+inline Tree parsedOnPage(const char *page, const char *comment)
+{
+  docSetOutputPage(page);
+  Tree t(validatingParseDoc("test.h", 1, nullptr, nullptr, comment, false, false, nullptr, false,
+                            false));
+  docSetOutputPage(QCString());
+  return t;
 }
 } // namespace doctree
 

@@ -39,6 +39,7 @@ namespace
 using doctree::add;
 using doctree::lastPara;
 using doctree::para;
+using doctree::parsedOnPage;
 using doctree::root;
 using doctree::Tree;
 using doctree::word;
@@ -285,6 +286,20 @@ TEST(RtfDocVisitor, TextAndInlineNodes)
          return Tree(std::move(r));
        },
        .rtf = body(bookmarkLink("", "n") + bookmarkLink("x", "x"))},
+      {.what = "anchors of a text take the page they are written on; links to them land",
+       .build =
+           []
+       {
+         Tree t = parsedOnPage("classA", "<a name=\"x\"></a>a <p id=\"y\">b</p>");
+         DocPara *p = lastPara(static_cast<DocRoot *>(t.get()));
+         word(add<DocHRef>(p, HtmlAttribList(), QCString("#x"), QCString(), QCString("classA")),
+              "here");
+         return t;
+       },
+       .rtf = body("{\\bkmkstart " + tag("classA_x") + "}\n{\\bkmkend " + tag("classA_x") +
+                   "}\na {\\bkmkstart " + tag("classA_y") + "}\n{\\bkmkend " + tag("classA_y") +
+                   "}\n\\par\nb" + bookmarkLink("classA_x", "here")),
+       .readBack = "here"},
       {.what = "white space: one blank outside preformatted text, kept inside",
        .build =
            []

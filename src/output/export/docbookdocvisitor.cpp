@@ -5,6 +5,7 @@
 #include "config.h"
 #include "docbookid.h"
 #include "docnode.h"
+#include "docparser.h"
 #include "exportimage.h"
 #include "filedef.h"
 #include "ftextstream.h"
@@ -483,6 +484,8 @@ void DocbookDocVisitor::visit(DocVerbatim *s)
 void DocbookDocVisitor::visit(DocAnchor *anc)
 {
   if (m_hide) return;
+  // a text the page shows twice (a brief repeated above its details) defines its ids once
+  if (!docFirstAnchorOnPage(id(), anc->file(), anc->anchor())) return;
   m_t << "<anchor";
   idAttribute("xml:id", anc->file(), anc->anchor(), true);
   m_t << "/>";
@@ -863,6 +866,12 @@ void DocbookDocVisitor::visitPost(DocInternal *) {}
 void DocbookDocVisitor::visitPre(DocHRef *href)
 {
   if (m_hide) return;
+  // a link to an anchor of the text's own page leads to that anchor in the book
+  if (!href->file().isEmpty())
+  {
+    startLink(href->file(), href->url().mid(1));
+    return;
+  }
   m_t << "<link";
   attribute("xlink:href", href->url());
   m_t << ">";

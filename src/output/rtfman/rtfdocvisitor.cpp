@@ -6,6 +6,7 @@
 
 #include "config.h"
 #include "docnode.h"
+#include "docparser.h"
 #include "filedef.h"
 #include "ftextstream.h"
 #include "graphfiles.h"
@@ -588,6 +589,8 @@ void RTFDocVisitor::visit(DocVerbatim *s)
 void RTFDocVisitor::visit(DocAnchor *anc)
 {
   if (m_hide) return;
+  // a text the page shows twice (a brief repeated above its details) marks its places once
+  if (!docFirstAnchorOnPage(id(), anc->file(), anc->anchor())) return;
   QCString key;
   if (!anc->file().isEmpty()) key += anc->file();
   if (!anc->file().isEmpty() && !anc->anchor().isEmpty()) key += "_";
@@ -1016,6 +1019,12 @@ void RTFDocVisitor::visitPost(DocInternal *) {}
 void RTFDocVisitor::visitPre(DocHRef *href)
 {
   if (m_hide) return;
+  // a link to an anchor of the text's own page leads to its bookmark
+  if (!href->file().isEmpty())
+  {
+    startLink(QCString(), href->file(), href->url().mid(1));
+    return;
+  }
   if (Config_getBool("RTF_HYPERLINKS"))
     rtfWriteUrlLinkStart(m_t, href->url());
   else
@@ -1023,9 +1032,14 @@ void RTFDocVisitor::visitPre(DocHRef *href)
   m_lastIsPara = false;
 }
 
-void RTFDocVisitor::visitPost(DocHRef *)
+void RTFDocVisitor::visitPost(DocHRef *href)
 {
   if (m_hide) return;
+  if (!href->file().isEmpty())
+  {
+    endLink(QCString());
+    return;
+  }
   if (Config_getBool("RTF_HYPERLINKS"))
     rtfWriteLinkEnd(m_t);
   else
