@@ -158,6 +158,7 @@ struct CScannerState
   QCString msArgs;              ///< its array part
   int lastClassTemplSpecContext = 0;
   int lastSkipSharpContext = 0;
+  int lastPermitsContext = 0; // where a Java class head goes on after its permitted subclasses
   int lastCSConstraint = 0;
   int lastAlignAsContext = 0;
   bool bodyCommentIsDoc = false; ///< the comment copied with a body is a special one
