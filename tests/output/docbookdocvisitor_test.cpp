@@ -190,6 +190,11 @@ TEST(DocbookDocVisitor, TextLinksAndStructure)
        .xml = "\n<para><computeroutput>(-(<replaceable>p</replaceable>) - <replaceable "
               "role=\"bold\">1<superscript>2</superscript></replaceable>)</computeroutput> "
               "<emphasis>e</emphasis> </para>\n"},
+      {.what = "a style open inside itself ends as it began, the outer one too",
+       .comment = "<code><b>a<b>b</b>c</b>d<code>e</code></code>",
+       .xml = "\n<para><computeroutput><replaceable role=\"bold\">a<phrase "
+              "role=\"bold\">b</phrase>c</replaceable>d<computeroutput>e</computeroutput>"
+              "</computeroutput> </para>\n"},
       {.what = "a table without rows: its caption stays as text, as a table body holds a row",
        .comment = "<table><caption>Cap</caption></table>",
        .xml = "\n<para>Cap</para>\n"},

@@ -343,29 +343,31 @@ void DocbookDocVisitor::visit(DocStyleChange *s)
   // inside it is a replaceable.
   auto styled = [&](const char *role, const char *open, const char *close)
   {
-    InlineShape &shape = m_styleShapes[s->style()];
+    std::vector<InlineShape> &shapes = m_styleShapes[s->style()];
     if (on)
     {
       if (m_scripts > 0 || m_replaceables > 0)
       {
         m_t << "<phrase role=\"" << role << "\">";
-        shape = InlineShape::Phrase;
+        shapes.push_back(InlineShape::Phrase);
       }
       else if (m_codes > 0 && s->style() != DocStyleChange::Code)
       {
         m_t << (s->style() == DocStyleChange::Bold ? "<replaceable role=\"bold\">"
                                                    : "<replaceable>");
-        shape = InlineShape::Replaceable;
+        shapes.push_back(InlineShape::Replaceable);
         m_replaceables++;
       }
       else
       {
         m_t << open;
-        shape = InlineShape::Element;
+        shapes.push_back(InlineShape::Element);
         if (s->style() == DocStyleChange::Code) m_codes++;
       }
       return;
     }
+    InlineShape shape = shapes.empty() ? InlineShape::None : shapes.back();
+    if (!shapes.empty()) shapes.pop_back();
     switch (shape)
     {
     case InlineShape::Phrase:
@@ -381,7 +383,6 @@ void DocbookDocVisitor::visit(DocStyleChange *s)
       if (s->style() == DocStyleChange::Code && m_codes > 0) m_codes--;
       break;
     }
-    shape = InlineShape::None;
   };
   switch (s->style())
   {

@@ -72,7 +72,8 @@ private:
   int m_scripts = 0;      // sub- and superscripts open around the text being written
   int m_codes = 0;        // code elements open around the text being written
   int m_replaceables = 0; // replaceables open around the text being written
-  /** How an open bold, italic or code style was written, so its end matches. */
+  /** How an open bold, italic or code style was written, so its end matches; one entry per
+   *  open style of the kind, innermost last, as a style may be open inside itself. */
   enum class InlineShape
   {
     None,
@@ -80,7 +81,7 @@ private:
     Phrase,
     Replaceable
   };
-  InlineShape m_styleShapes[3] = {};
+  std::vector<InlineShape> m_styleShapes[3];
   bool m_hide = false;
   std::vector<bool> m_enabled;
   QCString m_langExt;
