@@ -401,10 +401,8 @@ TEST(DocbookDocVisitor, AnchorsOfATextTakeTheirPage)
            .build = inPara(
                [](DocPara *p)
                {
-                 word(add<DocHRef>(p, HtmlAttribList(), QCString("#x"), QCString(),
-                                   QCString("classA")),
-                      "here");
-                 word(add<DocHRef>(p, HtmlAttribList(), QCString("#y"), QCString()), "there");
+                 hrefTo(p, "x", "here", "classA");
+                 hrefTo(p, "y", "there");
                }),
            .xml = "\n<para><link linkend=\"classA_1x\">here</link><link "
                   "xlink:href=\"#y\">there</link></para>\n"},

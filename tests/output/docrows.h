@@ -39,6 +39,7 @@
 namespace docrows
 {
 using doctree::add;
+using doctree::hrefTo;
 using doctree::para;
 using doctree::parsedOnPage;
 using doctree::root;

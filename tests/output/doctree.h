@@ -38,6 +38,13 @@ template <class P> void blank(P *parent, const char *chars = " ")
 {
   add<DocWhiteSpace>(parent, QCString(chars));
 }
+/** A link "#anchor" around \a text, to the anchor of \a page (none: a link as written). */
+template <class P>
+void hrefTo(P *parent, const char *anchor, const char *text, const char *page = "")
+{
+  word(add<DocHRef>(parent, HtmlAttribList(), QCString("#") + anchor, QCString(), QCString(page)),
+       text);
+}
 inline std::unique_ptr<DocRoot> root()
 {
   return std::make_unique<DocRoot>(false, false);

@@ -415,8 +415,7 @@ std::vector<Row> inlineRows()
        {
          Tree t = parsedOnPage("classA", "<a name=\"x\"></a>a <p id=\"y\">b</p>");
          DocPara *p = para(static_cast<DocRoot *>(t.get()));
-         word(add<DocHRef>(p, HtmlAttribList(), QCString("#x"), QCString(), QCString("classA")),
-              "here");
+         hrefTo(p, "x", "here", "classA");
          return t;
        },
        .latex = "\\label{classA_x}%\n\\hypertarget{classA_x}{}%\na \\label{classA_y}%\n"
@@ -427,9 +426,7 @@ std::vector<Row> inlineRows()
            []
        {
          auto r = root();
-         word(add<DocHRef>(para(r.get()), HtmlAttribList(), QCString("#x"), QCString(),
-                           QCString("classA")),
-              "here");
+         hrefTo(para(r.get()), "x", "here", "classA");
          return Tree(std::move(r));
        },
        .latex = "\\quorref{here}{p.}{classA_x}\n\n"},

@@ -37,6 +37,7 @@
 namespace
 {
 using doctree::add;
+using doctree::hrefTo;
 using doctree::lastPara;
 using doctree::para;
 using doctree::parsedOnPage;
@@ -292,8 +293,7 @@ TEST(RtfDocVisitor, TextAndInlineNodes)
        {
          Tree t = parsedOnPage("classA", "<a name=\"x\"></a>a <p id=\"y\">b</p>");
          DocPara *p = lastPara(static_cast<DocRoot *>(t.get()));
-         word(add<DocHRef>(p, HtmlAttribList(), QCString("#x"), QCString(), QCString("classA")),
-              "here");
+         hrefTo(p, "x", "here", "classA");
          return t;
        },
        .rtf = body("{\\bkmkstart " + tag("classA_x") + "}\n{\\bkmkend " + tag("classA_x") +

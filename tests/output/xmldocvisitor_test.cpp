@@ -252,9 +252,8 @@ TEST(XmlDocVisitor, TextLinksAndStructure)
        {
          Tree t = parsedOnPage("classA", "<a name=\"x\"></a>a <a id=\"y\">b</a>");
          DocPara *p = para(static_cast<DocRoot *>(t.get()));
-         word(add<DocHRef>(p, HtmlAttribList(), QCString("#x"), QCString(), QCString("classA")),
-              "here");
-         word(add<DocHRef>(p, HtmlAttribList(), QCString("#z"), QCString()), "away");
+         hrefTo(p, "x", "here", "classA");
+         hrefTo(p, "z", "away");
          return t;
        },
        .xml = "<para><anchor id=\"classA_1x\"/>a <anchor id=\"classA_1y\"/>b </para><para><ref "
