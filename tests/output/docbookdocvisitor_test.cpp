@@ -195,6 +195,18 @@ TEST(DocbookDocVisitor, TextLinksAndStructure)
        .xml = "\n<para><computeroutput><replaceable role=\"bold\">a<phrase "
               "role=\"bold\">b</phrase>c</replaceable>d<computeroutput>e</computeroutput>"
               "</computeroutput> </para>\n"},
+      {.what = "a heading ends the styles open around it, which go on after it",
+       .comment = "<code><b>a <h3>H</h3> b</b></code>",
+       .xml = "\n<para><computeroutput><replaceable role=\"bold\">a </replaceable></computeroutput>"
+              "<bridgehead>H</bridgehead>\n<computeroutput><replaceable role=\"bold\">"
+              "</replaceable></computeroutput></para>\n\n<para><computeroutput><replaceable "
+              "role=\"bold\"> b</replaceable></computeroutput> </para>\n"},
+      {.what = "so does a list",
+       .comment = "<code><b>a <ul><li>i</li></ul> b</b></code>",
+       .xml = "\n<para><computeroutput><replaceable role=\"bold\">a </replaceable></computeroutput>"
+              "<itemizedlist>\n<listitem>\n\n<para>i</para>\n</listitem>\n</itemizedlist>\n"
+              "<computeroutput><replaceable role=\"bold\">b</replaceable></computeroutput> "
+              "</para>\n"},
       {.what = "a table without rows: its caption stays as text, as a table body holds a row",
        .comment = "<table><caption>Cap</caption></table>",
        .xml = "\n<para>Cap</para>\n"},

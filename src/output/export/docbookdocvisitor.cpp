@@ -1,5 +1,6 @@
 #include "docbookdocvisitor.h"
 
+#include <iterator>
 #include <memory>
 
 #include "config.h"
@@ -319,6 +320,57 @@ void DocbookDocVisitor::visit(DocHorRuler *)
   m_t << "</entry></row></tbody></tgroup></informaltable>\n";
 }
 
+void DocbookDocVisitor::writeInlineStart(int style, InlineShape shape)
+{
+  static const char *const roles[] = {"bold", "italic", "code"};
+  switch (shape)
+  {
+  case InlineShape::Phrase:
+    m_t << "<phrase role=\"" << roles[style] << "\">";
+    break;
+  case InlineShape::Replaceable:
+    m_t << (style == DocStyleChange::Bold ? "<replaceable role=\"bold\">" : "<replaceable>");
+    break;
+  case InlineShape::Element:
+  case InlineShape::None:
+    m_t << (style == DocStyleChange::Bold     ? "<emphasis role=\"bold\">"
+            : style == DocStyleChange::Italic ? "<emphasis>"
+                                              : "<computeroutput>");
+    break;
+  }
+}
+
+// A heading or a list is a block, which no emphasis or code text holds: the styles open around
+// it (as an unclosed tag leaves them) end before it and go on after it.
+void DocbookDocVisitor::suspendInline()
+{
+  for (auto it = m_openInline.rbegin(); it != m_openInline.rend(); ++it)
+    writeInlineEnd(it->first, it->second);
+}
+
+void DocbookDocVisitor::resumeInline()
+{
+  for (const auto &open : m_openInline)
+    writeInlineStart(open.first, open.second);
+}
+
+void DocbookDocVisitor::writeInlineEnd(int style, InlineShape shape)
+{
+  switch (shape)
+  {
+  case InlineShape::Phrase:
+    m_t << "</phrase>";
+    break;
+  case InlineShape::Replaceable:
+    m_t << "</replaceable>";
+    break;
+  case InlineShape::Element:
+  case InlineShape::None:
+    m_t << (style == DocStyleChange::Code ? "</computeroutput>" : "</emphasis>");
+    break;
+  }
+}
+
 void DocbookDocVisitor::visit(DocStyleChange *s)
 {
   if (m_hide) return;
@@ -341,59 +393,42 @@ void DocbookDocVisitor::visit(DocStyleChange *s)
   // A sub- or superscript, and a replaceable, hold text and phrases only: a style inside
   // one is a phrase with the style as its role. Code text holds no emphasis: an emphasis
   // inside it is a replaceable.
-  auto styled = [&](const char *role, const char *open, const char *close)
+  auto styled = [&]()
   {
-    std::vector<InlineShape> &shapes = m_styleShapes[s->style()];
     if (on)
     {
+      InlineShape shape = InlineShape::Element;
       if (m_scripts > 0 || m_replaceables > 0)
-      {
-        m_t << "<phrase role=\"" << role << "\">";
-        shapes.push_back(InlineShape::Phrase);
-      }
+        shape = InlineShape::Phrase;
       else if (m_codes > 0 && s->style() != DocStyleChange::Code)
-      {
-        m_t << (s->style() == DocStyleChange::Bold ? "<replaceable role=\"bold\">"
-                                                   : "<replaceable>");
-        shapes.push_back(InlineShape::Replaceable);
-        m_replaceables++;
-      }
-      else
-      {
-        m_t << open;
-        shapes.push_back(InlineShape::Element);
-        if (s->style() == DocStyleChange::Code) m_codes++;
-      }
+        shape = InlineShape::Replaceable;
+      writeInlineStart(s->style(), shape);
+      if (shape == InlineShape::Replaceable) m_replaceables++;
+      if (shape == InlineShape::Element && s->style() == DocStyleChange::Code) m_codes++;
+      m_openInline.push_back({s->style(), shape});
       return;
     }
-    InlineShape shape = shapes.empty() ? InlineShape::None : shapes.back();
-    if (!shapes.empty()) shapes.pop_back();
-    switch (shape)
+    // the innermost open style of the kind; the parser keeps styles nested
+    InlineShape shape = InlineShape::None;
+    for (auto it = m_openInline.rbegin(); it != m_openInline.rend(); ++it)
     {
-    case InlineShape::Phrase:
-      m_t << "</phrase>";
-      break;
-    case InlineShape::Replaceable:
-      m_t << "</replaceable>";
-      if (m_replaceables > 0) m_replaceables--;
-      break;
-    case InlineShape::Element:
-    case InlineShape::None:
-      m_t << close;
-      if (s->style() == DocStyleChange::Code && m_codes > 0) m_codes--;
+      if (it->first != s->style()) continue;
+      shape = it->second;
+      m_openInline.erase(std::next(it).base());
       break;
     }
+    writeInlineEnd(s->style(), shape);
+    if (shape == InlineShape::Replaceable && m_replaceables > 0) m_replaceables--;
+    if (shape != InlineShape::Phrase && shape != InlineShape::Replaceable &&
+        s->style() == DocStyleChange::Code && m_codes > 0)
+      m_codes--;
   };
   switch (s->style())
   {
   case DocStyleChange::Bold:
-    styled("bold", "<emphasis role=\"bold\">", "</emphasis>");
-    break;
   case DocStyleChange::Italic:
-    styled("italic", "<emphasis>", "</emphasis>");
-    break;
   case DocStyleChange::Code:
-    styled("code", "<computeroutput>", "</computeroutput>");
+    styled();
     break;
   case DocStyleChange::Subscript:
     m_t << (on ? "<subscript>" : "</subscript>");
@@ -706,6 +741,7 @@ void DocbookDocVisitor::visitPost(DocSection *)
 void DocbookDocVisitor::visitPre(DocHtmlList *s)
 {
   if (m_hide) return;
+  suspendInline();
   m_t << (s->type() == DocHtmlList::Ordered ? "<orderedlist>\n" : "<itemizedlist>\n");
 }
 
@@ -713,6 +749,7 @@ void DocbookDocVisitor::visitPost(DocHtmlList *s)
 {
   if (m_hide) return;
   m_t << (s->type() == DocHtmlList::Ordered ? "</orderedlist>\n" : "</itemizedlist>\n");
+  resumeInline();
 }
 
 void DocbookDocVisitor::visitPre(DocHtmlListItem *)
@@ -887,6 +924,7 @@ void DocbookDocVisitor::visitPost(DocHRef *)
 void DocbookDocVisitor::visitPre(DocHtmlHeader *)
 {
   if (m_hide) return;
+  suspendInline();
   m_t << "<bridgehead>";
 }
 
@@ -894,6 +932,7 @@ void DocbookDocVisitor::visitPost(DocHtmlHeader *)
 {
   if (m_hide) return;
   m_t << "</bridgehead>\n";
+  resumeInline();
 }
 
 void DocbookDocVisitor::visitPre(DocImage *img)

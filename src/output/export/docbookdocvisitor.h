@@ -1,6 +1,7 @@
 #ifndef DOCBOOKDOCVISITOR_H
 #define DOCBOOKDOCVISITOR_H
 
+#include <utility>
 #include <vector>
 
 #include "docvisitor.h"
@@ -72,8 +73,7 @@ private:
   int m_scripts = 0;      // sub- and superscripts open around the text being written
   int m_codes = 0;        // code elements open around the text being written
   int m_replaceables = 0; // replaceables open around the text being written
-  /** How an open bold, italic or code style was written, so its end matches; one entry per
-   *  open style of the kind, innermost last, as a style may be open inside itself. */
+  /** How an open bold, italic or code style was written, so its end matches. */
   enum class InlineShape
   {
     None,
@@ -81,7 +81,14 @@ private:
     Phrase,
     Replaceable
   };
-  std::vector<InlineShape> m_styleShapes[3];
+  /** The bold, italic and code styles open, outermost first, with how each was written; a
+   *  style may be open inside itself. */
+  std::vector<std::pair<int, InlineShape>> m_openInline;
+  void writeInlineStart(int style, InlineShape shape);
+  void writeInlineEnd(int style, InlineShape shape);
+  /** Ends the open styles before a block and starts them again after it. */
+  void suspendInline();
+  void resumeInline();
   bool m_hide = false;
   std::vector<bool> m_enabled;
   QCString m_langExt;
