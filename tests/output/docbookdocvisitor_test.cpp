@@ -201,6 +201,12 @@ TEST(DocbookDocVisitor, TextLinksAndStructure)
               "<bridgehead>H</bridgehead>\n<computeroutput><replaceable role=\"bold\">"
               "</replaceable></computeroutput></para>\n\n<para><computeroutput><replaceable "
               "role=\"bold\"> b</replaceable></computeroutput> </para>\n"},
+      {.what = "so does a simple section",
+       .comment = "<code><b>a \\note n\n",
+       .xml = "\n<para><computeroutput><replaceable role=\"bold\">a </replaceable></computeroutput>"
+              "<variablelist><varlistentry><term>Note: </term><listitem>\n\n<para>n </para>\n"
+              "</listitem></varlistentry></variablelist>\n<computeroutput><replaceable "
+              "role=\"bold\"></replaceable></computeroutput></para>\n"},
       {.what = "so does a list",
        .comment = "<code><b>a <ul><li>i</li></ul> b</b></code>",
        .xml = "\n<para><computeroutput><replaceable role=\"bold\">a </replaceable></computeroutput>"

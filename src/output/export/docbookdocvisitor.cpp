@@ -340,8 +340,8 @@ void DocbookDocVisitor::writeInlineStart(int style, InlineShape shape)
   }
 }
 
-// A heading or a list is a block, which no emphasis or code text holds: the styles open around
-// it (as an unclosed tag leaves them) end before it and go on after it.
+// A heading, a list or a simple section is a block, which no emphasis or code text holds: the
+// styles open around it (as an unclosed tag leaves them) end before it and go on after it.
 void DocbookDocVisitor::suspendInline()
 {
   for (auto it = m_openInline.rbegin(); it != m_openInline.rend(); ++it)
@@ -666,6 +666,7 @@ void DocbookDocVisitor::visitPost(DocRoot *) {}
 void DocbookDocVisitor::visitPre(DocSimpleSect *s)
 {
   if (m_hide) return;
+  suspendInline();
   m_t << "<variablelist><varlistentry><term>";
   QCString title = DocSimpleSect::typeTitle(s->type());
   if (!title.isNull())
@@ -683,6 +684,7 @@ void DocbookDocVisitor::visitPost(DocSimpleSect *s)
   if (m_hide) return;
   endItemBlocks(s->children().isEmpty());
   m_t << "</listitem></varlistentry></variablelist>\n";
+  resumeInline();
 }
 
 void DocbookDocVisitor::visitPre(DocTitle *) {}
