@@ -90,6 +90,9 @@ DocAnchor::DocAnchor(DocNode *parent, const QCString &id, bool newAnchor) : DocN
   if (newAnchor) // defined here, by an "a" tag with a name
   {
     m_anchor = id;
+    // the page that shows it: HTML writes the bare name, the other formats need an id that is
+    // unique in the whole output
+    m_file = outputPageOfCurrentText();
   }
   else if (id.left(qstrlen(CiteConsts::anchorPrefix)) == CiteConsts::anchorPrefix)
   {

@@ -2,6 +2,9 @@
 
 #include <cstdarg>
 #include <cstring>
+#include <set>
+#include <string>
+#include <utility>
 #include <memory>
 
 #include "config.h"
@@ -44,6 +47,8 @@ bool g_isExample = false;
 QCString g_exampleName;
 QCString g_searchUrl;
 QCString g_includeFileText;
+QCString g_outputPage;
+std::set<std::pair<int, std::string>> g_anchorsOnPage; // (visitor, anchor) written on the page
 uint g_includeFileOffset = 0;
 uint g_includeFileLength = 0;
 
@@ -416,6 +421,23 @@ DocText *validatingParseText(const char *input)
 
   docParserPopContext(false);
   return txt;
+}
+
+void docSetOutputPage(const QCString &fileBase)
+{
+  g_outputPage = fileBase;
+  g_anchorsOnPage.clear();
+}
+
+bool docFirstAnchorOnPage(int visitor, const QCString &file, const QCString &anchor)
+{
+  if (g_outputPage.isEmpty()) return true;
+  return g_anchorsOnPage.insert({visitor, file.str() + "#" + anchor.str()}).second;
+}
+
+QCString docparser::outputPageOfCurrentText()
+{
+  return g_outputPage.isEmpty() ? pageOfCurrentText() : g_outputPage;
 }
 
 void docFindSections(const char *input, Definition *d, MemberGroup *mg, const char *fileName)

@@ -447,12 +447,7 @@ void handleUnclosedStyleCommands()
   g_initialStyleStack.clear();
 }
 
-namespace
-{
-/** The page that the text being parsed is documented on (for a definition without a page,
- *  the page of the nearest scope around it that has one), so that a link to one of its own
- *  anchors leads there also from a list that shows the text; empty when there is none. */
-QCString pageOfCurrentText()
+QCString docparser::pageOfCurrentText()
 {
   Definition *d = g_scope;
   if (g_memberDef) d = g_memberDef;
@@ -465,6 +460,8 @@ QCString pageOfCurrentText()
   return d->getOutputFileBase();
 }
 
+namespace
+{
 /** The class member that an in-page link "#name" or "#name(types)" names as Java pages do,
  *  where every member is a target of its own name, seen from the text's scope; or null. */
 MemberDef *memberOfInPageLink(const QCString &target)

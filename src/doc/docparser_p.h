@@ -69,6 +69,13 @@ extern QCString g_includeFileText;
 extern uint g_includeFileOffset;
 extern uint g_includeFileLength;
 
+/** The page that the text being parsed is documented on (for a definition without a page,
+ *  the page of the nearest scope around it that has one); empty when there is none. */
+QCString pageOfCurrentText();
+/** The output file of the page that the text being parsed is written on: the page set by
+ *  docSetOutputPage, else the text's own page. */
+QCString outputPageOfCurrentText();
+
 /** The input file of g_fileName, looked up once per top-level parse; may be null. */
 FileDef *currentFileDef();
 /** Makes \a fileName the file that the text being parsed was written in. */

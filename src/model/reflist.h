@@ -17,6 +17,7 @@ struct RefItem
   QCString title;                    // link text of the symbol; the page's sort key
   QCString args;                     // written after the link
   std::vector<RefItem *> extraItems; // further remarks of the same symbol, not owned
+  QCString key; // the symbol whose entry shows the remark; empty until one does
   QCString fileName; // where the remark was written, for warnings about it on the list page
   int lineNr = 0;
   QCString scope; // the class or namespace the remark's links resolve in; empty for global

@@ -5,6 +5,7 @@
 
 #include "config.h"
 #include "docnode.h"
+#include "docparser.h"
 #include "filedef.h"
 #include "filenames.h"
 #include "ftextstream.h"
@@ -867,6 +868,8 @@ void HtmlDocVisitor::highlight(const QCString &lang, const QCString &context, co
 void HtmlDocVisitor::visit(DocAnchor *anc)
 {
   if (m_hide) return;
+  // a text the page shows twice (a brief repeated above its details) defines its anchors once
+  if (!docFirstAnchorOnPage(id(), anc->file(), anc->anchor())) return;
   m_t << "<a class=\"anchor\" id=\"";
   writeAttrValue(anc->anchor());
   m_t << "\"></a>";

@@ -4,6 +4,7 @@
 
 #include "config.h"
 #include "definition.h"
+#include "docparser.h"
 #include "outputlist.h"
 
 // Both options are read on first use and kept for the run.
@@ -23,6 +24,7 @@ void startFile(OutputList &ol, const char *name, const char *manName, const char
                HighlightedItem hli, bool additionalIndices, const char *altSidebarName)
 {
   ol.startFile(name, manName, title);
+  docSetOutputPage(name);
   ol.startQuickIndices();
   if (!disableIndex()) ol.writeQuickLinks(true, hli, name);
   if (!additionalIndices) ol.endQuickIndices();
@@ -44,6 +46,7 @@ void endFile(OutputList &ol, bool skipNavIndex, bool skipEndContents, const QCSt
   ol.writeFooter(navPath);
   ol.popGeneratorState();
   ol.endFile();
+  docSetOutputPage(QCString());
 }
 
 void endFileWithNavPath(Definition *d, OutputList &ol)

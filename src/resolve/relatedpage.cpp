@@ -53,6 +53,10 @@ void addRefItem(const std::vector<ListItemInfo> *sli, const char *key, const cha
     RefItem *item = refList->getRefItem(lii.itemId);
     ASSERT(item != 0);
     if (item == nullptr) continue;
+    // a remark written once for several symbols (a declaration that is a class and a
+    // variable, a group's text) is one entry, of the first symbol that shows it
+    if (!item->key.isEmpty() && item->key != key) continue;
+    item->key = key;
     item->prefix = textOrEmpty(prefix);
     item->name = textOrEmpty(name);
     item->title = textOrEmpty(title);

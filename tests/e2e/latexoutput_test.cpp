@@ -447,6 +447,30 @@ TEST(LatexVhdl, DesignsCompile)
   }
 }
 
+// Anchors written as HTML in texts that stand on two pages or twice on one (a class brief in the
+// file's list and above the details), with links to them: pdflatex finds every label once and
+// every link's target.
+TEST(LatexAnchors, LabelsOfTextsOnSeveralPagesStandOnce)
+{
+  if (!haveTools("pdflatex makeindex make timeout"))
+    GTEST_SKIP() << "the LaTeX tools are not installed; see scripts/deps.sh";
+  TempDir dir;
+  dir.write("a.h", "/** \\file */\n"
+                   "/** \\brief C, <a name=\"c\"></a>briefly, see <a href=\"#c\">here</a>.\n"
+                   " *  More of C. */\n"
+                   "class C {};\n"
+                   "/** D. <a id=\"c\"></a> Text of D, <a href=\"#c\">here</a>. */\n"
+                   "class D {};\n");
+  dir.write("Revororu", "INPUT = a.h\nGENERATE_HTML = NO\nLATEX_BATCHMODE = YES\nQUIET = YES\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  const std::string latexDir = dir / "latex";
+  EXPECT_EQ(makeComplaints(latexDir, "") + logComplaints(latexDir), "");
+  std::string log = TempDir::read(latexDir + "/refman.log");
+  EXPECT_FALSE(contains(log, "multiply defined")) << log;
+  EXPECT_FALSE(contains(log, "Did you forget")) << log;
+}
+
 INSTANTIATE_TEST_SUITE_P(Configurations, LatexOutput, testing::ValuesIn(configurations),
                          [](const testing::TestParamInfo<Configuration> &info)
                          { return std::string(info.param.name); });

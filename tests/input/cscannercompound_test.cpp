@@ -557,6 +557,11 @@ TEST_F(CScannerCompoundTest, BaseLists)
       {"a.cs", "class A<T> : Base<T> where T : new() {}", "Base<T>/Public/Normal"},
       {"a.m", "@interface A : B <P1, P2>\n@end\n",
        "B/Public/Normal P1-p/Public/Normal P2-p/Public/Normal"},
+      // the subclasses that a sealed class permits are no bases
+      {"a.java", "sealed interface A extends B, C.D<A>\n    permits E,\n        F { void f(); }",
+       "B/Public/Normal C::D<A>/Public/Normal"},
+      {"a.java", "sealed class A permits E, F {}", ""},
+      {"a.java", "abstract sealed class A implements I permits E {}", "I/Public/Normal"},
   };
   static const char *prots[] = {"Public", "Protected", "Private", "Package"};
   for (const Case &c : cases)

@@ -190,6 +190,29 @@ TEST(DocbookDocVisitor, TextLinksAndStructure)
        .xml = "\n<para><computeroutput>(-(<replaceable>p</replaceable>) - <replaceable "
               "role=\"bold\">1<superscript>2</superscript></replaceable>)</computeroutput> "
               "<emphasis>e</emphasis> </para>\n"},
+      {.what = "a style open inside itself ends as it began, the outer one too",
+       .comment = "<code><b>a<b>b</b>c</b>d<code>e</code></code>",
+       .xml = "\n<para><computeroutput><replaceable role=\"bold\">a<phrase "
+              "role=\"bold\">b</phrase>c</replaceable>d<computeroutput>e</computeroutput>"
+              "</computeroutput> </para>\n"},
+      {.what = "a heading ends the styles open around it, which go on after it",
+       .comment = "<code><b>a <h3>H</h3> b</b></code>",
+       .xml = "\n<para><computeroutput><replaceable role=\"bold\">a </replaceable></computeroutput>"
+              "<bridgehead>H</bridgehead>\n<computeroutput><replaceable role=\"bold\">"
+              "</replaceable></computeroutput></para>\n\n<para><computeroutput><replaceable "
+              "role=\"bold\"> b</replaceable></computeroutput> </para>\n"},
+      {.what = "so does a simple section",
+       .comment = "<code><b>a \\note n\n",
+       .xml = "\n<para><computeroutput><replaceable role=\"bold\">a </replaceable></computeroutput>"
+              "<variablelist><varlistentry><term>Note: </term><listitem>\n\n<para>n </para>\n"
+              "</listitem></varlistentry></variablelist>\n<computeroutput><replaceable "
+              "role=\"bold\"></replaceable></computeroutput></para>\n"},
+      {.what = "so does a list",
+       .comment = "<code><b>a <ul><li>i</li></ul> b</b></code>",
+       .xml = "\n<para><computeroutput><replaceable role=\"bold\">a </replaceable></computeroutput>"
+              "<itemizedlist>\n<listitem>\n\n<para>i</para>\n</listitem>\n</itemizedlist>\n"
+              "<computeroutput><replaceable role=\"bold\">b</replaceable></computeroutput> "
+              "</para>\n"},
       {.what = "a table without rows: its caption stays as text, as a table body holds a row",
        .comment = "<table><caption>Cap</caption></table>",
        .xml = "\n<para>Cap</para>\n"},
@@ -301,7 +324,7 @@ TEST(DocbookDocVisitor, TextLinksAndStructure)
        .xml = "\n"
               "<para><variablelist>\n"
               "<varlistentry><term>lone</term>\n"
-              "<listitem></listitem></varlistentry>\n"
+              "<listitem><para/></listitem></varlistentry>\n"
               "</variablelist>\n"
               "<variablelist>\n"
               "<varlistentry><term></term><listitem>orphan</listitem></varlistentry>\n"
@@ -379,6 +402,53 @@ TEST(DocbookDocVisitor, TextLinksAndStructure)
               "<para>a </para>\n"
               "\n"
               "<para>secret  </para>\n"},
+  });
+}
+
+// An anchor that a text defines belongs to the page it is written on, so a text shown on
+// two pages gives two ids; a link to an anchor of the text's page is a link into the book.
+TEST(DocbookDocVisitor, AnchorsOfATextTakeTheirPage)
+{
+  checkRows(
+      {
+          {.what = "an anchor by name, by id and a paragraph's id, on the page written",
+           .comment = "<a name=\"x\"></a> a <a id=\"y\">b</a> <p id=\"z\">c</p>",
+           .xml = "\n<para><anchor xml:id=\"classA_1x\"/> a <anchor xml:id=\"classA_1y\"/>b "
+                  "<anchor xml:id=\"classA_1z\"/></para>\n\n<para>c</para>\n"},
+          {.what = "a link to an anchor of the text's page, and one to another place",
+           .build = inPara(
+               [](DocPara *p)
+               {
+                 hrefTo(p, "x", "here", "classA");
+                 hrefTo(p, "y", "there");
+               }),
+           .xml = "\n<para><link linkend=\"classA_1x\">here</link><link "
+                  "xlink:href=\"#y\">there</link></para>\n"},
+      },
+      [] { docSetOutputPage("classA"); });
+}
+
+// DocBook has no empty list item: an item without text holds an empty paragraph.
+TEST(DocbookDocVisitor, ListItemsAreNeverEmpty)
+{
+  checkRows({
+      {.what = "empty items of every kind of list hold an empty paragraph",
+       .comment = "<ol><li></li></ol><ul><li>\n</li></ul>\n"
+                  "<dl><dt>t</dt></dl><dl><dt>u</dt><dd></dd></dl>",
+       .xml = "\n<para><orderedlist>\n<listitem>\n\n<para></para>\n</listitem>\n"
+              "</orderedlist>\n<itemizedlist>\n<listitem>\n\n<para></para>\n</listitem>\n"
+              "</itemizedlist>\n<variablelist>\n<varlistentry><term>t</term>\n"
+              "<listitem><para/></listitem></varlistentry>\n</variablelist>\n"
+              "<variablelist>\n<varlistentry><term>u</term>\n<listitem>\n<para></para>\n"
+              "</listitem></varlistentry>\n</variablelist>\n</para>\n"},
+      {.what = "an empty automatic item",
+       .build = inPara(
+           [](DocPara *p)
+           {
+             auto *al = add<DocAutoList>(p, 0, false, 0);
+             add<DocAutoListItem>(al, 0, 1);
+           }),
+       .xml = "\n<para><itemizedlist>\n<listitem><para/></listitem></itemizedlist>\n</para>\n"},
   });
 }
 

@@ -39,7 +39,9 @@
 namespace docrows
 {
 using doctree::add;
+using doctree::hrefTo;
 using doctree::para;
+using doctree::parsedOnPage;
 using doctree::root;
 using doctree::Tree;
 using doctree::word;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "docnode.h"
+#include "docparser.h"
 
 namespace doctree
 {
@@ -37,9 +38,25 @@ template <class P> void blank(P *parent, const char *chars = " ")
 {
   add<DocWhiteSpace>(parent, QCString(chars));
 }
+/** A link "#anchor" around \a text, to the anchor of \a page (none: a link as written). */
+template <class P>
+void hrefTo(P *parent, const char *anchor, const char *text, const char *page = "")
+{
+  word(add<DocHRef>(parent, HtmlAttribList(), QCString("#") + anchor, QCString(), QCString(page)),
+       text);
+}
 inline std::unique_ptr<DocRoot> root()
 {
   return std::make_unique<DocRoot>(false, false);
+}
+/** \a comment parsed as a text written on the page of output file base \a page. */
+inline Tree parsedOnPage(const char *page, const char *comment)
+{
+  docSetOutputPage(page);
+  Tree t(validatingParseDoc("test.h", 1, nullptr, nullptr, comment, false, false, nullptr, false,
+                            false));
+  docSetOutputPage(QCString());
+  return t;
 }
 } // namespace doctree
 

@@ -409,6 +409,27 @@ std::vector<Row> inlineRows()
        .comment = "\\anchor usage x <a name=\"n\">y</a>",
        .latex = "\\label{mainpage_usage}%\n\\hypertarget{mainpage_usage}{}%\nx \\label{_n}%\ny ",
        .opts = {.pdf = true}},
+      {.what = "anchors of a text take the page they are written on; links to them land",
+       .build =
+           []
+       {
+         Tree t = parsedOnPage("classA", "<a name=\"x\"></a>a <p id=\"y\">b</p>");
+         DocPara *p = para(static_cast<DocRoot *>(t.get()));
+         hrefTo(p, "x", "here", "classA");
+         return t;
+       },
+       .latex = "\\label{classA_x}%\n\\hypertarget{classA_x}{}%\na \\label{classA_y}%\n"
+                "\\hypertarget{classA_y}{}%\n\n\nb\\hyperlink{classA_x}{here}\n\n",
+       .opts = {.pdf = true}},
+      {.what = "the same without hyperlinks: the link is a page reference",
+       .build =
+           []
+       {
+         auto r = root();
+         hrefTo(para(r.get()), "x", "here", "classA");
+         return Tree(std::move(r));
+       },
+       .latex = "\\quorref{here}{p.}{classA_x}\n\n"},
       {.what = "an anchor in a file under a directory",
        .comment = "\\anchor deep",
        .latex = "\\label{page_deep}%\n\\hypertarget{page_deep}{}%\n",

@@ -37,8 +37,10 @@
 namespace
 {
 using doctree::add;
+using doctree::hrefTo;
 using doctree::lastPara;
 using doctree::para;
+using doctree::parsedOnPage;
 using doctree::root;
 using doctree::Tree;
 using doctree::word;
@@ -285,6 +287,19 @@ TEST(RtfDocVisitor, TextAndInlineNodes)
          return Tree(std::move(r));
        },
        .rtf = body(bookmarkLink("", "n") + bookmarkLink("x", "x"))},
+      {.what = "anchors of a text take the page they are written on; links to them land",
+       .build =
+           []
+       {
+         Tree t = parsedOnPage("classA", "<a name=\"x\"></a>a <p id=\"y\">b</p>");
+         DocPara *p = lastPara(static_cast<DocRoot *>(t.get()));
+         hrefTo(p, "x", "here", "classA");
+         return t;
+       },
+       .rtf = body("{\\bkmkstart " + tag("classA_x") + "}\n{\\bkmkend " + tag("classA_x") +
+                   "}\na {\\bkmkstart " + tag("classA_y") + "}\n{\\bkmkend " + tag("classA_y") +
+                   "}\n\\par\nb" + bookmarkLink("classA_x", "here")),
+       .readBack = "here"},
       {.what = "white space: one blank outside preformatted text, kept inside",
        .build =
            []
@@ -301,7 +316,12 @@ TEST(RtfDocVisitor, TextAndInlineNodes)
          add<DocStyleChange>(p, 0u, DocStyleChange::Preformatted, false);
          return Tree(std::move(r));
        },
-       .rtf = bodyAfterPar("a b{\n\\par\n" + reset + ref("CodeExample0") + "c  \n d\\par}\n")},
+       .rtf = bodyAfterPar("a b{\n\\par\n" + reset + ref("CodeExample0") + "c  \\par\n d\\par}\n")},
+      {.what = "each line of a preformatted block is a line; the line end after the tag is none",
+       .comment = "Example: <pre>\n  int a = 1; // first\n  int b = 2; // second\n</pre>",
+       .rtf = body("Example: {\n\\par\n" + reset + ref("CodeExample0") +
+                   "  int a = 1; // first\\par\n  int b = 2; // second\\par\n}\n "),
+       .readBack = "// first\n"},
       {
           .what = "marked letters, ligatures and signs as UTF-8; 'Y' plain; unknown letters '?'",
           .comment = "&Yuml;&yuml;&Yacute;&ntilde;&Oslash;&xacute;&Ecedil; &aelig;&AElig;&szlig; "

@@ -246,6 +246,19 @@ TEST(XmlDocVisitor, TextLinksAndStructure)
               "<center>z</center> n a<linebreak/>\n b <hruler/>\n <heading level=\"2\">H"
               "</heading>\n</para><para><blockquote><para>q</para></blockquote>"
               "<anchor id=\"mainpage_1usage\"/></para>"},
+      {.what = "anchors of a text take the page they are written on; a link to one is a ref",
+       .build =
+           []
+       {
+         Tree t = parsedOnPage("classA", "<a name=\"x\"></a>a <a id=\"y\">b</a>");
+         DocPara *p = para(static_cast<DocRoot *>(t.get()));
+         hrefTo(p, "x", "here", "classA");
+         hrefTo(p, "z", "away");
+         return t;
+       },
+       .xml = "<para><anchor id=\"classA_1x\"/>a <anchor id=\"classA_1y\"/>b </para><para><ref "
+              "refid=\"classA_1x\" kindref=\"member\">here</ref><ulink url=\"#z\">away</ulink>"
+              "</para>"},
       {.what = "a citation found and one not found",
        .comment = "\\cite knuth84 \\cite no_body",
        .xml = "<para><ref refid=\"citelist_1CITEREF_knuth84\" kindref=\"member\">knuth84</ref> "

@@ -100,6 +100,25 @@ TEST_F(RelatedPage, TwoEntitiesUnderOneKeyShareTheListEntry)
       << doc;
 }
 
+// One remark that several symbols carry (a declaration that makes a class and a variable, a
+// group's text, a symbol merged from several declarations) is one entry, of the first symbol
+// that files it, written once whatever the order of the later filings.
+TEST_F(RelatedPage, ARemarkOfSeveralSymbolsIsOneEntry)
+{
+  PageModel m;
+  RefList *dep = m.refList("deprecated", {"Old."});
+  std::vector<ListItemInfo> sli = {{"deprecated", 1}};
+  addRefItem(&sli, "n::A", "Class", "classn_1_1A", "n::A< T >", nullptr, nullptr);
+  for (int i = 0; i < 3; i++)
+    addRefItem(&sli, "n::DEPR", "Member", "namespacen#a1", "n::DEPR", nullptr, nullptr);
+  addRefItem(&sli, "n::A", "Class", "classn_1_1A", "n::A< T >", nullptr, nullptr);
+  std::string doc = str(dep->pageDocumentation());
+  EXPECT_EQ(count(doc, "<dt>"), 1) << doc;
+  EXPECT_EQ(count(doc, "\\anchor " + str(dep->getRefItem(1)->listAnchor)), 1) << doc;
+  EXPECT_TRUE(contains(doc, "Class \\_internalref classn_1_1A")) << doc;
+  EXPECT_FALSE(contains(doc, "DEPR")) << doc;
+}
+
 // A remark on a list page resolves its links where it was written: in the class or namespace
 // of its symbol, the global scope for a file's; the list's own text stays global.
 TEST_F(RelatedPage, ListRemarksResolveInTheScopeOfTheirSymbol)

@@ -1,10 +1,12 @@
 #include "docbookdocvisitor.h"
 
+#include <iterator>
 #include <memory>
 
 #include "config.h"
 #include "docbookid.h"
 #include "docnode.h"
+#include "docparser.h"
 #include "exportimage.h"
 #include "filedef.h"
 #include "ftextstream.h"
@@ -65,6 +67,11 @@ bool DocbookDocVisitor::linkable(const QCString &ref, const QCString &file)
 {
   // another project's symbols have no element in this book to point at
   return !file.isEmpty() && ref.isEmpty();
+}
+
+void DocbookDocVisitor::endItemBlocks(bool empty)
+{
+  if (empty) m_t << "<para/>"; // a list item holds at least one block
 }
 
 void DocbookDocVisitor::startLink(const QCString &file, const QCString &anchor)
@@ -313,6 +320,57 @@ void DocbookDocVisitor::visit(DocHorRuler *)
   m_t << "</entry></row></tbody></tgroup></informaltable>\n";
 }
 
+void DocbookDocVisitor::writeInlineStart(int style, InlineShape shape)
+{
+  static const char *const roles[] = {"bold", "italic", "code"};
+  switch (shape)
+  {
+  case InlineShape::Phrase:
+    m_t << "<phrase role=\"" << roles[style] << "\">";
+    break;
+  case InlineShape::Replaceable:
+    m_t << (style == DocStyleChange::Bold ? "<replaceable role=\"bold\">" : "<replaceable>");
+    break;
+  case InlineShape::Element:
+  case InlineShape::None:
+    m_t << (style == DocStyleChange::Bold     ? "<emphasis role=\"bold\">"
+            : style == DocStyleChange::Italic ? "<emphasis>"
+                                              : "<computeroutput>");
+    break;
+  }
+}
+
+// A heading, a list or a simple section is a block, which no emphasis or code text holds: the
+// styles open around it (as an unclosed tag leaves them) end before it and go on after it.
+void DocbookDocVisitor::suspendInline()
+{
+  for (auto it = m_openInline.rbegin(); it != m_openInline.rend(); ++it)
+    writeInlineEnd(it->first, it->second);
+}
+
+void DocbookDocVisitor::resumeInline()
+{
+  for (const auto &open : m_openInline)
+    writeInlineStart(open.first, open.second);
+}
+
+void DocbookDocVisitor::writeInlineEnd(int style, InlineShape shape)
+{
+  switch (shape)
+  {
+  case InlineShape::Phrase:
+    m_t << "</phrase>";
+    break;
+  case InlineShape::Replaceable:
+    m_t << "</replaceable>";
+    break;
+  case InlineShape::Element:
+  case InlineShape::None:
+    m_t << (style == DocStyleChange::Code ? "</computeroutput>" : "</emphasis>");
+    break;
+  }
+}
+
 void DocbookDocVisitor::visit(DocStyleChange *s)
 {
   if (m_hide) return;
@@ -335,58 +393,42 @@ void DocbookDocVisitor::visit(DocStyleChange *s)
   // A sub- or superscript, and a replaceable, hold text and phrases only: a style inside
   // one is a phrase with the style as its role. Code text holds no emphasis: an emphasis
   // inside it is a replaceable.
-  auto styled = [&](const char *role, const char *open, const char *close)
+  auto styled = [&]()
   {
-    InlineShape &shape = m_styleShapes[s->style()];
     if (on)
     {
+      InlineShape shape = InlineShape::Element;
       if (m_scripts > 0 || m_replaceables > 0)
-      {
-        m_t << "<phrase role=\"" << role << "\">";
         shape = InlineShape::Phrase;
-      }
       else if (m_codes > 0 && s->style() != DocStyleChange::Code)
-      {
-        m_t << (s->style() == DocStyleChange::Bold ? "<replaceable role=\"bold\">"
-                                                   : "<replaceable>");
         shape = InlineShape::Replaceable;
-        m_replaceables++;
-      }
-      else
-      {
-        m_t << open;
-        shape = InlineShape::Element;
-        if (s->style() == DocStyleChange::Code) m_codes++;
-      }
+      writeInlineStart(s->style(), shape);
+      if (shape == InlineShape::Replaceable) m_replaceables++;
+      if (shape == InlineShape::Element && s->style() == DocStyleChange::Code) m_codes++;
+      m_openInline.push_back({s->style(), shape});
       return;
     }
-    switch (shape)
+    // the innermost open style of the kind; the parser keeps styles nested
+    InlineShape shape = InlineShape::None;
+    for (auto it = m_openInline.rbegin(); it != m_openInline.rend(); ++it)
     {
-    case InlineShape::Phrase:
-      m_t << "</phrase>";
-      break;
-    case InlineShape::Replaceable:
-      m_t << "</replaceable>";
-      if (m_replaceables > 0) m_replaceables--;
-      break;
-    case InlineShape::Element:
-    case InlineShape::None:
-      m_t << close;
-      if (s->style() == DocStyleChange::Code && m_codes > 0) m_codes--;
+      if (it->first != s->style()) continue;
+      shape = it->second;
+      m_openInline.erase(std::next(it).base());
       break;
     }
-    shape = InlineShape::None;
+    writeInlineEnd(s->style(), shape);
+    if (shape == InlineShape::Replaceable && m_replaceables > 0) m_replaceables--;
+    if (shape != InlineShape::Phrase && shape != InlineShape::Replaceable &&
+        s->style() == DocStyleChange::Code && m_codes > 0)
+      m_codes--;
   };
   switch (s->style())
   {
   case DocStyleChange::Bold:
-    styled("bold", "<emphasis role=\"bold\">", "</emphasis>");
-    break;
   case DocStyleChange::Italic:
-    styled("italic", "<emphasis>", "</emphasis>");
-    break;
   case DocStyleChange::Code:
-    styled("code", "<computeroutput>", "</computeroutput>");
+    styled();
     break;
   case DocStyleChange::Subscript:
     m_t << (on ? "<subscript>" : "</subscript>");
@@ -478,6 +520,8 @@ void DocbookDocVisitor::visit(DocVerbatim *s)
 void DocbookDocVisitor::visit(DocAnchor *anc)
 {
   if (m_hide) return;
+  // a text the page shows twice (a brief repeated above its details) defines its ids once
+  if (!docFirstAnchorOnPage(id(), anc->file(), anc->anchor())) return;
   m_t << "<anchor";
   idAttribute("xml:id", anc->file(), anc->anchor(), true);
   m_t << "/>";
@@ -581,9 +625,10 @@ void DocbookDocVisitor::visitPre(DocAutoListItem *)
   m_t << "<listitem>";
 }
 
-void DocbookDocVisitor::visitPost(DocAutoListItem *)
+void DocbookDocVisitor::visitPost(DocAutoListItem *li)
 {
   if (m_hide) return;
+  endItemBlocks(li->children().isEmpty());
   m_t << "</listitem>";
 }
 
@@ -621,6 +666,7 @@ void DocbookDocVisitor::visitPost(DocRoot *) {}
 void DocbookDocVisitor::visitPre(DocSimpleSect *s)
 {
   if (m_hide) return;
+  suspendInline();
   m_t << "<variablelist><varlistentry><term>";
   QCString title = DocSimpleSect::typeTitle(s->type());
   if (!title.isNull())
@@ -636,8 +682,9 @@ void DocbookDocVisitor::visitPre(DocSimpleSect *s)
 void DocbookDocVisitor::visitPost(DocSimpleSect *s)
 {
   if (m_hide) return;
-  if (s->children().isEmpty()) m_t << "<para/>"; // a list item holds a block
+  endItemBlocks(s->children().isEmpty());
   m_t << "</listitem></varlistentry></variablelist>\n";
+  resumeInline();
 }
 
 void DocbookDocVisitor::visitPre(DocTitle *) {}
@@ -696,6 +743,7 @@ void DocbookDocVisitor::visitPost(DocSection *)
 void DocbookDocVisitor::visitPre(DocHtmlList *s)
 {
   if (m_hide) return;
+  suspendInline();
   m_t << (s->type() == DocHtmlList::Ordered ? "<orderedlist>\n" : "<itemizedlist>\n");
 }
 
@@ -703,6 +751,7 @@ void DocbookDocVisitor::visitPost(DocHtmlList *s)
 {
   if (m_hide) return;
   m_t << (s->type() == DocHtmlList::Ordered ? "</orderedlist>\n" : "</itemizedlist>\n");
+  resumeInline();
 }
 
 void DocbookDocVisitor::visitPre(DocHtmlListItem *)
@@ -711,9 +760,10 @@ void DocbookDocVisitor::visitPre(DocHtmlListItem *)
   m_t << "<listitem>\n";
 }
 
-void DocbookDocVisitor::visitPost(DocHtmlListItem *)
+void DocbookDocVisitor::visitPost(DocHtmlListItem *li)
 {
   if (m_hide) return;
+  endItemBlocks(li->children().isEmpty());
   m_t << "</listitem>\n";
 }
 
@@ -730,7 +780,12 @@ void DocbookDocVisitor::visitPost(DocHtmlDescList *)
   if (!m_descEntryOpen.empty()) m_descEntryOpen.pop_back();
   if (m_hide) return;
   // terms at the end of the list still need the item that every entry has
-  if (open) m_t << "<listitem></listitem></varlistentry>\n";
+  if (open)
+  {
+    m_t << "<listitem>";
+    endItemBlocks(true);
+    m_t << "</listitem></varlistentry>\n";
+  }
   m_t << "</variablelist>\n";
 }
 
@@ -758,9 +813,10 @@ void DocbookDocVisitor::visitPre(DocHtmlDescData *)
   m_t << "<listitem>";
 }
 
-void DocbookDocVisitor::visitPost(DocHtmlDescData *)
+void DocbookDocVisitor::visitPost(DocHtmlDescData *dd)
 {
   if (m_hide) return;
+  endItemBlocks(dd->children().isEmpty());
   m_t << "</listitem></varlistentry>\n";
 }
 
@@ -850,6 +906,12 @@ void DocbookDocVisitor::visitPost(DocInternal *) {}
 void DocbookDocVisitor::visitPre(DocHRef *href)
 {
   if (m_hide) return;
+  // a link to an anchor of the text's own page leads to that anchor in the book
+  if (!href->file().isEmpty())
+  {
+    startLink(href->file(), href->url().mid(1));
+    return;
+  }
   m_t << "<link";
   attribute("xlink:href", href->url());
   m_t << ">";
@@ -864,6 +926,7 @@ void DocbookDocVisitor::visitPost(DocHRef *)
 void DocbookDocVisitor::visitPre(DocHtmlHeader *)
 {
   if (m_hide) return;
+  suspendInline();
   m_t << "<bridgehead>";
 }
 
@@ -871,6 +934,7 @@ void DocbookDocVisitor::visitPost(DocHtmlHeader *)
 {
   if (m_hide) return;
   m_t << "</bridgehead>\n";
+  resumeInline();
 }
 
 void DocbookDocVisitor::visitPre(DocImage *img)

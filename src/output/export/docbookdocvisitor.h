@@ -1,6 +1,7 @@
 #ifndef DOCBOOKDOCVISITOR_H
 #define DOCBOOKDOCVISITOR_H
 
+#include <utility>
 #include <vector>
 
 #include "docvisitor.h"
@@ -37,6 +38,8 @@ private:
   static bool linkable(const QCString &ref, const QCString &file);
   void startLink(const QCString &file, const QCString &anchor);
   void endLink();
+  /** Ends the blocks of a list item; an \a empty item gets an empty paragraph. */
+  void endItemBlocks(bool empty);
   void pushEnabled();
   void popEnabled();
   /** Highlights \a text with the parser for \a extension into the code sink. */
@@ -78,7 +81,14 @@ private:
     Phrase,
     Replaceable
   };
-  InlineShape m_styleShapes[3] = {};
+  /** The bold, italic and code styles open, outermost first, with how each was written; a
+   *  style may be open inside itself. */
+  std::vector<std::pair<int, InlineShape>> m_openInline;
+  void writeInlineStart(int style, InlineShape shape);
+  void writeInlineEnd(int style, InlineShape shape);
+  /** Ends the open styles before a block and starts them again after it. */
+  void suspendInline();
+  void resumeInline();
   bool m_hide = false;
   std::vector<bool> m_enabled;
   QCString m_langExt;

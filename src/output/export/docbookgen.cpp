@@ -7,6 +7,7 @@
 #include "config.h"
 #include "dirdef.h"
 #include "docbookid.h"
+#include "docparser.h"
 #include "docbooklinks.h"
 #include "docbookwriters.h"
 #include "filedef.h"
@@ -53,8 +54,12 @@ QCString outputFileName(const QCString &base)
   return Config_getString("DOCBOOK_OUTPUT") + "/" + base + ".xml";
 }
 
-bool openCompoundFile(QFile &f, const QCString &fileName)
+/** Opens the file of \a base; the texts written next stand on the page of output file base
+ *  \a page, which gives the ids of their anchors. */
+bool openCompoundFile(QFile &f, const QCString &base, const QCString &page)
 {
+  QCString fileName = outputFileName(base);
+  docSetOutputPage(page);
   f.setName(fileName);
   if (f.open(IO_WriteOnly)) return true;
   err("Cannot open file %s for writing!\n", fileName.data());
@@ -246,7 +251,7 @@ void generateDocbookForClass(ClassDef *cd, FTextStream &ti)
   msg("Generating Docbook output for class %s\n", cd->name().data());
   QCString base = classOutputFileBase(cd);
   QFile f;
-  if (!openCompoundFile(f, outputFileName(base))) return;
+  if (!openCompoundFile(f, base, base)) return;
   includeLine(ti, base);
   FTextStream t(&f);
   writeDocbookHeader_ID(t, base);
@@ -272,7 +277,7 @@ void generateDocbookForNamespace(NamespaceDef *nd, FTextStream &ti)
   if (!hasDocbookFile(nd)) return;
   QCString base = nd->getOutputFileBase();
   QFile f;
-  if (!openCompoundFile(f, outputFileName(base))) return;
+  if (!openCompoundFile(f, base, base)) return;
   includeLine(ti, base);
   FTextStream t(&f);
   writeDocbookHeader_ID(t, base);
@@ -296,7 +301,7 @@ void generateDocbookForFile(FileDef *fd, FTextStream &ti)
   if (fd->isReference()) return;
   QCString base = fd->getOutputFileBase();
   QFile f;
-  if (!openCompoundFile(f, outputFileName(base))) return;
+  if (!openCompoundFile(f, base, base)) return;
   includeLine(ti, base);
   FTextStream t(&f);
   writeDocbookHeader_ID(t, base);
@@ -328,7 +333,7 @@ void generateDocbookForGroup(GroupDef *gd, FTextStream &ti)
   if (gd->isReference()) return;
   QCString base = gd->getOutputFileBase();
   QFile f;
-  if (!openCompoundFile(f, outputFileName(base))) return;
+  if (!openCompoundFile(f, base, base)) return;
   if (!gd->isASubGroup()) includeLine(ti, base);
   FTextStream t(&f);
   writeDocbookHeader_ID(t, base);
@@ -356,7 +361,7 @@ void generateDocbookForDir(DirDef *dd, FTextStream &ti)
   if (dd->isReference()) return;
   QCString base = dd->getOutputFileBase();
   QFile f;
-  if (!openCompoundFile(f, outputFileName(base))) return;
+  if (!openCompoundFile(f, base, base)) return;
   includeLine(ti, base);
   FTextStream t(&f);
   writeDocbookHeader_ID(t, base);
@@ -375,7 +380,7 @@ void generateDocbookForPage(PageDef *pd, FTextStream &ti, bool isExample)
   if (pd->isReference()) return;
   QCString name = docbookPageName(pd);
   QFile f;
-  if (!openCompoundFile(f, outputFileName(name))) return;
+  if (!openCompoundFile(f, name, pd->getOutputFileBase())) return;
   // a grouped page stands in its group's file, a sub-page in its parent's
   bool topLevel = !pd->hasParentPage() && pd->getGroupDef() == nullptr;
   // an example stands in the book's chapter of examples, so it is a section of its own
@@ -565,5 +570,6 @@ void generateDocbook()
   t << "</book>" << endl;
   t.unsetDevice();
   f.close();
+  docSetOutputPage(QCString());
   unlinkDanglingDocbookLinks(outputDirectory);
 }

@@ -4,6 +4,7 @@
 
 #include "config.h"
 #include "docnode.h"
+#include "docparser.h"
 #include "exportimage.h"
 #include "filedef.h"
 #include "ftextstream.h"
@@ -387,6 +388,8 @@ void XmlDocVisitor::visit(DocVerbatim *s)
 void XmlDocVisitor::visit(DocAnchor *anc)
 {
   if (m_hide) return;
+  // a text the page shows twice (a brief repeated above its details) defines its ids once
+  if (!docFirstAnchorOnPage(id(), anc->file(), anc->anchor())) return;
   m_t << "<anchor";
   idAttribute("id", anc->file(), anc->anchor());
   m_t << "/>";
@@ -748,15 +751,24 @@ void XmlDocVisitor::visitPost(DocInternal *)
 void XmlDocVisitor::visitPre(DocHRef *href)
 {
   if (m_hide) return;
+  // a link to an anchor of the text's own page is a reference as links to other anchors are
+  if (!href->file().isEmpty())
+  {
+    startLink(QCString(), href->file(), href->url().mid(1));
+    return;
+  }
   m_t << "<ulink";
   attribute("url", href->url());
   m_t << ">";
 }
 
-void XmlDocVisitor::visitPost(DocHRef *)
+void XmlDocVisitor::visitPost(DocHRef *href)
 {
   if (m_hide) return;
-  m_t << "</ulink>";
+  if (!href->file().isEmpty())
+    endLink();
+  else
+    m_t << "</ulink>";
 }
 
 void XmlDocVisitor::visitPre(DocHtmlHeader *header)

@@ -9,6 +9,7 @@
 #include "config.h"
 #include "dirdef.h"
 #include "dotclassgraph.h"
+#include "docparser.h"
 #include "dotincldepgraph.h"
 #include "filedef.h"
 #include "filename.h"
@@ -74,6 +75,7 @@ public:
     }
     m_t.setDevice(&m_file);
     m_open = true;
+    docSetOutputPage(id);
     writeXMLHeader(m_t, id);
   }
   ~CompoundFile()
@@ -83,6 +85,7 @@ public:
       m_t << "</quorvex>" << endl;
       m_t.unsetDevice();
       m_file.close();
+      docSetOutputPage(QCString());
     }
     m_ti << "  </compound>" << endl;
   }

@@ -6,6 +6,7 @@
 #include "cite.h"
 #include "config.h"
 #include "docnode.h"
+#include "docparser.h"
 #include "filedef.h"
 #include "ftextstream.h"
 #include "graphfiles.h"
@@ -601,6 +602,8 @@ void LatexDocVisitor::visit(DocVerbatim *s)
 void LatexDocVisitor::visit(DocAnchor *anc)
 {
   if (m_hide) return;
+  // a text the page shows twice (a brief repeated above its details) defines its labels once
+  if (!docFirstAnchorOnPage(id(), anc->file(), anc->anchor())) return;
   m_t << "\\label{";
   writeLabel(m_t, anc->file(), anc->anchor());
   m_t << "}%" << endl;
@@ -1179,6 +1182,12 @@ void LatexDocVisitor::visitPost(DocHtmlCell *c)
 void LatexDocVisitor::visitPre(DocHRef *href)
 {
   if (m_hide) return;
+  // a link to an anchor of the text's own page refers to its label, as links to anchors do
+  if (!href->file().isEmpty())
+  {
+    startLink(QCString(), href->file(), href->url().mid(1));
+    return;
+  }
   if (pdfHyperlinks())
   {
     m_t << "\\href{";
@@ -1188,10 +1197,13 @@ void LatexDocVisitor::visitPre(DocHRef *href)
   m_t << "{\\tt ";
 }
 
-void LatexDocVisitor::visitPost(DocHRef *)
+void LatexDocVisitor::visitPost(DocHRef *href)
 {
   if (m_hide) return;
-  m_t << "}";
+  if (!href->file().isEmpty())
+    endLink(QCString(), href->file(), href->url().mid(1));
+  else
+    m_t << "}";
 }
 
 void LatexDocVisitor::visitPre(DocImage *img)

@@ -6,6 +6,7 @@
 
 #include "config.h"
 #include "docnode.h"
+#include "docparser.h"
 #include "filedef.h"
 #include "ftextstream.h"
 #include "graphfiles.h"
@@ -212,13 +213,54 @@ void RTFDocVisitor::visit(DocLinkedWord *w)
   m_lastIsPara = false;
 }
 
+namespace
+{
+/** The node before \a n in its paragraph; null for the first and outside a paragraph. */
+const DocNode *nodeBefore(const DocNode *n)
+{
+  const DocNode *p = n->parent();
+  if (p == nullptr || p->kind() != DocNode::Kind_Para) return nullptr;
+  const DocNode *prev = nullptr;
+  for (const DocNode *c : static_cast<const DocPara *>(p)->children())
+  {
+    if (c == n) return prev;
+    prev = c;
+  }
+  return nullptr;
+}
+
+/** Whether \a n is the start of a preformatted block. */
+bool startsPre(const DocNode *n)
+{
+  if (n == nullptr || n->kind() != DocNode::Kind_StyleChange) return false;
+  auto *sc = static_cast<const DocStyleChange *>(n);
+  return sc->style() == DocStyleChange::Preformatted && sc->enable();
+}
+
+/** Whether \a n is white space that ends a line. */
+bool endsLine(const DocNode *n)
+{
+  if (n == nullptr || n->kind() != DocNode::Kind_WhiteSpace) return false;
+  const QCString &chars = static_cast<const DocWhiteSpace *>(n)->chars();
+  return !chars.isEmpty() && chars.at(chars.length() - 1) == '\n';
+}
+} // namespace
+
 void RTFDocVisitor::visit(DocWhiteSpace *w)
 {
   if (m_hide) return;
   if (m_insidePre)
-    m_t << w->chars();
+  {
+    // each line of the block is a paragraph of its own, as in a code block; the line end
+    // right after the opening tag starts no line, as in HTML
+    QCString chars = w->chars();
+    if (!chars.isEmpty() && chars.at(0) == '\n' && startsPre(nodeBefore(w))) chars = chars.mid(1);
+    filter(chars, true);
+  }
   else
+  {
     m_t << " ";
+  }
   m_lastIsPara = false;
 }
 
@@ -476,7 +518,8 @@ void RTFDocVisitor::visit(DocStyleChange *s)
     else
     {
       m_insidePre = false;
-      m_t << "\\par";
+      // a block whose last line ended has its paragraph ended already
+      if (!endsLine(nodeBefore(s))) m_t << "\\par";
       m_t << "}" << endl;
     }
     m_lastIsPara = true;
@@ -546,6 +589,8 @@ void RTFDocVisitor::visit(DocVerbatim *s)
 void RTFDocVisitor::visit(DocAnchor *anc)
 {
   if (m_hide) return;
+  // a text the page shows twice (a brief repeated above its details) marks its places once
+  if (!docFirstAnchorOnPage(id(), anc->file(), anc->anchor())) return;
   QCString key;
   if (!anc->file().isEmpty()) key += anc->file();
   if (!anc->file().isEmpty() && !anc->anchor().isEmpty()) key += "_";
@@ -974,6 +1019,12 @@ void RTFDocVisitor::visitPost(DocInternal *) {}
 void RTFDocVisitor::visitPre(DocHRef *href)
 {
   if (m_hide) return;
+  // a link to an anchor of the text's own page leads to its bookmark
+  if (!href->file().isEmpty())
+  {
+    startLink(QCString(), href->file(), href->url().mid(1));
+    return;
+  }
   if (Config_getBool("RTF_HYPERLINKS"))
     rtfWriteUrlLinkStart(m_t, href->url());
   else
@@ -981,9 +1032,14 @@ void RTFDocVisitor::visitPre(DocHRef *href)
   m_lastIsPara = false;
 }
 
-void RTFDocVisitor::visitPost(DocHRef *)
+void RTFDocVisitor::visitPost(DocHRef *href)
 {
   if (m_hide) return;
+  if (!href->file().isEmpty())
+  {
+    endLink(QCString());
+    return;
+  }
   if (Config_getBool("RTF_HYPERLINKS"))
     rtfWriteLinkEnd(m_t);
   else
