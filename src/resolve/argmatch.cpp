@@ -464,7 +464,12 @@ QCString eraseTypeParameter(const QCString &type,
 
 QCString typeParameterErasure(const Argument &param, QCString &name)
 {
-  QCString text = (param.type + " " + param.name).simplifyWhiteSpace();
+  // a Java parameter is stored as its name and its bound ("T", "extends Number"); one read
+  // otherwise keeps the whole text in its type and name ("T extends Number", "class T")
+  const bool nameAndBound =
+      !param.name.isEmpty() && (param.type.isEmpty() || param.type.left(8) == "extends ");
+  QCString text = (nameAndBound ? param.name + " " + param.type : param.type + " " + param.name)
+                      .simplifyWhiteSpace();
   for (const char *kw : {"class ", "typename "})
     text.stripPrefix(kw);
   int ext = text.find(" extends ");
