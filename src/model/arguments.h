@@ -88,6 +88,9 @@ public:
   bool volatileSpecifier = false;
   bool pureSpecifier = false;
   QCString trailingReturnType;
+  /** For a template parameter list: the requires-clause that follows the template head, blanks
+   *  normalised, without the word "requires"; empty when there is none. */
+  QCString requiresClause;
 };
 
 /** Cursor over an ArgumentList in list order. */

@@ -61,6 +61,7 @@ void writeTemplatePrefix(OutputList &ol, ArgumentList *al)
     }
   }
   ol.docify("> ");
+  if (!al->requiresClause.isEmpty()) ol.docify("requires " + al->requiresClause + " ");
 }
 
 /** A Java method's type with its type parameters where the language writes them: after the
