@@ -88,7 +88,7 @@ public:
   bool volatileSpecifier = false;
   bool pureSpecifier = false;
   QCString trailingReturnType;
-  /** For a template parameter list: the requires-clause that follows the template head, blanks
+  /** The requires-clause that follows a template head, or a function's parameter list, blanks
    *  normalised, without the word "requires"; empty when there is none. */
   QCString requiresClause;
 };

@@ -270,6 +270,11 @@ bool writeDefArgumentList(OutputList &ol, ClassDef *cd, const QCString & /*scope
   if (defArgList->volatileSpecifier) ol.docify(" volatile");
   if (!defArgList->trailingReturnType.isEmpty())
     linkifyText(textGen, cd, md->getBodyDef(), md, defArgList->trailingReturnType);
+  if (!defArgList->requiresClause.isEmpty())
+  {
+    ol.docify(" requires ");
+    linkifyText(textGen, cd, md->getBodyDef(), md, defArgList->requiresClause);
+  }
   return true;
 }
 

@@ -115,7 +115,7 @@ template<class T>
   requires std::integral<T> && (sizeof(T) > 1)
 class Box { };
 /** Trailing. @param t t */
-template<class T> void once(T t) requires std::integral<T>;
+template<class T> void once(T t) requires std::integral<T> && (sizeof(T) > 1);
 }
 )";
 
@@ -247,24 +247,41 @@ TEST_F(ModernHeaders, RequiresClausesAreShownWithTheirTemplateHead)
   size_t details = ns.find("groupheader\">Function Documentation");
   ASSERT_NE(details, std::string::npos) << ns;
   std::string detail = ns.substr(details);
-  size_t twice = detail.find("twice()");
-  ASSERT_NE(twice, std::string::npos) << detail;
   // the template head and its clause come before the name, the type stays void
-  std::string entry = detail.substr(0, detail.find("</table>", twice));
-  entry = entry.substr(entry.rfind("<div class=\"memproto\">"));
-  EXPECT_TRUE(contains(entry, "template&lt;typename T &gt; requires std::integral&lt;T&gt;")) << entry;
-  EXPECT_TRUE(contains(entry, "<td class=\"memname\">void a::b::twice ")) << entry;
-  // a clause after the parameter list stays with the arguments
-  EXPECT_TRUE(contains(ns, "(T t) requires std::integral&lt;T&gt;")) << ns;
+  struct Case
+  {
+    const char *name, *head, *after;
+  };
+  const Case cases[] = {
+      {"void a::b::twice ", "template&lt;typename T &gt; requires std::integral&lt;T&gt; </div>",
+       ")</td><td></td>"},
+      // a clause after the parameter list follows the parameters
+      {"void a::b::once ", "template&lt;class T &gt; </div>",
+       "<td> requires std::integral&lt;T&gt; &amp;&amp; (sizeof(T) &gt; 1)</td>"}};
+  for (const Case &c : cases)
+  {
+    size_t name = detail.find(std::string("<td class=\"memname\">") + c.name);
+    ASSERT_NE(name, std::string::npos) << c.name << "\n" << detail;
+    size_t proto = detail.rfind("<div class=\"memproto\">", name);
+    std::string entry = detail.substr(proto, detail.find("</table>", name) - proto);
+    EXPECT_TRUE(contains(entry, c.head)) << entry;
+    EXPECT_TRUE(contains(entry, c.after)) << entry;
+  }
+  EXPECT_TRUE(contains(ns.substr(0, details),
+                       "(T t) requires std::integral&lt;T&gt; &amp;&amp; (sizeof(T) &gt; 1)"))
+      << ns;
 
   std::string box = read("html/classa_1_1b_1_1Box.html");
   EXPECT_TRUE(contains(box, "template&lt;class T&gt; requires std::integral&lt;T&gt; &amp;&amp; "
                             "(sizeof(T) &gt; 1)"))
       << box;
+  std::string man = read("man/man3/a_b.3");
+  EXPECT_TRUE(contains(man, "requires std::integral<T>")) << man;
   std::string xml = read("xml/namespacea_1_1b.xml");
   EXPECT_TRUE(contains(xml, "<type>void</type>")) << xml;
   EXPECT_FALSE(contains(xml, "<type>requires")) << xml;
-  EXPECT_TRUE(contains(xml, "<argsstring>(T t) requires std::integral&lt;T&gt;</argsstring>"))
+  EXPECT_TRUE(contains(xml, "<argsstring>(T t) requires std::integral&lt;T&gt; &amp;&amp; "
+                            "(sizeof(T) &gt; 1)</argsstring>"))
       << xml;
 }
 

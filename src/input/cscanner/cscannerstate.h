@@ -111,7 +111,6 @@ struct CScannerState
   QCString idlProp;
   char lastCopyArgChar = 0; ///< a ")" held back while a trailing comment is read
   QCString requiresText;    ///< the requires-clause being read, as written
-  QCString trailingRequires; ///< the clause after the parameter list, for the argument string
 
   // --- copy targets
   QCString *pCopyQuotedString = nullptr;
