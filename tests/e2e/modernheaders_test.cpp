@@ -129,9 +129,10 @@ protected:
     s_dir->write("cxx.hpp", kCxx);
     s_dir->write("templates.hpp", kTemplates);
     s_dir->write("concepts.hpp", kConcepts);
-    s_dir->write("Revororu", "INPUT = names.h cxx.hpp templates.hpp concepts.hpp\nGENERATE_LATEX = NO\n"
-                             "GENERATE_XML = YES\nGENERATE_MAN = YES\nGENERATE_PERLMOD = YES\n"
-                             "QUIET = YES\n");
+    s_dir->write("Revororu",
+                 "INPUT = names.h cxx.hpp templates.hpp concepts.hpp\nGENERATE_LATEX = NO\n"
+                 "GENERATE_XML = YES\nGENERATE_MAN = YES\nGENERATE_PERLMOD = YES\n"
+                 "QUIET = YES\n");
     s_run = new RunResult(runQuorvex(*s_dir, "Revororu"));
   }
   static void TearDownTestSuite()

@@ -573,7 +573,8 @@ TEST_F(CScannerDeclTest, FriendsInstantiationsAttributesAndNewerDeclarations)
        "template<class T> void f(T t) requires std::integral<T> && E<T, 2>::value;\n"
        "template<class T> struct R {\n  R() requires C<T> : v(0) { }\n  int v;\n};\n"
        "int after();\n",
-       "FUNCTION_SEC name='f' type='void' args='(T t) requires std::integral<T> && E<T, 2>::value'\n"
+       "FUNCTION_SEC name='f' type='void' "
+       "args='(T t) requires std::integral<T> && E<T, 2>::value'\n"
        "CLASS_SEC name='R' type='struct' spec=Struct line=2 body=2 end=5\n"
        "  FUNCTION_SEC name='R' args='() requires C<T>' spec=Inline line=3 body=3 end=3\n"
        "  VARIABLE_SEC name='v' type='int' line=4 body=4\n"

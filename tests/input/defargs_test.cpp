@@ -94,7 +94,10 @@ TEST_F(DefArgs, ReadsEveryFormOfParameter)
       {"() = 0", {}, "p"},
       {"() -> std::vector<int> override", {}, "", " ->  std::vector<int>"},
       {"(int a) const -> int = 0", {{"int", "a"}}, "cp", " ->  int "},
-      {"(T t) const requires C<T, 2> && (sizeof(T) > 1)", {{"T", "t"}}, "c", "",
+      {"(T t) const requires C<T, 2> && (sizeof(T) > 1)",
+       {{"T", "t"}},
+       "c",
+       "",
        "C<T, 2> && (sizeof(T) > 1)"},
       {"(T t) requiresX", {{"T", "t"}}},
       // handed over without the closing ")": the last parameter is kept

@@ -95,8 +95,9 @@ TEST(Marshal, NullAndEmptyArgumentListsStayApart)
   MemStorage m;
   marshalArgumentList(&m, nullptr);
   marshalArgumentList(&m, &empty);
-  EXPECT_EQ(hex(m.data),
-            hex(Bytes().u32(0xffffffff).u32(0).b(true).b(false).b(false).str("int").str("C<T>").bytes()));
+  EXPECT_EQ(
+      hex(m.data),
+      hex(Bytes().u32(0xffffffff).u32(0).b(true).b(false).b(false).str("int").str("C<T>").bytes()));
 
   EXPECT_EQ(unmarshalArgumentList(&m), nullptr);
   auto back = unmarshalArgumentList(&m);
@@ -263,7 +264,7 @@ TEST(Marshal, FreshEntryRecordLayout)
   b.raw("QVX!").str("").str("").u32(Entry::EMPTY_SEC).i32(Public).i32(Method).u64(0).i32(-1);
   b.b(false).b(false).b(false).b(true).b(false).b(false).i32(Normal).str("").str("");
   b.u32(0).b(false).b(false).b(false).str("").str(""); // an empty argument list, not an absent one
-  b.u32(0xffffffff);                           // no template lists
+  b.u32(0xffffffff);                                   // no template lists
   b.str("").str("").str("").str("").str("").i32(-1).str("").str("").i32(-1).str("");
   b.str("").i32(-1).str("").str("").i32(Simple).str("").str("").str("").str("");
   b.u32(0xffffffff).i32(-1).i32(-1).i32(-1); // no type constraints

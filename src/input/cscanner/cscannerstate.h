@@ -91,7 +91,7 @@ struct CScannerState
   int lastCommentInArgContext = 0;
   int lastCopyArgStringContext = 0;
   int lastCopyArgContext = 0;
-  int lastRequiresContext = 0; ///< where a requires-clause that is read returns to
+  int lastRequiresContext = 0;    ///< where a requires-clause that is read returns to
   int currentArgumentContext = 0; ///< where to go on once an argument list is converted
 
   // --- text holders
