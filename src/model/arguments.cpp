@@ -15,6 +15,7 @@ std::unique_ptr<ArgumentList> ArgumentList::deepCopy() const
   result->volatileSpecifier = volatileSpecifier;
   result->pureSpecifier = pureSpecifier;
   result->trailingReturnType = trailingReturnType;
+  result->requiresClause = requiresClause;
   return result;
 }
 
@@ -46,6 +47,7 @@ void ArgumentList::marshal(StorageIntf *s, const ArgumentList *argList)
   marshalBool(s, argList->volatileSpecifier);
   marshalBool(s, argList->pureSpecifier);
   marshalQCString(s, argList->trailingReturnType);
+  marshalQCString(s, argList->requiresClause);
 }
 
 std::unique_ptr<ArgumentList> ArgumentList::unmarshal(StorageIntf *s)
@@ -70,6 +72,7 @@ std::unique_ptr<ArgumentList> ArgumentList::unmarshal(StorageIntf *s)
   result->volatileSpecifier = unmarshalBool(s);
   result->pureSpecifier = unmarshalBool(s);
   result->trailingReturnType = unmarshalQCString(s);
+  result->requiresClause = unmarshalQCString(s);
   return result;
 }
 

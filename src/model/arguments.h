@@ -88,6 +88,9 @@ public:
   bool volatileSpecifier = false;
   bool pureSpecifier = false;
   QCString trailingReturnType;
+  /** The requires-clause that follows a template head, or a function's parameter list, blanks
+   *  normalised, without the word "requires"; empty when there is none. */
+  QCString requiresClause;
 };
 
 /** Cursor over an ArgumentList in list order. */

@@ -1135,12 +1135,14 @@ ArgumentList *ClassDef::templateArguments() const
   return m_impl->tempArgs.get();
 }
 
-/** A copy of the arguments of \a al; the list's own qualifiers stay at their defaults. */
+/** A copy of the arguments of \a al and its requires-clause; the function qualifiers stay at
+ *  their defaults. */
 static std::unique_ptr<ArgumentList> copyArguments(const ArgumentList &al)
 {
   auto copy = std::make_unique<ArgumentList>();
   for (const auto &a : al)
     copy->append(std::make_unique<Argument>(*a));
+  copy->requiresClause = al.requiresClause;
   return copy;
 }
 
@@ -1356,6 +1358,7 @@ void writeTemplateSpec(OutputList &ol, Definition *d, const QCString &type)
       }
     }
     ol.docify(">");
+    if (!al->requiresClause.isEmpty()) ol.docify(" requires " + al->requiresClause);
     ol.pushGeneratorState();
     ol.disableAllBut(OutputGenerator::Html);
     ol.lineBreak(nullptr);

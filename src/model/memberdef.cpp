@@ -124,6 +124,19 @@ struct MemberDefImpl : MemberDefData
 // ------------------------------------------------------------------------------------------
 // construction
 
+/** \a args with its blanks tidied, except for a trailing requires-clause of \a al: that is
+ *  an expression, whose "&&" and "<" are no declarator parts, and stays as written. */
+static QCString tidiedArgs(const QCString &args, const ArgumentList *al)
+{
+  if (al && !al->requiresClause.isEmpty())
+  {
+    QCString clause = " requires " + al->requiresClause;
+    if (args.length() > clause.length() && args.right(clause.length()) == clause)
+      return removeRedundantWhiteSpace(args.left(args.length() - clause.length())) + clause;
+  }
+  return removeRedundantWhiteSpace(args);
+}
+
 MemberDef::MemberDef(const char *df, int dl, int dc, const char *t, const char *na,
                      const char *a, const char *e, Protection p, Specifier v, bool s,
                      Relationship r, MemberType mt, const ArgumentList *tal,
@@ -135,7 +148,7 @@ MemberDef::MemberDef(const char *df, int dl, int dc, const char *t, const char *
   d.type = t;
   if (mt == MemberType_Typedef) d.type.stripPrefix("typedef ");
   d.type = removeRedundantWhiteSpace(d.type);
-  d.args = asWritten ? QCString(a).stripWhiteSpace() : removeRedundantWhiteSpace(QCString(a));
+  d.args = asWritten ? QCString(a).stripWhiteSpace() : tidiedArgs(QCString(a), al);
   // arguments written as words follow the name after a blank
   QCString nameArgs = asWritten && !d.args.isEmpty() ? name() + " " + d.args : name() + d.args;
   if (d.type.isEmpty())

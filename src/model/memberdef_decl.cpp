@@ -61,6 +61,7 @@ void writeTemplatePrefix(OutputList &ol, ArgumentList *al)
     }
   }
   ol.docify("> ");
+  if (!al->requiresClause.isEmpty()) ol.docify("requires " + al->requiresClause + " ");
 }
 
 QCString withJavaTypeParameters(const QCString &type, const ArgumentList *al)
@@ -259,6 +260,11 @@ bool writeDefArgumentList(OutputList &ol, ClassDef *cd, const QCString & /*scope
   if (defArgList->volatileSpecifier) ol.docify(" volatile");
   if (!defArgList->trailingReturnType.isEmpty())
     linkifyText(textGen, cd, md->getBodyDef(), md, defArgList->trailingReturnType);
+  if (!defArgList->requiresClause.isEmpty())
+  {
+    ol.docify(" requires ");
+    linkifyText(textGen, cd, md->getBodyDef(), md, defArgList->requiresClause);
+  }
   return true;
 }
 

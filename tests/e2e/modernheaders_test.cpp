@@ -105,6 +105,20 @@ template <typename T>
 inline R::Arg R::hex(T *ptr) { return Arg(); }
 )";
 
+const char *const kConcepts = R"(/** @file concepts.hpp Constrained templates. */
+/** A namespace. */
+namespace a::b {
+/** Constrained. @param t t */
+template<typename T> requires std::integral<T> void twice(T t);
+/** A constrained class. */
+template<class T>
+  requires std::integral<T> && (sizeof(T) > 1)
+class Box { };
+/** Trailing. @param t t */
+template<class T> void once(T t) requires std::integral<T> && (sizeof(T) > 1);
+}
+)";
+
 class ModernHeaders : public ::testing::Test
 {
 protected:
@@ -114,9 +128,11 @@ protected:
     s_dir->write("names.h", kNames);
     s_dir->write("cxx.hpp", kCxx);
     s_dir->write("templates.hpp", kTemplates);
-    s_dir->write("Revororu", "INPUT = names.h cxx.hpp templates.hpp\nGENERATE_LATEX = NO\n"
-                             "GENERATE_XML = YES\nGENERATE_MAN = YES\nGENERATE_PERLMOD = YES\n"
-                             "QUIET = YES\n");
+    s_dir->write("concepts.hpp", kConcepts);
+    s_dir->write("Revororu",
+                 "INPUT = names.h cxx.hpp templates.hpp concepts.hpp\nGENERATE_LATEX = NO\n"
+                 "GENERATE_XML = YES\nGENERATE_MAN = YES\nGENERATE_PERLMOD = YES\n"
+                 "QUIET = YES\n");
     s_run = new RunResult(runQuorvex(*s_dir, "Revororu"));
   }
   static void TearDownTestSuite()
@@ -224,6 +240,50 @@ TEST_F(ModernHeaders, MemberTemplatesAndOutOfLineDefinitionsMatch)
   std::string r = read("xml/classR.xml");
   EXPECT_EQ(countOf(r, "<memberdef kind=\"function\""), 1) << r;
   EXPECT_TRUE(contains(r, "Reads in base 16.")) << r;
+}
+
+TEST_F(ModernHeaders, RequiresClausesAreShownWithTheirTemplateHead)
+{
+  std::string ns = read("html/namespacea_1_1b.html");
+  size_t details = ns.find("groupheader\">Function Documentation");
+  ASSERT_NE(details, std::string::npos) << ns;
+  std::string detail = ns.substr(details);
+  // the template head and its clause come before the name, the type stays void
+  struct Case
+  {
+    const char *name, *head, *after;
+  };
+  const Case cases[] = {
+      {"void a::b::twice ", "template&lt;typename T &gt; requires std::integral&lt;T&gt; </div>",
+       ")</td><td></td>"},
+      // a clause after the parameter list follows the parameters
+      {"void a::b::once ", "template&lt;class T &gt; </div>",
+       "<td> requires std::integral&lt;T&gt; &amp;&amp; (sizeof(T) &gt; 1)</td>"}};
+  for (const Case &c : cases)
+  {
+    size_t name = detail.find(std::string("<td class=\"memname\">") + c.name);
+    ASSERT_NE(name, std::string::npos) << c.name << "\n" << detail;
+    size_t proto = detail.rfind("<div class=\"memproto\">", name);
+    std::string entry = detail.substr(proto, detail.find("</table>", name) - proto);
+    EXPECT_TRUE(contains(entry, c.head)) << entry;
+    EXPECT_TRUE(contains(entry, c.after)) << entry;
+  }
+  EXPECT_TRUE(contains(ns.substr(0, details),
+                       "(T t) requires std::integral&lt;T&gt; &amp;&amp; (sizeof(T) &gt; 1)"))
+      << ns;
+
+  std::string box = read("html/classa_1_1b_1_1Box.html");
+  EXPECT_TRUE(contains(box, "template&lt;class T&gt; requires std::integral&lt;T&gt; &amp;&amp; "
+                            "(sizeof(T) &gt; 1)"))
+      << box;
+  std::string man = read("man/man3/a_b.3");
+  EXPECT_TRUE(contains(man, "requires std::integral<T>")) << man;
+  std::string xml = read("xml/namespacea_1_1b.xml");
+  EXPECT_TRUE(contains(xml, "<type>void</type>")) << xml;
+  EXPECT_FALSE(contains(xml, "<type>requires")) << xml;
+  EXPECT_TRUE(contains(xml, "<argsstring>(T t) requires std::integral&lt;T&gt; &amp;&amp; "
+                            "(sizeof(T) &gt; 1)</argsstring>"))
+      << xml;
 }
 
 TEST(ModernHeadersReal, LibpngExportMacrosLeaveThePlainTypes)

@@ -547,7 +547,7 @@ TEST_F(CScannerDeclTest, FriendsInstantiationsAttributesAndNewerDeclarations)
        "template<typename T> requires std::integral<T> void twice(T t);\n"
        "class W {\npublic:\n  auto operator<=>(const W&) const = default;\n"
        "  explicit(false) operator bool() const;\n  int after();\n};\n",
-       "FUNCTION_SEC name='twice' type='void' args='(T t)'\n"
+       "FUNCTION_SEC name='twice' type='void' args='(T t)' requires='std::integral<T>'\n"
        "CLASS_SEC name='W' type='class' line=2 body=2 end=7\n"
        "  FUNCTION_SEC name='operator<=>' type='auto' args='(const W &) const =default' "
        "spec=Default line=4\n"
@@ -557,8 +557,32 @@ TEST_F(CScannerDeclTest, FriendsInstantiationsAttributesAndNewerDeclarations)
       {"a.cpp",
        "template<class T>\n  requires (sizeof(T) > 1) && C<T, (1 > 0)>::value || D<T>\n"
        "T *make();\nint after();\n",
-       "FUNCTION_SEC name='make' type='T *' args='()' line=3\n"
+       "FUNCTION_SEC name='make' type='T *' args='()' "
+       "requires='(sizeof(T) > 1) && C<T, (1 > 0)>::value || D<T>' line=3\n"
        "FUNCTION_SEC name='after' type='int' args='()' line=4\n"},
+      // the clause as written, its line breaks and comments read as blanks, on the head it follows
+      {"a.cpp",
+       "template<class T> requires A<T>\n    && /* both */ (\n  B<T>::value)\nclass X { };\n"
+       "struct S {\n  template<class U> requires !C<U> void put(U u);\n  int after();\n};\n",
+       "CLASS_SEC name='X' type='class' requires='A<T> && ( B<T>::value)' line=4 body=4 end=4\n"
+       "CLASS_SEC name='S' type='struct' spec=Struct line=5 body=5 end=8\n"
+       "  FUNCTION_SEC name='put' type='void' args='(U u)' requires='!C<U>' line=6\n"
+       "  FUNCTION_SEC name='after' type='int' args='()' line=7\n"},
+      {"a.cpp",
+       "template<class T> template<class U> requires D<U>\nvoid A<T>::f(U u) { }\nint after();\n",
+       "FUNCTION_SEC name='A<T>::f' type='void' args='(U u)' requires='D<U>' line=2 body=2 end=2\n"
+       "FUNCTION_SEC name='after' type='int' args='()' line=3\n"},
+      // a clause after the parameter list stays in the argument string, commas and scopes whole
+      {"a.cpp",
+       "template<class T> void f(T t) requires std::integral<T> && E<T, 2>::value;\n"
+       "template<class T> struct R {\n  R() requires C<T> : v(0) { }\n  int v;\n};\n"
+       "int after();\n",
+       "FUNCTION_SEC name='f' type='void' "
+       "args='(T t) requires std::integral<T> && E<T, 2>::value'\n"
+       "CLASS_SEC name='R' type='struct' spec=Struct line=2 body=2 end=5\n"
+       "  FUNCTION_SEC name='R' args='() requires C<T>' spec=Inline line=3 body=3 end=3\n"
+       "  VARIABLE_SEC name='v' type='int' line=4 body=4\n"
+       "FUNCTION_SEC name='after' type='int' args='()' line=6\n"},
       {"a.cpp", "struct hash< v::variant< T0, Tn...> > {};\nint after();\n",
        "CLASS_SEC name='hash< v::variant< T0, Tn... > >' type='struct' spec=Struct body=1 end=1\n"
        "FUNCTION_SEC name='after' type='int' args='()' line=2\n"},

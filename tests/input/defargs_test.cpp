@@ -29,6 +29,7 @@ struct ListCase
   std::vector<Arg> args;
   const char *qualifiers = ""; // "c" const, "v" volatile, "p" pure
   const char *trailing = "";
+  const char *requiresClause = "";
 };
 
 std::string describe(const Argument &a, bool withDocs)
@@ -93,6 +94,12 @@ TEST_F(DefArgs, ReadsEveryFormOfParameter)
       {"() = 0", {}, "p"},
       {"() -> std::vector<int> override", {}, "", " ->  std::vector<int>"},
       {"(int a) const -> int = 0", {{"int", "a"}}, "cp", " ->  int "},
+      {"(T t) const requires C<T, 2> && (sizeof(T) > 1)",
+       {{"T", "t"}},
+       "c",
+       "",
+       "C<T, 2> && (sizeof(T) > 1)"},
+      {"(T t) requiresX", {{"T", "t"}}},
       // handed over without the closing ")": the last parameter is kept
       {"(int a, int b", {{"int", "a"}, {"int", "b"}}},
       {"(int a, int b = 3", {{"int", "a"}, {"int", "b", "", "3"}}},
@@ -111,6 +118,7 @@ TEST_F(DefArgs, ReadsEveryFormOfParameter)
       EXPECT_EQ(describe(*al.at(i), true), describe(c.args[i], true)) << i;
     EXPECT_EQ(qualifiers(al), c.qualifiers);
     EXPECT_EQ(al.trailingReturnType, QCString(c.trailing));
+    EXPECT_EQ(al.requiresClause, QCString(c.requiresClause));
 
     // what the writer makes of the list reads back as the same arguments
     QCString written = argListToString(&al);

@@ -196,6 +196,9 @@ inline std::string dumpEntry(const Entry &e, int depth)
   field("name", e.name);
   field("type", e.type);
   field("args", e.args);
+  if (e.tArgLists)
+    for (const auto &al : *e.tArgLists)
+      if (al) field("requires", al->requiresClause);
   if (e.protection != Public) s += std::string(" prot=") + prots[e.protection];
   if (e.virt != Normal) s += std::string(" virt=") + virts[e.virt];
   if (e.spec) s += " spec=" + entrySpecNames(e.spec);

@@ -25,6 +25,7 @@ TEST(ArgumentList, DeepCopyDropsTheCanonicalTypeCache)
   al.append(a);
   al.volatileSpecifier = true;
   al.trailingReturnType = "-> int";
+  al.requiresClause = "std::integral<T>";
 
   auto copy = al.deepCopy();
   ASSERT_EQ(copy->count(), 1u);
@@ -40,6 +41,7 @@ TEST(ArgumentList, DeepCopyDropsTheCanonicalTypeCache)
   EXPECT_TRUE(copy->volatileSpecifier);
   EXPECT_FALSE(copy->constSpecifier);
   EXPECT_EQ(copy->trailingReturnType, QCString("-> int"));
+  EXPECT_EQ(copy->requiresClause, QCString("std::integral<T>"));
 
   ArgumentList empty;
   empty.constSpecifier = true;

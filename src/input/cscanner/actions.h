@@ -53,6 +53,8 @@ static QCString normalizeOperatorName(const QCString &name);
 static void startTemplateParamList(yyscan_t yyscanner);
 static void memberName(yyscan_t yyscanner);
 static void tidyDecltype(QCString &type);
+static void startRequiresClause(yyscan_t yyscanner, int context);
+static void endRequiresClause(yyscan_t yyscanner);
 static void typeTemplateArgsOpen(yyscan_t yyscanner);
 static void modifierBeforeTypeParams(yyscan_t yyscanner);
 static void nameBeforeTemplateArgs(yyscan_t yyscanner);

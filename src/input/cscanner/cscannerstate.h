@@ -91,6 +91,7 @@ struct CScannerState
   int lastCommentInArgContext = 0;
   int lastCopyArgStringContext = 0;
   int lastCopyArgContext = 0;
+  int lastRequiresContext = 0;    ///< where a requires-clause that is read returns to
   int currentArgumentContext = 0; ///< where to go on once an argument list is converted
 
   // --- text holders
@@ -109,6 +110,7 @@ struct CScannerState
   QCString idlAttr;
   QCString idlProp;
   char lastCopyArgChar = 0; ///< a ")" held back while a trailing comment is read
+  QCString requiresText;    ///< the requires-clause being read, as written
 
   // --- copy targets
   QCString *pCopyQuotedString = nullptr;

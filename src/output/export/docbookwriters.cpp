@@ -85,7 +85,13 @@ void writeTemplateArgumentList(const ArgumentList *al, FTextStream &t, Definitio
       linkified(t, scope, fileScope, a->defval);
     }
   }
-  t << "&gt;</para>" << endl;
+  t << "&gt;";
+  if (!al->requiresClause.isEmpty())
+  {
+    t << " requires ";
+    linkified(t, scope, fileScope, al->requiresClause);
+  }
+  t << "</para>" << endl;
 }
 
 void writeTemplateList(ClassDef *cd, FTextStream &t)
