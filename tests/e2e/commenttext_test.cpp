@@ -46,31 +46,17 @@ const char *const kText = R"(/** \file text.h Text.
 int mode;
 )";
 
-class CommentText : public ::testing::Test
+class CommentText : public OneRunSuite<CommentText>
 {
 protected:
   static void SetUpTestSuite()
   {
-    s_dir = new TempDir;
-    s_dir->write("fields.h", kFields);
-    s_dir->write("text.h", kText);
-    s_dir->write("Revororu", "INPUT = fields.h text.h\nGENERATE_LATEX = NO\nGENERATE_XML = YES\n"
-                             "GENERATE_DOCBOOK = YES\nQUIET = YES\n");
-    s_run = new RunResult(runQuorvex(*s_dir, "Revororu"));
+    runOnce({{"fields.h", kFields},
+             {"text.h", kText},
+             {"Revororu", "INPUT = fields.h text.h\nGENERATE_LATEX = NO\nGENERATE_XML = YES\n"
+                          "GENERATE_DOCBOOK = YES\nQUIET = YES\n"}});
   }
-  static void TearDownTestSuite()
-  {
-    delete s_run;
-    delete s_dir;
-  }
-  void SetUp() override { ASSERT_EQ(s_run->status, 0) << s_run->err; }
-  static std::string read(const std::string &name) { return TempDir::read(*s_dir / name); }
-
-  static TempDir *s_dir;
-  static RunResult *s_run;
 };
-TempDir *CommentText::s_dir = nullptr;
-RunResult *CommentText::s_run = nullptr;
 
 TEST_F(CommentText, PagesAreValid)
 {

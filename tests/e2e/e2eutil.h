@@ -5,6 +5,7 @@
 // standard input, output and error in files.
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include <sys/wait.h>
+
+#include <gtest/gtest.h>
 
 #include "config/testutil.h"
 
@@ -33,6 +36,32 @@ inline RunResult runQuorvex(const TempDir &dir, const std::string &args,
   return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, TempDir::read(dir / ".stdout"),
           TempDir::read(dir / ".stderr")};
 }
+
+/** A suite whose tests all read one run over files written once, before its first test:
+ *  the suite's SetUpTestSuite() calls runOnce() with the files, "Revororu" among them. */
+template <class Suite> class OneRunSuite : public ::testing::Test
+{
+protected:
+  static void runOnce(std::initializer_list<std::pair<const char *, std::string>> files)
+  {
+    s_dir = new TempDir;
+    for (const auto &f : files)
+      s_dir->write(f.first, f.second);
+    s_run = new RunResult(runQuorvex(*s_dir, "Revororu"));
+  }
+  static void TearDownTestSuite()
+  {
+    delete s_run;
+    delete s_dir;
+    s_run = nullptr;
+    s_dir = nullptr;
+  }
+  void SetUp() override { ASSERT_EQ(s_run->status, 0) << s_run->err; }
+  static std::string read(const std::string &name) { return TempDir::read(*s_dir / name); }
+
+  static inline TempDir *s_dir = nullptr;
+  static inline RunResult *s_run = nullptr;
+};
 
 inline bool contains(const std::string &text, const std::string &part)
 {

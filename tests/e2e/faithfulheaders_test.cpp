@@ -52,36 +52,22 @@ const char *const kNs = "/** \\file */\nnamespace N {\n#include \"b.h\"\n}\n";
 const char *const kCls =
     "/** \\file */\n/** C. */\nclass C {\n public:\n#include \"plugin.h\"\n};\n";
 
-class FaithfulHeaders : public ::testing::Test
+class FaithfulHeaders : public OneRunSuite<FaithfulHeaders>
 {
 protected:
   static void SetUpTestSuite()
   {
-    s_dir = new TempDir;
-    s_dir->write("win.h", kWin);
-    s_dir->write("traits.hpp", kTraits);
-    s_dir->write("b.h", kInner);
-    s_dir->write("plugin.h", kPlugin);
-    s_dir->write("ns.h", kNs);
-    s_dir->write("cls.h", kCls);
-    s_dir->write("Revororu", "INPUT = ns.h cls.h b.h plugin.h win.h traits.hpp\n"
-                             "EXTRACT_ALL = YES\nSOURCE_BROWSER = YES\nGENERATE_LATEX = NO\n"
-                             "GENERATE_XML = YES\nGENERATE_TAGFILE = all.tag\nQUIET = YES\n");
-    s_run = new RunResult(runQuorvex(*s_dir, "Revororu"));
+    runOnce({{"win.h", kWin},
+             {"traits.hpp", kTraits},
+             {"b.h", kInner},
+             {"plugin.h", kPlugin},
+             {"ns.h", kNs},
+             {"cls.h", kCls},
+             {"Revororu", "INPUT = ns.h cls.h b.h plugin.h win.h traits.hpp\n"
+                          "EXTRACT_ALL = YES\nSOURCE_BROWSER = YES\nGENERATE_LATEX = NO\n"
+                          "GENERATE_XML = YES\nGENERATE_TAGFILE = all.tag\nQUIET = YES\n"}});
   }
-  static void TearDownTestSuite()
-  {
-    delete s_run;
-    delete s_dir;
-  }
-  void SetUp() override { ASSERT_EQ(s_run->status, 0) << s_run->err; }
-  static std::string read(const std::string &name) { return TempDir::read(*s_dir / name); }
-
-  static TempDir *s_dir;
-  static RunResult *s_run;
 };
-TempDir *FaithfulHeaders::s_dir = nullptr;
-RunResult *FaithfulHeaders::s_run = nullptr;
 
 TEST_F(FaithfulHeaders, PagesAreValidAndEveryLinkResolves)
 {

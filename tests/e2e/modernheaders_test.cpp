@@ -119,35 +119,21 @@ template<class T> void once(T t) requires std::integral<T> && (sizeof(T) > 1);
 }
 )";
 
-class ModernHeaders : public ::testing::Test
+class ModernHeaders : public OneRunSuite<ModernHeaders>
 {
 protected:
   static void SetUpTestSuite()
   {
-    s_dir = new TempDir;
-    s_dir->write("names.h", kNames);
-    s_dir->write("cxx.hpp", kCxx);
-    s_dir->write("templates.hpp", kTemplates);
-    s_dir->write("concepts.hpp", kConcepts);
-    s_dir->write("Revororu",
-                 "INPUT = names.h cxx.hpp templates.hpp concepts.hpp\nGENERATE_LATEX = NO\n"
-                 "GENERATE_XML = YES\nGENERATE_MAN = YES\nGENERATE_PERLMOD = YES\n"
-                 "QUIET = YES\n");
-    s_run = new RunResult(runQuorvex(*s_dir, "Revororu"));
+    runOnce(
+        {{"names.h", kNames},
+         {"cxx.hpp", kCxx},
+         {"templates.hpp", kTemplates},
+         {"concepts.hpp", kConcepts},
+         {"Revororu", "INPUT = names.h cxx.hpp templates.hpp concepts.hpp\nGENERATE_LATEX = NO\n"
+                      "GENERATE_XML = YES\nGENERATE_MAN = YES\nGENERATE_PERLMOD = YES\n"
+                      "QUIET = YES\n"}});
   }
-  static void TearDownTestSuite()
-  {
-    delete s_run;
-    delete s_dir;
-  }
-  void SetUp() override { ASSERT_EQ(s_run->status, 0) << s_run->err; }
-  static std::string read(const std::string &name) { return TempDir::read(*s_dir / name); }
-
-  static TempDir *s_dir;
-  static RunResult *s_run;
 };
-TempDir *ModernHeaders::s_dir = nullptr;
-RunResult *ModernHeaders::s_run = nullptr;
 
 TEST_F(ModernHeaders, NoWarningAndValidPages)
 {
