@@ -1359,9 +1359,14 @@ void writeTemplateSpec(OutputList &ol, Definition *d, const QCString &type)
     }
     ol.docify(">");
     if (!al->requiresClause.isEmpty()) ol.docify(" requires " + al->requiresClause);
+    // each head on a line of its own in HTML, a blank before what follows elsewhere
     ol.pushGeneratorState();
     ol.disableAllBut(OutputGenerator::Html);
     ol.lineBreak(nullptr);
+    ol.popGeneratorState();
+    ol.pushGeneratorState();
+    ol.disable(OutputGenerator::Html);
+    ol.docify(" ");
     ol.popGeneratorState();
   }
   ol.docify(type.lower() + " " + name);

@@ -264,6 +264,9 @@ TEST_F(ModernHeaders, RequiresClausesAreShownWithTheirTemplateHead)
       << box;
   std::string man = read("man/man3/a_b.3");
   EXPECT_TRUE(contains(man, "requires std::integral<T>")) << man;
+  // outside HTML the head and the class word are apart
+  std::string boxMan = read("man/man3/a_b_Box.3");
+  EXPECT_TRUE(contains(boxMan, "(sizeof(T) > 1) class a::b::Box")) << boxMan;
   std::string xml = read("xml/namespacea_1_1b.xml");
   EXPECT_TRUE(contains(xml, "<type>void</type>")) << xml;
   EXPECT_FALSE(contains(xml, "<type>requires")) << xml;

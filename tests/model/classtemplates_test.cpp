@@ -321,9 +321,11 @@ TEST(ClassTemplates, TemplateHeaderLines)
                             "docify(\"template<\")", "docify(\"class\")", "docify(\">\")",
                             "lineBreak(null)", "docify(\"class " + name + "\")",
                             "endSubsubsection()", "writeString(\"\n\")"}));
-        // only HTML breaks the lines
-        EXPECT_EQ(std::count(latex.begin(), latex.end(), "lineBreak(null)"), 0);
-        EXPECT_EQ(latex.size(), html.size() - 2);
+        // only HTML breaks the lines; elsewhere a blank stands where the break does
+        std::vector<std::string> apart = html;
+        std::replace(apart.begin(), apart.end(), std::string("lineBreak(null)"),
+                     std::string("docify(\" \")"));
+        EXPECT_EQ(latex, apart);
 
         // a class with no template in its scope chain writes nothing
         trace.clear();
