@@ -2,6 +2,7 @@
 
 #include "textescape.h"
 
+#include <cctype>
 #include <cstring>
 #include <string>
 #include <unordered_map>
@@ -312,6 +313,37 @@ QCString correctURL(const QCString &url, const QCString &relPath)
       !startsWith(url, "ftp:") && !startsWith(url, "file:"))
   {
     result.prepend(relPath);
+  }
+  return result;
+}
+
+QCString escapeURIReference(const QCString &url)
+{
+  // what a URI holds besides letters, digits, '%' and '#': the unreserved and reserved marks
+  static const char kAllowed[] = "-._~:/?[]@!$&'()*+,;=";
+  static const char kHex[] = "0123456789ABCDEF";
+  QCString result;
+  bool fragment = false;
+  const int len = url.length();
+  for (int i = 0; i < len; i++)
+  {
+    const uchar c = (uchar)url.at(i);
+    bool keep = c < 0x80 && (isalnum(c) || (c != 0 && strchr(kAllowed, c) != nullptr));
+    if (c == '%')
+      keep = i + 2 < len && isxdigit((uchar)url.at(i + 1)) && isxdigit((uchar)url.at(i + 2));
+    else if (c == '#')
+    {
+      keep = !fragment;
+      fragment = true;
+    }
+    if (keep)
+    {
+      result += (char)c;
+      continue;
+    }
+    result += '%';
+    result += kHex[c >> 4];
+    result += kHex[c & 0xF];
   }
   return result;
 }

@@ -72,6 +72,11 @@ QCString filterTitle(const QCString &title);
 /** Puts \a relPath in front of \a url unless it is an absolute web or file link. */
 QCString correctURL(const QCString &url, const QCString &relPath);
 
+/** \a url as a URI reference that strict readers accept: the bytes no URI may hold (spaces,
+ *  quotes, braces, non-ASCII…), a '%' not starting an escape and every '#' after the first
+ *  are written as %XX escapes; all else stays as it is. */
+QCString escapeURIReference(const QCString &url);
+
 /** Writes the UTF-8 character starting at \a s to \a t and returns the position after it.
  *  A sequence cut short by the end of the text stops at the terminating NUL.
  */

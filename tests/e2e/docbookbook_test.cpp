@@ -6,7 +6,7 @@
 // DocBook is strict about (template heads, simple sections, parameter tables, code in
 // preformatted text, a table without rows, inherited paragraphs, empty classes, namespaces,
 // pages and enumerations, a verbatim include, made-up namespaces of using directives and
-// imports).
+// imports, a link whose target is written with two fragment marks).
 #include <gtest/gtest.h>
 
 #include <filesystem>

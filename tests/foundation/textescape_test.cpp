@@ -228,6 +228,31 @@ TEST(CorrectURL, PrefixesOnlyRelativeLinks)
   for (const Case &c : cases) EXPECT_EQ(str(correctURL(c.url, c.rel)), c.expected) << c.url;
 }
 
+TEST(EscapeURIReference, EscapesOnlyWhatNoURIMayHold)
+{
+  struct Case
+  {
+    const char *url, *expected;
+  } cases[] = {
+      // kept as they are: what works as a link today
+      {"https://x.org/a/b.html?q=1&r=(2)#frag", "https://x.org/a/b.html?q=1&r=(2)#frag"},
+      {"mailto:a.b@c.org", "mailto:a.b@c.org"},
+      {"../page.html#a-b_c~d", "../page.html#a-b_c~d"},
+      {"a%20b%7e", "a%20b%7e"}, // escapes already written
+      {"", ""},
+      // a second fragment mark, as in a placeholder link of a comment
+      {"${root}/spec.html##part", "$%7Broot%7D/spec.html#%23part"},
+      {"a#b#c", "a#b%23c"},
+      {"a b\"<x>", "a%20b%22%3Cx%3E"},
+      {"100%", "100%25"},
+      {"%4", "%254"},
+      {"%zz", "%25zz"},
+      {"x\\y|z^`", "x%5Cy%7Cz%5E%60"},
+      {"caf\xc3\xa9", "caf%C3%A9"}, // UTF-8 bytes one by one
+  };
+  for (const Case &c : cases) EXPECT_EQ(str(escapeURIReference(c.url)), c.expected) << c.url;
+}
+
 TEST(WriteUtf8Char, WritesOneCharacterAndStopsAtTheEnd)
 {
   struct Case

@@ -153,7 +153,8 @@ TEST(DocbookDocVisitor, TextLinksAndStructure)
                                     QCString("http://x.org/?a=1&b=\"2\"&amp;c"), QCString());
              word(h, "x");
            }),
-       .xml = "\n<para><link xlink:href=\"http://x.org/?a=1&amp;b=&quot;2&quot;&amp;c\">x"
+       // a quotation mark is no character of a URI, so it is escaped as one
+       .xml = "\n<para><link xlink:href=\"http://x.org/?a=1&amp;b=%222%22&amp;c\">x"
               "</link></para>\n"},
       {.what = "a line break; white space kept in preformatted text and folded outside it",
        .comment = "a\\n b <pre>a   b\n  c</pre> x   y",

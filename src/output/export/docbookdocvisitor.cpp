@@ -19,6 +19,7 @@
 #include "qdir.h"
 #include "quorvex.h"
 #include "qvxassert.h"
+#include "textescape.h"
 #include "translator.h"
 #include "xmltext.h"
 
@@ -294,10 +295,10 @@ void DocbookDocVisitor::visit(DocSymbol *s)
 void DocbookDocVisitor::visit(DocURL *u)
 {
   if (m_hide) return;
-  m_t << "<link xlink:href=\"";
-  if (u->isEmail()) m_t << "mailto:";
-  writeXMLAttribute(m_t, u->url());
-  m_t << "\">";
+  // the schema takes a link's target as a URI only
+  m_t << "<link";
+  attribute("xlink:href", escapeURIReference((u->isEmail() ? "mailto:" : "") + u->url()));
+  m_t << ">";
   filter(u->url());
   m_t << "</link>";
 }
@@ -913,7 +914,7 @@ void DocbookDocVisitor::visitPre(DocHRef *href)
     return;
   }
   m_t << "<link";
-  attribute("xlink:href", href->url());
+  attribute("xlink:href", escapeURIReference(href->url()));
   m_t << ">";
 }
 

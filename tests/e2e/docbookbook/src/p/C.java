@@ -17,6 +17,11 @@ public abstract class C implements B
    * This implementation returns {@code size() == 0}. */
   public boolean isEmpty() { return true; }
 
+  /** Loads what it holds.
+   *
+   * @see <a href="${docroot}/specs/loading.html##versions">Loading: Versions</a> */
+  public void load() {}
+
   /** The size. */
   public int size;
 }
