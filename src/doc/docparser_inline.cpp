@@ -608,6 +608,17 @@ void DocInternalRef::parse()
 
 // --- linked words ----------------------------------------------------------------------------
 
+namespace
+{
+/** \a text as a word linked to \a target's page, or as plain text without a target. */
+DocNode *wordLinkedTo(DocNode *parent, const QCString &text, const Definition *target)
+{
+  if (target == nullptr) return new DocWord(parent, text);
+  return new DocLinkedWord(parent, text, target->getReference(), target->getOutputFileBase(),
+                           target->anchor(), target->briefDescriptionAsTooltip());
+}
+} // namespace
+
 void handleLinkedWord(DocNode *parent, DocNodeList &children)
 {
   const QCString &tokenName = g_token->name;
@@ -630,12 +641,7 @@ void handleLinkedWord(DocNode *parent, DocNodeList &children)
       target = member && member->isLinkable()       ? static_cast<Definition *>(member)
                : compound && compound->isLinkable() ? compound
                                                     : nullptr;
-    if (target)
-      children.append(new DocLinkedWord(parent, tokenName, target->getReference(),
-                                        target->getOutputFileBase(), target->anchor(),
-                                        target->briefDescriptionAsTooltip()));
-    else
-      children.append(new DocWord(parent, tokenName));
+    children.append(wordLinkedTo(parent, tokenName, target));
     return;
   }
 
@@ -645,12 +651,7 @@ void handleLinkedWord(DocNode *parent, DocNodeList &children)
   {
     ClassDef *cd =
         !g_insideHtmlLink && runHasProtocols() ? getClass(protocolName(tokenName)) : nullptr;
-    if (cd)
-      children.append(new DocLinkedWord(parent, tokenName, cd->getReference(),
-                                        cd->getOutputFileBase(), cd->anchor(),
-                                        cd->briefDescriptionAsTooltip()));
-    else
-      children.append(new DocWord(parent, tokenName));
+    children.append(wordLinkedTo(parent, tokenName, cd));
     return;
   }
 
@@ -667,9 +668,7 @@ void handleLinkedWord(DocNode *parent, DocNodeList &children)
       {
         name = member->objCMethodName(isLocalObjCLink(member), g_inSeeBlock);
       }
-      children.append(new DocLinkedWord(parent, name, member->getReference(),
-                                        member->getOutputFileBase(), member->anchor(),
-                                        member->briefDescriptionAsTooltip()));
+      children.append(wordLinkedTo(parent, name, member));
     }
     else if (compound && compound->isLinkable())
     {
@@ -677,9 +676,7 @@ void handleLinkedWord(DocNode *parent, DocNodeList &children)
         name = tokenName;
       else if (compound->definitionType() == Definition::TypeGroup)
         name = static_cast<GroupDef *>(compound)->groupTitle();
-      children.append(new DocLinkedWord(parent, name, compound->getReference(),
-                                        compound->getOutputFileBase(), compound->anchor(),
-                                        compound->briefDescriptionAsTooltip()));
+      children.append(wordLinkedTo(parent, name, compound));
     }
     else if (compound && compound->definitionType() == Definition::TypeFile &&
              static_cast<FileDef *>(compound)->generateSourceFile())
