@@ -195,7 +195,7 @@ TEST(Readme, JavaSettingsWorkAsPasted)
         "<dl class=\"section user\"><dt>Implementation Requirements:</dt><dd>The default does "
         "<code>nothing</code>. </dd></dl>",
         "<dl class=\"section user\"><dt>Implementation Note:</dt><dd>This one logs. </dd></dl>",
-        "<dl class=\"section user\"><dt>See The Java Language Specification:</dt><dd>8.4.8 "
+        "<dl class=\"section user\"><dt>See the JLS:</dt><dd>8.4.8 "
         "Inheritance, Overriding, and Hiding </dd></dl>"})
     EXPECT_TRUE(contains(page, text)) << text << "\n" << page;
   // the automatic brief: the summary row has the first sentence
