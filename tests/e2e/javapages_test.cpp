@@ -594,3 +594,36 @@ TEST(JavaPages, ReturnTagsTypeParameterBoundsVarargsAndDefaultMethods)
   EXPECT_EQ(xhtmlComplaints(dir / "out/html"), "");
   EXPECT_EQ(linkComplaints(dir / "out/html"), "");
 }
+
+// Java imports are the file's own: a file sees its single-type imports, its package, the
+// packages it imports on demand and java.lang, and never what another file of an imported
+// package imports. The source pages link accordingly.
+TEST(JavaPages, ImportsStayWithTheirFile)
+{
+  TempDir dir;
+  for (const char *d : {"src/x", "src/a", "src/b"})
+    std::filesystem::create_directories(dir / d);
+  dir.write("src/x/Y.java", "package x;\n/** Why. */\npublic class Y {}\n");
+  dir.write("src/a/A1.java", "package a;\nimport x.Y;\n/** Uses Y. */\n"
+                             "public class A1 { /** Makes. @return a Y */\n"
+                             "  public Y make() { return new Y(); } }\n");
+  dir.write("src/a/A3.java", "package a;\n/** A3. */\npublic class A3 {\n"
+                             "  /** Makes. @return it */\n  public A1 make() {\n"
+                             "    A1 one = new A1();\n    return one;\n  }\n}\n");
+  dir.write("src/b/B.java", "package b;\nimport a.*;\n/** B. */\npublic class B {\n"
+                            "  /** Uses. */\n  public void use() {\n    Y y = null;\n"
+                            "    A1 one = null;\n  }\n}\n");
+  dir.write("Revororu", "INPUT = src\nRECURSIVE = YES\nOUTPUT_DIRECTORY = out\nSOURCE_BROWSER = YES\n"
+                        "GENERATE_LATEX = NO\nQUIET = YES\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto linksTo = [](const std::string &page, const char *cls, const char *word)
+  { return contains(page, std::string("href=\"") + cls + ".html\">" + word + "</a>"); };
+  std::string a1 = TempDir::read(dir / "out/html/A1_8java_source.html");
+  EXPECT_TRUE(linksTo(a1, "classx_1_1Y", "Y")) << "its own import\n" << a1;
+  std::string a3 = TempDir::read(dir / "out/html/A3_8java_source.html");
+  EXPECT_TRUE(linksTo(a3, "classa_1_1A1", "A1")) << "its own package\n" << a3;
+  std::string b = TempDir::read(dir / "out/html/B_8java_source.html");
+  EXPECT_TRUE(linksTo(b, "classa_1_1A1", "A1")) << "a package imported on demand\n" << b;
+  EXPECT_FALSE(contains(b, "classx_1_1Y")) << "another file's import\n" << b;
+}
