@@ -121,6 +121,7 @@ static void forwardDeclaration(yyscan_t yyscanner);
 static void compoundBodyStart(yyscan_t yyscanner);
 static void startBody(yyscan_t yyscanner, int state);
 static void compoundHeadWord(yyscan_t yyscanner);
+static void compoundHeadParen(yyscan_t yyscanner);
 static void baseListStart(yyscan_t yyscanner);
 static void baseNameText(yyscan_t yyscanner);
 static void addBase(CScannerState &s, Protection prot, Specifier virt);
@@ -186,5 +187,12 @@ static void objcKeyword(yyscan_t yyscanner);
 static void objcMethodEnd(yyscan_t yyscanner, bool body);
 static void objcPropertyStorage(yyscan_t yyscanner, uint64_t bit);
 static void objcAtWord(yyscan_t yyscanner, bool withArgs);
+
+// scriptlangs.inc: rules of D and JavaScript alone
+static bool regexMayStartHere(yyscan_t yyscanner);
+static void dAggregateTemplateParams(yyscan_t yyscanner);
+static void dBaseInstanceArgs(yyscan_t yyscanner);
+static void startUnittestSkip(yyscan_t yyscanner);
+static void regexLiteralOrSlash(yyscan_t yyscanner);
 
 #endif
