@@ -65,10 +65,20 @@ size_t rewriteOne(char *text, size_t len, size_t i)
       depth++;
       j += 2;
     }
-    else if (c == '*' && n == '/' && !(j + 2 < len && text[j + 2] == '+'))
+    else if (c == '*' && n == '/')
     {
-      text[j + 1] = ' ';
-      j += 2;
+      // a block-comment end would close the rewritten comment early; where its slash also
+      // opens a nested level, the star goes instead
+      if (j + 2 < len && text[j + 2] == '+')
+      {
+        text[j] = ' ';
+        j++;
+      }
+      else
+      {
+        text[j + 1] = ' ';
+        j += 2;
+      }
     }
     else if (c == '+' && lineStart)
     {
