@@ -30,6 +30,23 @@ TEST_F(CScannerScriptTest, DConstructsCostOnlyThemselves)
       {"a.d", "int f(int x) in (x > 0) out (r; r > 0) { return x; }\nint after;\n",
        "FUNCTION_SEC name='f' type='int' args='(int x) in(x > 0) out(r;r > 0)' body=1 end=1\n"
        "VARIABLE_SEC name='after' type='int' line=2 body=2\n"},
+      // contract blocks before the body
+      {"a.d", "int f(int x)\nin { assert(x > 0); }\nout (r) { assert(r); }\ndo { return x; }\nint after;\n",
+       "FUNCTION_SEC name='f' type='int' args='(int x) in out(r)' body=1 end=4\n"
+       "VARIABLE_SEC name='after' type='int' line=5 body=5\n"},
+      // conditions, static asserts, mixins and attribute groups declare nothing; the blocks'
+      // declarations are read, and a type built from a template instance or a type constructor
+      // is one word
+      {"a.d",
+       "static assert(is(int), \"no (\");\nstatic if (is(T)) { int a; } else { int b; }\n"
+       "version (Posix) { int c; }\nmixin(\"int x;\");\npackage(std) int d;\n"
+       "Tuple!(size_t, E[]) g(R r);\ntypeof(x) h();\n",
+       "VARIABLE_SEC name='a' type='int' line=2 body=2\n"
+       "VARIABLE_SEC name='b' type='int' line=2 body=2\n"
+       "VARIABLE_SEC name='c' type='int' line=3 body=3\n"
+       "VARIABLE_SEC name='d' type='int' line=5 body=5\n"
+       "FUNCTION_SEC name='g' type='Tuple!(size_t, E[])' args='(R r)' line=6\n"
+       "FUNCTION_SEC name='h' type='typeof(x)' args='()' line=7\n"},
       // templated aggregates keep their members and bases
       {"a.d", "struct S(T) { T value; }\nint after;\n",
        "CLASS_SEC name='S' type='struct' spec=Struct body=1 end=1\n"

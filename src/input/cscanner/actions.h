@@ -193,6 +193,8 @@ static bool regexMayStartHere(yyscan_t yyscanner);
 static void dAggregateTemplateParams(yyscan_t yyscanner);
 static void dBaseInstanceArgs(yyscan_t yyscanner);
 static void startUnittestSkip(yyscan_t yyscanner);
+static void dWordFallback(yyscan_t yyscanner);
+static void dContractBlock(yyscan_t yyscanner);
 static void regexLiteralOrSlash(yyscan_t yyscanner);
 
 #endif

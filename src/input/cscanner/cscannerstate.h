@@ -43,6 +43,7 @@ struct CScannerState
   Entry *firstTypedefEntry = nullptr;
   Entry *memspecEntry = nullptr;
   std::unique_ptr<Entry> skippedBlock; ///< takes what a skipped D unittest block holds
+  QGString skippedText;                ///< takes the text of a D contract's block
   ParserInterface *g_thisParser = nullptr;
 
   // --- language
