@@ -47,6 +47,10 @@ TEST_F(CScannerScriptTest, DConstructsCostOnlyThemselves)
        "VARIABLE_SEC name='d' type='int' line=5 body=5\n"
        "FUNCTION_SEC name='g' type='Tuple!(size_t, E[])' args='(R r)' line=6\n"
        "FUNCTION_SEC name='h' type='typeof(x)' args='()' line=7\n"},
+      // one template parameter in parentheses names no declarator
+      {"a.d", "auto takeNone(R)()\nif (isInputRange!R)\n{\n}\nint after;\n",
+       "FUNCTION_SEC name='takeNone' type='auto' args='(R)() if(isInputRange!R)' body=1 end=4\n"
+       "VARIABLE_SEC name='after' type='int' line=5 body=5\n"},
       // templated aggregates keep their members and bases
       {"a.d", "struct S(T) { T value; }\nint after;\n",
        "CLASS_SEC name='S' type='struct' spec=Struct body=1 end=1\n"
