@@ -39,12 +39,13 @@ TEST_F(CScannerScriptTest, DConstructsCostOnlyThemselves)
       // is one word
       {"a.d",
        "static assert(is(int), \"no (\");\nstatic if (is(T)) { int a; } else { int b; }\n"
-       "version (Posix) { int c; }\nmixin(\"int x;\");\npackage(std) int d;\n"
+       "version (Posix) { int c; }\nmixin(\"int x;\");\npackage(std) int d; debug { int e; }\n"
        "Tuple!(size_t, E[]) g(R r);\ntypeof(x) h();\n",
        "VARIABLE_SEC name='a' type='int' line=2 body=2\n"
        "VARIABLE_SEC name='b' type='int' line=2 body=2\n"
        "VARIABLE_SEC name='c' type='int' line=3 body=3\n"
        "VARIABLE_SEC name='d' type='int' line=5 body=5\n"
+       "VARIABLE_SEC name='e' type='int' line=5 body=5\n"
        "FUNCTION_SEC name='g' type='Tuple!(size_t, E[])' args='(R r)' line=6\n"
        "FUNCTION_SEC name='h' type='typeof(x)' args='()' line=7\n"},
       // one template parameter in parentheses names no declarator
