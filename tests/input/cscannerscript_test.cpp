@@ -48,6 +48,13 @@ TEST_F(CScannerScriptTest, DConstructsCostOnlyThemselves)
        "VARIABLE_SEC name='e' type='int' line=5 body=5\n"
        "FUNCTION_SEC name='g' type='Tuple!(size_t, E[])' args='(R r)' line=6\n"
        "FUNCTION_SEC name='h' type='typeof(x)' args='()' line=7\n"},
+      // attribute labels and blocks, and manifest constants
+      {"a.d",
+       "@safe /* pure */ nothrow:\nexport\n{\n  void g(int p) { }\n}\nenum n = \"x\";\n"
+       "int after;\n",
+       "FUNCTION_SEC name='g' type='void' args='(int p)' line=4 body=4 end=4\n"
+       "VARIABLE_SEC name='n' type='enum' line=6 body=6\n"
+       "VARIABLE_SEC name='after' type='int' line=7 body=7\n"},
       // one template parameter in parentheses names no declarator
       {"a.d", "auto takeNone(R)()\nif (isInputRange!R)\n{\n}\nint after;\n",
        "FUNCTION_SEC name='takeNone' type='auto' args='(R)() if(isInputRange!R)' body=1 end=4\n"

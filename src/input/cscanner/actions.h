@@ -195,6 +195,7 @@ static void dBaseInstanceArgs(yyscan_t yyscanner);
 static void startUnittestSkip(yyscan_t yyscanner);
 static void dWordFallback(yyscan_t yyscanner);
 static void dContractBlock(yyscan_t yyscanner);
+static bool dAttributesOnly(const QCString &text);
 static void regexLiteralOrSlash(yyscan_t yyscanner);
 
 #endif
