@@ -32,7 +32,7 @@ TEST_F(CScannerScriptTest, DConstructsCostOnlyThemselves)
        "VARIABLE_SEC name='after' type='int' line=2 body=2\n"},
       // contract blocks before the body
       {"a.d", "int f(int x)\nin { assert(x > 0); }\nout (r) { assert(r); }\ndo { return x; }\nint after;\n",
-       "FUNCTION_SEC name='f' type='int' args='(int x) in out(r)' body=1 end=4\n"
+       "FUNCTION_SEC name='f' type='int' args='(int x)' body=1 end=4\n"
        "VARIABLE_SEC name='after' type='int' line=5 body=5\n"},
       // conditions, static asserts, mixins and attribute groups declare nothing; the blocks'
       // declarations are read, and a type built from a template instance or a type constructor
@@ -82,6 +82,10 @@ TEST_F(CScannerScriptTest, DConstructsCostOnlyThemselves)
        "/// An example.\n@safe pure unittest\n{\n  assert(x == 1);\n  foreach (x; y) { }\n"
        "  struct Local { int y; }\n  /// inside\n}\nunittest { auto s = `}\"`; }\nint after;\n",
        "VARIABLE_SEC name='after' type='int' line=10 body=10\n"},
+      {"a.d", "struct S { invariant { assert(x); } invariant() { } int x; }\nint after;\n",
+       "CLASS_SEC name='S' type='struct' spec=Struct body=1 end=1\n"
+       "  VARIABLE_SEC name='x' type='int' body=1\n"
+       "VARIABLE_SEC name='after' type='int' line=2 body=2\n"},
       // nesting comments are comments, "/++" documents
       {"a.d", "/+ a /+ nested +/ \"quote +/\nint after;\n",
        "VARIABLE_SEC name='after' type='int' line=2 body=2\n"},
