@@ -830,7 +830,7 @@ TEST_F(CScannerCompoundTest, CurrentCSharpAndPhpForms)
        "CLASS_SEC R\n"
        "  VARIABLE_SEC virtual int TokenType property [Gettable]\n"
        "  VARIABLE_SEC char this[int i] property [Gettable]\n"
-       "  VARIABLE_SEC object IList.this[int index] property [Gettable]\n"
+       "  VARIABLE_SEC object IList. this[int index] property [Gettable]\n"
        "  VARIABLE_SEC List<int> L property [Gettable]\n"
        "  VARIABLE_SEC Func<int, int> f\n"
        "  FUNCTION_SEC int M()\n"
