@@ -857,6 +857,14 @@ TEST_F(CScannerCompoundTest, CurrentCSharpAndPhpForms)
        "CLASS_SEC Code\n"
        "  VARIABLE_SEC Ok\n"
        "FUNCTION_SEC next()\n"},
+      {"a.php", "<?php\nenum Pure implements I { use T; case A; }\nclass Next {}\n",
+       "CLASS_SEC Pure : I\n"
+       "  VARIABLE_SEC A\n"
+       "CLASS_SEC Next\n"},
+      // elsewhere "case" and "enum" are what they were
+      {"a.php", "<?php\nclass K { function f($x) { switch ($x) { case 1: return; } } }\n",
+       "CLASS_SEC K\n"
+       "  FUNCTION_SEC f($x)\n"},
   };
   for (const auto &c : cases)
     EXPECT_EQ(outline(*parse(c.fileName, c.text)), c.outline) << c.fileName << ": " << c.text;
