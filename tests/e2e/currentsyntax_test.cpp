@@ -127,15 +127,14 @@ TEST(CurrentSyntax, CSharpAndPhpDeclarationsInTheirScopes)
   // the enum: its cases with their values and comments, its method and constant, and the
   // interface it implements
   std::string suit = TempDir::read(dir / "out/html/enumApp_1_1Model_1_1Suit.html");
-  for (const char *part : {">Hearts</a> = 'H'", ">Spades</a> = 'S'", "<p>Hearts. </p>",
-                           ">label</a> ()", ">Wild</a> = self::Spades",
-                           "interfaceApp_1_1Model_1_1HasLabel.html"})
+  for (const char *part :
+       {">Hearts</a> = 'H'", ">Spades</a> = 'S'", "<p>Hearts. </p>", ">label</a> ()",
+        ">Wild</a> = self::Spades", "interfaceApp_1_1Model_1_1HasLabel.html"})
     EXPECT_TRUE(contains(suit, part)) << part << "\n" << suit;
   std::string suitXml = TempDir::read(dir / "out/xml/enumApp_1_1Model_1_1Suit.xml");
-  for (const char *part :
-       {"<basecompoundref refid=\"interfaceApp_1_1Model_1_1HasLabel\"", "<name>Hearts</name>",
-        "<initializer>= &apos;H&apos;</initializer>", "<name>Spades</name>",
-        "<name>label</name>", "<name>Wild</name>"})
+  for (const char *part : {"<basecompoundref refid=\"interfaceApp_1_1Model_1_1HasLabel\"",
+                           "<name>Hearts</name>", "<initializer>= &apos;H&apos;</initializer>",
+                           "<name>Spades</name>", "<name>label</name>", "<name>Wild</name>"})
     EXPECT_TRUE(contains(suitXml, part)) << part << "\n" << suitXml;
 
   EXPECT_EQ(schemaComplaints(dir / "out/xml"), "");
@@ -178,8 +177,8 @@ TEST(CurrentSyntax, ObjectiveCBlockParametersAndFrameworkProtocols)
   EXPECT_EQ(linkComplaints(dir / "out/html"), "");
   EXPECT_EQ(schemaComplaints(dir / "out/xml"), "");
   int status = 0;
-  std::string out = capture("cd " + pagecheck::shellQuoted(dir / "out/perlmod") +
-                                " && perl -c QuorDocs.pm 2>&1",
-                            &status);
+  std::string out =
+      capture("cd " + pagecheck::shellQuoted(dir / "out/perlmod") + " && perl -c QuorDocs.pm 2>&1",
+              &status);
   EXPECT_EQ(status, 0) << out;
 }

@@ -870,15 +870,18 @@ TEST_F(CScannerCompoundTest, CurrentCSharpAndPhpForms)
     EXPECT_EQ(outline(*parse(c.fileName, c.text)), c.outline) << c.fileName << ": " << c.text;
 
   // the primary constructor is documented by the class comment's <param> lines
-  auto root = parse("a.cs", "/// <summary>A person.</summary>\n/// <param name=\"name\">the name</param>\n"
-                            "/// <param name=\"age\">the age</param>\nclass Person(string name, int age) {}\n");
+  auto root = parse(
+      "a.cs", "/// <summary>A person.</summary>\n/// <param name=\"name\">the name</param>\n"
+              "/// <param name=\"age\">the age</param>\nclass Person(string name, int age) {}\n");
   const Entry *cls = firstCompound(*root);
   ASSERT_NE(cls, nullptr);
   ASSERT_FALSE(cls->children().empty());
   const Entry *ctor = cls->children()[0].get();
   EXPECT_EQ(ctor->name, "Person");
-  EXPECT_TRUE(ctor->doc.str().find("<param name=\"name\">the name</param>") != std::string::npos) << ctor->doc.str();
-  EXPECT_TRUE(ctor->doc.str().find("<param name=\"age\">the age</param>") != std::string::npos) << ctor->doc.str();
+  EXPECT_TRUE(ctor->doc.str().find("<param name=\"name\">the name</param>") != std::string::npos)
+      << ctor->doc.str();
+  EXPECT_TRUE(ctor->doc.str().find("<param name=\"age\">the age</param>") != std::string::npos)
+      << ctor->doc.str();
   EXPECT_FALSE(ctor->doc.str().find("A person.") != std::string::npos) << ctor->doc.str();
 
   // a case keeps its comment and its backing value
