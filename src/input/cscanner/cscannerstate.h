@@ -1,6 +1,7 @@
 #ifndef CSCANNERSTATE_H
 #define CSCANNERSTATE_H
 
+#include <memory>
 #include <vector>
 
 #include "entry.h"
@@ -41,6 +42,8 @@ struct CScannerState
   Entry *tempEntry = nullptr;
   Entry *firstTypedefEntry = nullptr;
   Entry *memspecEntry = nullptr;
+  std::unique_ptr<Entry> skippedBlock; ///< takes what a skipped D unittest block holds
+  QGString skippedText;                ///< takes the text of a D contract's block
   ParserInterface *g_thisParser = nullptr;
 
   // --- language
@@ -54,6 +57,8 @@ struct CScannerState
   bool insideJS = false;
   bool insideCpp = true;
   bool insideCli = false;
+  /// a single quote opens a string as a double quote does
+  bool singleQuoteStrings() const { return insidePHP || insideJS; }
 
   // --- defaults copied into each new entry
   Protection protection = Public;
@@ -105,6 +110,7 @@ struct CScannerState
   bool knrFirstDecl = false; ///< no K&R parameter declaration has been completed yet
   QCString docBackup;
   QCString phpDocVarType; ///< the type a PHP "@var" gave the declaration being read
+  QCString objcArgType;   ///< the type of the Objective-C method parameter being read
   QCString briefBackup;
   QCString g_delimiter; ///< of the raw string being copied
   QCString idlAttr;
@@ -153,6 +159,7 @@ struct CScannerState
   bool externC = false; ///< an extern "C" prefix waits for its brace
   bool needsSemi = false;
   bool insideProtocolList = false;
+  const Entry *primaryCtorOwner = nullptr; ///< the C# class whose head has a parameter list
   QCString funcPtrType; ///< the pointer part of a declarator in parentheses ///< the bases being
                         ///< read come from a protocol list
   QCString *specName = nullptr; ///< receives the template arguments of a class head
