@@ -662,6 +662,10 @@ void handleLinkedWord(DocNode *parent, DocNodeList &children)
   if (!g_insideHtmlLink &&
       resolveAutolink(g_context, tokenName, g_inSeeBlock, fd, &compound, &member))
   {
+    // "p.Q#run" reads with the separator of the language it names
+    const Definition *named = member ? static_cast<const Definition *>(member) : compound;
+    if (named && getLanguageSpecificSeparator(named->getLanguage(), true) == ".")
+      name = linkToText(named->getLanguage(), tokenName, true);
     if (member && member->isLinkable())
     {
       if (member->isObjCMethod())

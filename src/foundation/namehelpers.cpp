@@ -493,6 +493,12 @@ QCString getLanguageSpecificSeparator(SrcLangExt lang, bool classScope)
   return "::";
 }
 
+QCString withLanguageSeparator(const QCString &name, SrcLangExt lang)
+{
+  QCString sep = getLanguageSpecificSeparator(lang);
+  return sep == "::" ? name : substitute(name, "::", sep);
+}
+
 void stackTrace() {}
 
 const char *Grouping::getGroupPriName(GroupPri_t p)

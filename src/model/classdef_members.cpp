@@ -12,6 +12,7 @@
 #include "filenames.h"
 #include "pageframe.h"
 #include "indexlist.h"
+#include "namehelpers.h"
 #include "language.h"
 #include "layout.h"
 #include "memberdef.h"
@@ -375,7 +376,8 @@ void ClassDef::writeMemberList(OutputList &ol)
         else
         {
           ol.writeObjectLink(md->getReference(), md->getOutputFileBase(), md->anchor(),
-                             mi->ambiguityResolutionScope + md->name());
+                             withLanguageSeparator(mi->ambiguityResolutionScope, md->getLanguage()) +
+                                 md->name());
           writeMemberSuffix(ol, md, true);
         }
         ol.writeString("</td>");
