@@ -611,7 +611,7 @@ TEST(JavaPages, EnumConstantBodiesModulesConstructorsDottedNamesAndInterfaceStat
   dir.write("src/m/module-info.java",
             "/** Defines the JDBC API. @since 9 */\n"
             "module java.sql { requires transitive java.logging; exports java.sql; uses java.sql.Driver; }\n");
-  dir.write("src/p/E.java", "package p;\n/** E. @see p.Q#run */\n"
+  dir.write("src/p/E.java", "package p;\n/** E. @see p.Q#run @see java.util.Arrays#sort(int[]) */\n"
                             "public enum E { /** One. */ ONE(1), /** Two. */ TWO(2); /** Makes. */ E(int v) {} }\n");
   dir.write("src/p/Q.java", "package p;\n/** Q. */\npublic class Q { /** Runs. */ public void run() {} }\n");
   dir.write("src/a/Base.java",
@@ -655,6 +655,7 @@ TEST(JavaPages, EnumConstantBodiesModulesConstructorsDottedNamesAndInterfaceStat
 
   // Java names are dotted in see-also links and in the rows inherited from a base
   EXPECT_TRUE(contains(e, "\">p.Q.run</a>")) << e;
+  EXPECT_TRUE(contains(e, "java.util.Arrays.sort(int[])")) << e;
   std::string dMembers = TempDir::read(dir / "out/html/classb_1_1D-members.html");
   EXPECT_TRUE(contains(dMembers, "\">a.Base.f</a>(String s)")) << dMembers;
   for (const auto &page : pagecheck::htmlFiles(dir / "out/html"))
