@@ -493,10 +493,9 @@ QCString getLanguageSpecificSeparator(SrcLangExt lang, bool classScope)
   return "::";
 }
 
-QCString withLanguageSeparator(const QCString &name, SrcLangExt lang)
+QCString dottedForLanguage(const QCString &name, SrcLangExt lang)
 {
-  QCString sep = getLanguageSpecificSeparator(lang);
-  return sep == "::" ? name : substitute(name, "::", sep);
+  return getLanguageSpecificSeparator(lang, true) == "." ? substitute(name, "::", ".") : name;
 }
 
 void stackTrace() {}

@@ -134,7 +134,7 @@ void ClassDef::writeInlineDocumentation(OutputList &ol)
 
   bool simple = isSimple();
   QCString s = compoundTypeString() + " " + name();
-  ol.addIndexItem(name(), nullptr);
+  ol.addIndexItem(dottedForLanguage(name(), getLanguage()), nullptr);
 
   ol.pushGeneratorState();
   ol.disableAllBut(OutputGenerator::Html);
@@ -376,7 +376,7 @@ void ClassDef::writeMemberList(OutputList &ol)
         else
         {
           ol.writeObjectLink(md->getReference(), md->getOutputFileBase(), md->anchor(),
-                             withLanguageSeparator(mi->ambiguityResolutionScope, md->getLanguage()) +
+                             dottedForLanguage(mi->ambiguityResolutionScope, md->getLanguage()) +
                                  md->name());
           writeMemberSuffix(ol, md, true);
         }
