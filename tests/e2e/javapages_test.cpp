@@ -625,7 +625,7 @@ TEST(JavaPages, EnumConstantBodiesModulesConstructorsDottedNamesAndInterfaceStat
                             "doIt() {} }\n");
   dir.write("Revororu", "INPUT = src\nRECURSIVE = YES\nOUTPUT_DIRECTORY = out\nEXTRACT_ALL = YES\n"
                         "EXTRACT_PACKAGE = YES\nJAVADOC_AUTOBRIEF = YES\nGENERATE_XML = YES\n"
-                        "GENERATE_LATEX = NO\nQUIET = YES\n");
+                        "GENERATE_DOCBOOK = YES\nQUIET = YES\n");
   RunResult r = runQuorvex(dir, "Revororu");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_FALSE(contains(r.err, "initializer")) << r.err;
@@ -660,6 +660,10 @@ TEST(JavaPages, EnumConstantBodiesModulesConstructorsDottedNamesAndInterfaceStat
   EXPECT_TRUE(contains(dMembers, "\">a.Base.f</a>(String s)")) << dMembers;
   for (const auto &page : pagecheck::htmlFiles(dir / "out/html"))
     EXPECT_FALSE(contains(pagecheck::readAll(page), "::")) << page;
+  // so are the printed index, the DocBook titles and lists, and the search results' scopes
+  for (const char *sub : {"out/latex", "out/docbook", "out/html/search"})
+    for (const auto &e : std::filesystem::directory_iterator(dir / sub))
+      EXPECT_FALSE(contains(pagecheck::readAll(e.path()), "::")) << e.path();
 
   // an interface's static method is not inherited; a base class's static method is
   std::string c = TempDir::read(dir / "out/html/classp_1_1C.html");
