@@ -564,3 +564,37 @@ TEST(LatexUnicode, EveryWayIntoTheManualBuilds)
                             "Tok options"})
     EXPECT_TRUE(contains(text, shown)) << shown << "\n" << text;
 }
+
+// Parameter tables of many lengths, some ending near a page break: the references settle
+// within the makefile's passes, so the last pass asks for no rerun.
+TEST(LatexTables, ReferencesSettleWhereTablesEndNearAPageBreak)
+{
+  if (!haveTools("pdflatex makeindex make timeout"))
+    GTEST_SKIP() << "the LaTeX tools are not installed; see scripts/deps.sh";
+  TempDir dir;
+  std::string header = "/** @file */\n";
+  unsigned seed = 7;
+  for (int i = 0; i < 80; i++)
+  {
+    seed = seed * 1103515245u + 12345u;
+    const int n = 1 + (int)((seed >> 16) % 14);
+    std::string params, docs;
+    for (int k = 0; k < n; k++)
+    {
+      params += (k ? ", int p" : "int p") + std::to_string(k);
+      docs += " * @param p" + std::to_string(k) + " the parameter number " + std::to_string(k) +
+              " of function f" + std::to_string(i) +
+              ", which is described at some length here so that it wraps.\n";
+    }
+    header += "/** Function " + std::to_string(i) + ".\n" + docs + " */\nint f" +
+              std::to_string(i) + "(" + params + ");\n";
+  }
+  dir.write("o.h", header);
+  dir.write("Revororu", "INPUT = o.h\nGENERATE_HTML = NO\nLATEX_BATCHMODE = YES\nQUIET = YES\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string latexDir = dir / "latex";
+  EXPECT_EQ(makeComplaints(latexDir, "") + logComplaints(latexDir), "");
+  std::string log = TempDir::read(latexDir + "/refman.log");
+  EXPECT_FALSE(contains(log, "Rerun to get cross-references right")) << log;
+}
