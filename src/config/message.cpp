@@ -36,13 +36,16 @@ static long long elapsedMillis()
 static std::mutex g_givenMutex;
 static std::unordered_set<std::string> g_given;
 
+void forgetGivenWarnings()
+{
+  std::lock_guard<std::mutex> lock(g_givenMutex);
+  g_given.clear();
+}
+
 void initWarningFormat()
 {
   outputFormat = Config_getString("WARN_FORMAT");
-  {
-    std::lock_guard<std::mutex> lock(g_givenMutex);
-    g_given.clear(); // a new run gives its warnings anew
-  }
+  forgetGivenWarnings();
   const QCString &logFile = Config_getString("WARN_LOGFILE");
   if (!logFile.isEmpty())
   {

@@ -43,8 +43,11 @@ public:
   WarningsSuppressed &operator=(const WarningsSuppressed &) = delete;
 };
 
-/** Takes the warning template from WARN_FORMAT and opens WARN_LOGFILE. */
+/** Takes the warning template from WARN_FORMAT and opens WARN_LOGFILE; the run's warnings
+ *  start afresh (forgetGivenWarnings). */
 void initWarningFormat();
+/** Forgets which warnings were given, as at the start of a run: each is given again once. */
+void forgetGivenWarnings();
 
 /** Gives the version string of an input file for "$version" in warnings.
  *  Installed by the driver once input files are known; without it the text is empty. */
