@@ -416,8 +416,8 @@ TEST(InterruptedRun, PrintsOnlyItsOwnLinesAndLeavesNoGraphFiles)
                         "GENERATE_LATEX = NO\nDOT_NUM_THREADS = 2\n");
   const std::string starts = dir / "starts";
   makeExecutable(dir, "dot",
-                 "#!/bin/sh\necho $$ >> '" + starts + "'\n" + kBinaryNoise + "\n" +
-                     kBinaryNoise + " >&2\n"
+                 "#!/bin/sh\necho $$ >> '" + starts + "'\n" + kBinaryNoise + "\n" + kBinaryNoise +
+                     " >&2\n"
                      "echo 'dot: emit.c:3: emit_page: Assertion (job) failed.' >&2\n"
                      "sleep 30\n");
 
@@ -452,7 +452,8 @@ TEST(FailingGraphTool, ItsMessagesAreWarningsNamedByFile)
                         "GENERATE_LATEX = NO\nDOT_NUM_THREADS = 1\n"
                         "WARN_FORMAT = \"$file:$line: $text\"\n");
   makeExecutable(dir, "dot",
-                 "#!/bin/sh\n" + kBinaryNoise + "\necho\n"
+                 "#!/bin/sh\n" + kBinaryNoise +
+                     "\necho\n"
                      "echo 'Error: syntax error in line 1 near x' >&2\n"
                      "echo 'Warning: something else' >&2\nexit 1\n");
   LeftBehind leftBehind;

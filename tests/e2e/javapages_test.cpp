@@ -608,10 +608,11 @@ TEST(JavaWarnings, EachOnceAndWhereItIsWritten)
                      "   * @param x the value \\unknowncmd\n"
                      "   * @throws IllegalStateException when {@link Gone} is absent\n   */\n"
                      "  public void run(int x) throws IllegalStateException {}\n}\n";
-  const char *derived = "package p;\n/** A derived. */\npublic class Derived extends Base {\n"
-                        "  /**\n   * {@inheritDoc}\n   * @param x {@inheritDoc}\n"
-                        "   * @throws IllegalStateException {@inheritDoc}\n   */\n"
-                        "  @Override\n  public void run(int x) throws IllegalStateException {}\n}\n";
+  const char *derived =
+      "package p;\n/** A derived. */\npublic class Derived extends Base {\n"
+      "  /**\n   * {@inheritDoc}\n   * @param x {@inheritDoc}\n"
+      "   * @throws IllegalStateException {@inheritDoc}\n   */\n"
+      "  @Override\n  public void run(int x) throws IllegalStateException {}\n}\n";
   const char *brief = "package p;\n/** Uses {@link Elsewhere}. */\npublic class T { }\n";
   const std::string allFormats = "GENERATE_LATEX = YES\nGENERATE_RTF = YES\nGENERATE_MAN = YES\n"
                                  "GENERATE_XML = YES\nGENERATE_DOCBOOK = YES\n";
@@ -631,9 +632,10 @@ TEST(JavaWarnings, EachOnceAndWhereItIsWritten)
     dir.write("Base.java", base);
     dir.write("Derived.java", derived);
     dir.write("T.java", brief);
-    dir.write("Revororu", "INPUT = Base.java Derived.java T.java\nQUIET = YES\nGENERATE_LATEX = NO\n"
-                          "WARN_FORMAT = \"$file:$line: $text\"\n" +
-                              row.options);
+    dir.write("Revororu",
+              "INPUT = Base.java Derived.java T.java\nQUIET = YES\nGENERATE_LATEX = NO\n"
+              "WARN_FORMAT = \"$file:$line: $text\"\n" +
+                  row.options);
     RunResult r = runQuorvex(dir, "Revororu");
     ASSERT_EQ(r.status, 0) << r.err;
     // the lines in order, without the directory of the run and the line numbers (the file

@@ -522,11 +522,12 @@ TEST(LatexUnicode, EveryWayIntoTheManualBuilds)
   if (!haveTools("pdflatex makeindex make timeout pdftotext"))
     GTEST_SKIP() << "the LaTeX tools are not installed; see scripts/deps.sh";
   TempDir dir;
-  dir.write("m.py", "\"\"\"Module.\"\"\"\n"
-                    "def greet(name, greeting=\"\xe3\x81\x93\xe3\x82\x93\"):\n"
-                    "    \"\"\"Greets.\"\"\"\n"
-                    "def arrow(sep=\"\xe2\x86\x92\", mark=\"\xe2\x9c\x93\", fun=\"\xf0\x9f\x8e\x89\"):\n"
-                    "    \"\"\"Joins with an arrow.\"\"\"\n");
+  dir.write("m.py",
+            "\"\"\"Module.\"\"\"\n"
+            "def greet(name, greeting=\"\xe3\x81\x93\xe3\x82\x93\"):\n"
+            "    \"\"\"Greets.\"\"\"\n"
+            "def arrow(sep=\"\xe2\x86\x92\", mark=\"\xe2\x9c\x93\", fun=\"\xf0\x9f\x8e\x89\"):\n"
+            "    \"\"\"Joins with an arrow.\"\"\"\n");
   dir.write("f.h", "/** @file\n"
                    " * @section kan Section \xe5\xad\x97\n"
                    " * Text.@addindex \xe7\xb4\xa2\xe5\xbc\x95\n"

@@ -174,8 +174,7 @@ TEST(TagReader, ElementsInAndOutOfPlace)
        "tag=classC.html#a1 id=c:@F\n",
        ""},
       // at its start and at its end, one place: one warning
-      {"an element name with a capital is unknown",
-       "<Compound kind=\"class\"/>\n</tagfile>\n", "",
+      {"an element name with a capital is unknown", "<Compound kind=\"class\"/>\n</tagfile>\n", "",
        "T:3: Warning: Unknown tag `Compound' found!\n"},
       {"a base in a member warns once for its start and end, includes in a class once",
        "<compound kind=\"class\"><name>C</name><filename>c.html</filename>\n"

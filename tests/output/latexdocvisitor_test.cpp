@@ -80,9 +80,9 @@ void setUpModel(const std::string &dir)
   Quorvex::sectionDict->append(
       "deep", new SectionInfo("dir/sub/page", "deep", "Deep", SectionInfo::Section, 1));
   // a title of characters the fonts lack, which a heading and its bookmark both carry
-  Quorvex::sectionDict->append("kanji",
-                               new SectionInfo("mainpage", "kanji", "\xe9\x96\xa2 \xe2\x9c\x93",
-                                               SectionInfo::Section, 1));
+  Quorvex::sectionDict->append(
+      "kanji",
+      new SectionInfo("mainpage", "kanji", "\xe9\x96\xa2 \xe2\x9c\x93", SectionInfo::Section, 1));
   // a page with a sub-page, which LaTeX writes as a section of its parent
   Quorvex::sectionDict->append("child",
                                new SectionInfo("child", "child", "Child", SectionInfo::Page, 0));

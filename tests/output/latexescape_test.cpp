@@ -317,7 +317,10 @@ TEST(LatexEscape, CodifyGathersACharacterHandedOverInPieces)
       {{"\xe2\x9c", "\x93"}, false, "\\ensuremath{\\checkmark}"},
       {{"a\xc3", "\xa9"}, false, "a\xc3\xa9"},
       // a character cut short stays as it was, before what follows it
-      {{"a\xe5", "b"}, false, "a\xe5" "b"},
+      {{"a\xe5", "b"},
+       false,
+       "a\xe5"
+       "b"},
       {{"a\xe5\x9e"}, true, "a\xe5\x9e\\hyperlink{f_a}{n}"},
   };
   EXPECT_IN_CHILD(Config::instance()->init(); Config_getBool("PDF_HYPERLINKS") = true;

@@ -262,7 +262,8 @@ TEST(LatexMakefile, RerunLoopEndsTheBuildWellWhetherOrNotReferencesSettle)
     // each run is noted in calls.txt, which "make clean" leaves alone
     writeFile(bin + "/latex-stand-in",
               "#!/bin/sh\necho latex >> calls.txt\nn=$(grep -c latex calls.txt)\n"
-              "if [ $n -le " + std::to_string(c.settlesAfter) +
+              "if [ $n -le " +
+                  std::to_string(c.settlesAfter) +
                   " ]; then echo 'LaTeX Warning: Label(s) may have changed. Rerun to get "
                   "cross-references right.' > refman.log; else echo done > refman.log; fi\n"
                   "touch refman.pdf refman.dvi\n");
@@ -277,8 +278,8 @@ TEST(LatexMakefile, RerunLoopEndsTheBuildWellWhetherOrNotReferencesSettle)
     writeLatexMakefile();
     writeFile(dir / "refman.tex", "");
     writeFile(dir / "quorvex.sty", "");
-    std::string cmd = "cd '" + dir.path() + "' && PATH='" + bin +
-                      "':\"$PATH\" make >make-output.txt 2>&1";
+    std::string cmd =
+        "cd '" + dir.path() + "' && PATH='" + bin + "':\"$PATH\" make >make-output.txt 2>&1";
     EXPECT_EQ(system(cmd.c_str()), 0) << readFile(dir / "make-output.txt");
     std::string calls = replaceAll(readFile(dir / "calls.txt"), "\n", " ");
     EXPECT_EQ(calls, c.calls);

@@ -457,7 +457,8 @@ void writeLatexMakefile()
       << endl
       << "\t    do \\" << endl
       << "\t      echo \"Rerunning latex....\" ;\\" << endl
-      << "\t      " << cmd << " ;\\" << endl
+      << "\t      " << cmd << " ;\\"
+      << endl
       // an assignment by arithmetic expansion ends with status 0, so the loop does too when
       // it runs out of reruns; expr would end it with 1 at zero and fail the build
       << "\t      latex_count=$$(($$latex_count - 1)) ;\\" << endl
