@@ -339,9 +339,11 @@ const OptionRow g_optionTable[] = {
      "When YES, progress messages on standard output are not written. Warnings and errors "
      "are still reported. The default is NO."},
     {Kind::Bool, "WARNINGS", "YES", nullptr, nullptr,
-     "When YES, warnings are written to standard error or to WARN_LOGFILE. When NO, no "
-     "warnings are given at all. Keep it on while writing documentation. The default is "
-     "YES."},
+     "When YES, warnings are written to standard error or to WARN_LOGFILE. When NO, the "
+     "general warnings are not given; the warnings about undocumented members and about "
+     "errors in the documentation have switches of their own, WARN_IF_UNDOCUMENTED and "
+     "WARN_IF_DOC_ERROR, and are still given while those are YES. Keep it on while writing "
+     "documentation. The default is YES."},
     {Kind::Bool, "WARN_IF_UNDOCUMENTED", "YES", nullptr, nullptr,
      "When YES, a warning is given for every undocumented member. It has no effect when "
      "EXTRACT_ALL is YES. The default is YES."},

@@ -6,6 +6,7 @@
 #include "docparser_p.h"
 #include "filenames.h"
 #include "memberdef.h"
+#include "message.h"
 #include "namehelpers.h"
 #include "quorvex.h"
 
@@ -618,8 +619,12 @@ void parseBaseDocInto(DocNode *parent, DocNodeList &children, MemberDef *reMd, b
   // the sections the base's own {@inheritDoc} brings in are the base's business
   std::vector<DocNode *> outerInherited;
   outerInherited.swap(g_inheritedSections);
-  internalValidatingParseDoc(parent, children, reMd->briefDescription());
-  internalValidatingParseDoc(parent, children, reMd->documentation());
+  {
+    // the base's text warns where it is written, when the base's own documentation is read
+    WarningsSuppressed quiet;
+    internalValidatingParseDoc(parent, children, reMd->briefDescription());
+    internalValidatingParseDoc(parent, children, reMd->documentation());
+  }
   g_inheritedSections.swap(outerInherited);
   g_copyStack.pop_back();
   docParserPopContext(keepParams);

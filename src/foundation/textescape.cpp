@@ -361,6 +361,31 @@ const char *writeUtf8Char(FTextStream &t, const char *s)
   return s;
 }
 
+int utf8CharLength(const char *s)
+{
+  if (s == nullptr || *s == '\0') return 0;
+  int n = 1;
+  if ((uchar)*s >= 0xC0)
+  {
+    while (n < 4 && ((uchar)s[n] & 0xC0) == 0x80)
+      n++;
+  }
+  return n;
+}
+
+int incompleteUtf8Tail(const char *s, int len)
+{
+  // a character has at most four bytes, so its lead byte is among the last three
+  for (int back = 1; back <= 3 && back <= len; back++)
+  {
+    const uchar c = (uchar)s[len - back];
+    if ((c & 0xC0) == 0x80) continue; // a continuation byte: the lead is further back
+    if (c < 0xC0) return 0;
+    return utf8SeqLength(c) > back ? back : 0;
+  }
+  return 0;
+}
+
 int nextUtf8CharPosition(const QCString &utf8Str, int len, int startPos)
 {
   int textLen = (int)utf8Str.length();

@@ -279,8 +279,8 @@ TEST(DocParserEntry, InheritDocParsesTheReimplementedMembersText)
   // the inherited paragraphs come where the command stands, and the text goes on after it
   EXPECT_EQ(p.tree, "<root>\n.<para>\n..Own. \n..<para>\n...Base brief.\n..</para>\n"
                     "..<para>\n...Base  details.\n..</para>\n.. more \n.</para>\n</root>\n");
-  EXPECT_EQ(p.warnings, "<root>\n.<para>\n..Plain.  \n.</para>\n</root>\n"
-                        "test.h:1: Warning: Found unknown command `\\foo'\n");
+  // the base's unknown command is the base's warning, given where the base's text is read
+  EXPECT_EQ(p.warnings, "<root>\n.<para>\n..Plain.  \n.</para>\n</root>\n");
 }
 
 TEST(DocParserEntry, InheritDocInASectionCopiesTheBasesTextOfThatSection)

@@ -2,7 +2,10 @@
 // code in running text, throws clauses and static nested types.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <regex>
+#include <sstream>
 #include <string>
 
 #include "e2eutil.h"
@@ -677,4 +680,65 @@ TEST(JavaPages, EnumConstantBodiesModulesConstructorsDottedNamesAndInterfaceStat
   EXPECT_EQ(compoundSchemaComplaints(dir / "out/xml"), "");
   EXPECT_EQ(xhtmlComplaints(dir / "out/html"), "");
   EXPECT_EQ(linkComplaints(dir / "out/html"), "");
+}
+
+// Warnings a user can count: each is printed once however many formats read the text and
+// whatever the brief settings, and a base's text that a member inherits warns where it is
+// written, not again at each inheriting comment.
+TEST(JavaWarnings, EachOnceAndWhereItIsWritten)
+{
+  const char *base = "package p;\n/** A base. */\npublic class Base {\n"
+                     "  /**\n   * Does it, see {@link Nowhere}.\n"
+                     "   * @param x the value \\unknowncmd\n"
+                     "   * @throws IllegalStateException when {@link Gone} is absent\n   */\n"
+                     "  public void run(int x) throws IllegalStateException {}\n}\n";
+  const char *derived =
+      "package p;\n/** A derived. */\npublic class Derived extends Base {\n"
+      "  /**\n   * {@inheritDoc}\n   * @param x {@inheritDoc}\n"
+      "   * @throws IllegalStateException {@inheritDoc}\n   */\n"
+      "  @Override\n  public void run(int x) throws IllegalStateException {}\n}\n";
+  const char *brief = "package p;\n/** Uses {@link Elsewhere}. */\npublic class T { }\n";
+  const std::string allFormats = "GENERATE_LATEX = YES\nGENERATE_RTF = YES\nGENERATE_MAN = YES\n"
+                                 "GENERATE_XML = YES\nGENERATE_DOCBOOK = YES\n";
+  const struct
+  {
+    const char *what;
+    std::string options;
+  } rows[] = {
+      {"HTML, no automatic brief", "JAVADOC_AUTOBRIEF = NO\n"},
+      {"HTML, automatic brief", "JAVADOC_AUTOBRIEF = YES\n"},
+      {"every format, automatic brief", "JAVADOC_AUTOBRIEF = YES\n" + allFormats},
+  };
+  for (const auto &row : rows)
+  {
+    SCOPED_TRACE(row.what);
+    TempDir dir;
+    dir.write("Base.java", base);
+    dir.write("Derived.java", derived);
+    dir.write("T.java", brief);
+    dir.write("Revororu",
+              "INPUT = Base.java Derived.java T.java\nQUIET = YES\nGENERATE_LATEX = NO\n"
+              "WARN_FORMAT = \"$file:$line: $text\"\n" +
+                  row.options);
+    RunResult r = runQuorvex(dir, "Revororu");
+    ASSERT_EQ(r.status, 0) << r.err;
+    // the lines in order, without the directory of the run and the line numbers (the file
+    // says where each warning is given)
+    std::vector<std::string> printed;
+    std::istringstream lines(r.err);
+    const std::regex lineNumber(":[0-9]+: ");
+    for (std::string line; std::getline(lines, line);)
+    {
+      if (line.compare(0, dir.path().size() + 1, dir.path() + "/") == 0)
+        line.erase(0, dir.path().size() + 1);
+      printed.push_back(std::regex_replace(line, lineNumber, ": "));
+    }
+    std::sort(printed.begin(), printed.end());
+    EXPECT_EQ(printed,
+              (std::vector<std::string>{
+                  "Base.java: Warning: Found unknown command `\\unknowncmd'",
+                  "Base.java: Warning: unable to resolve link to `Gone' for \\link command",
+                  "Base.java: Warning: unable to resolve link to `Nowhere' for \\link command",
+                  "T.java: Warning: unable to resolve link to `Elsewhere' for \\link command"}));
+  }
 }
