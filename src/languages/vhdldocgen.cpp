@@ -759,7 +759,11 @@ QCString VhdlDocGen::shownText(const QCString &text)
       break;
     }
   }
-  if (head.isEmpty()) return plain;
+  // the clauses of a context declaration, each ended by "#"
+  bool clauses = head.isEmpty() && plain.find('#') != -1 &&
+                 (plain.left(8) == "library " || plain.left(4) == "use " ||
+                  plain.left(8) == "context ");
+  if (head.isEmpty() && !clauses) return plain;
   QCString shown = head;
   for (const QCString &item : splitItems(plain, '#'))
   {
@@ -807,6 +811,10 @@ QCString VhdlDocGen::shownDefinition(const MemberDef *md)
     }
     def += " " + items;
   }
+  // the clauses of a context declaration stand in its type, at the definition's start
+  QCString type = substitute(md->typeString(), "%", " ");
+  if (type.find('#') != -1 && def.left(type.length()) == type)
+    def = shownText(type) + def.right(def.length() - type.length());
   return def.stripWhiteSpace();
 }
 

@@ -439,6 +439,10 @@ TEST_F(PyScannerTest, HashCommentBlocks)
        "CLASS_SEC name='m::A' type='class' body=1 end=3\n"
        "  VARIABLE_SEC name='x' type='int' static line=3 body=3 brief(m.py:2)='The x.' "
        "doc(m.py:2)='' init='= 1'\n"},
+      // a lone "#" line ends the brief as an empty line does; the details start after it
+      {"## The f\n#\n# More about f.\ndef f(): pass\n",
+       "FUNCTION_SEC name='f' type='def' args='()' line=4 body=4 end=4 brief(m.py:1)='The f' "
+       "doc(m.py:3)='More about f.'\n"},
       {"class A:\n  def f(self):\n    ## The v.\n    self.v = 1\n",
        "CLASS_SEC name='m::A' type='class' body=1 end=4\n"
        "  FUNCTION_SEC name='f' type='def' args='(self)' line=2 body=2 end=4 params=(self)\n"

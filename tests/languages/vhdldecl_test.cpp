@@ -833,6 +833,7 @@ TEST(VhdlShownText, SeparatorsOfTheParserBecomeWhatThePagesShow)
       // a "#" of VHDL's own stays: a based literal
       {"integer%:=%16#FF#", "integer := 16#FF#"},
       {"a:integer#", "a:integer#"},
+      {"library IEEE# use IEEE.NUMERIC_BIT.all#", "library IEEE; use IEEE.NUMERIC_BIT.all"},
       {"", ""},
   };
   for (const auto &c : cases) EXPECT_EQ(VhdlDocGen::shownText(c.text).str(), c.shown) << c.text;

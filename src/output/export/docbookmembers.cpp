@@ -144,7 +144,9 @@ void writeDeclaration(MemberDef *md, FTextStream &t, Definition *def)
     if (md->getClassDef())
     {
       t << "                        <para>";
-      writeXMLText(t, md->getLanguage() == SrcLangExt_VHDL ? VhdlDocGen::shownText(md->declaration()) : QCString(md->declaration()));
+      // a VHDL declaration is shown as its definition is, the parser's separators left out
+      writeXMLText(t, md->getLanguage() == SrcLangExt_VHDL ? VhdlDocGen::shownDefinition(md)
+                                                          : QCString(md->declaration()));
       brief = true;
     }
     else
