@@ -760,9 +760,9 @@ QCString VhdlDocGen::shownText(const QCString &text)
     }
   }
   // the clauses of a context declaration, each ended by "#"
-  bool clauses = head.isEmpty() && plain.find('#') != -1 &&
-                 (plain.left(8) == "library " || plain.left(4) == "use " ||
-                  plain.left(8) == "context ");
+  bool clauses =
+      head.isEmpty() && plain.find('#') != -1 &&
+      (plain.left(8) == "library " || plain.left(4) == "use " || plain.left(8) == "context ");
   if (head.isEmpty() && !clauses) return plain;
   QCString shown = head;
   for (const QCString &item : splitItems(plain, '#'))

@@ -93,11 +93,15 @@ TEST(LanguageMap, EveryLanguageTheHelpNamesIsAccepted)
     int paren = 0;
     for (char c : help.substr(from + head.size(), to - from - head.size()))
     {
-      if (c == '(') paren++;
-      else if (c == ')') paren--;
-      else if (paren == 0) list += c;
+      if (c == '(')
+        paren++;
+      else if (c == ')')
+        paren--;
+      else if (paren == 0)
+        list += c;
     }
-    for (size_t at; (at = list.find(" and ")) != std::string::npos;) list.replace(at, 5, ",");
+    for (size_t at; (at = list.find(" and ")) != std::string::npos;)
+      list.replace(at, 5, ",");
     registerParsers();
     int names = 0;
     bool ok = true;

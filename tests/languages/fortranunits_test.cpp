@@ -177,7 +177,8 @@ TEST_F(FortranScannerTest, NewerProcedureForms)
   std::string err = stderrOf(
       [&]
       {
-        for (const auto &c : cases) EXPECT_EQ(dump(c.text), c.expected) << c.text;
+        for (const auto &c : cases)
+          EXPECT_EQ(dump(c.text), c.expected) << c.text;
       });
   EXPECT_EQ(err, "");
 }

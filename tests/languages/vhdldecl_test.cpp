@@ -836,5 +836,6 @@ TEST(VhdlShownText, SeparatorsOfTheParserBecomeWhatThePagesShow)
       {"library IEEE# use IEEE.NUMERIC_BIT.all#", "library IEEE; use IEEE.NUMERIC_BIT.all"},
       {"", ""},
   };
-  for (const auto &c : cases) EXPECT_EQ(VhdlDocGen::shownText(c.text).str(), c.shown) << c.text;
+  for (const auto &c : cases)
+    EXPECT_EQ(VhdlDocGen::shownText(c.text).str(), c.shown) << c.text;
 }

@@ -283,13 +283,16 @@ TEST_F(VhdlEntries, LibraryAndUseClauses)
 TEST_F(VhdlEntries, DocumentationComments)
 {
   const VhdlCase cases[] = {
-      {"--! one\n--! two\nentity e is end;", "CLASS_SEC name='e' line=3 body=3 doc(t.vhd:1)='one' kind=2\n"},
-      {"--! brief\nentity e is end;", "CLASS_SEC name='e' line=2 body=2 brief(t.vhd:1)='brief' kind=2\n"},
+      {"--! one\n--! two\nentity e is end;",
+       "CLASS_SEC name='e' line=3 body=3 doc(t.vhd:1)='one' kind=2\n"},
+      {"--! brief\nentity e is end;",
+       "CLASS_SEC name='e' line=2 body=2 brief(t.vhd:1)='brief' kind=2\n"},
       // two blocks before one declaration both document it; nothing moves to the next one
       {"--! brief\n\n--! more\n--! detail\nentity e is end;\nentity f is end;",
        "CLASS_SEC name='e' line=5 body=5 brief(t.vhd:1)='brief' doc(t.vhd:3)='more' kind=2\n"
        "CLASS_SEC name='f' line=6 body=6 kind=2\n"},
-      {"/*! block */\nentity e is end;", "CLASS_SEC name='e' line=2 body=2 brief(t.vhd:1)='block' kind=2\n"},
+      {"/*! block */\nentity e is end;",
+       "CLASS_SEC name='e' line=2 body=2 brief(t.vhd:1)='block' kind=2\n"},
       {"/* plain */\nentity e is end;", "CLASS_SEC name='e' line=2 body=2 kind=2\n"},
       // behind a declaration of two names: both get it
       {"architecture a of e is\n  signal x, y : bit; --! both\nbegin\nend;",

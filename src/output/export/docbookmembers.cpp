@@ -146,7 +146,7 @@ void writeDeclaration(MemberDef *md, FTextStream &t, Definition *def)
       t << "                        <para>";
       // a VHDL declaration is shown as its definition is, the parser's separators left out
       writeXMLText(t, md->getLanguage() == SrcLangExt_VHDL ? VhdlDocGen::shownDefinition(md)
-                                                          : QCString(md->declaration()));
+                                                           : QCString(md->declaration()));
       brief = true;
     }
     else
