@@ -96,7 +96,7 @@ TEST(NewerForms, FortranProceduresWithNewerPrefixesAndSubmodules)
   EXPECT_TRUE(contains(impl, "The implementation.")) << impl;
   EXPECT_FALSE(std::filesystem::exists(dir / "xml/namespace____shapes_8f90____.xml"));
   EXPECT_EQ(xhtmlComplaints(dir / "html"), "");
-  EXPECT_EQ(compoundXmlComplaints(dir / "xml"), "");
+  EXPECT_EQ(pagecheck::compoundSchemaComplaints(dir / "xml"), "");
 }
 
 TEST(NewerForms, PythonTypeParametersBracketsAndCommentBlocks)
@@ -157,7 +157,7 @@ TEST(NewerForms, PythonTypeParametersBracketsAndCommentBlocks)
   EXPECT_EQ(countOf(s, "<memberdef kind=\"variable\""), 1) << s;
   EXPECT_EQ(memberBrief(s, "size"), "The size.");
   EXPECT_TRUE(contains(s, "<type>Optional[int]</type>")) << s;
-  EXPECT_EQ(compoundXmlComplaints(dir / "xml"), "");
+  EXPECT_EQ(pagecheck::compoundSchemaComplaints(dir / "xml"), "");
 }
 
 TEST(NewerForms, VhdlPackagesInHtmlXmlAndDocBook)
@@ -233,7 +233,7 @@ TEST(NewerForms, VhdlPackagesInHtmlXmlAndDocBook)
     }
   EXPECT_TRUE(contains(xml, "<definition>is record R a:integer; b:bit</definition>")) << xml;
   EXPECT_TRUE(contains(xml, "<definition>boolean := TRUE FLAG</definition>")) << xml;
-  EXPECT_EQ(compoundXmlComplaints(dir / "xml"), "");
+  EXPECT_EQ(pagecheck::compoundSchemaComplaints(dir / "xml"), "");
   EXPECT_EQ(docbookComplaints(dir / "docbook"), "");
   EXPECT_EQ(xhtmlComplaints(dir / "html"), "");
 }

@@ -332,21 +332,6 @@ inline std::string linkComplaints(const std::string &htmlDir)
   return report;
 }
 
-/** What xmllint says of the compound files of \a xmlDir against the run's compound schema;
- *  empty when all of them are valid. */
-inline std::string compoundXmlComplaints(const std::string &xmlDir)
-{
-  using namespace pagecheck;
-  std::string files;
-  for (const auto &e : fs::directory_iterator(xmlDir))
-    if (e.path().extension() == ".xml" && e.path().filename() != "index.xml")
-      files += " " + shellQuoted(e.path().string());
-  bool ok = false;
-  return runShell("xmllint --noout --nonet --schema " + shellQuoted(xmlDir + "/compound.xsd") +
-                      files + " 2>&1 | grep -v ' validates$'",
-                  &ok);
-}
-
 /** One line per problem of the DocBook book in \a docbookDir (index.xml and the files it
  *  includes): a file below it that is not well-formed, an xml:id that is no NCName or that
  *  stands twice in the book, a linkend that names no xml:id of the book, and what the DocBook
