@@ -165,7 +165,8 @@ const OptionRow g_optionTable[] = {
      "Assigns a language to file extensions, each entry written as ext=language, for "
      "example inc=Fortran or f=C. The extension is given without its dot. The languages "
      "known are IDL, Java, Javascript, CSharp, C, C++, D, PHP, Objective-C, Python, Fortran "
-     "(fixed or free form), FortranFree, FortranFixed and VHDL. Entries override the built-in "
+     "(the fixed or free source form is told from each file), VHDL, Tcl, DBusXML and Md "
+     "(Markdown). Entries override the built-in "
      "mapping; files with an unknown extension are read as C++. Empty by default."},
     {Kind::Bool, "MARKDOWN_SUPPORT", "YES", nullptr, nullptr,
      "When YES, documentation comments are also read as Markdown, so that headings, lists, "
