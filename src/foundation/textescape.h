@@ -66,6 +66,11 @@ QCString convertCharEntitiesToUTF8(const QCString &s);
  *  is a code block, not inline code. */
 int javadocInlineCodeLength(const char *s, int len);
 
+/** The same for any one-line Javadoc inline tag whose text is written as it stands: \a tag
+ *  is its opening, such as "{@literal"; a blank after it, or a character that cannot go on
+ *  with its name ("{@literal<T>}"), starts the text. */
+int javadocInlineTagLength(const char *s, int len, const char *tag);
+
 /** Removes the percent signs that suppress auto-linking of the word after them. */
 QCString filterTitle(const QCString &title);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "doctokenizer.h"
+#include "langmap.h"
 #include "quorvex.h"
 #include "tokendump.h"
 #include "warncapture.h"
@@ -223,6 +224,12 @@ TEST(DocTokenizer, CommandArguments)
              doctokenizerYYsetStatePattern, 1, 1);
   expectRows({{"A::f(int) const text", "TK_WORD name=A::f(int) const\n"}},
              doctokenizerYYsetStateLink, 1, 1);
+  // a link's argument list may hold varargs and qualified names
+  expectRows({{"#insert(int, int...) the test", ""}, {"#get(java.util.Map<K, ?>)", ""}},
+             doctokenizerYYsetStateLink, 1, 1);
+  // a bracketed script type may hold blanks and commas: the name is what follows it
+  expectRows({{"(callable(string, array): int)|null $handler The", ""}},
+             doctokenizerYYsetStateParam, 1, 1);
   expectRows({{"knuth:84 rest", "TK_WORD name=knuth:84\nTK_EOF\n"}}, doctokenizerYYsetStateCite);
   expectRows({{"page-2 \"the text\" after",
                "TK_WORD name=page-2\nTK_WORD name=the\nTK_WHITESPACE chars= |\n"
@@ -365,4 +372,30 @@ TEST(DocTokenizer, FallbackWarningsNameFileAndLine)
       });
   EXPECT_EQ(warnings, "doc.txt:12: Warning: Unexpected character `\x01'\n"
                       "args.txt:3: Warning: Unexpected new line character\n");
+}
+
+TEST(DocTokenizer, JavadocTextTagsAndJavaBackslashes)
+{
+  MarkdownScope md(false);
+  // the text of {@literal} as written, braces balanced inside it; {@systemProperty} as code;
+  // {@index} as its word or quoted phrase, without the description after it
+  expectRows({
+      {"a {@literal x<b> {y}} c", ""},
+      {"{@literal<T>}", ""},
+      {"{@literal}x", ""},
+      {"{@literal a", ""},
+      {"{@systemProperty  x.y }", ""},
+      {"{@index word}", ""},
+      {"{@index \"two words\" a note}.", ""},
+  });
+  updateLanguageMapping(".java", "java");
+  for (const Row &r : std::vector<Row>{
+           {"C:\\TEMP\\java0.log", ""},
+           {"[ \\t\\n\\x0B] \\d", ""},
+           // a backslash before a command's name is that command, in Java as elsewhere
+           {"a\\n b", ""},
+       })
+    EXPECT_EQ(dump(r.text, nullptr, 1, 1000, "T.java"), r.tokens) << r.text;
+  // outside Java the word after a backslash is a command, known or not
+  expectRows({{"C:\\TEMP", ""}});
 }
