@@ -436,6 +436,25 @@ QCString withoutParameterModifiers(const QCString &type)
   return removeRedundantWhiteSpace(result.stripWhiteSpace());
 }
 
+/** \a canType as a link may write it: without type arguments, its scopes joined by dots, and
+ *  a varargs parameter as the array it is ("char..." is "char[]"). */
+QCString erasedForm(const QCString &canType)
+{
+  QCString t = substitute(withoutTypeArguments(canType), "::", ".").stripWhiteSpace();
+  if (t.right(3) == "...") t = t.left(t.length() - 3).stripWhiteSpace() + "[]";
+  return substitute(t, " [", "[");
+}
+
+/** Whether the parameter type \a declType is the type \a linkType that a link names in its
+ *  erased form; a link's type without a scope matches the declared one in any scope. */
+bool sameErasedType(const QCString &declType, const QCString &linkType)
+{
+  QCString d = erasedForm(declType), l = erasedForm(linkType);
+  if (d == l) return true;
+  if (l.find('.') != -1 || d.length() <= l.length()) return false;
+  return d.right(l.length()) == l && d.at(d.length() - l.length() - 1) == '.';
+}
+
 /** \a type with a type parameter of \a typeParams standing at its start ("E", "T[]",
  *  "T ...") replaced by its erasure; \a type itself when it names none. */
 QCString eraseTypeParameter(const QCString &type,
@@ -539,7 +558,7 @@ bool matchArgumentsErased(Definition *declScope, FileDef *declFileScope, Argumen
         continue;
       used = &bare;
     }
-    if (withoutTypeArguments(used->canType) != withoutTypeArguments(link->canType)) return false;
+    if (!sameErasedType(used->canType, link->canType)) return false;
   }
   return true;
 }
