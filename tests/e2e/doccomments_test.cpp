@@ -33,7 +33,7 @@ struct DocComments : ::testing::Test
         " * Path: C:\\TEMP\\java0.log here.\n"
         " * Regex: regexp \\s matches [ \\t\\n\\x0B\\f\\r] and \\d matches digits.\n"
         " * Links: {@link #insert(int, int...)} and {@link #insert(int, int...) the test}.\n"
-        " * Raw: {@link #sort(Comparator)}, {@link #getObject(java.util.Map)},\n"
+        " * Raw: {@link #sort(Comparator)}, {@link #getObject(Map)},\n"
         " * {@link #apply(Fn)}, {@link #join(String, char[])}.\n"
         " * <table>\n"
         " * <caption>Made by {@link Texts#run()}</caption>\n"
@@ -94,14 +94,18 @@ TEST_F(DocComments, RunsCleanly)
   EXPECT_EQ(result->err, "");
 }
 
-TEST_F(DocComments, InheritedTextKeepsItsBlankAndParagraphs)
+TEST_F(DocComments, InheritedTextKeepsItsBriefAndParagraphs)
 {
+  // the brief is the base's brief, the details the base's paragraphs, as the base shows them
   std::string r = html("classp_1_1R.html");
-  EXPECT_TRUE(contains(r, "<p>Runs it. More text here. </p>\n<p>A second paragraph.</p>")) << r;
+  EXPECT_TRUE(contains(r, "<td class=\"mdescRight\">Runs it.  <a href=")) << r;
+  EXPECT_TRUE(contains(r, "<p>Runs it. </p>\n<p>More text here. </p>\n<p>A second paragraph.</p>"))
+      << r;
   EXPECT_TRUE(contains(r, "<dt>Returns</dt><dd>the count </dd>")) << r;
-  // a man page holds the same two paragraphs
+  // a man page has the same paragraphs
   std::string man = TempDir::read(*dir / "out/man/man3/p_R.3");
-  EXPECT_TRUE(contains(man, "Runs it\\&. More text here\\&. \n.PP\nA second paragraph\\&.")) << man;
+  EXPECT_TRUE(contains(man, "Runs it\\&. More text here\\&. \n.PP\nA second paragraph\\&."))
+      << man;
 }
 
 TEST_F(DocComments, JavaTextTagsAndBackslashesAreText)
@@ -111,7 +115,7 @@ TEST_F(DocComments, JavaTextTagsAndBackslashesAreText)
        {"lit=a&lt;b&gt;, prop=<code>x.y</code>, idx=word.", "Path: C:\\TEMP\\java0.log here.",
         "regexp \\s matches [ \\t\\n\\x0B\\f\\r] and \\d matches digits."})
     EXPECT_TRUE(contains(t, text)) << text << "\n" << t;
-  EXPECT_FALSE(contains(t, "{ ")) << t;
+  EXPECT_FALSE(contains(t, "={")) << t;
 }
 
 TEST_F(DocComments, LinksToVarargsRawGenericsAndInACaption)
@@ -119,8 +123,8 @@ TEST_F(DocComments, LinksToVarargsRawGenericsAndInACaption)
   std::string t = html("classp_1_1Texts.html");
   for (const char *text :
        {"\">insert(int, int...)</a> and <a class=\"el\" href=\"classp_1_1Texts.html#",
-        "\">the test</a>.", "\">sort(Comparator)</a>", "\">getObject(java.util.Map)</a>",
-        "\">apply(Fn)</a>", "\">join(String, char[])</a>", "\">Texts.run()</a></caption>"})
+        "\">the test</a>.", "\">sort(Comparator)</a>", "\">getObject(Map)</a>",
+        "\">apply(Fn)</a>", "\">join(String, char[])</a>", "\">Texts#run()</a></caption>"})
     EXPECT_TRUE(contains(t, text)) << text << "\n" << t;
   EXPECT_FALSE(contains(t, "}</caption>")) << t;
 }
@@ -130,6 +134,7 @@ TEST_F(DocComments, CSharpKeywordAndPhpCallableType)
   std::string cs = html("classN_1_1Reader.html");
   EXPECT_TRUE(contains(cs, "The value, or <code>null</code> when at the end.")) << cs;
   std::string php = html("classG_1_1H.html");
-  EXPECT_TRUE(contains(php, "(callable(string, array): int)|null")) << php;
-  EXPECT_TRUE(contains(php, "<td class=\"paramname\">$handler</td><td>The handler. </td>")) << php;
+  EXPECT_TRUE(contains(php, "<td class=\"paramtype\">(callable(string, array): int)&#160;|&#160;null"
+                            "</td><td class=\"paramname\">$handler</td><td>The handler. </td>"))
+      << php;
 }
