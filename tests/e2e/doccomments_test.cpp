@@ -116,6 +116,10 @@ TEST_F(DocComments, JavaTextTagsAndBackslashesAreText)
         "regexp \\s matches [ \\t\\n\\x0B\\f\\r] and \\d matches digits."})
     EXPECT_TRUE(contains(t, text)) << text << "\n" << t;
   EXPECT_FALSE(contains(t, "={")) << t;
+  // and in a man page
+  std::string man = TempDir::read(*dir / "out/man/man3/p_Texts.3");
+  EXPECT_TRUE(contains(man, "Tags: lit=a<b>, prop=\\fCx\\&.y\\fP, idx=word\\&.")) << man;
+  EXPECT_TRUE(contains(man, "Path: C:\\eTEMP\\ejava0\\&.log here\\&.")) << man;
 }
 
 TEST_F(DocComments, LinksToVarargsRawGenericsAndInACaption)
