@@ -445,14 +445,21 @@ QCString erasedForm(const QCString &canType)
   return substitute(t, " [", "[");
 }
 
+/** Whether \a longer names \a shorter qualified by a scope: "java.util.Map" and "Map". */
+bool qualifies(const QCString &longer, const QCString &shorter)
+{
+  return shorter.find('.') == -1 && longer.length() > shorter.length() &&
+         longer.right(shorter.length()) == shorter &&
+         longer.at(longer.length() - shorter.length() - 1) == '.';
+}
+
 /** Whether the parameter type \a declType is the type \a linkType that a link names in its
- *  erased form; a link's type without a scope matches the declared one in any scope. */
+ *  erased form; a type written without a scope on one side matches the other in any scope,
+ *  as a declaration may name a type through its imports and a link by its full name. */
 bool sameErasedType(const QCString &declType, const QCString &linkType)
 {
   QCString d = erasedForm(declType), l = erasedForm(linkType);
-  if (d == l) return true;
-  if (l.find('.') != -1 || d.length() <= l.length()) return false;
-  return d.right(l.length()) == l && d.at(d.length() - l.length() - 1) == '.';
+  return d == l || qualifies(d, l) || qualifies(l, d);
 }
 
 /** \a type with a type parameter of \a typeParams standing at its start ("E", "T[]",

@@ -275,6 +275,7 @@ TEST_F(RefResolve, JavaLinksNameParameterisedTypesErased)
   w.cls("p::L::Fn");
   java(lc, "apply", "(final Fn<A, B> f)");
   java(lc, "insert", "(int a, int... b)");
+  java(lc, "setName", "(String name)");
 
   const DefsCase cases[] = {
       {"type argument", "p::A", "plain", "(Supplier)", "p::A::plain(Supplier<String> s) in p::A"},
@@ -338,6 +339,9 @@ TEST_F(RefResolve, JavaLinksNameParameterisedTypesErased)
   EXPECT_EQ(l.substr(0, l.find('#')), "p::L::getObject(java.util.Map<String, Class<?>> map)");
   l = link("p::L", "#insert(int, int...)");
   EXPECT_EQ(l.substr(0, l.find('#')), "p::L::insert(int a, int... b)");
+  // a type the declaration names through its imports, the link by its full name
+  l = link("p::L", "#setName(java.lang.String)");
+  EXPECT_EQ(l.substr(0, l.find('#')), "p::L::setName(String name)");
 }
 
 // A Java file's single-type imports take part in its links as in its declarations: the first
