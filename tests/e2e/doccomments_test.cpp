@@ -71,7 +71,7 @@ struct DocComments : ::testing::Test
                                 "}\n");
     dir->write("Revororu", "INPUT = src\nRECURSIVE = YES\nOUTPUT_DIRECTORY = out\n"
                            "EXTRACT_ALL = YES\nEXTRACT_PACKAGE = YES\nJAVADOC_AUTOBRIEF = YES\n"
-                           "GENERATE_LATEX = NO\nGENERATE_MAN = YES\nQUIET = YES\n");
+                           "GENERATE_MAN = YES\nQUIET = YES\n");
     result = new RunResult(runQuorvex(*dir, "Revororu"));
   }
   static void TearDownTestSuite()
@@ -131,6 +131,9 @@ TEST_F(DocComments, LinksToVarargsRawGenericsAndInACaption)
         "\">apply(Fn)</a>", "\">join(String, char[])</a>", "\">Texts#run()</a></caption>"})
     EXPECT_TRUE(contains(t, text)) << text << "\n" << t;
   EXPECT_FALSE(contains(t, "}</caption>")) << t;
+  // in LaTeX a caption is a moving argument: its link is protected
+  std::string tex = TempDir::read(*dir / "out/latex/classp_1_1Texts.tex");
+  EXPECT_TRUE(contains(tex, "\\caption{Made by \\protect\\hyperlink{classp_1_1Texts_")) << tex;
 }
 
 TEST_F(DocComments, CSharpKeywordAndPhpCallableType)

@@ -182,6 +182,7 @@ static void highlight(CodeOutputInterface &ci, const char *langExt, const QCStri
 
 void LatexDocVisitor::startLink(const QCString &ref, const QCString &file, const QCString &anchor)
 {
+  if (m_insideCaption) m_t << "\\protect";
   if (ref.isEmpty() && pdfHyperlinks())
   {
     m_t << "\\hyperlink{";
@@ -1046,12 +1047,16 @@ void LatexDocVisitor::visitPre(DocHtmlCaption *)
   if (insideOuterTable())
     m_t << "\\end{tabular}\\par\n\\centering ";
   else
+  {
     m_t << "\\end{TabularC}\n\\centering\n\\caption{";
+    m_insideCaption = true;
+  }
 }
 
 void LatexDocVisitor::visitPost(DocHtmlCaption *)
 {
   if (m_hide) return;
+  m_insideCaption = false;
   m_t << (insideOuterTable() ? "\n" : "}\n");
 }
 
