@@ -60,15 +60,15 @@ QCString convertToJSString(const char *s);
 QCString convertCharEntitiesToUTF8(const QCString &s);
 
 /** The length of a one-line Javadoc inline code span "{@code text}" at the start of \a s (of
- *  \a len bytes): "{@code", a blank or tab, and the text up to and including the brace that
- *  balances the opening one. 0 when \a s holds no such span: the braces do not balance before
+ *  \a len bytes): "{@code", a blank or tab or any other character that ends the tag name
+ *  ("{@code}", "{@code(x)}"), and the text up to and including the brace that balances the
+ *  opening one. 0 when \a s holds no such span: the braces do not balance before
  *  the end of the line, or a comment end comes first. A span that goes on over several lines
  *  is a code block, not inline code. */
 int javadocInlineCodeLength(const char *s, int len);
 
 /** The same for any one-line Javadoc inline tag whose text is written as it stands: \a tag
- *  is its opening, such as "{@literal"; a blank after it, or a character that cannot go on
- *  with its name ("{@literal<T>}"), starts the text. */
+ *  is its opening, such as "{@literal" ("{@literal<T>}" is the text "<T>"). */
 int javadocInlineTagLength(const char *s, int len, const char *tag);
 
 /** Removes the percent signs that suppress auto-linking of the word after them. */

@@ -38,6 +38,7 @@ static void handleCommentBlock(yyscan_t yyscanner, const QCString &doc, bool bri
 static void endLineDocComment(yyscan_t yyscanner);
 static void endBlockDocComment(yyscan_t yyscanner);
 static bool blockLeftOpenAtCommentEnd(yyscan_t yyscanner);
+static bool sectionLeftOpenAtCommentEnd(yyscan_t yyscanner, const QCString &name);
 static void verbatimDecoration(yyscan_t yyscanner);
 static void addDocIndent(yyscan_t yyscanner, int startColumn);
 static void docEndOfFile(yyscan_t yyscanner);
