@@ -67,6 +67,10 @@ QCString convertCharEntitiesToUTF8(const QCString &s);
  *  is a code block, not inline code. */
 int javadocInlineCodeLength(const char *s, int len);
 
+/** The same for any one-line Javadoc inline tag whose text is written as it stands: \a tag
+ *  is its opening, such as "{@literal" ("{@literal<T>}" is the text "<T>"). */
+int javadocInlineTagLength(const char *s, int len, const char *tag);
+
 /** Removes the percent signs that suppress auto-linking of the word after them. */
 QCString filterTitle(const QCString &title);
 

@@ -130,7 +130,7 @@ TEST(JavaPages, GenericMethodsPlainLinksRowGroupsAndInheritedThrows)
             "  /** @throws IllegalStateException {@inheritDoc} */ public void run() {}\n"
             "  /**\n"
             "   * Old.\n"
-            "   * @deprecated use \\bogus instead */\n"
+            "   * @deprecated use @bogus instead */\n"
             "  public void old() {} }\n");
   dir.write("Revororu", "INPUT = src\nOUTPUT_DIRECTORY = out\nEXTRACT_ALL = YES\n"
                         "RECURSIVE = YES\nGENERATE_XML = YES\nGENERATE_LATEX = NO\nQUIET = YES\n");
