@@ -169,6 +169,7 @@ static void endMacroDefinition(yyscan_t yyscanner);
 // using.inc: using-declarations, namespace aliases and imports
 static void usingName(yyscan_t yyscanner);
 static void attachUsing(yyscan_t yyscanner, const QCString &name, int section);
+static bool startModuleDeclaration(yyscan_t yyscanner);
 static QCString phpName(const char *text);
 static QCString dotsToScope(const QCString &name);
 
