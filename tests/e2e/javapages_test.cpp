@@ -12,21 +12,6 @@
 #include "output/man_testgen.h"
 #include "pagecheck.h"
 
-namespace
-{
-/** What xmllint says of the compound files of \a xmlDir against the run's compound schema;
- *  empty when all of them are valid. */
-std::string compoundSchemaComplaints(const std::string &xmlDir)
-{
-  std::string files;
-  for (const auto &e : std::filesystem::directory_iterator(xmlDir))
-    if (e.path().extension() == ".xml" && e.path().filename() != "index.xml")
-      files += " " + pagecheck::shellQuoted(e.path().string());
-  return capture("xmllint --noout --nonet --schema " +
-                 pagecheck::shellQuoted(xmlDir + "/compound.xsd") + files +
-                 " 2>&1 | grep -v ' validates$'");
-}
-} // namespace
 
 TEST(JavaPages, GenericsInlineCodeThrowsAndNestedTypes)
 {
@@ -166,7 +151,7 @@ TEST(JavaPages, GenericMethodsPlainLinksRowGroupsAndInheritedThrows)
       << implXml;
   EXPECT_FALSE(contains(implXml, "Runs the task once")) << implXml;
 
-  EXPECT_EQ(compoundSchemaComplaints(dir / "out/xml"), "");
+  EXPECT_EQ(pagecheck::compoundSchemaComplaints(dir / "out/xml"), "");
   EXPECT_EQ(xhtmlComplaints(dir / "out/html"), "");
   EXPECT_EQ(linkComplaints(dir / "out/html"), "");
 }
@@ -576,7 +561,7 @@ TEST(JavaPages, ReturnTagsTypeParameterBoundsVarargsAndDefaultMethods)
   std::string thingXml = TempDir::read(dir / "out/xml/interfacep_1_1Thing.xml");
   EXPECT_TRUE(contains(thingXml, "<declname>A</declname>")) << thingXml;
   EXPECT_TRUE(contains(thingXml, "<argsstring>(String... arguments)</argsstring>")) << thingXml;
-  EXPECT_EQ(compoundSchemaComplaints(dir / "out/xml"), "");
+  EXPECT_EQ(pagecheck::compoundSchemaComplaints(dir / "out/xml"), "");
 
   // the Perl module and the definition file write name and bound, for classes and methods
   std::string pm = TempDir::read(dir / "out/perlmod/QuorDocs.pm");
@@ -677,7 +662,7 @@ TEST(JavaPages, EnumConstantBodiesModulesConstructorsDottedNamesAndInterfaceStat
   EXPECT_TRUE(contains(TempDir::read(dir / "out/html/classb_1_1D.html"), ">shared</a>"));
   EXPECT_TRUE(contains(dMembers, ">shared</a>")) << dMembers;
 
-  EXPECT_EQ(compoundSchemaComplaints(dir / "out/xml"), "");
+  EXPECT_EQ(pagecheck::compoundSchemaComplaints(dir / "out/xml"), "");
   EXPECT_EQ(xhtmlComplaints(dir / "out/html"), "");
   EXPECT_EQ(linkComplaints(dir / "out/html"), "");
 }
