@@ -56,7 +56,6 @@ private:
   CodeOutputInterface &m_ci;
   bool m_insidePre = false;
   bool m_insideItem = false;
-  bool m_insideCaption = false; // a table caption: a moving argument, its links protected
   bool m_hide = false;
   bool m_insideTabbing;
   bool m_insideTable = false;
