@@ -131,9 +131,10 @@ TEST_F(DocComments, LinksToVarargsRawGenericsAndInACaption)
         "\">apply(Fn)</a>", "\">join(String, char[])</a>", "\">Texts#run()</a></caption>"})
     EXPECT_TRUE(contains(t, text)) << text << "\n" << t;
   EXPECT_FALSE(contains(t, "}</caption>")) << t;
-  // in LaTeX a caption is a moving argument: its link is protected
+  // in LaTeX a caption is a moving argument: its link is the text alone
   std::string tex = TempDir::read(*dir / "out/latex/classp_1_1Texts.tex");
-  EXPECT_TRUE(contains(tex, "\\caption{Made by \\protect\\hyperlink{classp_1_1Texts_")) << tex;
+  EXPECT_TRUE(contains(tex, "\\caption{Made by Texts")) << tex;
+  EXPECT_FALSE(contains(tex, "\\caption{Made by \\hyperlink")) << tex;
 }
 
 TEST_F(DocComments, CSharpKeywordAndPhpCallableType)

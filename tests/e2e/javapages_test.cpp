@@ -674,7 +674,7 @@ TEST(JavaWarnings, EachOnceAndWhereItIsWritten)
 {
   const char *base = "package p;\n/** A base. */\npublic class Base {\n"
                      "  /**\n   * Does it, see {@link Nowhere}.\n"
-                     "   * @param x the value \\unknowncmd\n"
+                     "   * @param x the value @unknowncmd\n"
                      "   * @throws IllegalStateException when {@link Gone} is absent\n   */\n"
                      "  public void run(int x) throws IllegalStateException {}\n}\n";
   const char *derived =
