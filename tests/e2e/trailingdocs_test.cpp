@@ -75,10 +75,11 @@ std::string htmlText(const std::string &page, const std::string &name)
   if (std::regex_search(page, m,
                         std::regex("<tr class=\"memdesc:" + anchor + "\">([\\s\\S]*?)</tr>")))
     text += m[1].str();
+  // the detailed section opens with the member's anchor and then its box
   if (std::regex_search(page, m,
                         std::regex("id=\"" + anchor +
-                                   "\"[\\s\\S]*?<div class=\"memdoc\">"
-                                   "([\\s\\S]*?)</div>")))
+                                   "\"></a>\\s*<div class=\"memitem\">"
+                                   "[\\s\\S]*?<div class=\"memdoc\">([\\s\\S]*?)</div>")))
     text += " " + m[1].str();
   return plainText(text);
 }
