@@ -64,6 +64,21 @@ int parseParagraphRun(DocNode *parent, DocNodeList &children, bool &markFirst, D
 
 void noExtraWarnings(int) {}
 
+/** The level (2 to 4) of the sub-level heading \a code just read when a Markdown heading made
+ *  it, 0 otherwise. A Markdown heading opens its section at its own level even where the levels
+ *  above it are missing, as under a page title taken from the file's first heading; a
+ *  sub-level command written by hand still needs its parent level. */
+int markdownHeadingLevel(int code)
+{
+  int level = code == RC_SUBSECTION      ? 2
+              : code == RC_SUBSUBSECTION ? 3
+              : code == RC_PARAGRAPH     ? 4
+                                         : 0;
+  if (level == 0) return 0;
+  SectionInfo *si = findSection(g_token->sectionId);
+  return si && si->fromMarkdown ? level : 0;
+}
+
 /** The root's warnings for sub-level commands met outside their parent level. */
 void warnMisplacedInRoot(int retval)
 {
@@ -83,11 +98,17 @@ void DocRoot::parse()
   bool markFirst = true;
   DocPara *lastPar = nullptr;
   int retval = RC_OK;
-  auto ends = [](int r) { return r == 0 || r == RC_SECTION || r == RC_INTERNAL; };
+  const int L = Quorvex::subpageNestingLevel;
+  auto ends = [](int r)
+  { return r == 0 || r == RC_SECTION || r == RC_INTERNAL || markdownHeadingLevel(r) > 0; };
+  auto warnMisplaced = [](int r)
+  {
+    if (markdownHeadingLevel(r) == 0) warnMisplacedInRoot(r);
+  };
   do
   {
-    retval = parseParagraphRun(this, m_children, markFirst, lastPar, ends, warnMisplacedInRoot);
-    while (retval == RC_SECTION)
+    retval = parseParagraphRun(this, m_children, markFirst, lastPar, ends, warnMisplaced);
+    while (retval == RC_SECTION || markdownHeadingLevel(retval) > 0)
     {
       if (!findSection(g_token->sectionId))
       {
@@ -96,8 +117,8 @@ void DocRoot::parse()
         retval = RC_OK;
         break;
       }
-      auto *s =
-          new DocSection(this, cappedLevel(1 + Quorvex::subpageNestingLevel), g_token->sectionId);
+      int level = retval == RC_SECTION ? 1 : markdownHeadingLevel(retval);
+      auto *s = new DocSection(this, cappedLevel(level + L), g_token->sectionId);
       m_children.append(s);
       retval = s->parse();
     }
@@ -109,7 +130,7 @@ void DocRoot::parse()
       retval = 0;
     }
     // a sub-level code a section could not take: the text goes on in the root
-    warnMisplacedInRoot(retval);
+    warnMisplaced(retval);
   } while (retval != 0);
   if (lastPar) lastPar->markLast();
 
@@ -139,24 +160,29 @@ int DocSection::parse()
     return r == 0 || r == RC_INTERNAL || r == RC_SECTION || r == RC_SUBSECTION ||
            r == RC_SUBSUBSECTION || r == RC_PARAGRAPH;
   };
-  auto nestSections = [&](int code, int level)
+  // the level of the section \a code opens inside this one, 0 when it opens none here
+  auto childLevel = [&](int code)
   {
-    while (retval == code)
-    {
-      auto *s = new DocSection(this, cappedLevel(level), g_token->sectionId);
-      m_children.append(s);
-      retval = s->parse();
-    }
+    if (code == RC_SUBSECTION && m_level == L + 1) return cappedLevel(L + 2);
+    if (code == RC_SUBSUBSECTION && m_level == L + 2) return cappedLevel(L + 3);
+    if (code == RC_PARAGRAPH && m_level == cappedLevel(L + 3)) return cappedLevel(L + 4);
+    int md = markdownHeadingLevel(code);
+    if (md > 0 && cappedLevel(md + L) > m_level) return cappedLevel(md + L);
+    return 0;
   };
   for (;;)
   {
     retval = parseParagraphRun(this, m_children, markFirst, lastPar, ends, noExtraWarnings);
-    if (retval == RC_SUBSECTION && m_level == L + 1)
-      nestSections(RC_SUBSECTION, L + 2);
-    else if (retval == RC_SUBSUBSECTION && m_level == L + 2)
-      nestSections(RC_SUBSUBSECTION, L + 3);
-    else if (retval == RC_PARAGRAPH && m_level == cappedLevel(L + 3))
-      nestSections(RC_PARAGRAPH, L + 4);
+    if (childLevel(retval) > 0)
+    {
+      int level;
+      while ((level = childLevel(retval)) > 0)
+      {
+        auto *s = new DocSection(this, level, g_token->sectionId);
+        m_children.append(s);
+        retval = s->parse();
+      }
+    }
     else if ((m_level <= L + 1 && retval == RC_SUBSUBSECTION) ||
              (m_level <= L + 2 && retval == RC_PARAGRAPH))
     {

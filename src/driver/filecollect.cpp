@@ -6,6 +6,7 @@
 #include "driverstate.h"
 #include "filedef.h"
 #include "filename.h"
+#include "markdown.h"
 #include "message.h"
 #include "qdir.h"
 #include "qfileinfo.h"
@@ -300,6 +301,18 @@ void searchInputFiles()
                                    nullptr, recursive, true, &killDict, &Quorvex::inputPaths);
              });
   if (g_inputFiles.empty()) warn_uncond("no input files found; the documentation has no sources\n");
+  warnUnmatchedMdFileAsMainPage();
+}
+
+void warnUnmatchedMdFileAsMainPage()
+{
+  const QCString &value = Config_getString("USE_MDFILE_AS_MAINPAGE");
+  if (value.isEmpty()) return;
+  for (const QCString &f : g_inputFiles)
+    if (isMdFileAsMainPage(f)) return;
+  warn_uncond("USE_MDFILE_AS_MAINPAGE names '%s', which is not among the input files; no main page "
+              "is taken from it\n",
+              value.data());
 }
 
 namespace

@@ -36,6 +36,9 @@ void ensureFileNameCollections();
  *  paths the configuration names, and the list of files to parse. */
 void searchInputFiles();
 
+/** Warns once when USE_MDFILE_AS_MAINPAGE is set but selects none of the collected input files. */
+void warnUnmatchedMdFileAsMainPage();
+
 /** Takes one configured path, a file or a directory. Every pointer may be null,
  *  which switches that use off. Gives the summed size of what was taken. */
 long long readFileOrDirectory(const char *s, FileNameList *fnList, FileNameDict *fnDict,

@@ -1363,6 +1363,7 @@ void addSection(const QCString &id, const QCString &title, SectionInfo::SectionT
 {
   if (!Quorvex::sectionDict) return; // start-up creates it; nothing to own the record otherwise
   SectionInfo *si = new SectionInfo(g_fileName, id, title, type, level);
+  si->fromMarkdown = true;
   if (g_current) g_current->anchors->append(si);
   Quorvex::sectionDict->append(id, si);
 }
@@ -1979,8 +1980,7 @@ QCString inputFileLinkTarget(const QCString &link)
     {
       QCString docs = t.text, id;
       extractPageTitle(docs, id);
-      if (QFileInfo(path).fileName() == Config_getString("USE_MDFILE_AS_MAINPAGE") ||
-          isMainPageId(id))
+      if (isMdFileAsMainPage(path) || isMainPageId(id))
         t.label = "index";
       else
         t.label = id.isEmpty() ? defaultPageName(path) : id;
@@ -1998,6 +1998,18 @@ QCString inputFileLinkTarget(const QCString &link)
 }
 
 } // namespace
+
+bool isMdFileAsMainPage(const QCString &fileName)
+{
+  const QCString &value = Config_getString("USE_MDFILE_AS_MAINPAGE");
+  if (value.isEmpty() || fileName.isEmpty()) return false;
+  QFileInfo fi(fileName);
+  if (fi.fileName() == value) return true; // a bare name selects the file in any directory
+  if (value.find('/') == -1) return false;
+  // a path, read as INPUT is: relative to the working directory
+  return QDir::cleanDirPath(QFileInfo(value).absFilePath()) ==
+         QDir::cleanDirPath(fi.absFilePath());
+}
 
 void MarkdownFileParser::parseInput(const char *fileName, const char *fileBuf, Entry *root, bool,
                                     QStrList &)
@@ -2022,8 +2034,7 @@ void MarkdownFileParser::parseInput(const char *fileName, const char *fileBuf, E
   if (id.isEmpty()) id = defaultPageName(fileName);
   if (title.isEmpty()) title = fi.baseName();
 
-  const QCString &mdfileAsMainPage = Config_getString("USE_MDFILE_AS_MAINPAGE");
-  if (fi.fileName() == mdfileAsMainPage)
+  if (isMdFileAsMainPage(fileName))
     docs.prepend("@mainpage\n");
   else if (isMainPageId(id))
     docs.prepend("@mainpage " + title + "\n");

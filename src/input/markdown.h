@@ -12,6 +12,11 @@ class Entry;
  *  table-of-contents flag. A null or empty \a input comes back unchanged. Not re-entrant. */
 QCString processMarkdown(const QCString &fileName, Entry *e, const QCString &input);
 
+/** Whether USE_MDFILE_AS_MAINPAGE selects the input file \a fileName: the setting is either a
+ *  bare file name, which matches that name in any directory, or a path, relative to the
+ *  working directory as INPUT is. */
+bool isMdFileAsMainPage(const QCString &fileName);
+
 /** The parser of Markdown files: each file becomes one page (or the main page) titled by its
  *  first header. Source code is highlighted by the C-family parser. */
 class MarkdownFileParser : public ParserInterface

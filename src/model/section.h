@@ -36,6 +36,7 @@ struct SectionInfo
   Definition *definition = nullptr; // symbol holding the label, not owned
   QCString fileName;
   bool generated = false; // made by the program; kept out of the tag file
+  bool fromMarkdown = false; // a Markdown heading: opens at its own level under any parent
   int level;
 };
 

@@ -160,6 +160,43 @@ TEST(DocParser, SectionsAndRoot)
       [&] { addSections(labels); });
 }
 
+// Markdown headings come as the same section commands, but open at their own level wherever
+// they stand: under a page title taken from the first heading there is no level-1 section.
+TEST(DocParser, MarkdownHeadingsOpenAtTheirOwnLevel)
+{
+  auto markdownSections = []
+  {
+    addSections({"s1"});
+    const std::pair<const char *, SectionInfo::SectionType> heads[] = {
+        {"m2", SectionInfo::Subsection},
+        {"m3", SectionInfo::Subsubsection},
+        {"m4", SectionInfo::Paragraph}};
+    for (const auto &[label, type] : heads)
+    {
+      auto *si = new SectionInfo("page.md", label, label, type, (int)type);
+      si->fromMarkdown = true;
+      Quorvex::sectionDict->append(label, si);
+    }
+  };
+  checkRows(
+      {
+          {"intro\n\\subsection m2 Install\nsteps\n\\subsubsection m3 Deep\ndeeper",
+           "<root>\n.<para>\n..intro \n.</para>\n.<sect2>\n..<para>\n...steps \n..</para>\n"
+           "..<sect3>\n...<para>\n....deeper \n...</para>\n..</sect3>\n.</sect2>\n</root>\n",
+           ""},
+          // a level skipped inside a section, and a shallower heading after a deeper one
+          {"\\section s1 A\n\\paragraph m4 P\np\n\\subsubsection m3 D\nd",
+           "<root>\n.<sect1>\n..<sect4>\n...<para>\n....p \n...</para>\n..</sect4>\n"
+           "..<sect3>\n...<para>\n....d \n...</para>\n..</sect3>\n.</sect1>\n</root>\n",
+           ""},
+          {"\\subsubsection m3 D\nd\n\\subsection m2 I\ni",
+           "<root>\n.<sect3>\n..<para>\n...d \n..</para>\n.</sect3>\n.<sect2>\n..<para>\n"
+           "...i \n..</para>\n.</sect2>\n</root>\n",
+           ""},
+      },
+      markdownSections);
+}
+
 TEST(DocParser, PlainText)
 {
   struct TextRow

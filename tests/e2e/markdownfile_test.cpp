@@ -2,6 +2,7 @@
 // the page block it was given and what it made of it.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -95,4 +96,83 @@ TEST(MarkdownFile, ReadmeWithDocsFolderAndHeader)
   EXPECT_TRUE(contains(guide, "<a class=\"el\" href=\"index.html\">the top</a>")) << guide;
   EXPECT_EQ(linkComplaints(dir / "html"), "");
   EXPECT_EQ(xhtmlComplaints(dir / "html"), "");
+}
+
+// Headings under a page title taken from the file's first heading: the ones with an id are
+// sections at their own level, kept with their ids in every format, and a link to one lands.
+// The README is chosen as the main page by its path, as INPUT names it.
+TEST(MarkdownFile, HeadingsUnderThePageTitleKeepTheirIds)
+{
+  const char *text = "# Title\n"
+                     "\n"
+                     "Intro.\n"
+                     "\n"
+                     "## Install {#install}\n"
+                     "\n"
+                     "Steps.\n"
+                     "\n"
+                     "## Usage\n"
+                     "\n"
+                     "See [install](#install).\n"
+                     "\n"
+                     "### Deep {#deep}\n"
+                     "\n"
+                     "Deeper.\n";
+  TempDir dir;
+  std::filesystem::create_directories(dir / "src");
+  std::filesystem::create_directories(dir / "docs");
+  dir.write("src/README.md", text);
+  // the same text as a second page, its ids made its own
+  std::string second = text;
+  for (const char *id : {"install", "deep"})
+    for (size_t at; (at = second.find(std::string("#") + id)) != std::string::npos;)
+      second.replace(at, std::strlen(id) + 1, std::string("#g") + id);
+  dir.write("docs/guide.md", second);
+  dir.write("Revororu", "INPUT = src docs\nFILE_PATTERNS = *.md\nUSE_MDFILE_AS_MAINPAGE = "
+                        "src/README.md\nQUIET = YES\nGENERATE_XML = YES\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+
+  struct Page
+  {
+    const char *html, *xml, *prefix;
+  };
+  for (const Page &p : {Page{"index.html", "indexpage.xml", ""},
+                        Page{"md_docs_guide.html", "md_docs_guide.xml", "g"}})
+  {
+    std::string html = TempDir::read(dir / (std::string("html/") + p.html));
+    std::string install = std::string(p.prefix) + "install", deep = std::string(p.prefix) + "deep";
+    EXPECT_TRUE(contains(html, "<h2><a class=\"anchor\" id=\"" + install + "\"></a>\nInstall</h2>"))
+        << html;
+    EXPECT_TRUE(contains(html, "<h3><a class=\"anchor\" id=\"" + deep + "\"></a>\nDeep</h3>"))
+        << html;
+    EXPECT_TRUE(contains(html, "Usage</h2>")) << html;
+    EXPECT_TRUE(contains(html, std::string("href=\"") + p.html + "#" + install + "\">install</a>"))
+        << html;
+
+    std::string xml = TempDir::read(dir / (std::string("xml/") + p.xml));
+    EXPECT_TRUE(contains(xml, "_1" + install + "\">\n<title>Install</title>")) << xml;
+    EXPECT_TRUE(contains(xml, "_1" + deep + "\">\n<title>Deep</title>")) << xml;
+  }
+  std::string latex;
+  for (const auto &e : std::filesystem::directory_iterator(dir / "latex"))
+    if (e.path().extension() == ".tex") latex += TempDir::read(e.path().string());
+  for (const char *heading : {"\\subsection{Install}", "\\subsubsection{Deep}"})
+    EXPECT_EQ(countOf(latex, heading), 2) << heading << "\n" << latex;
+  EXPECT_EQ(linkComplaints(dir / "html"), "");
+  EXPECT_EQ(pagecheck::compoundSchemaComplaints(dir / "xml"), "");
+}
+
+// A main-page setting that names no input file says so, once.
+TEST(MarkdownFile, MainPageSettingThatMatchesNoInputWarns)
+{
+  TempDir dir;
+  dir.write("README.md", "# Hello\n\nText.\n");
+  dir.write("Revororu", "INPUT = README.md\nUSE_MDFILE_AS_MAINPAGE = doc/README.md\nQUIET = YES\n"
+                        "GENERATE_LATEX = NO\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "Warning: USE_MDFILE_AS_MAINPAGE names 'doc/README.md', which is not among the "
+                   "input files; no main page is taken from it\n");
 }

@@ -229,6 +229,20 @@ inline bool isExternal(const std::string &url)
       return false;
   return isalpha((unsigned char)url[0]);
 }
+/** What xmllint says of the compound files of \a xmlDir against the run's compound schema;
+ *  empty when all of them are valid. */
+inline std::string compoundSchemaComplaints(const std::string &xmlDir)
+{
+  std::string files;
+  for (const auto &e : fs::directory_iterator(xmlDir))
+    if (e.path().extension() == ".xml" && e.path().filename() != "index.xml")
+      files += " " + shellQuoted(e.path().string());
+  bool ok = false;
+  return runShell("xmllint --noout --nonet --schema " + shellQuoted(xmlDir + "/compound.xsd") +
+                      files + " 2>&1 | grep -v ' validates$'",
+                  &ok);
+}
+
 } // namespace pagecheck
 
 /** What xmllint (validating, no network) says about every *.html page below \a htmlDir;

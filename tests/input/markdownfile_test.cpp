@@ -50,6 +50,10 @@ TEST_F(MarkdownFiles, BecomePages)
        Entry::MAINPAGEDOC_SEC, "mainpage", "Welcome", "Hello", 2},
       {"the configured main-page file, in any directory", "/proj/sub/README.md", "# Read me\nHi\n",
        "README.md", Entry::MAINPAGEDOC_SEC, "mainpage", "", "Hi", 2},
+      {"the configured main-page file given by its path", "/proj/src/./README.md",
+       "# Read me\nHi\n", "/proj/src/README.md", Entry::MAINPAGEDOC_SEC, "mainpage", "", "Hi", 2},
+      {"a path names that file only", "/proj/other/README.md", "# Other\nHi\n",
+       "/proj/src/README.md", Entry::PAGEDOC_SEC, "md_other_README", "Other", "Hi", 2},
       {"no header: titled by the base name", "/proj/my docs/notes.v2.md", "Just text.\n", "",
        Entry::PAGEDOC_SEC, "md_my_docs_notes.v2", "notes", "Just text.", 2},
   };

@@ -609,10 +609,24 @@ void XmlDocVisitor::visitPost(DocSimpleListItem *)
   m_t << "</listitem>\n";
 }
 
+namespace
+{
+/** The element level of \a s: one below the section around it. A Markdown heading may open
+ *  below a missing level (under the page title taken from the first heading); its element
+ *  still nests as the schema asks. */
+int xmlSectionLevel(const DocSection *s)
+{
+  int level = 1;
+  for (const DocNode *n = s->parent(); n; n = n->parent())
+    if (n->kind() == DocNode::Kind_Section) level++;
+  return level;
+}
+} // namespace
+
 void XmlDocVisitor::visitPre(DocSection *s)
 {
   if (m_hide) return;
-  m_t << "<sect" << s->level();
+  m_t << "<sect" << xmlSectionLevel(s);
   idAttribute("id", s->file(), s->anchor());
   m_t << ">\n";
   m_t << "<title>";
@@ -623,7 +637,7 @@ void XmlDocVisitor::visitPre(DocSection *s)
 void XmlDocVisitor::visitPost(DocSection *s)
 {
   if (m_hide) return;
-  m_t << "</sect" << s->level() << ">\n";
+  m_t << "</sect" << xmlSectionLevel(s) << ">\n";
 }
 
 void XmlDocVisitor::visitPre(DocHtmlList *s)
