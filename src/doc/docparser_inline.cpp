@@ -617,6 +617,15 @@ DocNode *wordLinkedTo(DocNode *parent, const QCString &text, const Definition *t
   return new DocLinkedWord(parent, text, target->getReference(), target->getOutputFileBase(),
                            target->anchor(), target->briefDescriptionAsTooltip());
 }
+
+/** The Objective-C protocol named \a name where its page is written: a protocol that is only
+ *  named in a base list, as a framework's are, is no link target. */
+ClassDef *linkableProtocol(const QCString &name)
+{
+  if (g_insideHtmlLink || !runHasProtocols()) return nullptr;
+  ClassDef *cd = getClass(protocolName(name));
+  return cd && cd->isLinkable() ? cd : nullptr;
+}
 } // namespace
 
 void handleLinkedWord(DocNode *parent, DocNodeList &children)
@@ -649,9 +658,7 @@ void handleLinkedWord(DocNode *parent, DocNodeList &children)
   // reference and is its own link text: only an Objective-C protocol can still take it.
   if (!g_inSeeBlock && !tokenName.isEmpty() && isLowerCase(tokenName))
   {
-    ClassDef *cd =
-        !g_insideHtmlLink && runHasProtocols() ? getClass(protocolName(tokenName)) : nullptr;
-    children.append(wordLinkedTo(parent, tokenName, cd));
+    children.append(wordLinkedTo(parent, tokenName, linkableProtocol(tokenName)));
     return;
   }
 
@@ -701,11 +708,9 @@ void handleLinkedWord(DocNode *parent, DocNodeList &children)
     handleLinkedWord(parent, children);
     children.append(new DocWord(parent, ":"));
   }
-  else if (!g_insideHtmlLink && runHasProtocols() && (cd = getClass(protocolName(tokenName))))
+  else if ((cd = linkableProtocol(tokenName)))
   {
-    // an Objective-C protocol
-    children.append(new DocLinkedWord(parent, name, cd->getReference(), cd->getOutputFileBase(),
-                                      cd->anchor(), cd->briefDescriptionAsTooltip()));
+    children.append(wordLinkedTo(parent, name, cd));
   }
   else
   {

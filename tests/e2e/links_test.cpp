@@ -97,6 +97,18 @@ public class Latch {
   }
 }
 )";
+// Protocols named in text: one with a page of its own, and framework ones that have none.
+const char *kObjC = R"(/** A protocol of this project. */
+@protocol Drawing
+/** Draws. */
+- (void)draw;
+@end
+/** A thing that conforms to NSCopying, NSCoding and Drawing; copying is NSCopying's. */
+@interface Thing : NSObject <NSCopying, NSCoding, Drawing>
+/** Copies it, as nscopying asks. */
+- (id)copy;
+@end
+)";
 } // namespace
 
 TEST(Links, EveryLinkAndAnchorOfThePagesResolves)
@@ -105,7 +117,8 @@ TEST(Links, EveryLinkAndAnchorOfThePagesResolves)
   dir.write("a.h", kMembers);
   dir.write("b.h", kRemarks);
   dir.write("Latch.java", kJava);
-  dir.write("Revororu", "INPUT = a.h b.h Latch.java\nOUTPUT_DIRECTORY = out\n"
+  dir.write("Thing.m", kObjC);
+  dir.write("Revororu", "INPUT = a.h b.h Latch.java Thing.m\nOUTPUT_DIRECTORY = out\n"
                         "EXTRACT_ALL = YES\nJAVADOC_AUTOBRIEF = YES\nSOURCE_BROWSER = YES\n"
                         "GENERATE_LATEX = YES\n");
   RunResult r = runQuorvex(dir, "Revororu");
@@ -120,6 +133,11 @@ TEST(Links, EveryLinkAndAnchorOfThePagesResolves)
     EXPECT_FALSE(contains(pagecheck::readAll(page), "href=\"\"")) << page;
   std::string file = TempDir::read(dir / "out/html/a_8h.html");
   EXPECT_TRUE(contains(file, "Links: the missing one, gone and ")) << file;
+  // a protocol is linked where its page is written, and is text where it is not
+  std::string thing = TempDir::read(dir / "out/html/interfaceThing.html");
+  EXPECT_TRUE(contains(thing, "NSCoding and <a class=\"el\" href=\"protocolDrawing-p.html\""))
+      << thing;
+  EXPECT_TRUE(contains(thing, "conforms to NSCopying,")) << thing;
 
   // the list pages hold each title as text and every item under its own anchor
   std::string todo = TempDir::read(dir / "out/html/todo.html");

@@ -894,6 +894,116 @@ TEST_F(CScannerCompoundTest, RecordsAreClassesWithTheirComponents)
     EXPECT_EQ(outline(*parse(c.fileName, c.text)), c.outline) << c.fileName << ": " << c.text;
 }
 
+TEST_F(CScannerCompoundTest, CurrentCSharpAndPhpForms)
+{
+  // file-scoped namespaces, primary constructors, expression-bodied properties and indexers,
+  // and PHP enums; the declaration after each snippet is still found
+  const struct
+  {
+    const char *fileName, *text, *outline;
+  } cases[] = {
+      {"a.cs", "namespace Probe.Sub;\npublic class A { public void F() {} }\nclass Next {}\n",
+       "NAMESPACE_SEC namespace Probe::Sub\n"
+       "  CLASS_SEC Probe::Sub::A\n"
+       "    FUNCTION_SEC void F()\n"
+       "  CLASS_SEC Probe::Sub::Next\n"},
+      {"a.cs", "namespace Probe { class A {} }\nclass Next {}\n",
+       "NAMESPACE_SEC namespace Probe\n"
+       "  CLASS_SEC Probe::A\n"
+       "CLASS_SEC Next\n"},
+      {"a.cs",
+       "namespace Probe {\npublic class Person(string name, int age)\n{\n"
+       "  public string Name { get; } = name;\n  public int NextYear() => age + 1;\n}\n"
+       "class Next {}\n}\n",
+       "NAMESPACE_SEC namespace Probe\n"
+       "  CLASS_SEC Probe::Person (2 components)\n"
+       "    FUNCTION_SEC Person(string name, int age)\n"
+       "    VARIABLE_SEC string Name property [Gettable]\n"
+       "    FUNCTION_SEC int NextYear()\n"
+       "  CLASS_SEC Probe::Next\n"},
+      {"a.cs", "public readonly struct P(int x, int y);\nclass Next {}\n",
+       "CLASS_SEC P (2 components) [Struct]\n"
+       "  FUNCTION_SEC P(int x, int y)\n"
+       "CLASS_SEC Next\n"},
+      {"a.cs",
+       "class D(int x) : B(x), IThing { int G() => x; }\nclass Box<T>(T v) where T : class {}\n"
+       "class Next {}\n",
+       "CLASS_SEC D : B,IThing (1 components)\n"
+       "  FUNCTION_SEC D(int x)\n"
+       "  FUNCTION_SEC int G()\n"
+       "CLASS_SEC Box< T > (1 components)\n"
+       "  FUNCTION_SEC Box(T v)\n"
+       "CLASS_SEC Next\n"},
+      {"a.cs",
+       "class R {\n  public virtual int TokenType => _tokenType;\n"
+       "  public char this[int i] => 'x';\n  object IList.this[int index] => Get(index);\n"
+       "  public List<int> L => new List<int> { 1, 2 };\n"
+       "  Func<int, int> f = x => x + 1;\n  public int M() => 1;\n}\nclass Next {}\n",
+       "CLASS_SEC R\n"
+       "  VARIABLE_SEC virtual int TokenType property [Gettable]\n"
+       "  VARIABLE_SEC char this[int i] property [Gettable]\n"
+       "  VARIABLE_SEC object IList. this[int index] property [Gettable]\n"
+       "  VARIABLE_SEC List<int> L property [Gettable]\n"
+       "  VARIABLE_SEC Func<int, int> f\n"
+       "  FUNCTION_SEC int M()\n"
+       "CLASS_SEC Next\n"},
+      {"a.php",
+       "<?php\nnamespace App;\nenum Suit: string implements HasLabel, Other\n{\n"
+       "  case Hearts = 'H';\n  case Spades = 'S';\n"
+       "  public function label(): string { return 'x'; }\n  const Wild = self::Spades;\n}\n"
+       "class Next {}\n",
+       "NAMESPACE_SEC namespace App\n"
+       "  CLASS_SEC App::Suit : HasLabel,Other\n"
+       "    VARIABLE_SEC Hearts\n"
+       "    VARIABLE_SEC Spades\n"
+       "    FUNCTION_SEC string label()\n"
+       "    VARIABLE_SEC const Wild\n"
+       "  CLASS_SEC App::Next\n"},
+      {"a.php", "<?php\nenum Status { case Active; case Gone; function f() {} }\nclass Next {}\n",
+       "CLASS_SEC Status\n"
+       "  VARIABLE_SEC Active\n"
+       "  VARIABLE_SEC Gone\n"
+       "  FUNCTION_SEC f()\n"
+       "CLASS_SEC Next\n"},
+      {"a.php", "<?php\nenum Code: int { case Ok = 200; }\nfunction next() {}\n",
+       "CLASS_SEC Code\n"
+       "  VARIABLE_SEC Ok\n"
+       "FUNCTION_SEC next()\n"},
+      {"a.php", "<?php\nenum Pure implements I { use T; case A; }\nclass Next {}\n",
+       "CLASS_SEC Pure : I\n"
+       "  VARIABLE_SEC A\n"
+       "CLASS_SEC Next\n"},
+      // elsewhere "case" and "enum" are what they were
+      {"a.php", "<?php\nclass K { function f($x) { switch ($x) { case 1: return; } } }\n",
+       "CLASS_SEC K\n"
+       "  FUNCTION_SEC f($x)\n"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(outline(*parse(c.fileName, c.text)), c.outline) << c.fileName << ": " << c.text;
+
+  // the primary constructor is documented by the class comment's <param> lines
+  auto root = parse(
+      "a.cs", "/// <summary>A person.</summary>\n/// <param name=\"name\">the name</param>\n"
+              "/// <param name=\"age\">the age</param>\nclass Person(string name, int age) {}\n");
+  const Entry *cls = firstCompound(*root);
+  ASSERT_NE(cls, nullptr);
+  ASSERT_FALSE(cls->children().empty());
+  const Entry *ctor = cls->children()[0].get();
+  EXPECT_EQ(ctor->name, "Person");
+  EXPECT_TRUE(ctor->doc.str().find("<param name=\"name\">the name</param>") != std::string::npos)
+      << ctor->doc.str();
+  EXPECT_TRUE(ctor->doc.str().find("<param name=\"age\">the age</param>") != std::string::npos)
+      << ctor->doc.str();
+  EXPECT_FALSE(ctor->doc.str().find("A person.") != std::string::npos) << ctor->doc.str();
+
+  // a case keeps its comment and its backing value
+  root = parse("a.php", "<?php\nenum Suit: string {\n  /** Hearts. */\n  case Hearts = 'H';\n}\n");
+  const Entry *hearts = find(*root, "Hearts");
+  ASSERT_NE(hearts, nullptr);
+  EXPECT_EQ(std::string(hearts->initializer.data()), "= 'H'");
+  EXPECT_EQ((hearts->brief + hearts->doc).stripWhiteSpace(), "Hearts.");
+}
+
 TEST_F(CScannerCompoundTest, ModifiersBeforeGenericMethodTypeParameters)
 {
   // the words before a method's type parameters act as they do without them; the parameters

@@ -62,6 +62,18 @@ TEST_F(CScannerObjcTest, MethodHeadsGiveMethods)
        "  FUNCTION_SEC name='req' type='void' args='()' virt=Virtual line=2\n"
        "  FUNCTION_SEC name='opt:' type='id' args='(id x)' virt=Virtual spec=Optional static "
        "line=4\n"},
+      // a block parameter or result type keeps its own parentheses; the next method is read
+      {"a.m",
+       "@interface A\n"
+       "- (void)runWithCompletion:(nullable void (^)(NSError *error, id result))done;\n"
+       "- (void (^)(int))handler;\n"
+       "- (void)after:(int)x;\n"
+       "@end\n",
+       "CLASS_SEC name='A' type=' interface' spec=Interface line=2 body=1 end=5\n"
+       "  FUNCTION_SEC name='runWithCompletion:' type='void' "
+       "args='(nullable void(^done)(NSError *error, id result))' virt=Virtual line=2\n"
+       "  FUNCTION_SEC name='handler' type='void (^)(int)' args='()' virt=Virtual line=3\n"
+       "  FUNCTION_SEC name='after:' type='void' args='(int x)' virt=Virtual line=4\n"},
       // elsewhere "-" and "+" start no method
       {"a.cpp", "int a; - int b; + int c;\n",
        "VARIABLE_SEC name='a' type='int' body=1\n"
@@ -72,7 +84,9 @@ TEST_F(CScannerObjcTest, MethodHeadsGiveMethods)
 
   auto root =
       parse("a.m", "@interface A\n- (void)setX:(int)x y:(int)y;\n- (void)log:(NSString*)fmt, ...;\n"
-                   "- foo:x;\n@end\n");
+                   "- foo:x;\n"
+                   "- (void)run:(nullable void (^)(NSError *error,\n    id result))done\n"
+                   "       then:(void (^ _Nullable)(void))next;\n@end\n");
   struct Param
   {
     const char *attrib, *type, *name;
@@ -85,6 +99,9 @@ TEST_F(CScannerObjcTest, MethodHeadsGiveMethods)
       {"setX:y:", {{"", "int", "x"}, {"[y]", "int", "y"}}},
       {"log:", {{"", "NSString*", "fmt"}, {"[,]", "...", ""}}},
       {"foo:", {{"", "id", "x"}}},
+      {"run:then:",
+       {{"", "nullable void (^)(NSError *error, id result)", "done"},
+        {"[then]", "void (^ _Nullable)(void)", "next"}}},
   };
   for (const auto &m : methods)
   {

@@ -149,6 +149,9 @@ static void mainStateBrace(yyscan_t yyscanner);
 static void enumWithoutName(yyscan_t yyscanner);
 static void classKeyword(yyscan_t yyscanner);
 static void recordKeyword(yyscan_t yyscanner);
+static bool startsPrimaryConstructor(const CScannerState &s);
+static bool hasPrimaryConstructor(const CScannerState &s);
+static void expressionBodiedProperty(yyscan_t yyscanner);
 static void structKeyword(yyscan_t yyscanner);
 static void unionKeyword(yyscan_t yyscanner);
 static void enumKeyword(yyscan_t yyscanner);
@@ -188,6 +191,7 @@ static CScannerState *g_activeRun = nullptr;
 // objc.inc: Objective-C methods and properties, and the "@" words of Java annotations
 static void objcMethodHead(yyscan_t yyscanner);
 static void objcSelectorName(yyscan_t yyscanner);
+static bool objcTypeParen(yyscan_t yyscanner, QCString &type);
 static void objcKeyword(yyscan_t yyscanner);
 static void objcMethodEnd(yyscan_t yyscanner, bool body);
 static void objcPropertyStorage(yyscan_t yyscanner, uint64_t bit);

@@ -105,6 +105,7 @@ struct CScannerState
   bool knrFirstDecl = false; ///< no K&R parameter declaration has been completed yet
   QCString docBackup;
   QCString phpDocVarType; ///< the type a PHP "@var" gave the declaration being read
+  QCString objcArgType;   ///< the type of the Objective-C method parameter being read
   QCString briefBackup;
   QCString g_delimiter; ///< of the raw string being copied
   QCString idlAttr;
@@ -153,6 +154,7 @@ struct CScannerState
   bool externC = false; ///< an extern "C" prefix waits for its brace
   bool needsSemi = false;
   bool insideProtocolList = false;
+  const Entry *primaryCtorOwner = nullptr; ///< the C# class whose head has a parameter list
   QCString funcPtrType; ///< the pointer part of a declarator in parentheses ///< the bases being
                         ///< read come from a protocol list
   QCString *specName = nullptr; ///< receives the template arguments of a class head
