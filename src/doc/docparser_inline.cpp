@@ -662,13 +662,22 @@ void handleLinkedWord(DocNode *parent, DocNodeList &children)
     return;
   }
 
-  QCString name = linkToText(SrcLangExt_Unknown, tokenName, true);
   FileDef *fd = currentFileDef();
+  // "p.Q#run" reads with the separator of the language it names, or else of the file it is
+  // written in, where that separator is a dot
+  auto textFor = [&](const Definition *named)
+  {
+    SrcLangExt lang = named ? named->getLanguage() : fd ? fd->getLanguage() : SrcLangExt_Unknown;
+    bool dotted = getLanguageSpecificSeparator(lang, true) == ".";
+    return linkToText(dotted ? lang : SrcLangExt_Unknown, tokenName, true);
+  };
+  QCString name = textFor(nullptr);
   Definition *compound = nullptr;
   MemberDef *member = nullptr;
   if (!g_insideHtmlLink &&
       resolveAutolink(g_context, tokenName, g_inSeeBlock, fd, &compound, &member))
   {
+    name = textFor(member ? static_cast<const Definition *>(member) : compound);
     if (member && member->isLinkable())
     {
       if (member->isObjCMethod())

@@ -493,6 +493,11 @@ QCString getLanguageSpecificSeparator(SrcLangExt lang, bool classScope)
   return "::";
 }
 
+QCString dottedForLanguage(const QCString &name, SrcLangExt lang)
+{
+  return getLanguageSpecificSeparator(lang, true) == "." ? substitute(name, "::", ".") : name;
+}
+
 void stackTrace() {}
 
 const char *Grouping::getGroupPriName(GroupPri_t p)

@@ -78,6 +78,9 @@ QCString langToString(SrcLangExt lang);
 
 /** The scope separator shown for names of \a lang. */
 QCString getLanguageSpecificSeparator(SrcLangExt lang, bool classScope = false);
+/** \a name, a scope path joined by "::", written with dots where \a lang joins scopes with
+ *  dots (Java, C#, Python, VHDL); unchanged for the other languages. */
+QCString dottedForLanguage(const QCString &name, SrcLangExt lang);
 
 /** Diagnostic builds could print the call stack here; it does nothing. */
 void stackTrace();

@@ -277,10 +277,15 @@ QCString convertCharEntitiesToUTF8(const QCString &s)
 
 int javadocInlineCodeLength(const char *s, int len)
 {
-  if (s == nullptr || len < 8 || strncmp(s, "{@code", 6) != 0 || (s[6] != ' ' && s[6] != '\t'))
+  if (s == nullptr || len < 7 || strncmp(s, "{@code", 6) != 0) return 0;
+  // the tag name ends at a blank, which is no part of the code, or at any character that
+  // cannot continue it ("{@code}" is empty code, "{@code(x)}" the code "(x)")
+  char next = s[6];
+  if (isAsciiLetter(next) || (next >= '0' && next <= '9') || next == '_' || next == '.' ||
+      next == ':' || next == '-')
     return 0;
   int depth = 1;
-  for (int i = 7; i < len; i++)
+  for (int i = next == ' ' || next == '\t' ? 7 : 6; i < len; i++)
   {
     char c = s[i];
     if (c == '\n' || c == '\0') return 0;

@@ -60,8 +60,9 @@ QCString convertToJSString(const char *s);
 QCString convertCharEntitiesToUTF8(const QCString &s);
 
 /** The length of a one-line Javadoc inline code span "{@code text}" at the start of \a s (of
- *  \a len bytes): "{@code", a blank or tab, and the text up to and including the brace that
- *  balances the opening one. 0 when \a s holds no such span: the braces do not balance before
+ *  \a len bytes): "{@code", a blank or tab or any other character that ends the tag name
+ *  ("{@code}", "{@code(x)}"), and the text up to and including the brace that balances the
+ *  opening one. 0 when \a s holds no such span: the braces do not balance before
  *  the end of the line, or a comment end comes first. A span that goes on over several lines
  *  is a code block, not inline code. */
 int javadocInlineCodeLength(const char *s, int len);

@@ -342,7 +342,7 @@ FileDef *fileOfMember(MemberDef *md)
 QCString singleScope(Definition *d)
 {
   Definition *s = d->getOuterScope();
-  if (!isGlobal(s)) return "'" + shownText(s->name()) + "'";
+  if (!isGlobal(s)) return "'" + shownText(dottedForLanguage(s->name(), s->getLanguage())) + "'";
   if (d->definitionType() == Definition::TypeMember)
   {
     FileDef *fd = fileOfMember(static_cast<MemberDef *>(d));
@@ -372,7 +372,8 @@ QCString resultName(Definition *d, Definition *prev, Definition *next)
   else if (isGlobal(s) && md && fileOfMember(md))
     r = prefix + ":&#160;" + convertToXML(fileOfMember(md)->localName());
   else if (!isGlobal(s) && md && (md->getClassDef() || md->getNamespaceDef()))
-    r = convertToXML(s->qualifiedName()) + getLanguageSpecificSeparator(md->getLanguage()) + prefix;
+    r = convertToXML(dottedForLanguage(s->qualifiedName(), md->getLanguage())) +
+        getLanguageSpecificSeparator(md->getLanguage()) + prefix;
   else if (!isGlobal(s))
     r = prefix + convertToXML(s->name());
   else

@@ -13,4 +13,9 @@ void convertCppComments(BufStr *inBuf, BufStr *outBuf, const char *fileName);
  *  ends there, as the compiler has it. */
 bool blockClosedBeforeNextComment(const char *rest, const char *blockName);
 
+/** What the converter writes in place of the slash of a comment end that stands in a line
+ *  comment it joins into a block comment, where the comment end is text; the comment front
+ *  end turns it back into the slash. */
+extern const char *const commentEndSlashMarker;
+
 #endif

@@ -849,6 +849,14 @@ void qualifyByFirstScope(MemberInfo *mi, const QCString &sep)
     mi->ambiguityResolutionScope.prepend(scope);
 }
 
+/** Java does not inherit the static methods of an interface. */
+bool staticOfJavaInterface(const MemberDef *md)
+{
+  const ClassDef *owner = md->getClassDef();
+  return md->isStatic() && md->isFunction() && owner && owner->getLanguage() == SrcLangExt_Java &&
+         owner->compoundType() == ClassDef::Interface;
+}
+
 /** Answers of isBaseClass for one merge: the same class pairs are asked for every overload
  *  of every name, so each pair walks the hierarchy once. */
 class BaseAnswers
@@ -962,7 +970,7 @@ void ClassDef::mergeMembers()
           }
           // the record's protection is what the base already made of the member
           if (found || srcMd->protection() == Private || srcMi->prot == Private ||
-              srcMd->isFriend())
+              srcMd->isFriend() || staticOfJavaInterface(srcMd))
             continue;
           MemberInfo *newMi = inheritedRecord(srcMi, inheritedProtection(srcMi->prot, bcd->prot));
           if (ambiguous && srcMi->ambiguityResolutionScope.left(basePrefix.length()) != basePrefix)
@@ -980,7 +988,8 @@ void ClassDef::mergeMembers()
         auto *newMni = new MemberNameInfo(srcMni->memberName());
         for (MemberInfo *mi : *srcMni)
         {
-          if (mi->memberDef->isFriend() || mi->prot == Private) continue;
+          if (mi->memberDef->isFriend() || mi->prot == Private || staticOfJavaInterface(mi->memberDef))
+            continue;
           MemberInfo *newMi = inheritedRecord(mi, inheritedProtection(mi->prot, bcd->prot));
           newMi->ambigClass = mi->ambigClass;
           newMi->ambiguityResolutionScope = mi->ambiguityResolutionScope;

@@ -22,6 +22,15 @@ const char *orNull(const QCString &s)
 {
   return s.isEmpty() ? nullptr : s.data();
 }
+
+/** Java does not inherit the static methods of an interface. */
+bool staticOfInterface(const ClassDef *base, int lt)
+{
+  if (base->getLanguage() != SrcLangExt_Java || base->compoundType() != ClassDef::Interface)
+    return false;
+  return lt == MemberListType_pubStaticMethods || lt == MemberListType_proStaticMethods ||
+         lt == MemberListType_pacStaticMethods || lt == MemberListType_priStaticMethods;
+}
 } // namespace
 
 bool ClassDef::hasOwnSection(const MemberGroup *mg) const
@@ -79,6 +88,7 @@ void ClassDef::writeInheritedMemberDeclarations(OutputList &ol, MemberListType l
       int lt1 = -1, lt2 = -1;
       convertProtectionLevel(lt, bcd->prot, &lt1, &lt2);
       // a base reached again along another path is written once per section
+      if (staticOfInterface(base, lt1)) continue;
       if (!visited->insert(base).second) continue;
       if (lt1 != -1)
         base->writeMemberDeclarations(ol, static_cast<MemberListType>(lt1), title, QCString(),
@@ -126,7 +136,7 @@ int ClassDef::countInheritedDecMembersRec(MemberListType lt, ClassDef *inherited
       convertProtectionLevel(lt, bcd->prot, &lt1, &lt2);
       for (int t : {lt1, lt2})
       {
-        if (t == -1) continue;
+        if (t == -1 || staticOfInterface(base, t)) continue;
         auto type = static_cast<MemberListType>(t);
         if (base->getMemberList(type))
           count += base->countMembersIncludingGrouped(type, inheritedFrom, true);

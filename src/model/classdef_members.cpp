@@ -12,6 +12,7 @@
 #include "filenames.h"
 #include "pageframe.h"
 #include "indexlist.h"
+#include "namehelpers.h"
 #include "language.h"
 #include "layout.h"
 #include "memberdef.h"
@@ -133,7 +134,7 @@ void ClassDef::writeInlineDocumentation(OutputList &ol)
 
   bool simple = isSimple();
   QCString s = compoundTypeString() + " " + name();
-  ol.addIndexItem(name(), nullptr);
+  ol.addIndexItem(dottedForLanguage(name(), getLanguage()), nullptr);
 
   ol.pushGeneratorState();
   ol.disableAllBut(OutputGenerator::Html);
@@ -375,7 +376,8 @@ void ClassDef::writeMemberList(OutputList &ol)
         else
         {
           ol.writeObjectLink(md->getReference(), md->getOutputFileBase(), md->anchor(),
-                             mi->ambiguityResolutionScope + md->name());
+                             dottedForLanguage(mi->ambiguityResolutionScope, md->getLanguage()) +
+                                 md->name());
           writeMemberSuffix(ol, md, true);
         }
         ol.writeString("</td>");

@@ -212,7 +212,8 @@ void MemberDef::writeDocumentation(MemberList *ml, OutputList &ol, const char *s
 
   QCString scopeName = scName;
   QCString memAnchor = anchor();
-  QCString ciname = container->name();
+  // the container as the index of the printed formats shows it
+  QCString ciname = dottedForLanguage(container->name(), container->getLanguage());
   ClassDef *cd = getClassDef();
   NamespaceDef *nd = getNamespaceDef();
   FileDef *fd = getFileDef();

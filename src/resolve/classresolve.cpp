@@ -212,28 +212,33 @@ bool accessibleViaUsingClass(const SDict<Definition> *cl, FileDef *fileScope, De
                       });
 }
 
-bool accessibleViaUsingNamespace(const NamespaceSDict *nl, FileDef *fileScope, Definition *item,
-                                 const QCString &explicitScopePart = QCString())
+/** One query of accessibleViaUsingNamespace: its answer for a namespace depends only on that
+ *  namespace, the file scope, the item and the qualifier, never on the path that led to it, so
+ *  each namespace's used namespaces are searched once. Forgetting a namespace on the way back
+ *  would walk every path through modules that import each other, exponential in their number. */
+bool searchUsedNamespaces(const NamespaceSDict *nl, FileDef *fileScope, Definition *item,
+                          const QCString &explicitScopePart,
+                          std::unordered_set<const NamespaceDef *> &visited)
 {
-  // namespaces whose used namespaces are being searched; guards against using cycles
-  static std::unordered_set<std::string> visitedDict(17);
   if (nl == nullptr) return false;
   for (NamespaceDef *und : *nl)
   {
     Definition *sc =
         explicitScopePart.isEmpty() ? und : followPath(und, fileScope, explicitScopePart);
     if (sc && item->getOuterScope() == sc) return true;
-    std::string key = und->name().str();
-    if (und->getUsedNamespaces() && visitedDict.find(key) == visitedDict.end())
-    {
-      visitedDict.insert(key);
-      bool found =
-          accessibleViaUsingNamespace(und->getUsedNamespaces(), fileScope, item, explicitScopePart);
-      visitedDict.erase(key);
-      if (found) return true;
-    }
+    if (und->getUsedNamespaces() && visited.insert(und).second &&
+        searchUsedNamespaces(und->getUsedNamespaces(), fileScope, item, explicitScopePart,
+                             visited))
+      return true;
   }
   return false;
+}
+
+bool accessibleViaUsingNamespace(const NamespaceSDict *nl, FileDef *fileScope, Definition *item,
+                                 const QCString &explicitScopePart = QCString())
+{
+  std::unordered_set<const NamespaceDef *> visited;
+  return searchUsedNamespaces(nl, fileScope, item, explicitScopePart, visited);
 }
 
 /** True when \a item is a member type of a class whose member types an import on demand of

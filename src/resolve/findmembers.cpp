@@ -364,6 +364,8 @@ void findClassMember(Decl &d, MemberName *mn)
     if (root->tArgLists && !root->tArgLists->empty() && md->templateArguments() &&
         root->tArgLists->back()->count() <= md->templateArguments()->count())
     {
+      // a specialisation written outside the class has its declaration's protection
+      root->protection = md->protection();
       addMethodToClass(d.nav, ccd, md->name(), d.isFriend);
       return;
     }

@@ -94,6 +94,12 @@ TEST(DocTokenizer, RunningText)
        "TK_WHITESPACE chars= |\nTK_WORD name=&\nTK_WHITESPACE chars= |\nTK_WORD name={\n"
        "TK_WORD name=@x\nTK_WORD name=}\nTK_HTMLTAG name=code end\nTK_WHITESPACE chars= |\n"
        "TK_LNKWORD name=b\nTK_WORD name=.\nTK_EOF\n"},
+      // the tag name ends at any character that cannot continue it
+      {"{@code} b}", "TK_HTMLTAG name=code\nTK_HTMLTAG name=code end\nTK_WHITESPACE chars= |\n"
+                     "TK_LNKWORD name=b\nTK_WORD name=}\nTK_EOF\n"},
+      {"{@link X}{@code(\"n\")}", "TK_COMMAND name=javalink\nTK_WHITESPACE chars= |\n"
+                                  "TK_LNKWORD name=X\nTK_WORD name=}\nTK_HTMLTAG name=code\n"
+                                  "TK_WORD name=(\"n\")\nTK_HTMLTAG name=code end\nTK_EOF\n"},
       {"{@code x\ny}",
        "TK_WORD name={\nTK_COMMAND name=code\nTK_WHITESPACE chars= |\n"
        "TK_LNKWORD name=x\nTK_WHITESPACE chars=\\n|\nTK_LNKWORD name=y\nTK_WORD name=}\n"

@@ -594,3 +594,87 @@ TEST(JavaPages, ReturnTagsTypeParameterBoundsVarargsAndDefaultMethods)
   EXPECT_EQ(xhtmlComplaints(dir / "out/html"), "");
   EXPECT_EQ(linkComplaints(dir / "out/html"), "");
 }
+
+TEST(JavaPages, EnumConstantBodiesModulesConstructorsDottedNamesAndInterfaceStatics)
+{
+  TempDir dir;
+  for (const char *d : {"src/p", "src/a", "src/b", "src/m"})
+    std::filesystem::create_directories(dir / d);
+  dir.write("src/p/Holder.java",
+            "package p;\n/** Holds a state. */\npublic class Holder {\n  /** The states. */\n"
+            "  protected enum State {\n"
+            "    /** The closed state. */ CLOSED { @Override public State opposite() { return OPEN; } },\n"
+            "    /** The open state. */   OPEN   { @Override public State opposite() { return CLOSED; } };\n"
+            "    /** Returns the opposite state. */ public abstract State opposite();\n  }\n}\n"
+            "/** Simple. */\n"
+            "enum Simple { /** One. */ ONE { public String toString() { return \"1\"; } }, /** Two. */ TWO }\n");
+  dir.write("src/m/module-info.java",
+            "/** Defines the JDBC API. @since 9 */\n"
+            "module java.sql { requires transitive java.logging; exports java.sql; uses java.sql.Driver; }\n");
+  dir.write("src/p/E.java", "package p;\n/** E. @see p.Q#run @see java.util.Arrays#sort(int[]) */\n"
+                            "public enum E { /** One. */ ONE(1), /** Two. */ TWO(2); /** Makes. */ E(int v) {} }\n");
+  dir.write("src/p/Q.java", "package p;\n/** Q. */\npublic class Q { /** Runs. */ public void run() {} }\n");
+  dir.write("src/a/Base.java",
+            "package a;\n/** Base. */\npublic class Base { /** F int. */ public void f(int x) {}\n"
+            "  /** F string. */ public void f(String s) {}\n  /** Shared. */ public static void shared() {} }\n");
+  dir.write("src/b/D.java",
+            "package b;\n/** D. */\npublic class D extends a.Base { /** F int. */ public void f(int x) {} }\n");
+  dir.write("src/p/I.java", "package p;\n/** I. */\npublic interface I { /** Makes one. */ static I make() "
+                            "{ return null; }\n  /** Does it. */ void doIt(); }\n");
+  dir.write("src/p/C.java", "package p;\n/** C. */\npublic class C implements I { /** Does it. */ public void "
+                            "doIt() {} }\n");
+  dir.write("Revororu", "INPUT = src\nRECURSIVE = YES\nOUTPUT_DIRECTORY = out\nEXTRACT_ALL = YES\n"
+                        "EXTRACT_PACKAGE = YES\nJAVADOC_AUTOBRIEF = YES\nGENERATE_XML = YES\n"
+                        "GENERATE_DOCBOOK = YES\nQUIET = YES\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(contains(r.err, "initializer")) << r.err;
+
+  // each constant with its own brief; the enum's method once, no variable named after it
+  std::string state = TempDir::read(dir / "out/html/enump_1_1Holder_1_1State.html");
+  for (const char *part : {">CLOSED</a>", ">OPEN</a>", "The closed state.", "The open state."})
+    EXPECT_TRUE(contains(state, part)) << part;
+  std::string stateXml = TempDir::read(dir / "out/xml/enump_1_1Holder_1_1State.xml");
+  EXPECT_EQ(countOf(stateXml, "<memberdef kind=\"function\""), 1) << stateXml;
+  EXPECT_TRUE(contains(stateXml, "<name>opposite</name>")) << stateXml;
+  EXPECT_EQ(countOf(stateXml, "<memberdef kind=\"variable\""), 2) << stateXml;
+  std::string simple = TempDir::read(dir / "out/html/enump_1_1Simple.html");
+  for (const char *part : {">ONE</a>", ">TWO</a>", "One.", "Two."})
+    EXPECT_TRUE(contains(simple, part)) << part;
+  EXPECT_FALSE(contains(simple, "toString")) << simple;
+
+  // the module declaration declares nothing, and names no symbol
+  std::string moduleXml = TempDir::read(dir / "out/xml/module-info_8java.xml");
+  EXPECT_FALSE(contains(moduleXml, "<memberdef")) << moduleXml;
+  EXPECT_FALSE(std::filesystem::exists(dir / "out/html/globals_vars.html"));
+
+  // the constructor is private: not among the listed members without EXTRACT_PRIVATE
+  std::string e = TempDir::read(dir / "out/html/enump_1_1E.html");
+  EXPECT_FALSE(contains(e, "E (int v)")) << e;
+  EXPECT_TRUE(contains(TempDir::read(dir / "out/xml/enump_1_1E.xml"), "prot=\"private\""));
+
+  // Java names are dotted in see-also links and in the rows inherited from a base
+  EXPECT_TRUE(contains(e, "\">p.Q.run</a>")) << e;
+  EXPECT_TRUE(contains(e, "java.util.Arrays.sort(int[])")) << e;
+  std::string dMembers = TempDir::read(dir / "out/html/classb_1_1D-members.html");
+  EXPECT_TRUE(contains(dMembers, "\">a.Base.f</a>(String s)")) << dMembers;
+  for (const auto &page : pagecheck::htmlFiles(dir / "out/html"))
+    EXPECT_FALSE(contains(pagecheck::readAll(page), "::")) << page;
+  // so are the printed index, the DocBook titles and lists, and the search results' scopes
+  for (const char *sub : {"out/latex", "out/docbook", "out/html/search"})
+    for (const auto &e : std::filesystem::directory_iterator(dir / sub))
+      EXPECT_FALSE(contains(pagecheck::readAll(e.path()), "::")) << e.path();
+
+  // an interface's static method is not inherited; a base class's static method is
+  std::string c = TempDir::read(dir / "out/html/classp_1_1C.html");
+  std::string cMembers = TempDir::read(dir / "out/html/classp_1_1C-members.html");
+  EXPECT_FALSE(contains(c, "make")) << c;
+  EXPECT_FALSE(contains(cMembers, "make")) << cMembers;
+  EXPECT_TRUE(contains(TempDir::read(dir / "out/html/interfacep_1_1I.html"), ">make</a>"));
+  EXPECT_TRUE(contains(TempDir::read(dir / "out/html/classb_1_1D.html"), ">shared</a>"));
+  EXPECT_TRUE(contains(dMembers, ">shared</a>")) << dMembers;
+
+  EXPECT_EQ(compoundSchemaComplaints(dir / "out/xml"), "");
+  EXPECT_EQ(xhtmlComplaints(dir / "out/html"), "");
+  EXPECT_EQ(linkComplaints(dir / "out/html"), "");
+}

@@ -275,6 +275,51 @@ TEST_F(ModernHeaders, RequiresClausesAreShownWithTheirTemplateHead)
       << xml;
 }
 
+TEST(ModernHeadersC23, TypeofAndBitIntAreTypesAndPrivateSpecialisationsStayPrivate)
+{
+  // the same declarations in a header and in a C file; a member template's specialisation
+  // written outside its class is private as its declaration is
+  const char *api = "/** Typeof. */\ntypeof(int) k(typeof(int) *q);\n"
+                    "/** Bit-precise. */\n_BitInt(17) wide(unsigned _BitInt(5) x);\n"
+                    "/** Unqualified. */\ntypeof_unqual(const int) u(__typeof__(int) a, __typeof(int) b);\n"
+                    "/** After. */\nint after(int a);\n";
+  TempDir dir;
+  dir.write("api.h", std::string("/** @file api.h C23. */\n") + api);
+  dir.write("api.c", std::string("/** @file api.c C23. */\n") + api);
+  dir.write("node.h", "/** @file node.h */\n/** A node. */\nclass Node {\npublic:\n"
+                      "  /** Puts. */ void put(int v);\nprivate:\n"
+                      "  /** Assigns. */ template <typename T> void Assign(const T& rhs);\n};\n"
+                      "/** Assigns a string. */\n"
+                      "template <> inline void Node::Assign(const std::string& rhs) {}\n");
+  dir.write("Revororu", "INPUT = api.h api.c node.h\nGENERATE_XML = YES\nGENERATE_LATEX = NO\n"
+                        "GENERATE_MAN = YES\nQUIET = YES\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  for (const char *file : {"xml/api_8h.xml", "xml/api_8c.xml"})
+  {
+    std::string xml = TempDir::read(dir / file);
+    EXPECT_EQ(countOf(xml, "<memberdef kind=\"function\""), 4) << file;
+    for (const char *part : {"<definition>typeof(int) k</definition>",
+                             "<definition>_BitInt(17) wide</definition>",
+                             "<argsstring>(unsigned _BitInt(5) x)</argsstring>",
+                             "<definition>typeof_unqual(const int) u</definition>",
+                             "<argsstring>(__typeof__(int) a, __typeof(int) b)</argsstring>",
+                             "<definition>int after</definition>"})
+      EXPECT_TRUE(contains(xml, part)) << file << ": " << part << "\n" << xml;
+  }
+  std::string html = TempDir::read(dir / "html/classNode.html");
+  std::string man = TempDir::read(dir / "man/man3/Node.3");
+  EXPECT_TRUE(contains(html, ">put</a>"));
+  EXPECT_FALSE(contains(html, "Assign")) << html;
+  EXPECT_FALSE(contains(man, "Assign")) << man;
+  std::string xml = TempDir::read(dir / "xml/classNode.xml");
+  EXPECT_EQ(countOf(xml, "<memberdef kind=\"function\" id=\"classNode_1a"), 3) << xml;
+  EXPECT_EQ(countOf(xml, "prot=\"private\" static=\"no\""), 2) << xml;
+  EXPECT_EQ(xhtmlComplaints(dir / "html"), "");
+  EXPECT_EQ(linkComplaints(dir / "html"), "");
+}
+
 TEST(ModernHeadersReal, LibpngExportMacrosLeaveThePlainTypes)
 {
   // the installed libpng headers, read with the README's macro settings

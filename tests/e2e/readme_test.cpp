@@ -56,6 +56,33 @@ std::string sectionFence(const std::string &readme, const std::string &title,
   }
   return "";
 }
+/** The first fenced shell block of \a readme that holds \a key; empty when there is none. */
+std::string shellBlockWith(const std::string &readme, const std::string &key)
+{
+  for (size_t at = 0;;)
+  {
+    size_t open = readme.find("\n```sh\n", at);
+    if (open == std::string::npos) return "";
+    size_t close = readme.find("\n```\n", open + 1);
+    if (close == std::string::npos) return "";
+    std::string block = readme.substr(open + 7, close + 1 - (open + 7));
+    if (block.find(key) != std::string::npos) return block;
+    at = close;
+  }
+}
+
+/** Runs \a steps with bash in \a home as a user's own shell would, with the build under test
+ *  on PATH; true when they succeed. */
+bool runSteps(const TempDir &home, const std::string &steps)
+{
+  home.write("steps.sh", steps);
+  const std::string binDir = fs::path(QUORVEX_BIN).parent_path().string();
+  std::string cmd = "cd '" + home.path() + "' && env -i HOME='" + home.path() + "' PATH='" +
+                    binDir + ":/usr/bin:/bin' ASAN_OPTIONS=detect_leaks=0 bash steps.sh"
+                             " >steps.out 2>steps.err";
+  int raw = system(cmd.c_str());
+  return WIFEXITED(raw) && WEXITSTATUS(raw) == 0;
+}
 } // namespace
 
 TEST(Readme, PythonStubSettingsWorkAsWritten)
@@ -149,17 +176,8 @@ TEST(Readme, JavaSettingsWorkAsPasted)
 {
   // the fenced shell block of the section that holds the Java settings, run as written
   std::string readme = TempDir::read(QUORVEX_SOURCE_DIR "/README.md");
-  std::string snippet;
-  for (size_t at = 0; snippet.empty();)
-  {
-    size_t open = readme.find("\n```sh\n", at);
-    ASSERT_NE(open, std::string::npos) << "no Java settings block";
-    size_t close = readme.find("\n```\n", open + 1);
-    ASSERT_NE(close, std::string::npos);
-    std::string block = readme.substr(open + 7, close + 1 - (open + 7));
-    if (contains(block, "JAVADOC_AUTOBRIEF")) snippet = block;
-    at = close;
-  }
+  std::string snippet = shellBlockWith(readme, "JAVADOC_AUTOBRIEF");
+  ASSERT_FALSE(snippet.empty()) << "no Java settings block";
   ASSERT_TRUE(contains(snippet, "ALIASES")) << snippet;
 
   TempDir home;
@@ -177,16 +195,11 @@ TEST(Readme, JavaSettingsWorkAsPasted)
              "     */\n"
              "    public void run() {}\n"
              "}\n");
-  home.write("steps.sh", "set -e\ncd proj\nquorvex -g\ncat >> Revororu <<'EOF'\nINPUT = src\n"
-                         "OUTPUT_DIRECTORY = docs\nGENERATE_LATEX = NO\nEOF\n" +
-                             snippet);
-  const std::string binDir = fs::path(QUORVEX_BIN).parent_path().string();
-  std::string cmd = "cd '" + home.path() + "' && env -i HOME='" + home.path() + "' PATH='" +
-                    binDir + ":/usr/bin:/bin' ASAN_OPTIONS=detect_leaks=0 bash steps.sh"
-                             " >steps.out 2>steps.err";
-  int raw = system(cmd.c_str());
+  bool ok = runSteps(home, "set -e\ncd proj\nquorvex -g\ncat >> Revororu <<'EOF'\nINPUT = src\n"
+                          "OUTPUT_DIRECTORY = docs\nGENERATE_LATEX = NO\nEOF\n" +
+                              snippet);
   std::string err = TempDir::read(home / "steps.err");
-  ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << err;
+  ASSERT_TRUE(ok) << err;
   EXPECT_FALSE(contains(err, "unknown command")) << err;
 
   std::string page = TempDir::read(home / "proj/docs/html/classp_1_1Task.html");
@@ -201,4 +214,40 @@ TEST(Readme, JavaSettingsWorkAsPasted)
   // the automatic brief: the summary row has the first sentence
   EXPECT_TRUE(contains(page, "<tr class=\"memdesc:")) << page;
   EXPECT_TRUE(contains(page, "Runs it. ")) << page;
+}
+
+TEST(Readme, CHeadersWithOldStyleFallbacksKeepTheirParameters)
+{
+  // the block the README gives for C headers that test __STDC__, pasted as written, on a header
+  // written as zlib's zconf.h and zlib.h are
+  std::string readme = TempDir::read(QUORVEX_SOURCE_DIR "/README.md");
+  std::string snippet = shellBlockWith(readme, "__STDC__");
+  ASSERT_TRUE(contains(snippet, "MACRO_EXPANSION")) << snippet;
+
+  TempDir home;
+  fs::create_directories(home / "proj/src");
+  home.write("proj/src/kr.h", "/** @file kr.h Builds with K&R compilers too. */\n"
+                              "#if !defined(STDC) && (defined(__STDC__) || defined(__cplusplus))\n"
+                              "#  define STDC\n#endif\n"
+                              "#if defined(__STDC_VERSION__) && __STDC_VERSION__ >= 199901L\n"
+                              "#  define STDC99\n#endif\n"
+                              "#ifndef STDC\n#  ifndef const\n#    define const\n#  endif\n#endif\n"
+                              "#ifdef STDC\n#  define OF(args) args\n#else\n#  define OF(args) ()\n#endif\n"
+                              "#ifdef STDC99\n/** Big. */ typedef unsigned long long big_t;\n"
+                              "#else\n/** Big. */ typedef unsigned long big_t;\n#endif\n"
+                              "/** Inflates. */\nextern int inflate OF((const char *strm, int flush));\n"
+                              "/** The version. */\nextern const char *version OF((void));\n");
+  ASSERT_TRUE(runSteps(home, "set -e\ncd proj\nquorvex -g\ncat >> Revororu <<'EOF'\nINPUT = src\n"
+                             "OUTPUT_DIRECTORY = docs\nGENERATE_LATEX = NO\nEOF\n" +
+                                 snippet))
+      << TempDir::read(home / "steps.err");
+  // the macros stay undocumented; the functions are read without a complaint
+  std::string err = TempDir::read(home / "steps.err");
+  EXPECT_FALSE(contains(err, "inflate") || contains(err, "version")) << err;
+
+  std::string page = TempDir::read(home / "proj/docs/html/kr_8h.html");
+  for (const char *text : {">inflate</a> (const char *strm, int flush)", "const char *",
+                           ">version</a> (void)", "unsigned long long"})
+    EXPECT_TRUE(contains(page, text)) << text << "\n" << page;
+  EXPECT_FALSE(contains(page, ">OF</a>")) << page;
 }

@@ -198,10 +198,14 @@ TEST(JavadocInlineCodeLength, OneLineSpansOnly)
       {"{@code x} y", 9},
       {"{@code\tm(){ {a} }} }", 18}, // nested braces balance
       {"{@code }", 8},
-      {"{@code x\n}", 0},   // spans lines: a code block
+      {"{@code x\n}", 0},    // spans lines: a code block
       {"{@code { x}", 0},    // never closed
       {"{@code a */ b}", 0}, // the comment ends first
-      {"{@codex}", 0},       // no blank after the command
+      {"{@codex}", 0},       // no blank after the command: another tag name
+      {"{@code.x}", 0},
+      {"{@code} bound}", 7},       // empty code
+      {"{@code(\"name\")} x", 15}, // the tag name ends at the parenthesis
+      {"{@code{a}} b", 10},
       {"{@link x}", 0},
       {"{@code", 0},
   };

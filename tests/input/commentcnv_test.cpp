@@ -232,3 +232,113 @@ TEST_F(CommentConverter, DebugFlagPrintsTheResult)
   Debug::clearFlag("commentcnv");
   EXPECT_EQ(out, "-------------\n/** a\n *  b */\n\n-------------\n");
 }
+
+// Each spelling opens a code block, or an inline code span, that its comment never closes;
+// the comment after the declaration must still be read as a comment.
+TEST_F(CommentConverter, CodeLeftOpenEndsWithItsComment)
+{
+  const char *spellings[] = {
+      "(@code pos)",
+      "{@code}",
+      "{@code} bound}",
+      "@code{split()}",
+      "{@link X}{@code(\"name\")}",
+      "\\code x * y",
+      "\\verbatim x",
+  };
+  const char *files[] = {"A.java", "a.cpp"};
+  for (const char *file : files)
+  {
+    for (const char *sp : spellings)
+    {
+      const std::string s = sp;
+      // a verbatim block keeps the markers of the lines it holds as written
+      const std::string more = s.rfind("\\verbatim", 0) == 0 ? "/// " : " *  ";
+      struct Form
+      {
+        const char *what;
+        std::string in, out;
+      } forms[] = {
+          {"block comment", "/** Uses " + s + " here. */\nint f();\n/** \\S */\n",
+           "/** Uses " + s + " here. */\nint f();\n/** \\par Note: */\n"},
+          {"/// run", "/// Uses " + s + " here.\n/// More.\nint f();\n/** \\S */\n",
+           "/** Uses " + s + " here.\n" + more + "More. */\nint f();\n/** \\par Note: */\n"},
+          {"//! line", "//! Uses " + s + " here.\nint f();\n/** \\S */\n",
+           "//! Uses " + s + " here.\nint f();\n/** \\par Note: */\n"},
+          {"/// run at the end of the text", "/// Uses " + s + "\n/// x",
+           "/** Uses " + s + "\n" + more + "x */"},
+      };
+      for (const Form &f : forms)
+      {
+        std::string out = convert(f.in, file);
+        EXPECT_EQ(out, f.out) << file << ", " << f.what << ": " << sp;
+        EXPECT_EQ(lineEnds(out), lineEnds(f.in)) << file << ", " << f.what << ": " << sp;
+      }
+    }
+  }
+}
+
+// A line comment holds text to its line end; joined into a block comment, a comment end in
+// it is written as the marker the comment parser turns back.
+TEST_F(CommentConverter, CommentEndInLineCommentsIsText)
+{
+  struct Case
+  {
+    const char *what, *file, *in, *out;
+  } cases[] = {
+      {"/// run", "W.cs", "/// <c>/*...*/</c> a\n/// b\nvoid W();\n",
+       "/** <c>/*...*\\_slash</c> a\n *  b */\nvoid W();\n"},
+      {"//! run, more stars", "a.cpp", "//! a **/ b\n//! c\n", "/** a **\\_slash b\n *  c */\n"},
+      {"inside a code block", "A.java", "/// \\code\n/// x */ y\n/// \\endcode\nint f();\n",
+       "/** \\code\n *  x *\\_slash y\n *  \\endcode */\nint f();\n"},
+      {"inside alias arguments", "a.cpp", "/// \\B{a */ b}\n/// c\n",
+       "/** <b>a *\\_slash b</b>\n *  c */\n"},
+      {"a single line stays as written", "a.cpp", "/// a */ b\nint x; // \\B{c */ d}\n",
+       "/// a */ b\nint x; // <b>c */ d</b>\n"},
+  };
+  for (const Case &c : cases)
+  {
+    std::string out = convert(c.in, c.file);
+    EXPECT_EQ(out, c.out) << c.what;
+    EXPECT_EQ(lineEnds(out), lineEnds(c.in)) << c.what;
+  }
+}
+
+// Where every line of a documentation block starts with '*', the '*' is written where an
+// aligned comment has it, so its column never makes an indented (code) block.
+TEST_F(CommentConverter, StarColumnsOfABlockComment)
+{
+  const std::string aligned = "        /**\n"
+                              "         * <p>Reset.</p>\n"
+                              "         *\n"
+                              "         * @throws E When not overridden\n"
+                              "         * @code\n"
+                              "         *   x();\n"
+                              "         * @endcode\n"
+                              "         */\n"
+                              "        public void reset() { }\n";
+  const std::string misaligned = "        /**\n"
+                                 "         * <p>Reset.</p>\n"
+                                 "     *\n"
+                                 "     * @throws E When not overridden\n"
+                                 "\t * @code\n"
+                                 "  *   x();\n"
+                                 "* @endcode\n"
+                                 "         */\n"
+                                 "        public void reset() { }\n";
+  EXPECT_EQ(convert(misaligned, "S.java"), aligned);
+  EXPECT_EQ(convert(aligned, "S.java"), aligned);
+
+  struct Case
+  {
+    const char *what, *in;
+  } kept[] = {
+      // a line without '*' keeps every column as written
+      {"a line without a star", "  /**\n * a\n     b\n   */\n"},
+      {"an ordinary comment", "  /*\n * a\n   */\n"},
+      {"a comment on one line", "  /** a */\n* b\n"},
+      {"a comment never closed", "  /**\n * a\n"},
+  };
+  for (const Case &c : kept)
+    EXPECT_EQ(convert(c.in, "a.cpp"), c.in) << c.what;
+}

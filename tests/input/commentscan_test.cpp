@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "commentcnv.h"
 #include "commentscanfixture.h"
 #include "debug.h"
 
@@ -521,3 +522,73 @@ TEST_F(CommentScan, CommandsWithoutHandlerAreCopied)
 }
 
 } // namespace
+
+// A code block that its comment never closes ends with the comment; "{@code}" and
+// "{@code(...)}" are inline code. The next comment, for the next declaration, keeps its text.
+TEST_F(CommentScan, CodeLeftOpenEndsWithItsComment)
+{
+  struct Case
+  {
+    const char *spelling;
+    const char *doc;     // the first comment's details
+    const char *warning; // "" for none
+  } cases[] = {
+      {"(@code pos)", "Uses (@code pos) here. ", "inside a @code block"},
+      {"@code{split()}", "Uses@code {split()} here. ", "inside a @code block"},
+      {"\\verbatim x", "Uses@verbatim x here. ", "inside a @verbatim block"},
+      {"{@code}", "Uses {@code} here. ", ""},
+      {"{@code} bound}", "Uses {@code} bound} here. ", ""},
+      {"{@link X}{@code(\"name\")}", "Uses {@link X}{@code(\"name\")} here. ", ""},
+  };
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.spelling);
+    Entry bind, after;
+    BlockCall call;
+    std::string warnings =
+        stderrOf([&] { scan(bind, std::string("Uses ") + c.spelling + " here.", call); });
+    BlockCall next;
+    next.lineNr = 2;
+    warnings += stderrOf([&] { scan(after, "After.", next); });
+    EXPECT_EQ(bind.doc.str(), c.doc);
+    EXPECT_EQ(after.doc.str(), "After. ");
+    if (*c.warning)
+      EXPECT_NE(warnings.find(c.warning), std::string::npos) << warnings;
+    else
+      EXPECT_EQ(warnings, "");
+  }
+}
+
+TEST_F(CommentScan, CommentEndHeldByLineCommentsComesBack)
+{
+  Entry e;
+  BlockCall call = brief();
+  scan(e, std::string("Writes <c>/*...*") + commentEndSlashMarker + "</c> text.", call);
+  EXPECT_EQ(e.brief.str(), "Writes <c>/*...*/</c> text. ");
+}
+
+// A block appended to details whose last line holds text starts a new line: its first line
+// is not read as part of the title or command before it. No paragraph is made.
+TEST_F(CommentScan, BlockAppendedToAnOpenLineStartsANewLine)
+{
+  struct Case
+  {
+    const char *first, *second, *doc;
+  } cases[] = {
+      {"\\par Title:", "\\verbatim\n x\n\\endverbatim",
+       "\\par Title: \n@verbatim \n x\n\\endverbatim "},
+      {"First.", "Second.", "First. \nSecond. "},
+      {"First.\n", "Second.", "First.\nSecond. "},           // the line ended already
+      {"First.", "\nSecond.", "First. \nSecond. "},          // the block starts with a line end
+      {"First.", "\\class A\nSecond.", "First. \nSecond. "}, // its first line gives no text
+  };
+  for (const Case &c : cases)
+  {
+    Entry e;
+    BlockCall one, two;
+    two.lineNr = 5;
+    scan(e, c.first, one);
+    scan(e, c.second, two);
+    EXPECT_EQ(e.doc.str(), c.doc) << c.first << " + " << c.second;
+  }
+}

@@ -240,6 +240,41 @@ TEST_F(CScannerTest, ABlockLeftOpenEndsWithItsComment)
   }
 }
 
+TEST_F(CScannerTest, CodeLeftOpenInAMemberCommentEndsWithIt)
+{
+  // a member's comment in a body that is copied to be read later: the declarations after it
+  // keep their scope
+  const char *spellings[] = {
+      "(@code pos)", "{@code}", "{@code} bound}", "@code{split()}", "{@link X}{@code(\"name\")}",
+      "\\verbatim x"};
+  for (const char *sp : spellings)
+  {
+    std::string java = std::string("package p;\n/** A. */\npublic class A {\n"
+                                   "    /** Binds. Uses ") +
+                       sp +
+                       " here. */\n    public void bind() {}\n    /** After. */\n"
+                       "    public void after() {}\n}\n/** B after. */\n"
+                       "class B { /** m. */ void m() {} }\n";
+    std::string cpp = std::string("/** S1. */\nstruct S1 {\n  /** Uses ") + sp +
+                      " here. */\n  int f;\n};\n/** S2. */\nstruct S2 { int g; };\n";
+    std::unique_ptr<Entry> root;
+    std::string err = stderrOf([&] { root = parse("A.java", java); });
+    const Entry *p = find(*root, "p");
+    ASSERT_NE(p, nullptr) << sp;
+    EXPECT_EQ(names(*p), (std::vector<std::string>{"p::A", "p::B"})) << sp;
+    const Entry *a = find(*root, "p::A");
+    ASSERT_NE(a, nullptr) << sp;
+    EXPECT_EQ(names(*a), (std::vector<std::string>{"bind", "after"})) << sp;
+    EXPECT_EQ(err.find("the file ends"), std::string::npos) << err;
+    err = stderrOf([&] { root = parse("a.h", cpp); });
+    EXPECT_EQ(names(*root), (std::vector<std::string>{"S1", "S2"})) << sp;
+    EXPECT_EQ(err.find("the file ends"), std::string::npos) << err;
+    const Entry *s2 = find(*root, "S2");
+    ASSERT_NE(s2, nullptr) << sp;
+    EXPECT_EQ(firstLine(s2->brief + s2->doc), "S2.") << sp;
+  }
+}
+
 TEST_F(CScannerTest, TabsExpandToTheConfiguredWidth)
 {
   // The opener's column becomes the first line's indentation; with the following lines

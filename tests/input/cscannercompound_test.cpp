@@ -2,6 +2,7 @@
 // and the declarators after them, enumerators, access sections and braces.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -892,6 +893,88 @@ TEST_F(CScannerCompoundTest, RecordsAreClassesWithTheirComponents)
   };
   for (const auto &c : cases)
     EXPECT_EQ(outline(*parse(c.fileName, c.text)), c.outline) << c.fileName << ": " << c.text;
+}
+
+TEST_F(CScannerCompoundTest, JavaConstantBodiesAndModuleDeclarations)
+{
+  // a constant's class body is skipped like a method body, with or without arguments before
+  // it; a module declaration declares nothing; the declaration after each snippet is found
+  const struct
+  {
+    const char *fileName, *text, *outline;
+  } cases[] = {
+      {"a.java",
+       "enum State {\n"
+       "  /** Closed. */ CLOSED { @Override public State opposite() { return OPEN; } },\n"
+       "  /** Open. */ OPEN { public State opposite() { if (x) { return CLOSED; } return OPEN; } };\n"
+       "  /** Opposite. */ public abstract State opposite();\n}\nclass Next {}\n",
+       "CLASS_SEC State\n"
+       "  VARIABLE_SEC CLOSED\n"
+       "  VARIABLE_SEC OPEN\n"
+       "  FUNCTION_SEC abstract State opposite()\n"
+       "CLASS_SEC Next\n"},
+      {"a.java", "enum S { /** One. */ ONE { public String toString() { return \"}\"; } }, TWO }\n"
+       "class Next {}\n",
+       "CLASS_SEC S\n"
+       "  VARIABLE_SEC ONE\n"
+       "  VARIABLE_SEC TWO\n"
+       "CLASS_SEC Next\n"},
+      {"a.java",
+       "enum Op { PLUS(\"+\") { int apply(int a) { return a; } }, MINUS(\"-\") {};\n"
+       "  Op(String s) {}\n  int after;\n}\nclass Next {}\n",
+       "CLASS_SEC Op\n"
+       "  VARIABLE_SEC PLUS\n"
+       "  VARIABLE_SEC MINUS\n"
+       "  FUNCTION_SEC Op(String s)\n"
+       "  VARIABLE_SEC int after\n"
+       "CLASS_SEC Next\n"},
+      {"module-info.java",
+       "import java.sql.Driver;\n/** Defines the JDBC API. @since 9 */\n"
+       "module java.sql {\n  requires transitive java.logging;\n  exports java.sql;\n"
+       "  uses java.sql.Driver;\n  provides a.B with c.D, e.F;\n}\nclass Next {}\n",
+       "USINGDECL_SEC java::sql::Driver\n"
+       "CLASS_SEC Next\n"},
+      {"src/m/module-info.java", "@Deprecated open module m.n { opens p to q; }\nclass Next {}\n",
+       "CLASS_SEC Next\n"},
+      // elsewhere "module" is a name like any other
+      {"a.java", "class K { int module; }\n", "CLASS_SEC K\n  VARIABLE_SEC int module\n"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(outline(*parse(c.fileName, c.text)), c.outline) << c.fileName << ": " << c.text;
+
+  // each constant keeps its own comment; the arguments stay the initializer, without the body
+  auto root = parse("a.java", "enum Op {\n  /** Plus. */ PLUS(\"+\") { int f() { return 1; } },\n"
+                              "  /** Minus. */ MINUS { int f() { return 2; } }\n}\n");
+  const Entry *plus = find(*root, "PLUS"), *minus = find(*root, "MINUS");
+  ASSERT_NE(plus, nullptr);
+  ASSERT_NE(minus, nullptr);
+  EXPECT_STREQ(plus->initializer.data(), "=(\"+\")");
+  EXPECT_EQ(plus->doc.stripWhiteSpace(), "Plus.");
+  EXPECT_EQ(minus->doc.stripWhiteSpace(), "Minus.");
+  EXPECT_EQ(minus->bodyLine, 3);
+  EXPECT_EQ(find(*root, "f"), nullptr);
+}
+
+TEST_F(CScannerCompoundTest, JavaEnumConstructorsArePrivate)
+{
+  // whatever its modifiers, an enum's constructor is private; a method is as written
+  auto root = parse("a.java", "package p;\npublic enum E { ONE(1); public E(int v) {}\n"
+                              "  E() {}\n  public int e() { return 0; } }\n"
+                              "class C { public C() {} }\n");
+  std::vector<std::string> got;
+  std::function<void(const Entry &)> walk = [&](const Entry &e)
+  {
+    for (const auto &c : e.children())
+    {
+      if (c->section == Entry::FUNCTION_SEC)
+        got.push_back(c->name.str() + c->args.str() + ":" + std::to_string(c->protection));
+      walk(*c);
+    }
+  };
+  walk(*root);
+  const std::string priv = std::to_string(Private), pub = std::to_string(Public);
+  EXPECT_EQ(got, (std::vector<std::string>{"E(int v):" + priv, "E():" + priv, "e():" + pub,
+                                           "C():" + pub}));
 }
 
 TEST_F(CScannerCompoundTest, CurrentCSharpAndPhpForms)

@@ -48,6 +48,26 @@ TEST_F(CScannerDeclTest, NamesTemplatesAndOperators)
        "spec=NoExcept\n"},
       {"a.cpp", "decltype(x) y;\n", "VARIABLE_SEC name='y' type='decltype(x)' body=1\n"},
       {"a.cpp", "static_assert(sizeof(int) == 4, \"x\");\n", ""},
+      // C23 (and GNU) type specifiers with an operand read as decltype does, in a header and
+      // in a C file alike; the declaration after them is still found
+      {"a.h",
+       "typeof(int) k(typeof(int) *q);\n_BitInt(17) wide(unsigned _BitInt(5) x);\nint after(int a);\n",
+       "FUNCTION_SEC name='k' type='typeof(int)' args='(typeof(int)*q)'\n"
+       "FUNCTION_SEC name='wide' type='_BitInt(17)' args='(unsigned _BitInt(5) x)' line=2\n"
+       "FUNCTION_SEC name='after' type='int' args='(int a)' line=3\n"},
+      {"a.c",
+       "typeof(int) k(typeof(int) *q);\nunsigned _BitInt(\n  17) wide(_BitInt(5) x) { return x; }\n"
+       "int after(int a);\n",
+       "FUNCTION_SEC name='k' type='typeof(int)' args='(typeof(int)*q)'\n"
+       "FUNCTION_SEC name='wide' type='unsigned _BitInt(17)' args='(_BitInt(5) x)' line=3 body=3 end=3\n"
+       "FUNCTION_SEC name='after' type='int' args='(int a)' line=4\n"},
+      {"a.c",
+       "static const typeof_unqual(const int) u(__typeof__(int) a, __typeof(a) b);\n"
+       "__typeof__(struct s *) p;\nint after(int a);\n",
+       "FUNCTION_SEC name='u' type='static const typeof_unqual(const int)' "
+       "args='(__typeof__(int) a, __typeof(a) b)' static\n"
+       "VARIABLE_SEC name='p' type='__typeof__(struct s *)' line=2 body=2\n"
+       "FUNCTION_SEC name='after' type='int' args='(int a)' line=3\n"},
       // prototype, function or variable at file scope
       {"a.cpp", "void f();\nstd::function<int (*)(int)> g();\nFoo::Foo() {\n}\n",
        "FUNCTION_SEC name='f' type='void' args='()'\n"

@@ -285,7 +285,7 @@ TEST_F(FortranScannerTest, DocumentationComments)
       {"subroutine s(a, b)\n  integer :: a !< [IN] the a\n  integer :: b !< @param b as written\n"
        "end subroutine\n",
        "FUNCTION_SEC name='s' type='subroutine' args='(a, b)' line=-1 body=1 "
-       "doc(a.f90:4)='@param [in] a  the a@param b as written' params=(a:integer,b:integer)\n"},
+       "doc(a.f90:4)='@param [in] a  the a' params=(a:integer,b:integer)\n"},
       // a block before an argument's declaration documents the argument, nothing else
       {"subroutine s(a)\n  !> The a.\n  integer, intent(in) :: a\n  integer :: local\nend subroutine\n",
        "FUNCTION_SEC name='s' type='subroutine' args='(a)' line=-1 body=1 "
@@ -309,6 +309,14 @@ TEST_F(FortranScannerTest, DocumentationComments)
   const Entry &m = *root->children()[1];
   EXPECT_TRUE(m.brief.contains("First line.") && m.brief.contains("Third line.")) << m.brief.data();
   EXPECT_TRUE(m.children()[0]->brief.contains("More of v.")) << m.children()[0]->brief.data();
+
+  // each argument's text starts a line of its own, the one written as a command too
+  root = parse("a.f90", "subroutine s(a, b)\n  integer :: a !< [IN] the a\n"
+                        "  integer :: b !< @param b as written\nend subroutine\n");
+  QCString doc;
+  for (const auto &e : root->children())
+    if (e->name == "s") doc = e->doc;
+  EXPECT_TRUE(doc.contains("the a\n@param b as written")) << doc.data();
 }
 
 TEST_F(FortranScannerTest, IntentAndDocumentationDisagree)

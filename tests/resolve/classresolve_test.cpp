@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -210,6 +211,43 @@ TEST_F(ClassResolve, JavaImportsOnDemand)
     ClassDef *cd = getResolvedClass(Quorvex::namespaceSDict->find("p::r"), c.file, c.name);
     EXPECT_EQ(cd ? str(cd->name()) : "(null)", c.cls);
   }
+}
+
+// Modules that all import each other: every answer must come without walking each path through
+// the graph (twelve modules have 11! of them), whether the name is found, missing or qualified.
+TEST_F(ClassResolve, MutuallyImportingModulesAreSearchedOncePerLookup)
+{
+  HandModel m;
+  const int n = 12;
+  std::vector<NamespaceDef *> mods;
+  for (int i = 0; i < n; i++)
+  {
+    std::string name = "m" + std::to_string(i);
+    mods.push_back(m.ns(name.c_str()));
+    m.cls((name + "::S" + std::to_string(i)).c_str());
+    m.cls((name + "::Shared").c_str());
+  }
+  for (NamespaceDef *a : mods)
+    for (NamespaceDef *b : mods)
+      if (a != b) a->addUsingDirective(b);
+  m.ns("elsewhere");
+  ClassDef *hidden = m.cls("elsewhere::Hidden");
+  m.cls("elsewhere::Hidden::Inner");
+  FileDef *fd = m.file("/src/", "main.d");
+  fd->addUsingDirective(mods[0]);
+
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(isAccessibleFrom(m.global(), fd, getClass("m11::S11")), 0);
+  EXPECT_EQ(isAccessibleFrom(m.global(), fd, hidden), -1);
+  EXPECT_EQ(isAccessibleFrom(mods[5], nullptr, hidden), -1);
+  EXPECT_EQ(isAccessibleFromWithExpScope(m.global(), fd, getClass("elsewhere::Hidden::Inner"),
+                                         "Hidden"),
+            -1);
+  EXPECT_EQ(getResolvedClass(mods[3], nullptr, "S7"), getClass("m7::S7"));
+  EXPECT_EQ(getResolvedClass(m.global(), fd, "Hidden"), nullptr);
+  double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(seconds, 5.0);
 }
 
 TEST_F(ClassResolve, CacheKeysNameScopeQualifierAndUsingFile)

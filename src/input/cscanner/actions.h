@@ -40,6 +40,7 @@ static void handleCommentBlock(yyscan_t yyscanner, const QCString &doc, bool bri
 static void endLineDocComment(yyscan_t yyscanner);
 static void endBlockDocComment(yyscan_t yyscanner);
 static bool blockLeftOpenAtCommentEnd(yyscan_t yyscanner);
+static bool sectionLeftOpenAtCommentEnd(yyscan_t yyscanner, const QCString &name);
 static void verbatimDecoration(yyscan_t yyscanner);
 static void addDocIndent(yyscan_t yyscanner, int startColumn);
 static void docEndOfFile(yyscan_t yyscanner);
@@ -126,6 +127,7 @@ static void forwardDeclaration(yyscan_t yyscanner);
 static void compoundBodyStart(yyscan_t yyscanner);
 static void startBody(yyscan_t yyscanner, int state);
 static void compoundHeadWord(yyscan_t yyscanner);
+static void compoundHeadParen(yyscan_t yyscanner);
 static void baseListStart(yyscan_t yyscanner);
 static void baseNameText(yyscan_t yyscanner);
 static void addBase(CScannerState &s, Protection prot, Specifier virt);
@@ -172,6 +174,7 @@ static void endMacroDefinition(yyscan_t yyscanner);
 // using.inc: using-declarations, namespace aliases and imports
 static void usingName(yyscan_t yyscanner);
 static void attachUsing(yyscan_t yyscanner, const QCString &name, int section);
+static bool startModuleDeclaration(yyscan_t yyscanner);
 static QCString phpName(const char *text);
 static QCString dotsToScope(const QCString &name);
 static void endAliasDeclaration(yyscan_t yyscanner);
@@ -196,5 +199,15 @@ static void objcKeyword(yyscan_t yyscanner);
 static void objcMethodEnd(yyscan_t yyscanner, bool body);
 static void objcPropertyStorage(yyscan_t yyscanner, uint64_t bit);
 static void objcAtWord(yyscan_t yyscanner, bool withArgs);
+
+// scriptlangs.inc: rules of D and JavaScript alone
+static bool regexMayStartHere(yyscan_t yyscanner);
+static void dAggregateTemplateParams(yyscan_t yyscanner);
+static void dBaseInstanceArgs(yyscan_t yyscanner);
+static void startUnittestSkip(yyscan_t yyscanner);
+static void dWordFallback(yyscan_t yyscanner);
+static void dContractBlock(yyscan_t yyscanner);
+static bool dAttributesOnly(const QCString &text);
+static void regexLiteralOrSlash(yyscan_t yyscanner);
 
 #endif

@@ -1,6 +1,7 @@
 #ifndef CSCANNERSTATE_H
 #define CSCANNERSTATE_H
 
+#include <memory>
 #include <vector>
 
 #include "entry.h"
@@ -41,6 +42,8 @@ struct CScannerState
   Entry *tempEntry = nullptr;
   Entry *firstTypedefEntry = nullptr;
   Entry *memspecEntry = nullptr;
+  std::unique_ptr<Entry> skippedBlock; ///< takes what a skipped D unittest block holds
+  QGString skippedText;                ///< takes the text of a D contract's block
   ParserInterface *g_thisParser = nullptr;
 
   // --- language
@@ -54,6 +57,8 @@ struct CScannerState
   bool insideJS = false;
   bool insideCpp = true;
   bool insideCli = false;
+  /// a single quote opens a string as a double quote does
+  bool singleQuoteStrings() const { return insidePHP || insideJS; }
 
   // --- defaults copied into each new entry
   Protection protection = Public;

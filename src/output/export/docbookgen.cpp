@@ -256,7 +256,8 @@ void generateDocbookForClass(ClassDef *cd, FTextStream &ti)
   FTextStream t(&f);
   writeDocbookHeader_ID(t, base);
   t << "<title>";
-  writeXMLText(t, cd->name() + " " + cd->compoundTypeString() + " Reference");
+  writeXMLText(t, dottedForLanguage(cd->name(), cd->getLanguage()) + " " + cd->compoundTypeString() +
+                     " Reference");
   t << "</title>" << endl;
   long long afterTitle = f.at();
   writeIncludeParagraph(t, cd);
@@ -282,7 +283,7 @@ void generateDocbookForNamespace(NamespaceDef *nd, FTextStream &ti)
   FTextStream t(&f);
   writeDocbookHeader_ID(t, base);
   t << "<title>";
-  writeXMLText(t, nd->name());
+  writeXMLText(t, dottedForLanguage(nd->name(), nd->getLanguage()));
   t << "</title>" << endl;
   long long afterTitle = f.at();
   writeInnerClasses(nd->getClassSDict(), t);

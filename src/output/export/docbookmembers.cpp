@@ -536,7 +536,8 @@ void writeInnerClasses(const ClassSDict *cl, FTextStream &t)
   std::vector<ListEntry> entries;
   for (ClassDef *cd : *cl)
     if (!cd->isHidden() && cd->name().find('@') == -1)
-      entries.push_back({"struct", classOutputFileBase(cd), cd->name()});
+      entries.push_back(
+          {"struct", classOutputFileBase(cd), dottedForLanguage(cd->name(), cd->getLanguage())});
   titledList(t, "Classes", entries);
 }
 
@@ -546,7 +547,8 @@ void writeInnerNamespaces(const NamespaceSDict *nl, FTextStream &t)
   std::vector<ListEntry> entries;
   for (NamespaceDef *nd : *nl)
     if (hasDocbookFile(nd) && nd->name().find('@') == -1)
-      entries.push_back({"struct", nd->getOutputFileBase(), nd->name()});
+      entries.push_back({"struct", nd->getOutputFileBase(),
+                         dottedForLanguage(nd->name(), nd->getLanguage())});
   titledList(t, "Namespaces", entries);
 }
 

@@ -1,0 +1,153 @@
+#include "nestcomments.h"
+
+#include <cstring>
+
+#include "namehelpers.h"
+
+namespace
+{
+
+/** True when the quote at \a i is preceded by the one-letter prefix \a p, not by a longer
+ *  word ending in it. */
+bool prefixedBy(const char *text, size_t i, char p)
+{
+  return i > 0 && text[i - 1] == p && (i < 2 || !isIdChar(text[i - 2]));
+}
+
+/** The position after the quoted text that starts at \a i with the quote \a q. */
+size_t skipQuoted(const char *text, size_t len, size_t i, char q, bool escapes)
+{
+  size_t j = i + 1;
+  while (j < len && text[j] != q)
+  {
+    // a character literal never spans lines; a stray quote then costs only its line
+    if (q == '\'' && text[j] == '\n') return j;
+    if (escapes && text[j] == '\\' && j + 1 < len) j++;
+    j++;
+  }
+  return j < len ? j + 1 : len;
+}
+
+/** The position after a delimited string q"(...)": its closing bracket followed by a quote. */
+size_t skipDelimited(const char *text, size_t len, size_t i)
+{
+  char open = text[i + 1];
+  char close = open == '(' ? ')' : open == '[' ? ']' : open == '{' ? '}' : '>';
+  for (size_t j = i + 2; j + 1 < len; j++)
+    if (text[j] == close && text[j + 1] == '"') return j + 2;
+  return len;
+}
+
+/** Rewrites the nesting comment whose opener stands at \a i; returns the position after it. */
+size_t rewriteOne(char *text, size_t len, size_t i)
+{
+  bool doc = i + 3 < len && text[i + 2] == '+' && text[i + 3] != '/' && text[i + 3] != '+';
+  text[i + 1] = '*';
+  size_t j = i + 2;
+  if (doc) text[j++] = '*';
+  int depth = 1;
+  bool lineStart = false;
+  while (j < len)
+  {
+    char c = text[j];
+    char n = j + 1 < len ? text[j + 1] : '\0';
+    if (c == '+' && n == '/')
+    {
+      if (--depth == 0)
+      {
+        text[j] = '*';
+        return j + 2;
+      }
+      j += 2;
+    }
+    else if (c == '/' && n == '+')
+    {
+      depth++;
+      j += 2;
+    }
+    else if (c == '*' && n == '/')
+    {
+      // a block-comment end would close the rewritten comment early; where its slash also
+      // opens a nested level, the star goes instead
+      if (j + 2 < len && text[j + 2] == '+')
+      {
+        text[j] = ' ';
+        j++;
+      }
+      else
+      {
+        text[j + 1] = ' ';
+        j += 2;
+      }
+    }
+    else if (c == '+' && lineStart)
+    {
+      // the decoration of a continuation line, as a star would be
+      text[j++] = '*';
+      continue;
+    }
+    else
+    {
+      j++;
+    }
+    if (c == '\n')
+      lineStart = true;
+    else if (c != ' ' && c != '\t' && c != '\r')
+      lineStart = false;
+  }
+  return len;
+}
+
+} // namespace
+
+bool rewriteNestingComments(char *text, size_t len)
+{
+  bool changed = false;
+  size_t i = 0;
+  while (i < len)
+  {
+    char c = text[i];
+    char n = i + 1 < len ? text[i + 1] : '\0';
+    if (c == '/' && n == '/')
+    {
+      while (i < len && text[i] != '\n') i++;
+    }
+    else if (c == '/' && n == '*')
+    {
+      i += 2;
+      while (i + 1 < len && !(text[i] == '*' && text[i + 1] == '/')) i++;
+      i = i + 1 < len ? i + 2 : len;
+    }
+    else if (c == '/' && n == '+')
+    {
+      i = rewriteOne(text, len, i);
+      changed = true;
+    }
+    else if (c == '"')
+    {
+      if (prefixedBy(text, i, 'q') && n != '\0' && std::strchr("([{<", n) != nullptr)
+        i = skipDelimited(text, len, i);
+      else
+        i = skipQuoted(text, len, i, '"', !prefixedBy(text, i, 'r'));
+    }
+    else if (c == '`')
+    {
+      i = skipQuoted(text, len, i, '`', false);
+    }
+    else if (c == '\'')
+    {
+      i = skipQuoted(text, len, i, '\'', true);
+    }
+    else
+    {
+      i++;
+    }
+  }
+  return changed;
+}
+
+bool rewriteNestingComments(std::string &text)
+{
+  if (text.find("/+") == std::string::npos) return false;
+  return rewriteNestingComments(text.data(), text.size());
+}

@@ -1,0 +1,191 @@
+// Constructs of D and JavaScript that the other C-family languages do not have: each one
+// costs only itself, and the declaration after it is still found.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cscannerfixture.h"
+#include "nestcomments.h"
+
+class CScannerScriptTest : public CScannerTest
+{
+};
+
+TEST_F(CScannerScriptTest, DConstructsCostOnlyThemselves)
+{
+  const DumpCase cases[] = {
+      // "=" inside a constraint opens no initializer
+      {"a.d",
+       "template map(fun...) if (fun.length >= 1)\n{\n  auto map(Range)(Range r) { return r; }\n}\n"
+       "int after(int x) { return x; }\n",
+       "FUNCTION_SEC name='map' type='template' args='(fun...) if(fun.length >=1)' body=1 end=4\n"
+       "FUNCTION_SEC name='after' type='int' args='(int x)' line=5 body=5 end=5\n"},
+      // the "," of the run-time parameters ends nothing
+      {"a.d",
+       "auto find(alias pred = \"a == b\", R, E)(R haystack, E needle) if (isInputRange!R) "
+       "{ return haystack; }\nint after(int x) { return x; }\n",
+       "FUNCTION_SEC name='find' type='auto' args='(alias pred=\"a == b\", R, E)(R haystack, E "
+       "needle) if(isInputRange!R)' body=1 end=1\n"
+       "FUNCTION_SEC name='after' type='int' args='(int x)' line=2 body=2 end=2\n"},
+      {"a.d", "int f(int x) in (x > 0) out (r; r > 0) { return x; }\nint after;\n",
+       "FUNCTION_SEC name='f' type='int' args='(int x) in(x > 0) out(r;r > 0)' body=1 end=1\n"
+       "VARIABLE_SEC name='after' type='int' line=2 body=2\n"},
+      // contract blocks before the body
+      {"a.d", "int f(int x)\nin { assert(x > 0); }\nout (r) { assert(r); }\ndo { return x; }\nint after;\n",
+       "FUNCTION_SEC name='f' type='int' args='(int x)' body=1 end=4\n"
+       "VARIABLE_SEC name='after' type='int' line=5 body=5\n"},
+      // conditions, static asserts, mixins and attribute groups declare nothing; the blocks'
+      // declarations are read, and a type built from a template instance or a type constructor
+      // is one word
+      {"a.d",
+       "static assert(is(int), \"no (\");\nstatic if (is(T)) { int a; } else { int b; }\n"
+       "version (Posix) { int c; }\nmixin(\"int x;\");\npackage(std) int d; debug { int e; }\n"
+       "Tuple!(size_t, E[]) g(R r);\ntypeof(x) h();\n",
+       "VARIABLE_SEC name='a' type='int' line=2 body=2\n"
+       "VARIABLE_SEC name='b' type='int' line=2 body=2\n"
+       "VARIABLE_SEC name='c' type='int' line=3 body=3\n"
+       "VARIABLE_SEC name='d' type='int' line=5 body=5\n"
+       "VARIABLE_SEC name='e' type='int' line=5 body=5\n"
+       "FUNCTION_SEC name='g' type='Tuple!(size_t, E[])' args='(R r)' line=6\n"
+       "FUNCTION_SEC name='h' type='typeof(x)' args='()' line=7\n"},
+      // attribute labels and blocks, and manifest constants
+      {"a.d",
+       "@safe /* pure */ nothrow:\nexport\n{\n  void g(int p) { }\n}\nenum n = \"x\";\n"
+       "int after;\n",
+       "FUNCTION_SEC name='g' type='void' args='(int p)' line=4 body=4 end=4\n"
+       "VARIABLE_SEC name='n' type='enum' line=6 body=6\n"
+       "VARIABLE_SEC name='after' type='int' line=7 body=7\n"},
+      // one template parameter in parentheses names no declarator
+      {"a.d", "auto takeNone(R)()\nif (isInputRange!R)\n{\n}\nint after;\n",
+       "FUNCTION_SEC name='takeNone' type='auto' args='(R)() if(isInputRange!R)' body=1 end=4\n"
+       "VARIABLE_SEC name='after' type='int' line=5 body=5\n"},
+      // templated aggregates keep their members and bases
+      {"a.d", "struct S(T) { T value; }\nint after;\n",
+       "CLASS_SEC name='S' type='struct' spec=Struct body=1 end=1\n"
+       "  VARIABLE_SEC name='value' type='T' body=1\n"
+       "VARIABLE_SEC name='after' type='int' line=2 body=2\n"},
+      {"a.d", "class C(R) : I!int, J!(R, string) { int front(); }\nint after;\n",
+       "CLASS_SEC name='C' args='I< int >, J< R, string >' body=1 end=1\n"
+       "  FUNCTION_SEC name='front' type='int' args='()'\n"
+       "VARIABLE_SEC name='after' type='int' line=2 body=2\n"},
+      {"a.d", "interface I(E) if (is(E : int)) { E front(); }\nint after;\n",
+       "CLASS_SEC name='I' type='interface' spec=Interface body=1 end=1\n"
+       "  FUNCTION_SEC name='front' type='E' args='()'\n"
+       "VARIABLE_SEC name='after' type='int' line=2 body=2\n"},
+      {"a.d", "class C(R) : Base if (isX!R) { void run(); }\nint after;\n",
+       "CLASS_SEC name='C' args='Base' body=1 end=1\n"
+       "  FUNCTION_SEC name='run' type='void' args='()'\n"
+       "VARIABLE_SEC name='after' type='int' line=2 body=2\n"},
+      // unittest blocks, after their attributes, declare nothing; a wysiwyg string's brace
+      // and quote open nothing
+      {"a.d",
+       "/// An example.\n@safe pure unittest\n{\n  assert(x == 1);\n  foreach (x; y) { }\n"
+       "  struct Local { int y; }\n  /// inside\n}\nunittest { auto s = `}\"`; }\nint after;\n",
+       "VARIABLE_SEC name='after' type='int' line=10 body=10\n"},
+      {"a.d", "struct S { invariant { assert(x); } invariant() { } int x; }\nint after;\n",
+       "CLASS_SEC name='S' type='struct' spec=Struct body=1 end=1\n"
+       "  VARIABLE_SEC name='x' type='int' body=1\n"
+       "VARIABLE_SEC name='after' type='int' line=2 body=2\n"},
+      // nesting comments are comments, "/++" documents
+      {"a.d", "/+ a /+ nested +/ \"quote +/\nint after;\n",
+       "VARIABLE_SEC name='after' type='int' line=2 body=2\n"},
+      {"a.d", "/++ Documented. +/\nint after;\n",
+       "VARIABLE_SEC name='after' type='int' line=2 body=2 doc(a.d:1)='Documented.'\n"},
+      {"a.d", "/++\n + Documented.\n + More.\n +/\nint after;\n",
+       "VARIABLE_SEC name='after' type='int' line=5 body=5 doc(a.d:2)='Documented.'\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+
+  // the aggregates' parameter lists are their template parameter lists
+  auto root = parse("a.d", "struct S(T, alias pred = \"a < b\") { }\nclass C(R) : I!int { }\n");
+  const Entry *s = find(*root, "S");
+  ASSERT_TRUE(s && s->tArgLists && s->tArgLists->size() == 1);
+  const ArgumentList &sl = *s->tArgLists->front();
+  ASSERT_EQ(sl.size(), 2u);
+  EXPECT_EQ(sl.at(0)->type, "T");
+  EXPECT_EQ(sl.at(1)->type, "alias");
+  EXPECT_EQ(sl.at(1)->name, "pred");
+  EXPECT_EQ(sl.at(1)->defval, "\"a < b\"");
+  const Entry *c = find(*root, "C");
+  ASSERT_TRUE(c && c->tArgLists && c->tArgLists->size() == 1);
+  ASSERT_EQ(c->extends.size(), 1u);
+  EXPECT_EQ(c->extends.front().name, "I<int>");
+
+  // a comment inside a skipped unittest documents nothing outside it
+  root = parse("a.d", "void f() { }\nunittest\n{\n  /// inside\n  int x;\n}\n");
+  const Entry *f = find(*root, "f");
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(f->inbodyDocs.isEmpty()) << f->inbodyDocs.data();
+  EXPECT_EQ(f->endBodyLine, 1);
+}
+
+TEST_F(CScannerScriptTest, JavaScriptStringsAndRegularExpressions)
+{
+  const char *next = "FUNCTION_SEC name='f' type='function' args='(a, b)' line=2 body=2 end=2\n";
+  const struct
+  {
+    const char *text;
+    const char *first; // the dump of the first line
+  } cases[] = {
+      // quotes inside a regular expression literal
+      {"function esc(s) { return s.replace(/[\"']/g, ''); }\n",
+       "FUNCTION_SEC name='esc' type='function' args='(s)' body=1 end=1\n"},
+      // a brace inside one
+      {"function g(s) { return /[{]/.test(s); }\n",
+       "FUNCTION_SEC name='g' type='function' args='(s)' body=1 end=1\n"},
+      // a slash after an operand divides
+      {"function g(a, b) { return a / b + \"x/y\"; }\n",
+       "FUNCTION_SEC name='g' type='function' args='(a, b)' body=1 end=1\n"},
+      // single-quoted keys and a double quote between single quotes
+      {"var map = { '&#39;': \"'\", '\"': '&quot;' };\n",
+       "VARIABLE_SEC name='map' type='var' body=1\n"},
+      {"x = call('it\"s', /\"/);\n", "VARIABLE_SEC name='x' body=1\n"},
+      // a template string's brace opens nothing
+      {"function g() { return `}`; }\n",
+       "FUNCTION_SEC name='g' type='function' args='()' body=1 end=1\n"},
+  };
+  for (const auto &c : cases)
+  {
+    std::string text = std::string(c.text) + "function f(a, b) {}\n";
+    EXPECT_EQ(declDump(*parse("a.js", text)), std::string(c.first) + next) << c.text;
+  }
+  // a string left open ends at its line
+  EXPECT_EQ(declDump(*parse("a.js", "function g() { var s = \"abc\n}\nfunction f(a, b) {}\n")),
+            "FUNCTION_SEC name='g' type='function' args='()' body=1 end=2\n"
+            "FUNCTION_SEC name='f' type='function' args='(a, b)' line=3 body=3 end=3\n");
+  // elsewhere a slash and a character literal stay what they were
+  EXPECT_EQ(declDump(*parse("a.cpp", "void g() { int a = 4 / 2; char c = '/'; }\nint after;\n")),
+            "FUNCTION_SEC name='g' type='void' args='()' body=1 end=1\n"
+            "VARIABLE_SEC name='after' type='int' line=2 body=2\n");
+}
+
+TEST(NestingComments, RewrittenInPlace)
+{
+  const struct
+  {
+    const char *in;
+    const char *out;
+  } cases[] = {
+      {"a /+ b +/ c", "a /* b */ c"},
+      {"/+ a /+ b +/ c +/ d", "/* a /+ b +/ c */ d"},
+      {"/++ doc +/", "/** doc */"},
+      {"/++/ x", "/**/ x"},
+      {"/+++ banner +/", "/*++ banner */"},
+      {"/++\n + one\n ++ two\n +/", "/**\n * one\n ** two\n */"},
+      {"/+ a */ b +/", "/* a *  b */"},
+      {"/+ a */+ b +/ +/", "/* a  /+ b +/ */"},
+      // strings, character literals and other comments hide an opener
+      {"\"/+\" `/+` r\"\\\" /+ x +/", "\"/+\" `/+` r\"\\\" /* x */"},
+      {"q\"(/+)\" '\"' /+ x +/", "q\"(/+)\" '\"' /* x */"},
+      {"// /+ x\n/* /+ */ y", "// /+ x\n/* /+ */ y"},
+      // left open, it stays open for the scanner to report
+      {"/+ open", "/* open"},
+  };
+  for (const auto &c : cases)
+  {
+    std::string text = c.in;
+    bool changed = rewriteNestingComments(text);
+    EXPECT_EQ(text, c.out) << c.in;
+    EXPECT_EQ(changed, text != c.in) << c.in;
+  }
+}
