@@ -165,7 +165,8 @@ const OptionRow g_optionTable[] = {
      "Assigns a language to file extensions, each entry written as ext=language, for "
      "example inc=Fortran or f=C. The extension is given without its dot. The languages "
      "known are IDL, Java, Javascript, CSharp, C, C++, D, PHP, Objective-C, Python, Fortran "
-     "(fixed or free form), FortranFree, FortranFixed and VHDL. Entries override the built-in "
+     "(the fixed or free source form is told from each file), VHDL, Tcl, DBusXML and Md "
+     "(Markdown). Entries override the built-in "
      "mapping; files with an unknown extension are read as C++. Empty by default."},
     {Kind::Bool, "MARKDOWN_SUPPORT", "YES", nullptr, nullptr,
      "When YES, documentation comments are also read as Markdown, so that headings, lists, "
@@ -339,9 +340,11 @@ const OptionRow g_optionTable[] = {
      "When YES, progress messages on standard output are not written. Warnings and errors "
      "are still reported. The default is NO."},
     {Kind::Bool, "WARNINGS", "YES", nullptr, nullptr,
-     "When YES, warnings are written to standard error or to WARN_LOGFILE. When NO, no "
-     "warnings are given at all. Keep it on while writing documentation. The default is "
-     "YES."},
+     "When YES, warnings are written to standard error or to WARN_LOGFILE. When NO, the "
+     "general warnings are not given; the warnings about undocumented members and about "
+     "errors in the documentation have switches of their own, WARN_IF_UNDOCUMENTED and "
+     "WARN_IF_DOC_ERROR, and are still given while those are YES. Keep it on while writing "
+     "documentation. The default is YES."},
     {Kind::Bool, "WARN_IF_UNDOCUMENTED", "YES", nullptr, nullptr,
      "When YES, a warning is given for every undocumented member. It has no effect when "
      "EXTRACT_ALL is YES. The default is YES."},

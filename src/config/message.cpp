@@ -4,7 +4,9 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <unordered_set>
 
 #include "config.h"
 #include "debug.h"
@@ -29,9 +31,21 @@ static long long elapsedMillis()
   return Quorvex::runningTime.elapsed();
 }
 
+// The warnings given so far, as file, line and text: a text read once per output format or
+// once per pass gives its warnings once. Graph workers warn from their own threads.
+static std::mutex g_givenMutex;
+static std::unordered_set<std::string> g_given;
+
+void forgetGivenWarnings()
+{
+  std::lock_guard<std::mutex> lock(g_givenMutex);
+  g_given.clear();
+}
+
 void initWarningFormat()
 {
   outputFormat = Config_getString("WARN_FORMAT");
+  forgetGivenWarnings();
   const QCString &logFile = Config_getString("WARN_LOGFILE");
   if (!logFile.isEmpty())
   {
@@ -80,6 +94,19 @@ void msg(const char *fmt, ...)
   writeWhole(stdout, text);
 }
 
+// Depth of the WarningsSuppressed scopes open on this thread.
+static thread_local int g_suppressDepth = 0;
+
+WarningsSuppressed::WarningsSuppressed()
+{
+  g_suppressDepth++;
+}
+
+WarningsSuppressed::~WarningsSuppressed()
+{
+  g_suppressDepth--;
+}
+
 static void format_warn(const char *file, int line, const char *text)
 {
   QCString fileSubst = file == nullptr ? "<unknown>" : file;
@@ -99,6 +126,15 @@ static void format_warn(const char *file, int line, const char *text)
     const QCString &value;
   } tags[] = {
       {"$file", fileSubst}, {"$text", textSubst}, {"$line", lineSubst}, {"$version", versionSubst}};
+  {
+    std::string key = fileSubst.str();
+    key += '\0';
+    key += lineSubst.str();
+    key += '\0';
+    key += textSubst.str();
+    std::lock_guard<std::mutex> lock(g_givenMutex);
+    if (!g_given.insert(std::move(key)).second) return;
+  }
   QCString msgText;
   const char *f = outputFormat.data() ? outputFormat.data() : "";
   while (*f)
@@ -124,7 +160,7 @@ static void format_warn(const char *file, int line, const char *text)
 static void do_warn(const char *tag, const char *file, int line, const char *prefix,
                     const char *fmt, va_list args)
 {
-  if (!Config_getBool(tag)) return;
+  if (!Config_getBool(tag) || g_suppressDepth > 0) return;
   char text[4096];
   int l = 0;
   if (prefix)
@@ -147,7 +183,7 @@ void warn(const char *file, int line, const char *fmt, ...)
 
 void warn_simple(const char *file, int line, const char *text)
 {
-  if (!Config_getBool("WARNINGS")) return;
+  if (!Config_getBool("WARNINGS") || g_suppressDepth > 0) return;
   format_warn(file, line, (QCString(warning_str) + text).data());
 }
 

@@ -470,8 +470,9 @@ int internalValidatingParseDoc(DocNode *parent, DocNodeList &children, const QCS
       if (markFirst) par->markFirst();
       markFirst = false;
       if (lastPar) lastPar->markLast(false);
-      lastPar = par.get();
       children.append(std::move(par));
+      uint last = liftInheritedParagraphs(parent, children, children.count() - 1);
+      lastPar = static_cast<DocPara *>(children.at(last));
     }
     if (retval == RC_COPYDOC) retval = handleDocCopy(parent, children);
   } while (retval == TK_NEWPARA);

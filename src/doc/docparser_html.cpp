@@ -126,6 +126,8 @@ int parseParagraphs(DocNode *node, DocNodeList &children, bool (*goOn)(int))
     if (children.isEmpty()) par->markFirst();
     children.append(par);
     retval = par->parse();
+    par = static_cast<DocPara *>(
+        children.at(liftInheritedParagraphs(node, children, children.count() - 1)));
   } while (goOn(retval));
   par->markLast();
   return retval;
@@ -323,8 +325,15 @@ int DocPara::handleHtmlStartTag(const QCString &tagName, const HtmlAttribList &t
     break;
   case XML_SEE:
   {
-    QCString cref;
-    if (!findAttribute(tagHtmlAttribs, "cref", cref))
+    QCString cref, langword;
+    if (findAttribute(tagHtmlAttribs, "langword", langword) && !langword.isEmpty())
+    {
+      // a keyword of the language ("null", "true", "static"): shown as code, linked nowhere
+      m_children.append(new DocStyleChange(this, nodeDepth(), DocStyleChange::Code, true));
+      m_children.append(new DocWord(this, langword));
+      m_children.append(new DocStyleChange(this, nodeDepth(), DocStyleChange::Code, false));
+    }
+    else if (!findAttribute(tagHtmlAttribs, "cref", cref))
     {
       docWarn("Missing 'cref' attribute from <see> tag.");
     }

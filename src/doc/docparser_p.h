@@ -86,6 +86,12 @@ void setCurrentFileDef(FileDef *fd);
 /** Joins each parameter or exception section of g_inheritedSections to the member's own one of
  *  the same kind in \a root, its entries first, so that each section appears once. */
 void mergeInheritedSections(DocNode *root);
+/** Lifts the paragraphs that {@inheritDoc} brought into the paragraph at \a index of
+ *  \a children (a paragraph of \a parent) out beside it, as a paragraph holds no other: the
+ *  first runs on in the inheriting paragraph, the others follow it as paragraphs of their own,
+ *  and the words written after them start another. Returns the index of the last paragraph
+ *  that the one at \a index became. */
+uint liftInheritedParagraphs(DocNode *parent, DocNodeList &children, uint index);
 
 /** Reports a markup problem at the tokenizer's current line. */
 void docWarn(const char *fmt, ...)

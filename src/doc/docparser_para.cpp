@@ -6,6 +6,7 @@
 #include "docparser_p.h"
 #include "filenames.h"
 #include "memberdef.h"
+#include "message.h"
 #include "namehelpers.h"
 #include "quorvex.h"
 
@@ -600,10 +601,37 @@ QCString inheritDocTarget(DocNode *sect)
   QCString what = pl->type() == DocParamSect::Exception ? "exception " : "parameter ";
   return what + (names.empty() ? QCString() : names.front());
 }
-/** Parses the brief and detailed text of \a reMd, the member the current one reimplements,
+/** Moves the content of \a from to the end of \a to, a blank between the two texts. */
+void appendParagraphContent(DocPara *to, DocPara *from)
+{
+  DocNodeList &inner = from->children();
+  while (!inner.isEmpty() && inner.at(0)->kind() == DocNode::Kind_WhiteSpace)
+    inner.take(0);
+  if (inner.isEmpty()) return;
+  DocNodeList &outer = to->children();
+  if (!outer.isEmpty() && outer.getLast()->kind() != DocNode::Kind_WhiteSpace)
+    outer.append(new DocWhiteSpace(to, " "));
+  while (!inner.isEmpty())
+  {
+    std::unique_ptr<DocNode> n = inner.take(0);
+    n->setParent(to);
+    outer.append(std::move(n));
+  }
+}
+
+/** What of the base's text an inheriting text takes. */
+enum class Inherited
+{
+  All,     // its brief and its details
+  Brief,   // its brief, or its details' first paragraph where it has none: a one-line text
+  Details, // its details: the inheriting member's own brief took the brief already
+};
+
+/** Parses the text of \a reMd, the member the current one reimplements, that \a what names
  *  into \a children of \a parent, in the base's own scope. With \a keepParams the parameters
  *  it documents count for the current member too. */
-void parseBaseDocInto(DocNode *parent, DocNodeList &children, MemberDef *reMd, bool keepParams)
+void parseBaseDocInto(DocNode *parent, DocNodeList &children, MemberDef *reMd, bool keepParams,
+                      Inherited what = Inherited::All)
 {
   MemberDef *thisMd = g_memberDef;
   docParserPushContext(true);
@@ -618,12 +646,32 @@ void parseBaseDocInto(DocNode *parent, DocNodeList &children, MemberDef *reMd, b
   // the sections the base's own {@inheritDoc} brings in are the base's business
   std::vector<DocNode *> outerInherited;
   outerInherited.swap(g_inheritedSections);
-  internalValidatingParseDoc(parent, children, reMd->briefDescription());
-  internalValidatingParseDoc(parent, children, reMd->documentation());
+  {
+    // the base's text warns where it is written, when the base's own documentation is read
+    WarningsSuppressed quiet;
+    const QCString brief = reMd->briefDescription();
+    if (what != Inherited::Details) internalValidatingParseDoc(parent, children, brief);
+    if (what != Inherited::Brief || brief.stripWhiteSpace().isEmpty())
+    {
+      const uint start = children.count();
+      internalValidatingParseDoc(parent, children, reMd->documentation());
+      if (what == Inherited::Brief)
+        while (children.count() > start + 1)
+          children.removeLast();
+    }
+  }
   g_inheritedSections.swap(outerInherited);
   g_copyStack.pop_back();
   docParserPopContext(keepParams);
   g_memberDef = thisMd;
+}
+
+/** Whether \a n is part of a one-line text, such as a brief description. */
+bool inOneLineText(const DocNode *n)
+{
+  while (n && n->parent())
+    n = n->parent();
+  return n && n->kind() == DocNode::Kind_Root && static_cast<const DocRoot *>(n)->singleLine();
 }
 
 /** The tag sections a member's own text gives: the names of its parameter and exception
@@ -770,9 +818,16 @@ void DocPara::handleInheritDoc()
   }
   MemberDef *reMd = g_memberDef->reimplements();
   if (!reMd) return;
+  // a brief takes the base's brief; details take the base's details, and its brief too unless
+  // the member's own brief inherits it already
+  Inherited what = Inherited::All;
+  if (inOneLineText(this))
+    what = Inherited::Brief;
+  else if (g_memberDef->briefDescription().find("{@inheritDoc") != -1)
+    what = Inherited::Details;
   // the parameters documented in the inherited text count for this member too
   uint from = m_children.count();
-  parseBaseDocInto(this, m_children, reMd, true);
+  parseBaseDocInto(this, m_children, reMd, true, what);
   // the sections the member writes itself come from its own text only
   OwnSections own = ownSections(g_memberDef);
   for (size_t i = 0, n = own.params.size(); i < n; i++)
@@ -782,6 +837,68 @@ void DocPara::handleInheritDoc()
     if (m_children.at(k)->kind() == DocNode::Kind_Para)
       for (DocNode *n : static_cast<DocPara *>(m_children.at(k))->children())
         if (n->kind() == DocNode::Kind_ParamSect) g_inheritedSections.push_back(n);
+}
+
+uint docparser::liftInheritedParagraphs(DocNode *parent, DocNodeList &children, uint index)
+{
+  if (index >= children.count() || children.at(index)->kind() != DocNode::Kind_Para)
+    return index;
+  auto *para = static_cast<DocPara *>(children.at(index));
+  DocNodeList &own = para->children();
+  bool nested = false;
+  for (DocNode *n : own)
+    if (n->kind() == DocNode::Kind_Para) nested = true;
+  if (!nested) return index;
+
+  std::vector<std::unique_ptr<DocNode>> nodes;
+  while (!own.isEmpty())
+    nodes.push_back(own.take(0));
+  const bool wasLast = para->isLast();
+  para->markLast(false);
+  DocPara *current = para; // where the words read next go
+  bool firstInherited = true;
+  uint at = index;
+  auto isBlank = [](const DocPara *p)
+  {
+    for (const DocNode *n : p->children())
+      if (n->kind() != DocNode::Kind_WhiteSpace) return false;
+    return true;
+  };
+  for (std::unique_ptr<DocNode> &n : nodes)
+  {
+    if (n->kind() == DocNode::Kind_Para)
+    {
+      auto *inherited = static_cast<DocPara *>(n.get());
+      if (firstInherited && current == para)
+      {
+        // the inherited text goes on where {@inheritDoc} stood
+        appendParagraphContent(para, inherited);
+      }
+      else
+      {
+        if (current != nullptr && current != para && isBlank(current)) children.remove(at--);
+        inherited->setParent(parent);
+        inherited->markFirst(false);
+        inherited->markLast(false);
+        children.insert(++at, std::move(n));
+        current = nullptr;
+      }
+      firstInherited = false;
+      continue;
+    }
+    if (current == nullptr)
+    {
+      // a paragraph holds no leading blank
+      if (n->kind() == DocNode::Kind_WhiteSpace) continue;
+      current = new DocPara(parent);
+      children.insert(++at, std::unique_ptr<DocNode>(current));
+    }
+    n->setParent(current);
+    current->children().append(std::move(n));
+  }
+  if (current != nullptr && current != para && isBlank(current)) children.remove(at--);
+  if (wasLast) static_cast<DocPara *>(children.at(at))->markLast();
+  return at;
 }
 
 namespace

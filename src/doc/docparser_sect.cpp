@@ -47,8 +47,9 @@ int parseParagraphRun(DocNode *parent, DocNodeList &children, bool &markFirst, D
     {
       if (markFirst) par->markFirst();
       markFirst = false;
-      lastPar = par.get();
       children.append(std::move(par));
+      uint last = liftInheritedParagraphs(parent, children, children.count() - 1);
+      lastPar = static_cast<DocPara *>(children.at(last));
     }
     if (retval == TK_LISTITEM) docWarn("Invalid list item found");
     onCode(retval);

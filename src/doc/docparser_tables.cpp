@@ -171,7 +171,16 @@ int DocHtmlCaption::parse()
   pushNode(this);
   bool ended = readInlineUntil(
       this, m_children,
-      [] { docWarn("Illegal command %s as part of a <caption> tag", g_token->name.data()); },
+      [this]
+      {
+        // a caption names things as the text around the table does
+        if (Mappers::cmdMapper->map(g_token->name) == CMD_JAVALINK)
+        {
+          readLink(this, m_children, g_token->name, true);
+          return;
+        }
+        docWarn("Illegal command %s as part of a <caption> tag", g_token->name.data());
+      },
       []
       {
         if (g_token->endTag && Mappers::htmlTagMapper->map(g_token->name) == HTML_CAPTION)

@@ -222,6 +222,7 @@ void exitQuorvex()
   if (g_successfulRun) return;
   msg("Exiting...\n");
   removeUnfinishedFiles();
+  removeIntermediateFiles();
   if (!Quorvex::entryDBFileName.isEmpty()) remove(Quorvex::entryDBFileName.data());
   if (!Quorvex::objDBFileName.isEmpty()) remove(Quorvex::objDBFileName.data());
 }
@@ -239,6 +240,7 @@ void stopQuorvex(int)
   portable_signalChildren(SIGINT);
   portable_waitForChildren(2000);
   removeUnfinishedFiles();
+  removeIntermediateFiles();
   _exit(1);
 }
 

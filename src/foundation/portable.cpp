@@ -2,6 +2,7 @@
 
 #include "portable.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -136,7 +137,22 @@ int waitForChild(pid_t pid, int slot)
 }
 } // namespace
 
-int portable_system(const char *command, const char *args, bool /*commandHasConsole*/)
+namespace
+{
+/** A file with no name for a child's output: created and removed at once, so that an
+ *  interrupted run leaves nothing; -1 when none can be made. */
+int anonymousFile()
+{
+  const char *dir = getenv("TMPDIR");
+  std::string pattern = std::string(dir && *dir ? dir : "/tmp") + "/quorvex-outXXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  int fd = mkostemp(name.data(), O_CLOEXEC);
+  if (fd >= 0) unlink(name.data());
+  return fd;
+}
+
+int runShell(const char *command, const char *args, int outputFd)
 {
   if (command == nullptr) return 1;
   QCString cmd = QCString(command).stripWhiteSpace();
@@ -159,6 +175,11 @@ int portable_system(const char *command, const char *args, bool /*commandHasCons
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  if (outputFd >= 0)
+  {
+    posix_spawn_file_actions_adddup2(&actions, outputFd, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, outputFd, STDERR_FILENO);
+  }
   pid_t pid = 0;
   ChildGroup group;
   int slot = -1;
@@ -174,6 +195,32 @@ int portable_system(const char *command, const char *args, bool /*commandHasCons
   if (status == -1) return -1;
   if (WIFEXITED(status)) return WEXITSTATUS(status);
   return status;
+}
+} // namespace
+
+int portable_system(const char *command, const char *args, bool /*commandHasConsole*/)
+{
+  return runShell(command, args, -1);
+}
+
+int portable_systemCaptured(const char *command, const char *args, std::string &output)
+{
+  output.clear();
+  int fd = anonymousFile();
+  if (fd < 0) fd = open("/dev/null", O_WRONLY | O_CLOEXEC); // no room: the text is lost
+  int rc = runShell(command, args, fd);
+  if (fd < 0) return rc;
+  std::string &text = output;
+  if (lseek(fd, 0, SEEK_SET) == 0)
+  {
+    char buf[4096];
+    const size_t limit = 64 * 1024;
+    ssize_t n;
+    while (text.size() < limit && (n = read(fd, buf, sizeof(buf))) > 0)
+      text.append(buf, (size_t)std::min((size_t)n, limit - text.size()));
+  }
+  close(fd);
+  return rc;
 }
 
 void portable_signalChildren(int sig)

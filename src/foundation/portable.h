@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstddef>
+#include <string>
 
 #include "qcstring.h"
 
@@ -22,6 +23,12 @@ typedef int64_t portable_off_t;
  *  Safe to call from several threads at once.
  */
 int portable_system(const char *command, const char *args, bool commandHasConsole = true);
+
+/** As portable_system, but what the child writes to its standard output and error goes into
+ *  \a output (at most the first 64 KiB) instead of to ours, so that a tool's own messages,
+ *  or data it writes where it should not, never reach the terminal raw. The text passes
+ *  through a file that is removed before the child starts, so nothing is left behind. */
+int portable_systemCaptured(const char *command, const char *args, std::string &output);
 
 /** Sends \a sig to every child that portable_system or portable_popen is running now,
  *  and to the processes it started in turn (each child leads its own process group).

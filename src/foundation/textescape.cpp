@@ -277,15 +277,21 @@ QCString convertCharEntitiesToUTF8(const QCString &s)
 
 int javadocInlineCodeLength(const char *s, int len)
 {
-  if (s == nullptr || len < 7 || strncmp(s, "{@code", 6) != 0) return 0;
-  // the tag name ends at a blank, which is no part of the code, or at any character that
+  return javadocInlineTagLength(s, len, "{@code");
+}
+
+int javadocInlineTagLength(const char *s, int len, const char *tag)
+{
+  const int n = (int)strlen(tag);
+  if (s == nullptr || len < n + 1 || strncmp(s, tag, (size_t)n) != 0) return 0;
+  // the tag name ends at a blank, which is no part of the text, or at any character that
   // cannot continue it ("{@code}" is empty code, "{@code(x)}" the code "(x)")
-  char next = s[6];
+  char next = s[n];
   if (isAsciiLetter(next) || (next >= '0' && next <= '9') || next == '_' || next == '.' ||
       next == ':' || next == '-')
     return 0;
   int depth = 1;
-  for (int i = next == ' ' || next == '\t' ? 7 : 6; i < len; i++)
+  for (int i = next == ' ' || next == '\t' ? n + 1 : n; i < len; i++)
   {
     char c = s[i];
     if (c == '\n' || c == '\0') return 0;
@@ -359,6 +365,31 @@ const char *writeUtf8Char(FTextStream &t, const char *s)
   int len = utf8SeqLength((uchar)*s);
   for (int i = 0; i < len && *s; i++) t << *s++;
   return s;
+}
+
+int utf8CharLength(const char *s)
+{
+  if (s == nullptr || *s == '\0') return 0;
+  int n = 1;
+  if ((uchar)*s >= 0xC0)
+  {
+    while (n < 4 && ((uchar)s[n] & 0xC0) == 0x80)
+      n++;
+  }
+  return n;
+}
+
+int incompleteUtf8Tail(const char *s, int len)
+{
+  // a character has at most four bytes, so its lead byte is among the last three
+  for (int back = 1; back <= 3 && back <= len; back++)
+  {
+    const uchar c = (uchar)s[len - back];
+    if ((c & 0xC0) == 0x80) continue; // a continuation byte: the lead is further back
+    if (c < 0xC0) return 0;
+    return utf8SeqLength(c) > back ? back : 0;
+  }
+  return 0;
 }
 
 int nextUtf8CharPosition(const QCString &utf8Str, int len, int startPos)

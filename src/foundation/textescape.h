@@ -67,6 +67,10 @@ QCString convertCharEntitiesToUTF8(const QCString &s);
  *  is a code block, not inline code. */
 int javadocInlineCodeLength(const char *s, int len);
 
+/** The same for any one-line Javadoc inline tag whose text is written as it stands: \a tag
+ *  is its opening, such as "{@literal" ("{@literal<T>}" is the text "<T>"). */
+int javadocInlineTagLength(const char *s, int len, const char *tag);
+
 /** Removes the percent signs that suppress auto-linking of the word after them. */
 QCString filterTitle(const QCString &title);
 
@@ -82,6 +86,14 @@ QCString escapeURIReference(const QCString &url);
  *  A sequence cut short by the end of the text stops at the terminating NUL.
  */
 const char *writeUtf8Char(FTextStream &t, const char *s);
+
+/** The bytes of the UTF-8 character at \a s: its lead byte and the continuation bytes that
+ *  follow it (at most four in all); 1 for an ASCII or a stray byte, 0 at the end. */
+int utf8CharLength(const char *s);
+
+/** How many bytes at the end of the \a len bytes of \a s begin a UTF-8 character that
+ *  those bytes do not complete; 0 when the text ends on a whole character. */
+int incompleteUtf8Tail(const char *s, int len);
 
 /** Position of the character after the one at \a startPos; an entity counts as one
  *  character. Never beyond \a len (nor beyond the text's own length).

@@ -106,6 +106,52 @@ void removeUnfinishedFiles()
   }
 }
 
+// The intermediate files are many (one per graph waiting to be drawn), so each has a node of
+// its own on a list that only grows: a handler walks it without allocating or locking, and a
+// node is never reused, so the name it reads is always the one that was listed.
+struct IntermediateFileMark
+{
+  std::atomic<int> state{Filling};
+  IntermediateFileMark *next = nullptr;
+  char *name = nullptr;
+};
+
+namespace
+{
+std::atomic<IntermediateFileMark *> g_intermediates{nullptr};
+static_assert(std::atomic<IntermediateFileMark *>::is_always_lock_free);
+} // namespace
+
+IntermediateFileMark *listIntermediateFile(const QCString &name)
+{
+  if (name.isEmpty()) return nullptr;
+  auto *mark = new IntermediateFileMark;
+  mark->name = new char[name.length() + 1];
+  memcpy(mark->name, name.data(), name.length() + 1);
+  mark->state.store(Listed);
+  mark->next = g_intermediates.load();
+  while (!g_intermediates.compare_exchange_weak(mark->next, mark))
+  {
+  }
+  return mark;
+}
+
+void forgetIntermediateFile(IntermediateFileMark *mark)
+{
+  if (mark == nullptr) return;
+  int expected = Listed;
+  mark->state.compare_exchange_strong(expected, Free);
+}
+
+void removeIntermediateFiles()
+{
+  for (IntermediateFileMark *m = g_intermediates.load(); m; m = m->next)
+  {
+    int expected = Listed;
+    if (m->state.compare_exchange_strong(expected, Taken)) unlink(m->name);
+  }
+}
+
 bool isNonEmptyFile(const char *name)
 {
   struct stat st;

@@ -42,6 +42,19 @@ private:
  *  interrupt handler and the exit of a failed run. */
 void removeUnfinishedFiles();
 
+/** A file the run writes for its own use and removes once done with it, such as the input of
+ *  a graph tool, listed by listIntermediateFile so that an interrupt removes it too. */
+struct IntermediateFileMark;
+
+/** Lists \a name for removeIntermediateFiles() until forgetIntermediateFile(mark) is called.
+ *  Any number of files may be listed, from several threads at once. */
+IntermediateFileMark *listIntermediateFile(const QCString &name);
+/** Takes the file of \a mark off the list: it was removed, or is to be kept. Null is allowed. */
+void forgetIntermediateFile(IntermediateFileMark *mark);
+/** Removes every intermediate file still listed. Async-signal-safe: meant for the interrupt
+ *  handler and the exit of a failed run. */
+void removeIntermediateFiles();
+
 /** Whether \a name is a file with some content; an empty file is what a tool leaves when it
  *  stops between creating and writing it, so it never counts as made. */
 bool isNonEmptyFile(const char *name);

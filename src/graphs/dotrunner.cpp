@@ -12,6 +12,22 @@
 #include "portable.h"
 #include "unfinishedfile.h"
 
+namespace
+{
+/** The name under which the graph file \a file of the output directory \a path is removed. */
+QCString cleanupName(const QCString &path, const QCString &file)
+{
+  QCString name = file;
+  if (!portable_isAbsolutePath(name.data()) && !path.isEmpty())
+  {
+    name = path;
+    if (name.right(1) != "/") name += "/";
+    name += file;
+  }
+  return name;
+}
+} // namespace
+
 DotRunner::DotRunner(const QCString &file, const QCString &path, bool checkResult,
                      const QCString &imageName)
     : m_file(file), m_path(path), m_checkResult(checkResult), m_imageName(imageName),
@@ -19,6 +35,21 @@ DotRunner::DotRunner(const QCString &file, const QCString &path, bool checkResul
       m_multiTargets(Config_getBool("DOT_MULTI_TARGETS")),
       m_imageFormat(Config_getEnum("DOT_IMAGE_FORMAT"))
 {
+  // the graph file is written by now; an interrupt before it is drawn removes it
+  if (m_cleanUp) m_mark = listIntermediateFile(cleanupName(m_path, m_file));
+}
+
+DotRunner::~DotRunner()
+{
+  // a stopping run leaves the file listed, for the interrupt to remove
+  if (!portable_isStopping()) forgetIntermediateFile(m_mark);
+}
+
+void DotRunner::preventCleanUp()
+{
+  m_cleanUp = false;
+  forgetIntermediateFile(m_mark);
+  m_mark = nullptr;
 }
 
 void DotRunner::addJob(const char *format, const char *output)
@@ -57,7 +88,7 @@ void DotRunner::merge(const DotRunner &other)
     m_checkResult = true;
     m_imageName = other.m_imageName;
   }
-  if (!other.m_cleanUp) m_cleanUp = false;
+  if (!other.m_cleanUp) preventCleanUp();
   if (!other.m_md5.isEmpty()) setSignature(other.m_md5Base, other.m_md5);
 }
 
@@ -91,12 +122,13 @@ bool DotRunner::run()
   {
     // an interrupted run starts no tool; its end is near and needs no message per graph
     if (portable_isStopping()) return false;
-    int exitCode = portable_system(m_dotExe.data(), args.data(), false);
+    int exitCode = runConverter(m_dotExe.data(), args.data(), m_file);
     if (exitCode != 0)
     {
       if (portable_isStopping()) return false; // the interrupt stopped the tool
       err("Problems running dot: exit code=%d, command='%s', arguments='%s'\n", exitCode,
           m_dotExe.data(), args.data());
+      preventCleanUp(); // the graph file stays, to see what the tool did not take
       return false;
     }
   }
@@ -105,11 +137,16 @@ bool DotRunner::run()
     if (!f->commit())
     {
       err("Problems running dot: it wrote nothing into %s\n", f->target().data());
+      preventCleanUp();
       return false;
     }
   }
   if (m_checkResult) checkDotResult(m_imageFormat, m_imageName);
-  if (m_cleanUp) m_cleanupItem = {m_path, m_file};
+  if (m_cleanUp)
+  {
+    m_cleanupItem = {m_path, m_file, m_mark};
+    m_mark = nullptr;
+  }
   // Only now is the picture there: a failed run keeps the old digest, so the next run
   // draws the graph again.
   if (!m_md5.isEmpty() && !writeMd5Signature(m_md5Base, m_md5))
@@ -189,12 +226,6 @@ void DotWorkerThread::cleanup()
 void removeCleanupItem(const GraphJob::CleanupItem &item)
 {
   if (item.file.isEmpty()) return;
-  QCString name = item.file;
-  if (!portable_isAbsolutePath(name.data()) && !item.path.isEmpty())
-  {
-    name = item.path;
-    if (name.right(1) != "/") name += "/";
-    name += item.file;
-  }
-  std::remove(name.data()); // a file that cannot be removed just stays
+  std::remove(cleanupName(item.path, item.file).data()); // a file that cannot be removed stays
+  forgetIntermediateFile(item.mark);
 }

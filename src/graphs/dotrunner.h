@@ -8,6 +8,8 @@
 #include "qcstring.h"
 #include "qthread.h"
 
+struct IntermediateFileMark;
+
 /** Work for the graph workers: built on the main thread, which copies every option the
  *  job needs, so a worker thread that runs it reads no configuration. */
 class GraphJob
@@ -18,6 +20,8 @@ public:
   {
     QCString path;
     QCString file;
+    /** The file's place on the list of files an interrupt removes; taken off once removed. */
+    IntermediateFileMark *mark = nullptr;
   };
 
   GraphJob() = default;
@@ -40,11 +44,12 @@ public:
    *  image \a imageName is checked after a successful run. */
   DotRunner(const QCString &file, const QCString &path, bool checkResult,
             const QCString &imageName = QCString());
+  ~DotRunner() override;
 
   /** Asks for \a output in the tool's \a format ("png", "cmapx", "pdf", ...). */
   void addJob(const char *format, const char *output);
   /** Keeps the graph file: it belongs to the user. */
-  void preventCleanUp() { m_cleanUp = false; }
+  void preventCleanUp();
   /** The digest to store as \a baseName + ".md5" once every job has succeeded. */
   void setSignature(const QCString &baseName, const QCString &md5);
   /** Adds the jobs of \a other (a runner for the same graph file) that this one lacks. */
@@ -67,6 +72,8 @@ private:
   bool m_checkResult;
   QCString m_imageName;
   bool m_cleanUp;
+  /** While the graph file is to be removed after drawing, an interrupt removes it too. */
+  IntermediateFileMark *m_mark = nullptr;
   CleanupItem m_cleanupItem;
   QCString m_dotExe;
   bool m_multiTargets;

@@ -122,11 +122,73 @@ int runExternalTool(const char *command, const char *args)
   return status;
 }
 
+namespace
+{
+/** Whether \a line is text to show: UTF-8 without control characters but tabs. */
+bool isShowableText(const std::string &line)
+{
+  for (size_t i = 0; i < line.size();)
+  {
+    const unsigned char c = (unsigned char)line[i];
+    if (c < 0x80)
+    {
+      if ((c < 0x20 && c != '\t') || c == 0x7F) return false;
+      i++;
+      continue;
+    }
+    size_t len = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
+    if (c > 0xF4 || len == 0 || i + len > line.size()) return false;
+    for (size_t k = 1; k < len; k++)
+      if (((unsigned char)line[i + k] & 0xC0) != 0x80) return false;
+    i += len;
+  }
+  return true;
+}
+
+/** The tool's name as its messages should carry it: \a command without its directory. */
+QCString toolName(const char *command)
+{
+  QCString name = QCString(command).stripWhiteSpace();
+  if (!name.isEmpty() && name.at(0) == '"') name = name.mid(1, name.length() - 2);
+  int slash = name.findRev('/');
+  return slash >= 0 ? name.mid((uint)slash + 1) : name;
+}
+} // namespace
+
+int runConverter(const char *command, const char *args, const QCString &file)
+{
+  std::string text;
+  int status = portable_systemCaptured(command, args, text);
+  if (portable_isStopping() || text.empty()) return status;
+  const QCString tool = toolName(command);
+  const int maxLines = 10; // a tool that fails on every line says enough in the first ones
+  int shown = 0, more = 0;
+  for (size_t pos = 0; pos < text.size();)
+  {
+    size_t end = text.find('\n', pos);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(pos, end - pos);
+    pos = end + 1;
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+      line.pop_back();
+    if (line.empty() || !isShowableText(line)) continue;
+    if (shown == maxLines)
+    {
+      more++;
+      continue;
+    }
+    shown++;
+    warn(file.data(), 1, "%s: %s", tool.data(), line.c_str());
+  }
+  if (more > 0) warn(file.data(), 1, "%s: %d more lines of output", tool.data(), more);
+  return status;
+}
+
 bool convertEpsToPdf(const QCString &eps, const QCString &pdf)
 {
   UnfinishedFile out(pdf);
   QCString args = portable_shellQuote(eps) + " " + portable_shellQuote("--outfile=" + out.name());
-  if (portable_system("epstopdf", args.data()) != 0 || !out.commit())
+  if (runConverter("epstopdf", args.data(), eps) != 0 || !out.commit())
   {
     err("Problems running epstopdf. Check your TeX installation!\n");
     return false;
@@ -171,7 +233,8 @@ void convertClassDiagramsToPdf(const std::vector<std::pair<QCString, QCString>> 
                  "-dEmbedAllFonts=true -dAutoRotatePages#/None - -c quit < %s",
                  portable_shellQuote(base + "_%d.pdf").data(),
                  portable_shellQuote(ps.name()).data());
-    bool ran = written && portable_system(portable_ghostScriptCommand(), args.data()) == 0;
+    bool ran = written && runConverter(portable_ghostScriptCommand(), args.data(),
+                                       pictures[batched.front()].first) == 0;
     for (size_t k = 0; k < batched.size(); k++)
       done[batched[k]] = ran && pages[k]->commit();
   }

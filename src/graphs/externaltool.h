@@ -16,6 +16,12 @@ bool externalToolAvailable(const QCString &program, const char *purpose);
  *  this program printed so far goes out first, so the tool's own output follows it. */
 int runExternalTool(const char *command, const char *args);
 
+/** Runs the converter \a command with \a args through the shell and gives its exit status, with
+ *  its output held back from the terminal: each line of text the tool wrote becomes a warning
+ *  about \a file, the file it was converting (lines of binary data are left out, and a run
+ *  being interrupted reports nothing of the tools it stopped). Safe on a graph worker. */
+int runConverter(const char *command, const char *args, const QCString &file);
+
 /** Converts the EPS picture \a eps into the PDF file \a pdf with epstopdf. The PDF is written
  *  under a temporary name and takes its own only when the tool succeeded, so that a failed or
  *  interrupted conversion never leaves a PDF that looks up to date. False, with the message,

@@ -108,10 +108,11 @@ void sizeFor(GrowBuf &out, int inputSize)
 // ---------------------------------------------------------------------------
 // inline markup
 
-/** Copies a one-line Javadoc inline code span as it stands: its text is literal. */
+/** Copies a one-line Javadoc inline code or literal span as it stands: its text is literal. */
 int processJavadocCode(GrowBuf &out, const char *data, int, int size)
 {
   int len = javadocInlineCodeLength(data, size);
+  if (len == 0) len = javadocInlineTagLength(data, size, "{@literal");
   if (len > 0) out.addStr(data, len);
   return len;
 }

@@ -65,6 +65,9 @@ struct PyScannerState
   int annotationStart = 0;     ///< where the annotation being read begins in the signature
   QCString pendingStars;       ///< "*" or "**" written before the next parameter's name
   int valueDepth = 0;
+  int statementBrackets = 0;  ///< brackets open at statement level, outside any value
+  int typeParameterDepth = 0; ///< brackets open in a def's or class's type parameters
+  int typeParameterContext = 0;
   bool valueFirst = true; ///< the next value token is the first one
   bool pendingBlank = false;
   int valueStartLine = 0;

@@ -599,6 +599,8 @@ void VhdlDocGen::writeFunctionProto(OutputList &ol, const ArgumentList *al, cons
   }
   ol.startBold();
   ol.docify(" )");
+  // the bold text ends in its cell, before the purity gets a cell of its own
+  ol.endBold();
   const char *exp = mdef ? mdef->excpString() : nullptr;
   if (exp && *exp)
   {
@@ -609,7 +611,6 @@ void VhdlDocGen::writeFunctionProto(OutputList &ol, const ArgumentList *al, cons
     ol.docify(" ]");
     ol.endBold();
   }
-  ol.endBold();
 }
 
 void VhdlDocGen::writeProcedureProto(OutputList &ol, const ArgumentList *al, const MemberDef *mdef)
@@ -741,6 +742,80 @@ QCString VhdlDocGen::convertArgumentListToString(const ArgumentList *al, bool fu
     sem = true;
   }
   return argString;
+}
+
+QCString VhdlDocGen::shownText(const QCString &text)
+{
+  QCString plain = substitute(text, "%", " ");
+  // the element list of a record or a units declaration follows its keyword directly; a "#"
+  // elsewhere is VHDL's own (a based literal)
+  QCString head;
+  for (const char *word : {"record", "units"})
+  {
+    if (plain.left(qstrlen(word)) == word && plain.find('#') != -1)
+    {
+      head = word;
+      plain = plain.right(plain.length() - head.length());
+      break;
+    }
+  }
+  // the clauses of a context declaration, each ended by "#"
+  bool clauses =
+      head.isEmpty() && plain.find('#') != -1 &&
+      (plain.left(8) == "library " || plain.left(4) == "use " || plain.left(8) == "context ");
+  if (head.isEmpty() && !clauses) return plain;
+  QCString shown = head;
+  for (const QCString &item : splitItems(plain, '#'))
+  {
+    QCString element = item.stripWhiteSpace();
+    if (element.isEmpty()) continue;
+    if (!shown.isEmpty()) shown += shown == head ? " " : "; ";
+    shown += element;
+  }
+  return shown;
+}
+
+static bool isVhdlMember(const MemberDef *md)
+{
+  return md && md->getLanguage() == SrcLangExt_VHDL;
+}
+
+QCString VhdlDocGen::shownType(const MemberDef *md)
+{
+  if (!isVhdlMember(md)) return md ? QCString(md->typeString()) : QCString();
+  return shownText(md->typeString()).stripWhiteSpace();
+}
+
+QCString VhdlDocGen::shownArgs(const MemberDef *md)
+{
+  if (!isVhdlMember(md)) return md ? QCString(md->argsString()) : QCString();
+  return shownText(md->argsString());
+}
+
+QCString VhdlDocGen::shownDefinition(const MemberDef *md)
+{
+  if (!isVhdlMember(md)) return md ? QCString(md->definition()) : QCString();
+  // a definition ends in the argument text, glued to the name; the pages show it apart
+  QCString def = substitute(md->definition(), "%", " ");
+  QCString args = substitute(md->argsString(), "%", " ");
+  if (!args.isEmpty() && def.length() > args.length() && def.right(args.length()) == args)
+  {
+    def = def.left(def.length() - args.length()).stripWhiteSpace();
+    QCString items = shownText(args).stripWhiteSpace();
+    // "is record R": the keyword stands in the type already
+    for (const char *word : {"record ", "units "})
+    {
+      QCString w = word;
+      if (items.left(w.length()) == w && def.find(w.stripWhiteSpace()) != -1)
+        items = items.right(items.length() - w.length());
+    }
+    def += " " + items;
+  }
+  // the clauses of a context declaration stand in its type, at the definition's start
+  QCString type = substitute(md->typeString(), "%", " ");
+  if (type.find('#') != -1 && def.left(type.length()) == type)
+    def = shownText(type) + def.right(def.length() - type.length());
+  return def.stripWhiteSpace();
 }
 
 void VhdlDocGen::writeRecorUnit(QCString &largs, OutputList &ol, const MemberDef *mdef)

@@ -186,6 +186,15 @@ public:
   static bool isMisc(const MemberDef *mdef);
   static bool isConstraint(const MemberDef *mdef);
 
+  /** \a text of a declaration as the pages show it: the parser's "%" blanks as blanks, and
+   *  the "#" after each element of a record or units declaration as "; " between them. */
+  static QCString shownText(const QCString &text);
+  /** A member's type, argument text or definition as the pages show it, for the formats that
+   *  write these texts whole; other members' texts unchanged. */
+  static QCString shownType(const MemberDef *md);
+  static QCString shownArgs(const MemberDef *md);
+  static QCString shownDefinition(const MemberDef *md);
+
   /** The title of a VHDL member kind code (1 to 27), singular or plural; "Class" otherwise. */
   static QCString trVhdlType(uint64_t type, bool sing = true);
   /** The word of a design-unit kind (0 entity to 3 package); empty for any other value. */

@@ -110,6 +110,7 @@ void initVhdlParser()
   s.confName.resize(0);
   s.forL.resize(0);
   s.compSpec.resize(0);
+  s.protectedTypeDocs.clear();
   s.levelCounter = 0;
   s.yyLineNr = 1;
   s.pendingLabel.resize(0);

@@ -75,6 +75,9 @@ struct VhdlParserState
   VhdlEntryList libUse;
   // the entries attached in this parse, by body line, in the order attached
   std::map<int, std::vector<Entry *>> entriesAtLine;
+  // the documentation of each protected type being declared, kept from its members until
+  // the type's entry is made at its end
+  std::vector<Entry> protectedTypeDocs;
 };
 
 // --- what the grammar and the scanner use -------------------------------------------------

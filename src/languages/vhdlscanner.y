@@ -163,6 +163,46 @@ bool recordsGenericElement()
   return ps().parse_sec == 1 && p != (int)VhdlDocGen::COMPONENT &&
          p != (int)VhdlDocGen::FUNCTION && p != (int)VhdlDocGen::PROCEDURE;
 }
+/** A protected type's declarations begin: the documentation written before the type waits
+ *  for its entry, so that its first member does not take it. */
+void protectedTypeStart()
+{
+  VhdlParserState &s = ps();
+  Entry *e = getCurrentVhdlEntry();
+  Entry docs;
+  docs.brief = e->brief;
+  docs.briefLine = e->briefLine;
+  docs.briefFile = e->briefFile;
+  docs.doc = e->doc;
+  docs.docLine = e->docLine;
+  docs.docFile = e->docFile;
+  s.protectedTypeDocs.push_back(docs);
+  e->brief.resize(0);
+  e->briefFile.resize(0);
+  e->doc.resize(0);
+  e->docFile.resize(0);
+}
+/** The protected type ends; its entry is made next, with the documentation kept for it. */
+void protectedTypeEnd()
+{
+  VhdlParserState &s = ps();
+  if (s.protectedTypeDocs.empty()) return;
+  const Entry &docs = s.protectedTypeDocs.back();
+  Entry *e = getCurrentVhdlEntry();
+  if (!docs.brief.isEmpty())
+  {
+    e->brief = docs.brief + e->brief;
+    e->briefLine = docs.briefLine;
+    e->briefFile = docs.briefFile;
+  }
+  if (!docs.doc.isEmpty())
+  {
+    e->doc = docs.doc + e->doc;
+    e->docLine = docs.docLine;
+    e->docFile = docs.docFile;
+  }
+  s.protectedTypeDocs.pop_back();
+}
 /** An interface subprogram starts; its parameters go to the working entry. The result is the
  *  value of currP before it, which its end puts back. */
 int ifaceSubprogBegin(uint64_t kind, const QCString &purity, const QCString &name)
@@ -185,6 +225,11 @@ void ifaceSubprogEnd(int old, const QCString &name, const QCString &text)
   s.currP = old;
   if (!recordsGenericElement()) return;
   int line = std::max(getParsedLine(t_FUNCTION), getParsedLine(t_PROCEDURE));
+  // a generic subprogram is shown by its signature as written, not by its parameter names
+  Entry *e = getCurrentVhdlEntry();
+  e->args.resize(0);
+  e->argList->clear();
+  e->exception.resize(0);
   addVhdlType(name, line, Entry::VARIABLE_SEC, VhdlDocGen::GENERIC, text.data(), nullptr, Public);
 }
 /** A subprogram header starts: a subprogram declared inside another subprogram or a
@@ -522,8 +567,17 @@ package_start: t_PACKAGE t_Identifier t_IS
 ;
 
 package_header: %empty
-              | generic_clause
-              | generic_clause gen_map t_Semicolon
+              | package_generics
+              | package_generics gen_map t_Semicolon
+;
+
+/* a generic package's generics are documented with it, as an entity's are */
+package_generics: package_generic_kw t_LeftParen iface_list t_RightParen t_Semicolon
+                  { ps().currP = 0; ps().parse_sec = 0; }
+                | package_generic_kw error t_Semicolon { ps().currP = 0; ps().parse_sec = 0; }
+;
+
+package_generic_kw: t_GENERIC { ps().currP = (int)VhdlDocGen::GENERIC; ps().parse_sec = 1; }
 ;
 
 package_end_tail: opt_id
@@ -777,8 +831,13 @@ access_def: t_ACCESS subtype_ind { $$.qstr = "access " + $2.qstr; }
 file_type_def: t_FILE t_OF name { $$.qstr = "file of " + $3.qstr; }
 ;
 
-protected_def: t_PROTECTED decl_items_opt t_END t_PROTECTED opt_id { $$.qstr = "protected"; }
-             | t_PROTECTED error t_END t_PROTECTED opt_id { $$.qstr = "protected"; }
+protected_def: t_PROTECTED protected_open decl_items_opt t_END t_PROTECTED opt_id
+               { protectedTypeEnd(); $$.qstr = "protected"; }
+             | t_PROTECTED protected_open error t_END t_PROTECTED opt_id
+               { protectedTypeEnd(); $$.qstr = "protected"; }
+;
+
+protected_open: %empty { protectedTypeStart(); }
 ;
 
 protected_body: t_PROTECTED t_BODY decl_items_opt t_END t_PROTECTED t_BODY opt_id

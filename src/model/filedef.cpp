@@ -263,6 +263,10 @@ void FileDef::combineUsingRelations()
 {
   if (visited) return;
   visited = true;
+  // Java imports are not transitive: a package imported on demand lends the file its types,
+  // never the imports its own files make (the package holds those of all its files, and taking
+  // them into every file that imports it, java.lang into each, costs memory and lookups)
+  if (getLanguage() == SrcLangExt_Java) return;
   combineUsingRelationsOf(*this);
 }
 

@@ -370,7 +370,8 @@ void MemberDef::writeDocumentation(MemberList *ml, OutputList &ol, const char *s
         linkifyText(textGen, container, getBodyDef(), this, initializer().simplifyWhiteSpace());
       }
     }
-    if (excpString())
+    // a VHDL function keeps its purity there, which its own writer shows
+    if (excpString() && !isVhdl)
     {
       writeExceptionList(ol, cd, this);
       hasParams = true;

@@ -1,10 +1,12 @@
 #include "outputgen.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "message.h"
 #include "qfile.h"
 #include "qvxassert.h"
+#include "textescape.h"
 
 OutputGenerator::OutputGenerator() = default;
 
@@ -70,18 +72,21 @@ void TextGeneratorOLImpl::writeString(const char *s, bool keepSpaces) const
     m_od.docify(s);
     return;
   }
-  char cs[2] = {0, 0};
+  // a character of several bytes goes to docify whole, or a writer that replaces what its
+  // format cannot show would see its bytes one by one and pass them through unchanged
+  char cs[5] = {0, 0, 0, 0, 0};
   for (const char *p = s; *p; p++)
   {
     if (*p == ' ')
     {
       m_od.writeNonBreakableSpace(1);
+      continue;
     }
-    else
-    {
-      cs[0] = *p;
-      m_od.docify(cs);
-    }
+    const int n = utf8CharLength(p);
+    memcpy(cs, p, (size_t)n);
+    cs[n] = 0;
+    m_od.docify(cs);
+    p += n - 1;
   }
 }
 

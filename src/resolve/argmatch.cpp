@@ -436,6 +436,32 @@ QCString withoutParameterModifiers(const QCString &type)
   return removeRedundantWhiteSpace(result.stripWhiteSpace());
 }
 
+/** \a canType as a link may write it: without type arguments, its scopes joined by dots, and
+ *  a varargs parameter as the array it is ("char..." is "char[]"). */
+QCString erasedForm(const QCString &canType)
+{
+  QCString t = substitute(withoutTypeArguments(canType), "::", ".").stripWhiteSpace();
+  if (t.right(3) == "...") t = t.left(t.length() - 3).stripWhiteSpace() + "[]";
+  return substitute(t, " [", "[");
+}
+
+/** Whether \a longer names \a shorter qualified by a scope: "java.util.Map" and "Map". */
+bool qualifies(const QCString &longer, const QCString &shorter)
+{
+  return shorter.find('.') == -1 && longer.length() > shorter.length() &&
+         longer.right(shorter.length()) == shorter &&
+         longer.at(longer.length() - shorter.length() - 1) == '.';
+}
+
+/** Whether the parameter type \a declType is the type \a linkType that a link names in its
+ *  erased form; a type written without a scope on one side matches the other in any scope,
+ *  as a declaration may name a type through its imports and a link by its full name. */
+bool sameErasedType(const QCString &declType, const QCString &linkType)
+{
+  QCString d = erasedForm(declType), l = erasedForm(linkType);
+  return d == l || qualifies(d, l) || qualifies(l, d);
+}
+
 /** \a type with a type parameter of \a typeParams standing at its start ("E", "T[]",
  *  "T ...") replaced by its erasure; \a type itself when it names none. */
 QCString eraseTypeParameter(const QCString &type,
@@ -539,7 +565,7 @@ bool matchArgumentsErased(Definition *declScope, FileDef *declFileScope, Argumen
         continue;
       used = &bare;
     }
-    if (withoutTypeArguments(used->canType) != withoutTypeArguments(link->canType)) return false;
+    if (!sameErasedType(used->canType, link->canType)) return false;
   }
   return true;
 }

@@ -295,7 +295,16 @@ void inheritDocumentation()
   for (MemberName *mn : *Quorvex::memberNameSDict)
     for (MemberDef *md : *mn)
     {
-      if (hasDocs(md)) continue;
+      if (hasDocs(md))
+      {
+        // a brief made of the first sentence of "{@inheritDoc}" stands for the base's brief:
+        // the base's details then are the member's details (written as the command, since
+        // the same text as the brief counts as added already)
+        if (md->documentation().stripWhiteSpace().isEmpty() && md->reimplements() &&
+            md->briefDescription().find("{@inheritDoc") != -1)
+          md->setDocumentation("@inheritdoc", md->briefFile(), md->briefLine());
+        continue;
+      }
       MemberDef *bmd = documentedAncestor(md);
       if (bmd == nullptr) continue;
       md->setInheritsDocsFrom(bmd);

@@ -319,6 +319,13 @@ void addToMemberName(MemberNameSDict *dict, const QCString &name, MemberDef *md)
   mn->append(md);
 }
 
+/** A Python attribute written again (in the class body and in a method, say) has its member
+ *  now; the member-documentation pass must not read its annotation as a C declaration. */
+static void pythonAttributeJoined(EntryNav *rootNav)
+{
+  if (rootNav->lang() == SrcLangExt_Python) rootNav->changeSection(Entry::EMPTY_SEC);
+}
+
 MemberDef *addVariableToClass(EntryNav *rootNav, ClassDef *cd, MemberType mtype,
                               const QCString &name, bool fromAnnScope, MemberDef *fromAnnMemb,
                               Protection prot, Relationship related)
@@ -377,6 +384,7 @@ MemberDef *addVariableToClass(EntryNav *rootNav, ClassDef *cd, MemberType mtype,
         {
           QCString kept = md->definition();
           addMemberDocs(rootNav, md, kept, nullptr, false);
+          pythonAttributeJoined(rootNav);
           return md;
         }
       }
@@ -390,6 +398,7 @@ MemberDef *addVariableToClass(EntryNav *rootNav, ClassDef *cd, MemberType mtype,
         cd->reclassifyMember(md, MemberType_Property);
       }
       addMemberDocs(rootNav, md, def, nullptr, false);
+      pythonAttributeJoined(rootNav);
       return md;
     }
   }

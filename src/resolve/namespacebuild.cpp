@@ -205,12 +205,19 @@ void findClassImports(EntryNav *rootNav)
       makeUpUsedNamespace(root, fd, name);
   };
   walkEntryTree(rootNav, walk);
-  // every Java file imports java.lang on demand without saying so
   NamespaceDef *javaLang = getResolvedNamespace("java::lang");
-  if (javaLang == nullptr || Quorvex::inputNameList == nullptr) return;
+  if (Quorvex::inputNameList == nullptr) return;
   for (FileName *fn : *Quorvex::inputNameList)
     for (FileDef *fd : *fn)
-      if (fd->getLanguage() == SrcLangExt_Java) fd->addUsingDirective(javaLang);
+    {
+      if (fd->getLanguage() != SrcLangExt_Java) continue;
+      // the file's own package, whose types it sees without an import
+      if (NamespaceSDict *packages = fd->getNamespaceSDict())
+        for (NamespaceDef *nd : *packages)
+          fd->addUsingDirective(nd);
+      // every Java file imports java.lang on demand without saying so
+      if (javaLang) fd->addUsingDirective(javaLang);
+    }
 }
 
 void findUsingDeclarations(EntryNav *rootNav)
@@ -258,7 +265,8 @@ void findUsingDeclarations(EntryNav *rootNav)
     }
     if (nd)
       nd->addUsingDeclaration(usingCd);
-    else if (fd)
+    // a Java import is the file's own: its file takes nothing over from the packages it uses
+    if (fd && (nd == nullptr || fd->getLanguage() == SrcLangExt_Java))
       fd->addUsingDeclaration(usingCd);
   };
   walkEntryTree(rootNav, walk);

@@ -33,6 +33,27 @@
 
 namespace
 {
+/** \a s with each '.' written as "::", but for the dots of a varargs parameter ("int..."). */
+QCString dotsAsScopes(const QCString &s)
+{
+  if (s.find('.') == -1) return s;
+  QCString result;
+  const uint n = s.length();
+  for (uint i = 0; i < n; i++)
+  {
+    if (s.at(i) != '.')
+      result += s.at(i);
+    else if (i + 2 < n && s.at(i + 1) == '.' && s.at(i + 2) == '.')
+    {
+      result += "...";
+      i += 2;
+    }
+    else
+      result += "::";
+  }
+  return result;
+}
+
 
 // The distance minClassDistance gives for unrelated classes; here also "nothing found yet".
 const int kNotFound = 100000;
@@ -555,7 +576,7 @@ bool resolveRef(const char *scName, const char *name, bool inSeeBlock, Definitio
   QCString fullName = substitute(tsName, "#", "::");
   // the dots of "anonymous_namespace{file.cpp}" and of template arguments stay
   if (fullName.find("anonymous_namespace{") == -1 && fullName.find('<') == -1)
-    fullName = substitute(fullName, ".", "::");
+    fullName = dotsAsScopes(fullName);
   fullName = removeRedundantWhiteSpace(fullName);
 
   int bracePos = findParameterList(fullName);
@@ -694,7 +715,7 @@ QCString nameThroughImports(const char *scName, const char *name, FileDef *file)
 {
   if (file == nullptr || file->getLanguage() != SrcLangExt_Java) return QCString();
   QCString full = substitute(QCString(name), "#", "::");
-  if (full.find('<') == -1) full = substitute(full, ".", "::");
+  if (full.find('<') == -1) full = dotsAsScopes(full);
   int end = full.find("::");
   int paren = full.find('(');
   if (paren != -1 && (end == -1 || paren < end)) end = paren;
@@ -871,7 +892,7 @@ QCString linkToText(SrcLangExt lang, const char *link, bool isFileName)
   QCString result = link;
   if (result.isEmpty()) return QCString();
   result = substitute(result, "#", "::");
-  if (!isFileName && result.find('<') == -1) result = substitute(result, ".", "::");
+  if (!isFileName && result.find('<') == -1) result = dotsAsScopes(result);
   if (result.left(2) == "::") result = result.mid(2);
   QCString sep = getLanguageSpecificSeparator(lang);
   if (sep != "::") result = substitute(result, "::", sep);

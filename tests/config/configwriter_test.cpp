@@ -179,6 +179,28 @@ TEST_F(ConfigWriter, FullTemplateListsEveryOptionInOrderWithHelp)
     EXPECT_EQ(tmpl.find(old), std::string::npos) << old;
 }
 
+// The help of WARNINGS says what NO leaves: the two kinds of warnings with switches of their
+// own still come while those switches are on.
+TEST_F(ConfigWriter, WarningsHelpTellsWhatStaysOn)
+{
+  std::string tmpl = writeTemplate(false, false);
+  size_t option = tmpl.find("\nWARNINGS               =");
+  ASSERT_NE(option, std::string::npos);
+  // the help comment ends in an empty line before the option and starts after another
+  size_t start = tmpl.rfind("\n\n", tmpl.rfind("\n\n", option - 1) - 1);
+  ASSERT_NE(start, std::string::npos);
+  std::string help = tmpl.substr(start, option - start);
+  // the comment lines joined into one text
+  std::string text;
+  for (const std::string &l : splitLines(help))
+    if (l.size() > 2 && l.compare(0, 2, "# ") == 0) text += l.substr(2) + " ";
+  EXPECT_EQ(text.find("no warnings are given at all"), std::string::npos) << text;
+  EXPECT_NE(text.find("When NO, the general warnings are not given"), std::string::npos) << text;
+  for (const char *own : {"WARN_IF_UNDOCUMENTED", "WARN_IF_DOC_ERROR"})
+    EXPECT_NE(text.find(own), std::string::npos) << own << " in: " << text;
+  EXPECT_NE(text.find("are still given while those are YES"), std::string::npos) << text;
+}
+
 TEST_F(ConfigWriter, BriefTemplateHasNoHelpComments)
 {
   Config::instance()->get("TAB_SIZE")->setUserComment("## my tabs\n");

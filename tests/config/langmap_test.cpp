@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "config.h"
 #include "langmap.h"
 #include "parserintf.h"
 #include "quorvex.h"
@@ -71,4 +72,56 @@ TEST(LanguageMap, MissingParserIsReported)
   });
   EXPECT_EQ(readFile(errFile),
             "Error: Failed to assign extension .py to parser python for language python\n");
+}
+
+TEST(LanguageMap, EveryLanguageTheHelpNamesIsAccepted)
+{
+  // the help of EXTENSION_MAPPING lists the language names a user may write after "="
+  EXPECT_IN_CHILD({
+    Config::instance()->init();
+    ConfigOption *opt = Config::instance()->get("EXTENSION_MAPPING");
+    if (opt == nullptr) return false;
+    std::string help = opt->docs().str();
+    for (char &c : help)
+      if (c == '\n') c = ' ';
+    const std::string head = "The languages known are ";
+    size_t from = help.find(head);
+    size_t to = help.find(". Entries override");
+    if (from == std::string::npos || to == std::string::npos) return false;
+    // the names, with remarks in parentheses left out and "and" read as a comma
+    std::string list;
+    int paren = 0;
+    for (char c : help.substr(from + head.size(), to - from - head.size()))
+    {
+      if (c == '(')
+        paren++;
+      else if (c == ')')
+        paren--;
+      else if (paren == 0)
+        list += c;
+    }
+    for (size_t at; (at = list.find(" and ")) != std::string::npos;)
+      list.replace(at, 5, ",");
+    registerParsers();
+    int names = 0;
+    bool ok = true;
+    std::string name;
+    for (size_t i = 0; i <= list.size(); i++)
+    {
+      if (i < list.size() && list[i] != ',')
+      {
+        if (list[i] != ' ') name += list[i];
+        continue;
+      }
+      if (name.empty()) continue;
+      names++;
+      if (!updateLanguageMapping("x", name.c_str()))
+      {
+        fprintf(stderr, "the help names '%s', which is refused\n", name.c_str());
+        ok = false;
+      }
+      name.clear();
+    }
+    return ok && names >= 10;
+  });
 }

@@ -74,6 +74,78 @@ TEST(Messages, WarningFormatAndGates)
   EXPECT_EQ(errText, "[] Warning: undocumented x at u.h(4)\nError: still\n");
 }
 
+// A text read once per output format, or in several passes, warns once: what counts is the
+// file, the line and the text, whichever function gave it; a new run starts afresh.
+TEST(Messages, EachWarningIsGivenOncePerRun)
+{
+  std::string out, errText;
+  ASSERT_TRUE(captured(
+      []
+      {
+        Config::instance()->init();
+        Config_getString("WARN_FORMAT") = "$file:$line: $text";
+        initWarningFormat();
+        for (int pass = 0; pass < 3; pass++)
+        {
+          warn("a.java", 3, "unable to resolve link to `%s'", "Nowhere");
+          warn_doc_error("a.java", 3, "unable to resolve link to `Nowhere'\n");
+          warn_simple("a.java", 3, "unable to resolve link to `Nowhere'");
+          warn_undoc("a.java", 9, "Member f is not documented.");
+        }
+        // the same text at another line, in another file, or another text: each its own
+        warn("a.java", 4, "unable to resolve link to `Nowhere'");
+        warn("b.java", 3, "unable to resolve link to `Nowhere'");
+        warn("a.java", 3, "unable to resolve link to `Elsewhere'");
+        // what is not about a file and line is never held back
+        err("twice\n");
+        err("twice\n");
+        initWarningFormat(); // the next run
+        warn("a.java", 3, "unable to resolve link to `Nowhere'");
+      },
+      out, errText));
+  EXPECT_EQ(errText, "a.java:3: Warning: unable to resolve link to `Nowhere'\n"
+                     "a.java:9: Warning: Member f is not documented.\n"
+                     "a.java:4: Warning: unable to resolve link to `Nowhere'\n"
+                     "b.java:3: Warning: unable to resolve link to `Nowhere'\n"
+                     "a.java:3: Warning: unable to resolve link to `Elsewhere'\n"
+                     "Error: twice\nError: twice\n"
+                     "a.java:3: Warning: unable to resolve link to `Nowhere'\n");
+}
+
+// A base's text read again for a member that inherits it gives no warning of its own; scopes
+// nest, hold only on their thread, and what comes after them is given as usual.
+TEST(Messages, SuppressedScopeGivesNoFileWarnings)
+{
+  std::string out, errText;
+  ASSERT_TRUE(captured(
+      []
+      {
+        Config::instance()->init();
+        Config_getString("WARN_FORMAT") = "$file:$line: $text";
+        initWarningFormat();
+        {
+          WarningsSuppressed quiet;
+          {
+            WarningsSuppressed inner;
+            warn("d.java", 1, "inner");
+          }
+          warn("d.java", 2, "outer");
+          warn_doc_error("d.java", 3, "doc error");
+          warn_undoc("d.java", 4, "undocumented");
+          warn_simple("d.java", 5, "simple");
+          std::thread other([] { warn("g.dot", 1, "from a graph worker"); });
+          other.join();
+          err("an error is still given\n");
+        }
+        // held back inside the scope is not given: the same warning after it is its first
+        warn("d.java", 2, "outer");
+      },
+      out, errText));
+  EXPECT_EQ(errText, "g.dot:1: Warning: from a graph worker\n"
+                     "Error: an error is still given\n"
+                     "d.java:2: Warning: outer\n");
+}
+
 TEST(Messages, VersionOfTheFileNamed)
 {
   std::string out, errText;

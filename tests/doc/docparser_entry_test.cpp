@@ -263,24 +263,54 @@ TEST(DocParserEntry, PreformattedParentKeepsLeadingWhiteSpace)
 
 TEST(DocParserEntry, InheritDocParsesTheReimplementedMembersText)
 {
+  // the inherited text comes where the command stands, its paragraphs paragraphs beside the
+  // one that inherits them: the first runs on in it, the words after them start another
+  const struct
+  {
+    const char *why, *text, *ownBrief;
+    bool oneLine;
+    const char *tree;
+  } cases[] = {
+      {"details take the base's brief and details", "Own. \\inheritdoc more", "", false,
+       "<root>\n.<para>\n..Own. Base brief.\n.</para>\n.<para>\n..Base  details.\n.</para>\n"
+       ".<para>\n..Second.\n.</para>\n.<para>\n..more \n.</para>\n</root>\n"},
+      {"nothing after it: no empty paragraph", "{@inheritDoc}", "", false,
+       "<root>\n.<para>\n..Base brief.\n.</para>\n.<para>\n..Base  details.\n.</para>\n"
+       ".<para>\n..Second.\n.</para>\n</root>\n"},
+      {"a brief takes the base's brief", "{@inheritDoc} own", "", true,
+       "<root>\n.<para>\n..Base brief. own \n.</para>\n</root>\n"},
+      {"details after an inheriting brief take the details alone", "{@inheritDoc}",
+       "{@inheritDoc}", false,
+       "<root>\n.<para>\n..Base  details.\n.</para>\n.<para>\n..Second.\n.</para>\n</root>\n"},
+  };
+  for (const auto &c : cases)
+  {
+    Parsed p = inParser(
+        [&]
+        {
+          auto base = makeFunction("f");
+          base->setBriefDescription("Base brief.", "base.h", 3);
+          base->setDocumentation("Base \\foo details.\n\nSecond.", "base.h", 4);
+          auto derived = makeFunction("f");
+          derived->setReimplements(base.get());
+          if (*c.ownBrief) derived->setBriefDescription(c.ownBrief, "derived.h", 2);
+          return std::unique_ptr<DocNode>(validatingParseDoc("test.h", 1, nullptr, derived.get(),
+                                                             c.text, false, false, nullptr,
+                                                             c.oneLine, false));
+        });
+    EXPECT_EQ(p.tree, c.tree) << c.why;
+    // the base's unknown command is the base's warning, given where the base's text is read
+    EXPECT_EQ(p.warnings, "") << c.why;
+  }
+  // a member that reimplements nothing inherits nothing
   Parsed p = inParser(
       []
       {
-        auto base = makeFunction("f");
-        base->setBriefDescription("Base brief.", "base.h", 3);
-        base->setDocumentation("Base \\foo details.", "base.h", 4);
-        auto derived = makeFunction("f");
-        derived->setReimplements(base.get());
         auto plain = makeFunction("g");
-        std::unique_ptr<DocRoot> other(parse("Plain. \\inheritdoc", nullptr, plain.get()));
-        fprintf(stderr, "%s", printTree(other.get()).c_str());
-        return std::unique_ptr<DocNode>(parse("Own. \\inheritdoc more", nullptr, derived.get()));
+        return std::unique_ptr<DocNode>(parse("Plain. \\inheritdoc", nullptr, plain.get()));
       });
-  // the inherited paragraphs come where the command stands, and the text goes on after it
-  EXPECT_EQ(p.tree, "<root>\n.<para>\n..Own. \n..<para>\n...Base brief.\n..</para>\n"
-                    "..<para>\n...Base  details.\n..</para>\n.. more \n.</para>\n</root>\n");
-  EXPECT_EQ(p.warnings, "<root>\n.<para>\n..Plain.  \n.</para>\n</root>\n"
-                        "test.h:1: Warning: Found unknown command `\\foo'\n");
+  EXPECT_EQ(p.tree, "<root>\n.<para>\n..Plain.  \n.</para>\n</root>\n");
+  EXPECT_EQ(p.warnings, "");
 }
 
 TEST(DocParserEntry, InheritDocInASectionCopiesTheBasesTextOfThatSection)

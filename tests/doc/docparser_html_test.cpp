@@ -189,6 +189,9 @@ TEST(XmlTags, SectionsAndReferences)
       {"<param name=\"\">d</param> <param>e</param>",
        "<root>\n.<para>\n..d\n.</para>\n.<para>\n..e\n.</para>\n</root>\n",
        "test.h:1: Warning: Missing 'name' attribute from <param> tag.\n"},
+      // a keyword of the language: code, no link and no warning
+      {"or <see langword=\"null\"/> at the end",
+       "<root>\n.<para>\n..or <code>null</code> at the end \n.</para>\n</root>\n", ""},
       {"<paramref name=\"p\"/>and <typeparamref/>",
        "<root>\n.<para>\n..<italic>p</italic> and  \n.</para>\n</root>\n",
        "test.h:1: Warning: Missing 'name' attribute from <paramtyperef> tag.\n"},
@@ -235,6 +238,13 @@ TEST(Tables, CaptionsRowsAndXmlTables)
        "...</caption>\n..</table>\n..c2\n.</para>\n.<para>\n..x\n.</para>\n</root>\n",
        "test.h:1: Warning: table already has a caption, found another one\n"
        "test.h:1: Warning: Unexpected tag </caption> found\n"},
+      // a caption links as the text around the table does
+      {"<table><caption>By {@link X}</caption><tr><td>x</td></tr></table>",
+       "<root>\n.<para>\n..<table rows=\"1\" cols=\"1\">\n...<tr>\n....<td>\n.....<para>\n"
+       "......x\n.....</para>\n....</td>\n...</tr>\n...<caption>\n....By \n"
+       "....<link ref=\"\" file=\"\" anchor=\"\">\n.....X\n....</link>\n...</caption>\n"
+       "..</table>\n.</para>\n</root>\n",
+       "test.h:1: Warning: unable to resolve link to `X' for \\link command\n"},
       {"<table>hello<tr><td>x</table>",
        "<root>\n.<para>\n..<table rows=\"0\" cols=\"0\">\n..</table>\n.</para>\n"
        ".<para>\n..x\n.</para>\n</root>\n",

@@ -33,6 +33,10 @@ TEST(DocParser, InlineTokensAndStyleCommands)
       {"  lead", para("lead ").c_str(), ""},
       {"\\n x", para("<br/> x ").c_str(), ""},
       {"a \\foo b", para("a  b ").c_str(), "test.h:1: Warning: Found unknown command `\\foo'\n"},
+      // Javadoc's text tags: the literal text as written, a property name as code, the word
+      // an index entry is made for
+      {"a {@literal x<b> &amp;} b {@systemProperty x.y} c {@index \"two words\" more} d",
+       para("a x<b> &amp; b <code>x.y</code> c two words d ").c_str(), ""},
       {"&copy; &bogus; \\# \\| x", para("&copy;  # | x ").c_str(),
        "test.h:1: Warning: Unsupported symbol &bogus; found\n"},
       // the rest of the paragraph after a bad anchor argument is still running text
@@ -220,7 +224,7 @@ TEST(DocParser, PlainText)
   }
 }
 
-TEST(DocParser, BackslashNamesInPhpAreText)
+TEST(DocParser, BackslashNamesInPhpAndJavaAreText)
 {
   struct Case
   {
@@ -232,6 +236,11 @@ TEST(DocParser, BackslashNamesInPhpAreText)
        "See \\Psr\\Log\\LoggerInterface, <bold>bold</bold>. ", ""},
       // the commands of PHP comments stay commands
       {"test.php", "a\\n b \\e it", "a<br/> b <italic>it</italic> ", ""},
+      // Java has no backslash commands of its own: a word after a backslash that names no
+      // command is text, a path or a regular expression as written
+      {"T.java", "C:\\TEMP\\java0.log and \\s+[ \\t\\n\\x0B].", "C:\\TEMP\\java0.log and \\s+[ \\t\\n\\x0B]. ",
+       ""},
+      {"T.java", "a\\n b \\e it", "a<br/> b <italic>it</italic> ", ""},
       // elsewhere the backslash opens a command, known or not
       {"test.h", "a \\DateTime b", "a  b ",
        "test.h:1: Warning: Found unknown command `\\DateTime'\n"},
@@ -240,6 +249,7 @@ TEST(DocParser, BackslashNamesInPhpAreText)
   };
   // the language comes from the extension; the parser registry is not needed for that
   updateLanguageMapping(".php", "php");
+  updateLanguageMapping(".java", "java");
   for (const Case &c : cases)
   {
     Parsed p = inParser(

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "doctokenizer.h"
+#include "langmap.h"
 #include "quorvex.h"
 #include "tokendump.h"
 #include "warncapture.h"
@@ -229,6 +230,13 @@ TEST(DocTokenizer, CommandArguments)
              doctokenizerYYsetStatePattern, 1, 1);
   expectRows({{"A::f(int) const text", "TK_WORD name=A::f(int) const\n"}},
              doctokenizerYYsetStateLink, 1, 1);
+  // a link's argument list may hold varargs and qualified names
+  expectRows({{"#insert(int, int...) the test", "TK_WORD name=#insert(int, int...)\n"}, {"#get(java.util.Map<K, ?>)", "TK_WORD name=#get(java.util.Map<K, ?>)\n"}},
+             doctokenizerYYsetStateLink, 1, 1);
+  // a bracketed script type may hold blanks and commas: the name is what follows it
+  expectRows({{"(callable(string, array): int)|null $handler The",
+               "TK_WORD name=(callable(string, array): int)|null#$handler\n"}},
+             doctokenizerYYsetStateParam, 1, 1);
   expectRows({{"knuth:84 rest", "TK_WORD name=knuth:84\nTK_EOF\n"}}, doctokenizerYYsetStateCite);
   expectRows({{"page-2 \"the text\" after",
                "TK_WORD name=page-2\nTK_WORD name=the\nTK_WHITESPACE chars= |\n"
@@ -371,4 +379,41 @@ TEST(DocTokenizer, FallbackWarningsNameFileAndLine)
       });
   EXPECT_EQ(warnings, "doc.txt:12: Warning: Unexpected character `\x01'\n"
                       "args.txt:3: Warning: Unexpected new line character\n");
+}
+
+TEST(DocTokenizer, JavadocTextTagsAndJavaBackslashes)
+{
+  MarkdownScope md(false);
+  // the text of {@literal} as written, braces balanced inside it; {@systemProperty} as code;
+  // {@index} as its word or quoted phrase, without the description after it
+  expectRows({
+      {"a {@literal x<b> {y}} c",
+       "TK_LNKWORD name=a\nTK_WHITESPACE chars= |\nTK_WORD name=x<b>\nTK_WHITESPACE chars= |\n"
+       "TK_WORD name={\nTK_WORD name=y\nTK_WORD name=}\nTK_WHITESPACE chars= |\nTK_LNKWORD name=c\n"
+       "TK_EOF\n"},
+      {"{@literal<T>}", "TK_WORD name=<T>\nTK_EOF\n"},
+      {"{@literal}x", "TK_LNKWORD name=x\nTK_EOF\n"},
+      // unclosed on its line: the words as they stand
+      {"{@literal a", "TK_WORD name={\nTK_COMMAND name=literal\nTK_WHITESPACE chars= |\n"
+                      "TK_LNKWORD name=a\nTK_EOF\n"},
+      {"{@systemProperty  x.y}",
+       "TK_HTMLTAG name=code\nTK_WORD name=x.y\nTK_HTMLTAG name=code end\nTK_EOF\n"},
+      {"{@index word}", "TK_LNKWORD name=word\nTK_EOF\n"},
+      {"{@index \"two words\" a note}.",
+       "TK_LNKWORD name=two\nTK_WHITESPACE chars= |\nTK_LNKWORD name=words\nTK_WORD name=.\n"
+       "TK_EOF\n"},
+  });
+  updateLanguageMapping(".java", "java");
+  for (const Row &r : std::vector<Row>{
+           {"C:\\TEMP\\java0.log", "TK_LNKWORD name=C:\nTK_WORD name=\\TEMP\\java0\nTK_WORD name=.\n"
+                                    "TK_LNKWORD name=log\nTK_EOF\n"},
+           {"[ \\t\\n\\x0B] \\d", "TK_WORD name=[\nTK_WHITESPACE chars= |\nTK_WORD name=\\t\\n\\x0B\n"
+                                "TK_WORD name=]\nTK_WHITESPACE chars= |\nTK_WORD name=\\d\nTK_EOF\n"},
+           // a backslash before a command's name is that command, in Java as elsewhere
+           {"a\\n b", "TK_LNKWORD name=a\nTK_COMMAND name=n\nTK_WHITESPACE chars= |\nTK_LNKWORD name=b\n"
+                     "TK_EOF\n"},
+       })
+    EXPECT_EQ(dump(r.text, nullptr, 1, 1000, "T.java"), r.tokens) << r.text;
+  // outside Java the word after a backslash is a command, known or not
+  expectRows({{"C:\\TEMP", "TK_LNKWORD name=C:\nTK_COMMAND name=TEMP\nTK_EOF\n"}});
 }

@@ -54,15 +54,16 @@ inline void ensureConfig()
 }
 
 /** Scans \a text from \a setState (running text when null) and stops after \a ends results
- *  of 0 or RC_OK, or after \a maxTokens tokens. */
+ *  of 0 or RC_OK, or after \a maxTokens tokens. The text is read as written in \a fileName,
+ *  whose language some rules depend on. */
 inline std::string dump(const char *text, void (*setState)() = nullptr, int ends = 1,
-                        int maxTokens = 1000)
+                        int maxTokens = 1000, const char *fileName = "test.txt")
 {
   ensureConfig();
   TokenInfo tok;
   TokenInfo *saved = g_token;
   g_token = &tok;
-  doctokenizerYYinit(text, "test.txt");
+  doctokenizerYYinit(text, fileName);
   doctokenizerYYlineno = 1;
   if (setState) setState();
   std::string out;

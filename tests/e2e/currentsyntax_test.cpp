@@ -68,16 +68,6 @@ const char *kFoo = R"(#import <Foundation/Foundation.h>
 @end
 )";
 
-std::string schemaComplaints(const std::filesystem::path &xmlDir)
-{
-  std::string files;
-  for (const auto &e : std::filesystem::directory_iterator(xmlDir))
-    if (e.path().extension() == ".xml" && e.path().filename() != "index.xml")
-      files += " " + pagecheck::shellQuoted(e.path().string());
-  return capture("xmllint --noout --nonet --schema " +
-                 pagecheck::shellQuoted(xmlDir / "compound.xsd") + files +
-                 " 2>&1 | grep -v ' validates$'");
-}
 } // namespace
 
 TEST(CurrentSyntax, CSharpAndPhpDeclarationsInTheirScopes)
@@ -137,7 +127,7 @@ TEST(CurrentSyntax, CSharpAndPhpDeclarationsInTheirScopes)
                            "<name>Spades</name>", "<name>label</name>", "<name>Wild</name>"})
     EXPECT_TRUE(contains(suitXml, part)) << part << "\n" << suitXml;
 
-  EXPECT_EQ(schemaComplaints(dir / "out/xml"), "");
+  EXPECT_EQ(pagecheck::compoundSchemaComplaints(dir / "out/xml"), "");
   EXPECT_EQ(xhtmlComplaints(dir / "out/html"), "");
   EXPECT_EQ(linkComplaints(dir / "out/html"), "");
 }
@@ -175,7 +165,7 @@ TEST(CurrentSyntax, ObjectiveCBlockParametersAndFrameworkProtocols)
   EXPECT_FALSE(contains(html, "-p.html")) << html;
   EXPECT_TRUE(contains(html, "&lt;NSCopying&gt;")) << html;
   EXPECT_EQ(linkComplaints(dir / "out/html"), "");
-  EXPECT_EQ(schemaComplaints(dir / "out/xml"), "");
+  EXPECT_EQ(pagecheck::compoundSchemaComplaints(dir / "out/xml"), "");
   int status = 0;
   std::string out =
       capture("cd " + pagecheck::shellQuoted(dir / "out/perlmod") + " && perl -c QuorDocs.pm 2>&1",

@@ -41,12 +41,14 @@ bool haveTools(const std::vector<const char *> &tools, std::string &missing)
 
 /** Starts quorvex on Revororu in \a dir with \a dir/bin first on PATH, its standard input
  *  from \a stdinFd (or /dev/null) and its output in .stdout and .stderr. */
-pid_t startQuorvex(const TempDir &dir, int stdinFd = -1)
+pid_t startQuorvex(const TempDir &dir, int stdinFd = -1, bool ownGroup = false)
 {
   std::string path = (dir / "bin") + ":" + (getenv("PATH") ? getenv("PATH") : "/usr/bin:/bin");
   pid_t pid = fork();
   if (pid == 0)
   {
+    // in a group of its own, as a shell runs a command: a terminal's interrupt goes to it
+    if (ownGroup) setpgid(0, 0);
     if (chdir(dir.path().c_str()) != 0) _exit(99);
     setenv("PATH", path.c_str(), 1);
     int in = stdinFd >= 0 ? stdinFd : open("/dev/null", O_RDONLY);
@@ -377,6 +379,104 @@ TEST(InterruptedRun, LeavesNoToolRunningAndNothingWrittenAfterItsExit)
   EXPECT_EQ(brokenFiles(out), std::vector<std::string>{});
   EXPECT_FALSE(contains(TempDir::read(dir / ".stderr"), "Problems running dot"))
       << TempDir::read(dir / ".stderr");
+}
+
+/** The graph files (.dot) under \a dir. */
+std::vector<std::string> graphFiles(const std::string &dir)
+{
+  std::vector<std::string> result;
+  for (const auto &e : fs::recursive_directory_iterator(dir))
+    if (e.is_regular_file() && e.path().extension() == ".dot") result.push_back(e.path().string());
+  return result;
+}
+
+/** What in \a text is not lines of text: control characters but line ends and tabs, and
+ *  bytes that are no UTF-8. */
+bool isPlainText(const std::string &text)
+{
+  for (unsigned char c : text)
+    if ((c < 0x20 && c != '\n' && c != '\t') || c == 0x7F || c == 0x89) return false;
+  return true;
+}
+
+const std::string kBinaryNoise = "printf '\\211PNG\\r\\n\\032\\n\\000\\000\\000\\rIHDR\\001'";
+
+// An interrupt, sent to the run's group as a terminal sends it, while the graph tool draws:
+// a tool that writes binary data and messages of its own and then takes its time puts
+// nothing on the terminal, and no graph file waiting to be drawn stays behind.
+TEST(InterruptedRun, PrintsOnlyItsOwnLinesAndLeavesNoGraphFiles)
+{
+  TempDir dir;
+  std::string classes = "/** \\file */\n/** The root. */ class Base {};\n";
+  for (int i = 0; i < 12; i++)
+    classes += "/** Derived " + std::to_string(i) + ". */ class D" + std::to_string(i) +
+               " : public Base { Base *b; };\n";
+  dir.write("h.h", classes);
+  dir.write("Revororu", "INPUT = h.h\nSEARCHENGINE = NO\nHAVE_DOT = YES\n"
+                        "GENERATE_LATEX = NO\nDOT_NUM_THREADS = 2\n");
+  const std::string starts = dir / "starts";
+  makeExecutable(dir, "dot",
+                 "#!/bin/sh\necho $$ >> '" + starts + "'\n" + kBinaryNoise + "\n" + kBinaryNoise +
+                     " >&2\n"
+                     "echo 'dot: emit.c:3: emit_page: Assertion (job) failed.' >&2\n"
+                     "sleep 30\n");
+
+  LeftBehind leftBehind;
+  pid_t pid = startQuorvex(dir, -1, true);
+  bool drawing = false;
+  for (int i = 0; i < 12000 && !drawing; i++)
+  {
+    drawing = countOf(TempDir::read(starts), "\n") >= 2;
+    if (!drawing) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_TRUE(drawing) << TempDir::read(dir / ".stderr");
+  kill(-pid, SIGINT);
+  EXPECT_EQ(waitWithin(pid, 60), 1);
+  EXPECT_EQ(leftBehind.running(1000), std::vector<std::string>{});
+  const std::string out = TempDir::read(dir / ".stdout"), err = TempDir::read(dir / ".stderr");
+  EXPECT_TRUE(isPlainText(out + err)) << out << err;
+  for (const char *noise : {"PNG", "IHDR", "Assertion", "Aborted", "dot:"})
+    EXPECT_FALSE(contains(out + err, noise)) << noise << "\n" << out << err;
+  EXPECT_TRUE(contains(out, "Cleaning up...\n")) << out;
+  EXPECT_EQ(graphFiles(dir / "html"), std::vector<std::string>{});
+}
+
+// What a failing graph tool says becomes warnings about its graph file, its binary output
+// left out; the graph file it could not draw stays, to be looked at.
+TEST(FailingGraphTool, ItsMessagesAreWarningsNamedByFile)
+{
+  TempDir dir;
+  dir.write("h.h", "/** \\file */\n/** The root. */ class Base {};\n"
+                   "/** Derived. */ class D : public Base {};\n");
+  dir.write("Revororu", "INPUT = h.h\nSEARCHENGINE = NO\nHAVE_DOT = YES\nQUIET = YES\n"
+                        "GENERATE_LATEX = NO\nDOT_NUM_THREADS = 1\n"
+                        "WARN_FORMAT = \"$file:$line: $text\"\n");
+  makeExecutable(dir, "dot",
+                 "#!/bin/sh\n" + kBinaryNoise +
+                     "\necho\n"
+                     "echo 'Error: syntax error in line 1 near x' >&2\n"
+                     "echo 'Warning: something else' >&2\nexit 1\n");
+  LeftBehind leftBehind;
+  pid_t pid = startQuorvex(dir);
+  EXPECT_EQ(waitWithin(pid, 120), 0);
+  const std::string err = TempDir::read(dir / ".stderr");
+  EXPECT_TRUE(isPlainText(err)) << err;
+  EXPECT_FALSE(contains(err, "PNG")) << err;
+  const std::regex named(".*/html/[^/]+\\.dot:1: Warning: dot: Error: syntax error in line 1 "
+                         "near x");
+  std::istringstream lines(err);
+  std::string line;
+  int errorLines = 0, warningLines = 0, problems = 0;
+  while (std::getline(lines, line))
+  {
+    if (std::regex_match(line, named)) errorLines++;
+    if (contains(line, ": Warning: dot: Warning: something else")) warningLines++;
+    if (contains(line, "Problems running dot")) problems++;
+  }
+  EXPECT_GT(problems, 0) << err;
+  EXPECT_EQ(errorLines, problems) << err;
+  EXPECT_EQ(warningLines, problems) << err;
+  EXPECT_FALSE(graphFiles(dir / "html").empty());
 }
 
 // A picture left empty by an older run (before its pictures were written under temporary

@@ -2,28 +2,16 @@
 // code in running text, throws clauses and static nested types.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <regex>
+#include <sstream>
 #include <string>
 
 #include "e2eutil.h"
 #include "output/man_testgen.h"
 #include "pagecheck.h"
 
-namespace
-{
-/** What xmllint says of the compound files of \a xmlDir against the run's compound schema;
- *  empty when all of them are valid. */
-std::string compoundSchemaComplaints(const std::string &xmlDir)
-{
-  std::string files;
-  for (const auto &e : std::filesystem::directory_iterator(xmlDir))
-    if (e.path().extension() == ".xml" && e.path().filename() != "index.xml")
-      files += " " + pagecheck::shellQuoted(e.path().string());
-  return capture("xmllint --noout --nonet --schema " +
-                 pagecheck::shellQuoted(xmlDir + "/compound.xsd") + files +
-                 " 2>&1 | grep -v ' validates$'");
-}
-} // namespace
 
 TEST(JavaPages, GenericsInlineCodeThrowsAndNestedTypes)
 {
@@ -127,7 +115,7 @@ TEST(JavaPages, GenericMethodsPlainLinksRowGroupsAndInheritedThrows)
             "  /** @throws IllegalStateException {@inheritDoc} */ public void run() {}\n"
             "  /**\n"
             "   * Old.\n"
-            "   * @deprecated use \\bogus instead */\n"
+            "   * @deprecated use @bogus instead */\n"
             "  public void old() {} }\n");
   dir.write("Revororu", "INPUT = src\nOUTPUT_DIRECTORY = out\nEXTRACT_ALL = YES\n"
                         "RECURSIVE = YES\nGENERATE_XML = YES\nGENERATE_LATEX = NO\nQUIET = YES\n");
@@ -163,7 +151,7 @@ TEST(JavaPages, GenericMethodsPlainLinksRowGroupsAndInheritedThrows)
       << implXml;
   EXPECT_FALSE(contains(implXml, "Runs the task once")) << implXml;
 
-  EXPECT_EQ(compoundSchemaComplaints(dir / "out/xml"), "");
+  EXPECT_EQ(pagecheck::compoundSchemaComplaints(dir / "out/xml"), "");
   EXPECT_EQ(xhtmlComplaints(dir / "out/html"), "");
   EXPECT_EQ(linkComplaints(dir / "out/html"), "");
 }
@@ -573,7 +561,7 @@ TEST(JavaPages, ReturnTagsTypeParameterBoundsVarargsAndDefaultMethods)
   std::string thingXml = TempDir::read(dir / "out/xml/interfacep_1_1Thing.xml");
   EXPECT_TRUE(contains(thingXml, "<declname>A</declname>")) << thingXml;
   EXPECT_TRUE(contains(thingXml, "<argsstring>(String... arguments)</argsstring>")) << thingXml;
-  EXPECT_EQ(compoundSchemaComplaints(dir / "out/xml"), "");
+  EXPECT_EQ(pagecheck::compoundSchemaComplaints(dir / "out/xml"), "");
 
   // the Perl module and the definition file write name and bound, for classes and methods
   std::string pm = TempDir::read(dir / "out/perlmod/QuorDocs.pm");
@@ -674,7 +662,101 @@ TEST(JavaPages, EnumConstantBodiesModulesConstructorsDottedNamesAndInterfaceStat
   EXPECT_TRUE(contains(TempDir::read(dir / "out/html/classb_1_1D.html"), ">shared</a>"));
   EXPECT_TRUE(contains(dMembers, ">shared</a>")) << dMembers;
 
-  EXPECT_EQ(compoundSchemaComplaints(dir / "out/xml"), "");
+  EXPECT_EQ(pagecheck::compoundSchemaComplaints(dir / "out/xml"), "");
   EXPECT_EQ(xhtmlComplaints(dir / "out/html"), "");
   EXPECT_EQ(linkComplaints(dir / "out/html"), "");
+}
+
+// Warnings a user can count: each is printed once however many formats read the text and
+// whatever the brief settings, and a base's text that a member inherits warns where it is
+// written, not again at each inheriting comment.
+TEST(JavaWarnings, EachOnceAndWhereItIsWritten)
+{
+  const char *base = "package p;\n/** A base. */\npublic class Base {\n"
+                     "  /**\n   * Does it, see {@link Nowhere}.\n"
+                     "   * @param x the value \\unknowncmd\n"
+                     "   * @throws IllegalStateException when {@link Gone} is absent\n   */\n"
+                     "  public void run(int x) throws IllegalStateException {}\n}\n";
+  const char *derived =
+      "package p;\n/** A derived. */\npublic class Derived extends Base {\n"
+      "  /**\n   * {@inheritDoc}\n   * @param x {@inheritDoc}\n"
+      "   * @throws IllegalStateException {@inheritDoc}\n   */\n"
+      "  @Override\n  public void run(int x) throws IllegalStateException {}\n}\n";
+  const char *brief = "package p;\n/** Uses {@link Elsewhere}. */\npublic class T { }\n";
+  const std::string allFormats = "GENERATE_LATEX = YES\nGENERATE_RTF = YES\nGENERATE_MAN = YES\n"
+                                 "GENERATE_XML = YES\nGENERATE_DOCBOOK = YES\n";
+  const struct
+  {
+    const char *what;
+    std::string options;
+  } rows[] = {
+      {"HTML, no automatic brief", "JAVADOC_AUTOBRIEF = NO\n"},
+      {"HTML, automatic brief", "JAVADOC_AUTOBRIEF = YES\n"},
+      {"every format, automatic brief", "JAVADOC_AUTOBRIEF = YES\n" + allFormats},
+  };
+  for (const auto &row : rows)
+  {
+    SCOPED_TRACE(row.what);
+    TempDir dir;
+    dir.write("Base.java", base);
+    dir.write("Derived.java", derived);
+    dir.write("T.java", brief);
+    dir.write("Revororu",
+              "INPUT = Base.java Derived.java T.java\nQUIET = YES\nGENERATE_LATEX = NO\n"
+              "WARN_FORMAT = \"$file:$line: $text\"\n" +
+                  row.options);
+    RunResult r = runQuorvex(dir, "Revororu");
+    ASSERT_EQ(r.status, 0) << r.err;
+    // the lines in order, without the directory of the run and the line numbers (the file
+    // says where each warning is given)
+    std::vector<std::string> printed;
+    std::istringstream lines(r.err);
+    const std::regex lineNumber(":[0-9]+: ");
+    for (std::string line; std::getline(lines, line);)
+    {
+      if (line.compare(0, dir.path().size() + 1, dir.path() + "/") == 0)
+        line.erase(0, dir.path().size() + 1);
+      printed.push_back(std::regex_replace(line, lineNumber, ": "));
+    }
+    std::sort(printed.begin(), printed.end());
+    EXPECT_EQ(printed,
+              (std::vector<std::string>{
+                  "Base.java: Warning: Found unknown command `\\unknowncmd'",
+                  "Base.java: Warning: unable to resolve link to `Gone' for \\link command",
+                  "Base.java: Warning: unable to resolve link to `Nowhere' for \\link command",
+                  "T.java: Warning: unable to resolve link to `Elsewhere' for \\link command"}));
+  }
+}
+
+// Java imports are the file's own: a file sees its single-type imports, its package, the
+// packages it imports on demand and java.lang, and never what another file of an imported
+// package imports. The source pages link accordingly.
+TEST(JavaPages, ImportsStayWithTheirFile)
+{
+  TempDir dir;
+  for (const char *d : {"src/x", "src/a", "src/b"})
+    std::filesystem::create_directories(dir / d);
+  dir.write("src/x/Y.java", "package x;\n/** Why. */\npublic class Y {}\n");
+  dir.write("src/a/A1.java", "package a;\nimport x.Y;\n/** Uses Y. */\n"
+                             "public class A1 { /** Makes. @return a Y */\n"
+                             "  public Y make() { return new Y(); } }\n");
+  dir.write("src/a/A3.java", "package a;\n/** A3. */\npublic class A3 {\n"
+                             "  /** Makes. @return it */\n  public A1 make() {\n"
+                             "    A1 one = new A1();\n    return one;\n  }\n}\n");
+  dir.write("src/b/B.java", "package b;\nimport a.*;\n/** B. */\npublic class B {\n"
+                            "  /** Uses. */\n  public void use() {\n    Y y = null;\n"
+                            "    A1 one = null;\n  }\n}\n");
+  dir.write("Revororu", "INPUT = src\nRECURSIVE = YES\nOUTPUT_DIRECTORY = out\nSOURCE_BROWSER = YES\n"
+                        "GENERATE_LATEX = NO\nQUIET = YES\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto linksTo = [](const std::string &page, const char *cls, const char *word)
+  { return contains(page, std::string("href=\"") + cls + ".html\">" + word + "</a>"); };
+  std::string a1 = TempDir::read(dir / "out/html/A1_8java_source.html");
+  EXPECT_TRUE(linksTo(a1, "classx_1_1Y", "Y")) << "its own import\n" << a1;
+  std::string a3 = TempDir::read(dir / "out/html/A3_8java_source.html");
+  EXPECT_TRUE(linksTo(a3, "classa_1_1A1", "A1")) << "its own package\n" << a3;
+  std::string b = TempDir::read(dir / "out/html/B_8java_source.html");
+  EXPECT_TRUE(linksTo(b, "classa_1_1A1", "A1")) << "a package imported on demand\n" << b;
+  EXPECT_FALSE(contains(b, "classx_1_1Y")) << "another file's import\n" << b;
 }

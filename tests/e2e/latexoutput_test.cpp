@@ -512,3 +512,90 @@ TEST(LatexUnicode, CommentsWithAnyCharactersBuild)
         "U+2603", "U+65E5", "U+1F600", "\xc3\xa9\xc3\x9f\xc5\x82"})
     EXPECT_TRUE(contains(text, shown)) << shown << "\n" << text;
 }
+
+// Every way a text reaches the manual, each with characters the fonts lack: default values in
+// the parameter lists, a function whose name and parameter stand in its heading, an enum
+// value, a section, an index entry, verbatim text, source code, and a table caption holding a
+// link. The manual builds and shows each stand-in.
+TEST(LatexUnicode, EveryWayIntoTheManualBuilds)
+{
+  if (!haveTools("pdflatex makeindex make timeout pdftotext"))
+    GTEST_SKIP() << "the LaTeX tools are not installed; see scripts/deps.sh";
+  TempDir dir;
+  dir.write("m.py",
+            "\"\"\"Module.\"\"\"\n"
+            "def greet(name, greeting=\"\xe3\x81\x93\xe3\x82\x93\"):\n"
+            "    \"\"\"Greets.\"\"\"\n"
+            "def arrow(sep=\"\xe2\x86\x92\", mark=\"\xe2\x9c\x93\", fun=\"\xf0\x9f\x8e\x89\"):\n"
+            "    \"\"\"Joins with an arrow.\"\"\"\n");
+  dir.write("f.h", "/** @file\n"
+                   " * @section kan Section \xe5\xad\x97\n"
+                   " * Text.@addindex \xe7\xb4\xa2\xe5\xbc\x95\n"
+                   " * @verbatim\n"
+                   "   verbatim \xe8\xaa\x9e\n"
+                   "   @endverbatim\n"
+                   " */\n"
+                   "/** A function. */\n"
+                   "int \xe9\x96\xa2\xe6\x95\xb0(int \xe5\xbc\x95\xe6\x95\xb0);\n"
+                   "/** Colours. */\n"
+                   "enum Colour { Red = 0, /**< \xe8\xb5\xa4 */ Green };\n"
+                   "/** A tokenizer.\n"
+                   " * <table><caption>Tok options</caption><tr><td>a</td></tr></table>\n"
+                   " */\n"
+                   "class Tok {};\n"
+                   "/** A box. */\n"
+                   "template<typename T = \xe5\x9e\x8b> class Box {};\n");
+  dir.write("Revororu", "INPUT = m.py f.h\nGENERATE_HTML = NO\nLATEX_BATCHMODE = YES\nQUIET = YES\n"
+                        "SOURCE_BROWSER = YES\nLATEX_SOURCE_CODE = YES\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+
+  const std::string latexDir = dir / "latex";
+  EXPECT_EQ(makeComplaints(latexDir, "") + logComplaints(latexDir), "");
+  std::string text = pdfText(latexDir + "/refman.pdf");
+  for (const char *shown : {"U+3053",  // a default value in the parameter list
+                            "U+1F389", // another, of four bytes
+                            "U+95A2",  // a function's name, in its heading
+                            "U+5F15",  // its parameter
+                            "U+8D64",  // an enum value's text
+                            "U+5B57",  // a section title
+                            "U+7D22",  // an index entry
+                            "U+8A9E",  // verbatim text
+                            "U+578B",  // source code
+                            "Tok options"})
+    EXPECT_TRUE(contains(text, shown)) << shown << "\n" << text;
+}
+
+// Parameter tables of many lengths, some ending near a page break: the references settle
+// within the makefile's passes, so the last pass asks for no rerun.
+TEST(LatexTables, ReferencesSettleWhereTablesEndNearAPageBreak)
+{
+  if (!haveTools("pdflatex makeindex make timeout"))
+    GTEST_SKIP() << "the LaTeX tools are not installed; see scripts/deps.sh";
+  TempDir dir;
+  std::string header = "/** @file */\n";
+  unsigned seed = 7;
+  for (int i = 0; i < 80; i++)
+  {
+    seed = seed * 1103515245u + 12345u;
+    const int n = 1 + (int)((seed >> 16) % 14);
+    std::string params, docs;
+    for (int k = 0; k < n; k++)
+    {
+      params += (k ? ", int p" : "int p") + std::to_string(k);
+      docs += " * @param p" + std::to_string(k) + " the parameter number " + std::to_string(k) +
+              " of function f" + std::to_string(i) +
+              ", which is described at some length here so that it wraps.\n";
+    }
+    header += "/** Function " + std::to_string(i) + ".\n" + docs + " */\nint f" +
+              std::to_string(i) + "(" + params + ");\n";
+  }
+  dir.write("o.h", header);
+  dir.write("Revororu", "INPUT = o.h\nGENERATE_HTML = NO\nLATEX_BATCHMODE = YES\nQUIET = YES\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string latexDir = dir / "latex";
+  EXPECT_EQ(makeComplaints(latexDir, "") + logComplaints(latexDir), "");
+  std::string log = TempDir::read(latexDir + "/refman.log");
+  EXPECT_FALSE(contains(log, "Rerun to get cross-references right")) << log;
+}

@@ -10,20 +10,6 @@
 #include "e2eutil.h"
 #include "pagecheck.h"
 
-namespace
-{
-/** Every compound XML file of \a xmlDir checked against its schema; empty when all validate. */
-std::string xmlSchemaComplaints(const std::filesystem::path &xmlDir)
-{
-  std::string files;
-  for (const auto &e : std::filesystem::directory_iterator(xmlDir))
-    if (e.path().extension() == ".xml" && e.path().filename() != "index.xml")
-      files += " " + pagecheck::shellQuoted(e.path().string());
-  return capture("xmllint --noout --nonet --schema " +
-                 pagecheck::shellQuoted(xmlDir / "compound.xsd") + files +
-                 " 2>&1 | grep -v ' validates$'");
-}
-} // namespace
 
 TEST(PhpPages, TraitsTypesAndImports)
 {
@@ -117,7 +103,7 @@ TEST(PhpPages, TraitsTypesAndImports)
       EXPECT_TRUE(f == "namespaceN.xml" || f == "namespaceM.xml") << f;
   }
   EXPECT_FALSE(contains(TempDir::read(dir / "out/xml/index.xml"), "LoggerInterface"));
-  EXPECT_EQ(xmlSchemaComplaints(dir / "out/xml"), "");
+  EXPECT_EQ(pagecheck::compoundSchemaComplaints(dir / "out/xml"), "");
   EXPECT_EQ(xhtmlComplaints(dir / "out/html"), "");
   EXPECT_EQ(linkComplaints(dir / "out/html"), "");
 }

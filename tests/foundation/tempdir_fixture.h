@@ -1,8 +1,10 @@
 #ifndef TEMPDIR_FIXTURE_H
 #define TEMPDIR_FIXTURE_H
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -18,7 +20,15 @@ public:
     const char *base = getenv("TMPDIR");
     std::string templ = std::string(base && *base ? base : "/tmp") + "/qvxtest.XXXXXX";
     char *made = mkdtemp(templ.data());
-    if (made) m_path = made;
+    if (made == nullptr)
+    {
+      // without a directory of its own every path would lie below "/": a test would write
+      // into the system (a stand-in tool over /bin/dot, say), so the run stops here
+      fprintf(stderr, "cannot create a temporary directory %s: %s\n", templ.c_str(),
+              strerror(errno));
+      abort();
+    }
+    m_path = made;
   }
   ~TempDir()
   {

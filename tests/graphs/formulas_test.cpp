@@ -379,10 +379,10 @@ TEST_F(FormulaImages, AFormulaLatexCannotTypesetIsNamedAndTheOthersGetImages)
       {{"$\\fail$"}, nullptr, {false}, 1, {"$\\fail$"}, false},
       {{"$a$"}, "\\fail", {false}, 1, {}, true},
   };
-  initWarningFormat();
   for (const Row &row : rows)
   {
     SCOPED_TRACE(row.formulas.size());
+    initWarningFormat(); // each row reads as a run of its own
     m_list = FormulaList();
     std::filesystem::remove_all(html());
     std::filesystem::create_directories(html());

@@ -93,10 +93,11 @@ TEST_F(CommentScan, WhereTheBriefDescriptionEnds)
       {"dot at the end of a line", "Text.\n<p>more", autoBrief(5), "Text.", "<p>more ", 5, 6, 6},
       {"block tag", "Text\n<p>more", autoBrief(5), "Text\n", "<p>more ", 5, 6, 6},
       {"exclamation and question marks", "Go! Now? Yes.", autoBrief(), "Go! Now? Yes.", " ", 1, 1},
+      // the details begin on the line after the empty one, and their line says so
       {"empty line ends the brief", "Brief text\n\nDetails here", brief(3), "Brief text",
-       "Details here ", 3, 3, 5},
+       "Details here ", 3, 5, 5},
       {"empty line before any brief text is dropped", "\n  \nBrief\n\nMore", brief(), "Brief",
-       "More ", 1, 3, 5},
+       "More ", 1, 5, 5},
       {"second brief command writes to the details", "\\brief First\n@short Second", details(),
        "First\n", "Second ", 1, 1, 2},
       {"list item ends the brief", "Brief\n- item", autoBrief(), "Brief\n", "- item ", 1, 2, 2},

@@ -94,6 +94,7 @@ TEST_F(ExprTest, ComputeExpressionTable)
   define("TWO", "2");
   for (const ExprRow &row : rows)
   {
+    forgetGivenWarnings(); // each row reads as a run of its own
     testing::internal::CaptureStderr();
     bool value = computeExpression(row.expr, "f.c", 7);
     fflush(stderr);

@@ -16,9 +16,11 @@ inline void resetConfigForInput()
   initWarningFormat();
 }
 
-/** Runs \a body and returns what it wrote to standard error. */
+/** Runs \a body and returns what it wrote to standard error. The body reads as a run of its
+ *  own: a warning an earlier body gave is given again. */
 template <class F> std::string stderrOf(F body)
 {
+  forgetGivenWarnings();
   ::testing::internal::CaptureStderr();
   body();
   return ::testing::internal::GetCapturedStderr();

@@ -109,6 +109,80 @@ TEST_F(FortranScannerTest, ProgramUnits)
   EXPECT_EQ(err, "");
 }
 
+TEST_F(FortranScannerTest, NewerProcedureForms)
+{
+  // each form is followed by a subroutine whose comment must stay its own
+  const std::string next = "  !> Next.\n  subroutine nxt()\n  end subroutine\n";
+  const std::string nextDump =
+      "  FUNCTION_SEC name='nxt' type='subroutine' args='()' line=-1 body=%d "
+      "brief(a.f90:%d)='Next.'\n";
+  auto nextAt = [&](int line)
+  {
+    char buf[256];
+    snprintf(buf, sizeof buf, nextDump.c_str(), line + 1, line);
+    return std::string(buf);
+  };
+  const struct
+  {
+    std::string text;
+    std::string expected;
+  } cases[] = {
+      // "impure" and "module" are prefixes, in any order with the others
+      {"module m\ncontains\n  !> E2.\n  impure elemental integer function e2(x)\n  end function\n" +
+           next + "end module\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  FUNCTION_SEC name='e2' type='impure elemental integer function' args='(x)' line=-1 "
+       "body=4 brief(a.f90:3)='E2.' params=(x)\n" +
+           nextAt(6)},
+      {"module m\ncontains\n  !> E3.\n  elemental impure function e3(x)\n  end function\n" + next +
+           "end module\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  FUNCTION_SEC name='e3' type='elemental impure function' args='(x)' line=-1 body=4 "
+       "brief(a.f90:3)='E3.' params=(x)\n" +
+           nextAt(6)},
+      {"module m\ncontains\n  !> S5.\n  module subroutine s5(n)\n  end subroutine\n" + next +
+           "end module\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  FUNCTION_SEC name='s5' type='module subroutine' args='(n)' line=-1 body=4 "
+       "brief(a.f90:3)='S5.' params=(n)\n" +
+           nextAt(6)},
+      {"module m\ncontains\n  !> F.\n  integer module function f(n)\n  end function\n" + next +
+           "end module\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  FUNCTION_SEC name='f' type='integer module function' args='(n)' line=-1 body=4 "
+       "brief(a.f90:3)='F.' params=(n)\n" +
+           nextAt(6)},
+      {"module m\ncontains\n  !> R.\n  non_recursive subroutine r()\n  end subroutine\n" + next +
+           "end module\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  FUNCTION_SEC name='r' type='non_recursive subroutine' args='()' line=-1 body=4 "
+       "brief(a.f90:3)='R.'\n" +
+           nextAt(6)},
+      // a submodule is a module of its own name; its "module procedure" bodies are procedures
+      {"submodule (shapes) impl\ncontains\n  !> Helper.\n  module procedure helper\n"
+       "    x = 1\n  end procedure helper\n" +
+           next + "end submodule impl\n",
+       "CLASS_SEC name='impl' type='program' body=1\n"
+       "  FUNCTION_SEC name='helper' type='module procedure' line=-1 body=4 "
+       "brief(a.f90:3)='Helper.'\n" +
+           nextAt(7)},
+      {"submodule (shapes:impl) deeper\ncontains\n  !> Helper.\n  module procedure helper\n"
+       "  end procedure\n" +
+           next + "end submodule\n",
+       "CLASS_SEC name='deeper' type='program' body=1\n"
+       "  FUNCTION_SEC name='helper' type='module procedure' line=-1 body=4 "
+       "brief(a.f90:3)='Helper.'\n" +
+           nextAt(6)},
+  };
+  std::string err = stderrOf(
+      [&]
+      {
+        for (const auto &c : cases)
+          EXPECT_EQ(dump(c.text), c.expected) << c.text;
+      });
+  EXPECT_EQ(err, "");
+}
+
 TEST_F(FortranScannerTest, ModuleProcedureOfARemovedInterface)
 {
   // In a main program a specific block's "module procedure" gets an interface of its own,

@@ -439,6 +439,10 @@ TEST_F(PyScannerTest, HashCommentBlocks)
        "CLASS_SEC name='m::A' type='class' body=1 end=3\n"
        "  VARIABLE_SEC name='x' type='int' static line=3 body=3 brief(m.py:2)='The x.' "
        "doc(m.py:2)='' init='= 1'\n"},
+      // a lone "#" line ends the brief as an empty line does; the details start after it
+      {"## The f\n#\n# More about f.\ndef f(): pass\n",
+       "FUNCTION_SEC name='f' type='def' args='()' line=4 body=4 end=4 brief(m.py:1)='The f' "
+       "doc(m.py:3)='More about f.'\n"},
       {"class A:\n  def f(self):\n    ## The v.\n    self.v = 1\n",
        "CLASS_SEC name='m::A' type='class' body=1 end=4\n"
        "  FUNCTION_SEC name='f' type='def' args='(self)' line=2 body=2 end=4 params=(self)\n"
@@ -535,4 +539,38 @@ TEST_F(PyScannerTest, DeepClassNestingIsCutOff)
   size_t first = err.find(warning);
   EXPECT_NE(first, std::string::npos) << err.substr(0, 500);
   EXPECT_EQ(err.find(warning, first + 1), std::string::npos);
+}
+
+TEST_F(PyScannerTest, NewerSyntaxKeepsEveryNameAndComment)
+{
+  // each construct is followed by a function whose comment must stay its own
+  const PyCase cases[] = {
+      // type parameters after a def's or a class's name leave the name and the header alone
+      {"def first[T](xs: list[T]) -> T:\n    return xs[0]\n## Next.\ndef g(): pass\n",
+       "FUNCTION_SEC name='first' type='def' args='(xs: list[T]) -> T' body=1 end=2 "
+       "params=(xs:list[T]) ret=' -> T'\n"
+       "FUNCTION_SEC name='g' type='def' args='()' line=4 body=4 end=4 brief(m.py:3)='Next.' "
+       "doc(m.py:3)=''\n"},
+      {"def pair[K, V: (int, str), *Ts, **P](k: K, v: V) -> None:\n    pass\n"
+       "## Next.\ndef g(): pass\n",
+       "FUNCTION_SEC name='pair' type='def' args='(k: K, v: V) -> None' body=1 end=2 "
+       "params=(k:K,v:V) ret=' -> None'\n"
+       "FUNCTION_SEC name='g' type='def' args='()' line=4 body=4 end=4 brief(m.py:3)='Next.' "
+       "doc(m.py:3)=''\n"},
+      {"class Box[T](Base):\n    pass\n## Next.\ndef g(): pass\n",
+       "CLASS_SEC name='m::Box' type='class' body=1 end=2 bases=Base\n"
+       "FUNCTION_SEC name='g' type='def' args='()' line=4 body=4 end=4 brief(m.py:3)='Next.' "
+       "doc(m.py:3)=''\n"},
+      // inside open brackets a key or a keyword argument is no declaration
+      {"register({\n    key: 1,\n    'other': 2,\n})\nconfigure(a=1,\n          b=(2, 3))\n"
+       "## Next.\ndef g(): pass\n",
+       "FUNCTION_SEC name='g' type='def' args='()' line=8 body=8 end=8 brief(m.py:7)='Next.' "
+       "doc(m.py:7)=''\n"},
+      {"class C:\n    setup(\n        size=1,\n    )\n    size: int\n## Next.\ndef g(): pass\n",
+       "CLASS_SEC name='m::C' type='class' body=1 end=5\n"
+       "  VARIABLE_SEC name='size' type='int' line=5 body=5\n"
+       "FUNCTION_SEC name='g' type='def' args='()' line=7 body=7 end=7 brief(m.py:6)='Next.' "
+       "doc(m.py:6)=''\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
 }

@@ -173,18 +173,17 @@ TEST(TagReader, ElementsInAndOutOfPlace)
        "  FUNCTION_SEC name='f' type='void' args='()' prot=Protected virt=Pure static "
        "tag=classC.html#a1 id=c:@F\n",
        ""},
-      {"an element name with a capital is unknown, at its start and at its end",
-       "<Compound kind=\"class\"/>\n</tagfile>\n", "",
-       "T:3: Warning: Unknown tag `Compound' found!\nT:3: Warning: Unknown tag `Compound' "
-       "found!\n"},
-      {"a base in a member warns twice, includes in a class once",
+      // at its start and at its end, one place: one warning
+      {"an element name with a capital is unknown", "<Compound kind=\"class\"/>\n</tagfile>\n", "",
+       "T:3: Warning: Unknown tag `Compound' found!\n"},
+      {"a base in a member warns once for its start and end, includes in a class once",
        "<compound kind=\"class\"><name>C</name><filename>c.html</filename>\n"
        "<member kind=\"function\"><name>f</name><base>B</base></member>\n"
        "<includes id=\"x_8h\" name=\"x.h\" local=\"no\" imported=\"no\">x.h</includes>\n"
        "</compound>\n</tagfile>\n",
        "CLASS_SEC name='C' tag=c.html\n  FUNCTION_SEC name='f'\n",
-       "T:4: Warning: Unexpected tag `base' found\nT:4: Warning: Unexpected tag `base' found\n"
-       "T:5: Warning: Unexpected tag `includes' found\n"},
+       "T:4: Warning: Unexpected tag `base' found\nT:5: Warning: Unexpected tag `includes' "
+       "found\n"},
       {"a filename in a member is out of place, a name names the member",
        "<compound kind=\"class\"><name>C</name><filename>c.html</filename>"
        "<member kind=\"variable\"><name>v</name><filename>elsewhere</filename></member>"

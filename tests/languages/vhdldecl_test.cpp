@@ -818,3 +818,24 @@ TEST_F(VhdlNavTest, FindConstraintFile)
 }
 
 } // namespace
+
+TEST(VhdlShownText, SeparatorsOfTheParserBecomeWhatThePagesShow)
+{
+  const struct
+  {
+    const char *text;
+    const char *shown;
+  } cases[] = {
+      {"boolean%:=%TRUE", "boolean := TRUE"},
+      {"%is%protected", " is protected"},
+      {"recorda:integer#%b:bit#", "record a:integer; b:bit"},
+      {"unitsfs#%ps=1000%fs#", "units fs; ps=1000 fs"},
+      // a "#" of VHDL's own stays: a based literal
+      {"integer%:=%16#FF#", "integer := 16#FF#"},
+      {"a:integer#", "a:integer#"},
+      {"library IEEE# use IEEE.NUMERIC_BIT.all#", "library IEEE; use IEEE.NUMERIC_BIT.all"},
+      {"", ""},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(VhdlDocGen::shownText(c.text).str(), c.shown) << c.text;
+}

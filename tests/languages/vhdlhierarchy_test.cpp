@@ -132,14 +132,14 @@ TEST_F(VhdlHierarchy, InterfaceLists)
        "  VARIABLE_SEC name='rst' type='in' args='std_logic' line=4 body=4 kind=17\n"
        "  VARIABLE_SEC name='q' type='out' args='std_logic_vector(n%-%1%downto%0)%:=%(others=>"
        "'0')' line=5 body=5 kind=17\n"},
-      // subprograms in a generic list are generics whose parameters are marked
-      {"entity e is\n  generic (\n    function gf(x : integer) return bit;\n"
+      // subprograms in a generic list are generics shown by their signatures
+      {"entity e is\n  generic (\n    impure function gf(x : integer) return bit;\n"
        "    procedure gp(y : bit);\n    w : integer := 8\n  );\nend;",
        "CLASS_SEC name='e' body=1 kind=2\n"
-       "  VARIABLE_SEC name='gf' args='x,' line=3 body=3 kind=19 params=(x)\n"
-       "  VARIABLE_SEC name='gp' args='y,' line=4 body=4 kind=19 params=(y)\n"
-       "  VARIABLE_SEC name='w' args='integer%:=%8' line=5 body=5 kind=19\n"
-       "gf: x| integer|gen!;\ngp: y| bit|gen!;\n"},
+       "  VARIABLE_SEC name='gf' args='impure%function%gf%(x:integer)%return%bit' line=3 body=3 "
+       "kind=19\n"
+       "  VARIABLE_SEC name='gp' args='procedure%gp%(y:bit)' line=4 body=4 kind=19\n"
+       "  VARIABLE_SEC name='w' args='integer%:=%8' line=5 body=5 kind=19\n"},
       // a generic type, an interface package, and a parameter list after the word parameter,
       // after which the list is still generic
       {"entity e is\n  generic (\n    type t;\n"
@@ -149,9 +149,19 @@ TEST_F(VhdlHierarchy, InterfaceLists)
        "  VARIABLE_SEC name='t' args='type' line=3 body=3 kind=19\n"
        "  VARIABLE_SEC name='gpk' args='package%gpk%is%new%work.gp(%...%)' line=4 body=4 "
        "kind=19\n"
-       "  VARIABLE_SEC name='pp' args='z,' line=5 body=5 kind=19 params=(z)\n"
-       "  VARIABLE_SEC name='n' args='natural' line=6 body=6 kind=19\n"
-       "pp: z| bit|;\n"},
+       "  VARIABLE_SEC name='pp' args='procedure%pp%parameter%(z:bit)%is%<>' line=5 body=5 "
+       "kind=19\n"
+       "  VARIABLE_SEC name='n' args='natural' line=6 body=6 kind=19\n"},
+      // a generic package's generics are its own, as an entity's are
+      {"package g is\n  generic (w : integer := 8;\n    function conv(a : integer; b : integer) "
+       "return integer);\n  procedure p(x : integer);\nend package g;",
+       "NAMESPACE_SEC name='g' prot=Package body=1 kind=5\n"
+       "CLASS_SEC name='g' prot=Package body=1 kind=5\n"
+       "  VARIABLE_SEC name='w' args='integer%:=%8' line=2 body=2 kind=19\n"
+       "  VARIABLE_SEC name='conv' args='function%conv%(a:integer;b:integer)%return%integer' "
+       "line=3 body=3 kind=19\n"
+       "  FUNCTION_SEC name='p' args='x,' line=4 body=4 kind=14 params=(x)\n"
+       "p: x| integer|;\n"},
       // a component's lists and a block's ports declare nothing of their own
       {"architecture a of e is\n  component c\n    generic (n : natural);\n"
        "    port (x : in bit);\n  end component;\nbegin\n"

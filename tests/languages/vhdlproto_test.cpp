@@ -155,9 +155,10 @@ TEST_F(VhdlProtoTest, FunctionProto)
       {gen.get(), func,
        "* ( ***{vhdlkeyword:generic}{vhdlchar: }**{vhdlkeyword:constant}{vhdlchar: }*"
        "{vhdlchar:n: }{stringliteral:in }*{comment:natural}{vhdlchar: }*** )*"},
+      // the bold text is closed before the purity's cell begins
       {one.get(), &ex,
-       "* ( **{vhdlchar:a: }{stringliteral:in }*{comment:integer}{vhdlchar: }*** )"
-       "[insertMemberAlign(false)]*[ overflow ]**"},
+       "* ( **{vhdlchar:a: }{stringliteral:in }*{comment:integer}{vhdlchar: }*** )*"
+       "[insertMemberAlign(false)]*[ overflow ]*"},
       {nullptr, func, ""},
   };
   for (const Case &c : cases)

@@ -283,13 +283,16 @@ TEST_F(VhdlEntries, LibraryAndUseClauses)
 TEST_F(VhdlEntries, DocumentationComments)
 {
   const VhdlCase cases[] = {
-      {"--! one\n--! two\nentity e is end;", "CLASS_SEC name='e' line=3 body=3 doc(t.vhd:1)='one' kind=2\n"},
-      {"--! brief\nentity e is end;", "CLASS_SEC name='e' line=2 body=2 brief(t.vhd:1)='brief' kind=2\n"},
+      {"--! one\n--! two\nentity e is end;",
+       "CLASS_SEC name='e' line=3 body=3 doc(t.vhd:1)='one' kind=2\n"},
+      {"--! brief\nentity e is end;",
+       "CLASS_SEC name='e' line=2 body=2 brief(t.vhd:1)='brief' kind=2\n"},
       // two blocks before one declaration both document it; nothing moves to the next one
       {"--! brief\n\n--! more\n--! detail\nentity e is end;\nentity f is end;",
        "CLASS_SEC name='e' line=5 body=5 brief(t.vhd:1)='brief' doc(t.vhd:3)='more' kind=2\n"
        "CLASS_SEC name='f' line=6 body=6 kind=2\n"},
-      {"/*! block */\nentity e is end;", "CLASS_SEC name='e' line=2 body=2 brief(t.vhd:1)='block' kind=2\n"},
+      {"/*! block */\nentity e is end;",
+       "CLASS_SEC name='e' line=2 body=2 brief(t.vhd:1)='block' kind=2\n"},
       {"/* plain */\nentity e is end;", "CLASS_SEC name='e' line=2 body=2 kind=2\n"},
       // behind a declaration of two names: both get it
       {"architecture a of e is\n  signal x, y : bit; --! both\nbegin\nend;",
@@ -307,6 +310,25 @@ TEST_F(VhdlEntries, DocumentationComments)
        "  VARIABLE_SEC name='foo' line=3 body=3 end=3 doc(:-1)='signal x : bit;' kind=26\n"},
       // a block still open at the end of the text is handed over
       {"entity e is end;\n--! one\n--! two", "CLASS_SEC name='e' body=1 kind=2\n"},
+      // the first comment inside a package documents the first declaration, the package keeps
+      // its own, and a protected type keeps what stands before it from its first member
+      {"--! Package doc.\npackage p is\n  --! A flag.\n  constant flag : boolean := true;\n"
+       "  --! A limit.\n  constant limit : integer := 4;\nend package p;",
+       "NAMESPACE_SEC name='p' prot=Package line=2 body=2 brief(t.vhd:1)='Package doc.' kind=5\n"
+       "CLASS_SEC name='p' prot=Package line=2 body=2 brief(t.vhd:1)='Package doc.' kind=5\n"
+       "  VARIABLE_SEC name='flag' type='boolean%:=%true' line=4 body=4 brief(t.vhd:3)='A flag.' "
+       "kind=9\n"
+       "  VARIABLE_SEC name='limit' type='integer%:=%4' line=6 body=6 brief(t.vhd:5)='A limit.' "
+       "kind=9\n"},
+      {"package p is\n  --! The type.\n  type t is protected\n    --! M doc.\n    procedure m;\n"
+       "  end protected t;\n  --! After.\n  constant c : integer := 1;\nend package p;",
+       "NAMESPACE_SEC name='p' prot=Package body=1 kind=5\n"
+       "CLASS_SEC name='p' prot=Package body=1 kind=5\n"
+       "  FUNCTION_SEC name='m' line=5 body=5 brief(t.vhd:4)='M doc.' kind=14\n"
+       "  VARIABLE_SEC name='t' type='%is%protected' line=3 body=3 brief(t.vhd:2)='The type.' "
+       "kind=10\n"
+       "  VARIABLE_SEC name='c' type='integer%:=%1' line=8 body=8 brief(t.vhd:7)='After.' "
+       "kind=9\n"},
   };
   expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
 }

@@ -454,9 +454,9 @@ TEST(GroupDef, SubGroups)
     ::testing::internal::CaptureStderr();
     addGroupToGroups(e.get(), sub);
     std::string warnings = ::testing::internal::GetCapturedStderr();
-    // once per record that names the group itself; the second mention of top adds nothing
-    EXPECT_EQ(warnings, "s.h:4: Warning: Trying to add group sub to itself!\n"
-                        "s.h:4: Warning: Trying to add group sub to itself!\n");
+    // the records that name the group itself give one warning, as they give it at one place;
+    // the second mention of top adds nothing
+    EXPECT_EQ(warnings, "s.h:4: Warning: Trying to add group sub to itself!\n");
     EXPECT_EQ(top->getSubGroups()->count(), 1u);
     EXPECT_TRUE(top->containsGroup(sub));
     EXPECT_TRUE(top->containsGroup(top));

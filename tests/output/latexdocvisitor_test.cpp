@@ -79,6 +79,10 @@ void setUpModel(const std::string &dir)
       "usage", new SectionInfo("mainpage", "usage", "Usage", SectionInfo::Section, 1));
   Quorvex::sectionDict->append(
       "deep", new SectionInfo("dir/sub/page", "deep", "Deep", SectionInfo::Section, 1));
+  // a title of characters the fonts lack, which a heading and its bookmark both carry
+  Quorvex::sectionDict->append(
+      "kanji",
+      new SectionInfo("mainpage", "kanji", "\xe9\x96\xa2 \xe2\x9c\x93", SectionInfo::Section, 1));
   // a page with a sub-page, which LaTeX writes as a section of its parent
   Quorvex::sectionDict->append("child",
                                new SectionInfo("child", "child", "Child", SectionInfo::Page, 0));
@@ -738,6 +742,92 @@ std::vector<Row> tableRows()
   };
 }
 
+/** A table whose caption holds a linked word, a link to a section and a link to a web page,
+ *  or, with \a figure, a picture whose caption holds a linked word, followed by the same
+ *  linked word outside it. */
+Tree captionWithLinks(bool figure)
+{
+  auto linkedTok = [](DocNode *parent, DocNodeList &children)
+  {
+    children.append(new DocLinkedWord(parent, QCString("Tok"), QCString(), QCString("classTok"),
+                                      QCString(), QCString()));
+  };
+  if (figure)
+  {
+    auto r = root();
+    auto *p = lastPara(r.get());
+    auto *img = add<DocImage>(p, HtmlAttribList(), QCString("pic.pdf"), DocImage::Latex);
+    word(img, "See");
+    blank(img);
+    linkedTok(img, img->children());
+    linkedTok(p, p->children());
+    return Tree(std::move(r));
+  }
+  Tree t(validatingParseDoc("test.h", 1, nullptr, nullptr,
+                            "<table><caption>See</caption><tr><td>x</td></tr></table>", false,
+                            false, nullptr, false, false));
+  auto *para = static_cast<DocPara *>(static_cast<DocRoot *>(t.get())->children().at(0));
+  DocHtmlCaption *caption = nullptr;
+  for (DocNode *n : para->children())
+    if (n->kind() == DocNode::Kind_HtmlTable) caption = static_cast<DocHtmlTable *>(n)->caption();
+  if (caption == nullptr) return t;
+  blank(caption);
+  linkedTok(caption, caption->children());
+  word(caption, ",");
+  blank(caption);
+  add<DocRef>(caption, QCString("usage"), QCString());
+  blank(caption);
+  word(caption, "and");
+  blank(caption);
+  word(add<DocHRef>(caption, HtmlAttribList(), QCString("http://x.org"), QCString(), QCString()),
+       "x");
+  return t;
+}
+
+/** Texts that move (headings, labels, index entries, captions) and texts LaTeX reads as they
+ *  stand (verbatim), each holding characters the fonts lack or a link. */
+std::vector<Row> movingTextRows()
+{
+  const std::string row = "<tr><td>x</td></tr>";
+  const std::string captionTable = "\\begin{table}[h]" + tableStart(1) + "x\\\\\\cline{1-1}\n" +
+                                   "\\end{TabularC}\n\\centering\n\\caption{";
+  return {
+      {.what = "a section title with stand-ins, in the heading and its bookmark",
+       .comment = "\\section kanji X\nText",
+       .latex = "\\hypertarget{mainpage_kanji}{}\\subsection{\\QuorUnicode{95A2} "
+                "\\ensuremath{\\checkmark}}\\label{mainpage_kanji}\nText ",
+       .opts = {.pdf = true}},
+      {.what = "a list label with a stand-in",
+       .comment = "<dl><dt>\xe9\x96\xa2</dt><dd>d</dd></dl>",
+       .latex = "\n\\begin{QuorDescription}\n\\item[\\QuorUnicode{95A2}]d\n"
+                "\\end{QuorDescription}"},
+      {.what = "an index entry: its displayed text gets the stand-ins, its sort key the bytes",
+       .comment = "\\addindex \xe7\xb4\xa2\xe2\x9c\x93",
+       .latex = "\\index{\xe7\xb4\xa2\xe2\x9c\x93@{\\QuorUnicode{7D22}"
+                "\\ensuremath{\\checkmark}}} "},
+      {.what = "verbatim text with a character the fonts lack takes the form that reads commands",
+       .comment = "\\verbatim\n\xe2\x9c\x93 a_b {\\x}  \xe9\x96\xa2\n\\endverbatim",
+       .latex = "\\begin{QuorVerbAlt}\\ensuremath{\\checkmark} a\\_b "
+                "\\{\\(\\backslash\\)x\\}  \\QuorUnicode{95A2}\n\\end{QuorVerbAlt}\n "},
+      {.what = "a web address in a caption is its text alone",
+       .comment = "<table><caption>At http://x.org/a_b</caption>" + row + "</table>",
+       .latex = captionTable + "At {\\tt http\\-://x.\\-org/a\\-\\_\\-b}}\n\\end{table}\n",
+       .opts = {.pdf = true}},
+      {.what = "links in a table caption are their text alone",
+       .build = [] { return captionWithLinks(false); },
+       .latex = captionTable + "See Tok, Usage and {\\tt x}}\n\\end{table}\n",
+       .opts = {.pdf = true}},
+      {.what = "the same without hyperlinks: no page reference either",
+       .build = [] { return captionWithLinks(false); },
+       .latex = captionTable + "See Tok, Usage and {\\tt x}}\n\\end{table}\n"},
+      {.what = "a link in a figure caption is its text alone; after it links are links again",
+       .build = [] { return captionWithLinks(true); },
+       .latex = "\n\\begin{QuorImage}\n\\includegraphics{pic}\n\\caption{See Tok}\n"
+                "\\end{QuorImage}\n\\hyperlink{classTok}{Tok}",
+       .opts = {.pdf = true}},
+  };
+}
+
 Tree htmlOnlyImage()
 {
   auto r = root();
@@ -863,6 +953,11 @@ TEST(LatexDocVisitor, ImagesReferencesParametersAndItems)
   checkRows(referenceRows());
 }
 
+TEST(LatexDocVisitor, MovingTextsAndStandIns)
+{
+  checkRows(movingTextRows());
+}
+
 TEST(LatexDocVisitor, InlineGraphFiles)
 {
   TempDir dir;
@@ -949,6 +1044,7 @@ TEST(LatexDocVisitor, GoldenRowsCompile)
   checkRows(listAndSectionRows(), rows, "c");
   checkRows(tableRows(), rows, "d");
   checkRows(referenceRows(), rows, "e");
+  checkRows(movingTextRows(), rows, "f");
 
   std::vector<std::string> inputs;
   std::set<std::string> pictures;

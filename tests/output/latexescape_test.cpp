@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "config/testutil.h"
 #include "latex_testgen.h"
+#include "outputlist.h"
 
 // PDF_HYPERLINKS and TAB_SIZE are read once per process, so each setting is tried in a
 // child process.
@@ -270,4 +272,64 @@ TEST(LatexEscape, Codify)
   } StringLatexGenerator g;
                   g.column() = 9; g.codify(nullptr); EXPECT_EQ(g.column(), 9);
                   EXPECT_EQ(g.text(), ""); return !::testing::Test::HasFailure(););
+}
+
+// A default value is written with its spaces kept, one character at a time: a character of
+// several bytes still goes to the generator whole and gets its stand-in.
+TEST(LatexEscape, TextWrittenCharacterByCharacterKeepsWholeCharacters)
+{
+  struct Case
+  {
+    const char *in;
+    bool keepSpaces;
+    const char *out;
+  };
+  const Case cases[] = {
+      {"\"\xe2\x9c\x93\" \xe3\x81\x93\xc3\xa9", true,
+       "\\char`\\\"{}\\ensuremath{\\checkmark}\\char`\\\"{}~\\QuorUnicode{3053}\xc3\xa9"},
+      {"\xf0\x9f\x8e\x89", true, "\\QuorUnicode{1F389}"},
+      {"a \xe2\x9c\x93", false, "a \\ensuremath{\\checkmark}"},
+      {"x\xe5", true, "x\xe5"}, // cut short: left as it is
+  };
+  EXPECT_IN_CHILD(Config::instance()->init(); Config_getBool("PDF_HYPERLINKS") = false;
+                  for (const Case &c
+                       : cases) {
+                    auto *g = new StringLatexGenerator;
+                    OutputList ol;
+                    ol.add(g);
+                    TextGeneratorOLImpl(ol).writeString(c.in, c.keepSpaces);
+                    EXPECT_EQ(g->text(), c.out) << c.in;
+                  } return !::testing::Test::HasFailure(););
+}
+
+// A highlighter that reads byte by byte hands a character over in pieces; it is written whole.
+TEST(LatexEscape, CodifyGathersACharacterHandedOverInPieces)
+{
+  struct Case
+  {
+    std::vector<const char *> pieces;
+    bool linkAfter;
+    const char *out;
+  };
+  const Case cases[] = {
+      {{"T = \xe5", "\x9e", "\x8b", ">"}, false, "T = \\QuorUnicode{578B}>"},
+      {{"\xf0\x9f", "\x98\x80x"}, false, "\\QuorUnicode{1F600}x"},
+      {{"\xe2\x9c", "\x93"}, false, "\\ensuremath{\\checkmark}"},
+      {{"a\xc3", "\xa9"}, false, "a\xc3\xa9"},
+      // a character cut short stays as it was, before what follows it
+      {{"a\xe5", "b"},
+       false,
+       "a\xe5"
+       "b"},
+      {{"a\xe5\x9e"}, true, "a\xe5\x9e\\hyperlink{f_a}{n}"},
+  };
+  EXPECT_IN_CHILD(Config::instance()->init(); Config_getBool("PDF_HYPERLINKS") = true;
+                  for (const Case &c
+                       : cases) {
+                    StringLatexGenerator g;
+                    for (const char *piece : c.pieces)
+                      g.codify(piece);
+                    if (c.linkAfter) g.writeCodeLink(nullptr, "f", "a", "n", nullptr);
+                    EXPECT_EQ(g.text(), c.out) << c.pieces[0];
+                  } return !::testing::Test::HasFailure(););
 }

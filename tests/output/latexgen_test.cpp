@@ -85,7 +85,7 @@ refman.dvi: clean refman.tex quorvex.sty
 \t    do \
 \t      echo "Rerunning latex...." ;\
 \t      LATEXCMD refman.tex ;\
-\t      latex_count=`expr $$latex_count - 1` ;\
+\t      latex_count=$$(($$latex_count - 1)) ;\
 \t    done
 \tINDEXCMD refman.idx
 \tLATEXCMD refman.tex
@@ -115,7 +115,7 @@ refman.pdf: clean refman.tex
 \t    do \
 \t      echo "Rerunning latex...." ;\
 \t      pdflatex refman ;\
-\t      latex_count=`expr $$latex_count - 1` ;\
+\t      latex_count=$$(($$latex_count - 1)) ;\
 \t    done
 \tINDEXCMD refman.idx
 \tpdflatex refman
@@ -234,6 +234,55 @@ TEST(LatexMakefile, BibliographyLinesNeedADatabaseAndACitation)
           << c.database << c.citation << usePdfLatex;
     }
     Quorvex::citeDict = nullptr;
+  }
+}
+
+// The rerun loop with a LaTeX stand-in whose references settle after a given number of runs,
+// or never: running out of reruns is no failure, and the last index and LaTeX passes still run.
+TEST(LatexMakefile, RerunLoopEndsTheBuildWellWhetherOrNotReferencesSettle)
+{
+  if (system("command -v make >/dev/null 2>&1") != 0) GTEST_SKIP() << "make is not installed";
+  struct Case
+  {
+    bool usePdfLatex;
+    int settlesAfter; // runs that still ask for a rerun
+    const char *calls;
+  } cases[] = {
+      {true, 1000, "latex index latex latex latex latex latex latex index latex "},
+      {false, 1000, "latex index latex latex latex latex latex latex index latex "},
+      {true, 3, "latex index latex latex latex index latex "},
+      {true, 0, "latex index latex index latex "},
+  };
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(std::to_string(c.usePdfLatex) + " " + std::to_string(c.settlesAfter));
+    TempDir dir;
+    const std::string bin = dir / "bin";
+    std::filesystem::create_directories(bin);
+    // each run is noted in calls.txt, which "make clean" leaves alone
+    writeFile(bin + "/latex-stand-in",
+              "#!/bin/sh\necho latex >> calls.txt\nn=$(grep -c latex calls.txt)\n"
+              "if [ $n -le " +
+                  std::to_string(c.settlesAfter) +
+                  " ]; then echo 'LaTeX Warning: Label(s) may have changed. Rerun to get "
+                  "cross-references right.' > refman.log; else echo done > refman.log; fi\n"
+                  "touch refman.pdf refman.dvi\n");
+    writeFile(bin + "/index-stand-in", "#!/bin/sh\necho index >> calls.txt\n");
+    std::filesystem::copy_file(bin + "/latex-stand-in", bin + "/pdflatex");
+    ASSERT_EQ(system(("chmod +x '" + bin + "'/*").c_str()), 0);
+    Config::instance()->init();
+    Config_getString("LATEX_OUTPUT") = dir.path().c_str();
+    Config_getBool("USE_PDFLATEX") = c.usePdfLatex;
+    Config_getString("LATEX_CMD_NAME") = (bin + "/latex-stand-in").c_str();
+    Config_getString("MAKEINDEX_CMD_NAME") = (bin + "/index-stand-in").c_str();
+    writeLatexMakefile();
+    writeFile(dir / "refman.tex", "");
+    writeFile(dir / "quorvex.sty", "");
+    std::string cmd =
+        "cd '" + dir.path() + "' && PATH='" + bin + "':\"$PATH\" make >make-output.txt 2>&1";
+    EXPECT_EQ(system(cmd.c_str()), 0) << readFile(dir / "make-output.txt");
+    std::string calls = replaceAll(readFile(dir / "calls.txt"), "\n", " ");
+    EXPECT_EQ(calls, c.calls);
   }
 }
 

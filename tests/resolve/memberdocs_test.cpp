@@ -72,8 +72,10 @@ protected:
                     });
   }
 
+  /** What \a f wrote to standard error; \a f reads as a run of its own. */
   static std::string stderrOf(const std::function<void()> &f)
   {
+    forgetGivenWarnings();
     testing::internal::CaptureStderr();
     f();
     return testing::internal::GetCapturedStderr();

@@ -270,6 +270,12 @@ TEST_F(RefResolve, JavaLinksNameParameterisedTypesErased)
   java(lc, "put", "(Object o)");
   java(lc, "put", "(E e)");
   java(lc, "elem", "(E.Inner e)");
+  java(lc, "join", "(String s, char... chars)");
+  java(lc, "getObject", "(java.util.Map<String, Class<?>> map)");
+  w.cls("p::L::Fn");
+  java(lc, "apply", "(final Fn<A, B> f)");
+  java(lc, "insert", "(int a, int... b)");
+  java(lc, "setName", "(String name)");
 
   const DefsCase cases[] = {
       {"type argument", "p::A", "plain", "(Supplier)", "p::A::plain(Supplier<String> s) in p::A"},
@@ -311,6 +317,16 @@ TEST_F(RefResolve, JavaLinksNameParameterisedTypesErased)
        "p::L::put(Object o) in p::L"},
       {"a member type of a parameter is no parameter", "p::L", "elem", "(Object.Inner)",
        "false"},
+      {"an array for varargs", "p::L", "join", "(String, char[])",
+       "p::L::join(String s, char... chars) in p::L"},
+      {"varargs as declared", "p::L", "insert", "(int, int...)",
+       "p::L::insert(int a, int... b) in p::L"},
+      {"not an array of another type", "p::L", "join", "(String, int[])", "false"},
+      {"a raw type of another package, unqualified", "p::L", "getObject", "(Map)",
+       "p::L::getObject(java.util.Map<String, Class<?>> map) in p::L"},
+      {"not another name ending the same", "p::L", "getObject", "(apMap)", "false"},
+      {"a nested generic type after final", "p::L", "apply", "(Fn)",
+       "p::L::apply(final Fn<A, B> f) in p::L"},
       {"C++ stays exact", "cpp::V", "g", "(std::vector)", "false"},
       {"C++ exact", "cpp::V", "g", "(std::vector<int>)", "cpp::V::g(std::vector<int> v) in cpp::V"},
   };
@@ -318,6 +334,14 @@ TEST_F(RefResolve, JavaLinksNameParameterisedTypesErased)
   // a link written in the class finds them as its comment would
   std::string l = link("p::A", "#gen(Supplier)");
   EXPECT_EQ(l.substr(0, l.find('#')), "p::A::gen(Supplier<T> s)");
+  // as written in a comment: a qualified raw type, and the dots of varargs kept
+  l = link("p::L", "#getObject(java.util.Map)");
+  EXPECT_EQ(l.substr(0, l.find('#')), "p::L::getObject(java.util.Map<String, Class<?>> map)");
+  l = link("p::L", "#insert(int, int...)");
+  EXPECT_EQ(l.substr(0, l.find('#')), "p::L::insert(int a, int... b)");
+  // a type the declaration names through its imports, the link by its full name
+  l = link("p::L", "#setName(java.lang.String)");
+  EXPECT_EQ(l.substr(0, l.find('#')), "p::L::setName(String name)");
 }
 
 // A Java file's single-type imports take part in its links as in its declarations: the first

@@ -20,6 +20,7 @@
 #include "namespacedef.h"
 #include "pagedef.h"
 #include "util.h"
+#include "vhdldocgen.h"
 #include "xmltext.h"
 
 namespace docbookexport
@@ -143,31 +144,33 @@ void writeDeclaration(MemberDef *md, FTextStream &t, Definition *def)
     if (md->getClassDef())
     {
       t << "                        <para>";
-      writeXMLText(t, md->declaration());
+      // a VHDL declaration is shown as its definition is, the parser's separators left out
+      writeXMLText(t, md->getLanguage() == SrcLangExt_VHDL ? VhdlDocGen::shownDefinition(md)
+                                                           : QCString(md->declaration()));
       brief = true;
     }
     else
     {
       t << "                        <para>";
-      linkified(t, md, def, md->typeString());
+      linkified(t, md, def, VhdlDocGen::shownType(md));
       memberLink(t, md, def);
     }
     break;
   case MemberType_Typedef:
     t << "                            <para>typedef ";
-    linkified(t, md, def, md->typeString());
+    linkified(t, md, def, VhdlDocGen::shownType(md));
     t << " ";
     memberLink(t, md, def);
     break;
   case MemberType_Function:
   {
     t << "                        <para>";
-    linkified(t, md, def, md->typeString());
+    linkified(t, md, def, VhdlDocGen::shownType(md));
     memberLink(t, md, def);
     if (md->getLanguage() == SrcLangExt_Tcl)
     {
       // Tcl arguments are words after the name, as the other summaries write them
-      QCString words = md->argsString();
+      QCString words = VhdlDocGen::shownArgs(md);
       if (!words.isEmpty())
       {
         t << " ";
@@ -252,7 +255,7 @@ void definedAt(FTextStream &t, MemberDef *md)
 void writeDefinitionNotes(FTextStream &t, MemberDef *md, const char *what)
 {
   t << "                <title>";
-  writeXMLText(t, md->definition());
+  writeXMLText(t, VhdlDocGen::shownDefinition(md));
   t << "</title>";
   t << "                ";
   docBlock(t, md);
@@ -368,13 +371,13 @@ void writeDetailed(MemberDef *md, FTextStream &t, Definition *def)
     writeEnumeration(t, md, def);
     break;
   case MemberType_Typedef:
-    writeTitledEntry(t, md, def, md->definition());
+    writeTitledEntry(t, md, def, VhdlDocGen::shownDefinition(md));
     break;
   case MemberType_Function:
   {
-    QCString title = md->definition();
+    QCString title = VhdlDocGen::shownDefinition(md);
     title += " ";
-    title += md->argsString();
+    title += VhdlDocGen::shownArgs(md);
     writeTitledEntry(t, md, def, title);
     break;
   }
@@ -394,7 +397,7 @@ void writeDetailed(MemberDef *md, FTextStream &t, Definition *def)
     }
     else
     {
-      writeTitledEntry(t, md, def, md->definition());
+      writeTitledEntry(t, md, def, VhdlDocGen::shownDefinition(md));
     }
     break;
   default:

@@ -4,6 +4,7 @@
 
 #include "arguments.h"
 #include "memberdef.h"
+#include "vhdldocgen.h"
 
 ExportMemberKind exportMemberKind(MemberType type)
 {
@@ -49,5 +50,6 @@ QCString exportedMemberType(const MemberDef *md)
     QCString ret = al ? al->trailingReturnType.stripWhiteSpace() : QCString();
     if (ret.left(2) == "->") return ret.mid(2).stripWhiteSpace();
   }
-  return md->typeString();
+  // the formats that write a type whole show a VHDL type as its pages do
+  return VhdlDocGen::shownType(md);
 }

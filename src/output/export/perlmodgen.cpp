@@ -32,6 +32,7 @@
 #include "qfile.h"
 #include "quorvex.h"
 #include "section.h"
+#include "vhdldocgen.h"
 
 namespace
 {
@@ -213,7 +214,7 @@ void PerlModGenerator::generatePerlModForMember(MemberDef *md, Definition *)
   }
   else if (md->argsString() != nullptr && *md->argsString() != 0)
   {
-    m_output.addFieldQuotedString("arguments", md->argsString());
+    m_output.addFieldQuotedString("arguments", VhdlDocGen::shownArgs(md));
   }
 
   if (!md->initializer().isEmpty()) m_output.addFieldQuotedString("initializer", md->initializer());

@@ -14,6 +14,7 @@
 #include "namespacedef.h"
 #include "pagedef.h"
 #include "util.h"
+#include "vhdldocgen.h"
 #include "xmltext.h"
 #include "xmlwriters.h"
 
@@ -287,8 +288,8 @@ void generateXMLForMember(MemberDef *md, FTextStream &ti, FTextStream &t, Defini
     QCString typeStr = exportedMemberType(md);
     stripQualifiers(typeStr);
     linkifiedElement(t, ind, "type", md, def, typeStr);
-    textElement(t, ind, "definition", md->definition());
-    textElement(t, ind, "argsstring", md->argsString());
+    textElement(t, ind, "definition", VhdlDocGen::shownDefinition(md));
+    textElement(t, ind, "argsstring", VhdlDocGen::shownArgs(md));
   }
   textElement(t, ind, "name", md->name());
   if (type == MemberType_Property)

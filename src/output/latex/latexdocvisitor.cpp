@@ -11,6 +11,7 @@
 #include "ftextstream.h"
 #include "graphfiles.h"
 #include "latexgen.h"
+#include "latexunicode.h"
 #include "message.h"
 #include "namehelpers.h"
 #include "outputgen.h"
@@ -144,9 +145,11 @@ void LatexDocVisitor::escapeMakeIndexChars(const char *s)
       break;
     default:
     {
-      // one character at a time: the display text gets no hyphenation hints
-      char c[2] = {*p, 0};
-      filter(c);
+      // one character at a time: the display text gets no hyphenation hints; a character of
+      // several bytes goes whole, so that one the fonts lack gets its stand-in
+      const int n = utf8CharLength(p);
+      filter(QCString(p, (uint)n));
+      p += n - 1;
       break;
     }
     }
@@ -154,10 +157,22 @@ void LatexDocVisitor::escapeMakeIndexChars(const char *s)
 }
 
 /** Writes verbatim text as it stands, but for the control characters no output keeps: inside
- *  a verbatim environment LaTeX still takes each of them for an invalid character. */
-static void writeVerbatimText(FTextStream &t, const char *s)
+ *  a verbatim environment LaTeX still takes each of them for an invalid character. A text
+ *  holding a character the fonts lack goes into \a env's alltt form instead, where its
+ *  stand-in, a command, is read as one. */
+static void writeVerbatimText(FTextStream &t, const char *env, const char *s)
 {
-  if (s == nullptr) return;
+  if (s == nullptr) s = "";
+  if (latexTextNeedsReplacement(s))
+  {
+    t << "\\begin{" << env << "Alt}";
+    // verbatim drops a line end that follows its start at once, and so does this form
+    if (*s == '\n') s++;
+    filterLatexString(t, s, false, true, false);
+    t << "\\end{" << env << "Alt}";
+    return;
+  }
+  t << "\\begin{" << env << "}";
   const char *run = s;
   const char *p = s;
   for (; *p; p++)
@@ -167,6 +182,7 @@ static void writeVerbatimText(FTextStream &t, const char *s)
     run = p + 1;
   }
   if (p > run) t.writeBlock(run, (uint)(p - run));
+  t << "\\end{" << env << "}";
 }
 
 static void highlight(CodeOutputInterface &ci, const char *langExt, const QCString &context,
@@ -182,6 +198,7 @@ static void highlight(CodeOutputInterface &ci, const char *langExt, const QCStri
 
 void LatexDocVisitor::startLink(const QCString &ref, const QCString &file, const QCString &anchor)
 {
+  if (m_insideCaption) return;
   if (ref.isEmpty() && pdfHyperlinks())
   {
     m_t << "\\hyperlink{";
@@ -202,6 +219,7 @@ void LatexDocVisitor::startLink(const QCString &ref, const QCString &file, const
 
 void LatexDocVisitor::endLink(const QCString &ref, const QCString &file, const QCString &anchor)
 {
+  if (m_insideCaption) return;
   m_t << "}";
   if (ref.isEmpty() && !pdfHyperlinks())
   {
@@ -229,12 +247,17 @@ void LatexDocVisitor::startFigure(const QCString &baseName, const QCString &widt
   else
     m_t << "[width=\\textwidth,height=\\textheight/2,keepaspectratio=true]";
   m_t << "{" << baseName << "}";
-  if (hasCaption) m_t << "\n\\caption{";
+  if (hasCaption)
+  {
+    m_t << "\n\\caption{";
+    m_insideCaption = true;
+  }
 }
 
 void LatexDocVisitor::endFigure(bool hasCaption)
 {
   if (m_hide) return;
+  m_insideCaption = false;
   m_t << "}\n";
   m_t << (hasCaption ? "\\end{QuorImage}\n" : "\\end{QuorImageNoCaption}\n");
 }
@@ -479,7 +502,7 @@ void LatexDocVisitor::visit(DocSymbol *s)
 void LatexDocVisitor::visit(DocURL *u)
 {
   if (m_hide) return;
-  if (pdfHyperlinks())
+  if (pdfHyperlinks() && !m_insideCaption)
   {
     m_t << "\\href{";
     if (u->isEmail()) m_t << "mailto:";
@@ -564,9 +587,8 @@ void LatexDocVisitor::visit(DocVerbatim *s)
     m_t << s->text();
     break;
   case DocVerbatim::Verbatim:
-    m_t << "\\begin{QuorVerb}";
-    writeVerbatimText(m_t, s->text());
-    m_t << "\\end{QuorVerb}\n";
+    writeVerbatimText(m_t, "QuorVerb", s->text());
+    m_t << "\n";
     break;
   case DocVerbatim::Dot:
   {
@@ -642,9 +664,9 @@ void LatexDocVisitor::visit(DocInclude *inc)
     m_t << "\\end{QuorCodeInclude}" << endl;
     break;
   case DocInclude::VerbInclude:
-    m_t << "\n\\begin{QuorVerbInclude}\n";
-    writeVerbatimText(m_t, inc->text());
-    m_t << "\\end{QuorVerbInclude}\n";
+    m_t << "\n";
+    writeVerbatimText(m_t, "QuorVerbInclude", QCString("\n") + inc->text());
+    m_t << "\n";
     break;
   case DocInclude::DontInclude:
   case DocInclude::HtmlInclude:
@@ -1046,12 +1068,16 @@ void LatexDocVisitor::visitPre(DocHtmlCaption *)
   if (insideOuterTable())
     m_t << "\\end{tabular}\\par\n\\centering ";
   else
+  {
     m_t << "\\end{TabularC}\n\\centering\n\\caption{";
+    m_insideCaption = true;
+  }
 }
 
 void LatexDocVisitor::visitPost(DocHtmlCaption *)
 {
   if (m_hide) return;
+  m_insideCaption = false;
   m_t << (insideOuterTable() ? "\n" : "}\n");
 }
 
@@ -1188,7 +1214,7 @@ void LatexDocVisitor::visitPre(DocHRef *href)
     startLink(QCString(), href->file(), href->url().mid(1));
     return;
   }
-  if (pdfHyperlinks())
+  if (pdfHyperlinks() && !m_insideCaption)
   {
     m_t << "\\href{";
     writeLatexHrefUrl(m_t, href->url());
@@ -1229,7 +1255,11 @@ void LatexDocVisitor::visitPre(DocImage *img)
   else if (!img->height().isEmpty())
     m_t << "[height=" << img->height() << "]";
   m_t << "{" << name << "}";
-  if (caption) m_t << "\n\\caption{";
+  if (caption)
+  {
+    m_t << "\n\\caption{";
+    m_insideCaption = true;
+  }
 }
 
 void LatexDocVisitor::visitPost(DocImage *img)

@@ -59,6 +59,9 @@ private:
   bool m_hide = false;
   bool m_insideTabbing;
   bool m_insideTable = false;
+  /** Inside a \\caption, a moving argument: links are their text alone, as nothing
+   *  that makes a link survives being moved. */
+  bool m_insideCaption = false;
   int m_numCols = 0;
   std::vector<bool> m_enabled;
   QCString m_langExt;

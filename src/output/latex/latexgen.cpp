@@ -275,6 +275,23 @@ void LatexGenerator::writeString(const char *text)
 void LatexGenerator::codify(const char *str)
 {
   if (str == nullptr) return;
+  // a highlighter that reads byte by byte hands a character of several bytes over in pieces:
+  // they are gathered here, so that the character is written, or replaced, as a whole
+  QCString joined;
+  if (!m_pendingCodeBytes.isEmpty())
+  {
+    joined = m_pendingCodeBytes + str;
+    m_pendingCodeBytes.resize(0);
+    str = joined.data();
+  }
+  const int strLen = (int)qstrlen(str);
+  if (const int tail = incompleteUtf8Tail(str, strLen))
+  {
+    m_pendingCodeBytes = QCString(str + strLen - tail, (uint)tail);
+    joined = QCString(str, (uint)(strLen - tail));
+    str = joined.data();
+    if (str == nullptr) return;
+  }
   static const int tabSize = std::max(1, std::min(16, Config_getInt("TAB_SIZE")));
   static const char blanks[] = "                "; // as many as the largest tab size
   const int maxLineLen = 108;
@@ -338,6 +355,14 @@ void LatexGenerator::codify(const char *str)
     }
     }
   }
+}
+
+void LatexGenerator::flushPendingCode()
+{
+  if (m_pendingCodeBytes.isEmpty()) return;
+  QCString bytes = m_pendingCodeBytes;
+  m_pendingCodeBytes.resize(0);
+  filterLatexString(t, bytes.data(), insideTabbing, true, false);
 }
 
 // makeindex reads '!' as the start of a sub-entry, '|' as the start of a page format, '@' as
@@ -432,8 +457,11 @@ void writeLatexMakefile()
       << endl
       << "\t    do \\" << endl
       << "\t      echo \"Rerunning latex....\" ;\\" << endl
-      << "\t      " << cmd << " ;\\" << endl
-      << "\t      latex_count=`expr $$latex_count - 1` ;\\" << endl
+      << "\t      " << cmd << " ;\\"
+      << endl
+      // an assignment by arithmetic expansion ends with status 0, so the loop does too when
+      // it runs out of reruns; expr would end it with 1 at zero and fail the build
+      << "\t      latex_count=$$(($$latex_count - 1)) ;\\" << endl
       << "\t    done" << endl;
   };
   if (!Config_getBool("USE_PDFLATEX")) // DVI route

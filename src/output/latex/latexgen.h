@@ -284,6 +284,10 @@ private:
   bool m_sourceBrowser = false;
   QCString m_latexHeader;
   QCString m_latexFooter;
+  /** The first bytes of a character that a codify call ended in; the next call completes it. */
+  QCString m_pendingCodeBytes;
+  /** Writes bytes left by codify that no codify completed, as they are. */
+  void flushPendingCode();
 };
 
 #endif

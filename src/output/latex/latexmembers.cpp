@@ -403,6 +403,7 @@ void LatexGenerator::endCodeFragment()
 
 void LatexGenerator::startFontClass(const char *name)
 {
+  flushPendingCode();
   t << "\\textcolor{";
   if (name) t << name;
   t << "}{";
@@ -410,12 +411,14 @@ void LatexGenerator::startFontClass(const char *name)
 
 void LatexGenerator::endFontClass()
 {
+  flushPendingCode();
   t << "}";
 }
 
 void LatexGenerator::writeLineNumber(const char *ref, const char *fileName, const char *anchor,
                                      int l)
 {
+  flushPendingCode();
   if (!m_prettyCode)
   {
     t << l << " ";

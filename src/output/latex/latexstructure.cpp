@@ -87,6 +87,7 @@ void LatexGenerator::writeObjectLink(const char *ref, const char *file, const ch
 void LatexGenerator::writeCodeLink(const char *ref, const char *file, const char *anchor,
                                    const char *name, const char *)
 {
+  flushPendingCode();
   const int l = name ? (int)qstrlen(name) : 0;
   if (col + l > 80)
   {
@@ -159,6 +160,7 @@ void LatexGenerator::writeAnchor(const char *fName, const char *name)
 
 void LatexGenerator::startCodeAnchor(const char *name)
 {
+  flushPendingCode();
   if (m_pdfTargets) t << "\\hypertarget{" << stripPath(name) << "}{}";
 }
 

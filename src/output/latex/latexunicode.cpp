@@ -315,6 +315,17 @@ bool latexUnicodeEngine()
   return engine.left(7) == "xelatex" || engine.left(8) == "lualatex";
 }
 
+bool latexTextNeedsReplacement(const char *s)
+{
+  for (const char *p = s ? s : ""; *p;)
+  {
+    int len = 1;
+    if (!latexUnicodeReplacement(p, len).isNull()) return true;
+    p += len;
+  }
+  return false;
+}
+
 QCString latexUnicodeReplacement(const char *p, int &len)
 {
   len = 1;

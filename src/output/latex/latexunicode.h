@@ -11,6 +11,9 @@
  *  character, else "\QuorUnicode{XXXX}" of the style file, which shows the code. */
 QCString latexUnicodeReplacement(const char *p, int &len);
 
+/** Whether \a s holds a character that latexUnicodeReplacement replaces. */
+bool latexTextNeedsReplacement(const char *s);
+
 /** Whether LATEX_CMD_NAME names an engine that reads Unicode itself (xelatex, lualatex); the
  *  PDF route always runs pdflatex. */
 bool latexUnicodeEngine();
