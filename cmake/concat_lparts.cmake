@@ -2,7 +2,9 @@
 #   head.lpart, then every NN-topic.lpart in file-name order, then tail.lpart.
 # The "%%" separators are written here, so the fragments hold only their own section.
 # The output is rewritten only when its text changes, so flex and the compiler run only then.
-#   cmake -DDIR=<fragment folder> -DOUT=<file.l> -P concat_lparts.cmake
+# With -DSTATES=<file> it also writes the names of the exclusive start conditions, one
+# "{"Name", Name}," row each, for code that picks a state by its name.
+#   cmake -DDIR=<fragment folder> -DOUT=<file.l> [-DSTATES=<file.inc>] -P concat_lparts.cmake
 file(GLOB rules RELATIVE ${DIR} ${DIR}/[0-9][0-9]-*.lpart)
 list(SORT rules)
 file(READ ${DIR}/head.lpart text)
@@ -19,4 +21,20 @@ if(EXISTS ${OUT})
 endif()
 if(NOT old STREQUAL text)
   file(WRITE ${OUT} "${text}")
+endif()
+
+if(DEFINED STATES)
+  string(REGEX MATCHALL "\n%x[ \t]+[A-Za-z_][A-Za-z_0-9]*" decls "${text}")
+  set(rows "")
+  foreach(d ${decls})
+    string(REGEX REPLACE "\n%x[ \t]+" "" name "${d}")
+    string(APPEND rows "{\"${name}\", ${name}},\n")
+  endforeach()
+  set(oldRows "")
+  if(EXISTS ${STATES})
+    file(READ ${STATES} oldRows)
+  endif()
+  if(NOT oldRows STREQUAL rows)
+    file(WRITE ${STATES} "${rows}")
+  endif()
 endif()

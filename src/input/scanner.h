@@ -31,6 +31,24 @@ public:
 /** Called once every file is parsed. */
 void scanFreeScanner();
 
+/** What a run of the C-family scanner did when it was started in one named state: tests use
+ *  it to check that a rule takes effect in every state it belongs to. */
+struct CScannerProbe
+{
+  QCString trace;       ///< the states the rules were matched in, then the state at the end,
+                        ///< blank-separated, a state that repeats the one before left out
+  int lineNr = 1;       ///< the line reached
+  QCString fileName;    ///< the file name reached (a line marker changes it)
+  QCString program;     ///< the text the run copied into the body of the entry being read
+  int memberGroup = -1; ///< the member group of the entry being read at the end
+};
+
+/** Scans \a text as part of the file \a fileName, whose name picks the language, starting in
+ *  the scanner state named \a state, with an IDL cpp_quote open when \a insideCppQuote is
+ *  set. False when the scanner has no state of that name. */
+bool probeCScannerState(const char *fileName, const char *state, const char *text,
+                        CScannerProbe &result, bool insideCppQuote = false);
+
 /** Stands for a compiler-based parser that this program does not have: the scanner calls it at
  *  fixed points, and it does nothing. */
 class ClangParser

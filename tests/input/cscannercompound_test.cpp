@@ -540,6 +540,118 @@ TEST_F(CScannerCompoundTest, TrailingDocumentation)
   expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
 }
 
+/** "name='text'" for every entry below \a root that has documentation, depth first, the
+ *  brief and detailed text joined; a function's arguments follow with theirs. */
+static std::string documented(const Entry &root)
+{
+  std::string out;
+  for (const auto &c : root.children())
+  {
+    std::string text =
+        (c->brief.stripWhiteSpace() + " " + c->doc.stripWhiteSpace()).stripWhiteSpace().str();
+    if (!text.empty()) out += c->name.str() + "='" + text + "' ";
+    for (const auto &a : *c->argList)
+      if (!a->docs.isEmpty())
+        out += c->name.str() + "." + a->name.str() + "='" + a->docs.stripWhiteSpace().str() + "' ";
+    out += documented(*c);
+  }
+  return out;
+}
+
+TEST_F(CScannerCompoundTest, TrailingCommentsStayWithTheirDeclarations)
+{
+  // each comment documents the declaration it follows, and the declaration after it keeps
+  // its own
+  const struct
+  {
+    const char *fileName;
+    const char *text;
+    const char *documented;
+  } cases[] = {
+      {"a.hpp", "int twice(int x); ///< doubles x\nint after; ///< after twice\n",
+       "twice='doubles x' after='after twice' "},
+      {"a.hpp",
+       "class A {\npublic:\n  A() = default; ///< makes one\n  virtual void g() = 0; ///< pure g\n"
+       "  void h() const; /**< does h */\n  int (*cb)(int); ///< the callback\n"
+       "  void k() override; ///< does k\n  void m() noexcept; ///< does m\n"
+       "  A(const A &) = delete; ///< no copies\n  int last; ///< the last\n};\n",
+       "A='makes one' g='pure g' h='does h' cb='the callback' k='does k' m='does m' "
+       "A='no copies' last='the last' "},
+      {"a.h", "void f(void);\n  /**< does f */\nint after; /**< after f */\n",
+       "f='does f' after='after f' "},
+      {"a.m", "@interface A\n- (void)a; ///< does a\n- (int)b:(int)x; ///< does b\n@end\n",
+       "a='does a' b:='does b' "},
+      {"a.idl", "interface I {\n  void f(); ///< does f\n  void g(); ///< does g\n};\n",
+       "f='does f' g='does g' "},
+      // an alias, as a typedef, takes the comment after its ";"
+      {"a.hpp",
+       "using a = unsigned int; ///< doc a\nusing b = int; ///< doc b\nint c; ///< doc c\n",
+       "a='doc a' b='doc b' c='doc c' "},
+      {"a.hpp", "using M = std::map<int, // the key\n  double>; ///< doc M\nint c; ///< doc c\n",
+       "M='doc M' c='doc c' "},
+      // a macro in an enum body leaves the enumerator before it in place
+      {"a.h",
+       "enum E {\n  A, ///< the a\n  B ///< the b\n#define E_COUNT 2\n};\nint c; ///< doc c\n",
+       "A='the a' B='the b' c='doc c' A='the a' B='the b' "},
+      // a K&R parameter's comment before the ";" that ends it
+      {"a.c",
+       "int f(a, b)\nint a ///< first\n;\nint b; ///< second\n{ return a; }\nint c; ///< doc c\n",
+       "f.a='first' f.b='second' c='doc c' "},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(documented(*parse(c.fileName, c.text)), c.documented) << c.text;
+}
+
+TEST_F(CScannerCompoundTest, CommentsAndDirectivesInsideDeclarations)
+{
+  // comments inside an alias stay out of its type
+  const struct
+  {
+    const char *text;
+    const char *type;
+  } aliases[] = {
+      {"using Map = std::map<int,   // the key\n    double>;\n", "typedef std::map<int, double>"},
+      {"using Callback = void (*)(int /* id */, const char * /* name */);\n",
+       "typedef void (*)(int , const char * )"},
+  };
+  for (const auto &c : aliases)
+  {
+    auto root = parse("a.hpp", c.text);
+    ASSERT_EQ(decls(*root).size(), 1u) << c.text;
+    EXPECT_EQ(decls(*root)[0]->type, c.type) << c.text;
+  }
+
+  // a macro and a directive in an enum body are no enumerators, and take none away
+  auto root = parse("a.h", "enum E {\n  A,\n  B\n#define E_COUNT 2\n#if X\n};\n");
+  EXPECT_EQ(outline(*root), "ENUM_SEC enum E\n  VARIABLE_SEC @ A\n  VARIABLE_SEC @ B\n"
+                            "  DEFINE_SEC E_COUNT\nVARIABLE_SEC @ A\nVARIABLE_SEC @ B\n");
+
+  // a PHP "#" comment in a class head is no part of its names
+  const struct
+  {
+    const char *text;
+    const char *outline;
+  } heads[] = {
+      {"<?php\nclass A extends B # the base class\n{ }\n", "CLASS_SEC A : B\n"},
+      {"<?php\nclass A # a class\n  extends B\n{ }\n", "CLASS_SEC A : B\n"},
+      {"<?php\nclass A implements I, # the first\n  J # the second\n{ }\n", "CLASS_SEC A : I,J\n"},
+  };
+  for (const auto &c : heads)
+    EXPECT_EQ(outline(*parse("a.php", c.text)), c.outline) << c.text;
+
+  // a line marker in a copied body places what follows, inside the body and after it
+  root = parse("a.h", "struct S {\n  int a;\n# 100 \"other.h\"\n  int b;\n};\nint after;\n");
+  for (const char *name : {"b", "after"})
+  {
+    const Entry *e = find(*root, name);
+    ASSERT_NE(e, nullptr) << name;
+    EXPECT_EQ(e->fileName, "other.h") << name;
+  }
+  EXPECT_EQ(find(*root, "b")->startLine, 101);
+  EXPECT_EQ(find(*root, "after")->startLine, 103);
+  EXPECT_EQ(find(*root, "a")->fileName, "a.h");
+}
+
 TEST_F(CScannerCompoundTest, BaseLists)
 {
   struct Case

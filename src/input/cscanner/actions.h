@@ -23,6 +23,8 @@ static void restoreEntryAfterBodyDoc(CScannerState &s);
 // directives.inc: preprocessor lines that reach the scanner
 static void startLineMarker(yyscan_t yyscanner);
 static void directiveFallback(yyscan_t yyscanner);
+static void startCopiedLineMarker(yyscan_t yyscanner);
+static void copyLineMarkerText(yyscan_t yyscanner);
 
 // doccomments.inc: special comments and their hand-over to the comment front end
 enum class DocOpener
@@ -47,6 +49,9 @@ static void handleParametersCommentBlocks(yyscan_t yyscanner, ArgumentList *al);
 // shared.inc: the rules that many states share
 static void startIgnoreBlockComment(yyscan_t yyscanner);
 static void startIgnoreLineComment(yyscan_t yyscanner);
+static void sharedHash(yyscan_t yyscanner);
+static void sharedSingleQuote(yyscan_t yyscanner);
+static void sharedDoubleQuote(yyscan_t yyscanner);
 
 // names.inc: member names, template arguments and operator names
 static bool nameIsOperator(const QCString &name);
@@ -172,6 +177,7 @@ static void attachUsing(yyscan_t yyscanner, const QCString &name, int section);
 static bool startModuleDeclaration(yyscan_t yyscanner);
 static QCString phpName(const char *text);
 static QCString dotsToScope(const QCString &name);
+static void endAliasDeclaration(yyscan_t yyscanner);
 
 // proto.inc: prototypes written after a documentation command
 static void protoArgList(yyscan_t yyscanner);

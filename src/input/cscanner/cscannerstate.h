@@ -190,6 +190,9 @@ struct CScannerState
   std::vector<MacroDocText> macroDocTexts;
   int lastHereDocContext = 0;
   QGString *pCopyHereDocGString = nullptr; ///< receives a copied heredoc
+
+  /// when set, receives the state every matched rule was matched in (probe runs only)
+  std::vector<int> *stateTrace = nullptr;
 };
 
 #endif
