@@ -23,3 +23,17 @@ bench_tools() {
     exit 0
   fi
 }
+
+# jdk_src_zip: prints the path of the JDK 17 sources (src.zip of Debian's openjdk-17-source),
+# or nothing when the package is not installed.
+jdk_src_zip() {
+  ls /usr/lib/jvm/java-17-openjdk*/lib/src.zip /usr/lib/jvm/openjdk-17*/lib/src.zip 2>/dev/null |
+    head -1 || true
+}
+
+# cxx_headers_dir: prints the directory of the installed g++'s C++ library headers.
+cxx_headers_dir() {
+  local major
+  major=$(g++ -dumpversion 2>/dev/null | cut -d. -f1 || true)
+  echo "/usr/include/c++/${major:-12}"
+}

@@ -48,6 +48,7 @@ for tool in /usr/bin/time taskset cmake ninja; do
   fi
 done
 
+. "$ROOT/bench/common.sh"
 WORK=$(mktemp -d)
 cleanup() {
   for side in old new; do
@@ -132,7 +133,7 @@ compare() {
 }
 
 if [ "$WHICH" = java ] || [ "$WHICH" = all ]; then
-  srczip=$(ls /usr/lib/jvm/openjdk-17*/lib/src.zip 2>/dev/null | head -1 || true)
+  srczip=$(jdk_src_zip)
   if [ -n "$srczip" ]; then
     unzip -q "$srczip" 'java.base/*' -d "$WORK/jdk"
     compare java "$WORK/jdk/java.base" "FILE_PATTERNS = *.java\n"
@@ -141,8 +142,7 @@ if [ "$WHICH" = java ] || [ "$WHICH" = all ]; then
   fi
 fi
 if [ "$WHICH" = cpp ] || [ "$WHICH" = all ]; then
-  major=$(g++ -dumpversion 2>/dev/null | cut -d. -f1 || true)
-  headers=/usr/include/c++/${major:-12}
+  headers=$(cxx_headers_dir)
   if [ -d "$headers" ]; then
     compare cpp "$headers" "FILE_PATTERNS = *\nEXTENSION_MAPPING = no_extension=C++\n"
   else

@@ -63,8 +63,7 @@ check() {
 }
 
 if [ "$WHICH" = java ] || [ "$WHICH" = all ]; then
-  srczip=$(ls /usr/lib/jvm/java-17-openjdk*/lib/src.zip /usr/lib/jvm/openjdk-17*/lib/src.zip \
-    2>/dev/null | head -1 || true)
+  srczip=$(jdk_src_zip)
   if [ -n "$srczip" ]; then
     unzip -q "$srczip" 'java.base/java/util/*' -d "$WORK/jdk"
     check java.util "$WORK/jdk/java.base/java/util" "FILE_PATTERNS = *.java\n"
@@ -74,8 +73,7 @@ if [ "$WHICH" = java ] || [ "$WHICH" = all ]; then
 fi
 
 if [ "$WHICH" = cpp ] || [ "$WHICH" = all ]; then
-  major=$(g++ -dumpversion 2>/dev/null | cut -d. -f1 || true)
-  headers=/usr/include/c++/${major:-12}
+  headers=$(cxx_headers_dir)
   if [ -d "$headers" ]; then
     check cpp "$headers" "FILE_PATTERNS = *\nEXTENSION_MAPPING = no_extension=C++\n"
   else

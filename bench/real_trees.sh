@@ -343,8 +343,7 @@ tree() {
 }
 
 if [ "$WHICH" = cpp ] || [ "$WHICH" = all ]; then
-  major=$(g++ -dumpversion 2>/dev/null | cut -d. -f1 || true)
-  headers=/usr/include/c++/${major:-12}
+  headers=$(cxx_headers_dir)
   if [ -d "$headers" ]; then
     tree cpp "$headers" "*" "EXTENSION_MAPPING = no_extension=C++\n"
     if [ -n "$PEERS" ]; then
@@ -370,10 +369,10 @@ if [ "$WHICH" = cpp ] || [ "$WHICH" = all ]; then
 fi
 
 if [ "$WHICH" = java ] || [ "$WHICH" = all ]; then
-  srczip=$(ls /usr/lib/jvm/openjdk-17*/lib/src.zip 2>/dev/null | head -1 || true)
+  srczip=$(jdk_src_zip)
   if [ -z "$srczip" ]; then
     install_pkgs openjdk-17-source || true
-    srczip=$(ls /usr/lib/jvm/openjdk-17*/lib/src.zip 2>/dev/null | head -1 || true)
+    srczip=$(jdk_src_zip)
   fi
   if [ -n "$srczip" ]; then
     unzip -q "$srczip" 'java.base/*' -d "$WORK/jdk"
