@@ -671,13 +671,12 @@ void handleLinkedWord(DocNode *parent, DocNodeList &children)
     bool dotted = getLanguageSpecificSeparator(lang, true) == ".";
     return linkToText(dotted ? lang : SrcLangExt_Unknown, tokenName, true);
   };
-  QCString name = textFor(nullptr);
   Definition *compound = nullptr;
   MemberDef *member = nullptr;
   if (!g_insideHtmlLink &&
       resolveAutolink(g_context, tokenName, g_inSeeBlock, fd, &compound, &member))
   {
-    name = textFor(member ? static_cast<const Definition *>(member) : compound);
+    QCString name = textFor(member ? static_cast<const Definition *>(member) : compound);
     if (member && member->isLinkable())
     {
       if (member->isObjCMethod())
@@ -708,6 +707,7 @@ void handleLinkedWord(DocNode *parent, DocNodeList &children)
     return;
   }
 
+  QCString name = textFor(nullptr);
   uint len = tokenName.length();
   ClassDef *cd = nullptr;
   if (!g_insideHtmlLink && len > 1 && tokenName.at(len - 1) == ':')

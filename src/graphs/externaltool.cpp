@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "message.h"
+#include "namehelpers.h"
 #include "portable.h"
 #include "qdir.h"
 #include "unfinishedfile.h"
@@ -150,8 +151,7 @@ QCString toolName(const char *command)
 {
   QCString name = QCString(command).stripWhiteSpace();
   if (!name.isEmpty() && name.at(0) == '"') name = name.mid(1, name.length() - 2);
-  int slash = name.findRev('/');
-  return slash >= 0 ? name.mid((uint)slash + 1) : name;
+  return stripPath(name.data());
 }
 } // namespace
 
