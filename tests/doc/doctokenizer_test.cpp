@@ -429,7 +429,10 @@ TEST(DocTokenizer, TextAsWritten)
                "TK_WORD name=operator+(const v_reg &a, const v_reg &b)\nTK_WORD name=+\nTK_EOF\n"},
               {"A::operator new[] x", "TK_WORD name=A::operator new[]\nTK_EOF\n"},
               {"operator bool() const. x", "TK_WORD name=operator bool() const\nTK_EOF\n"},
-              {"operators x", "TK_WORD name=operators\nTK_EOF\n"}},
+              {"operators x", "TK_WORD name=operators\nTK_EOF\n"},
+              // the punctuation after the operator's name is no part of it
+              {"A::operator==, x", "TK_WORD name=A::operator==\nTK_EOF\n"},
+              {"A::operator<<= x", "TK_WORD name=A::operator<<=\nTK_EOF\n"}},
              doctokenizerYYsetStateRef);
   // a quoted title ends at its closing quote, the next line's quoted word stays there
   expectRows({{"\"Caption\"\nText \"quoted\" more", "TK_WORD name=Caption\nTK_EOF\nTK_EOF\n"},
