@@ -2,8 +2,6 @@
 
 bool javaAtWordIsText(char before, char after)
 {
-  bool glued = (before >= 'a' && before <= 'z') || (before >= 'A' && before <= 'Z') ||
-               (before >= '0' && before <= '9') || before == '_' || before == '[' ||
-               before == '/' || before == ':' || before == '=';
-  return glued || after == '=' || after == '\'';
+  // a letter before the '@' is no sign: the comment scanner drops the blanks before a command
+  return before == '[' || before == '/' || before == '=' || after == '=' || after == '\'';
 }

@@ -269,7 +269,8 @@ TEST(DocParser, TextAsWritten)
   {
     const char *file, *text, *tree, *warnings;
   } cases[] = {
-      // in Java an '@' word that is no command, or one glued to the text before it, is text
+      // in Java an '@' word within a line that is no command, or one glued to the text before
+      // it, is text
       {"T.java", "not explicitly @JsonIgnore'd) stays", "not explicitly @JsonIgnore'd) stays ", ""},
       {"T.java", "<pre>//foo[@include='true'][@mode='bar']</pre> after",
        "<pre>//foo[@include='true'][@mode='bar']</pre> after ", ""},

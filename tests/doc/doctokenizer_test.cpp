@@ -468,6 +468,12 @@ TEST(DocTokenizer, TextAsWritten)
             "TK_WORD name='\nTK_LNKWORD name=true\nTK_WORD name='\nTK_WORD name=]\n"
             "TK_WORD name=[\nTK_WORD name=@mode\nTK_WORD name==\nTK_WORD name='\n"
             "TK_LNKWORD name=bar\nTK_WORD name='\nTK_WORD name=]\nTK_EOF\n"},
+           // an unknown block tag at a line start is still a command, which is reported
+           {"a\n  @apiNote b", "TK_LNKWORD name=a\nTK_WHITESPACE chars=\\n  |\nTK_COMMAND name=apiNote\n"
+                              "TK_WHITESPACE chars= |\nTK_LNKWORD name=b\nTK_EOF\n"},
+           // the comment scanner drops the blanks before a command: a letter before it is no sign
+           {"s@param x", "TK_LNKWORD name=s\nTK_COMMAND name=param\nTK_WHITESPACE chars= |\n"
+                         "TK_LNKWORD name=x\nTK_EOF\n"},
            // the tags keep their meaning where they are tags
            {"@return the {@code x}", "TK_COMMAND name=return\nTK_WHITESPACE chars= |\n"
                                     "TK_LNKWORD name=the\nTK_WHITESPACE chars= |\n"
