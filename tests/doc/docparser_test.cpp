@@ -16,6 +16,29 @@ std::string para(const std::string &body)
 {
   return "<root>\n.<para>\n.." + body + "\n.</para>\n</root>\n";
 }
+/** A text parsed as a comment of \a file, whose extension gives the language. */
+struct FileCase
+{
+  const char *file, *text, *tree, *warnings;
+};
+
+template <size_t N> void checkFileCases(const FileCase (&cases)[N])
+{
+  // the language comes from the extension; the parser registry is not needed for that
+  updateLanguageMapping(".php", "php");
+  updateLanguageMapping(".java", "java");
+  for (const FileCase &c : cases)
+  {
+    Parsed p = inParser(
+        [&]
+        {
+          return std::unique_ptr<DocNode>(validatingParseDoc(c.file, 1, nullptr, nullptr, c.text,
+                                                             false, false, nullptr, false, false));
+        });
+    EXPECT_EQ(p.tree, para(c.tree)) << c.text;
+    EXPECT_EQ(p.warnings, c.warnings) << c.text;
+  }
+}
 } // namespace
 
 TEST(DocParser, InlineTokensAndStyleCommands)
@@ -226,10 +249,7 @@ TEST(DocParser, PlainText)
 
 TEST(DocParser, BackslashNamesInPhpAndJavaAreText)
 {
-  struct Case
-  {
-    const char *file, *text, *tree, *warnings;
-  } cases[] = {
+  const FileCase cases[] = {
       {"test.php", "Returns a \\DateTimeImmutable object.",
        "Returns a \\DateTimeImmutable object. ", ""},
       {"test.php", "See \\Psr\\Log\\LoggerInterface, \\b bold.",
@@ -247,28 +267,12 @@ TEST(DocParser, BackslashNamesInPhpAndJavaAreText)
       {"test.h", "\\b\\e x", "<bold></bold> <italic>x</italic> ",
        "test.h:1: Warning: expected whitespace after b command\n"},
   };
-  // the language comes from the extension; the parser registry is not needed for that
-  updateLanguageMapping(".php", "php");
-  updateLanguageMapping(".java", "java");
-  for (const Case &c : cases)
-  {
-    Parsed p = inParser(
-        [&]
-        {
-          return std::unique_ptr<DocNode>(validatingParseDoc(c.file, 1, nullptr, nullptr, c.text,
-                                                             false, false, nullptr, false, false));
-        });
-    EXPECT_EQ(p.tree, para(c.tree)) << c.text;
-    EXPECT_EQ(p.warnings, c.warnings) << c.text;
-  }
+  checkFileCases(cases);
 }
 
 TEST(DocParser, TextAsWritten)
 {
-  struct Case
-  {
-    const char *file, *text, *tree, *warnings;
-  } cases[] = {
+  const FileCase cases[] = {
       // in Java an '@' word within a line that is no command, or one glued to the text before
       // it, is text
       {"T.java", "not explicitly @JsonIgnore'd) stays", "not explicitly @JsonIgnore'd) stays ", ""},
@@ -297,17 +301,5 @@ TEST(DocParser, TextAsWritten)
        ".....the function \n....</para>\n...</parameters>\n..</paramsect>",
        ""},
   };
-  updateLanguageMapping(".php", "php");
-  updateLanguageMapping(".java", "java");
-  for (const Case &c : cases)
-  {
-    Parsed p = inParser(
-        [&]
-        {
-          return std::unique_ptr<DocNode>(validatingParseDoc(c.file, 1, nullptr, nullptr, c.text,
-                                                             false, false, nullptr, false, false));
-        });
-    EXPECT_EQ(p.tree, para(c.tree)) << c.text;
-    EXPECT_EQ(p.warnings, c.warnings) << c.text;
-  }
+  checkFileCases(cases);
 }
