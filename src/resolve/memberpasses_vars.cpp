@@ -399,6 +399,10 @@ MemberDef *addVariableToClass(EntryNav *rootNav, ClassDef *cd, MemberType mtype,
       }
       addMemberDocs(rootNav, md, def, nullptr, false);
       pythonAttributeJoined(rootNav);
+      // an IDL or D-Bus interface declared in another file too: this is the same member, and
+      // nothing is left to look up for it
+      if (rootNav->lang() == SrcLangExt_IDL || rootNav->lang() == SrcLangExt_XML)
+        rootNav->changeSection(Entry::EMPTY_SEC);
       return md;
     }
   }
