@@ -368,7 +368,10 @@ MemberDef *addVariableToClass(EntryNav *rootNav, ClassDef *cd, MemberType mtype,
     for (MemberDef *md : g_variableIndex ? g_variableIndex->byClass.find(mn, cd) : allMembers(mn))
     {
       if (md->getClassDef() != cd) continue;
-      if (type != md->typeString())
+      // an IDL typedef the interface holds from another file: its type is kept without the word
+      const bool sameIdlTypedef = root->lang == SrcLangExt_IDL && mtype == MemberType_Typedef &&
+                                  md->isTypedef() && type == "typedef " + QCString(md->typeString());
+      if (type != md->typeString() && !sameIdlTypedef)
       {
         // a Python attribute assigned again, once with its annotation and once without, is
         // one member, which keeps the annotation

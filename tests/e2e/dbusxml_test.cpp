@@ -129,7 +129,7 @@ TEST(DBusXMLRuns, ArgumentsPropertiesAndInterfacesOfSeveralFiles)
 </interface></node>
 )");
   const char *naming = "module N {\n  /** Not found. */ exception NotFound { };\n"
-                       "  /** A context. */\n  interface Ctx {\n"
+                       "  /** A context. */\n  interface Ctx {\n    /** A name. */ typedef string Name;\n"
                        "    /** Binds. */ void bind(in string n) raises (NotFound);\n"
                        "    /** The size. */ readonly attribute long size getraises (NotFound);\n"
                        "  };\n  /** A boxed string. */ valuetype Str string;\n};\n";
@@ -170,6 +170,7 @@ TEST(DBusXMLRuns, ArgumentsPropertiesAndInterfacesOfSeveralFiles)
   std::string ctx = TempDir::read(dir / "xml/interfaceN_1_1Ctx.xml");
   EXPECT_EQ(countOf(ctx, "<memberdef kind=\"function\""), 1) << ctx;
   EXPECT_EQ(countOf(ctx, "<memberdef kind=\"variable\""), 1) << ctx;
+  EXPECT_EQ(countOf(ctx, "<memberdef kind=\"typedef\""), 1) << ctx;
 
   // the attribute raises what it raises; the boxed value type is a typedef of its module
   EXPECT_FALSE(contains(ctx, "<name>getraises</name>")) << ctx;
