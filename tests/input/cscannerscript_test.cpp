@@ -2,6 +2,8 @@
 // costs only itself, and the declaration after it is still found.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "cscannerfixture.h"
@@ -221,6 +223,50 @@ TEST_F(CScannerScriptTest, JavaScriptStringsAndRegularExpressions)
   EXPECT_EQ(declDump(*parse("a.cpp", "void g() { int a = 4 / 2; char c = '/'; }\nint after;\n")),
             "FUNCTION_SEC name='g' type='void' args='()' body=1 end=1\n"
             "VARIABLE_SEC name='after' type='int' line=2 body=2\n");
+}
+
+TEST_F(CScannerScriptTest, JavaScriptStatementsDeclareOnlyWhatTheyDeclare)
+{
+  const char *next = "FUNCTION_SEC name='after' type='function' args='(a)' line=%d body=%d end=%d\n";
+  const struct
+  {
+    const char *text;
+    const char *first; // the dump of what comes before the function after it
+  } cases[] = {
+      // a line break before a declaration or a doc comment ends a statement without ";"
+      {"var x = 1\n\n/** Logs. */\nfunction logerror(err) { }\n",
+       "VARIABLE_SEC name='x' type='var' body=1\n"
+       "FUNCTION_SEC name='logerror' type='function' args='(err)' line=4 body=4 end=4 "
+       "doc(a.js:3)='Logs.'\n"},
+      {"var x = 1\nvar y = 2\nlet z = y\n\n", "VARIABLE_SEC name='x' type='var' body=1\n"
+                                             "VARIABLE_SEC name='y' type='var' line=2 body=2\n"
+                                             "VARIABLE_SEC name='z' type='let' line=3 body=3\n"},
+      // elsewhere the statement goes on over its lines
+      {"var s = a\n  ? [1,\n  function () {}] : 2;\n", "VARIABLE_SEC name='s' type='var' body=1\n"},
+      // destructuring and calls declare nothing
+      {"const { Buffer } = require('node:buffer');\nconst [a, b] = pair\n",
+       ""},
+      {"methods.forEach(function (method) {\n  app[method] = function (path) { return this; };\n});\n",
+       ""},
+      {"setup(1)\n", ""},
+  };
+  for (const auto &c : cases)
+  {
+    std::string text = c.text;
+    int line = 1 + (int)std::count(text.begin(), text.end(), '\n');
+    char after[200];
+    snprintf(after, sizeof(after), next, line, line, line);
+    text += "function after(a) {}\n";
+    EXPECT_EQ(declDump(*parse("a.js", text)), std::string(c.first) + after) << c.text;
+  }
+  // a function's own parameters and a class's methods stay declarations
+  EXPECT_EQ(declDump(*parse("a.js", "function f(a) { g(a); }\nfunction after(a) {}\n")),
+            "FUNCTION_SEC name='f' type='function' args='(a)' body=1 end=1\n"
+            "FUNCTION_SEC name='after' type='function' args='(a)' line=2 body=2 end=2\n");
+  auto root = parse("a.js", "class K {\n  get(a) { return 1; }\n}\n");
+  const Entry *get = find(*root, "get");
+  ASSERT_NE(get, nullptr);
+  EXPECT_EQ(get->args, "(a)");
 }
 
 TEST(NestingComments, RewrittenInPlace)

@@ -211,5 +211,6 @@ static bool dTemplateFunctionParams(yyscan_t yyscanner);
 static void dAttribute(yyscan_t yyscanner, bool withArgs);
 static bool dAttributesOnly(const QCString &text);
 static void regexLiteralOrSlash(yyscan_t yyscanner);
+static bool jsCallStatement(yyscan_t yyscanner);
 
 #endif
