@@ -23,6 +23,8 @@ const std::vector<Named> g_named = {
     {"&lt;", S::Less},
     {"&gt;", S::Greater},
     {"&amp;", S::Amp},
+    {"&vert;", S::Pipe},
+    {"&verbar;", S::Pipe},
     {"&apos;", S::Apos},
     {"&quot;", S::Quot},
     {"&lsquo;", S::Lsquo},
