@@ -58,6 +58,10 @@ TEST_F(CScannerScriptTest, DConstructsCostOnlyThemselves)
        "VARIABLE_SEC name='n' type='enum' line=6 body=6\n"
        "VARIABLE_SEC name='after' type='int' line=7 body=7\n"},
       // one template parameter in parentheses names no declarator
+      // the two lists may stand apart
+      {"a.d", "void put(alias P, T)\n  (ref T v) { }\nint after;\n",
+       "FUNCTION_SEC name='put' type='void' args='(ref T v)' body=1 end=2\n"
+       "VARIABLE_SEC name='after' type='int' line=3 body=3\n"},
       {"a.d", "auto takeNone(R)()\nif (isInputRange!R)\n{\n}\nint after;\n",
        "FUNCTION_SEC name='takeNone' type='auto' args='() if(isInputRange!R)' body=1 end=4\n"
        "VARIABLE_SEC name='after' type='int' line=5 body=5\n"},
