@@ -45,6 +45,34 @@ TEST_F(FortranScannerTest, ProgramUnits)
        "  CLASS_SEC name='m::operator (+)' type='generic' spec=Interface body=2\n"
        "    FUNCTION_SEC name='add' type='function' args='(a, b)' body=6 params=(a,b)\n"
        "  FUNCTION_SEC name='add' type='function' args='(a, b)' line=-1 body=6 params=(a,b)\n"},
+      // a generic interface named like a type of the module (a constructor) lists its
+      // procedures as a member of the module, and the type stays a type; an interface body in
+      // it joins the module
+      {"module m\n"
+       "  !> The type.\n"
+       "  type :: a; integer :: x; end type a\n"
+       "  !> Its constructor.\n"
+       "  interface a\n"
+       "    module procedure make_a\n"
+       "    function from_b(b) result(r)\n"
+       "    end function\n"
+       "  end interface\n"
+       "  interface other\n"
+       "    module procedure make_a\n"
+       "  end interface\n"
+       "contains\n"
+       "  function make_a(x) result(r)\n"
+       "  end function\n"
+       "end module\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  CLASS_SEC name='m::a' spec=Struct body=3 brief(a.f90:2)='The type.'\n"
+       "    VARIABLE_SEC name='x' type='integer' body=3\n"
+       "  FUNCTION_SEC name='a' type='interface' args=' => make_a, from_b' body=5 "
+       "brief(a.f90:4)='Its constructor.'\n"
+       "  CLASS_SEC name='m::other' type='generic' spec=Interface body=10\n"
+       "    FUNCTION_SEC name='make_a' type='function' args='(x)' body=14 params=(x)\n"
+       "  FUNCTION_SEC name='make_a' type='function' args='(x)' line=-1 body=14 params=(x)\n"
+       "  FUNCTION_SEC name='from_b' type='function' args='(b)' line=-1 body=7 params=(b)\n"},
       // a specific interface: one per procedure, named as written
       {"module m\n  interface\n    subroutine Solve(x)\n    end subroutine\n  end interface\nend "
        "module\n",
