@@ -117,6 +117,7 @@ void initVhdlParser()
   s.outerP.clear();
   s.libUse.clear();
   s.entriesAtLine.clear();
+  s.pendingTrailingDocs.clear();
   s.current = new Entry;
   initEntry(s.current);
 }
@@ -126,6 +127,7 @@ void finishVhdlParser()
   delete g_state.current;
   g_state.current = nullptr;
   g_state.entriesAtLine.clear();
+  g_state.pendingTrailingDocs.clear();
 }
 
 void initEntry(Entry *e)
@@ -138,7 +140,19 @@ void initEntry(Entry *e)
 void attachVhdlEntry(Entry *parent, Entry *e)
 {
   g_state.entriesAtLine[e->bodyLine].push_back(e);
+  auto doc = g_state.pendingTrailingDocs.find(e->bodyLine);
+  if (doc != g_state.pendingTrailingDocs.end())
+  {
+    e->briefLine = e->bodyLine;
+    if (e->briefFile.isEmpty()) e->briefFile = g_cont.fileName;
+    e->brief += doc->second;
+  }
   parent->addSubEntry(e);
+}
+
+void deferVhdlTrailingDoc(int line, const QCString &text)
+{
+  g_state.pendingTrailingDocs[line] += text;
 }
 
 const std::vector<Entry *> *vhdlEntriesAtLine(int line)
