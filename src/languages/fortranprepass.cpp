@@ -148,12 +148,13 @@ void truncatePrepass(std::string &joined, int index, std::vector<CommentInPrepas
 }
 
 /** What a physical line is to the joiner: a line of code, a line with nothing to join (blank,
- *  or a preprocessor line), or one of the preprocessor's markers where an included file's text
- *  begins or ends. */
+ *  a comment line, or a preprocessor line), or one of the preprocessor's markers where an
+ *  included file's text begins or ends. */
 enum class LineKind
 {
   Code,
   Empty,
+  Comment,
   IncludeStart,
   IncludeEnd
 };
@@ -164,6 +165,7 @@ static LineKind lineKind(const char *line, size_t len)
   while (i < len && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r'))
     i++;
   if (i == len || line[i] == '\n') return LineKind::Empty;
+  if (line[i] == '!') return LineKind::Comment;
   if (line[i] != '#') return LineKind::Code;
   // "# <line> "<file>" 1" opens an included file's text, "... 2" goes back to the includer
   i++;
@@ -207,7 +209,8 @@ bool ContinuationJoiner::next(JoinedStatement &out)
     if (m_includeDepth == 0 && kind != LineKind::IncludeStart) fileLines++;
     if (collecting && kind != LineKind::Code)
     {
-      // a continued statement goes on over the blank and preprocessor lines between its parts
+      // a continued statement goes on over the blank, comment and preprocessor lines between
+      // its parts
       continue;
     }
     int start = getAmpersandAtTheStart(line, (int)len);

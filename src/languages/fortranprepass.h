@@ -45,8 +45,8 @@ struct JoinedStatement
 
 /** Reads \a text physical line by physical line and gives one logical line at a time: a line
  *  ending in "&" (outside a comment) is joined with the next line of code, which loses a
- *  leading "&"; blank and preprocessor lines between them are passed over. Each physical line
- *  is looked at once. */
+ *  leading "&"; blank, comment and preprocessor lines between them are passed over. Each
+ *  physical line is looked at once. */
 class ContinuationJoiner
 {
 public:

@@ -159,6 +159,8 @@ TEST(FortranPrepass, JoiningContinuedLines)
       // a statement that ends inside the included text leaves the marker a line of its own
       {"f(me,&\n# 1 \"a.inc\" 1\na)\nb = 2\n# 2 \"m.F90\" 2\nx = 1\n",
        {{"f(me,a)\n", 0}, {"b = 2\n", -1}, {"# 2 \"m.F90\" 2\n", 0}, {"x = 1\n", 0}}},
+      // so do comment lines, as in an included argument list that opens with its comment
+      {"f(me,&\n! The arguments.\n!\n  a)\n! after\n", {{"f(me,  a)\n", 3}, {"! after\n", 0}}},
       // outside a continued statement a blank line is a line of its own
       {"a\n\nb\n", {{"a\n", 0}, {"\n", 0}, {"b\n", 0}}},
   };
