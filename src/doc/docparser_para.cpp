@@ -825,7 +825,9 @@ void DocPara::handleInheritDoc()
   Inherited what = Inherited::All;
   if (inOneLineText(this))
     what = Inherited::Brief;
-  else if (g_memberDef->briefDescription().find("{@inheritDoc") != -1)
+  else if (g_memberDef->briefDescription().find("{@inheritDoc") != -1 ||
+           (g_memberDef->getLanguage() == SrcLangExt_PHP &&
+            g_memberDef->briefDescription().find("{@inheritdoc") != -1))
     what = Inherited::Details;
   // the parameters documented in the inherited text count for this member too
   uint from = m_children.count();

@@ -147,19 +147,72 @@ void truncatePrepass(std::string &joined, int index, std::vector<CommentInPrepas
   if ((size_t)index < n) joined.resize(index);
 }
 
+/** What a physical line is to the joiner: a line of code, a line with nothing to join (blank,
+ *  a comment line, or a preprocessor line), or one of the preprocessor's markers where an
+ *  included file's text begins or ends. */
+enum class LineKind
+{
+  Code,
+  Empty,
+  Comment,
+  IncludeStart,
+  IncludeEnd
+};
+
+static LineKind lineKind(const char *line, size_t len)
+{
+  size_t i = 0;
+  while (i < len && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r'))
+    i++;
+  if (i == len || line[i] == '\n') return LineKind::Empty;
+  if (line[i] == '!') return LineKind::Comment;
+  if (line[i] != '#') return LineKind::Code;
+  // "# <line> "<file>" 1" opens an included file's text, "... 2" goes back to the includer
+  i++;
+  while (i < len && line[i] == ' ')
+    i++;
+  size_t digits = i;
+  while (i < len && line[i] >= '0' && line[i] <= '9')
+    i++;
+  if (i == digits || i >= len || line[i] != ' ' || i + 1 >= len || line[i + 1] != '"')
+    return LineKind::Empty;
+  const char *close = (const char *)memchr(line + i + 2, '"', len - i - 2);
+  if (close == nullptr) return LineKind::Empty;
+  size_t j = (size_t)(close - line) + 1;
+  while (j < len && line[j] == ' ')
+    j++;
+  if (j < len && line[j] == '1') return LineKind::IncludeStart;
+  if (j < len && line[j] == '2') return LineKind::IncludeEnd;
+  return LineKind::Empty;
+}
+
 bool ContinuationJoiner::next(JoinedStatement &out)
 {
   out.text.clear();
   out.extraLines = 0;
   out.comments.clear();
   bool collecting = false;
-  int joinedLines = 0;
+  int fileLines = 0; // lines of the file itself this statement holds
   while (m_text[m_pos])
   {
     const char *line = m_text + m_pos;
     const char *nl = strchr(line, '\n');
     size_t len = nl ? (size_t)(nl - line) + 1 : strlen(line);
     m_pos += len;
+    LineKind kind = lineKind(line, len);
+    // an included file's lines are not lines of this file; the marker that ends it stands
+    // where the #include did
+    if (kind == LineKind::IncludeStart)
+      m_includeDepth++;
+    else if (kind == LineKind::IncludeEnd && m_includeDepth > 0)
+      m_includeDepth--;
+    if (m_includeDepth == 0 && kind != LineKind::IncludeStart) fileLines++;
+    if (collecting && kind != LineKind::Code)
+    {
+      // a continued statement goes on over the blank, comment and preprocessor lines between
+      // its parts
+      continue;
+    }
     int start = getAmpersandAtTheStart(line, (int)len);
     int end = getAmpOrExclAtTheEnd(line, (int)len);
     if (end != -1 && line[end] == '!') end = -1;
@@ -168,20 +221,19 @@ bool ContinuationJoiner::next(JoinedStatement &out)
     {
       out.text.append(line + from, len - from);
       if (out.text.empty() || out.text.back() != '\n') out.text += '\n';
-      out.extraLines = joinedLines;
+      out.extraLines = fileLines - 1;
       return true;
     }
     // a continued line: the next line's text goes where the "&" stood
     from = (size_t)(start + 1);
     size_t oldLen = out.text.size();
     out.text.append(line + from, len - from);
-    joinedLines++;
     collecting = true;
     truncatePrepass(out.text, (int)(oldLen + end - from), out.comments);
   }
   if (!collecting) return false;
   // the text ends on a continued line
   out.text += '\n';
-  out.extraLines = joinedLines - 1;
+  out.extraLines = fileLines - 1;
   return true;
 }

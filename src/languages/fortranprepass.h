@@ -38,12 +38,14 @@ void truncatePrepass(std::string &joined, int index, std::vector<CommentInPrepas
 struct JoinedStatement
 {
   std::string text;                      ///< ends with a newline
-  int extraLines = 0;                    ///< physical lines joined in beyond the first
+  int extraLines = 0; ///< lines of the file joined in beyond the first (-1: none of the file's
+                      ///< own, the statement came from an included file)
   std::vector<CommentInPrepass> comments; ///< "!<" comments cut out behind the "&"s
 };
 
 /** Reads \a text physical line by physical line and gives one logical line at a time: a line
- *  ending in "&" (outside a comment) is joined with the next, which loses a leading "&". Each
+ *  ending in "&" (outside a comment) is joined with the next line of code, which loses a
+ *  leading "&"; blank, comment and preprocessor lines between them are passed over. Each
  *  physical line is looked at once. */
 class ContinuationJoiner
 {
@@ -55,6 +57,7 @@ public:
 private:
   const char *m_text;
   size_t m_pos = 0;
+  int m_includeDepth = 0; ///< open included files whose text the preprocessor inlined
 };
 
 #endif

@@ -1,6 +1,8 @@
 #include "fortransymbols.h"
 
+#include <algorithm>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "arguments.h"
@@ -312,6 +314,44 @@ void resolveModuleProcedures(std::vector<Entry *> &moduleProcedures, Entry *scop
     }
   }
   moduleProcedures.clear();
+}
+
+void foldConstructorInterfaces(Entry *scope, std::vector<Entry *> &moduleProcedures)
+{
+  std::unordered_set<std::string> typeNames;
+  for (const auto &child : scope->children())
+    if (child->section == Entry::CLASS_SEC && (child->spec & Entry::Struct))
+      typeNames.insert(child->name.str());
+  if (typeNames.empty()) return;
+  // a procedure declared in the interface block itself has no other place: it joins the scope
+  std::vector<std::unique_ptr<Entry>> declaredHere;
+  for (const auto &child : scope->children())
+  {
+    Entry *e = child.get();
+    if (e->section != Entry::CLASS_SEC || !(e->spec & Entry::Interface) || e->type != "generic")
+      continue;
+    if (typeNames.count(e->name.str()) == 0) continue;
+    QCString procs;
+    while (!e->children().empty())
+    {
+      std::unique_ptr<Entry> proc = e->removeSubEntry(e->children().front().get());
+      procs += procs.isEmpty() ? " => " : ", ";
+      procs += proc->name;
+      auto it = std::find(moduleProcedures.begin(), moduleProcedures.end(), proc.get());
+      if (it != moduleProcedures.end())
+        moduleProcedures.erase(it);
+      else
+        declaredHere.push_back(std::move(proc));
+    }
+    int sep = e->name.findRev("::");
+    if (sep != -1) e->name = e->name.mid((uint)sep + 2);
+    e->section = Entry::FUNCTION_SEC;
+    e->spec = 0;
+    e->type = "interface";
+    e->args = procs;
+  }
+  for (auto &proc : declaredHere)
+    scope->addSubEntry(std::move(proc));
 }
 
 void copyEntry(Entry *dest, const Entry *src)

@@ -121,6 +121,11 @@ bool endScope(FortranScopeContext ctx, Entry *scope, bool isGlobalRoot = false,
  *  the child of \a scope with its name, and empties the list. */
 void resolveModuleProcedures(std::vector<Entry *> &moduleProcedures, Entry *scope);
 
+/** A generic interface of \a scope named like a derived type of \a scope (the constructor
+ *  idiom) becomes a member of \a scope, listing its procedures, so that the type stays a
+ *  type; the procedures it held leave \a moduleProcedures. */
+void foldConstructorInterfaces(Entry *scope, std::vector<Entry *> &moduleProcedures);
+
 /** Copies type, file, line, parameters and documentation of \a src into \a dest. */
 void copyEntry(Entry *dest, const Entry *src);
 

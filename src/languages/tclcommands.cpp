@@ -210,7 +210,7 @@ enum class FunctionKind
   Destructor
 };
 
-void tcl_command_function(FunctionKind kind)
+void tcl_command_function(FunctionKind kind, bool classMethod = false)
 {
   tcl_scan &myScan = tcl_top();
   size_t nameAt = 2;
@@ -260,6 +260,7 @@ void tcl_command_function(FunctionKind kind)
   cur->section = Entry::FUNCTION_SEC;
   cur->mtype = Method;
   cur->name = myName;
+  cur->stat = classMethod;
   setLines(cur);
   tcl_protection(cur);
   if (kind != FunctionKind::Destructor)
@@ -371,10 +372,13 @@ void tcl_command_scope(ScopeKind kind)
   if (kind == ScopeKind::Namespace && !tcl_name_known(myName))
     tcl_scan_start(tcl.word_is, script, myScan.ns, myScan.entry_cl, myScan.entry_fn);
   else
-    tcl_scan_start(tcl.word_is, script, myName, myClass, nullptr);
+    tcl_scan_start(tcl.word_is, script, myName, myClass, nullptr)->ooClass =
+        kind == ScopeKind::OoClass || kind == ScopeKind::OoDefine;
 }
 
-/** "variable" and "common": \a inclass is set for a "variable" in a class body. */
+/** "variable" and "common": \a inclass is set for a "variable" in a class body. A namespace's
+ *  "variable a 1 b 2" declares each name of its pairs, and a TclOO class's "variable a b"
+ *  each name it lists. */
 void tcl_command_VARIABLE(int inclass, bool common)
 {
   tcl_scan &myScan = tcl_top();
@@ -382,50 +386,58 @@ void tcl_command_VARIABLE(int inclass, bool common)
   for (size_t i = 1; i < tcl.list_commandwords.size(); i++)
     tcl_codify_cmd(nullptr, (int)i);
 
-  QCString given = tcl_unquoted(word(2));
-  QCString myNs, myName;
-  Entry *receiver = nullptr;
-  bool stat = true;
   bool classBody = myScan.entry_cl && !myScan.entry_cl->name.isEmpty();
-  if (classBody && given.find("::") == -1)
+  size_t count = tcl.list_commandwords.size();
+  // the words are separated by blank words: a name every second word, or every fourth where
+  // a value follows each name
+  size_t step = myScan.ooClass ? 2 : classBody ? count : 4;
+  for (size_t at = 2; at < count; at += step)
   {
-    // A plain name in a class body names a member of that class, not of the namespace that
-    // the class body runs in: "variable" an instance variable, "common" a shared one.
-    myName = given;
-    receiver = myScan.entry_cl;
-    stat = common;
-  }
-  else
-  {
-    tcl_name(myScan.ns, given, myNs, myName);
-    if (!tcl_name_known(myName))
+    QCString given = tcl_unquoted(word(at));
+    if (myScan.ooClass && !given.isEmpty() && given.at(0) == '-') continue; // "-append", "-set", "-clear"
+    QCString myNs, myName;
+    Entry *receiver = nullptr;
+    bool stat = false;
+    if (classBody && given.find("::") == -1)
     {
-      // a variable named at run time is not documented
-    }
-    else if (!myNs.isEmpty())
-    {
-      receiver = tcl_entry_namespace(myNs);
-    }
-    else if (inclass)
-    {
+      // A plain name in a class body names a member of that class, not of the namespace that
+      // the class body runs in: "variable" an instance variable, "common" a shared one.
+      myName = given;
       receiver = myScan.entry_cl;
-      stat = false;
+      stat = common;
     }
     else
     {
-      receiver = tcl_entry_namespace(myScan.ns);
+      // a namespace's variable is a member of the namespace, not a static one
+      tcl_name(myScan.ns, given, myNs, myName);
+      if (!tcl_name_known(myName))
+      {
+        // a variable named at run time is not documented
+      }
+      else if (!myNs.isEmpty())
+      {
+        receiver = tcl_entry_namespace(myNs);
+      }
+      else if (inclass)
+      {
+        receiver = myScan.entry_cl;
+      }
+      else
+      {
+        receiver = tcl_entry_namespace(myScan.ns);
+      }
     }
-  }
 
-  Entry *cur = tcl.entry_current;
-  cur->stat = stat;
-  cur->section = Entry::VARIABLE_SEC;
-  cur->name = myName;
-  setLines(cur);
-  tcl_protection(cur);
-  // nor is one of a namespace named at run time
-  if (receiver && tcl_name_known(myName)) receiver->addSubEntry(cur);
-  tcl.entry_current = tcl_entry_new();
+    Entry *cur = tcl.entry_current;
+    cur->stat = stat;
+    cur->section = Entry::VARIABLE_SEC;
+    cur->name = myName;
+    setLines(cur);
+    tcl_protection(cur);
+    // nor is one of a namespace named at run time
+    if (receiver && tcl_name_known(myName)) receiver->addSubEntry(cur);
+    tcl.entry_current = tcl_entry_new();
+  }
 }
 
 /** "inherit" and "superclass": the base classes of the class whose body this is. */
@@ -617,6 +629,16 @@ void tcl_command(int what, const char *text)
         myStr = normalisedName(word(0));
       }
     }
+    bool classMethod = false;
+    if (!done && myStr == "self" && tcl_top().ooClass && words.size() >= 7 && word(2) == "method")
+    {
+      // "self method name args body" in a TclOO class definition: a method of the class itself
+      tcl_codify_cmd("keyword", 0);
+      tcl_codify_cmd(nullptr, 1);
+      words.erase(words.begin(), words.begin() + 2);
+      myStr = "method";
+      classMethod = true;
+    }
     if (!done)
     {
       size_t count = words.size();
@@ -638,7 +660,7 @@ void tcl_command(int what, const char *text)
       else if (myStr == "method")
       {
         if (pad())
-          tcl_command_function(FunctionKind::Method);
+          tcl_command_function(FunctionKind::Method, classMethod);
         else
           failed = 2238;
       }

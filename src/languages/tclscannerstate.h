@@ -30,6 +30,9 @@ struct tcl_scan
   /** The script is an expression (a condition or a loop test): a braced part may be
    *  followed by any character, as in "{} )". */
   bool expression = false;
+  /** The script is a TclOO class definition: "variable" lists names, "self method" defines
+   *  a class method. */
+  bool ooClass = false;
   /** Work for the end of the script: pairs of (font class, text), possibly with the word
    *  "script" (or "expression") followed by a further script to scan. */
   std::vector<QCString> after;

@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 
+#include <cctype>
 #include <cstring>
 #include <vector>
 
@@ -431,6 +432,46 @@ bool startsWithMode(const QCString &type)
   return false;
 }
 
+/** The length of the string or character literal that starts at \a p[at], else 0. A tick
+ *  after a name or a ")" is an attribute's, not a literal's. */
+size_t vhdlLiteralLength(const char *p, size_t at, size_t len)
+{
+  if (p[at] == '"')
+  {
+    for (size_t k = at + 1; k < len; k++)
+    {
+      if (p[k] != '"') continue;
+      if (k + 1 < len && p[k + 1] == '"')
+        k++; // a doubled quote stands for one
+      else
+        return k - at + 1;
+    }
+    return 0;
+  }
+  if (p[at] == '\'' && at + 2 < len && p[at + 2] == '\'')
+  {
+    char before = at > 0 ? p[at - 1] : ' ';
+    if (isalnum((unsigned char)before) || before == '_' || before == ')') return 0;
+    return 3;
+  }
+  return 0;
+}
+
+/** Whether \a word is the base of a bit string literal ("x", "B", "8ux") */
+bool isBitStringPrefix(const QCString &word)
+{
+  const char *w = word.data();
+  if (!w) return false;
+  while (isdigit((unsigned char)*w))
+    w++;
+  if (*w == 'u' || *w == 'U' || *w == 's' || *w == 'S')
+  {
+    if (strchr("boxBOX", w[1]) && w[1] && !w[2]) return true;
+    return false;
+  }
+  return *w && strchr("boxdBOXD", *w) && !w[1];
+}
+
 /** \a word written with one blank after it, in its keyword class or else in "vhdlchar". */
 void writeClassWord(const QCString &word, OutputList &ol, const MemberDef *mdef, bool format)
 {
@@ -465,9 +506,16 @@ void VhdlDocGen::formatString(const QCString &s, OutputList &ol, const MemberDef
   for (size_t j = 0; j < len; j++)
   {
     char c = p[j];
+    // literals and compound delimiters stay as written
+    size_t litLen = vhdlLiteralLength(p, j, len);
+    if (litLen > 0)
+    {
+      temp.append(p + j, litLen);
+      j += litLen - 1;
+      continue;
+    }
     switch (c)
     {
-    case '"':
     case '\'':
     case '(':
     case ')':
@@ -484,6 +532,17 @@ void VhdlDocGen::formatString(const QCString &s, OutputList &ol, const MemberDef
       {
         temp.back() = '=';
         temp += ' ';
+      }
+      else if (j > 0 && (p[j - 1] == '<' || p[j - 1] == '>' || p[j - 1] == '/') && !temp.empty() &&
+               temp.back() == p[j - 1])
+      {
+        temp += "= "; // "<=", ">=", "/="
+      }
+      else if (j + 1 < len && p[j + 1] == '>')
+      {
+        if (temp.empty() || temp.back() != ' ') temp += ' ';
+        temp += "=> ";
+        j++;
       }
       else
         temp += " = ";
@@ -516,6 +575,15 @@ void VhdlDocGen::writeFormatString(const QCString &s, OutputList &ol, const Memb
     QCString word(p + pos, (uint)(j - (long)pos));
     long wlen = j - (long)pos;
     char delim[2] = {p[j], '\0'};
+    size_t litLen = vhdlLiteralLength(p, (size_t)j, len);
+    if (litLen > 0 && (wlen == 0 || isBitStringPrefix(word)))
+    {
+      // a string, bit string or character literal is one piece, as written
+      startFonts(word + QCString(p + j, (uint)litLen), "keyword", ol);
+      pos = (size_t)j + litLen;
+      j = nextDelimiter(pos);
+      continue;
+    }
     const QCString *kw = nullptr;
     if (isNumber(word))
     {
@@ -529,17 +597,6 @@ void VhdlDocGen::writeFormatString(const QCString &s, OutputList &ol, const Memb
       writeStringLink(mdef, word, ol);
     startFonts(delim, "vhdlchar", ol);
     pos = (size_t)j + 1;
-    if (pos + 2 < len && p[pos] == '"')
-    {
-      // a quoted part that opens right after a delimiter is written whole
-      const void *close = memchr(p + pos + 2, '"', len - pos - 2);
-      if (close)
-      {
-        size_t qlen = (size_t)(static_cast<const char *>(close) - (p + pos)) + 1;
-        startFonts(QCString(p + pos, (uint)qlen), "keyword", ol);
-        pos += qlen;
-      }
-    }
     j = nextDelimiter(pos);
   }
   ol.endBold();

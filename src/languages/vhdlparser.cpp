@@ -117,6 +117,7 @@ void initVhdlParser()
   s.outerP.clear();
   s.libUse.clear();
   s.entriesAtLine.clear();
+  s.pendingTrailingDocs.clear();
   s.current = new Entry;
   initEntry(s.current);
 }
@@ -126,6 +127,7 @@ void finishVhdlParser()
   delete g_state.current;
   g_state.current = nullptr;
   g_state.entriesAtLine.clear();
+  g_state.pendingTrailingDocs.clear();
 }
 
 void initEntry(Entry *e)
@@ -138,7 +140,19 @@ void initEntry(Entry *e)
 void attachVhdlEntry(Entry *parent, Entry *e)
 {
   g_state.entriesAtLine[e->bodyLine].push_back(e);
+  auto doc = g_state.pendingTrailingDocs.find(e->bodyLine);
+  if (doc != g_state.pendingTrailingDocs.end())
+  {
+    e->briefLine = e->bodyLine;
+    if (e->briefFile.isEmpty()) e->briefFile = g_cont.fileName;
+    e->brief += doc->second;
+  }
   parent->addSubEntry(e);
+}
+
+void deferVhdlTrailingDoc(int line, const QCString &text)
+{
+  g_state.pendingTrailingDocs[line] += text;
 }
 
 const std::vector<Entry *> *vhdlEntriesAtLine(int line)
@@ -232,9 +246,18 @@ void addProto(const char *s1, const char *s2, const char *s3, const char *s4, co
     arg->defval += s1;
     arg->attrib = "";
     s.current->argList->append(std::move(arg));
-    s.current->args += s2;
-    s.current->args += ",";
   }
+  // the signature as written: each group of names once, with its type
+  QCString group;
+  for (const QCString &n : splitNames(QCString(s2)))
+    group += (group.isEmpty() ? "" : ", ") + n;
+  group += " :";
+  if (s3 && *s3) group += QCString(" ") + QCString(s3).stripWhiteSpace();
+  if (s4 && *s4) group += QCString(" ") + QCString(s4).stripWhiteSpace();
+  if (s6 && *s6) group += QCString(" ") + QCString(s6).stripWhiteSpace();
+  // its blanks kept as "%" through the passes that drop blanks around punctuation
+  if (!s.current->args.isEmpty()) s.current->args += ";%";
+  s.current->args += spacesToPercent(group);
 }
 
 void createFunction(const QCString &impure, uint64_t spec, const QCString &fname)

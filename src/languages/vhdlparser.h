@@ -75,6 +75,9 @@ struct VhdlParserState
   VhdlEntryList libUse;
   // the entries attached in this parse, by body line, in the order attached
   std::map<int, std::vector<Entry *>> entriesAtLine;
+  /** "--!" comments behind a line whose declaration the grammar had not finished when the
+   *  comment was read (the last port before ");"): they go to what that line declares. */
+  std::map<int, QCString> pendingTrailingDocs;
   // the documentation of each protected type being declared, kept from its members until
   // the type's entry is made at its end
   std::vector<Entry> protectedTypeDocs;
@@ -109,6 +112,8 @@ void newVhdlEntry();
 void attachVhdlEntry(Entry *parent, Entry *e);
 /** The entries attached in this parse whose body line is \a line, in the order attached. */
 const std::vector<Entry *> *vhdlEntriesAtLine(int line);
+/** Keeps the trailing comment \a text of \a line for the entries attached with that line later. */
+void deferVhdlTrailingDoc(int line, const QCString &text);
 bool isFuncProcProced();
 void addVhdlType(const QCString &name, int startLine, int section, uint64_t spec, const char *args,
                  const char *type, Protection prot);

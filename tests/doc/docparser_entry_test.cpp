@@ -11,6 +11,7 @@
 #include "defargs.h"
 #include "definition.h"
 #include "docparser_p.h"
+#include "langmap.h"
 #include "memberdef.h"
 #include "outputlist.h"
 #include "parsefixture.h"
@@ -311,6 +312,43 @@ TEST(DocParserEntry, InheritDocParsesTheReimplementedMembersText)
       });
   EXPECT_EQ(p.tree, "<root>\n.<para>\n..Plain.  \n.</para>\n</root>\n");
   EXPECT_EQ(p.warnings, "");
+}
+
+TEST(DocParserEntry, PhpInheritDocInLowerCase)
+{
+  // PHP writes the tag in lower case: the base's text or nothing, never its braces; elsewhere
+  // the lower-case tag in braces stays text
+  updateLanguageMapping(".php", "php");
+  const struct
+  {
+    const char *file;
+    bool hasBase;
+    const char *oneLine, *tree;
+  } cases[] = {
+      {"a.php", true, "{@inheritdoc}", "<root>\n.<para>\n..Sets the level. \n.</para>\n</root>\n"},
+      {"a.php", true, "{@inheritdoc } More.",
+       "<root>\n.<para>\n..Sets the level. More. \n.</para>\n</root>\n"},
+      {"a.php", false, "{@inheritdoc}", "<root>\n</root>\n"},
+      {"a.php", false, "{@inheritdoc} Own.", "<root>\n.<para>\n..Own. \n.</para>\n</root>\n"},
+      {"a.h", true, "{@inheritdoc}", "<root>\n.<para>\n..{ Sets the level.} \n.</para>\n</root>\n"},
+  };
+  for (const auto &c : cases)
+  {
+    Parsed p = inParser(
+        [&]
+        {
+          auto base = makeFunction("setLevel");
+          base->setBriefDescription("Sets the level.", c.file, 3);
+          auto derived = makeFunction("setLevel");
+          derived->setLanguage(getLanguageFromFileName(c.file));
+          if (c.hasBase) derived->setReimplements(base.get());
+          return std::unique_ptr<DocNode>(validatingParseDoc(c.file, 1, nullptr, derived.get(),
+                                                             c.oneLine, false, false, nullptr,
+                                                             true, false));
+        });
+    EXPECT_EQ(p.tree, c.tree) << c.file << ": " << c.oneLine;
+    EXPECT_EQ(p.warnings, "") << c.file << ": " << c.oneLine;
+  }
 }
 
 TEST(DocParserEntry, InheritDocInASectionCopiesTheBasesTextOfThatSection)

@@ -416,6 +416,12 @@ TEST(DocTokenizer, JavadocTextTagsAndJavaBackslashes)
     EXPECT_EQ(dump(r.text, nullptr, 1, 1000, "T.java"), r.tokens) << r.text;
   // outside Java the word after a backslash is a command, known or not
   expectRows({{"C:\\TEMP", "TK_LNKWORD name=C:\nTK_COMMAND name=TEMP\nTK_EOF\n"}});
+  // PHP writes the inheriting tag in lower case; elsewhere its brace is text
+  updateLanguageMapping(".php", "php");
+  EXPECT_EQ(dump("{@inheritdoc} {@inheritdoc } x", nullptr, 1, 1000, "a.php"),
+            "TK_COMMAND name=inheritdoc\nTK_WHITESPACE chars= |\nTK_COMMAND name=inheritdoc\n"
+            "TK_WHITESPACE chars= |\nTK_LNKWORD name=x\nTK_EOF\n");
+  expectRows({{"{@inheritdoc}", "TK_WORD name={\nTK_COMMAND name=inheritdoc\nTK_WORD name=}\nTK_EOF\n"}});
 }
 
 TEST(DocTokenizer, TextAsWritten)

@@ -463,10 +463,29 @@ TEST_F(CScannerDeclTest, PhpTypesFromSignaturesAndComments)
        "  VARIABLE_SEC name='$name' type='string|null' prot=Protected line=6 body=6\n"
        "  VARIABLE_SEC name='$mode' type='self::MODE_*' line=11 body=11 doc(a.php:8)='The mode.'\n"
        "  VARIABLE_SEC name='$map' type='array<int, X>' line=13 body=13 doc(a.php:12)='the map'\n"
-       "  VARIABLE_SEC name='$own' type='string' line=15 body=15\n"
+       "  VARIABLE_SEC name='$own' type='?string' line=15 body=15\n"
        "  VARIABLE_SEC name='$none' line=16 body=16\n"
        "  VARIABLE_SEC name='$shared' type='static string|null' prot=Protected static line=18 "
        "body=18\n"},
+      // nullable and union types as written; "#[" opens an attribute, never a comment, and it
+      // is no part of the type or the name after it
+      {"a.php",
+       "<?php\nfinal class Point { private ?string $name = null; protected int|float $value;\n"
+       "  public function read(#[\\SensitiveParameter] string $secret): void {} }\n"
+       "/** A set.\n * @implements \\IteratorAggregate<string, int> */\n"
+       "class Set implements \\IteratorAggregate { public function getIterator(): \\Iterator {} }\n"
+       "class After {\n  #[Required]\n  #[Route('/a[0]', methods: ['GET'])] public function set(\n"
+       "    #[Autowire(service: 'x')] A $a, int $b = 1): void { $f = #[Pure] fn() => 1; }\n"
+       "  public int|false $last;\n}\n",
+       "CLASS_SEC name='Point' type='final class' line=2 body=2 end=3\n"
+       "  VARIABLE_SEC name='$name' type='?string' prot=Private line=2 body=2\n"
+       "  VARIABLE_SEC name='$value' type='int|float' prot=Protected line=2 body=2\n"
+       "  FUNCTION_SEC name='read' type='void' args='(string $secret)' line=3 body=3 end=3\n"
+       "CLASS_SEC name='Set' args='\\IteratorAggregate' line=6 body=6 end=6 doc(a.php:4)='A set.'\n"
+       "  FUNCTION_SEC name='getIterator' type='\\Iterator' args='()' line=6 body=6 end=6\n"
+       "CLASS_SEC name='After' type='class' line=7 body=7 end=12\n"
+       "  FUNCTION_SEC name='set' type='void' args='(A $a, int $b=1)' line=9 body=9 end=10\n"
+       "  VARIABLE_SEC name='$last' type='int|false' line=11 body=11\n"},
       // the "=>" of an array's keys closes no bracket: the array is one initializer
       {"a.php",
        "<?php\nclass E {\n  const ALIASES = [\n    A::class => self::X,\n    B::class => "
@@ -489,6 +508,22 @@ TEST_F(CScannerDeclTest, PhpTypesFromSignaturesAndComments)
   // outside PHP the command keeps its meaning
   root = parse("a.cpp", "/** \\var int x\n *  The x. */\n");
   EXPECT_NE(find(*root, "int x"), nullptr);
+
+  // a generic base named in the doc block and again in the declaration is one base, its type
+  // arguments no text
+  root = parse("a.php", "<?php\n/** A set.\n * @implements \\IteratorAggregate<string, array<int>> "
+                        "*/\nclass Set implements \\IteratorAggregate, \\Countable {}\n"
+                        "/** @extends Base<int> */\nclass Next extends Base {}\n");
+  const Entry *set = find(*root, "Set");
+  ASSERT_NE(set, nullptr);
+  ASSERT_EQ(set->extends.size(), 2u);
+  EXPECT_STREQ(set->extends[0].name.data(), "::IteratorAggregate");
+  EXPECT_STREQ(set->extends[1].name.data(), "::Countable");
+  EXPECT_EQ(set->doc.find('<'), -1) << set->doc;
+  const Entry *next = find(*root, "Next");
+  ASSERT_NE(next, nullptr);
+  ASSERT_EQ(next->extends.size(), 1u);
+  EXPECT_STREQ(next->extends[0].name.data(), "Base");
 }
 
 TEST_F(CScannerDeclTest, NamesInParenthesesAndTypesOverLines)

@@ -180,6 +180,29 @@ TEST_F(CScannerStateTest, DirectiveRulesTakeEffectInTheirStates)
       {"no directive in PHP", "a.php", "#define X\n", "MemberScan", "@ IgnoreLineComment @"},
       {"line marker", "a.c", "# 7 \"f.h\"\n", kLineMarkerStates, "@ LineMarkerTail @", 8},
   });
+  // a PHP attribute opens no comment: before a declaration it is passed over whole, in a body
+  // the rest of its line is code
+  expectRules({{"PHP attribute", "a.php", "#[A(1)] x", "MemberScan EnumBody",
+                "@ SkipSquareGroup @"}});
+  const struct
+  {
+    const char *state, *trace, *program;
+  } attributeInBody[] = {
+      // the brace after it closes the body
+      {"ClassBodyCopy", "ClassBodyCopy MemberScan", "#[A] "},
+      {"NamespaceBodyCopy", "NamespaceBodyCopy MemberScan", "#[A] "},
+      {"BodySkip", "BodySkip MemberScan", ""},
+      {"BodySkipPreLine", "BodySkipPreLine BodySkip", ""},
+      // an interface ends at its "@end": the whole line is kept
+      {"ObjCInterfaceCopy", "ObjCInterfaceCopy", "#[A] } int $x;\n"},
+  };
+  for (const auto &c : attributeInBody)
+  {
+    CScannerProbe probe;
+    ASSERT_TRUE(probeCScannerState("a.php", c.state, "#[A] } int $x;\n", probe));
+    EXPECT_EQ(probe.trace, c.trace) << c.state;
+    EXPECT_STREQ(probe.program.data() ? probe.program.data() : "", c.program) << c.state;
+  }
   // a marker in a body that is copied stays in the copy, to be read again with the body
   for (const char *state : {"ClassBodyCopy", "NamespaceBodyCopy", "ObjCInterfaceCopy"})
   {

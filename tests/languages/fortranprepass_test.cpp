@@ -149,6 +149,20 @@ TEST(FortranPrepass, JoiningContinuedLines)
       {"a\nb", {{"a\n", 0}, {"b\n", 0}}},
       {"a &\n", {{"a \n", 0}}},
       {"", {}},
+      // blank lines and the lines a preprocessor leaves do not end a continued statement
+      {"g => a, &\n\n#ifdef B\n  b, &\n#endif\n  c\nx = 1\n",
+       {{"g => a,   b,   c\n", 5}, {"x = 1\n", 0}}},
+      // an included file's lines inside the statement are not lines of this file; the
+      // marker at its end stands on the line of the #include
+      {"f(me,&\n# 1 \"a.inc\" 1\na,&\nb&\n# 2 \"m.F90\" 2\n)\nx = 1\n",
+       {{"f(me,a,b)\n", 2}, {"x = 1\n", 0}}},
+      // a statement that ends inside the included text leaves the marker a line of its own
+      {"f(me,&\n# 1 \"a.inc\" 1\na)\nb = 2\n# 2 \"m.F90\" 2\nx = 1\n",
+       {{"f(me,a)\n", 0}, {"b = 2\n", -1}, {"# 2 \"m.F90\" 2\n", 0}, {"x = 1\n", 0}}},
+      // so do comment lines, as in an included argument list that opens with its comment
+      {"f(me,&\n! The arguments.\n!\n  a)\n! after\n", {{"f(me,  a)\n", 3}, {"! after\n", 0}}},
+      // outside a continued statement a blank line is a line of its own
+      {"a\n\nb\n", {{"a\n", 0}, {"\n", 0}, {"b\n", 0}}},
   };
   for (const auto &c : cases)
     EXPECT_EQ(joinAll(c.text), c.lines) << c.text;

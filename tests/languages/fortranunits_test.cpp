@@ -1,5 +1,7 @@
 // The Fortran scanner's rules: program units, declarations and documentation comments, each
 // as a snippet and the entries it gives.
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "fortranscannerfixture.h"
@@ -23,6 +25,13 @@ TEST_F(FortranScannerTest, ProgramUnits)
        "FUNCTION_SEC name='top' type='subroutine' args='(a)' line=-1 body=1 params=(a)\n"},
       // without parentheses the parameter list ends at the newline
       {"subroutine s\nend\n", "FUNCTION_SEC name='s' type='subroutine' line=-1 body=1\n"},
+      // a file the preprocessor inlined into a continued statement gives part of it; the
+      // lines after it keep their numbers in this file
+      {"subroutine init(me,&\n# 1 \"args.inc\" 1\na,&\nb&\n# 2 \"a.f90\" 2\n)\nend\n"
+       "subroutine next(c)\nend\n",
+       "FUNCTION_SEC name='init' type='subroutine' args='(me, a, b)' line=-1 body=1 "
+       "params=(me,a,b)\n"
+       "FUNCTION_SEC name='next' type='subroutine' args='(c)' line=-1 body=5 params=(c)\n"},
       // a generic interface, named by what follows the keyword, gets the module's procedure
       {"module m\n"
        "  interface operator (+)\n"
@@ -36,6 +45,34 @@ TEST_F(FortranScannerTest, ProgramUnits)
        "  CLASS_SEC name='m::operator (+)' type='generic' spec=Interface body=2\n"
        "    FUNCTION_SEC name='add' type='function' args='(a, b)' body=6 params=(a,b)\n"
        "  FUNCTION_SEC name='add' type='function' args='(a, b)' line=-1 body=6 params=(a,b)\n"},
+      // a generic interface named like a type of the module (a constructor) lists its
+      // procedures as a member of the module, and the type stays a type; an interface body in
+      // it joins the module
+      {"module m\n"
+       "  !> The type.\n"
+       "  type :: a; integer :: x; end type a\n"
+       "  !> Its constructor.\n"
+       "  interface a\n"
+       "    module procedure make_a\n"
+       "    function from_b(b) result(r)\n"
+       "    end function\n"
+       "  end interface\n"
+       "  interface other\n"
+       "    module procedure make_a\n"
+       "  end interface\n"
+       "contains\n"
+       "  function make_a(x) result(r)\n"
+       "  end function\n"
+       "end module\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  CLASS_SEC name='m::a' spec=Struct body=3 brief(a.f90:2)='The type.'\n"
+       "    VARIABLE_SEC name='x' type='integer' body=3\n"
+       "  FUNCTION_SEC name='a' type='interface' args=' => make_a, from_b' body=5 "
+       "brief(a.f90:4)='Its constructor.'\n"
+       "  CLASS_SEC name='m::other' type='generic' spec=Interface body=10\n"
+       "    FUNCTION_SEC name='make_a' type='function' args='(x)' body=14 params=(x)\n"
+       "  FUNCTION_SEC name='make_a' type='function' args='(x)' line=-1 body=14 params=(x)\n"
+       "  FUNCTION_SEC name='from_b' type='function' args='(b)' line=-1 body=7 params=(b)\n"},
       // a specific interface: one per procedure, named as written
       {"module m\n  interface\n    subroutine Solve(x)\n    end subroutine\n  end interface\nend "
        "module\n",
@@ -333,6 +370,10 @@ TEST_F(FortranScannerTest, TypeBoundProcedures)
                                     "brief(a.f90:4)='both'\n"
                                     "    FUNCTION_SEC name='b' type='procedure' body=4 "
                                     "brief(a.f90:4)='both'\n"},
+      // the lines a preprocessor leaves inside a continued binding do not end it
+      {"generic :: get => get_a, &\n#ifdef WANT_B\n      get_b, &\n#endif\n\n      get_c",
+       "    FUNCTION_SEC name='get' type='generic' args=' => get_a,       get_b,       get_c' "
+       "body=4\n"},
   };
   for (const auto &c : cases)
   {
@@ -341,7 +382,9 @@ TEST_F(FortranScannerTest, TypeBoundProcedures)
     std::string expected = std::string("CLASS_SEC name='m' type='program' body=1\n"
                                        "  CLASS_SEC name='m::t' spec=Struct body=2\n") +
                            c.bindings +
-                           "    FUNCTION_SEC name='next' type='procedure' body=" + "5\n";
+                           "    FUNCTION_SEC name='next' type='procedure' body=" +
+                           std::to_string(5 + std::count(c.line, c.line + strlen(c.line), '\n')) +
+                           "\n";
     EXPECT_EQ(dump(text), expected) << text;
   }
 }

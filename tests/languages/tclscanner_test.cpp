@@ -228,7 +228,7 @@ TEST_F(TclScannerTest, TrailingBriefs)
        "NAMESPACE_SEC name='n' body=1 end=3\n  FUNCTION_SEC name='p' line=2 body=2 end=3\n"},
       // continued: each continuation line keeps all its text
       {"variable v ;#< first\\\nsecond\nproc q {} {}\n",
-       "  VARIABLE_SEC name='v' static body=1 end=1 brief(t.tcl:1)='first'\n"
+       "  VARIABLE_SEC name='v' body=1 end=1 brief(t.tcl:1)='first'\n"
        "  FUNCTION_SEC name='q' line=3 body=3 end=3\n"},
   };
   expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
@@ -357,7 +357,7 @@ TEST_F(TclScannerTest, Dispatch)
       {"proc p {} {\n  variable v 1\n  common c\n}\nnamespace eval n {\n  variable w 2\n}\n",
        "  FUNCTION_SEC name='p' body=1 end=4\n"
        "NAMESPACE_SEC name='n' line=5 body=5 end=7\n"
-       "  VARIABLE_SEC name='w' static line=6 body=6 end=6\n"},
+       "  VARIABLE_SEC name='w' line=6 body=6 end=6\n"},
       {"itcl::class D {\n  inherit A B\n}\n", "CLASS_SEC name='D' body=1 end=3 bases=A,B\n"},
   };
   expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
@@ -426,7 +426,28 @@ TEST_F(TclScannerTest, Definitions)
       {"oo::class create P {\n  method mv {dx} {}\n}\n",
        "CLASS_SEC name='P' body=1 end=3\n"
        "  FUNCTION_SEC name='mv' args='dx ' line=2 body=2 end=2 params=(dx)\n"},
-      {"variable g 1\n", "  VARIABLE_SEC name='g' static body=1 end=1\n"},
+      {"variable g 1\n", "  VARIABLE_SEC name='g' body=1 end=1\n"},
+      // a namespace's "variable" declares each name of its pairs, the last one without a
+      // value; a TclOO class's each name it lists, and "self method" is a method of the class
+      {"namespace eval n {\n  variable a 1 b {x y} c\n  proc after {} {}\n}\n",
+       "NAMESPACE_SEC name='n' body=1 end=4\n"
+       "  VARIABLE_SEC name='a' line=2 body=2 end=2\n"
+       "  VARIABLE_SEC name='b' line=2 body=2 end=2\n"
+       "  VARIABLE_SEC name='c' line=2 body=2 end=2\n"
+       "  FUNCTION_SEC name='after' line=3 body=3 end=3\n"},
+      {"oo::class create W {\n  variable w hull options\n  variable -append extra\n"
+       "  self method make {name} {}\n  method after {} {}\n}\n",
+       "CLASS_SEC name='W' body=1 end=6\n"
+       "  VARIABLE_SEC name='w' line=2 body=2 end=2\n"
+       "  VARIABLE_SEC name='hull' line=2 body=2 end=2\n"
+       "  VARIABLE_SEC name='options' line=2 body=2 end=2\n"
+       "  VARIABLE_SEC name='extra' line=3 body=3 end=3\n"
+       "  FUNCTION_SEC name='make' args='name ' static line=4 body=4 end=4 params=(name)\n"
+       "  FUNCTION_SEC name='after' line=5 body=5 end=5\n"},
+      // outside a TclOO class "self" is any other command, and an itcl variable is one name
+      {"itcl::class C {\n  variable x 1 {puts set}\n  self method m {} {}\n}\n",
+       "CLASS_SEC name='C' body=1 end=4\n"
+       "  VARIABLE_SEC name='x' line=2 body=2 end=2\n"},
       // in a class body a plain name is a member of the class
       {"itcl::class C {\n  variable x\n  common y 0\n  variable ::z\n  variable ::n::w\n}\n",
        "CLASS_SEC name='C' body=1 end=6\n"
@@ -434,7 +455,7 @@ TEST_F(TclScannerTest, Definitions)
        "  VARIABLE_SEC name='y' static line=3 body=3 end=3\n"
        "  VARIABLE_SEC name='z' line=4 body=4 end=4\n"
        "NAMESPACE_SEC name='n'\n"
-       "  VARIABLE_SEC name='w' static line=5 body=5 end=5\n"},
+       "  VARIABLE_SEC name='w' line=5 body=5 end=5\n"},
       {"itcl::class C {}\nitcl::class C {\n  method m {} {}\n}\n",
        "CLASS_SEC name='C' body=1 end=1\n"
        "CLASS_SEC name='C' line=2 body=2 end=4\n"
@@ -456,7 +477,7 @@ TEST_F(TclScannerTest, NamesMadeAtRunTime)
        "  proc ::abs::known {} {}\n}\nnamespace eval a {\n  namespace eval [list m] {\n"
        "    proc q {} {}\n    namespace eval inner {}\n  }\n}\n",
        "  FUNCTION_SEC name='p' line=3 body=3 end=3 doc(t.tcl:2)='Of p.'\n"
-       "  VARIABLE_SEC name='v' static line=4 body=4 end=4\n"
+       "  VARIABLE_SEC name='v' line=4 body=4 end=4\n"
        "NAMESPACE_SEC name='abs'\n  FUNCTION_SEC name='known' line=5 body=5 end=5\n"
        "NAMESPACE_SEC name='a' line=7 body=7 end=12\n"
        "  FUNCTION_SEC name='q' line=9 body=9 end=9\n"
@@ -474,7 +495,7 @@ TEST_F(TclScannerTest, NamesMadeAtRunTime)
        "  FUNCTION_SEC name='trim*' args='s ' line=2 body=2 end=2 params=(s)\n"
        "  FUNCTION_SEC name='operator +' line=4 body=4 end=4\n"
        "NAMESPACE_SEC name='m' line=5 body=5 end=5\n"
-       "  VARIABLE_SEC name='v w' static line=5 body=5 end=5\n"},
+       "  VARIABLE_SEC name='v w' line=5 body=5 end=5\n"},
   };
   expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
   EXPECT_EQ(warnings(std::string(cases[0].text) + cases[1].text), "");

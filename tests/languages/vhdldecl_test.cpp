@@ -276,7 +276,7 @@ TEST_F(VhdlDeclTest, RowBodies)
       {inst, "[link:u1]|  *top*  [startEmphasis()][link:<Entity top>][endEmphasis()]"},
       {instFn, "*{function}{ }{g}{ }*|[link:u2] *{f}{ }*"},
       {conf, "[link:cfg]|  *top*  [startEmphasis()][link:<Entity top>][endEmphasis()]"},
-      {port, "[link:clk] | **{in}{ }** *{std_logic}{ }{:}{=}{ }{ }{'}{ } {0} { }{'}{ }*"},
+      {port, "[link:clk] | **{in}{ }** *{std_logic}{ }{:}{=}{ }{ }{'0'}{ }*"},
       {alias, "[link:a] | **{bit}{ }** *{ }*"},
       {generic, "[link:n] |**{natural}{ }{:}{=}{ }{ } {4} { }**"},
       // the fields one a line in a bold span of their own, after the bold name

@@ -82,14 +82,24 @@ TEST_F(VhdlHierarchy, Subprograms)
       {"package p is\n  function f(a : integer) return bit;\nend;",
        "NAMESPACE_SEC name='p' prot=Package body=1 kind=5\n"
        "CLASS_SEC name='p' prot=Package body=1 kind=5\n"
-       "  FUNCTION_SEC name='f' type='bit' args='a,' line=2 body=2 kind=12 params=(a)\n"
+       "  FUNCTION_SEC name='f' type='bit' args='a%:%integer' line=2 body=2 kind=12 params=(a)\n"
        "f: a| integer|;\n"},
+      // grouped names are written once in the signature, with their type
+      {"package p is\n  function g(c : boolean; t, f : natural) return natural;\n"
+       "  constant k : natural := 1;\nend;",
+       "NAMESPACE_SEC name='p' prot=Package body=1 kind=5\n"
+       "CLASS_SEC name='p' prot=Package body=1 kind=5\n"
+       "  FUNCTION_SEC name='g' type='natural' args='c%:%boolean;%t,%f%:%natural' line=2 body=2 "
+       "kind=12 params=(c,t,f)\n"
+       "  VARIABLE_SEC name='k' type='natural%:=%1' line=3 body=3 kind=9\n"
+       "g: c| boolean|; t| natural|; f| natural|;\n"},
       // the mode goes into each parameter's type, the object class into its defval
       {"package p is\n  procedure q(signal s : out bit; variable v : inout integer;\n"
        "              constant c : in integer := 3);\nend;",
        "NAMESPACE_SEC name='p' prot=Package body=1 kind=5\n"
        "CLASS_SEC name='p' prot=Package body=1 kind=5\n"
-       "  FUNCTION_SEC name='q' args='s,v,c,' line=2 body=2 kind=14 params=(s,v,c)\n"
+       "  FUNCTION_SEC name='q' args='s%:%out%bit;%v%:%inout%integer;%c%:%in%integer%:=%3' "
+       "line=2 body=2 kind=14 params=(s,v,c)\n"
        "q: s|out bit|signal; v|inout integer|variable; c|in integer := 3|constant;\n"},
       // a body ends its entry; nothing declared inside it is recorded, not even a subprogram
       {"package body p is\n  function f(a : integer) return bit is\n"
@@ -97,7 +107,7 @@ TEST_F(VhdlHierarchy, Subprograms)
        "    function inner(b : bit) return bit is begin return b; end;\n"
        "  begin\n    return k;\n  end function;\n  procedure r is\n  begin\n  end;\nend;",
        "CLASS_SEC name='_p' prot=Protected body=1 kind=3\n"
-       "  FUNCTION_SEC name='f' type='bit' args='a,' line=2 body=2 end=7 kind=12 params=(a)\n"
+       "  FUNCTION_SEC name='f' type='bit' args='a%:%integer' line=2 body=2 end=7 kind=12 params=(a)\n"
        "  FUNCTION_SEC name='r' line=8 body=8 end=10 kind=14\n"
        "f: a| integer|;\n"},
       // an instantiated subprogram is an instance, not a subprogram with parameters
@@ -160,7 +170,7 @@ TEST_F(VhdlHierarchy, InterfaceLists)
        "  VARIABLE_SEC name='w' args='integer%:=%8' line=2 body=2 kind=19\n"
        "  VARIABLE_SEC name='conv' args='function%conv%(a:integer;b:integer)%return%integer' "
        "line=3 body=3 kind=19\n"
-       "  FUNCTION_SEC name='p' args='x,' line=4 body=4 kind=14 params=(x)\n"
+       "  FUNCTION_SEC name='p' args='x%:%integer' line=4 body=4 kind=14 params=(x)\n"
        "p: x| integer|;\n"},
       // a component's lists and a block's ports declare nothing of their own
       {"architecture a of e is\n  component c\n    generic (n : natural);\n"

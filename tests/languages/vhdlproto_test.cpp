@@ -117,8 +117,20 @@ TEST_F(VhdlProtoTest, FormatString)
        "*{comment:integer}{vhdlchar: }{vhdlkeyword:range}{vhdlchar: } {vhdldigit:0} "
        "{vhdlchar: }{vhdlkeyword:to}{vhdlchar: }*[link:width]* {vhdlchar:-}{vhdlchar:other}"
        "{vhdlchar: }*"},
-      // a quoted part right after a delimiter is one "keyword" piece
-      {"x \"ab\"", "*{vhdlchar:x}{vhdlchar: }{keyword:\" ab \"}{vhdlchar: }*"},
+      // a literal is one "keyword" piece as written: a string, a bit string with its base, a
+      // character; a tick after a name is an attribute's; compound delimiters stay whole
+      {"x \"ab\"", "*{vhdlchar:x}{vhdlchar: }{keyword:\"ab\"}{vhdlchar: }*"},
+      {":= x\"A\"", "*{vhdlchar::}{vhdlchar:=}{vhdlchar: }{vhdlchar: }{keyword:x\"A\"}{vhdlchar: }*"},
+      {":= \"say \"\"hi\"\"\"", "*{vhdlchar::}{vhdlchar:=}{vhdlchar: }{vhdlchar: }"
+                                "{keyword:\"say \"\"hi\"\"\"}{vhdlchar: }*"},
+      {":= (others => 'L')",
+       "*{vhdlchar::}{vhdlchar:=}{vhdlchar: }{vhdlchar: }{vhdlchar:(}{vhdlchar: }"
+       "{vhdlkeyword:others}{vhdlchar: }{vhdlchar:=}{vhdlchar:>}{vhdlchar: }{vhdlchar: }{keyword:'L'}"
+       "{vhdlchar: }{vhdlchar:)}{vhdlchar: }*"},
+      {"range s'length", "*{vhdlkeyword:range}{vhdlchar: }{vhdlchar:s}{vhdlchar: }{vhdlchar:'}"
+                         "{vhdlchar: }{vhdlchar:length}{vhdlchar: }*"},
+      {"a <= b", "*{vhdlchar:a}{vhdlchar: }{vhdlchar:<}{vhdlchar:=}{vhdlchar: }{vhdlchar: }"
+                 "{vhdlchar:b}{vhdlchar: }*"},
   };
   for (const auto &c : cases)
   {

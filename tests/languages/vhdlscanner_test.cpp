@@ -303,6 +303,18 @@ TEST_F(VhdlEntries, DocumentationComments)
       {"architecture a of e is\n  variable v : bit; --! mark\n  signal x : bit;\nbegin\nend;",
        "CLASS_SEC name='e::a' prot=Private body=1 kind=4\n"
        "  VARIABLE_SEC name='x' type='bit' line=3 body=3 kind=7\n"},
+      // the last port or generic, whose declaration ends only at the ");" of the next line,
+      // keeps the comment behind it; the declaration after the list keeps its own
+      {"entity w is\n  generic (n : natural := 4; --! gfirst\n    m : natural := 2 --! glast\n  );\n"
+       "  port (a_i : in bit; --! first\n        b_o : out bit --! last\n  );\nend entity;\n"
+       "architecture a of w is\n  signal x : bit; --! own\nbegin\nend;",
+       "CLASS_SEC name='w' body=1 kind=2\n"
+       "  VARIABLE_SEC name='n' args='natural%:=%4' line=2 body=2 brief(t.vhd:2)='gfirst' kind=19\n"
+       "  VARIABLE_SEC name='m' args='natural%:=%2' line=3 body=3 brief(t.vhd:3)='glast' kind=19\n"
+       "  VARIABLE_SEC name='a_i' type='in' args='bit' line=5 body=5 brief(t.vhd:5)='first' kind=17\n"
+       "  VARIABLE_SEC name='b_o' type='out' args='bit' line=6 body=6 brief(t.vhd:6)='last' kind=17\n"
+       "CLASS_SEC name='w::a' prot=Private line=9 body=9 kind=4\n"
+       "  VARIABLE_SEC name='x' type='bit' line=10 body=10 brief(t.vhd:10)='own' kind=7\n"},
       // a code region becomes a miscellaneous entry holding the raw text
       {"architecture a of e is\n--! \\code foo\nsignal x : bit;\n--! \\endcode\nbegin\nend;",
        "CLASS_SEC name='e::a' prot=Private body=1 kind=4\n"

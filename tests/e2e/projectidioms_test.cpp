@@ -1,0 +1,260 @@
+// Fortran, PHP, VHDL and Tcl as their projects write them, through whole runs: what the pages
+// and the XML show of each idiom, and both outputs pass the schema, validator and link checks.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "e2eutil.h"
+#include "pagecheck.h"
+
+namespace
+{
+
+const char *kFortran = R"(!> Values.
+module vals
+  implicit none
+  !> A value.
+  type :: val
+    integer :: x
+  contains
+    procedure :: get_a
+    procedure :: get_b
+    !> Every getter.
+    generic :: get => get_a, &
+#ifdef WANT_B
+                      get_b, &
+#endif
+                      get_a
+    !> Resets it.
+    procedure :: reset
+  end type val
+  !> Makes a value.
+  interface val
+    module procedure make_val
+  end interface
+contains
+  !> Starts it.
+  subroutine init(me,&
+#include "args.inc"
+  )
+    class(val) :: me
+    integer :: depth, width
+  end subroutine init
+  function make_val(x) result(r)
+    integer, intent(in) :: x
+    type(val) :: r
+    r%x = x
+  end function make_val
+  subroutine get_a(me)
+    class(val) :: me
+  end subroutine get_a
+  subroutine get_b(me, i)
+    class(val) :: me
+    integer :: i
+  end subroutine get_b
+  subroutine reset(me)
+    class(val) :: me
+  end subroutine reset
+end module vals
+)";
+
+const char *kPhp = R"(<?php
+namespace App;
+
+/** A sink. */
+interface Sink
+{
+    /** Sets the level. */
+    public function setLevel(int $level): void;
+}
+
+/** A point. */
+final class Point implements Sink
+{
+    /** Its name. */
+    private ?string $name = null;
+    /** Its value. */
+    protected int|float $value = 0;
+    /** {@inheritdoc} */
+    public function setLevel(int $level): void {}
+    /** Reads it. */
+    public function read(#[\SensitiveParameter] string $secret): void {} }
+
+/**
+ * A set.
+ * @implements \IteratorAggregate<string, int>
+ */
+class Set implements \IteratorAggregate
+{
+    /** {@inheritdoc} */
+    public function getIterator(): \Iterator {}
+}
+)";
+
+const char *kVhdl = R"(--! A widget.
+entity widget is
+  generic (
+    G : bit_vector(3 downto 0) := x"A"; --! the pattern
+    W : natural := 4 --! the width
+  );
+  port (
+    a_i : in bit; --! the input
+    b_o : out bit --! the output
+  );
+end entity widget;
+
+--! Its body.
+architecture rtl of widget is
+  --! The state.
+  signal st : bit_vector(3 downto 0) := (others => '0');
+  --! Picks one.
+  function pick(c : boolean; t, f : natural) return natural is
+  begin
+    if c then return t; end if;
+    return f;
+  end function;
+begin
+end architecture rtl;
+)";
+
+const char *kTcl = R"(## Dialogs.
+namespace eval ::dlg {
+    ## Where it was.
+    variable last {} count 0
+}
+
+## A widget class.
+oo::class create ::dlg::Widget {
+    variable w hull
+    ## Makes one.
+    self method make {name} {
+        return [my new $name]
+    }
+    ## Shows it.
+    method show {} {}
+}
+)";
+
+std::string xmlOf(const TempDir &dir, const char *file)
+{
+  return TempDir::read(dir / (std::string("out/xml/") + file));
+}
+
+void expectChecksPass(const TempDir &dir)
+{
+  EXPECT_EQ(pagecheck::compoundSchemaComplaints(dir / "out/xml"), "");
+  EXPECT_EQ(xhtmlComplaints(dir / "out/html"), "");
+  EXPECT_EQ(linkComplaints(dir / "out/html"), "");
+}
+
+/** Runs over the sources in src with the settings a user of the language would write. */
+RunResult runWith(const TempDir &dir, const std::string &settings)
+{
+  dir.write("Revororu", "INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\n"
+                        "GENERATE_XML = YES\nQUIET = YES\n" +
+                            settings);
+  return runQuorvex(dir, "Revororu");
+}
+
+} // namespace
+
+TEST(ProjectIdioms, FortranPreprocessedStatementsAndConstructor)
+{
+  TempDir dir;
+  std::filesystem::create_directories(dir / "src");
+  dir.write("src/vals.F90", kFortran);
+  dir.write("src/args.inc", "depth,&\nwidth&\n");
+  RunResult r = runWith(dir,
+                      "FILE_PATTERNS = *.F90\nOPTIMIZE_FOR_FORTRAN = YES\nMACRO_EXPANSION = YES\n"
+                      "INCLUDE_PATH = src\nPREDEFINED = WANT_B\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+
+  // the included argument lines are the routine's arguments
+  std::string mod = xmlOf(dir, "classvals.xml");
+  EXPECT_TRUE(contains(mod, "<argsstring>(me, depth, width)</argsstring>")) << mod;
+  // the constructor interface is a member of the module; the type stays a type
+  EXPECT_TRUE(contains(mod, "<type>interface</type>")) << mod;
+  EXPECT_TRUE(contains(mod, "<para>Makes a value. </para>")) << mod;
+  std::string type = xmlOf(dir, "structvals_1_1val.xml");
+  EXPECT_TRUE(contains(type, "kind=\"type\"")) << type;
+  EXPECT_TRUE(contains(type, "<para>A value. </para>")) << type;
+  EXPECT_FALSE(contains(type, "Makes a value.")) << type;
+  EXPECT_FALSE(contains(type, "make_val")) << type;
+  // one binding with its three procedures, and the binding after it keeps its own text
+  EXPECT_TRUE(contains(type, "<argsstring>=&gt; get_a, get_b, get_a</argsstring>")) << type;
+  EXPECT_TRUE(contains(type, "<para>Resets it. </para>")) << type;
+  EXPECT_FALSE(std::filesystem::exists(dir / "out/xml/interfacevals_1_1val.xml"));
+  std::string page = TempDir::read(dir / "out/html/structvals_1_1val.html");
+  EXPECT_FALSE(contains(page, "Interface Reference")) << page;
+  expectChecksPass(dir);
+}
+
+TEST(ProjectIdioms, PhpEightDeclarationsAndInheritedText)
+{
+  TempDir dir;
+  std::filesystem::create_directories(dir / "src");
+  dir.write("src/Point.php", kPhp);
+  RunResult r = runWith(dir, "FILE_PATTERNS = *.php\nEXTRACT_PRIVATE = YES\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(contains(r.err, "file ends inside")) << r.err;
+
+  std::string point = TempDir::read(dir / "out/html/classApp_1_1Point.html");
+  for (const char *part : {"?string", "int|float", "Sets the level.", "(string $secret)"})
+    EXPECT_TRUE(contains(point, part)) << part << "\n" << point;
+  for (const char *part : {"{ Sets", "{}", "SensitiveParameter"})
+    EXPECT_FALSE(contains(point, part)) << part << "\n" << point;
+  // Set is a class of its own, with one base and no stray type arguments
+  std::string setXml = xmlOf(dir, "classApp_1_1Set.xml");
+  EXPECT_TRUE(contains(setXml, "<compoundname>App::Set</compoundname>")) << setXml;
+  size_t first = setXml.find("<basecompoundref");
+  ASSERT_NE(first, std::string::npos) << setXml;
+  EXPECT_EQ(setXml.find("<basecompoundref", first + 1), std::string::npos) << setXml;
+  EXPECT_FALSE(contains(setXml, "&lt;string, int&gt;")) << setXml;
+  std::string set = TempDir::read(dir / "out/html/classApp_1_1Set.html");
+  EXPECT_FALSE(contains(set, "{}")) << set;
+  expectChecksPass(dir);
+}
+
+TEST(ProjectIdioms, VhdlLiteralsAndLastPortComments)
+{
+  TempDir dir;
+  std::filesystem::create_directories(dir / "src");
+  dir.write("src/widget.vhd", kVhdl);
+  RunResult r = runWith(dir, "FILE_PATTERNS = *.vhd\nOPTIMIZE_OUTPUT_VHDL = YES\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+
+  std::string entity = xmlOf(dir, "classwidget.xml");
+  EXPECT_TRUE(contains(entity, "<para>the width </para>")) << entity;
+  EXPECT_TRUE(contains(entity, "<para>the output </para>")) << entity;
+  std::string page = TempDir::read(dir / "out/html/classwidget.html");
+  EXPECT_TRUE(contains(page, "x&quot;A&quot;")) << page;
+  EXPECT_FALSE(contains(page, "&quot; A &quot;")) << page;
+  std::string body = TempDir::read(dir / "out/html/classwidget_1_1rtl.html");
+  EXPECT_TRUE(contains(body, "'0'")) << body;
+  EXPECT_FALSE(contains(body, "' 0 '")) << body;
+  EXPECT_TRUE(contains(body, "<span class=\"vhdlchar\">=</span><span class=\"vhdlchar\">&gt;</span>"))
+      << body;
+  std::string bodyXml = xmlOf(dir, "classwidget_1_1rtl.xml");
+  EXPECT_TRUE(contains(bodyXml, "<argsstring>c : boolean; t, f : natural</argsstring>")) << bodyXml;
+  expectChecksPass(dir);
+}
+
+TEST(ProjectIdioms, TclVariablesAndClassMethods)
+{
+  TempDir dir;
+  std::filesystem::create_directories(dir / "src");
+  dir.write("src/dlg.tcl", kTcl);
+  RunResult r = runWith(dir, "FILE_PATTERNS = *.tcl\nEXTRACT_ALL = YES\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+
+  std::string ns = xmlOf(dir, "namespacedlg.xml");
+  for (const char *part : {"<name>last</name>", "<name>count</name>"})
+    EXPECT_TRUE(contains(ns, part)) << part << "\n" << ns;
+  EXPECT_FALSE(contains(ns, "static=\"yes\"")) << ns;
+  std::string cls = xmlOf(dir, "classdlg_1_1Widget.xml");
+  for (const char *part : {"<name>w</name>", "<name>hull</name>", "<name>make</name>",
+                           "<name>show</name>"})
+    EXPECT_TRUE(contains(cls, part)) << part << "\n" << cls;
+  expectChecksPass(dir);
+}
