@@ -61,6 +61,15 @@ protected:
     w.member(n, "y", "", MemberType_Variable, "int");
     m.member(n, MemberType_Variable, "int", "undocNs"); // no documentation: no page
     w.member(w.ns("anonymous_namespace{file.cpp}"), "x", "", MemberType_Variable, "int");
+    // enums of a namespace and of a class, their enumerators named through them
+    MemberDef *level = w.member(n, "Level", "", MemberType_Enumeration, "");
+    MemberDef *verbose = w.member(n, "Verbose", "", MemberType_EnumValue, "");
+    verbose->setEnumScope(level);
+    level->insertEnumField(verbose);
+    MemberDef *mode = w.member(a, "Mode", "", MemberType_Enumeration, "");
+    MemberDef *fast = w.member(a, "Fast", "", MemberType_EnumValue, "");
+    fast->setEnumScope(mode);
+    mode->insertEnumField(fast);
 
     // pages, groups, sections, examples, directories and input files
     Quorvex::pageSDict = new PageSDict(17);
@@ -475,6 +484,12 @@ TEST_F(RefResolve, ResolveRefTurnsReferencesIntoDefinitions)
       {"a file name", "", "util.h", false, false, "file util.h"},
       {"an undocumented member", "A", "undoc()", false, false, "false"},
       {"unknown", "A", "Nowhere::thing", false, false, "false"},
+      {"an enumerator under its enum", "", "N::Level::Verbose", false, false,
+       "N::Verbose (member)"},
+      {"the same with dots, from the enum's namespace", "N", "Level.Verbose", false, false,
+       "N::Verbose (member)"},
+      {"an enumerator of a class's enum", "A::B", "Mode::Fast", false, true, "A::Fast (member)"},
+      {"an enum without that enumerator", "N", "Level::Fast", false, true, "false"},
   };
   for (const Case &c : cases)
   {
