@@ -1163,8 +1163,10 @@ public:
    *  on, where its anchors are; empty when not known. */
   const QCString &file() const { return m_file; }
   const HtmlAttribList &attribs() const { return m_attribs; }
-  /** Parses the link text up to the closing tag. */
+  /** Parses the link text up to the closing tag </a>. */
   int parse();
+  /** The same up to the end tag \a closingTag names (</see> of a C# link to an address). */
+  int parse(int closingTag);
 
 private:
   HtmlAttribList m_attribs;
