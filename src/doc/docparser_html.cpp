@@ -6,6 +6,7 @@
 #include "cmdmapper.h"
 #include "config.h"
 #include "docparser_p.h"
+#include "filedef.h"
 #include "quorvex.h"
 
 using namespace docparser;
@@ -48,6 +49,15 @@ bool findAttribute(const HtmlAttribList &tagHtmlAttribs, const char *attrName, Q
     }
   }
   return false;
+}
+
+/** Whether the text is written in a C# source, where <code> is always a block: the summary
+ *  that marks XML documentation may have been read in another part of the comment. */
+bool inCSharpText()
+{
+  FileDef *fd = currentFileDef();
+  if (fd) return fd->getLanguage() == SrcLangExt_CSharp;
+  return g_scope && g_scope->getLanguage() == SrcLangExt_CSharp;
 }
 
 const char *endSlash()
@@ -194,7 +204,7 @@ int DocPara::handleHtmlStartTag(const QCString &tagName, const HtmlAttribList &t
       retval = RC_LISTITEM;
     break;
   case HTML_CODE:
-    if (g_xmlComment)
+    if (g_xmlComment || inCSharpText())
     {
       // XML documentation: the element is a code block up to its end tag
       doctokenizerYYsetStateXmlCode();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config.h"
+#include "filedicts.h"
 #include "parsefixture.h"
 
 using namespace parsefixture;
@@ -520,4 +521,31 @@ TEST(HtmlTags, UrlInLinkTextStaysAWord)
               });
   EXPECT_EQ(kinds, "word url");
   EXPECT_EQ(warnings, "");
+}
+
+TEST(XmlTags, CodeInACSharpCommentIsABlock)
+{
+  // the summary that marks XML documentation is read apart from the example; in a C# file the
+  // element is a block with its lines all the same, and <c> stays inline
+  const char *text = "<example>\n<code>\nvar log = Make()\n    .Write();\n</code>\n"
+                     "with <c>log</c>\n</example>";
+  for (const char *file : {"a.cs", "a.h"})
+  {
+    SCOPED_TRACE(file);
+    Parsed p = inParser(
+        [&]
+        {
+          Quorvex::inputNameDict = new FileNameDict(17);
+          Quorvex::inputNameDict->setAutoDelete(true);
+          registerFile(Quorvex::inputNameDict, "/src", file);
+          if (std::string(file) == "a.cs")
+            Quorvex::inputNameDict->find(file)->at(0)->setLanguage(SrcLangExt_CSharp);
+          return std::unique_ptr<DocNode>(validatingParseDoc(
+              file, 1, nullptr, nullptr, text, false, false, nullptr, false, false));
+        });
+    bool block = p.tree.find("var log = Make()\n    .Write();") != std::string::npos;
+    EXPECT_EQ(block, std::string(file) == "a.cs") << p.tree;
+    EXPECT_NE(p.tree.find("with <code>log</code>"), std::string::npos) << p.tree;
+    EXPECT_EQ(p.warnings, "");
+  }
 }
