@@ -838,7 +838,9 @@ public:
   void handleRef(const QCString &cmdName);
   void handleSection(const QCString &cmdName);
   void handleInclude(const QCString &cmdName, DocInclude::Type t);
-  void handleInheritDoc();
+  /** The base member's documentation, or that of the member \a cref names (C#'s
+   *  <inheritdoc cref="..."/>). */
+  void handleInheritDoc(const QCString &cref = QCString());
   void inheritSectionDoc(DocNode *sect);
   /** Hands \a tokText as a token of kind \a tok to the shared inline handler. */
   bool injectToken(int tok, const QCString &tokText);

@@ -449,8 +449,12 @@ int DocPara::handleHtmlStartTag(const QCString &tagName, const HtmlAttribList &t
     break;
   }
   case XML_INHERITDOC:
-    handleInheritDoc();
+  {
+    QCString cref;
+    findAttribute(tagHtmlAttribs, "cref", cref);
+    handleInheritDoc(crefToName(cref));
     break;
+  }
   case XML_INCLUDE:
   case XML_PERMISSION:
     break;

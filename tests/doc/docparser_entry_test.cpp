@@ -282,6 +282,12 @@ TEST(DocParserEntry, InheritDocParsesTheReimplementedMembersText)
       {"details after an inheriting brief take the details alone", "{@inheritDoc}",
        "{@inheritDoc}", false,
        "<root>\n.<para>\n..Base  details.\n.</para>\n.<para>\n..Second.\n.</para>\n</root>\n"},
+      // C#'s element alike
+      {"a brief of the element takes the base's brief", "<inheritdoc/>", "", true,
+       "<root>\n.<para>\n..Base brief. \n.</para>\n</root>\n"},
+      {"details after a brief of the element take the details alone", "@inheritdoc",
+       "<inheritdoc/>", false,
+       "<root>\n.<para>\n..Base  details.\n.</para>\n.<para>\n..Second.\n.</para>\n</root>\n"},
   };
   for (const auto &c : cases)
   {
