@@ -199,9 +199,14 @@ int genericArity(const QCString &name)
   for (uint k = (uint)i; k < name.length(); k++)
   {
     char c = name.at(k);
-    if (c == '<' || c == '(' || c == '[') depth++;
-    else if (c == '>' || c == ')' || c == ']') { if (--depth == 0) break; }
-    else if (c == ',' && depth == 1) count++;
+    if (c == '<' || c == '(' || c == '[')
+      depth++;
+    else if (c == '>' || c == ')' || c == ']')
+    {
+      if (--depth == 0) break;
+    }
+    else if (c == ',' && depth == 1)
+      count++;
   }
   return count;
 }

@@ -381,7 +381,8 @@ bool findEnumerator(MemberName *mn, const QCString &scopeName, const QCString &m
   int scopeOffset = (int)scopeName.length();
   do
   {
-    QCString enumName = scopeOffset > 0 ? scopeName.left((uint)scopeOffset) + "::" + mScope : mScope;
+    QCString enumName =
+        scopeOffset > 0 ? scopeName.left((uint)scopeOffset) + "::" + mScope : mScope;
     for (MemberDef *emd : *mn)
     {
       MemberDef *en = emd->getEnumScope();

@@ -540,8 +540,8 @@ TEST(XmlTags, CodeInACSharpCommentIsABlock)
           registerFile(Quorvex::inputNameDict, "/src", file);
           if (std::string(file) == "a.cs")
             Quorvex::inputNameDict->find(file)->at(0)->setLanguage(SrcLangExt_CSharp);
-          return std::unique_ptr<DocNode>(validatingParseDoc(
-              file, 1, nullptr, nullptr, text, false, false, nullptr, false, false));
+          return std::unique_ptr<DocNode>(validatingParseDoc(file, 1, nullptr, nullptr, text, false,
+                                                             false, nullptr, false, false));
         });
     bool block = p.tree.find("var log = Make()\n    .Write();") != std::string::npos;
     EXPECT_EQ(block, std::string(file) == "a.cs") << p.tree;

@@ -190,7 +190,8 @@ TEST(CurrentSyntax, CSharpAsItsLibrariesWriteIt)
   for (const char *part :
        {"href=\"classProbe_1_1Runner_3_01TResult_01_4.html\" title=\"Runs things.\">"
         "Runner&lt;TResult&gt;</a> and <a class=\"el\" href=\"classProbe_1_1Options_3_01TResult_"
-        "01_4.html#", "Options&lt;TResult&gt;.Handle</a>", "\">Level.Verbose</a> level",
+        "01_4.html#",
+        "Options&lt;TResult&gt;.Handle</a>", "\">Level.Verbose</a> level",
         "see <a href=\"https://example.org/docs\">https://example.org/docs</a> or <a "
         "href=\"https://example.org/guide\">the guide</a> for more.</p>",
         "<tr><td class=\"paramname\">count</td><td>how many</td></tr>",
@@ -217,8 +218,8 @@ TEST(CurrentSyntax, CSharpAsItsLibrariesWriteIt)
     ASSERT_TRUE(brief < details && details < end) << name;
     EXPECT_FALSE(contains(xml.substr(brief, details - brief), "parameterlist")) << name;
     EXPECT_TRUE(contains(xml.substr(brief, details - brief), "Runs once.")) << name;
-    EXPECT_TRUE(contains(xml.substr(details, end - details),
-                         "<parametername>count</parametername>"))
+    EXPECT_TRUE(
+        contains(xml.substr(details, end - details), "<parametername>count</parametername>"))
         << name;
   }
   std::string broken = TempDir::read(dir / "out/xml/classProbe_1_1BrokenException.xml");

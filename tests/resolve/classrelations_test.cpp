@@ -522,8 +522,8 @@ TEST_F(ClassRelations, ATypeDerivingFromItsGenericNamesake)
                               e.startLine = 3;
                               e.extends.emplace_back(c.base, Public, Normal);
                             });
-    std::string err = stderrOf(
-        [&] { findBaseClassesForClass(sn, plain, plain, plain, DocumentedOnly, false); });
+    std::string err =
+        stderrOf([&] { findBaseClassesForClass(sn, plain, plain, plain, DocumentedOnly, false); });
     EXPECT_EQ(err.find("recursive") != std::string::npos, c.recursive) << err;
     if (c.linksGeneric)
     {
