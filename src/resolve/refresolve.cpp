@@ -373,16 +373,15 @@ Found findNamespaceMember(MemberName *mn, const QCString &scopeName, const QCStr
 
 /** An enumerator named with its enum ("Level::Verbose", in C# "Level.Verbose"): the enum is a
  *  member, no scope the class and namespace searches know. The enum is sought as \a mScope in
- *  \a scopeName and each scope around it, as a class would be. */
+ *  \a scopeName and each scope around it, as a class would be, and then in the namespaces
+ *  that \a file uses. */
 bool findEnumerator(MemberName *mn, const QCString &scopeName, const QCString &mScope,
-                    MemberDef *&md, ClassDef *&cd, FileDef *&fd, NamespaceDef *&nd, GroupDef *&gd)
+                    FileDef *file, MemberDef *&md, ClassDef *&cd, FileDef *&fd, NamespaceDef *&nd,
+                    GroupDef *&gd)
 {
   if (mn == nullptr || mScope.isEmpty()) return false;
-  int scopeOffset = (int)scopeName.length();
-  do
+  auto take = [&](const QCString &enumName)
   {
-    QCString enumName =
-        scopeOffset > 0 ? scopeName.left((uint)scopeOffset) + "::" + mScope : mScope;
     for (MemberDef *emd : *mn)
     {
       MemberDef *en = emd->getEnumScope();
@@ -404,8 +403,18 @@ bool findEnumerator(MemberName *mn, const QCString &scopeName, const QCString &m
       }
       return true;
     }
+    return false;
+  };
+  int scopeOffset = (int)scopeName.length();
+  do
+  {
+    if (take(scopeOffset > 0 ? scopeName.left((uint)scopeOffset) + "::" + mScope : mScope))
+      return true;
     scopeOffset = nextScopeOffset(scopeName, scopeOffset);
   } while (scopeOffset >= 0);
+  if (file && file->getUsedNamespaces())
+    for (NamespaceDef *used : *file->getUsedNamespaces())
+      if (take(used->name() + "::" + mScope)) return true;
   return false;
 }
 
@@ -525,8 +534,8 @@ bool getDefs(const QCString &scName, const QCString &memberName, const char *arg
   }
 
   MemberName *fn = findMemberName(Quorvex::functionNameSDict, mName);
-  if (findEnumerator(mn, scopeName, mScope, md, cd, fd, nd, gd) ||
-      findEnumerator(fn, scopeName, mScope, md, cd, fd, nd, gd))
+  if (findEnumerator(mn, scopeName, mScope, currentFile, md, cd, fd, nd, gd) ||
+      findEnumerator(fn, scopeName, mScope, currentFile, md, cd, fd, nd, gd))
     return true;
   if (fn == nullptr) return false;
   Found f = findNamespaceMember(fn, scopeName, mScope, args, checkCV, md, nd, gd);

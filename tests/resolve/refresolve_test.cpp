@@ -580,6 +580,14 @@ TEST_F(RefResolve, ResolveRefTurnsReferencesIntoDefinitions)
     SCOPED_TRACE(c.what);
     EXPECT_EQ(ref(c.scope, c.name, c.inSeeBlock, c.checkScope), c.expected);
   }
+  // an enum of a namespace the text's file uses
+  FileDef *user = m.file("/src/", "user.cs");
+  Definition *ctx = nullptr;
+  MemberDef *md = nullptr;
+  EXPECT_FALSE(resolveRef("A", "Level.Verbose", false, &ctx, &md, true, user, true));
+  user->addUsingDirective(Quorvex::namespaceSDict->find("N"));
+  EXPECT_TRUE(resolveRef("A", "Level.Verbose", false, &ctx, &md, true, user, true));
+  EXPECT_EQ(w.labelOf(md), "N::Verbose");
 }
 
 // The words of running text as the automatic links see them: first in the context, then
