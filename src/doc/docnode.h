@@ -842,7 +842,9 @@ public:
   void handleRef(const QCString &cmdName);
   void handleSection(const QCString &cmdName);
   void handleInclude(const QCString &cmdName, DocInclude::Type t);
-  void handleInheritDoc();
+  /** The base member's documentation, or that of the member \a cref names (C#'s
+   *  <inheritdoc cref="..."/>). */
+  void handleInheritDoc(const QCString &cref = QCString());
   void inheritSectionDoc(DocNode *sect);
   /** Hands \a tokText as a token of kind \a tok to the shared inline handler. */
   bool injectToken(int tok, const QCString &tokText);
@@ -1167,8 +1169,10 @@ public:
    *  on, where its anchors are; empty when not known. */
   const QCString &file() const { return m_file; }
   const HtmlAttribList &attribs() const { return m_attribs; }
-  /** Parses the link text up to the closing tag. */
+  /** Parses the link text up to the closing tag </a>. */
   int parse();
+  /** The same up to the end tag \a closingTag names (</see> of a C# link to an address). */
+  int parse(int closingTag);
 
 private:
   HtmlAttribList m_attribs;

@@ -6,9 +6,32 @@
 #include "cmdmapper.h"
 #include "config.h"
 #include "docparser_p.h"
+#include "filedef.h"
 #include "quorvex.h"
 
 using namespace docparser;
+
+QCString crefToName(const QCString &cref)
+{
+  if (cref.find('{') == -1) return cref;
+  QCString name;
+  int depth = 0;
+  for (uint i = 0; i < cref.length(); i++)
+  {
+    char c = cref.at(i);
+    if (c == '{' || c == '(' || c == '[') depth++;
+    if ((c == '}' || c == ')' || c == ']') && depth > 0) depth--;
+    if (c == '{')
+      name += '<';
+    else if (c == '}')
+      name += '>';
+    else if (c == '.' && depth == 0)
+      name += "::";
+    else
+      name += c;
+  }
+  return name;
+}
 
 namespace
 {
@@ -26,6 +49,15 @@ bool findAttribute(const HtmlAttribList &tagHtmlAttribs, const char *attrName, Q
     }
   }
   return false;
+}
+
+/** Whether the text is written in a C# source, where <code> is always a block: the summary
+ *  that marks XML documentation may have been read in another part of the comment. */
+bool inCSharpText()
+{
+  FileDef *fd = currentFileDef();
+  if (fd) return fd->getLanguage() == SrcLangExt_CSharp;
+  return g_scope && g_scope->getLanguage() == SrcLangExt_CSharp;
 }
 
 const char *endSlash()
@@ -172,7 +204,7 @@ int DocPara::handleHtmlStartTag(const QCString &tagName, const HtmlAttribList &t
       retval = RC_LISTITEM;
     break;
   case HTML_CODE:
-    if (g_xmlComment)
+    if (g_xmlComment || inCSharpText())
     {
       // XML documentation: the element is a code block up to its end tag
       doctokenizerYYsetStateXmlCode();
@@ -304,8 +336,8 @@ int DocPara::handleHtmlStartTag(const QCString &tagName, const HtmlAttribList &t
   {
     QCString exceptName;
     if (findAttribute(tagHtmlAttribs, "cref", exceptName))
-      retval =
-          handleParamSection(exceptName, DocParamSect::Exception, true, TokenInfo::Unspecified);
+      retval = handleParamSection(crefToName(exceptName), DocParamSect::Exception, true,
+                                  TokenInfo::Unspecified);
     else
       docWarn("Missing 'cref' attribute from <exception> tag.");
     break;
@@ -325,7 +357,7 @@ int DocPara::handleHtmlStartTag(const QCString &tagName, const HtmlAttribList &t
     break;
   case XML_SEE:
   {
-    QCString cref, langword;
+    QCString cref, langword, href;
     if (findAttribute(tagHtmlAttribs, "langword", langword) && !langword.isEmpty())
     {
       // a keyword of the language ("null", "true", "static"): shown as code, linked nowhere
@@ -333,13 +365,31 @@ int DocPara::handleHtmlStartTag(const QCString &tagName, const HtmlAttribList &t
       m_children.append(new DocWord(this, langword));
       m_children.append(new DocStyleChange(this, nodeDepth(), DocStyleChange::Code, false));
     }
-    else if (!findAttribute(tagHtmlAttribs, "cref", cref))
+    else if (!findAttribute(tagHtmlAttribs, "cref", cref) &&
+             findAttribute(tagHtmlAttribs, "href", href))
+    {
+      if (g_token->emptyTag)
+      {
+        m_children.append(new DocURL(this, href, false));
+      }
+      else
+      {
+        // the element's text links to the address, or the address itself when it has none
+        auto *link = new DocHRef(this, HtmlAttribList(), href, g_relPath);
+        m_children.append(link);
+        g_insideHtmlLink = true;
+        retval = link->parse(XML_SEE);
+        g_insideHtmlLink = false;
+        if (link->children().isEmpty()) link->children().append(new DocWord(link, href));
+      }
+    }
+    else if (cref.isNull())
     {
       docWarn("Missing 'cref' attribute from <see> tag.");
     }
     else if (g_token->emptyTag)
     {
-      g_token->name = cref;
+      g_token->name = crefToName(cref);
       bool inSeeBlock = g_inSeeBlock;
       g_inSeeBlock = true;
       handleLinkedWord(this, m_children);
@@ -348,7 +398,7 @@ int DocPara::handleHtmlStartTag(const QCString &tagName, const HtmlAttribList &t
     else
     {
       doctokenizerYYsetStatePara();
-      auto *lnk = new DocLink(this, cref);
+      auto *lnk = new DocLink(this, crefToName(cref));
       m_children.append(lnk);
       QCString leftOver = lnk->parse(false, true);
       if (!leftOver.isEmpty()) m_children.append(new DocWord(this, leftOver));
@@ -376,7 +426,7 @@ int DocPara::handleHtmlStartTag(const QCString &tagName, const HtmlAttribList &t
       see = new DocSimpleSect(this, DocSimpleSect::See);
       m_children.append(see);
     }
-    see->appendLinkWord(cref);
+    see->appendLinkWord(crefToName(cref));
     break;
   }
   case XML_LIST:
@@ -399,8 +449,12 @@ int DocPara::handleHtmlStartTag(const QCString &tagName, const HtmlAttribList &t
     break;
   }
   case XML_INHERITDOC:
-    handleInheritDoc();
+  {
+    QCString cref;
+    findAttribute(tagHtmlAttribs, "cref", cref);
+    handleInheritDoc(crefToName(cref));
     break;
+  }
   case XML_INCLUDE:
   case XML_PERMISSION:
     break;
@@ -565,13 +619,19 @@ int DocHtmlHeader::parse()
 
 int DocHRef::parse()
 {
+  return parse(HTML_A);
+}
+
+int DocHRef::parse(int closingTag)
+{
   pushNode(this);
   bool ended = readInlineUntil(
       this, m_children,
       [] { docWarn("Illegal command %s as part of a <a>..</a> block", g_token->name.data()); },
-      []
+      [closingTag]
       {
-        if (g_token->endTag && Mappers::htmlTagMapper->map(g_token->name) == HTML_A) return true;
+        if (g_token->endTag && Mappers::htmlTagMapper->map(g_token->name) == closingTag)
+          return true;
         docWarn("Unexpected html tag <%s%s> found within <a href=...> context", endSlash(),
                 g_token->name.data());
         return false;

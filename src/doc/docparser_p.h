@@ -163,6 +163,10 @@ void handlePendingStyleCommands(DocNode *parent, DocNodeList &children);
 void handleInitialStyleCommands(DocPara *parent, DocNodeList &children);
 void handleUnclosedStyleCommands();
 int handleAHref(DocNode *parent, DocNodeList &children, const HtmlAttribList &tagHtmlAttribs);
+/** The name a C# cref attribute refers to: "Runner{TResult}" is that language's spelling of
+ *  "Runner<TResult>", and in "Options{TResult}.Handle" the dots outside the braces and the
+ *  argument list separate scopes. Other crefs are returned as written. */
+QCString crefToName(const QCString &cref);
 void handleImg(DocNode *parent, DocNodeList &children, const HtmlAttribList &tagHtmlAttribs);
 DocAnchor *handleAnchor(DocNode *parent);
 DocInternalRef *handleInternalRef(DocNode *parent);

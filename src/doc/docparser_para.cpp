@@ -9,6 +9,7 @@
 #include "message.h"
 #include "namehelpers.h"
 #include "quorvex.h"
+#include "refresolve.h"
 
 #include <algorithm>
 #include <cstring>
@@ -668,6 +669,17 @@ void parseBaseDocInto(DocNode *parent, DocNodeList &children, MemberDef *reMd, b
   g_memberDef = thisMd;
 }
 
+/** The documented member that the C# cref \a name (braces already made angle brackets)
+ *  names, seen from the text's scope; null when it names none. */
+MemberDef *crefMember(const QCString &name)
+{
+  Definition *context = nullptr;
+  MemberDef *member = nullptr;
+  if (!resolveRef(g_context, name, true, &context, &member, true, currentFileDef(), false))
+    return nullptr;
+  return member && member->isLinkable() ? member : nullptr;
+}
+
 /** Whether \a n is part of a one-line text, such as a brief description. */
 bool inOneLineText(const DocNode *n)
 {
@@ -810,24 +822,27 @@ void DocPara::inheritSectionDoc(DocNode *sect)
   }
 }
 
-void DocPara::handleInheritDoc()
+void DocPara::handleInheritDoc(const QCString &cref)
 {
   if (!g_memberDef) return;
-  if (DocNode *sect = inheritDocSection(this))
+  if (cref.isEmpty())
   {
-    inheritSectionDoc(sect);
-    return;
+    if (DocNode *sect = inheritDocSection(this))
+    {
+      inheritSectionDoc(sect);
+      return;
+    }
   }
-  MemberDef *reMd = g_memberDef->reimplements();
-  if (!reMd) return;
+  MemberDef *reMd = cref.isEmpty() ? g_memberDef->reimplements() : crefMember(cref);
+  if (!reMd || reMd == g_memberDef) return;
   // a brief takes the base's brief; details take the base's details, and its brief too unless
   // the member's own brief inherits it already
   Inherited what = Inherited::All;
+  const QCString &ownBrief = g_memberDef->briefDescription();
   if (inOneLineText(this))
     what = Inherited::Brief;
-  else if (g_memberDef->briefDescription().find("{@inheritDoc") != -1 ||
-           (g_memberDef->getLanguage() == SrcLangExt_PHP &&
-            g_memberDef->briefDescription().find("{@inheritdoc") != -1))
+  else if (ownBrief.find("{@inheritDoc") != -1 || ownBrief.find("<inheritdoc") != -1 ||
+           (g_memberDef->getLanguage() == SrcLangExt_PHP && ownBrief.find("{@inheritdoc") != -1))
     what = Inherited::Details;
   // the parameters documented in the inherited text count for this member too
   uint from = m_children.count();

@@ -97,7 +97,7 @@ public:
     INCLUDED_SERVICE_SEC = 0x1A000000
   };
 
-  // Specifier bits of `spec`: bits 0-15 describe compounds, 24-63 members.
+  // Specifier bits of `spec`: bits 0-15 describe compounds, 16 and 24-63 members.
   static constexpr uint64_t Template = 1ULL << 0;
   static constexpr uint64_t Generic = 1ULL << 1;
   static constexpr uint64_t Ref = 1ULL << 2;
@@ -115,6 +115,8 @@ public:
   static constexpr uint64_t Singleton = 1ULL << 14;
   // a Java or C# record: a class (or struct) declared by its components
   static constexpr uint64_t Record = 1ULL << 15;
+  // a C# property with an "init" accessor (settable only while the object is made)
+  static constexpr uint64_t Initable = 1ULL << 16;
 
   static constexpr uint64_t Inline = 1ULL << 24;
   static constexpr uint64_t Explicit = 1ULL << 25;

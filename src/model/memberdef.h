@@ -116,6 +116,7 @@ public:
   bool isExplicit() const;
   bool isMutable() const;
   bool isSettable() const;
+  bool isInitable() const;
   bool isGettable() const;
   bool isReadable() const;
   bool isWritable() const;

@@ -700,11 +700,11 @@ void MemberDef::writeDeclaration(OutputList &ol, ClassDef *cd, NamespaceDef *nd,
     ol.docify("]");
     ol.endTypewriter();
   };
-  if (isProperty() && (isSettable() || isGettable()))
+  if (isProperty() && (isSettable() || isGettable() || isInitable()))
   {
-    static const char *const words[] = {"get", "set"};
-    const bool flags[] = {isGettable(), isSettable()};
-    writeMarkers(words, flags, 2);
+    static const char *const words[] = {"get", "set", "init"};
+    const bool flags[] = {isGettable(), isSettable(), isInitable()};
+    writeMarkers(words, flags, 3);
   }
   if (isEvent() && (isAddable() || isRemovable() || isRaisable()))
   {

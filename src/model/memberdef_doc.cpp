@@ -119,6 +119,7 @@ void MemberDef::_getLabels(QStrList &sl, Definition *container) const
           {isStatic(), "static"},
           {isGettable(), "get"},
           {isSettable(), "set"},
+          {isInitable(), "init"},
           {isAddable(), "add"},
           {isRemovable() && !isUNOProperty(), "remove"},
           {isRaisable(), "raise"},

@@ -188,6 +188,41 @@ bool isRecursiveBaseClass(const QCString &scope, const QCString &name)
   return rightScopeMatch(scope, n);
 }
 
+namespace
+{
+/** The number of type arguments in the first "<...>" of \a name; 0 without one. */
+int genericArity(const QCString &name)
+{
+  int i = name.find('<');
+  if (i == -1) return 0;
+  int depth = 0, count = 1;
+  for (uint k = (uint)i; k < name.length(); k++)
+  {
+    char c = name.at(k);
+    if (c == '<' || c == '(' || c == '[')
+      depth++;
+    else if (c == '>' || c == ')' || c == ']')
+    {
+      if (--depth == 0) break;
+    }
+    else if (c == ',' && depth == 1)
+      count++;
+  }
+  return count;
+}
+
+/** True when the base \a baseName of the C# or Java type \a root only shares its name: there
+ *  "X" and "X<T>" are different types, told apart by their number of type arguments. */
+bool isGenericNamesake(const Entry *root, const QCString &baseName)
+{
+  if (root->lang != SrcLangExt_CSharp && root->lang != SrcLangExt_Java) return false;
+  int own = genericArity(root->name);
+  if (own == 0 && root->tArgLists && !root->tArgLists->empty())
+    own = (int)root->tArgLists->back()->size();
+  return own != genericArity(baseName);
+}
+} // namespace
+
 bool findClassRelation(EntryNav *rootNav, Definition *context, ClassDef *cd, BaseInfo *bi,
                        SDict<int> *templateNames, FindBaseClassRelation_Mode mode,
                        bool isArtificial)
@@ -223,7 +258,7 @@ bool findClassRelation(EntryNav *rootNav, Definition *context, ClassDef *cd, Bas
                                            &templSpec, mode == Undocumented, true);
 
     if (isRecursiveBaseClass(rootNav->name(), baseClassName) && !explicitGlobalScope &&
-        !isIdlMember)
+        !isIdlMember && !isGenericNamesake(root, baseClassName))
     {
       // the undocumented try follows a documented one that has said it already
       if (mode == DocumentedOnly)

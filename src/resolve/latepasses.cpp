@@ -287,6 +287,21 @@ MemberDef *documentedAncestor(MemberDef *md)
   return nullptr;
 }
 
+/** The details that take the base's details where the brief \a brief is, or holds, C#'s
+ *  <inheritdoc/>: the command, or the element naming its cref. The text must differ from the
+ *  brief, as a text added once is not added again. Empty without such an element. */
+QCString inheritDocDetails(const QCString &brief)
+{
+  int start = brief.find("<inheritdoc");
+  if (start == -1) return QCString();
+  int end = brief.find('>', start);
+  if (end == -1) return QCString();
+  QCString tag = brief.mid((uint)start, (uint)(end - start + 1));
+  if (tag.find("cref") == -1) return "@inheritdoc";
+  QCString head = tag.left(tag.length() - (tag.right(2) == "/>" ? 2 : 1)).stripWhiteSpace();
+  return tag.find(" />") != -1 ? head + "/>" : head + " />";
+}
+
 } // namespace
 
 void inheritDocumentation()
@@ -303,6 +318,10 @@ void inheritDocumentation()
         if (md->documentation().stripWhiteSpace().isEmpty() && md->reimplements() &&
             md->briefDescription().find("{@inheritDoc") != -1)
           md->setDocumentation("@inheritdoc", md->briefFile(), md->briefLine());
+        // so does C#'s <inheritdoc/> (with or without a cref) standing as the brief
+        else if (md->documentation().stripWhiteSpace().isEmpty())
+          if (QCString details = inheritDocDetails(md->briefDescription()); !details.isEmpty())
+            md->setDocumentation(details, md->briefFile(), md->briefLine());
         continue;
       }
       MemberDef *bmd = documentedAncestor(md);

@@ -371,6 +371,53 @@ Found findNamespaceMember(MemberName *mn, const QCString &scopeName, const QCStr
   return Found::None;
 }
 
+/** An enumerator named with its enum ("Level::Verbose", in C# "Level.Verbose"): the enum is a
+ *  member, no scope the class and namespace searches know. The enum is sought as \a mScope in
+ *  \a scopeName and each scope around it, as a class would be, and then in the namespaces
+ *  that \a file uses. */
+bool findEnumerator(MemberName *mn, const QCString &scopeName, const QCString &mScope,
+                    FileDef *file, MemberDef *&md, ClassDef *&cd, FileDef *&fd, NamespaceDef *&nd,
+                    GroupDef *&gd)
+{
+  if (mn == nullptr || mScope.isEmpty()) return false;
+  auto take = [&](const QCString &enumName)
+  {
+    for (MemberDef *emd : *mn)
+    {
+      MemberDef *en = emd->getEnumScope();
+      if (!emd->isEnumValue() || en == nullptr || !emd->isLinkable()) continue;
+      // the enum's name in the model's spelling, whatever separator its language shows
+      Definition *outer = en->getOuterScope();
+      QCString full = outer && outer != Quorvex::globalScope && !outer->name().isEmpty()
+                          ? outer->name() + "::" + en->name()
+                          : en->name();
+      if (full != enumName) continue;
+      md = emd;
+      gd = emd->getGroupDef();
+      if (gd && !gd->isLinkable()) gd = nullptr;
+      if (gd == nullptr)
+      {
+        cd = emd->getClassDef();
+        nd = cd ? nullptr : emd->getNamespaceDef();
+        fd = cd || nd ? nullptr : emd->getFileDef();
+      }
+      return true;
+    }
+    return false;
+  };
+  int scopeOffset = (int)scopeName.length();
+  do
+  {
+    if (take(scopeOffset > 0 ? scopeName.left((uint)scopeOffset) + "::" + mScope : mScope))
+      return true;
+    scopeOffset = nextScopeOffset(scopeName, scopeOffset);
+  } while (scopeOffset >= 0);
+  if (file && file->getUsedNamespaces())
+    for (NamespaceDef *used : *file->getUsedNamespaces())
+      if (take(used->name() + "::" + mScope)) return true;
+  return false;
+}
+
 /** A global member: one of a file, or of a group. */
 bool findGlobalMember(MemberName *mn, const char *args, FileDef *currentFile, bool checkCV,
                       const char *forceTagFile, MemberDef *&md, FileDef *&fd, GroupDef *&gd)
@@ -487,6 +534,9 @@ bool getDefs(const QCString &scName, const QCString &memberName, const char *arg
   }
 
   MemberName *fn = findMemberName(Quorvex::functionNameSDict, mName);
+  if (findEnumerator(mn, scopeName, mScope, currentFile, md, cd, fd, nd, gd) ||
+      findEnumerator(fn, scopeName, mScope, currentFile, md, cd, fd, nd, gd))
+    return true;
   if (fn == nullptr) return false;
   Found f = findNamespaceMember(fn, scopeName, mScope, args, checkCV, md, nd, gd);
   if (f != Found::None) return f == Found::Linkable;

@@ -277,6 +277,10 @@ QCString removeRedundantWhiteSpace(const QCString &s)
       // a wildcard reads "? extends T" and "A, ? super T" as written
       if (i > 0 && ((pc == ',' && after == '?') || (pc == '?' && isWildcardBound(src + j, l - j))))
         keep = true;
+      // a nullable type, "object? value" and "int[]? a", keeps the blank before its name
+      if (i > 1 && pc == '?' && isIdChar(after) &&
+          (isIdChar(src[i - 2]) || src[i - 2] == ']' || src[i - 2] == '>'))
+        keep = true;
       if (keep) buf += c;
       i = j - 1;
       csp = 0;

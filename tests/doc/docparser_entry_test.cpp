@@ -280,8 +280,14 @@ TEST(DocParserEntry, InheritDocParsesTheReimplementedMembersText)
        ".<para>\n..Second.\n.</para>\n</root>\n"},
       {"a brief takes the base's brief", "{@inheritDoc} own", "", true,
        "<root>\n.<para>\n..Base brief. own \n.</para>\n</root>\n"},
-      {"details after an inheriting brief take the details alone", "{@inheritDoc}",
-       "{@inheritDoc}", false,
+      {"details after an inheriting brief take the details alone", "{@inheritDoc}", "{@inheritDoc}",
+       false,
+       "<root>\n.<para>\n..Base  details.\n.</para>\n.<para>\n..Second.\n.</para>\n</root>\n"},
+      // C#'s element alike
+      {"a brief of the element takes the base's brief", "<inheritdoc/>", "", true,
+       "<root>\n.<para>\n..Base brief. \n.</para>\n</root>\n"},
+      {"details after a brief of the element take the details alone", "@inheritdoc",
+       "<inheritdoc/>", false,
        "<root>\n.<para>\n..Base  details.\n.</para>\n.<para>\n..Second.\n.</para>\n</root>\n"},
   };
   for (const auto &c : cases)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config.h"
+#include "filedicts.h"
 #include "parsefixture.h"
 
 using namespace parsefixture;
@@ -189,6 +190,21 @@ TEST(XmlTags, SectionsAndReferences)
       {"<param name=\"\">d</param> <param>e</param>",
        "<root>\n.<para>\n..d\n.</para>\n.<para>\n..e\n.</para>\n</root>\n",
        "test.h:1: Warning: Missing 'name' attribute from <param> tag.\n"},
+      // C#'s braces of a generic cref are angle brackets, in every element naming one
+      {"<see cref=\"Runner{TResult}\"/> <seealso cref=\"Options{T}.Handle\"/>"
+       "<exception cref=\"Failure{T}\">thrown</exception> next",
+       "<root>\n.<para>\n..Runner<TResult> \n..<simplesect type=see>\n...<para>\n"
+       "....Options<T>::Handle\n...</para>\n..</simplesect>\n..<paramsect type=exception>\n"
+       "...<parameters><param>....Failure<T></param>\n\n....<para>\n.....thrown\n....</para>\n"
+       "...</parameters>\n..</paramsect>\n..next \n.</para>\n</root>\n",
+       ""},
+      // a link to an address, with or without its own text, inside the paragraph
+      {"see <see href=\"https://example.org/a\"/> or <see href=\"https://example.org/b\">the "
+       "<b>guide</b></see> for more <see href=\"https://example.org/c\"></see> end",
+       "<root>\n.<para>\n..see https://example.org/a or \n..<a url=\"https://example.org/b\">\n"
+       "...the <bold>guide</bold>\n..</a>\n.. for more \n..<a url=\"https://example.org/c\">\n"
+       "...https://example.org/c\n..</a>\n.. end \n.</para>\n</root>\n",
+       ""},
       // a keyword of the language: code, no link and no warning
       {"or <see langword=\"null\"/> at the end",
        "<root>\n.<para>\n..or <code>null</code> at the end \n.</para>\n</root>\n", ""},
@@ -505,4 +521,31 @@ TEST(HtmlTags, UrlInLinkTextStaysAWord)
               });
   EXPECT_EQ(kinds, "word url");
   EXPECT_EQ(warnings, "");
+}
+
+TEST(XmlTags, CodeInACSharpCommentIsABlock)
+{
+  // the summary that marks XML documentation is read apart from the example; in a C# file the
+  // element is a block with its lines all the same, and <c> stays inline
+  const char *text = "<example>\n<code>\nvar log = Make()\n    .Write();\n</code>\n"
+                     "with <c>log</c>\n</example>";
+  for (const char *file : {"a.cs", "a.h"})
+  {
+    SCOPED_TRACE(file);
+    Parsed p = inParser(
+        [&]
+        {
+          Quorvex::inputNameDict = new FileNameDict(17);
+          Quorvex::inputNameDict->setAutoDelete(true);
+          registerFile(Quorvex::inputNameDict, "/src", file);
+          if (std::string(file) == "a.cs")
+            Quorvex::inputNameDict->find(file)->at(0)->setLanguage(SrcLangExt_CSharp);
+          return std::unique_ptr<DocNode>(validatingParseDoc(file, 1, nullptr, nullptr, text, false,
+                                                             false, nullptr, false, false));
+        });
+    bool block = p.tree.find("var log = Make()\n    .Write();") != std::string::npos;
+    EXPECT_EQ(block, std::string(file) == "a.cs") << p.tree;
+    EXPECT_NE(p.tree.find("with <code>log</code>"), std::string::npos) << p.tree;
+    EXPECT_EQ(p.warnings, "");
+  }
 }

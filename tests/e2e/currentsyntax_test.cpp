@@ -68,7 +68,175 @@ const char *kFoo = R"(#import <Foundation/Foundation.h>
 @end
 )";
 
+// generic and enumerator crefs, <inheritdoc/>, <code> and <see href> as C# libraries write
+// them, and declarations of current C#: constructors with "=>" after their initializer, a type
+// deriving from its generic namesake, nullable and tuple types, a type without a body, "init"
+const char *kLibrary = R"(namespace Probe
+{
+    /// <summary>Levels of an event.</summary>
+    public enum Level
+    {
+        /// <summary>Everything.</summary>
+        Verbose,
+        /// <summary>Problems.</summary>
+        Error
+    }
+
+    /// <summary>Runs things.</summary>
+    /// <typeparam name="TResult">the result</typeparam>
+    public class Runner<TResult>
+    {
+        /// <summary>Runs once.</summary>
+        /// <param name="count">how many</param>
+        /// <returns>the result</returns>
+        public virtual TResult Run(int count) { return default; }
+    }
+
+    /// <summary>Options.</summary>
+    /// <typeparam name="TResult">the result</typeparam>
+    public class Options<TResult>
+    {
+        /// <summary>The handler.</summary>
+        public int Handle { get; set; }
+    }
+
+    /// <summary>See <see cref="Runner{TResult}"/> and <see cref="Options{TResult}.Handle"/>.</summary>
+    /// <remarks>Write with the <see cref="Level.Verbose"/> level, see <see href="https://example.org/docs"/>
+    /// or <see href="https://example.org/guide">the guide</see> for more.</remarks>
+    /// <seealso cref="Runner{TResult}"/>
+    /// <exception cref="Options{TResult}">never</exception>
+    public class Derived : Runner<int>
+    {
+        /// <inheritdoc/>
+        public override int Run(int count) { return 1; }
+
+        /// <inheritdoc cref="Runner{TResult}.Run"/>
+        public int Again(int count) { return 2; }
+
+        /// <summary>Pairs.</summary>
+        public (int Count, string Name) Pair() => (1, "x");
+
+        /// <summary>Binds.</summary>
+        public bool Bind(object?[]? values, object? value) { return true; }
+
+        /// <summary>Completed.</summary>
+        public event EventHandler<int>? Completed;
+
+        /// <summary>The limit.</summary>
+        public int Limit { get; init; } = 3;
+    }
+
+    /// <summary>Usage.</summary>
+    /// <example>
+    /// <code>
+    /// var log = new LoggerConfiguration()
+    ///     .WriteTo.Console()
+    ///     .CreateLogger();
+    /// </code>
+    /// </example>
+    public interface ILogger
+    {
+    }
+
+    /// <summary>A failure.</summary>
+    public class BrokenException : Exception
+    {
+        /// <summary>Makes one.</summary>
+        /// <param name="message">the text</param>
+        public BrokenException(string message) : base(message) => Code = 1;
+
+        /// <summary>Makes another.</summary>
+        public BrokenException() : this("x") => Code = 2;
+
+        /// <summary>The code.</summary>
+        public int Code { get; }
+    }
+
+    /// <summary>The generic strategy.</summary>
+    /// <typeparam name="TResult">the result</typeparam>
+    public interface IStrategy<TResult>
+    {
+        /// <summary>Executes.</summary>
+        void Execute();
+    }
+
+    /// <summary>The plain strategy.</summary>
+    public interface IStrategy : IStrategy<object>
+    {
+    }
+
+    /// <summary>A clock.</summary>
+    public abstract class Clock { }
+
+    /// <summary>The system clock.</summary>
+    public sealed class SystemClock : Clock;
+}
+)";
+
 } // namespace
+
+TEST(CurrentSyntax, CSharpAsItsLibrariesWriteIt)
+{
+  TempDir dir;
+  dir.write("A.cs", kLibrary);
+  dir.write("Revororu", "INPUT = A.cs\nOUTPUT_DIRECTORY = out\nEXTRACT_ALL = YES\n"
+                        "GENERATE_XML = YES\nGENERATE_LATEX = NO\nQUIET = YES\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, ""); // no constructor lost, no recursion, no missing cref
+
+  // crefs: generics with their members, an enumerator, addresses inside their paragraph
+  std::string derived = TempDir::read(dir / "out/html/classProbe_1_1Derived.html");
+  for (const char *part :
+       {"href=\"classProbe_1_1Runner_3_01TResult_01_4.html\" title=\"Runs things.\">"
+        "Runner&lt;TResult&gt;</a> and <a class=\"el\" href=\"classProbe_1_1Options_3_01TResult_"
+        "01_4.html#",
+        "Options&lt;TResult&gt;.Handle</a>", "\">Level.Verbose</a> level",
+        "see <a href=\"https://example.org/docs\">https://example.org/docs</a> or <a "
+        "href=\"https://example.org/guide\">the guide</a> for more.</p>",
+        "<tr><td class=\"paramname\">count</td><td>how many</td></tr>",
+        "<td class=\"memname\">(int Count, string Name) ", "mlabel\">init</span>",
+        "<td class=\"paramtype\">object?[]?&#160;</td>", "event EventHandler&lt;int&gt;? "})
+    EXPECT_TRUE(contains(derived, part)) << part << "\n" << derived;
+  for (const char *html : {"classProbe_1_1Derived.html", "interfaceProbe_1_1ILogger.html"})
+    EXPECT_FALSE(contains(TempDir::read(dir / (std::string("out/html/") + html)), "{TResult}"))
+        << html;
+  std::string logger = TempDir::read(dir / "out/html/interfaceProbe_1_1ILogger.html");
+  EXPECT_TRUE(contains(logger, "<div class=\"line\">    .WriteTo.Console()</div>")) << logger;
+
+  std::string xml = TempDir::read(dir / "out/xml/classProbe_1_1Derived.xml");
+  EXPECT_TRUE(contains(xml, "<argsstring>(object?[]? values, object? value)</argsstring>"));
+  EXPECT_FALSE(contains(xml, "<name>Count</name>")) << xml; // no member made of the tuple
+  // the inherited brief is the base's brief, its sections are in the details
+  for (const char *name : {"Run", "Again"})
+  {
+    size_t at = xml.find(std::string("<name>") + name + "</name>");
+    ASSERT_NE(at, std::string::npos) << name;
+    size_t brief = xml.find("<briefdescription>", at);
+    size_t details = xml.find("<detaileddescription>", at);
+    size_t end = xml.find("<inbodydescription>", at);
+    ASSERT_TRUE(brief < details && details < end) << name;
+    EXPECT_FALSE(contains(xml.substr(brief, details - brief), "parameterlist")) << name;
+    EXPECT_TRUE(contains(xml.substr(brief, details - brief), "Runs once.")) << name;
+    EXPECT_TRUE(
+        contains(xml.substr(details, end - details), "<parametername>count</parametername>"))
+        << name;
+  }
+  std::string broken = TempDir::read(dir / "out/xml/classProbe_1_1BrokenException.xml");
+  EXPECT_EQ(countOf(broken, "<definition>Probe.BrokenException.BrokenException</definition>"), 2)
+      << broken;
+  std::string plain = TempDir::read(dir / "out/xml/interfaceProbe_1_1IStrategy.xml");
+  EXPECT_TRUE(contains(plain, "<basecompoundref refid=\"interfaceProbe_1_1IStrategy_3_01TResult_"
+                              "01_4\""))
+      << plain;
+  EXPECT_TRUE(contains(plain, "<name>Execute</name>")) << plain;
+  std::string clock = TempDir::read(dir / "out/xml/classProbe_1_1SystemClock.xml");
+  EXPECT_TRUE(contains(clock, "<basecompoundref refid=\"classProbe_1_1Clock\"")) << clock;
+
+  EXPECT_EQ(pagecheck::compoundSchemaComplaints(dir / "out/xml"), "");
+  EXPECT_EQ(xhtmlComplaints(dir / "out/html"), "");
+  EXPECT_EQ(linkComplaints(dir / "out/html"), "");
+}
 
 TEST(CurrentSyntax, CSharpAndPhpDeclarationsInTheirScopes)
 {

@@ -57,7 +57,7 @@ protected:
       if (e.section == Entry::VARIABLE_SEC && !e.brief.isEmpty())
         s += " '" + firstLine(e.brief) + "'";
       const uint64_t shown = Entry::Interface | Entry::Struct | Entry::Sealed | Entry::Record |
-                             Entry::Gettable | Entry::Settable;
+                             Entry::Gettable | Entry::Settable | Entry::Initable;
       if (e.spec & shown) s += " [" + entrySpecNames(e.spec & shown) + "]";
       return s;
     };
@@ -884,7 +884,7 @@ TEST_F(CScannerCompoundTest, RecordsAreClassesWithTheirComponents)
        "CLASS_SEC Next\n"},
       {"a.cs", "public record Person { public string Name { get; init; } }\nclass Next {}\n",
        "CLASS_SEC Person [Record]\n"
-       "  VARIABLE_SEC string Name property [Gettable]\n"
+       "  VARIABLE_SEC string Name property [Initable|Gettable]\n"
        "CLASS_SEC Next\n"},
       {"a.cs", "record Box<T>(T Value) where T : class;\nclass Next {}\n",
        "CLASS_SEC Box< T > (1 components) [Record]\n"
@@ -1096,6 +1096,40 @@ TEST_F(CScannerCompoundTest, CurrentCSharpAndPhpForms)
        "  VARIABLE_SEC Func<int, int> f\n"
        "  FUNCTION_SEC int M()\n"
        "CLASS_SEC Next\n"},
+      // a type without a body, "init" accessors, a tuple type and constructors with an
+      // expression body after their initializer
+      {"a.cs",
+       "public sealed class SystemClock : Clock;\nclass Empty;\nstruct P : IEq<P>;\n"
+       "class Next {}\n",
+       "CLASS_SEC SystemClock : Clock\n"
+       "CLASS_SEC Empty\n"
+       "CLASS_SEC P : IEq<P> [Struct]\n"
+       "CLASS_SEC Next\n"},
+      {"a.cs",
+       "class R {\n  public int Limit { get; init; } = 3;\n"
+       "  public string Settings { get => initial; }\n  int Next;\n}\n",
+       "CLASS_SEC R\n"
+       "  VARIABLE_SEC int Limit property [Initable|Gettable]\n"
+       "  VARIABLE_SEC string Settings property [Gettable]\n"
+       "  VARIABLE_SEC int Next\n"},
+      {"a.cs",
+       "class T {\n  public (int Count, string Name) Pair() => (1, \"x\");\n"
+       "  (int, string)[]? Table;\n  private (int A, (int B, int C) D) Nested { get; }\n"
+       "  string? Label;\n  public event EventHandler<int>? Completed;\n  int Next;\n}\n",
+       "CLASS_SEC T\n"
+       "  FUNCTION_SEC (int Count, string Name) Pair()\n"
+       "  VARIABLE_SEC (int, string) []? Table\n"
+       "  VARIABLE_SEC (int A, (int B, int C) D) Nested property [Gettable]\n"
+       "  VARIABLE_SEC string? Label\n"
+       "  VARIABLE_SEC event EventHandler<int>? Completed\n"
+       "  VARIABLE_SEC int Next\n"},
+      {"a.cs",
+       "class E : Exception {\n  public E(string m) : base(m) => Code = 1;\n"
+       "  public E() : this(\"x\") => Code = f(a => a);\n  int Next;\n}\n",
+       "CLASS_SEC E : Exception\n"
+       "  FUNCTION_SEC E(string m)\n"
+       "  FUNCTION_SEC E()\n"
+       "  VARIABLE_SEC int Next\n"},
       {"a.php",
        "<?php\nnamespace App;\nenum Suit: string implements HasLabel, Other\n{\n"
        "  case Hearts = 'H';\n  case Spades = 'S';\n"

@@ -77,6 +77,10 @@ TEST_F(DefArgs, ReadsEveryFormOfParameter)
        {{"int", "a", "", "", "the a"}, {"int", "b", "", "", "the b"}}},
       {"(int a[10], char *(b[3]))", {{"int", "a", "[10]"}, {"char *", "b", "[3]"}}},
       {"(String[] args)", {{"String[]", "args"}}},
+      // C#'s nullable marks, of the elements and of the array
+      {"(object?[]? values, object? value, int[]? n)",
+       {{"object?[]?", "values"}, {"object?", "value"}, {"int[]?", "n"}}},
+      {"(int x = a ? b : c, int y)", {{"int", "x", "", "a ? b : c"}, {"int", "y"}}},
       {"($x, $y = 5)", {{"", "$x"}, {"", "$y", "", "5"}}},
       {"(std::map<int, int> m = {1, 2})", {{"std::map< int, int >", "m", "", "{1, 2}"}}},
       {"(int a = x >> 2, bool b = a <= 3)",

@@ -120,6 +120,7 @@ inline std::string entrySpecNames(uint64_t spec)
       {Entry::Service, "Service"},
       {Entry::Singleton, "Singleton"},
       {Entry::Record, "Record"},
+      {Entry::Initable, "Initable"},
       {Entry::Inline, "Inline"},
       {Entry::Explicit, "Explicit"},
       {Entry::Mutable, "Mutable"},

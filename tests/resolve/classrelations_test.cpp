@@ -493,3 +493,44 @@ TEST_F(ClassRelations, TagLessFieldsPointToTheirOwnInstances)
 }
 
 } // namespace
+
+TEST_F(ClassRelations, ATypeDerivingFromItsGenericNamesake)
+{
+  // in C# and Java "S" and "S<T>" are two types; in C++ the base names the class itself. A
+  // C# generic is its own class; Java's would be the class "S" in another package.
+  const struct
+  {
+    SrcLangExt lang;
+    const char *name, *generic, *base;
+    bool recursive, linksGeneric;
+  } cases[] = {{SrcLangExt_CSharp, "S", "S<T>", "S<object>", false, true},
+               {SrcLangExt_Java, "J", "J<T>", "J<Object>", false, false},
+               {SrcLangExt_Cpp, "C", "C<T>", "C<int>", true, false}};
+  Quorvex::genericsDict = new GenericsSDict;
+  for (const auto &c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    ClassDef *generic = model.cls(c.generic);
+    generic->setLanguage(c.lang);
+    Quorvex::genericsDict->insert(c.generic, generic);
+    ClassDef *plain = model.cls(c.name);
+    plain->setLanguage(c.lang);
+    EntryNav *sn = tree.add(nullptr, Entry::CLASS_SEC, c.name, c.lang, nullptr,
+                            [&](Entry &e)
+                            {
+                              e.fileName = "/p/a.cs";
+                              e.startLine = 3;
+                              e.extends.emplace_back(c.base, Public, Normal);
+                            });
+    std::string err =
+        stderrOf([&] { findBaseClassesForClass(sn, plain, plain, plain, DocumentedOnly, false); });
+    EXPECT_EQ(err.find("recursive") != std::string::npos, c.recursive) << err;
+    if (c.linksGeneric)
+    {
+      ASSERT_NE(onlyBase(plain), nullptr);
+      EXPECT_EQ(onlyBase(plain)->classDef, generic);
+    }
+  }
+  delete Quorvex::genericsDict;
+  Quorvex::genericsDict = nullptr;
+}

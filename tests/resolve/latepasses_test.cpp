@@ -368,3 +368,30 @@ TEST_F(MemberGroups, GroupedEnumValuesJoinTheGroupAndStayInTheEnum)
 }
 
 } // namespace
+
+TEST_F(LatePasses, ABriefOfCSharpsInheritDocElementInheritsTheDetailsToo)
+{
+  // the brief takes the base's brief when it is read; the details, empty, are made to take
+  // the base's details, in a text other than the brief's (a text is added once)
+  const struct
+  {
+    const char *brief, *details;
+  } cases[] = {
+      {"<inheritdoc/>", "@inheritdoc"},
+      {"<inheritdoc cref=\"Other.g\"/>", "<inheritdoc cref=\"Other.g\" />"},
+      {"<inheritdoc cref=\"Other.g\" />", "<inheritdoc cref=\"Other.g\"/>"},
+      {"<inheritdoc cref=\"Other.g\"></inheritdoc>", "<inheritdoc cref=\"Other.g\" />"},
+      {"Own words.", ""},
+  };
+  int n = 0;
+  for (const auto &c : cases)
+  {
+    SCOPED_TRACE(c.brief);
+    std::string name = "K" + std::to_string(n++);
+    ClassDef *k = model.cls(name.c_str());
+    MemberDef *m = method(k, "f", {});
+    m->setBriefDescription(c.brief, "k.cs", 4);
+    inheritDocumentation();
+    EXPECT_EQ(str(m->documentation()), c.details);
+  }
+}

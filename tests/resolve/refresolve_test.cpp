@@ -61,6 +61,15 @@ protected:
     w.member(n, "y", "", MemberType_Variable, "int");
     m.member(n, MemberType_Variable, "int", "undocNs"); // no documentation: no page
     w.member(w.ns("anonymous_namespace{file.cpp}"), "x", "", MemberType_Variable, "int");
+    // enums of a namespace and of a class, their enumerators named through them
+    MemberDef *level = w.member(n, "Level", "", MemberType_Enumeration, "");
+    MemberDef *verbose = w.member(n, "Verbose", "", MemberType_EnumValue, "");
+    verbose->setEnumScope(level);
+    level->insertEnumField(verbose);
+    MemberDef *mode = w.member(a, "Mode", "", MemberType_Enumeration, "");
+    MemberDef *fast = w.member(a, "Fast", "", MemberType_EnumValue, "");
+    fast->setEnumScope(mode);
+    mode->insertEnumField(fast);
 
     // pages, groups, sections, examples, directories and input files
     Quorvex::pageSDict = new PageSDict(17);
@@ -559,12 +568,26 @@ TEST_F(RefResolve, ResolveRefTurnsReferencesIntoDefinitions)
       {"a file name", "", "util.h", false, false, "file util.h"},
       {"an undocumented member", "A", "undoc()", false, false, "false"},
       {"unknown", "A", "Nowhere::thing", false, false, "false"},
+      {"an enumerator under its enum", "", "N::Level::Verbose", false, false,
+       "N::Verbose (member)"},
+      {"the same with dots, from the enum's namespace", "N", "Level.Verbose", false, false,
+       "N::Verbose (member)"},
+      {"an enumerator of a class's enum", "A::B", "Mode::Fast", false, true, "A::Fast (member)"},
+      {"an enum without that enumerator", "N", "Level::Fast", false, true, "false"},
   };
   for (const Case &c : cases)
   {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(ref(c.scope, c.name, c.inSeeBlock, c.checkScope), c.expected);
   }
+  // an enum of a namespace the text's file uses
+  FileDef *user = m.file("/src/", "user.cs");
+  Definition *ctx = nullptr;
+  MemberDef *md = nullptr;
+  EXPECT_FALSE(resolveRef("A", "Level.Verbose", false, &ctx, &md, true, user, true));
+  user->addUsingDirective(Quorvex::namespaceSDict->find("N"));
+  EXPECT_TRUE(resolveRef("A", "Level.Verbose", false, &ctx, &md, true, user, true));
+  EXPECT_EQ(w.labelOf(md), "N::Verbose");
 }
 
 // The words of running text as the automatic links see them: first in the context, then

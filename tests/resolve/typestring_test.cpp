@@ -72,6 +72,10 @@ TEST_F(TypeString, RemoveRedundantWhiteSpace)
       {"List<?> l", "List<?> l"},
       {"Class<? extendsX>", "Class<?extendsX >"}, // not the word: nothing to keep
       {"a ? b : c", "a?b:c"},
+      // a C# nullable type keeps the blank before the name it declares
+      {"(object?[]? values, object? value)", "(object?[]? values, object? value)"},
+      {"(List<int>? a, int b)", "(List< int >? a, int b)"},
+      {"x ?y", "x?y"},
       // a variadic parameter has one blank, before its name
       {"(String... arguments)", "(String... arguments)"},
       {"(String...arguments)", "(String... arguments)"},

@@ -103,7 +103,8 @@ void descriptionElement(FTextStream &t, const char *indent, const char *name, co
                         int line, Definition *scope, MemberDef *md, const QCString &text)
 {
   t << indent << "<" << name << ">" << endl;
-  writeXMLDocBlock(t, file, line, scope, md, text);
+  // a brief is one line of text: an inherited brief is the base's brief only
+  writeXMLDocBlock(t, file, line, scope, md, text, qstrcmp(name, "briefdescription") == 0);
   t << indent << "</" << name << ">" << endl;
 }
 

@@ -119,11 +119,11 @@ void writeTemplateList(ClassDef *cd, FTextStream &t)
 // documentation
 
 void writeXMLDocBlock(FTextStream &t, const QCString &fileName, int lineNr, Definition *scope,
-                      MemberDef *md, const QCString &text)
+                      MemberDef *md, const QCString &text, bool singleLine)
 {
   if (text.stripWhiteSpace().isEmpty()) return;
-  std::unique_ptr<DocRoot> root(
-      validatingParseDoc(fileName, lineNr, scope, md, text, false, false, nullptr, false, false));
+  std::unique_ptr<DocRoot> root(validatingParseDoc(fileName, lineNr, scope, md, text, false, false,
+                                                   nullptr, singleLine, false));
   auto code = std::make_unique<XMLCodeGenerator>(t);
   auto visitor = std::make_unique<XmlDocVisitor>(t, *code);
   root->accept(visitor.get());

@@ -102,9 +102,10 @@ void writeTemplateArgumentList(const ArgumentList *al, FTextStream &t, Definitio
 void writeMemberTemplateLists(MemberDef *md, FTextStream &t);
 void writeTemplateList(ClassDef *cd, FTextStream &t);
 /** The parsed documentation \a text as description markup, without an enclosing element;
- *  nothing (and no parse) for a text of white space only. */
+ *  nothing (and no parse) for a text of white space only. A \a singleLine text is a brief
+ *  description. */
 void writeXMLDocBlock(FTextStream &t, const QCString &fileName, int lineNr, Definition *scope,
-                      MemberDef *md, const QCString &text);
+                      MemberDef *md, const QCString &text, bool singleLine = false);
 /** The "codeline" elements of the whole source file \a fd. */
 void writeXMLCodeBlock(FTextStream &t, FileDef *fd);
 /** Code text with blanks as "sp" elements and tabs expanded at the column \a col counts (in
