@@ -90,9 +90,11 @@ void VariableContext::addVariable(const QCString &type, const QCString &name)
 ClassDef *VariableContext::findVariable(const QCString &name) const
 {
   if (name.isEmpty()) return nullptr;
+  // most blocks declare nothing: only the others are worth hashing the name for
   for (auto it = m_scopes.rbegin(); it != m_scopes.rend(); ++it)
-    if (ClassDef *cd = (*it)->find(name)) return cd;
-  return m_globalScope.find(name);
+    if (!(*it)->isEmpty())
+      if (ClassDef *cd = (*it)->find(name)) return cd;
+  return m_globalScope.isEmpty() ? nullptr : m_globalScope.find(name);
 }
 
 // ---------------------------------------------------------------------------

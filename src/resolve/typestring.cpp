@@ -136,12 +136,20 @@ bool isPlainName(const char *s, int l)
     {
       if (i + 1 < l && s[i + 1] == '.') return false;
     }
+    else if (c == 'c')
+    {
+      if (i + 5 <= l && memcmp(s + i, "const", 5) == 0) return false;
+    }
+    else if (c == 'v')
+    {
+      if (i + 7 <= l && memcmp(s + i, "virtual", 7) == 0) return false;
+    }
     else if (c != ':' && !isIdChar(c))
     {
       return false;
     }
   }
-  return memmem(s, (size_t)l, "const", 5) == nullptr && memmem(s, (size_t)l, "virtual", 7) == nullptr;
+  return true;
 }
 
 } // namespace
