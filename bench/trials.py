@@ -67,9 +67,11 @@ COVERED_KINDS = {
 # Per language, kinds that are not classes, types or functions there although their name is.
 NOT_COVERED = {
     "Python": {"module"}, "Java": {"package"}, "D": {"module"}, "JavaScript": {"class"},
-    "Fortran": {"interface"},
+    "Fortran": {"interface"}, "VHDL": {"record"},
 }
 CASELESS = {"Fortran", "VHDL"}
+# Keywords that name members of their own: D's constructors and destructors, C#'s indexers.
+CONSTRUCTOR_WORDS = {"D": {"this", "~this"}, "C#": {"this"}}
 # Kinds whose names are not members a reader looks up: they do not make a name "known".
 UNKNOWN_KINDS = {"local", "parameter", "label", "macroparam", "argument", "heading1",
                  "heading2", "heading3", "section", "subsection", "subsubsection"}
@@ -142,7 +144,10 @@ par li em b c p a pre endcode verbatim endverbatim internal remark remarks""".sp
 MARKUP_AT = re.compile(r"(?:^|[\s(])@(" + "|".join(MARKUP_WORDS) + r")\b")
 MARKUP_BACKSLASH = re.compile(r"(?:^|[\s(])\\(" + "|".join(MARKUP_WORDS) + r")\b")
 GENERIC_CREF = re.compile(r"\b[A-Za-z_]\w*\{[A-Za-z_]\w*(?:\s*,\s*[A-Za-z_]\w*)*\}")
-PHP_VARIABLE = re.compile(r"(?:^|\s)\$[A-Za-z_]\w*")
+# a PHPDoc tag line shown as text ("-param Record $record", "@var int $count")
+PHP_TAG_LINE = re.compile(r"(?:^|\s)[-@]?(?:param|var|return|property(?:-read|-write)?)\s+\S+\s+\$[A-Za-z_]\w*")
+# a comment marker at the start of a description: "< text", "!< text", "* text"; not "<T>"
+MARKER = re.compile(r"^(?:!?<|\*)(?![A-Za-z/!?])")
 
 
 def log(*words):
@@ -314,7 +319,7 @@ def short(text, n=90):
 def ctags_tags(tree, src):
     lang = CTAGS_LANGUAGE[tree["language"]]
     cmd = ["ctags"] + (IDL_CTAGS if lang == "IDLtrial" else []) + [
-        "--sort=no", "--output-format=json", "--fields=+nKzZ", "--extras=-fFq", "--kinds-all=*",
+        "--sort=no", "--output-format=json", "--fields=+nKzZa", "--extras=-fFq", "--kinds-all=*",
         "--language-force=" + lang] + tree["ctags"] + ["-R", "-f", "-", "."]
     r = subprocess.run(cmd, cwd=src, capture_output=True)
     tags = []
@@ -330,6 +335,8 @@ def ctags_tags(tree, src):
 
 
 def last_component(name):
+    if "operator" in name:
+        return re.sub(r"\s+", "", name.rsplit("::", 1)[-1])
     name = re.sub(r"<[^<>]*>", "", re.sub(r"<[^<>]*>", "", name))
     name = re.sub(r"\(.*\)$", "", name).strip()
     for sep in ("::", "\\", "/", "."):
@@ -351,6 +358,28 @@ def located(element, src):
 
 def text_of(element):
     return "".join(element.itertext()) if element is not None else ""
+
+
+def prose_of(element):
+    """The running text of a description, without its parameter lists, sections and code."""
+    if element is None:
+        return ""
+    parts = []
+
+    def walk(e):
+        if e.tag in ("parameterlist", "simplesect", "programlisting", "xrefsect", "verbatim"):
+            if e.tail:
+                parts.append(e.tail)
+            return
+        if e.text:
+            parts.append(e.text)
+        for c in e:
+            walk(c)
+        if e.tail and e is not element:
+            parts.append(e.tail)
+
+    walk(element)
+    return "".join(parts)
 
 
 def read_xml(xmldir, src):
@@ -375,7 +404,7 @@ def read_xml(xmldir, src):
             for tag in ("briefdescription", "detaileddescription"):
                 d = cd.find(tag)
                 if d is not None:
-                    descriptions.append((text_of(d), f or os.path.basename(path), line))
+                    descriptions.append((prose_of(d), f or os.path.basename(path), line))
             for md in cd.iter("memberdef"):
                 mname = text_of(md.find("name"))
                 names.add(mname)
@@ -385,7 +414,7 @@ def read_xml(xmldir, src):
                 for tag in ("briefdescription", "detaileddescription", "inbodydescription"):
                     d = md.find(tag)
                     if d is not None:
-                        descriptions.append((text_of(d), mf or os.path.basename(path), ml))
+                        descriptions.append((prose_of(d), mf or os.path.basename(path), ml))
     names.discard("")
     return names, members, descriptions
 
@@ -395,7 +424,8 @@ def coverage_and_invented(tree, src, counts, xmldir):
     lang = tree["language"]
     names, members, descriptions = read_xml(xmldir, src)
     # Fortran and VHDL names are the same in any case, and the output may lower them
-    fold = (lambda n: n.lower()) if lang in CASELESS else (lambda n: n)
+    fold = (lambda n: n.lower().strip('"')) if lang in CASELESS else (lambda n: n)
+    private = re.search(r"^EXTRACT_PRIVATE\s*=\s*YES", tree["settings"], re.M) is None
     names = {fold(n) for n in names}
     counts.set("ctags tags", 0)
     counts.set("found", 0)
@@ -410,6 +440,8 @@ def coverage_and_invented(tree, src, counts, xmldir):
             known[t["path"]].add(fold(last_component(t["name"])))
         if kind not in COVERED_KINDS or kind in skip:
             continue
+        if private and t.get("access") == "private":
+            continue  # not documented unless EXTRACT_PRIVATE is on
         if kind == "chapter" and lang != "Markdown":
             continue
         name = fold(t["name"])
@@ -427,9 +459,15 @@ def coverage_and_invented(tree, src, counts, xmldir):
     counts.set("invented", 0)
     words = KEYWORDS[lang]
     for name, kind, f, line, body in members:
+        if lang == "VHDL" and name.startswith('"'):
+            continue  # an operator, named by its symbol or word
         name = fold(name)
         if not name or name.startswith("@") or "operator" in name or kind in ("friend",):
             continue
+        if name in CONSTRUCTOR_WORDS.get(lang, ()):
+            continue
+        if lang == "VHDL" and "." in name:
+            continue  # a use clause
         bare = last_component(name)
         if f not in known and body not in known:
             continue
@@ -441,7 +479,7 @@ def coverage_and_invented(tree, src, counts, xmldir):
     counts.set("marker text", 0)
     for text, f, line in descriptions:
         t = text.strip()
-        if t.startswith("<") or t.startswith("!<") or t.startswith("*"):
+        if MARKER.match(t):
             counts.add("marker text", f"{f}:{line}: {short(t, 60)}")
 
 
@@ -502,7 +540,7 @@ def raw_markup(tree, htmldir, counts):
             if lang == "C#":
                 found += GENERIC_CREF.findall(text)
             if lang == "PHP":
-                found += [m.strip() for m in PHP_VARIABLE.findall(text)]
+                found += [m.strip() for m in PHP_TAG_LINE.findall(text)]
             for what in found:
                 counts.add("raw markup", f"{page}:{line}: {what} in \"{short(text, 60)}\"")
 

@@ -8,7 +8,8 @@
 #              know, in a file ctags reads;
 #   raw text   documentation that starts with a comment marker (<, !<, *) in the XML, and
 #              comment markup left in the visible text of the HTML pages ({@, @param, \brief,
-#              <see, C# generic crefs such as Task{T}, PHP $variables);
+#              <see, C# generic crefs such as Task{T}, PHPDoc lines such as
+#              "-param Record $record");
 #   the run    exit status, "Error:" lines, crashes, time-outs, wall time and peak memory;
 #   readers    dead local links and anchors, pages invalid against the XHTML DTD, XML against
 #              the run's schema, the DocBook book (after XInclude, against DocBook 5), make of
