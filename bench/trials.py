@@ -143,6 +143,7 @@ todo ref file class fn struct def typedef namespace ingroup defgroup addtogroup 
 par li em b c p a pre endcode verbatim endverbatim internal remark remarks""".split()
 MARKUP_AT = re.compile(r"(?:^|[\s(])@(" + "|".join(MARKUP_WORDS) + r")\b")
 MARKUP_BACKSLASH = re.compile(r"(?:^|[\s(])\\(" + "|".join(MARKUP_WORDS) + r")\b")
+SEE_TAG = re.compile(r"<see(?:also)?(?=[\s/>])")
 GENERIC_CREF = re.compile(r"\b[A-Za-z_]\w*\{[A-Za-z_]\w*(?:\s*,\s*[A-Za-z_]\w*)*\}")
 # a PHPDoc tag line shown as text ("-param Record $record", "@var int $count")
 PHP_TAG_LINE = re.compile(r"(?:^|\s)[-@]?(?:param|var|return|property(?:-read|-write)?)\s+\S+\s+\$[A-Za-z_]\w*")
@@ -385,7 +386,7 @@ def prose_of(element):
 def read_xml(xmldir, src):
     """Names, members and descriptions of the XML output."""
     names = set()
-    members = []       # (name, kind, file, line, bodyfile)
+    members = []       # (name, kind, type, file, line, bodyfile)
     descriptions = []  # (text, file, line)
     for path in sorted(glob.glob(os.path.join(xmldir, "*.xml"))):
         if os.path.basename(path) == "index.xml":
@@ -396,10 +397,16 @@ def read_xml(xmldir, src):
             continue
         for cd in root.iter("compounddef"):
             cname = text_of(cd.find("compoundname"))
+            if cd.get("kind") == "protocol":
+                cname = re.sub(r"-p$", "", cname)  # an Objective-C protocol's own suffix
             names.add(cname)
             names.add(last_component(cname))
-            for title in cd.iter("title"):
-                names.add(short(text_of(title), 300))
+            # a page's title, its sections' and its headings: what ctags calls chapters
+            for tag in ("title", "heading"):
+                for title in cd.iter(tag):
+                    text = short(text_of(title), 300)
+                    names.add(text)
+                    names.add(text.replace("\u2013", "--").replace("\u2014", "---"))
             f, line, _ = located(cd, src)
             for tag in ("briefdescription", "detaileddescription"):
                 d = cd.find(tag)
@@ -409,8 +416,11 @@ def read_xml(xmldir, src):
                 mname = text_of(md.find("name"))
                 names.add(mname)
                 names.add(last_component(mname))
+                for ev in md.iter("enumvalue"):
+                    names.add(text_of(ev.find("name")))
                 mf, ml, mb = located(md, src)
-                members.append((mname, md.get("kind", ""), mf, ml, mb))
+                members.append((mname, md.get("kind", ""), text_of(md.find("type")).strip(),
+                                mf, ml, mb))
                 for tag in ("briefdescription", "detaileddescription", "inbodydescription"):
                     d = md.find(tag)
                     if d is not None:
@@ -445,7 +455,7 @@ def coverage_and_invented(tree, src, counts, xmldir):
         if kind == "chapter" and lang != "Markdown":
             continue
         name = fold(t["name"])
-        if name.startswith("__anon") or not name.strip():
+        if name.startswith(("__anon", "AnonymousFunction")) or not name.strip():
             continue
         key = (t["path"], name)
         if key in seen:
@@ -458,16 +468,14 @@ def coverage_and_invented(tree, src, counts, xmldir):
             counts.add("missing", f"{t['path']}:{t.get('line', 0)}: {kind} {name}")
     counts.set("invented", 0)
     words = KEYWORDS[lang]
-    for name, kind, f, line, body in members:
-        if lang == "VHDL" and name.startswith('"'):
-            continue  # an operator, named by its symbol or word
+    for name, kind, type_, f, line, body in members:
+        if lang == "VHDL" and (name.startswith('"') or type_ in ("_library_", "_use_")):
+            continue  # an operator, named by its symbol or word; a library or use clause
         name = fold(name)
         if not name or name.startswith("@") or "operator" in name or kind in ("friend",):
             continue
         if name in CONSTRUCTOR_WORDS.get(lang, ()):
             continue
-        if lang == "VHDL" and "." in name:
-            continue  # a use clause
         bare = last_component(name)
         if f not in known and body not in known:
             continue
@@ -535,8 +543,7 @@ def raw_markup(tree, htmldir, counts):
                 found.append("{@")
             found += ["@" + m for m in MARKUP_AT.findall(text)]
             found += ["\\" + m for m in MARKUP_BACKSLASH.findall(text)]
-            if "<see" in text:
-                found.append("<see")
+            found += SEE_TAG.findall(text)
             if lang == "C#":
                 found += GENERIC_CREF.findall(text)
             if lang == "PHP":
@@ -730,7 +737,9 @@ COLUMNS = [("files", "files"), ("ctags tags", "tags"), ("found", "found"), ("mis
            ("groff warnings", "groff"), ("perl -c failures", "perl"), ("RTF unreadable", "rtf"),
            ("warnings", "warn")]
 # Counts where more is better; the times and memory change by noise and are compared by ratio.
-BETTER_WHEN_HIGHER = {"found", "ctags tags", "files"}
+BETTER_WHEN_HIGHER = {"found"}
+# What the bench reads rather than what the program does: shown, neither worse nor better.
+NEUTRAL = {"files", "ctags tags"}
 MEASURED = {"wall s", "peak MB"}
 
 
@@ -778,9 +787,12 @@ def compare(old, new):
         keys = list(rec["counts"]) + [k for k in before["counts"] if k not in rec["counts"]]
         for key in keys:
             a, b = before["counts"].get(key, 0), rec["counts"].get(key, 0)
-            if a == b or key == "files":
+            if a == b:
                 continue
             line = f"{name}: {key}: {a} -> {b}"
+            if key in NEUTRAL:
+                better.append(f"{line} (the input, not the program)")
+                continue
             if key in MEASURED:
                 if max(a, b) and abs(b - a) / max(a, b) > 0.25 and abs(b - a) > (1 if key == "wall s" else 20):
                     (worse if b > a else better).append(line)
