@@ -58,6 +58,8 @@ bash "$ROOT/scripts/deps.sh" universal-ctags libxml2-utils docbook5-xml w3c-sgml
   perl make texlive-latex-base texlive-latex-recommended texlive-latex-extra \
   texlive-fonts-recommended texlive-font-utils ghostscript graphviz libreoffice-writer-nogui \
   unzip || true
+# npm may come with Node.js from elsewhere than Debian: its package only where there is none
+command -v npm >/dev/null || bash "$ROOT/scripts/deps.sh" npm || true
 command -v npm >/dev/null || echo "trials.sh: npm missing; the npm packages' trees are skipped"
 
 RESULTS=$ROOT/bench/trials-results
