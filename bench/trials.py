@@ -861,7 +861,9 @@ def main():
         found = glob.glob("/usr/lib/jvm/*17*/lib/src.zip")
         args.jdk_src = found[0] if found else ""
 
-    log(f"binary: {args.binary} ({git_head()}), {len(trees)} trees, {args.jobs} at a time")
+    version = run([args.binary, "--version"])[1].strip().splitlines()[:1]
+    log(f"binary: {args.binary} ({' '.join(version)}), checkout {git_head()}, "
+        f"{len(trees)} trees, {args.jobs} at a time")
     results = collections.OrderedDict()
     started = time.time()
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
@@ -902,7 +904,7 @@ def main():
         for line in better:
             print("   better " + line)
     if not args.no_save:
-        saved = {"commit": git_head(), "binary": args.binary,
+        saved = {"commit": git_head(), "binary": args.binary, "version": " ".join(version),
                  "date": datetime.datetime.now().isoformat(timespec="seconds"), "trees": {}}
         if os.path.isfile(last):
             with open(last, encoding="utf-8") as f:
