@@ -634,7 +634,30 @@ def readers(tree, out, counts, args, work):
 WARNING = re.compile(r"^(.*?):(\d+): [Ww]arning: (.*)$")
 
 
+# Warnings that name what they are about outside quotes, as one kind each: the name left out.
+NAMED_WARNINGS = [
+    (re.compile(r"^Member .* \((\w+)\) of (\w+) .* is not documented"),
+     r"Member … (\1) of \2 … is not documented."),
+    (re.compile(r"^Compound .* is not documented"), "Compound … is not documented."),
+    (re.compile(r"^(argument .* of command @param is not found in the argument list of) .*"),
+     r"argument … of command @param is not found in the argument list of …"),
+    (re.compile(r"^The following parameters? of .* (is|are) not documented.*"),
+     r"The following parameters of … are not documented"),
+    (re.compile(r"^(Detected potential recursive class relation between) .*"), r"\1 …"),
+    (re.compile(r"^include file .* not found.*"), "include file … not found"),
+    (re.compile(r"^no (uniquely )?matching (class|file) member found for.*"),
+     r"no \1matching \2 member found for …"),
+    (re.compile(r"^(documented symbol) .* (was not declared or defined).*"), r"\1 … \2"),
+    (re.compile(r"^(LaTeX could not typeset the formula) .*"), r"\1 …"),
+    (re.compile(r"^(included file) .* (is not found).*"), r"\1 … \2"),
+]
+
+
 def warning_kind(text):
+    for pattern, kind in NAMED_WARNINGS:
+        m = pattern.match(text)
+        if m:
+            return m.expand(kind)[:80]
     kind = re.sub(r"'[^']*'|`[^`']*'|\"[^\"]*\"|`[^`]*`", "'…'", text)
     kind = re.sub(r"\b\d+\b", "N", kind)
     kind = re.sub(r"\s+", " ", kind).strip()
