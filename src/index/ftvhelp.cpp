@@ -327,10 +327,15 @@ void FTVHelp::generateTreeViewInline(FTextStream &t)
       }
     }
   }
-  t << "<table class=\"directory\">\n";
-  int index = 0;
-  generateTree(t, top, 0, preferred, index);
-  t << "</table>\n";
+  // a table needs a row: a list with nothing in it (a VHDL design of packages alone, whose
+  // design unit list leaves packages out) is written without one
+  if (!top.empty())
+  {
+    t << "<table class=\"directory\">\n";
+    int index = 0;
+    generateTree(t, top, 0, preferred, index);
+    t << "</table>\n";
+  }
   t << "</div><!-- directory -->\n";
 }
 

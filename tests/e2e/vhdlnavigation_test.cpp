@@ -1,12 +1,14 @@
 // A VHDL-mode run whose class list adds the design-overview tab while the index pages are
 // being written: every index after it is written, and nothing is freed twice; and its
-// constraints tab, which leads to the constraint file's page.
+// constraints tab, which leads to the constraint file's page; and the design unit list of a
+// design of packages alone, which lists nothing and stays a valid page.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
 #include "e2eutil.h"
+#include "pagecheck.h"
 
 TEST(VhdlNavigation, OverviewTabAddedDuringTheIndexWalk)
 {
@@ -65,5 +67,43 @@ TEST(VhdlNavigation, ConstraintsTabLeadsToTheConstraintFilePage)
       EXPECT_TRUE(contains(page, "P55")) << page;
       EXPECT_TRUE(contains(page, "the clock pin")) << page;
     }
+  }
+}
+
+TEST(VhdlNavigation, DesignUnitListOfPackagesAloneIsAValidPage)
+{
+  const char *const kPackage = "package p is\n  function f(a : integer) return integer;\n"
+                               "end package p;\npackage body p is\n  --! Gives a back.\n"
+                               "  function f(a : integer) return integer is\n  begin\n"
+                               "    return a;\n  end function f;\nend package body p;\n";
+  struct Case
+  {
+    const char *name;
+    std::string source;
+    bool rows; // the list names a unit
+  } cases[] = {
+      // the package's body is linkable through its documented function, so the list's page
+      // is written, but the list leaves packages and their bodies out
+      {"packages only", kPackage, false},
+      {"an entity too",
+       std::string(kPackage) + "--! A unit.\nentity e is\n  port (clk : in bit);\nend entity e;\n",
+       true},
+  };
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    dir.write("p.vhd", c.source);
+    dir.write("Revororu", "INPUT = p.vhd\nQUIET = YES\nOPTIMIZE_OUTPUT_VHDL = YES\n"
+                          "GENERATE_LATEX = NO\n");
+    RunResult r = runQuorvex(dir, "Revororu");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::string annotated = TempDir::read(dir / "html/annotated.html");
+    EXPECT_TRUE(contains(annotated, "Design Unit List")) << annotated;
+    EXPECT_EQ(contains(annotated, "<table class=\"directory\">"), c.rows) << annotated;
+    EXPECT_EQ(contains(annotated, "classe.html"), c.rows) << annotated;
+    if (system("command -v xmllint >/dev/null 2>&1") != 0) continue;
+    EXPECT_EQ(xhtmlComplaints(dir / "html"), "");
+    EXPECT_EQ(linkComplaints(dir / "html"), "");
   }
 }

@@ -85,10 +85,9 @@ TEST(FTVHelpInline, EmptyTreeAndFlatTree)
       100,
       []
       {
+        // no table without a row: XHTML allows none
         FTVHelp empty(false);
         EXPECT_EQ(inlineTree(empty), "<div class=\"directory\">\n"
-                                     "<table class=\"directory\">\n"
-                                     "</table>\n"
                                      "</div><!-- directory -->\n");
         FTVHelp flat(false);
         dir(flat, "folder");
