@@ -362,6 +362,7 @@ bool readHeader(const char *name, BufStr &text)
       {"once.h", "#pragma once\nint once;\n"},
       {"guard.h", "#ifndef GUARD_H\n#define GUARD_H\nint guarded;\n#endif\n"},
       {"table.inc", "int row;\n"},
+      {"outer.h", "#pragma once\n#include \"guard.h\"\nint outer;\n"},
   };
   for (const auto &h : headers)
   {
@@ -399,6 +400,9 @@ TEST_F(PreTest, AGuardedHeaderIsReadOncePerInputFileAtAnyDepth)
        "int row;", 2},
       {"a guard holds within one input file only", "#include \"guard.h\"\n",
        "namespace n {\n#include \"guard.h\"\n}\nint after;\n", "int guarded;", 1},
+      {"a header an earlier file read still brings its own includes", "#include \"outer.h\"\n",
+       "#include \"outer.h\"\nnamespace n {\n#include \"guard.h\"\n}\nint after;\n",
+       "int guarded;", 0},
   };
   setPreIncludeReader(readHeader);
   for (const Row &row : rows)
