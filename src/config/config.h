@@ -356,4 +356,26 @@ void addConfigOptions(Config *cfg);
 #define Config_getEnum(val) Config::instance()->getEnum(__FILE__, __LINE__, val)
 #define Config_getBool(val) Config::instance()->getBool(__FILE__, __LINE__, val)
 
+/** Gives the Boolean option \a name the value \a value while it lives, where \a active; the
+ *  option's own value comes back after. */
+class ScopedBoolOption
+{
+public:
+  ScopedBoolOption(const char *name, bool value, bool active = true)
+      : m_option(active ? &Config_getBool(name) : nullptr), m_saved(m_option && *m_option)
+  {
+    if (m_option) *m_option = value;
+  }
+  ~ScopedBoolOption()
+  {
+    if (m_option) *m_option = m_saved;
+  }
+  ScopedBoolOption(const ScopedBoolOption &) = delete;
+  ScopedBoolOption &operator=(const ScopedBoolOption &) = delete;
+
+private:
+  bool *m_option;
+  bool m_saved;
+};
+
 #endif

@@ -263,6 +263,7 @@ QCString stripIndentation(const QCString &s)
     {
       searchIndent = false;
       if (indent < minIndent) minIndent = indent;
+      if (minIndent == 0) return s; // nothing to remove: no need to read on
     }
   }
   if (minIndent == 0) return s;
@@ -299,7 +300,11 @@ QCString stripIndentation(const QCString &s)
     }
     else
     {
-      result += c;
+      // the rest of the line is copied as it is
+      const char *e = strchr(p, '\n');
+      size_t n = e ? (size_t)(e - p) : strlen(p);
+      result.append(p, n);
+      p += n - 1;
     }
   }
   return QCString(result.c_str());

@@ -286,6 +286,16 @@ void Image::drawRect(int x, int y, int w, int h, uchar colIndex, uint mask)
 
 void Image::fillRect(int x, int y, int lwidth, int lheight, uchar colIndex, uint mask)
 {
+  if (mask == solidMask)
+  {
+    // a solid box (the common case): clip it once and fill each row in one go
+    int x0 = x < 0 ? 0 : x, y0 = y < 0 ? 0 : y;
+    int x1 = x + lwidth > width ? width : x + lwidth;
+    int y1 = y + lheight > height ? height : y + lheight;
+    for (int row = y0; row < y1 && x0 < x1; row++)
+      memset(&data[static_cast<size_t>(row) * width + x0], colIndex, static_cast<size_t>(x1 - x0));
+    return;
+  }
   for (int r = 0; r < lheight; r++)
   {
     for (int c = 0; c < lwidth; c++)

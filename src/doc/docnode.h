@@ -388,11 +388,15 @@ public:
   const QCString &exampleFile() const { return m_exampleFile; }
   const QCString &relPath() const { return m_relPath; }
   const QCString &language() const { return m_lang; }
+  /** True for the code of a Markdown page, which is shown as written, comments and all. */
+  bool keepsComments() const { return m_keepsComments; }
+  void setKeepsComments(bool b) { m_keepsComments = b; }
 
 private:
   QCString m_context;
   QCString m_text;
   Type m_type;
+  bool m_keepsComments = false;
   bool m_isExample;
   QCString m_exampleFile;
   QCString m_relPath;

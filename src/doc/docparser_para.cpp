@@ -465,8 +465,10 @@ int DocPara::handleStartCode()
     if (verb.at(i) == '\n') start = i + 1;
     i++;
   }
-  m_children.append(new DocVerbatim(this, g_context, stripIndentation(verb.mid(start)),
-                                    DocVerbatim::Code, g_isExample, g_exampleName, lang));
+  auto *code = new DocVerbatim(this, g_context, stripIndentation(verb.mid(start)),
+                               DocVerbatim::Code, g_isExample, g_exampleName, lang);
+  code->setKeepsComments(g_scope && g_scope->getLanguage() == SrcLangExt_Markdown);
+  m_children.append(code);
   if (retval == 0) docWarn("code section ended without end marker");
   doctokenizerYYsetStatePara();
   return retval;

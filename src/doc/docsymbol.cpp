@@ -19,6 +19,8 @@ const NamedSymbol g_namedSymbols[] = {
     {"&lt;", DocSymbol::Less},
     {"&gt;", DocSymbol::Greater},
     {"&amp;", DocSymbol::Amp},
+    {"&vert;", DocSymbol::Pipe},
+    {"&verbar;", DocSymbol::Pipe},
     {"&apos;", DocSymbol::Apos},
     {"&quot;", DocSymbol::Quot},
     {"&lsquo;", DocSymbol::Lsquo},

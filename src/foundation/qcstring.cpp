@@ -327,12 +327,13 @@ ulong QCString::toULong(bool *ok) const { return toUnsignedT<ulong>(m_data, ok);
 
 int QCString::find(char c, int index, bool cs) const
 {
-  uint len = length();
-  if (!m_data || index < 0 || (uint)index > len) return -1;
+  // only the first index bytes need measuring to know the start lies inside the text
+  if (!m_data || index < 0 || strnlen(m_data, (size_t)index) < (size_t)index) return -1;
   const char *p = m_data + index;
   if (cs)
   {
-    while (*p && *p != c) p++;
+    p = strchr(p, c);
+    return p ? (int)(p - m_data) : -1;
   }
   else
   {
@@ -350,10 +351,23 @@ int QCString::find(const char *str, int index, bool cs) const
   if (!*str) return index;
   uint sl = (uint)strlen(str);
   if (sl > len) return -1;
+  if (cs)
+  {
+    // the needles are short: find the first byte, then compare the rest
+    const char *p = m_data + index;
+    const char *last = m_data + (len - sl);
+    while (p <= last)
+    {
+      p = static_cast<const char *>(memchr(p, str[0], (size_t)(last - p) + 1));
+      if (p == nullptr) return -1;
+      if (memcmp(p + 1, str + 1, sl - 1) == 0) return (int)(p - m_data);
+      p++;
+    }
+    return -1;
+  }
   for (uint i = (uint)index; i + sl <= len; i++)
   {
-    if (cs ? strncmp(m_data + i, str, sl) == 0 : qstrnicmp(m_data + i, str, sl) == 0)
-      return (int)i;
+    if (qstrnicmp(m_data + i, str, sl) == 0) return (int)i;
   }
   return -1;
 }
@@ -390,7 +404,8 @@ int QCString::findRev(const char *str, int index, bool cs) const
   if (slen == 0) return index;
   for (int i = index; i >= 0; i--)
   {
-    if (cs ? strncmp(m_data + i, str, slen) == 0 : qstrnicmp(m_data + i, str, slen) == 0)
+    if (cs ? m_data[i] == str[0] && memcmp(m_data + i, str, (size_t)slen) == 0
+           : qstrnicmp(m_data + i, str, (size_t)slen) == 0)
       return i;
   }
   return -1;
@@ -478,26 +493,27 @@ QCString QCString::stripWhiteSpace() const
 QCString QCString::simplifyWhiteSpace() const
 {
   if (isEmpty()) return QCString();
-  uint l = length();
-  std::string out;
-  out.reserve(l);
-  const char *p = m_data;
+  // the result is never longer than the text: write it straight into its buffer
+  QCString result((int)length() + 1);
+  char *out = result.data();
+  char *o = out;
   bool pendingBlank = false;
-  while (*p)
+  for (const char *p = m_data; *p; p++)
   {
     if (isWhite(*p))
     {
-      pendingBlank = !out.empty();
+      pendingBlank = o != out;
     }
     else
     {
-      if (pendingBlank) out += ' ';
+      if (pendingBlank) *o++ = ' ';
       pendingBlank = false;
-      out += *p;
+      *o++ = *p;
     }
-    p++;
   }
-  return QCString(out.c_str());
+  *o = '\0';
+  if (o == out) return QCString(""); // all blanks: empty, not null
+  return result;
 }
 
 // ---------------------------------------------------------------------------

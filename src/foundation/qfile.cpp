@@ -90,7 +90,7 @@ bool QFile::at(long long pos)
 bool QFile::atEnd() const
 {
   if (!m_fh) return true;
-  int c = fgetc(m_fh);
+  int c = m_ownsHandle ? fgetc_unlocked(m_fh) : fgetc(m_fh);
   if (c == EOF) return true;
   ungetc(c, m_fh);
   return false;
@@ -99,7 +99,8 @@ bool QFile::atEnd() const
 long long QFile::readBlock(char *data, uint maxlen)
 {
   if (!m_fh) return -1;
-  size_t n = fread(data, 1, maxlen, m_fh);
+  // a handle opened here is used by this object alone: the stream needs no locking
+  size_t n = m_ownsHandle ? fread_unlocked(data, 1, maxlen, m_fh) : fread(data, 1, maxlen, m_fh);
   if (n < maxlen && ferror(m_fh))
   {
     setStatus(IO_ReadError);
@@ -112,7 +113,7 @@ long long QFile::writeBlock(const char *data, uint len)
 {
   if (!m_fh) return -1;
   if (len == 0) return 0;
-  size_t n = fwrite(data, 1, len, m_fh);
+  size_t n = m_ownsHandle ? fwrite_unlocked(data, 1, len, m_fh) : fwrite(data, 1, len, m_fh);
   if (n != len) setStatus(IO_WriteError);
   return (long long)n;
 }
@@ -145,7 +146,7 @@ int QFile::getch()
 int QFile::putch(int ch)
 {
   if (!m_fh) return -1;
-  if (fputc(ch, m_fh) == EOF)
+  if ((m_ownsHandle ? fputc_unlocked(ch, m_fh) : fputc(ch, m_fh)) == EOF)
   {
     setStatus(IO_WriteError);
     return -1;

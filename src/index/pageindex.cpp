@@ -425,11 +425,6 @@ void writeGraphInfo(OutputList &ol)
   startFile(ol, "graph_legend", nullptr, title);
   writeTitleArea(ol, title);
 
-  // the legend shows code fragments whose comments are the point of the example
-  bool &stripComments = Config_getBool("STRIP_CODE_COMMENTS");
-  bool oldStrip = stripComments;
-  stripComments = false;
-
   QCString legendDocs = theTranslator->trLegendDocs();
   int s = legendDocs.find("<center>");
   int e = legendDocs.find("</center>");
@@ -439,11 +434,12 @@ void writeGraphInfo(OutputList &ol)
     legendDocs = legendDocs.left(s + 8) + "[!-- SVG 0 --]\n" + legendDocs.mid(e);
   }
   {
+    // the legend shows code fragments whose comments are the point of the example
+    ScopedBoolOption keepComments("STRIP_CODE_COMMENTS", false);
     FileDef fd("", "graph_legend");
     ol.generateDoc("graph_legend", 1, &fd, nullptr, legendDocs, false, false);
   }
 
-  stripComments = oldStrip;
   endFile(ol);
   ol.popGeneratorState();
 }

@@ -1453,6 +1453,8 @@ int isLinkRef(const char *data, int size, QCString &refid, QCString &link, QCStr
   int linkEnd = i;
   if (linkEnd > linkStart && data[linkEnd - 1] == '>') linkEnd--;
   if (linkEnd <= linkStart) return 0;
+  // a target written as Markdown ("[^note]: [text](url)", a footnote) is text, not a target
+  if (data[linkStart] == '[') return 0;
   convertStringFragment(link, data + linkStart, linkEnd - linkStart);
   if (link == "@ref" || link == "\\ref")
   {
@@ -1873,18 +1875,69 @@ QCString processBlocks(const QCString &s, int indent)
 /** Takes the title of a Markdown page off the start of \a docs and returns it, with the id a
  *  "{#id}" after it gives. A setext title leaves its lines behind as empty lines, so that
  *  line numbers still count from the start of the file. */
+/** The end of the HTML comment or the anchor element ("<a id="x"></a>") that starts at \a i,
+ *  or -1 where no such markup starts there. */
+int pageTitleMarkupEnd(const char *data, int size, int i)
+{
+  if (i + 4 <= size && strncmp(data + i, "<!--", 4) == 0)
+  {
+    for (int j = i + 4; j + 3 <= size; j++)
+      if (strncmp(data + j, "-->", 3) == 0) return j + 3;
+    return -1;
+  }
+  if (i + 3 < size && data[i] == '<' && (data[i + 1] == 'a' || data[i + 1] == 'A') &&
+      (data[i + 2] == ' ' || data[i + 2] == '\t'))
+  {
+    int j = i + 3;
+    while (j < size && data[j] != '>' && data[j] != '\n') j++;
+    if (j >= size || data[j] != '>') return -1;
+    j++;
+    while (j < size && (data[j] == ' ' || data[j] == '\t')) j++;
+    if (j + 4 <= size && qstrnicmp(data + j, "</a>", 4) == 0) return j + 4;
+  }
+  return -1;
+}
+
 QCString extractPageTitle(QCString &docs, QCString &id)
 {
   int ln = 0;
   int size = (int)docs.length();
   const char *data = docs.data();
   int i = 0;
-  while (i < size && (data[i] == ' ' || data[i] == '\n'))
+  // HTML comments and anchors on lines of their own ("<!-- Old headings. -->", "<a id=...>")
+  // may stand before the heading that titles the page; they stay in the page's text
+  int kept = 0;
+  for (;;)
   {
-    if (data[i] == '\n') ln++;
-    i++;
+    while (i < size && (data[i] == ' ' || data[i] == '\n'))
+    {
+      if (data[i] == '\n') ln++;
+      i++;
+    }
+    int end = pageTitleMarkupEnd(data, size, i);
+    if (end < 0) break;
+    int e = end;
+    while (e < size && (data[e] == ' ' || data[e] == '\t')) e++;
+    if (e < size && data[e] != '\n') break; // text follows on the same line
+    for (int j = i; j < e; j++)
+      if (data[j] == '\n') ln++;
+    i = e;
+    kept = i;
   }
   if (i >= size) return "";
+  if (kept > 0)
+  {
+    QCString rest = docs.mid((uint)i);
+    QCString title = extractPageTitle(rest, id);
+    if (!title.isEmpty())
+    {
+      // the lines between the markup and the heading stay counted
+      QCString gap;
+      gap.fill('\n', (uint)std::count(data + kept, data + i, '\n'));
+      docs = docs.left((uint)kept) + gap + rest;
+    }
+    return title;
+  }
   int end1 = i + 1;
   while (end1 < size && data[end1 - 1] != '\n')
     end1++;

@@ -260,7 +260,7 @@ void Definition::setName(const char *name)
   m_name = name;
 }
 
-QCString Definition::localName() const { return m_impl->localName; }
+const QCString &Definition::localName() const { return m_impl->localName; }
 void Definition::setLocalName(const QCString name) { m_impl->localName = name; }
 QCString Definition::getDefFileName() const { return m_impl->defFileName; }
 QCString Definition::getDefFileExtension() const { return m_impl->defFileExt; }
@@ -426,8 +426,10 @@ void Definition::setInbodyDocumentation(const char *d, const char *inbodyFile, i
 
 bool Definition::hasUserDocumentation() const
 {
-  return !documentation().isEmpty() || !briefDescription().isEmpty() ||
-         !inbodyDocumentation().isEmpty();
+  // asked for every member on every page: test the stored texts without copying them
+  return (m_impl->details && !m_impl->details->doc.isEmpty()) ||
+         (m_impl->brief && !m_impl->brief->doc.isEmpty()) ||
+         (m_impl->inbodyDocs && !m_impl->inbodyDocs->doc.isEmpty());
 }
 
 bool Definition::hasDocumentation() const

@@ -117,7 +117,7 @@ public:
   // ---- construction and identity ----
   const QCString &name() const { return m_name; }
   void setName(const char *name);
-  QCString localName() const;
+  const QCString &localName() const;
   void setLocalName(const QCString name);
   const QCString &symbolName() const { return m_symbolName; }
   QCString getDefFileName() const;

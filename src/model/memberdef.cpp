@@ -281,6 +281,8 @@ bool MemberDef::_computeLinkableInProject() const
     return false;
   // friends are listed whatever their protection
   if (!protectionLevelVisible(d.prot) && d.mtype != MemberType_Friend) return false;
+  // the values of an enum hidden by its protection are written nowhere
+  if (d.enumScope && !protectionLevelVisible(d.enumScope->protection())) return false;
   if (d.stat && d.classDef == nullptr && !Config_getBool("EXTRACT_STATIC")) return false;
   return true;
 }

@@ -152,7 +152,8 @@ void FileStorage::close()
 int FileStorage::read(char *buf, uint size)
 {
   if (!m_file) return 0;
-  size_t n = fread(buf, 1, size, m_file);
+  // the file is private to this object and read in many small pieces: no stream locking
+  size_t n = fread_unlocked(buf, 1, size, m_file);
   m_pos += static_cast<portable_off_t>(n);
   return static_cast<int>(n);
 }
@@ -164,7 +165,7 @@ int FileStorage::write(const char *buf, uint size)
     fprintf(stderr, "ASSERT: \"%s\" in %s (%d)\n", "m_readOnly==FALSE", __FILE__, __LINE__);
   }
   if (!m_file) return 0;
-  size_t n = fwrite(buf, 1, size, m_file);
+  size_t n = fwrite_unlocked(buf, 1, size, m_file);
   m_pos += static_cast<portable_off_t>(n);
   return static_cast<int>(n);
 }

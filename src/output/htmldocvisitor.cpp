@@ -796,9 +796,12 @@ void HtmlDocVisitor::visit(DocVerbatim *s)
   switch (s->type())
   {
   case DocVerbatim::Code:
+  {
+    ScopedBoolOption keepComments("STRIP_CODE_COMMENTS", false, s->keepsComments());
     highlight(lang, s->context(), s->text(), s->isExample(), s->exampleFile(), nullptr, false, true,
               s);
     break;
+  }
   case DocVerbatim::HtmlOnly:
     m_t << s->text();
     break;

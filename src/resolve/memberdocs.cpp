@@ -29,7 +29,9 @@ void addMemberDocs(EntryNav *rootNav, MemberDef *md, const char *funcDecl, Argum
   Entry *root = rootNav->entry();
   QCString fDecl = funcDecl;
   fDecl.stripPrefix("extern ");
-  md->setDefinition(fDecl);
+  // an Objective-C property keeps its own declaration where a getter written in the
+  // implementation is matched to it: the getter's signature is not the property's
+  if (!(md->isObjCProperty() && root->mtype != Property)) md->setDefinition(fDecl);
   md->enableCallGraph(root->callGraph);
   md->enableCallerGraph(root->callerGraph);
 

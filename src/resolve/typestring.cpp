@@ -124,6 +124,26 @@ bool followsVariadicType(const std::string &buf)
   return isIdChar(t) || t == '>' || t == ']';
 }
 
+/** True when removeRedundantWhiteSpace() would give \a s back unchanged: a plain (qualified)
+ *  name, which is what most lookups pass. Names holding the words that get a blank after them
+ *  ("const", "virtual") or a "..." take the full scan. */
+bool isPlainName(const char *s, int l)
+{
+  for (int i = 0; i < l; i++)
+  {
+    char c = s[i];
+    if (c == '.')
+    {
+      if (i + 1 < l && s[i + 1] == '.') return false;
+    }
+    else if (c != ':' && !isIdChar(c))
+    {
+      return false;
+    }
+  }
+  return memmem(s, (size_t)l, "const", 5) == nullptr && memmem(s, (size_t)l, "virtual", 7) == nullptr;
+}
+
 } // namespace
 
 bool findOperator(const QCString &s, int i)
@@ -142,6 +162,7 @@ QCString removeRedundantWhiteSpace(const QCString &s)
   // reused by every call so that only the result is allocated
   static std::string buf;
   if (s.isEmpty()) return s;
+  if (isPlainName(s.data(), (int)s.length())) return s;
 
   static const char constScope[] = "const:";
   static const char virtualScope[] = "virtual:";

@@ -23,6 +23,8 @@ const std::vector<Named> g_named = {
     {"&lt;", S::Less},
     {"&gt;", S::Greater},
     {"&amp;", S::Amp},
+    {"&vert;", S::Pipe},
+    {"&verbar;", S::Pipe},
     {"&apos;", S::Apos},
     {"&quot;", S::Quot},
     {"&lsquo;", S::Lsquo},
@@ -107,7 +109,7 @@ const std::vector<Named> g_named = {
 
 TEST(DocSymbol, NamedEntitiesGiveTheirTypeWithoutALetter)
 {
-  EXPECT_EQ(g_named.size(), 86u);
+  EXPECT_EQ(g_named.size(), 88u);
   for (const Named &n : g_named)
   {
     char letter = 0;

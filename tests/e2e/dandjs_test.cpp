@@ -80,12 +80,13 @@ TEST_F(DAndJavaScript, EveryDeclarationIsFoundOnce)
   EXPECT_TRUE(contains(c, "<templateparamlist>\n      <param>\n        <type>R</type>")) << c;
   EXPECT_TRUE(contains(read("out/xml/structalgo_1_1S.xml"), "<type>T</type>"));
 
-  // the constraint and the run-time parameters stay in the declaration; the documentation
-  // comments before it, "///" and "/++", reach each declaration
+  // a template function's first list is its template parameters, the run-time parameters
+  // and the constraint its declaration; the documentation comments before it, "///" and
+  // "/++", reach each declaration
   std::string ns = read("out/xml/namespacealgo.xml");
-  EXPECT_TRUE(contains(ns, "<argsstring>(alias pred=&quot;a == b&quot;, R, E)(R haystack, E "
-                           "needle) if(isInputRange!R)</argsstring>"))
+  EXPECT_TRUE(contains(ns, "<argsstring>(R haystack, E needle) if(isInputRange!R)</argsstring>"))
       << ns;
+  EXPECT_TRUE(contains(ns, "<type>alias</type>\n            <declname>pred</declname>")) << ns;
   for (const char *doc : {"Maps.", "Finds.", "After, documented.", "Algorithms on ranges."})
     EXPECT_TRUE(contains(ns, doc)) << doc;
   EXPECT_TRUE(contains(read("out/xml/ui_8js.xml"), "After the regex.")) << read("out/xml/ui_8js.xml");

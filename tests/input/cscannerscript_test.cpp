@@ -2,6 +2,8 @@
 // costs only itself, and the declaration after it is still found.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "cscannerfixture.h"
@@ -24,8 +26,8 @@ TEST_F(CScannerScriptTest, DConstructsCostOnlyThemselves)
       {"a.d",
        "auto find(alias pred = \"a == b\", R, E)(R haystack, E needle) if (isInputRange!R) "
        "{ return haystack; }\nint after(int x) { return x; }\n",
-       "FUNCTION_SEC name='find' type='auto' args='(alias pred=\"a == b\", R, E)(R haystack, E "
-       "needle) if(isInputRange!R)' body=1 end=1\n"
+       "FUNCTION_SEC name='find' type='auto' args='(R haystack, E needle) if(isInputRange!R)' "
+       "body=1 end=1\n"
        "FUNCTION_SEC name='after' type='int' args='(int x)' line=2 body=2 end=2\n"},
       {"a.d", "int f(int x) in (x > 0) out (r; r > 0) { return x; }\nint after;\n",
        "FUNCTION_SEC name='f' type='int' args='(int x) in(x > 0) out(r;r > 0)' body=1 end=1\n"
@@ -56,9 +58,54 @@ TEST_F(CScannerScriptTest, DConstructsCostOnlyThemselves)
        "VARIABLE_SEC name='n' type='enum' line=6 body=6\n"
        "VARIABLE_SEC name='after' type='int' line=7 body=7\n"},
       // one template parameter in parentheses names no declarator
+      // the two lists may stand apart
+      {"a.d", "void put(alias P, T)\n  (ref T v) { }\nint after;\n",
+       "FUNCTION_SEC name='put' type='void' args='(ref T v)' body=1 end=2\n"
+       "VARIABLE_SEC name='after' type='int' line=3 body=3\n"},
       {"a.d", "auto takeNone(R)()\nif (isInputRange!R)\n{\n}\nint after;\n",
-       "FUNCTION_SEC name='takeNone' type='auto' args='(R)() if(isInputRange!R)' body=1 end=4\n"
+       "FUNCTION_SEC name='takeNone' type='auto' args='() if(isInputRange!R)' body=1 end=4\n"
        "VARIABLE_SEC name='after' type='int' line=5 body=5\n"},
+      // a template function's run-time parameters are its parameters, defaults and all
+      {"a.d",
+       "bool validateEmail(R)(ref R error_sink, string str, size_t max_length = 64)\n"
+       "    if (isOutputRange!(R, char))\n{ return true; }\nint after;\n",
+       "FUNCTION_SEC name='validateEmail' type='bool' args='(ref R error_sink, string str, size_t "
+       "max_length=64) if(isOutputRange!(R, char))' body=1 end=3\n"
+       "VARIABLE_SEC name='after' type='int' line=4 body=4\n"},
+      // attributes, with or without arguments, stay with the type as written and name nothing
+      {"a.d",
+       "struct S {\n  @errorBefore(WireVersion.v34) Nullable!Collation collation;\n"
+       "  @embedNullable Nullable!int bits;\n}\nint after;\n",
+       "CLASS_SEC name='S' type='struct' spec=Struct body=1 end=4\n"
+       "  VARIABLE_SEC name='collation' type='@errorBefore(WireVersion.v34) Nullable!Collation' "
+       "line=2 body=2\n"
+       "  VARIABLE_SEC name='bits' type='@embedNullable Nullable!int' line=3 body=3\n"
+       "VARIABLE_SEC name='after' type='int' line=5 body=5\n"},
+      {"a.d", "class C { @auth(Role.peer,\n  \"x)\") int b() { return 2; } }\nint after;\n",
+       "CLASS_SEC name='C' type='class' body=1 end=2\n"
+       "  FUNCTION_SEC name='b' type='@auth(Role.peer, \"x)\") int' args='()' spec=Inline line=2 "
+       "body=2 end=2\n"
+       "VARIABLE_SEC name='after' type='int' line=3 body=3\n"},
+      {"a.d", "@safe nothrow void f(int a) { }\nnothrow @nogc int g();\nint after;\n",
+       "FUNCTION_SEC name='f' type='@safe nothrow void' args='(int a)' body=1 end=1\n"
+       "FUNCTION_SEC name='g' type='nothrow @nogc int' args='()' line=2\n"
+       "VARIABLE_SEC name='after' type='int' line=3 body=3\n"},
+      // an attribute's label and block hold declarations as any others
+      {"a.d", "@trusted:\n@serialize(\"k\") { int a; }\n@nogc @live { int b; }\nint after;\n",
+       "VARIABLE_SEC name='a' type='int' line=2 body=2\n"
+       "VARIABLE_SEC name='b' type='int' line=3 body=3\n"
+       "VARIABLE_SEC name='after' type='int' line=4 body=4\n"},
+      // "@property" marks its own declaration and nothing after it
+      {"a.d",
+       "struct A { @property string key() const { return k; } }\nstruct B { int value; }\n"
+       "@property int p() { return 1; }\nalias DefaultSerializerT = int;\n",
+       "CLASS_SEC name='A' type='struct' spec=Struct body=1 end=1\n"
+       "  FUNCTION_SEC name='key' type='@property string' args='() const' spec=Inline body=1 "
+       "end=1\n"
+       "CLASS_SEC name='B' type='struct' spec=Struct line=2 body=2 end=2\n"
+       "  VARIABLE_SEC name='value' type='int' line=2 body=2\n"
+       "FUNCTION_SEC name='p' type='@property int' args='()' line=3 body=3 end=3\n"
+       "VARIABLE_SEC name='DefaultSerializerT' type='alias' line=4 body=4\n"},
       // templated aggregates keep their members and bases
       {"a.d", "struct S(T) { T value; }\nint after;\n",
        "CLASS_SEC name='S' type='struct' spec=Struct body=1 end=1\n"
@@ -111,6 +158,29 @@ TEST_F(CScannerScriptTest, DConstructsCostOnlyThemselves)
   ASSERT_EQ(c->extends.size(), 1u);
   EXPECT_EQ(c->extends.front().name, "I<int>");
 
+  // a template function's first list is its template parameter list
+  root = parse("a.d", "bool validateEmail(R)(ref R error_sink, string str, size_t max_length = 64)"
+                      " { return true; }\n");
+  const Entry *v = find(*root, "validateEmail");
+  ASSERT_TRUE(v && v->tArgLists && v->tArgLists->size() == 1);
+  ASSERT_EQ(v->tArgLists->front()->size(), 1u);
+  EXPECT_EQ(v->tArgLists->front()->at(0)->type, "R");
+  ASSERT_EQ(v->argList->size(), 3u);
+  EXPECT_EQ(v->argList->at(0)->type, "ref R");
+  EXPECT_EQ(v->argList->at(0)->name, "error_sink");
+  EXPECT_EQ(v->argList->at(2)->name, "max_length");
+  EXPECT_EQ(v->argList->at(2)->defval, "64");
+
+  // nothing after a "@property" is taken for a property
+  root = parse("a.d", "struct A { @property string key() const { return k; } }\n"
+                      "struct B { int value; }\n@property int p();\nalias T = int;\n");
+  for (const char *name : {"key", "value", "p", "T"})
+  {
+    const Entry *e = find(*root, name);
+    ASSERT_NE(e, nullptr) << name;
+    EXPECT_NE(e->mtype, Property) << name;
+  }
+
   // a comment inside a skipped unittest documents nothing outside it
   root = parse("a.d", "void f() { }\nunittest\n{\n  /// inside\n  int x;\n}\n");
   const Entry *f = find(*root, "f");
@@ -157,6 +227,50 @@ TEST_F(CScannerScriptTest, JavaScriptStringsAndRegularExpressions)
   EXPECT_EQ(declDump(*parse("a.cpp", "void g() { int a = 4 / 2; char c = '/'; }\nint after;\n")),
             "FUNCTION_SEC name='g' type='void' args='()' body=1 end=1\n"
             "VARIABLE_SEC name='after' type='int' line=2 body=2\n");
+}
+
+TEST_F(CScannerScriptTest, JavaScriptStatementsDeclareOnlyWhatTheyDeclare)
+{
+  const char *next = "FUNCTION_SEC name='after' type='function' args='(a)' line=%d body=%d end=%d\n";
+  const struct
+  {
+    const char *text;
+    const char *first; // the dump of what comes before the function after it
+  } cases[] = {
+      // a line break before a declaration or a doc comment ends a statement without ";"
+      {"var x = 1\n\n/** Logs. */\nfunction logerror(err) { }\n",
+       "VARIABLE_SEC name='x' type='var' body=1\n"
+       "FUNCTION_SEC name='logerror' type='function' args='(err)' line=4 body=4 end=4 "
+       "doc(a.js:3)='Logs.'\n"},
+      {"var x = 1\nvar y = 2\nlet z = y\n\n", "VARIABLE_SEC name='x' type='var' body=1\n"
+                                             "VARIABLE_SEC name='y' type='var' line=2 body=2\n"
+                                             "VARIABLE_SEC name='z' type='let' line=3 body=3\n"},
+      // elsewhere the statement goes on over its lines
+      {"var s = a\n  ? [1,\n  function () {}] : 2;\n", "VARIABLE_SEC name='s' type='var' body=1\n"},
+      // destructuring and calls declare nothing
+      {"const { Buffer } = require('node:buffer');\nconst [a, b] = pair\n",
+       ""},
+      {"methods.forEach(function (method) {\n  app[method] = function (path) { return this; };\n});\n",
+       ""},
+      {"setup(1)\n", ""},
+  };
+  for (const auto &c : cases)
+  {
+    std::string text = c.text;
+    int line = 1 + (int)std::count(text.begin(), text.end(), '\n');
+    char after[200];
+    snprintf(after, sizeof(after), next, line, line, line);
+    text += "function after(a) {}\n";
+    EXPECT_EQ(declDump(*parse("a.js", text)), std::string(c.first) + after) << c.text;
+  }
+  // a function's own parameters and a class's methods stay declarations
+  EXPECT_EQ(declDump(*parse("a.js", "function f(a) { g(a); }\nfunction after(a) {}\n")),
+            "FUNCTION_SEC name='f' type='function' args='(a)' body=1 end=1\n"
+            "FUNCTION_SEC name='after' type='function' args='(a)' line=2 body=2 end=2\n");
+  auto root = parse("a.js", "class K {\n  get(a) { return 1; }\n}\n");
+  const Entry *get = find(*root, "get");
+  ASSERT_NE(get, nullptr);
+  EXPECT_EQ(get->args, "(a)");
 }
 
 TEST(NestingComments, RewrittenInPlace)

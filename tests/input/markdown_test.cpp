@@ -127,6 +127,9 @@ TEST_F(Markdown, Blocks)
       {"definition naming a reference target", "[a]: @ref page\n[x][a].\n", "@ref page \"x\".\n"},
       {"title on the line after the definition", "[a]: x.html\n  (The T)\n[t][a] ok\n",
        "<a href=\"x.html\" title=\"The T\">t</a> ok\n"},
+      // a footnote whose text is a Markdown link is no link target: it stays text
+      {"footnote holding a link", "See[^n].\n\n[^n]: [https://x.org/](https://x.org/)\n[a]: y.html\n[t][a]\n",
+       "See[^n].\n\n[^n]: <a href=\"https://x.org/\">https://x.org/</a>\n<a href=\"y.html\">t</a>\n"},
       {"fence with language", "~~~ {.cpp}\nint x;\n~~~\n", "@code{cpp}\nint x;\n@endcode\n"},
       {"fence closed by a longer run", "~~~\nx\n~~~~\n", "~~~\nx\n~~~~\n"},
       {"fence broken by a line ending in a tilde", "~~~\nab~\n~~~\n", "~~~\nab~\n~~~\n"},

@@ -56,6 +56,15 @@ TEST_F(MarkdownFiles, BecomePages)
        "/proj/src/README.md", Entry::PAGEDOC_SEC, "md_other_README", "Other", "Hi", 2},
       {"no header: titled by the base name", "/proj/my docs/notes.v2.md", "Just text.\n", "",
        Entry::PAGEDOC_SEC, "md_my_docs_notes.v2", "notes", "Just text.", 2},
+      // comments and anchors before the heading stay in the text; the heading titles the page
+      {"an HTML comment before the title", "/proj/traits.md",
+       "<!-- Old headings. Do not remove. -->\n\n## Defining Traits\n\nText.\n", "",
+       Entry::PAGEDOC_SEC, "md_traits", "Defining Traits", "Text.", 5},
+      {"an anchor and a comment before a setext title", "/proj/anchored.md",
+       "<a id=\"old-name\"></a>\n<!-- x -->\nAnchored\n========\nText.\n", "", Entry::PAGEDOC_SEC,
+       "md_anchored", "Anchored", "<a id=\"old-name\"></a>\n\n\nText.", 2},
+      {"text after the comment: no title", "/proj/plain.md", "<!-- x --> Intro\n# Head\n", "",
+       Entry::PAGEDOC_SEC, "md_plain", "plain", " Intro\n<h1>Head</h1>\n", 2},
   };
   for (const Case &c : cases)
   {

@@ -285,6 +285,17 @@ TEST_F(MemberTest, PrivateMembersOnlyWhenFriendsOrExtracted)
   EXPECT_TRUE(fr->isLinkableInProject());
   EXPECT_FALSE(priv->isBriefSectionVisible());
   EXPECT_TRUE(fr->isBriefSectionVisible());
+
+  // a public value of a private enum is as hidden as its enum; a public enum's is shown
+  for (Protection enumProt : {Private, Public})
+  {
+    auto en = member("", "OpCode", "", MemberType_Enumeration, enumProt);
+    auto value = member("", "Reply", "", MemberType_EnumValue);
+    value->setBriefDescription("Brief.", "a.h", 1);
+    value->setMemberClass(&cls);
+    value->setEnumScope(en.get());
+    EXPECT_EQ(value->isLinkableInProject(), enumProt == Public) << enumProt;
+  }
 }
 
 TEST_F(MemberTest, LinkabilityCacheIsClearedBySetters)

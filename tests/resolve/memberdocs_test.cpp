@@ -118,6 +118,29 @@ TEST_F(MemberDocs, DocumentationTextsAndDefinition)
   }
 }
 
+TEST_F(MemberDocs, AnObjectiveCPropertyKeepsItsDeclarationBesideItsGetter)
+{
+  FileDef *m = model.file("/p/", "Foo.m");
+  ClassDef *cd = model.cls("Foo");
+  cd->setLanguage(SrcLangExt_ObjC);
+  MemberDef *prop = model.member(cd, MemberType_Property, "Foo *", "sharedFoo");
+  prop->setDefinition("Foo * Foo::sharedFoo");
+  // the getter written in the implementation documents the property, its signature does not
+  addMemberDocs(entry("sharedFoo", m,
+                      [](Entry &e)
+                      {
+                        e.mtype = Method;
+                        e.doc = "Made once.";
+                      }),
+                prop, "nonnull instancetype Foo::sharedFoo", nullptr, false);
+  EXPECT_EQ(str(prop->definition()), "Foo * Foo::sharedFoo");
+  EXPECT_EQ(str(prop->documentation()), "Made once.");
+  // a second declaration of the property itself is its declaration
+  addMemberDocs(entry("sharedFoo", m, [](Entry &e) { e.mtype = Property; }), prop,
+                "Foo * Foo::sharedFoo2", nullptr, false);
+  EXPECT_EQ(str(prop->definition()), "Foo * Foo::sharedFoo2");
+}
+
 TEST_F(MemberDocs, KeepsTheFirstBodyAndInitializerAndMergesArgumentNames)
 {
   FileDef *h = model.file("/p/", "a.h");

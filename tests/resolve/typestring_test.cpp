@@ -80,6 +80,13 @@ TEST_F(TypeString, RemoveRedundantWhiteSpace)
       {"(int[]...a)", "(int[]... a)"},
       {"(int a, ...)", "(int a,...)"},
       {"f(args...)", "f(args...)"},
+      // plain names come back as they are; near-plain ones still get their blanks
+      {"java.util.Map.Entry", "java.util.Map.Entry"},
+      {"std::vector::iterator", "std::vector::iterator"},
+      {"const::x", "const ::x"},
+      {"virtual:x", "virtual :x"},
+      {"a...b", "a... b"},
+      {"constant::value", "constant::value"},
   };
   for (const TextCase &c : cases)
   {

@@ -210,7 +210,10 @@ static void dBaseInstanceArgs(yyscan_t yyscanner);
 static void startUnittestSkip(yyscan_t yyscanner);
 static void dWordFallback(yyscan_t yyscanner);
 static void dContractBlock(yyscan_t yyscanner);
+static bool dTemplateFunctionParams(yyscan_t yyscanner);
+static void dAttribute(yyscan_t yyscanner, bool withArgs);
 static bool dAttributesOnly(const QCString &text);
 static void regexLiteralOrSlash(yyscan_t yyscanner);
+static bool jsCallStatement(yyscan_t yyscanner);
 
 #endif

@@ -462,10 +462,13 @@ void DocbookDocVisitor::visit(DocVerbatim *s)
   {
   // inside preformatted text (a literal layout, which holds no listing) the code stands as it is
   case DocVerbatim::Code:
+  {
+    ScopedBoolOption keepComments("STRIP_CODE_COMMENTS", false, s->keepsComments());
     if (!m_insidePre) m_t << "<programlisting>";
     highlight(m_langExt.data(), s->context(), s->text(), s->isExample(), s->exampleFile());
     if (!m_insidePre) m_t << "</programlisting>";
     break;
+  }
   case DocVerbatim::Verbatim:
     if (!m_insidePre) m_t << "<programlisting>";
     filter(s->text());

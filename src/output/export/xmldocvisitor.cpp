@@ -346,10 +346,13 @@ void XmlDocVisitor::visit(DocVerbatim *s)
   switch (s->type())
   {
   case DocVerbatim::Code:
+  {
+    ScopedBoolOption keepComments("STRIP_CODE_COMMENTS", false, s->keepsComments());
     m_t << "<programlisting>";
     highlight(m_langExt.data(), s->context(), s->text(), s->isExample(), s->exampleFile());
     m_t << "</programlisting>";
     return;
+  }
   case DocVerbatim::XmlOnly:
     // the author's own markup for this output
     m_t << s->text();

@@ -579,10 +579,13 @@ void LatexDocVisitor::visit(DocVerbatim *s)
   switch (s->type())
   {
   case DocVerbatim::Code:
+  {
+    ScopedBoolOption keepComments("STRIP_CODE_COMMENTS", false, s->keepsComments());
     m_t << "\n\\begin{QuorCode}\n";
     highlight(m_ci, lang, s->context(), s->text(), s->isExample(), s->exampleFile(), nullptr);
     m_t << "\\end{QuorCode}\n";
     break;
+  }
   case DocVerbatim::LatexOnly:
     m_t << s->text();
     break;

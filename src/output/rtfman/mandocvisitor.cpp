@@ -2,6 +2,7 @@
 
 #include "outpututil.h"
 
+#include "config.h"
 #include "docnode.h"
 #include "filedef.h"
 #include "ftextstream.h"
@@ -299,6 +300,8 @@ void ManDocVisitor::visit(DocVerbatim *s)
   switch (s->type())
   {
   case DocVerbatim::Code:
+  {
+    ScopedBoolOption keepComments("STRIP_CODE_COMMENTS", false, s->keepsComments());
     lineStart();
     startNoFill(m_t);
     highlight(m_langExt, s->context(), s->text(), s->isExample(), s->exampleFile(), nullptr);
@@ -306,6 +309,7 @@ void ManDocVisitor::visit(DocVerbatim *s)
     m_t << ".fi\n.PP\n";
     m_firstCol = true;
     break;
+  }
   case DocVerbatim::Verbatim:
   {
     lineStart();

@@ -539,10 +539,13 @@ void RTFDocVisitor::visit(DocVerbatim *s)
   switch (s->type())
   {
   case DocVerbatim::Code:
+  {
+    ScopedBoolOption keepComments("STRIP_CODE_COMMENTS", false, s->keepsComments());
     startCodeFrame();
     highlight(m_ci, lang, s->context(), s->text(), s->isExample(), s->exampleFile(), nullptr);
     m_t << "}" << endl;
     break;
+  }
   case DocVerbatim::Verbatim:
     startCodeFrame();
     filter(s->text(), true);

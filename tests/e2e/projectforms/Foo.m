@@ -1,0 +1,8 @@
+#import "Foo.h"
+
+@implementation Foo
++ (nonnull instancetype)sharedFoo {
+    static Foo *foo;
+    return foo;
+}
+@end
