@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "message.h"
+#include "namehelpers.h"
 #include "parserintf.h"
 #include "quorvex.h"
 
@@ -77,15 +78,11 @@ void initDefaultExtensionMapping()
 
 SrcLangExt getLanguageFromFileName(const QCString &fileName)
 {
-  int i = fileName.findRev('.');
-  if (i != -1)
+  QCString extStr = fileExtension(fileName).lower();
+  if (!extStr.isEmpty())
   {
-    QCString extStr = fileName.right(fileName.length() - (uint)i).lower();
-    if (!extStr.isEmpty())
-    {
-      auto it = extLookup().find(extStr.str());
-      if (it != extLookup().end()) return it->second;
-    }
+    auto it = extLookup().find(extStr.str());
+    if (it != extLookup().end()) return it->second;
   }
   return SrcLangExt_Cpp;
 }

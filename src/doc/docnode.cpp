@@ -9,6 +9,7 @@
 #include "filedef.h"
 #include "groupdef.h"
 #include "memberdef.h"
+#include "namehelpers.h"
 #include "pagedef.h"
 #include "util.h"
 #include "collections.h"
@@ -130,8 +131,7 @@ DocAnchor::DocAnchor(DocNode *parent, const QCString &id, bool newAnchor) : DocN
 
 QCString DocInclude::extension() const
 {
-  int i = m_file.findRev('.');
-  return i == -1 ? QCString() : m_file.mid((uint)i);
+  return fileExtension(m_file);
 }
 
 DocSecRefItem::DocSecRefItem(DocNode *parent, const QCString &target)

@@ -23,9 +23,8 @@
 
 QCString parserExtension(const char *fn)
 {
-  QCString name = fn;
-  int ei = name.findRev('.');
-  return ei == -1 ? QCString(".no_extension") : name.right(name.length() - (uint)ei);
+  QCString ext = fileExtension(fn);
+  return ext.isEmpty() ? QCString(".no_extension") : ext;
 }
 
 ParserInterface *getParserForFile(const char *fn)

@@ -328,6 +328,14 @@ QCString stripExtension(const char *fName)
   return result;
 }
 
+QCString fileExtension(const char *path)
+{
+  QCString p = path;
+  int slash = p.findRev('/');
+  int dot = p.findRev('.');
+  return dot > slash ? p.mid((uint)dot) : QCString();
+}
+
 QCString stripPath(const char *s)
 {
   QCString result = s;

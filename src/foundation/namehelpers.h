@@ -48,6 +48,10 @@ QCString yearToString();
 /** \a fName without the configured HTML file extension when it ends with it. */
 QCString stripExtension(const char *fName);
 
+/** The extension of the file named at the end of \a path, from its last "." on (".h"); empty
+ *  when that name has no "." (a dot in a directory name is no extension). */
+QCString fileExtension(const char *path);
+
 /** The text after the last "/" and then after the last backslash. */
 QCString stripPath(const char *s);
 

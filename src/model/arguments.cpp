@@ -14,6 +14,7 @@ std::unique_ptr<ArgumentList> ArgumentList::deepCopy() const
   result->constSpecifier = constSpecifier;
   result->volatileSpecifier = volatileSpecifier;
   result->pureSpecifier = pureSpecifier;
+  result->refQualifier = refQualifier;
   result->trailingReturnType = trailingReturnType;
   result->requiresClause = requiresClause;
   return result;
@@ -48,6 +49,7 @@ void ArgumentList::marshal(StorageIntf *s, const ArgumentList *argList)
   marshalBool(s, argList->pureSpecifier);
   marshalQCString(s, argList->trailingReturnType);
   marshalQCString(s, argList->requiresClause);
+  marshalQCString(s, argList->refQualifier);
 }
 
 std::unique_ptr<ArgumentList> ArgumentList::unmarshal(StorageIntf *s)
@@ -73,6 +75,7 @@ std::unique_ptr<ArgumentList> ArgumentList::unmarshal(StorageIntf *s)
   result->pureSpecifier = unmarshalBool(s);
   result->trailingReturnType = unmarshalQCString(s);
   result->requiresClause = unmarshalQCString(s);
+  result->refQualifier = unmarshalQCString(s);
   return result;
 }
 

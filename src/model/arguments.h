@@ -87,6 +87,8 @@ public:
   bool constSpecifier = false;
   bool volatileSpecifier = false;
   bool pureSpecifier = false;
+  /** The ref-qualifier after the parameter list, "&" or "&&"; empty when there is none. */
+  QCString refQualifier;
   QCString trailingReturnType;
   /** The requires-clause that follows a template head, or a function's parameter list, blanks
    *  normalised, without the word "requires"; empty when there is none. */

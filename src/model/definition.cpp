@@ -130,9 +130,8 @@ Definition::Definition(const char *df, int dl, int dc, const char *name, const c
     : m_impl(std::make_unique<DefinitionImpl>()), m_name(name), m_defLine(dl), m_defColumn(dc)
 {
   m_impl->defFileName = df;
-  QCString fn = df;
-  int dot = fn.findRev('.');
-  if (dot != -1) m_impl->defFileExt = fn.mid(static_cast<uint>(dot));
+  QCString ext = fileExtension(df);
+  if (!ext.isEmpty()) m_impl->defFileExt = ext;
   m_impl->localName = m_name == "<globalScope>" ? m_name : stripScope(name);
   m_impl->outerScope = globalScopeDef();
   m_isSymbol = isSymbol;

@@ -258,6 +258,8 @@ bool writeDefArgumentList(OutputList &ol, ClassDef *cd, const QCString & /*scope
   if (md->extraTypeChars()) ol.docify(md->extraTypeChars());
   if (defArgList->constSpecifier) ol.docify(" const");
   if (defArgList->volatileSpecifier) ol.docify(" volatile");
+  // "at(int) &" and "at(int) &&" are different overloads: the heading must tell them apart
+  if (!defArgList->refQualifier.isEmpty()) ol.docify(" " + defArgList->refQualifier);
   if (!defArgList->trailingReturnType.isEmpty())
     linkifyText(textGen, cd, md->getBodyDef(), md, defArgList->trailingReturnType);
   if (!defArgList->requiresClause.isEmpty())

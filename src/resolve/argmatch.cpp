@@ -124,6 +124,50 @@ QCString getCanonicalTypeForIdentifier(Definition *d, FileDef *fs, const QCStrin
   return result;
 }
 
+/** \a canType without the qualifiers that name a namespace enclosing \a scope: inside
+ *  namespace o::d, "o::clk::time_point" and "clk::time_point" are one type, and so are
+ *  "o::d::tp", "d::tp" and "tp". */
+QCString withoutEnclosingNamespaces(Definition *scope, const QCString &canType)
+{
+  // every way of naming an enclosing namespace from inside it, the longest first
+  std::vector<QCString> prefixes;
+  int depth = 0; // a scope chain is never deeper; it guards against a cycle
+  for (Definition *d = scope; d && depth < 256; d = d->getOuterScope(), depth++)
+  {
+    if (d->definitionType() != Definition::TypeNamespace || d->getOuterScope() == nullptr)
+      continue; // the global scope is no qualifier
+    QCString q = d->qualifiedName();
+    for (int i = 0; i != -1 && !q.isEmpty(); i = q.find("::", i))
+    {
+      if (i > 0) i += 2;
+      prefixes.push_back(q.mid((uint)i) + "::");
+      if (i == 0) i = 1; // find the next "::" after the start
+    }
+  }
+  if (prefixes.empty()) return canType;
+  std::stable_sort(prefixes.begin(), prefixes.end(),
+                   [](const QCString &a, const QCString &b) { return a.length() > b.length(); });
+  QCString result;
+  const uint n = canType.length();
+  for (uint i = 0; i < n;)
+  {
+    char before = i > 0 ? canType.at(i - 1) : ' ';
+    if (!isIdChar(before) && before != ':')
+    {
+      auto hit = std::find_if(prefixes.begin(), prefixes.end(),
+                              [&](const QCString &p) { return canType.mid(i, p.length()) == p; });
+      if (hit != prefixes.end())
+      {
+        i += hit->length();
+        continue;
+      }
+    }
+    result += canType.at(i);
+    i++;
+  }
+  return result;
+}
+
 bool matchArgument2(Definition *srcScope, FileDef *srcFileScope, Argument *srcA,
                     Definition *dstScope, FileDef *dstFileScope, Argument *dstA)
 {
@@ -152,7 +196,12 @@ bool matchArgument2(Definition *srcScope, FileDef *srcFileScope, Argument *srcA,
     srcA->canType = extractCanonicalArgType(srcScope, srcFileScope, srcA);
   if (dstA->canType.isEmpty())
     dstA->canType = extractCanonicalArgType(dstScope, dstFileScope, dstA);
-  return srcA->canType == dstA->canType;
+  if (srcA->canType == dstA->canType) return true;
+  // a type the model does not know stays as written, with or without its namespace
+  return srcA->canType.find("::") != -1 || dstA->canType.find("::") != -1
+             ? withoutEnclosingNamespaces(srcScope, srcA->canType) ==
+                   withoutEnclosingNamespaces(dstScope, dstA->canType)
+             : false;
 }
 
 bool isVoidOnly(const ArgumentList *al)

@@ -389,6 +389,18 @@ void findClassMember(Decl &d, MemberName *mn)
       return;
     }
   }
+  // The index gave only the members of classes with the entry's local class name; the warning
+  // counts every member of that name in another class, so it tells whether the name was
+  // unique.
+  noMatchCount = 0;
+  for (MemberDef *md : *mn)
+  {
+    ClassDef *cd = md ? md->getClassDef() : nullptr;
+    if (cd == nullptr) continue;
+    ClassDef *tcd = scopeCd;
+    if (tcd == nullptr && stripAnonymousNamespaceScope(cd->name()) == d.scopeName) tcd = cd;
+    if (tcd != cd) noMatchCount++;
+  }
   // the declarations are text, never a format: they may hold "%"
   warn_simple(root->fileName, root->startLine,
               unmatchedMemberText(d, mn, candidatePos, noMatchCount).data());
@@ -790,6 +802,7 @@ void substituteTemplatesInArgList(const std::vector<ArgumentList *> &srcTempArgL
   dst->constSpecifier = src->constSpecifier;
   dst->volatileSpecifier = src->volatileSpecifier;
   dst->pureSpecifier = src->pureSpecifier;
+  dst->refQualifier = src->refQualifier;
   dst->trailingReturnType =
       substituteTemplatesInString(srcTempArgLists, dstTempArgLists, src->trailingReturnType);
 }

@@ -266,6 +266,12 @@ void mergeIntoFunction(EntryNav *rootNav, MemberDef *md)
 {
   Entry *root = rootNav->entry();
   FileDef *rfd = rootNav->fileDef();
+  // an undocumented definition read first is shown with the documented declaration's
+  // parameters, names and defaults, as a reader of the header wrote them
+  const bool documentedDeclaration = root->proto && !md->isPrototype() &&
+                                     md->documentation().isEmpty() &&
+                                     md->briefDescription().isEmpty() &&
+                                     (!root->doc.isEmpty() || !root->brief.isEmpty());
   mergeArguments(md->argumentList(), root->argList.get(), !root->doc.isEmpty());
   if (md->documentation().isEmpty() && !root->doc.isEmpty())
   {
@@ -284,7 +290,7 @@ void mergeIntoFunction(EntryNav *rootNav, MemberDef *md)
     md->setBodySegment(root->bodyLine, root->endBodyLine);
     md->setBodyDef(rfd);
   }
-  if (md->briefDescription().isEmpty() && !root->brief.isEmpty())
+  if ((md->briefDescription().isEmpty() && !root->brief.isEmpty()) || documentedDeclaration)
     md->setArgsString(nameAsWritten(root) ? root->args.stripWhiteSpace() : root->args);
   md->setBriefDescription(root->brief, root->briefFile, root->briefLine);
   md->addSectionsToDefinition(root->anchors.get());

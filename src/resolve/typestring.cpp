@@ -347,6 +347,7 @@ QCString argListToString(const ArgumentList *al, bool useCanonicalType, bool sho
   result += ")";
   if (al->constSpecifier) result += " const";
   if (al->volatileSpecifier) result += " volatile";
+  if (!al->refQualifier.isEmpty()) result += " " + al->refQualifier;
   if (!al->trailingReturnType.isEmpty()) result += al->trailingReturnType;
   if (al->pureSpecifier) result += " =0";
   return removeRedundantWhiteSpace(result);

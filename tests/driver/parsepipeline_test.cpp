@@ -38,15 +38,19 @@ public:
 };
 } // namespace
 
-TEST(ParserExtension, TakesTheTailFromTheLastDotOfTheWholePath)
+TEST(ParserExtension, TakesTheTailFromTheLastDotOfTheFileName)
 {
+  // a dot in a directory name is no extension: "lib.formats/vec" must not pick the parser of
+  // ".for" by its first four characters
   struct
   {
     const char *name;
     const char *ext;
   } cases[] = {{"src/a.cpp", ".cpp"},
-               {"a.b/c", ".b/c"},
-               {"dir.d/Makefile", ".d/Makefile"},
+               {"a.b/c", ".no_extension"},
+               {"dir.d/Makefile", ".no_extension"},
+               {"/usr/include/lib.formats/vec", ".no_extension"},
+               {"Boost.Format/include/x.hpp", ".hpp"},
                {"README", ".no_extension"},
                {"x.tar.gz", ".gz"}};
   for (const auto &c : cases)

@@ -75,6 +75,12 @@ TEST(PathHelpers, StripFromPathStripPathAndExtension)
   EXPECT_EQ(str(stripPath("a\\b/c")), "c");
   EXPECT_EQ(str(stripPath("name")), "name");
 
+  EXPECT_EQ(str(fileExtension("a/b.cpp")), ".cpp");
+  EXPECT_EQ(str(fileExtension("lib.formats/vec")), "");
+  EXPECT_EQ(str(fileExtension("Boost.Format/x.tar.gz")), ".gz");
+  EXPECT_EQ(str(fileExtension("a.")), ".");
+  EXPECT_EQ(str(fileExtension("name")), "");
+
   QCString saved = Quorvex::htmlFileExtension;
   Quorvex::htmlFileExtension = ".html";
   EXPECT_EQ(str(stripExtension("index.html")), "index");

@@ -46,6 +46,27 @@ TEST_F(CScannerDeclTest, NamesTemplatesAndOperators)
       {"a.cpp", "auto data() const noexcept -> const char*;\n",
        "FUNCTION_SEC name='data' type='auto' args='() const noexcept -> const char *' "
        "spec=NoExcept\n"},
+      // a comparison in a trailing return type is text, never "= 0"
+      {"a.cpp",
+       "template<int I> auto get(kvp const&) noexcept -> typename std::conditional<I == 0, int, long>::type;\n"
+       "auto ne() -> decltype(a != b);\nauto le() -> B<(N <= 1)>;\nauto ge() -> B<(N >= 1)>;\nint after(int a);\n",
+       "FUNCTION_SEC name='get' type='auto' args='(kvp const &) noexcept -> typename "
+       "std::conditional< I==0, int, long >::type' spec=NoExcept\n"
+       "FUNCTION_SEC name='ne' type='auto' args='() -> decltype(a!=b)' line=2\n"
+       "FUNCTION_SEC name='le' type='auto' args='() -> B<(N<=1)>' line=3\n"
+       "FUNCTION_SEC name='ge' type='auto' args='() -> B<(N >=1)>' line=4\n"
+       "FUNCTION_SEC name='after' type='int' args='(int a)' line=5\n"},
+      // a ref-qualifier after the parameter list is kept
+      {"a.cpp", "value const& at(int i) const&;\nvalue&& at(int i) &&;\nint after(int a);\n",
+       "FUNCTION_SEC name='at' type='value const&' args='(int i) const &'\n"
+       "FUNCTION_SEC name='at' type='value&&' args='(int i)&&' line=2\n"
+       "FUNCTION_SEC name='after' type='int' args='(int a)' line=3\n"},
+      // a misread declarator names nothing after a keyword and leaves nothing to the next
+      {"a.h",
+       "extern E cl_int (C*clB)(cl_program, const char*, void (K*) (cl_program, void*), void*);\n"
+       "void release(void *p, size_t n);\n",
+       "FUNCTION_SEC name='cl_int' type='E' args='(C *clB)(cl_program'\n"
+       "FUNCTION_SEC name='release' type='void' args='(void *p, size_t n)' line=2\n"},
       {"a.cpp", "decltype(x) y;\n", "VARIABLE_SEC name='y' type='decltype(x)' body=1\n"},
       {"a.cpp", "static_assert(sizeof(int) == 4, \"x\");\n", ""},
       // C23 (and GNU) type specifiers with an operand read as decltype does, in a header and
@@ -115,6 +136,13 @@ TEST_F(CScannerDeclTest, NamesTemplatesAndOperators)
   EXPECT_TRUE(g->argList->pureSpecifier);
   root = parse("a.cpp", "auto f() -> int override;\n");
   EXPECT_EQ(find(*root, "f")->argList->trailingReturnType, " -> int");
+  // the ref-qualifier is known to the list, so headings can tell the overloads apart
+  root = parse("a.cpp", "int &&m() &&;\nint &n() const &;\nint o();\n");
+  EXPECT_EQ(find(*root, "m")->argList->refQualifier, "&&");
+  EXPECT_EQ(find(*root, "n")->argList->refQualifier, "&");
+  EXPECT_TRUE(find(*root, "n")->argList->constSpecifier);
+  EXPECT_TRUE(find(*root, "o")->argList->refQualifier.isEmpty());
+  EXPECT_FALSE(find(*root, "get")); // no entry for the comparison's "= 0"
 }
 
 TEST_F(CScannerDeclTest, TemplateHeadsGiveParameterLists)
@@ -162,6 +190,19 @@ TEST_F(CScannerDeclTest, SkippedBodies)
        "VARIABLE_SEC name='z' type='int' line=2 body=2\n"},
       {"a.cpp", "Foo() : a(1), b{2} { }\nint z;\n",
        "FUNCTION_SEC name='Foo' args='()' body=1 end=1\n"
+       "VARIABLE_SEC name='z' type='int' line=2 body=2\n"},
+      // braces inside an initializer's argument are the argument's: lists, lambdas, T{...}
+      {"a.cpp", "P() : P({}, {}) {}\nint z;\n",
+       "FUNCTION_SEC name='P' args='()' body=1 end=1\n"
+       "VARIABLE_SEC name='z' type='int' line=2 body=2\n"},
+      {"a.cpp", "B::B(int one, int two) : B(std::vector<int>{one, two}), x_(cat<int>{}) {\n}\nint z;\n",
+       "FUNCTION_SEC name='B::B' args='(int one, int two)' body=1 end=2\n"
+       "VARIABLE_SEC name='z' type='int' line=3 body=3\n"},
+      {"a.cpp", "L() : f_([] { return 1; }()), g_([](int x) {\n if (x) { return x; }\n return 0; }) {}\nint z;\n",
+       "FUNCTION_SEC name='L' args='()' body=1 end=3\n"
+       "VARIABLE_SEC name='z' type='int' line=4 body=4\n"},
+      {"a.cpp", "D() : Base<int>{1}, m{{1, 2}, {3}} { }\nint z;\n",
+       "FUNCTION_SEC name='D' args='()' body=1 end=1\n"
        "VARIABLE_SEC name='z' type='int' line=2 body=2\n"},
       // a directive inside a handler leaves the handler's return state alone
       {"a.cpp",
@@ -326,6 +367,36 @@ TEST_F(CScannerDeclTest, OldStyleCParameters)
             std::string::npos);
   EXPECT_TRUE(f->argList->at(1)->docs.isEmpty());
   EXPECT_TRUE(f->doc.isEmpty()) << f->doc;
+
+  // the function's own text stays the function's; a parameter gets what follows it only
+  struct DocCase
+  {
+    const char *text;
+    const char *firstDocs;
+    const char *secondDocs;
+  };
+  const DocCase docCases[] = {
+      {"/** G. */ int kr3(a) int a ///< first\n; { return a; }\n", "first", ""},
+      {"/** G. */\nint kr4(a, b)\nint a; ///< first\nchar *b; ///< second\n{ }\n", "first", "second"},
+      {"/** G.\n *\n * More. */\nint kr5(a, b) int a, b; { }\n", "", ""},
+  };
+  for (const DocCase &c : docCases)
+  {
+    root = parse("x.c", c.text);
+    const Entry *k = nullptr;
+    for (const auto &e : root->children())
+      if (e->section == Entry::FUNCTION_SEC) k = e.get();
+    ASSERT_NE(k, nullptr) << c.text;
+    ASSERT_GE(k->argList->size(), 1u) << c.text;
+    auto docsOf = [&](size_t i)
+    {
+      QCString d = k->argList->at(i)->docs.stripWhiteSpace();
+      return d.isEmpty() ? std::string() : std::string(d.data());
+    };
+    EXPECT_EQ(docsOf(0), c.firstDocs) << c.text;
+    if (k->argList->size() > 1) EXPECT_EQ(docsOf(1), c.secondDocs) << c.text;
+    EXPECT_NE(k->doc.find("G."), -1) << c.text;
+  }
 }
 
 TEST_F(CScannerDeclTest, ParameterDocumentation)

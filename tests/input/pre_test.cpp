@@ -359,6 +359,10 @@ bool readHeader(const char *name, BufStr &text)
   static const std::pair<const char *, const char *> headers[] = {
       {"self.h", "#include \"self.h\"\nint s;\n"},
       {"macros.h", "#define LIMIT 8\n"},
+      {"once.h", "#pragma once\nint once;\n"},
+      {"guard.h", "#ifndef GUARD_H\n#define GUARD_H\nint guarded;\n#endif\n"},
+      {"table.inc", "int row;\n"},
+      {"outer.h", "#pragma once\n#include \"guard.h\"\nint outer;\n"},
   };
   for (const auto &h : headers)
   {
@@ -371,6 +375,54 @@ bool readHeader(const char *name, BufStr &text)
   return false;
 }
 } // namespace
+
+TEST_F(PreTest, AGuardedHeaderIsReadOncePerInputFileAtAnyDepth)
+{
+  struct Row
+  {
+    const char *what;
+    const char *earlier; // an input file read first, or null
+    const char *input;
+    const char *text; // the header's text
+    size_t copies;    // how often it reaches the output
+  };
+  const Row rows[] = {
+      {"#pragma once: at the top, then inside a namespace", nullptr,
+       "#include \"once.h\"\nnamespace n {\n#include \"once.h\"\n}\nint after;\n", "int once;", 0},
+      {"an #ifndef guard: at the top, then inside a namespace", nullptr,
+       "#include \"guard.h\"\nnamespace n {\n#include \"guard.h\"\n}\nint after;\n", "int guarded;",
+       0},
+      {"a guard seen inside braces holds for the next braces", nullptr,
+       "namespace n {\n#include \"guard.h\"\n}\nnamespace m {\n#include \"guard.h\"\n}\nint after;\n",
+       "int guarded;", 1},
+      {"an unguarded table is read at each place", nullptr,
+       "enum a {\n#include \"table.inc\"\n};\nenum b {\n#include \"table.inc\"\n};\nint after;\n",
+       "int row;", 2},
+      {"a guard holds within one input file only", "#include \"guard.h\"\n",
+       "namespace n {\n#include \"guard.h\"\n}\nint after;\n", "int guarded;", 1},
+      {"a header an earlier file read still brings its own includes", "#include \"outer.h\"\n",
+       "#include \"outer.h\"\nnamespace n {\n#include \"guard.h\"\n}\nint after;\n",
+       "int guarded;", 0},
+  };
+  setPreIncludeReader(readHeader);
+  for (const Row &row : rows)
+  {
+    cleanUpPreprocessor();
+    DefineManager::deleteInstance();
+    initPreprocessor();
+    apply(Options());
+    std::string warnings;
+    if (row.earlier) run(row.earlier, "/mem/first.c", warnings);
+    std::string out = run(row.input, "/mem/t.c", warnings);
+    size_t copies = 0;
+    for (size_t p = out.find(row.text); p != std::string::npos; p = out.find(row.text, p + 1))
+      copies++;
+    EXPECT_EQ(copies, row.copies) << row.what << "\n" << out;
+    EXPECT_NE(out.find("int after;"), std::string::npos) << row.what;
+    EXPECT_EQ(warnings, "") << row.what;
+  }
+  setPreIncludeReader(nullptr);
+}
 
 TEST_F(PreTest, IncludesFromAReaderInMemory)
 {

@@ -97,7 +97,7 @@ TEST(Marshal, NullAndEmptyArgumentListsStayApart)
   marshalArgumentList(&m, &empty);
   EXPECT_EQ(
       hex(m.data),
-      hex(Bytes().u32(0xffffffff).u32(0).b(true).b(false).b(false).str("int").str("C<T>").bytes()));
+      hex(Bytes().u32(0xffffffff).u32(0).b(true).b(false).b(false).str("int").str("C<T>").str("").bytes()));
 
   EXPECT_EQ(unmarshalArgumentList(&m), nullptr);
   auto back = unmarshalArgumentList(&m);
@@ -132,7 +132,7 @@ TEST(Marshal, ArgumentRecordKeepsAllSevenTexts)
   expected.str("the text");
   for (int i = 0; i < 7; i++)
     expected.u32(0);
-  expected.b(false).b(true).b(true).u32(0).u32(0);
+  expected.b(false).b(true).b(true).u32(0).u32(0).u32(0);
   EXPECT_EQ(hex(m.data), hex(expected.bytes()));
 
   auto back = ArgumentList::unmarshal(&m);
@@ -223,18 +223,18 @@ struct RichEntry
     b.u64(Entry::Inline | Entry::Published).i32(3);
     b.b(true).b(false).b(true).b(false).b(false).b(true); // stat .. callerGraph
     b.i32(Pure).str("(int a)").str(":3");
-    // argList: one argument, then const/volatile/pure, the trailing return type and the
-    // requires-clause
+    // argList: one argument, then const/volatile/pure, the trailing return type, the
+    // requires-clause and the ref-qualifier
     b.u32(1).str("").str("int").str("").str("a").str("").str("").str("");
-    b.b(true).b(false).b(false).str("").str("");
+    b.b(true).b(false).b(false).str("").str("").str("");
     // tArgLists: one list holding "class T", constrained
     b.u32(1).u32(1).str("").str("class").str("").str("T").str("").str("").str("");
-    b.b(false).b(false).b(false).str("").str("C<T>");
+    b.b(false).b(false).b(false).str("").str("C<T>").str("");
     b.str("{ return a; }").str("= 0").str("f.h").str("<f.h>");
     b.str("Details.").i32(10).str("f.cpp").str("Brief.").i32(9).str("f.h");
     b.str("Inside.").i32(20).str("f.cpp").str("C").i32(MemberOf);
     b.str("getX").str("setX").str("N::").str("throw()");
-    b.u32(0).b(false).b(false).b(false).str("").str(""); // typeConstr: present but empty
+    b.u32(0).b(false).b(false).b(false).str("").str("").str(""); // typeConstr: present but empty
     b.i32(12).i32(14).i32(5);
     b.u32(1).str("Base").i32(Private).i32(Virtual);
     b.u32(1).str("grp").i32(Grouping::GROUPING_INGROUP);
@@ -263,7 +263,7 @@ TEST(Marshal, FreshEntryRecordLayout)
   Bytes b;
   b.raw("QVX!").str("").str("").u32(Entry::EMPTY_SEC).i32(Public).i32(Method).u64(0).i32(-1);
   b.b(false).b(false).b(false).b(true).b(false).b(false).i32(Normal).str("").str("");
-  b.u32(0).b(false).b(false).b(false).str("").str(""); // an empty argument list, not an absent one
+  b.u32(0).b(false).b(false).b(false).str("").str("").str(""); // an empty argument list, not an absent one
   b.u32(0xffffffff);                                   // no template lists
   b.str("").str("").str("").str("").str("").i32(-1).str("").str("").i32(-1).str("");
   b.str("").i32(-1).str("").str("").i32(Simple).str("").str("").str("").str("");

@@ -88,6 +88,9 @@ TEST_F(ArgMatch, MatchArguments)
   ClassDef *k = m.cls("K");
   k->setTemplateArguments(typeParams("T").get());
   m.cls("K::iterator");
+  m.ns("o");
+  m.ns("o::d");
+  ClassDef *msg = m.cls("o::d::msg");
 
   const struct
   {
@@ -157,6 +160,39 @@ TEST_F(ArgMatch, MatchArguments)
        false,
        true,
        false},
+      // a type the model does not know (an alias of a library type) may be named with or
+      // without the namespaces around the scope
+      {"an enclosing namespace's qualifier",
+       msg,
+       {{"clk::time_point", "t"}, {"int", "a"}},
+       false,
+       msg,
+       {{"o::clk::time_point", "t"}, {"int", "a"}},
+       false,
+       true,
+       true},
+      {"the innermost namespace, inside template arguments",
+       msg,
+       {{"const std::vector< d::tp > &"}},
+       false,
+       msg,
+       {{"const std::vector< o::d::tp > &"}},
+       false,
+       true,
+       true},
+      {"a namespace that does not enclose the scope",
+       msg,
+       {{"clk::time_point"}},
+       false,
+       msg,
+       {{"p::clk::time_point"}},
+       false,
+       true,
+       false},
+      {"a name that only ends like the namespace", msg, {{"clk"}}, false, msg, {{"foo::clk"}},
+       false, true, false},
+      {"outside the namespace the qualifier counts", g, {{"clk::time_point"}}, false, g,
+       {{"o::clk::time_point"}}, false, true, false},
       {"typename after a qualifier",
        g,
        {{"const typename std::map< K, T > &", "o"}},

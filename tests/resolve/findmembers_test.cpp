@@ -314,4 +314,21 @@ TEST_F(FindMembers, ClassesOfOneNameInOtherScopesMakeTheWarningName)
                    "  void Y::A::g(int)' at line 2 of file /p/a.h\n");
 }
 
+TEST_F(FindMembers, MembersOfOtherClassesCountForTheWarning)
+{
+  // members of that name in classes of other names count as well: the name was not unique,
+  // and each candidate tells where it is declared
+  ClassDef *a = model.cls("A");
+  member(a, nullptr, MemberType_Function, "void", "g", {"int"});
+  member(a, nullptr, MemberType_Function, "void", "g", {"char"});
+  member(model.cls("B"), nullptr, MemberType_Function, "void", "g", {"int"});
+  member(model.cls("C"), nullptr, MemberType_Function, "void", "g", {"char"});
+  entry(nullptr, Entry::MEMBERDOC_SEC, "void", "A::g", "()");
+  EXPECT_EQ(run(), "/p/a.cpp:9: Warning: no uniquely matching class member found for \n"
+                   "  void A::g()\n"
+                   "Possible candidates:\n"
+                   "  void A::g(int)' at line 2 of file /p/a.h\n"
+                   "  void A::g(char)' at line 2 of file /p/a.h\n");
+}
+
 } // namespace

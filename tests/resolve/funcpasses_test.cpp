@@ -200,6 +200,55 @@ TEST_F(FuncPasses, GlobalFunctionsMergeOnlyWhereTheyMay)
   EXPECT_EQ(functionNodes, 4); // N::q, dup, ext, and g that merged into its prototype
 }
 
+TEST_F(FuncPasses, ADocumentedDeclarationGivesTheSignature)
+{
+  // the undocumented definition of a namespace function is read before the header that
+  // documents it: the member is shown as the header declares it
+  FileDef *h = model.file("/p/", "ser.h");
+  FileDef *impl = model.file("/p/impl/", "ser.ipp");
+  model.ns("js");
+  EntryNav *ni = scopeNode(Entry::NAMESPACE_SEC, "js");
+  EntryNav *nh = scopeNode(Entry::NAMESPACE_SEC, "js");
+  auto withArgs = [](const char *text, const char *name0, const char *name1, const char *def1)
+  {
+    return [=](Entry &e)
+    {
+      e.args = text;
+      e.argList->at(0)->name = name0;
+      e.argList->at(1)->name = name1;
+      e.argList->at(1)->defval = def1;
+    };
+  };
+  auto def = withArgs("(value const &jv, int n)", "jv", "n", "");
+  auto decl = withArgs("(value const &t, int indent=2)", "t", "indent", "2");
+  func(ni, "std::string", "serialize", impl, {"value const &", "int"}, def);
+  func(nh, "std::string", "serialize", h, {"value const &", "int"},
+       [&](Entry &e)
+       {
+         decl(e);
+         e.proto = true;
+         e.doc = "Serialises.";
+       });
+  // an undocumented prototype read after a definition changes nothing
+  func(ni, "int", "size", impl, {"int", "int"}, withArgs("(int a, int b)", "a", "b", ""));
+  func(nh, "int", "size", h, {"int", "int"},
+       [&](Entry &e)
+       {
+         withArgs("(int x, int y=0)", "x", "y", "0")(e);
+         e.proto = true;
+       });
+  buildFunctionList(tree.root());
+
+  ASSERT_EQ(named(Quorvex::functionNameSDict, "serialize").size(), 1u);
+  MemberDef *md = named(Quorvex::functionNameSDict, "serialize")[0];
+  EXPECT_EQ(str(md->argsString()), "(value const &t, int indent=2)");
+  EXPECT_EQ(str(md->documentation()), "Serialises.");
+  EXPECT_EQ(str(md->argumentList()->at(1)->name), "indent");
+  EXPECT_EQ(str(md->argumentList()->at(1)->defval), "2");
+  ASSERT_EQ(named(Quorvex::functionNameSDict, "size").size(), 1u);
+  EXPECT_EQ(str(named(Quorvex::functionNameSDict, "size")[0]->argsString()), "(int a, int b)");
+}
+
 TEST_F(FuncPasses, ManyOverloadsOfOnePlaceMergeByTheirTypes)
 {
   FileDef *h = model.file("/p/", "a.h");

@@ -78,6 +78,8 @@ struct CScannerState
   int initBracketCount = 0;
   int argRoundCount = 0;
   int argSharpCount = 0;
+  /// brackets open inside a constructor's initializer list: a brace there is an argument
+  int ctorInitDepth = 0;
 
   // --- saved start conditions
   int lastStringContext = 0;
