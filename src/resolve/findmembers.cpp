@@ -1000,6 +1000,13 @@ void filterMemberDocumentation(EntryNav *rootNav)
       // no declarator that could follow the name.
       if (!root->relates.isEmpty()) findMember(rootNav, root->inside + root->name, false, isFunc);
     }
+    else if (root->lang == SrcLangExt_Python && section == Entry::FUNCTION_SEC &&
+             root->relates.isEmpty() &&
+             !(rootNav->parent() && (rootNav->parent()->section() & Entry::COMPOUND_MASK)))
+    {
+      // a module's function was made a member with its documentation when the functions were
+      // built, each def its own; matching would hand a later def's text to an earlier one
+    }
     else if (!root->type.isEmpty())
       findMember(rootNav,
                  root->type + " " + root->inside + root->name + root->args + root->exception, false,
