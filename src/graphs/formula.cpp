@@ -670,50 +670,8 @@ bool replaceFormulaImages(std::string &page, const std::map<std::string, QCStrin
 }
 } // namespace
 
-namespace
-{
-/** \a text as LaTeX shows it letter for letter. */
-std::string latexLiteral(const QCString &text)
-{
-  std::string out;
-  for (const char *p = text.data() ? text.data() : ""; *p; p++)
-  {
-    switch (*p)
-    {
-    case '\\':
-      out += "\\textbackslash{}";
-      break;
-    case '{':
-    case '}':
-    case '$':
-    case '&':
-    case '#':
-    case '_':
-    case '%':
-      out += '\\';
-      out += *p;
-      break;
-    case '^':
-      out += "\\textasciicircum{}";
-      break;
-    case '~':
-      out += "\\textasciitilde{}";
-      break;
-    case '<':
-      out += "\\textless{}";
-      break;
-    case '>':
-      out += "\\textgreater{}";
-      break;
-    default:
-      out += *p;
-    }
-  }
-  return out;
-}
-} // namespace
-
-void FormulaList::showUntypesetFormulasAsTextInLatex(const char *latexDir) const
+void FormulaList::showUntypesetFormulasAsTextInLatex(
+    const char *latexDir, const std::function<std::string(const QCString &)> &latexText) const
 {
   // the LaTeX pages are written before the formulas are tried: one that LaTeX could not typeset
   // would stop the whole document, so it is shown as its text
@@ -731,7 +689,7 @@ void FormulaList::showUntypesetFormulasAsTextInLatex(const char *latexDir) const
       QCString form = formula->getFormulaText();
       if (form.isEmpty()) continue;
       std::string from = form.data();
-      std::string to = "\\texttt{" + latexLiteral(form) + "}";
+      std::string to = "\\texttt{" + latexText(form) + "}";
       for (size_t pos = page.find(from); pos != std::string::npos; pos = page.find(from, pos))
       {
         page.replace(pos, from.size(), to);

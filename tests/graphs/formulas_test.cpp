@@ -470,6 +470,37 @@ TEST_F(FormulaImages, PagesShowAFormulaWithoutImageAsText)
   EXPECT_EQ(TempDir::read(inHtml("c.html")), other);
 }
 
+// The LaTeX pages hold every formula as LaTeX: one LaTeX could not typeset becomes its text,
+// spelt by the text function the caller gives, in every page below the directory.
+TEST_F(FormulaImages, LatexPagesShowAnUntypesetFormulaAsItsText)
+{
+  m_list = FormulaList();
+  std::filesystem::remove_all(html());
+  std::filesystem::create_directories(html());
+  std::filesystem::create_directories(m_dir / "latex/sub");
+  auto good = std::make_unique<Formula>("$a$");
+  auto bad = std::make_unique<Formula>("$\\fail \xcf\x80$");
+  m_list.append(std::move(good));
+  m_list.append(std::move(bad));
+  m_dir.write("latex/a.tex", "A $a$ and $\\fail \xcf\x80$.\n");
+  m_dir.write("latex/sub/b.tex", "$\\fail \xcf\x80$ $\\fail \xcf\x80$\n");
+  m_dir.write("latex/c.tex", "Only $a$.\n");
+  generate();
+  std::vector<std::string> asked;
+  m_list.showUntypesetFormulasAsTextInLatex((m_dir / "latex").c_str(),
+                                            [&asked](const QCString &text)
+                                            {
+                                              asked.push_back(text.data());
+                                              return std::string("<shown>");
+                                            });
+  EXPECT_EQ(TempDir::read(m_dir / "latex/a.tex"), "A $a$ and \\texttt{<shown>}.\n");
+  EXPECT_EQ(TempDir::read(m_dir / "latex/sub/b.tex"), "\\texttt{<shown>} \\texttt{<shown>}\n");
+  EXPECT_EQ(TempDir::read(m_dir / "latex/c.tex"), "Only $a$.\n");
+  ASSERT_FALSE(asked.empty());
+  for (const std::string &text : asked)
+    EXPECT_EQ(text, "$\\fail \xcf\x80$");
+}
+
 TEST_F(FormulaImages, FailingLatexMakesNoImagesFromAnOldDviFile)
 {
   int a = add("$a$");
