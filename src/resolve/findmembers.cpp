@@ -1000,12 +1000,12 @@ void filterMemberDocumentation(EntryNav *rootNav)
       // no declarator that could follow the name.
       if (!root->relates.isEmpty()) findMember(rootNav, root->inside + root->name, false, isFunc);
     }
-    else if (root->lang == SrcLangExt_Python && section == Entry::FUNCTION_SEC &&
-             root->relates.isEmpty() &&
+    else if (root->lang == SrcLangExt_Python && root->relates.isEmpty() &&
              !(rootNav->parent() && (rootNav->parent()->section() & Entry::COMPOUND_MASK)))
     {
-      // a module's function was made a member with its documentation when the functions were
-      // built, each def its own; matching would hand a later def's text to an earlier one
+      // a module's function or variable was made a member with its documentation when the
+      // members were built, each def its own; matching its annotation as a declaration would
+      // hand a later variant's text to an earlier one, or find a type name undeclared
     }
     else if (!root->type.isEmpty())
       findMember(rootNav,

@@ -44,6 +44,12 @@ TEST(PythonStubs, PackagesVariantsPropertiesAndOverridesKeepTheirPlaces)
                     "x: tuple[\n"
                     "    int,\n"
                     "    str] = (1, \"a\")\n"
+                    "if sys.version_info >= (3, 8):\n"
+                    "    __all__ = ()\n"
+                    "else:\n"
+                    "    __all__: list[\n"
+                    "        str,\n"
+                    "    ] = []\n"
                     "\n"
                     "class Base:\n"
                     "    \"\"\"A base.\"\"\"\n"
@@ -103,6 +109,10 @@ TEST(PythonStubs, PackagesVariantsPropertiesAndOverridesKeepTheirPlaces)
   EXPECT_EQ(count(xml, "<name>f</name>"), 2u);
   EXPECT_EQ(count(xml, "<definition>def m.g</definition>"), 2u);
   EXPECT_TRUE(contains(xml, "<argsstring>(__a: int) -&gt; int</argsstring>"));
+  // a name of both branches is one variable, its definition made of the type it shows
+  EXPECT_EQ(count(xml, "<name>__all__</name>"), 1u);
+  EXPECT_TRUE(contains(xml, "<type>tuple</type>\n        <definition>tuple m.__all__</definition>"))
+      << xml;
   std::string derivedXml = TempDir::read(dir / "xml/classm_1_1Derived.xml");
   EXPECT_TRUE(contains(derivedXml, "<reimplements refid=\"classm_1_1Base_1")) << derivedXml;
   EXPECT_TRUE(std::filesystem::exists(dir / "xml/namespacepkg_1_1abc.xml"));
