@@ -638,4 +638,3 @@ TEST(LatexFormulas, FailedFormulasLeaveTheOthersTheirImagesAndTheManualBuilds)
   std::string text = pdfText(latexDir + "/refman.pdf");
   EXPECT_TRUE(contains(text, "\xcf\x80/2")) << text;
 }
-

@@ -82,9 +82,9 @@ TEST(PythonStubs, PackagesVariantsPropertiesAndOverridesKeepTheirPlaces)
 
   // every def a member with its own header and documentation
   std::string m = TempDir::read(dir / "html/namespacem.html");
-  for (const char *row : {">f</a> (a: int) -&gt; int</td>", ">f</a> (__a: int) -&gt; int</td>",
-                          ">g</a> (x: int = ...) -&gt; int</td>",
-                          ">g</a> (x: int = 0) -&gt; int</td>"})
+  for (const char *row :
+       {">f</a> (a: int) -&gt; int</td>", ">f</a> (__a: int) -&gt; int</td>",
+        ">g</a> (x: int = ...) -&gt; int</td>", ">g</a> (x: int = 0) -&gt; int</td>"})
     EXPECT_EQ(count(m, row), 1u) << row;
   EXPECT_FALSE(contains(m, "( :")) << m;
   EXPECT_TRUE(contains(m, "The real g.")) << m;

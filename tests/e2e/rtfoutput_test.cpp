@@ -211,17 +211,16 @@ TEST(RtfOutput, ClassListBriefsStandUnderTheirRows)
   TempDir dir;
   std::filesystem::create_directories(dir / "net");
   dir.write("net/package-info.java", "/** The HTTP package. More about it. */\npackage net;\n");
-  dir.write("net/HttpClient.java",
-            "package net;\n"
-            "/** An HTTP Client. More text here. */\n"
-            "public abstract class HttpClient {\n"
-            "    /** A builder of HTTP Clients. More about it. */\n"
-            "    public interface Builder { }\n"
-            "    /** Defines the automatic redirection policy. More. */\n"
-            "    public enum Redirect { NEVER, ALWAYS }\n"
-            "    /** The HTTP protocol version. More. */\n"
-            "    public enum Version { HTTP_1_1, HTTP_2 }\n"
-            "}\n");
+  dir.write("net/HttpClient.java", "package net;\n"
+                                   "/** An HTTP Client. More text here. */\n"
+                                   "public abstract class HttpClient {\n"
+                                   "    /** A builder of HTTP Clients. More about it. */\n"
+                                   "    public interface Builder { }\n"
+                                   "    /** Defines the automatic redirection policy. More. */\n"
+                                   "    public enum Redirect { NEVER, ALWAYS }\n"
+                                   "    /** The HTTP protocol version. More. */\n"
+                                   "    public enum Version { HTTP_1_1, HTTP_2 }\n"
+                                   "}\n");
   dir.write("Revororu", "INPUT = net\nFILE_PATTERNS = *.java\nJAVADOC_AUTOBRIEF = YES\n"
                         "GENERATE_HTML = NO\nGENERATE_LATEX = NO\nGENERATE_RTF = YES\n"
                         "QUIET = YES\nWARNINGS = NO\n");
@@ -248,7 +247,8 @@ TEST(RtfOutput, ClassListBriefsStandUnderTheirRows)
   };
   for (const auto &[row, brief] : rows)
   {
-    auto at = std::find_if(ls.begin(), ls.end(), [&](const std::string &l)
+    auto at = std::find_if(ls.begin(), ls.end(),
+                           [&](const std::string &l)
                            { return trimmed(l) == std::string("\xe2\x80\xa2 ") + row; });
     ASSERT_NE(at, ls.end()) << row << "\n" << texts[refman];
     ASSERT_NE(at + 1, ls.end()) << row;

@@ -317,9 +317,8 @@ TEST_F(PyScannerTest, PropertyAndLineCounting)
 {
   const PyCase cases[] = {
       // a property only where instances get it; a module's "x = property" is a variable
-      {"x = property(get)\ny = 1\n",
-       "VARIABLE_SEC name='x' body=1 init='= property(get)'\n"
-       "VARIABLE_SEC name='y' type='int' line=2 body=2 init='= 1'\n"},
+      {"x = property(get)\ny = 1\n", "VARIABLE_SEC name='x' body=1 init='= property(get)'\n"
+                                     "VARIABLE_SEC name='y' type='int' line=2 body=2 init='= 1'\n"},
       {"class C:\n    x = property(get)\n    y = 1\n",
        "CLASS_SEC name='m::C' type='class' body=1 end=3\n"
        "  VARIABLE_SEC name='x' static line=2 body=2 init='= property(get)' property\n"

@@ -276,9 +276,12 @@ TEST(ClassList, ABriefEndsWithAParagraphOfItsOwnInRtf)
     Outputs out;
     out.ol.add(new RecordingGenerator<OutputGenerator::RTF>(&out.trace, "rtf"));
     dict.writeDeclaration(out.ol, nullptr, true);
-    const Lines description = {"startMemberDescription(null,null)", "writeDoc(ptr,ptr,null)",
-                               "startParagraph()", "endParagraph()",
-                               "endMemberDescription()", "endMemberDeclaration(null,null)"};
+    const Lines description = {"startMemberDescription(null,null)",
+                               "writeDoc(ptr,ptr,null)",
+                               "startParagraph()",
+                               "endParagraph()",
+                               "endMemberDescription()",
+                               "endMemberDeclaration(null,null)"};
     Lines rtf = out.of("rtf");
     size_t rows = 0;
     for (size_t i = 0; i + description.size() <= rtf.size(); i++)
