@@ -125,6 +125,7 @@ private:
   std::unique_ptr<Entry> openNamespace(const QCString &name);
   void openScopes(std::unique_ptr<Entry> entry);
   void handleComment();
+  bool commentDocumentsArgument();
 
   bool startNode();
   bool startInterface(const XmlAttributes &attrs);
@@ -145,6 +146,7 @@ private:
   Entry *m_currentInterface = nullptr;
   std::unique_ptr<Entry> m_currentMethod;
   std::unique_ptr<Argument> m_currentArgument;
+  Argument *m_lastArgument = nullptr; // the argument just ended: a trailing comment documents it
   std::unique_ptr<Entry> m_currentProperty;
   Entry *m_currentEnum = nullptr;
   std::vector<Entry *> m_namespaceStack;
@@ -320,6 +322,20 @@ void DBusXMLHandler::handleComment()
   }
 }
 
+/** A comment written in an argument, before one, or right after one with "<" documents that
+ *  argument: its text becomes the argument's description, as a C parameter's does. */
+bool DBusXMLHandler::commentDocumentsArgument()
+{
+  CommentData &c = *m_currentComment;
+  Argument *arg = c.associateWithPrevious && !m_currentArgument ? m_lastArgument
+                                                                 : m_currentArgument.get();
+  if (arg == nullptr) return false;
+  QCString text = c.text.stripWhiteSpace();
+  if (!text.isEmpty()) arg->docs += arg->docs.isEmpty() ? text : " " + text;
+  m_currentComment.reset();
+  return true;
+}
+
 bool DBusXMLHandler::comment(const char *text)
 {
   handleComment();
@@ -345,6 +361,9 @@ bool DBusXMLHandler::comment(const char *text)
   if (c->shouldIgnore) return true;
   c->text = t.mid(c->associateWithPrevious ? 2 : 1);
   m_currentComment = std::move(c);
+  if ((m_currentArgument || (m_currentComment->associateWithPrevious && m_lastArgument)) &&
+      commentDocumentsArgument())
+    return true;
   if (m_currentComment->associateWithPrevious) handleComment();
   return true;
 }
@@ -407,6 +426,7 @@ bool DBusXMLHandler::startArg(const XmlAttributes &attrs)
   m_currentArgument->type = getType(attrs);
   m_currentArgument->name = name;
   m_currentArgument->attrib = direction;
+  if (m_currentComment && !m_currentComment->associateWithPrevious) commentDocumentsArgument();
   return true;
 }
 
@@ -427,7 +447,8 @@ bool DBusXMLHandler::startProperty(const XmlAttributes &attrs)
     return reject("Property with invalid access attribute \"%1\" found.", access);
   }
   m_currentProperty = createEntry();
-  m_currentProperty->section = Entry::FUNCTION_SEC;
+  // a property, listed and written as one: no argument list, its access as its readability
+  m_currentProperty->section = Entry::VARIABLE_SEC;
   m_currentProperty->name = name;
   m_currentProperty->type = getType(attrs);
   m_currentProperty->mtype = Property;
@@ -525,6 +546,7 @@ bool DBusXMLHandler::startValue(const XmlAttributes &attrs)
 bool DBusXMLHandler::startElement(const XmlName &n, const XmlAttributes &attrs)
 {
   m_elementStack.push_back({n.qName, true, nullptr});
+  m_lastArgument = nullptr;
   if (isDBusElement(n, "node")) return startNode();
   if (isDBusElement(n, "interface")) return startInterface(attrs);
   if (isDBusElement(n, "method")) return startMethod(attrs, false);
@@ -573,6 +595,7 @@ bool DBusXMLHandler::endElement(const XmlName &n)
     if (m_currentInterface == nullptr) return error("end of method found outside interface.");
     m_currentMethod->endBodyLine = line;
     m_currentInterface->addSubEntry(std::move(m_currentMethod));
+    m_lastArgument = nullptr;
   }
   else if (isDBusElement(n, "property"))
   {
@@ -584,6 +607,7 @@ bool DBusXMLHandler::endElement(const XmlName &n)
   else if (isDBusElement(n, "arg"))
   {
     if (!m_currentMethod) return error("end of arg found outside method.");
+    m_lastArgument = m_currentArgument.get();
     if (m_currentArgument) m_currentMethod->argList->append(std::move(m_currentArgument));
   }
   else if (isExtensionElement(n, "namespace"))

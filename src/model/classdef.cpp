@@ -1289,16 +1289,29 @@ ClassDef::qualifiedNameWithTemplateParameters(const std::vector<ArgumentList *> 
 {
   static const bool hideScopeNames = Config_getBool("HIDE_SCOPE_NAMES");
   QCString scName;
+  SrcLangExt lang = getLanguage();
   Definition *d = getOuterScope();
   if (d)
   {
-    if (d->definitionType() == TypeClass)
+    if (d->definitionType() == TypeClass && lang == SrcLangExt_Java)
+    {
+      // Java names a nested type through its outer types' plain names: Map.Entry<K,V>
+      auto *outer = static_cast<ClassDef *>(d);
+      scName = outer->qualifiedNameWithTemplateParameters();
+      if (ArgumentList *oal = outer->templateArguments())
+        if (outer->localName().find('<') == -1)
+        {
+          QCString params = tempArgListToString(oal, lang);
+          if (scName.right(params.length()) == params)
+            scName = scName.left(scName.length() - params.length());
+        }
+    }
+    else if (d->definitionType() == TypeClass)
       scName = static_cast<ClassDef *>(d)->qualifiedNameWithTemplateParameters(actualParams,
                                                                                actualParamIndex);
     else if (!hideScopeNames)
       scName = d->qualifiedName();
   }
-  SrcLangExt lang = getLanguage();
   if (!scName.isEmpty()) scName += getLanguageSpecificSeparator(lang);
   scName += className();
   ArgumentList *al = templateArguments();

@@ -445,10 +445,11 @@ QCString erasedForm(const QCString &canType)
   return substitute(t, " [", "[");
 }
 
-/** Whether \a longer names \a shorter qualified by a scope: "java.util.Map" and "Map". */
+/** Whether \a longer names \a shorter qualified by a scope: "java.util.Map" and "Map",
+ *  "java.net.http.HttpResponse.BodyHandler" and "HttpResponse.BodyHandler". */
 bool qualifies(const QCString &longer, const QCString &shorter)
 {
-  return shorter.find('.') == -1 && longer.length() > shorter.length() &&
+  return !shorter.isEmpty() && longer.length() > shorter.length() &&
          longer.right(shorter.length()) == shorter &&
          longer.at(longer.length() - shorter.length() - 1) == '.';
 }
@@ -487,6 +488,26 @@ QCString eraseTypeParameter(const QCString &type,
   return type;
 }
 } // namespace
+
+QCString dotsAsScopes(const QCString &s)
+{
+  if (s.find('.') == -1) return s;
+  QCString result;
+  const uint n = s.length();
+  for (uint i = 0; i < n; i++)
+  {
+    if (s.at(i) != '.')
+      result += s.at(i);
+    else if (i + 2 < n && s.at(i + 1) == '.' && s.at(i + 2) == '.')
+    {
+      result += "...";
+      i += 2;
+    }
+    else
+      result += "::";
+  }
+  return result;
+}
 
 QCString typeParameterErasure(const Argument &param, QCString &name)
 {
@@ -555,9 +576,10 @@ bool matchArgumentsErased(Definition *declScope, FileDef *declFileScope, Argumen
     if (matchArgument2(declScope, declFileScope, decl, linkScope, linkFileScope, link)) continue;
     // only a type written without type arguments stands for its parameterised forms
     if (link->type.find('<') != -1) return false;
-    // the type as a link writes it: no modifiers, a type parameter by its erasure
+    // the type as a link writes it: no modifiers, a type parameter by its erasure, a nested
+    // type's outer types joined as in a link ("Map.Entry" is "Map::Entry")
     Argument bare(*decl);
-    bare.type = eraseTypeParameter(withoutParameterModifiers(decl->type), typeParams);
+    bare.type = dotsAsScopes(eraseTypeParameter(withoutParameterModifiers(decl->type), typeParams));
     const Argument *used = decl;
     if (bare.type != decl->type)
     {

@@ -128,6 +128,25 @@ void joinVhdlBody(EntryNav *rootNav, MemberDef *md)
   rootNav->changeSection(Entry::EMPTY_SEC);
 }
 
+/** The member of \a cd, declared in another file than \a root, with the entry's name, kind and
+ *  arguments: a D-Bus or IDL interface declared in several files holds each member once. */
+MemberDef *sameMemberFromAnotherFile(const Entry *root, FileDef *fd, ClassDef *cd,
+                                     const QCString &name, MemberType mtype)
+{
+  if (root->lang != SrcLangExt_XML && root->lang != SrcLangExt_IDL) return nullptr;
+  MemberName *mn = Quorvex::memberNameSDict->find(name);
+  if (mn == nullptr) return nullptr;
+  for (MemberDef *md : *mn)
+  {
+    if (md->getClassDef() != cd || md->memberType() != mtype || md->getFileDef() == fd) continue;
+    ArgumentList *al = md->argumentList();
+    if (al && matchArguments2(md->getOuterScope(), md->getFileDef(), al, cd, fd,
+                              root->argList.get(), true))
+      return md;
+  }
+  return nullptr;
+}
+
 } // namespace
 
 void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bool isFriend)
@@ -169,6 +188,16 @@ void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bo
   if (MemberDef *decl = vhdlDeclarationOf(root, cd, name))
   {
     joinVhdlBody(rootNav, decl);
+    return;
+  }
+  if (MemberDef *held = sameMemberFromAnotherFile(root, fd, cd, name, mtype))
+  {
+    // the text of a later file fills in what the first left undocumented
+    if (held->documentation().isEmpty())
+      held->setDocumentation(root->doc, root->docFile, root->docLine);
+    if (held->briefDescription().isEmpty())
+      held->setBriefDescription(root->brief, root->briefFile, root->briefLine);
+    rootNav->changeSection(Entry::EMPTY_SEC);
     return;
   }
 

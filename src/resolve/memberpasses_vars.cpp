@@ -368,7 +368,10 @@ MemberDef *addVariableToClass(EntryNav *rootNav, ClassDef *cd, MemberType mtype,
     for (MemberDef *md : g_variableIndex ? g_variableIndex->byClass.find(mn, cd) : allMembers(mn))
     {
       if (md->getClassDef() != cd) continue;
-      if (type != md->typeString())
+      // an IDL typedef the interface holds from another file: its type is kept without the word
+      const bool sameIdlTypedef = root->lang == SrcLangExt_IDL && mtype == MemberType_Typedef &&
+                                  md->isTypedef() && type == "typedef " + QCString(md->typeString());
+      if (type != md->typeString() && !sameIdlTypedef)
       {
         // a Python attribute assigned again, once with its annotation and once without, is
         // one member, which keeps the annotation
@@ -399,6 +402,10 @@ MemberDef *addVariableToClass(EntryNav *rootNav, ClassDef *cd, MemberType mtype,
       }
       addMemberDocs(rootNav, md, def, nullptr, false);
       pythonAttributeJoined(rootNav);
+      // an IDL or D-Bus interface declared in another file too: this is the same member, and
+      // nothing is left to look up for it
+      if (rootNav->lang() == SrcLangExt_IDL || rootNav->lang() == SrcLangExt_XML)
+        rootNav->changeSection(Entry::EMPTY_SEC);
       return md;
     }
   }

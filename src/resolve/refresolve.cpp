@@ -33,27 +33,6 @@
 
 namespace
 {
-/** \a s with each '.' written as "::", but for the dots of a varargs parameter ("int..."). */
-QCString dotsAsScopes(const QCString &s)
-{
-  if (s.find('.') == -1) return s;
-  QCString result;
-  const uint n = s.length();
-  for (uint i = 0; i < n; i++)
-  {
-    if (s.at(i) != '.')
-      result += s.at(i);
-    else if (i + 2 < n && s.at(i + 1) == '.' && s.at(i + 2) == '.')
-    {
-      result += "...";
-      i += 2;
-    }
-    else
-      result += "::";
-  }
-  return result;
-}
-
 
 // The distance minClassDistance gives for unrelated classes; here also "nothing found yet".
 const int kNotFound = 100000;

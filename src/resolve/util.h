@@ -75,6 +75,9 @@ bool matchArguments2(Definition *srcScope, FileDef *srcFileScope, ArgumentList *
                      Definition *dstScope, FileDef *dstFileScope, ArgumentList *dstAl,
                      bool checkCV);
 
+/** \a s with each '.' written as "::", but for the dots of a varargs parameter ("int..."). */
+QCString dotsAsScopes(const QCString &s);
+
 /** True when the argument list \a linkAl of a link matches the declared \a declAl as Java and
  *  C# links are written: a link type without type arguments also matches a declared type that
  *  differs from it only by its type arguments ("Supplier" for "Supplier<? extends T>"); the

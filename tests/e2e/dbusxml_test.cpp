@@ -100,4 +100,90 @@ TEST(DBusXMLRuns, PackageKitInterfaces)
   }
 }
 
+// Interfaces as their files write them, in D-Bus XML and in IDL: argument comments describe
+// their parameters, properties are properties with their access, an interface declared in
+// several files holds each member once, and IDL's boxed value types and raising attributes
+// are the typedefs and attributes they are.
+TEST(DBusXMLRuns, ArgumentsPropertiesAndInterfacesOfSeveralFiles)
+{
+  TempDir dir;
+  dir.write("demo.xml", R"(<node><interface name="org.example.Demo">
+  <!--* Adds. -->
+  <method name="Add">
+    <!--* first operand -->
+    <arg name="a" type="i" direction="in"/>
+    <arg name="b" type="i" direction="in"/> <!--*< second operand -->
+  </method>
+  <!--* How many. -->
+  <property name="Count" type="u" access="readwrite"/>
+  <!--* Its name. -->
+  <property name="Label" type="s" access="read"/>
+</interface>
+<interface name="org.freedesktop.DBus.Introspectable">
+  <!--* The description. -->
+  <method name="Introspect"><arg name="xml" type="s" direction="out"/></method>
+</interface></node>
+)");
+  dir.write("other.xml", R"(<node><interface name="org.freedesktop.DBus.Introspectable">
+  <method name="Introspect"><arg name="xml" type="s" direction="out"/></method>
+</interface></node>
+)");
+  const char *naming = "module N {\n  /** Not found. */ exception NotFound { };\n"
+                       "  /** A context. */\n  interface Ctx {\n    /** A name. */ typedef string Name;\n"
+                       "    /** Binds. */ void bind(in string n) raises (NotFound);\n"
+                       "    /** The size. */ readonly attribute long size getraises (NotFound);\n"
+                       "  };\n  /** A boxed string. */ valuetype Str string;\n};\n";
+  dir.write("naming.idl", naming);
+  dir.write("naming2.idl", naming);
+  dir.write("Revororu", "INPUT = demo.xml other.xml naming.idl naming2.idl\n"
+                        "EXTENSION_MAPPING = xml=dbusxml\nEXTRACT_ALL = YES\nGENERATE_LATEX = NO\n"
+                        "GENERATE_XML = YES\nQUIET = YES\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+
+  // the argument comments as parameter descriptions, not in the method's own text
+  std::string demo = TempDir::read(dir / "html/interfaceorg_1_1example_1_1Demo.html");
+  for (const char *row : {"<td class=\"paramname\">a</td><td>first operand</td>",
+                          "<td class=\"paramname\">b</td><td>second operand"})
+    EXPECT_TRUE(contains(demo, row)) << row << "\n" << demo;
+  EXPECT_FALSE(contains(demo, "first operand second operand")) << demo;
+  std::string demoXml = TempDir::read(dir / "xml/interfaceorg_1_1example_1_1Demo.xml");
+  EXPECT_TRUE(contains(demoXml, "<declname>a</declname>\n          <briefdescription><para>"
+                                "first operand"))
+      << demoXml;
+
+  // properties: their own section, no parentheses, their access
+  EXPECT_TRUE(contains(demo, "Properties</h2>")) << demo;
+  EXPECT_FALSE(contains(demo, "Count (")) << demo;
+  EXPECT_FALSE(contains(demo, "Label (")) << demo;
+  EXPECT_TRUE(contains(demo, "<span class=\"mlabel\">write</span>")) << demo;
+  EXPECT_EQ(countOf(demoXml, "<memberdef kind=\"property\""), 2) << demoXml;
+  EXPECT_EQ(countOf(demoXml, "<memberdef kind=\"function\""), 1) << demoXml;
+  EXPECT_TRUE(contains(demoXml, "readable=\"yes\" writable=\"yes\"")) << demoXml;
+  EXPECT_TRUE(contains(demoXml, "readable=\"yes\" writable=\"no\"")) << demoXml;
+
+  // one member for the interface declared in two files, with the documented file's text
+  std::string intro = TempDir::read(dir / "xml/interfaceorg_1_1freedesktop_1_1DBus_1_1Introspectable.xml");
+  EXPECT_EQ(countOf(intro, "<memberdef "), 1) << intro;
+  EXPECT_TRUE(contains(intro, "The description.")) << intro;
+  std::string ctx = TempDir::read(dir / "xml/interfaceN_1_1Ctx.xml");
+  EXPECT_EQ(countOf(ctx, "<memberdef kind=\"function\""), 1) << ctx;
+  EXPECT_EQ(countOf(ctx, "<memberdef kind=\"variable\""), 1) << ctx;
+  EXPECT_EQ(countOf(ctx, "<memberdef kind=\"typedef\""), 1) << ctx;
+
+  // the attribute raises what it raises; the boxed value type is a typedef of its module
+  EXPECT_FALSE(contains(ctx, "<name>getraises</name>")) << ctx;
+  EXPECT_TRUE(contains(ctx, "<name>size</name>")) << ctx;
+  EXPECT_TRUE(contains(ctx, "getraises(<ref refid=\"exceptionN_1_1NotFound\"")) << ctx;
+  std::string module = TempDir::read(dir / "xml/namespaceN.xml");
+  EXPECT_TRUE(contains(module, "<memberdef kind=\"typedef\"")) << module;
+  EXPECT_TRUE(contains(module, "<definition>typedef string N::Str</definition>")) << module;
+  EXPECT_FALSE(contains(module, "<name>string</name>")) << module;
+
+  EXPECT_EQ(pagecheck::compoundSchemaComplaints(dir / "xml"), "");
+  EXPECT_EQ(xhtmlComplaints(dir / "html"), "");
+  EXPECT_EQ(linkComplaints(dir / "html"), "");
+}
+
 } // namespace

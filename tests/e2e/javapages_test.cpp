@@ -760,3 +760,144 @@ TEST(JavaPages, ImportsStayWithTheirFile)
   EXPECT_TRUE(linksTo(b, "classa_1_1A1", "A1")) << "a package imported on demand\n" << b;
   EXPECT_FALSE(contains(b, "classx_1_1Y")) << "another file's import\n" << b;
 }
+
+// Names a Java programmer reads: a nested type of a generic type is named through the outer
+// type's plain name; links name parameters of nested types as javadoc reads them; words only
+// C++ reserves are names; a module's comment stays on its file's page.
+TEST(JavaPages, NestedTypesOfGenericTypesTheirLinksCppWordsAndTheModuleComment)
+{
+  std::string missing = missingManCheckers();
+  if (!missing.empty()) GTEST_SKIP() << missing;
+  TempDir dir;
+  for (const char *d : {"src/p", "src/m"})
+    std::filesystem::create_directories(dir / d);
+  dir.write("src/p/Resp.java",
+            "package p;\n/** A response. */\npublic interface Resp<T> {\n"
+            "  /** Its info. */ public interface Info { /** Code. */ int code(); }\n"
+            "  /** Handles. */ public interface Handler<T> { /** Applies. */ T apply(Info i); }\n"
+            "  /** Makers. */ public static class Subscribers {\n"
+            "    /** Maps. */ public static <U> Handler<U> mapping(U u) { return null; } }\n}\n");
+  dir.write("src/p/Client.java",
+            "package p;\nimport p.Resp.Handler;\n"
+            "/** Sends with {@link Client#send(Req, Handler)}, {@link #send(Req, Resp.Handler)}\n"
+            " * or {@link #sendAsync(Req, Handler)}. */\npublic class Client {\n"
+            "  /** Sends. */ public <T> T send(Req r, Resp.Handler<T> h) { return null; }\n"
+            "  /** Sends later. */ public <T> T sendAsync(Req r, Resp.Handler<T> h) { return null; }\n"
+            "}\n");
+  dir.write("src/p/Req.java", "package p;\n/** A request. See {@link Client#send(Req, "
+                              "Resp.Handler)}. */\npublic class Req {}\n");
+  dir.write("src/p/Loc.java",
+            "package p;\nimport java.util.List;\n"
+            "/** Where. Use {@link #get(Loc.Category)}, {@link #get(p.Loc.Category)} or\n"
+            " * {@link #get(Category)}; {@link #get()} is the other. */\npublic class Loc {\n"
+            "  /** The kinds. */ public enum Category { /** Shown. */ DISPLAY }\n"
+            "  /** Gets one. */ public static Loc get(Loc.Category c) { return null; }\n"
+            "  /** Gets any. */ public static Loc get() { return null; }\n}\n");
+  dir.write("src/p/Cal.java", "package p;\n/** A calendar in {@link Loc#get(Loc.Category)}. */\n"
+                              "public class Cal {}\n");
+  dir.write("src/p/Prop.java",
+            "package p;\n/** A property. */\npublic @interface Prop {\n"
+            "  /** Its namespace. */ String namespace() default \"\";\n"
+            "  /** Its operator. */ String operator() default \"\";\n}\n");
+  dir.write("src/m/module-info.java",
+            "/**\n * Defines the HTTP Client and WebSocket APIs.\n * @since 11\n */\n"
+            "module my.http { exports p; }\n");
+  dir.write("Revororu", "INPUT = src\nRECURSIVE = YES\nOUTPUT_DIRECTORY = out\nEXTRACT_ALL = YES\n"
+                        "JAVADOC_AUTOBRIEF = YES\nGENERATE_LATEX = NO\nGENERATE_XML = YES\n"
+                        "GENERATE_MAN = YES\nQUIET = YES\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(contains(r.err, "unable to resolve")) << r.err;
+
+  // the nested types' names, in titles, XML names and definitions and man pages
+  const struct
+  {
+    const char *base, *title, *manName, *manTitle;
+  } nested[] = {
+      {"interfacep_1_1Resp_1_1Info", "p.Resp.Info Interface Reference", "p_Resp_Info",
+       "p\\&.Resp\\&.Info"},
+      {"interfacep_1_1Resp_1_1Handler", "p.Resp.Handler&lt; T &gt; Interface Template Reference",
+       "p_Resp_Handler", "p\\&.Resp\\&.Handler< T >"},
+      {"classp_1_1Resp_1_1Subscribers", "p.Resp.Subscribers Class Reference",
+       "p_Resp_Subscribers", "p\\&.Resp\\&.Subscribers"},
+  };
+  for (const auto &n : nested)
+  {
+    std::string html = TempDir::read(dir / (std::string("out/html/") + n.base + ".html"));
+    EXPECT_TRUE(contains(html, std::string("<title>My Project: ") + n.title + "</title>"))
+        << n.base;
+    std::string man = TempDir::read(dir / (std::string("out/man/man3/") + n.manName + ".3"));
+    EXPECT_TRUE(contains(man, std::string(".TH \"") + n.manTitle + "\" 3")) << man;
+  }
+  std::string subs = TempDir::read(dir / "out/xml/classp_1_1Resp_1_1Subscribers.xml");
+  EXPECT_TRUE(contains(subs, "<compoundname>p::Resp::Subscribers</compoundname>")) << subs;
+  EXPECT_TRUE(contains(subs, "p.Resp.Subscribers.mapping</definition>")) << subs;
+  for (const char *sub : {"out/html", "out/xml", "out/man/man3"})
+    for (const auto &e : std::filesystem::directory_iterator(dir / sub))
+      if (e.is_regular_file())
+      {
+        std::string text = pagecheck::readAll(e.path());
+        for (const char *outerArgs : {"Resp&lt; T &gt;.", "Resp< T >.", "Resp< T >\\&."})
+          EXPECT_FALSE(contains(text, outerArgs)) << e.path();
+      }
+  // the generic outer type itself keeps its parameter
+  EXPECT_TRUE(contains(TempDir::read(dir / "out/html/interfacep_1_1Resp.html"),
+                       "<title>My Project: p.Resp&lt; T &gt; Interface Template Reference</title>"));
+
+  // each spelling of a nested parameter type links to its overload
+  auto anchorOf = [&](const char *xmlFile, const char *name, const char *args)
+  {
+    std::string xml = TempDir::read(dir / (std::string("out/xml/") + xmlFile));
+    std::smatch m;
+    std::regex re(std::string("<memberdef kind=\"function\" id=\"[a-zA-Z0-9_]+_1(a[0-9a-f]+)\"[^>]*>"
+                              "(?:(?!</memberdef>)[\\s\\S])*?<argsstring>") +
+                  args + "</argsstring>\\s*<name>" + name + "</name>");
+    return std::regex_search(xml, m, re) ? m[1].str() : std::string("?");
+  };
+  std::string send = anchorOf("classp_1_1Client.xml", "send", "\\(Req r, Resp.Handler&lt; T &gt; h\\)");
+  std::string sendAsync =
+      anchorOf("classp_1_1Client.xml", "sendAsync", "\\(Req r, Resp.Handler&lt; T &gt; h\\)");
+  std::string getOne = anchorOf("classp_1_1Loc.xml", "get", "\\(Loc.Category c\\)");
+  std::string getAny = anchorOf("classp_1_1Loc.xml", "get", "\\(\\)");
+  for (const std::string &a : {send, sendAsync, getOne, getAny})
+    ASSERT_NE(a, "?");
+  const struct
+  {
+    const char *page, *text, *target;
+    std::string anchor;
+  } links[] = {
+      {"classp_1_1Client", "Client#send(Req, Handler)", "classp_1_1Client", send},
+      {"classp_1_1Client", "send(Req, Resp.Handler)", "classp_1_1Client", send},
+      {"classp_1_1Client", "sendAsync(Req, Handler)", "classp_1_1Client", sendAsync},
+      {"classp_1_1Req", "Client#send(Req, Resp.Handler)", "classp_1_1Client", send},
+      {"classp_1_1Loc", "get(Loc.Category)", "classp_1_1Loc", getOne},
+      {"classp_1_1Loc", "get(p.Loc.Category)", "classp_1_1Loc", getOne},
+      {"classp_1_1Loc", "get(Category)", "classp_1_1Loc", getOne},
+      {"classp_1_1Loc", "get()", "classp_1_1Loc", getAny},
+      {"classp_1_1Cal", "Loc#get(Loc.Category)", "classp_1_1Loc", getOne},
+  };
+  for (const auto &l : links)
+  {
+    std::string page = TempDir::read(dir / (std::string("out/html/") + l.page + ".html"));
+    std::string a = std::string("href=\"") + l.target + ".html#" + l.anchor + "\">" + l.text + "</a>";
+    EXPECT_TRUE(contains(page, a)) << l.page << ": " << a;
+  }
+
+  // the annotation's elements are named by their words
+  std::string prop = TempDir::read(dir / "out/xml/interfacep_1_1Prop.xml");
+  for (const char *name : {"<name>namespace</name>", "<name>operator</name>"})
+    EXPECT_TRUE(contains(prop, name)) << name << "\n" << prop;
+  EXPECT_FALSE(contains(prop, "<name>default</name>")) << prop;
+
+  // the module's comment on its file's page, and no compound for the module
+  std::string modulePage = TempDir::read(dir / "out/html/module-info_8java.html");
+  EXPECT_TRUE(contains(modulePage, "Defines the HTTP Client and WebSocket APIs.")) << modulePage;
+  EXPECT_TRUE(contains(modulePage, "Since")) << modulePage;
+  EXPECT_TRUE(contains(TempDir::read(dir / "out/xml/module-info_8java.xml"),
+                       "Defines the HTTP Client and WebSocket APIs."));
+
+  EXPECT_EQ(manCheckerReport(dir.file("out/man"), "man3/*.3"), "");
+  EXPECT_EQ(pagecheck::compoundSchemaComplaints(dir / "out/xml"), "");
+  EXPECT_EQ(xhtmlComplaints(dir / "out/html"), "");
+  EXPECT_EQ(linkComplaints(dir / "out/html"), "");
+}

@@ -898,7 +898,8 @@ TEST_F(CScannerCompoundTest, RecordsAreClassesWithTheirComponents)
 TEST_F(CScannerCompoundTest, JavaConstantBodiesAndModuleDeclarations)
 {
   // a constant's class body is skipped like a method body, with or without arguments before
-  // it; a module declaration declares nothing; the declaration after each snippet is found
+  // it; a module declaration declares nothing, its comment documents the file; the
+  // declaration after each snippet is found
   const struct
   {
     const char *fileName, *text, *outline;
@@ -933,6 +934,7 @@ TEST_F(CScannerCompoundTest, JavaConstantBodiesAndModuleDeclarations)
        "module java.sql {\n  requires transitive java.logging;\n  exports java.sql;\n"
        "  uses java.sql.Driver;\n  provides a.B with c.D, e.F;\n}\nclass Next {}\n",
        "USINGDECL_SEC java::sql::Driver\n"
+       "FILEDOC_SEC module-info.java\n"
        "CLASS_SEC Next\n"},
       {"src/m/module-info.java", "@Deprecated open module m.n { opens p to q; }\nclass Next {}\n",
        "CLASS_SEC Next\n"},
@@ -941,6 +943,19 @@ TEST_F(CScannerCompoundTest, JavaConstantBodiesAndModuleDeclarations)
   };
   for (const auto &c : cases)
     EXPECT_EQ(outline(*parse(c.fileName, c.text)), c.outline) << c.fileName << ": " << c.text;
+
+  // the file's documentation is the module's comment, brief and all
+  auto module = parse("src/m/module-info.java",
+                      "/**\n * Defines the HTTP Client.\n * @since 11\n */\n@Deprecated\n"
+                      "module my.http { exports p; }\n");
+  const Entry *fileDoc = nullptr;
+  for (const auto &c : module->children())
+    if (c->section == Entry::FILEDOC_SEC) fileDoc = c.get();
+  ASSERT_NE(fileDoc, nullptr);
+  EXPECT_EQ(fileDoc->name, "src/m/module-info.java");
+  EXPECT_NE((fileDoc->brief + fileDoc->doc).find("Defines the HTTP Client."), -1) << fileDoc->doc;
+  EXPECT_NE(fileDoc->doc.find("11"), -1) << fileDoc->doc;
+  EXPECT_TRUE(fileDoc->type.isEmpty()) << fileDoc->type;
 
   // each constant keeps its own comment; the arguments stay the initializer, without the body
   auto root = parse("a.java", "enum Op {\n  /** Plus. */ PLUS(\"+\") { int f() { return 1; } },\n"
@@ -953,6 +968,57 @@ TEST_F(CScannerCompoundTest, JavaConstantBodiesAndModuleDeclarations)
   EXPECT_EQ(minus->doc.stripWhiteSpace(), "Minus.");
   EXPECT_EQ(minus->bodyLine, 3);
   EXPECT_EQ(find(*root, "f"), nullptr);
+}
+
+// Words that C++, C++/CLI or IDL reserve are ordinary names in Java: as a method, a field,
+// an annotation element and a parameter, spaced or not; the declaration after each keeps its
+// own text. In C++ the same words keep their meaning.
+TEST_F(CScannerCompoundTest, CppOnlyWordsAreJavaNames)
+{
+  const struct
+  {
+    const char *fileName, *text, *outline;
+  } cases[] = {
+      {"a.java", "@interface Prop { String namespace() default \"\"; int after(); }",
+       "CLASS_SEC Prop [Interface]\n  FUNCTION_SEC String namespace() default\"\"\n  FUNCTION_SEC int after()\n"},
+      {"a.java", "class K { Throwable exception = null; int after; }",
+       "CLASS_SEC K\n  VARIABLE_SEC Throwable exception\n  VARIABLE_SEC int after\n"},
+      {"a.java", "class K { int namespace; int after; }",
+       "CLASS_SEC K\n  VARIABLE_SEC int namespace\n  VARIABLE_SEC int after\n"},
+      {"a.java", "class K { String operator = \"+\"; int after; }",
+       "CLASS_SEC K\n  VARIABLE_SEC String operator\n  VARIABLE_SEC int after\n"},
+      {"a.java", "class K { int internal; int after; }",
+       "CLASS_SEC K\n  VARIABLE_SEC int internal\n  VARIABLE_SEC int after\n"},
+      {"a.java", "class K { boolean explicit() { return true; } int after; }",
+       "CLASS_SEC K\n  FUNCTION_SEC boolean explicit()\n  VARIABLE_SEC int after\n"},
+      {"a.java", "class K { Object struct = null, union = null; int after; }",
+       "CLASS_SEC K\n  VARIABLE_SEC Object struct\n  VARIABLE_SEC Object union\n"
+       "  VARIABLE_SEC int after\n"},
+      {"a.java", "class K { boolean inline = false; boolean virtual = false; int after; }",
+       "CLASS_SEC K\n  VARIABLE_SEC boolean inline\n  VARIABLE_SEC boolean virtual\n"
+       "  VARIABLE_SEC int after\n"},
+      {"a.java", "class K { int mutable = 1; int extern = 2; int initonly = 3; int after; }",
+       "CLASS_SEC K\n  VARIABLE_SEC int mutable\n  VARIABLE_SEC int extern\n"
+       "  VARIABLE_SEC int initonly\n  VARIABLE_SEC int after\n"},
+      {"a.java", "class K { String typename = \"\"; String using = \"\"; int after; }",
+       "CLASS_SEC K\n  VARIABLE_SEC String typename\n  VARIABLE_SEC String using\n"
+       "  VARIABLE_SEC int after\n"},
+      {"a.java", "class K { int valuetype = 0; int dispinterface = 0; int after; }",
+       "CLASS_SEC K\n  VARIABLE_SEC int valuetype\n  VARIABLE_SEC int dispinterface\n"
+       "  VARIABLE_SEC int after\n"},
+      {"a.java", "class K { void exception (int namespace) {} int after; }",
+       "CLASS_SEC K\n  FUNCTION_SEC void exception(int namespace)\n  VARIABLE_SEC int after\n"},
+      // the Java words themselves still open their compounds
+      {"a.java", "interface I { int after(); }", "CLASS_SEC I [Interface]\n  FUNCTION_SEC int after()\n"},
+      {"a.cpp", "namespace n { int after; }", "NAMESPACE_SEC namespace n\n  VARIABLE_SEC int after\n"},
+      {"a.cpp", "struct S { explicit S(int); mutable int after; };",
+       "CLASS_SEC S [Struct]\n  FUNCTION_SEC S(int)\n  VARIABLE_SEC int after\n"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(outline(*parse(c.fileName, c.text)), c.outline) << c.fileName << ": " << c.text;
+  auto cpp = parse("a.cpp", "struct S { explicit S(int); mutable int after; };");
+  ASSERT_NE(find(*cpp, "after"), nullptr);
+  EXPECT_TRUE(find(*cpp, "after")->spec & Entry::Mutable);
 }
 
 TEST_F(CScannerCompoundTest, JavaEnumConstructorsArePrivate)

@@ -322,6 +322,62 @@ TEST_F(CScannerMacroTest, UnoRaisesBlocksCppQuoteAndUnionLabels)
   expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
 }
 
+// A boxed value type names the type it boxes, as a typedef does; the other value types stay
+// interfaces. The exceptions an attribute's accessors raise are its own, not a member named
+// after the word; in another language the words are names.
+TEST_F(CScannerMacroTest, IdlBoxedValueTypesAndRaisingAttributes)
+{
+  const DumpCase cases[] = {
+      {"a.idl", "valuetype StringValue string;\nlong after;\n",
+       "VARIABLE_SEC name='StringValue' type='typedef string' body=1\n"
+       "VARIABLE_SEC name='after' type='long' line=2 body=2\n"},
+      {"a.idl", "valuetype Longs sequence<long>;\nlong after;\n",
+       "VARIABLE_SEC name='Longs' type='typedef sequence<long>' body=1\n"
+       "VARIABLE_SEC name='after' type='long' line=2 body=2\n"},
+      {"a.idl", "valuetype Big\n  unsigned long long;\nlong after;\n",
+       "VARIABLE_SEC name='Big' type='typedef unsigned long long' body=1\n"
+       "VARIABLE_SEC name='after' type='long' line=3 body=3\n"},
+      {"a.idl", "valuetype Ref ::M::T;\nlong after;\n",
+       "VARIABLE_SEC name='Ref' type='typedef ::M::T' body=1\n"
+       "VARIABLE_SEC name='after' type='long' line=2 body=2\n"},
+      {"a.idl", "valuetype V { public long x; };\nlong after;\n",
+       "CLASS_SEC name='V' type='interface' spec=Interface body=1 end=1\n"
+       "  VARIABLE_SEC name='x' type='public long' body=1\n"
+       "VARIABLE_SEC name='after' type='long' line=2 body=2\n"},
+      // a forward declaration declares nothing
+      {"a.idl", "valuetype F;\nlong after;\n", "VARIABLE_SEC name='after' type='long' line=2 body=2\n"},
+      {"a.idl",
+       "interface I {\n  readonly attribute long size getraises (Busy);\n"
+       "  attribute string name getraises (A) setraises (B, C);\n"
+       "  attribute long mode raises (Busy);\n  long after;\n};\n",
+       "CLASS_SEC name='I' type='interface' spec=Interface body=1 end=6\n"
+       "  VARIABLE_SEC name='size' type='readonly attribute long' line=2 body=2\n"
+       "  VARIABLE_SEC name='name' type='attribute string' line=3 body=3\n"
+       "  VARIABLE_SEC name='mode' type='attribute long' line=4 body=4\n"
+       "  VARIABLE_SEC name='after' type='long' line=5 body=5\n"},
+      // a C function may be named raises
+      {"a.c", "int raises(int x);\nint after;\n",
+       "FUNCTION_SEC name='raises' type='int' args='(int x)'\n"
+       "VARIABLE_SEC name='after' type='int' line=2 body=2\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+  auto root = parse("a.idl", "interface I {\n  readonly attribute long size getraises (Busy);\n"
+                             "  attribute string name getraises (A) setraises (B, C);\n"
+                             "  attribute long mode raises (Busy);\n};\n");
+  const struct
+  {
+    const char *name, *exception;
+  } raises[] = {{"size", " getraises(Busy)"},
+                {"name", " getraises(A) setraises(B, C)"},
+                {"mode", " raises(Busy)"}};
+  for (const auto &r : raises)
+  {
+    const Entry *e = find(*root, r.name);
+    ASSERT_NE(e, nullptr) << r.name;
+    EXPECT_STREQ(e->exception.data(), r.exception) << r.name;
+  }
+}
+
 TEST_F(CScannerMacroTest, HeredocsArePassedOverWhole)
 {
   const DumpCase cases[] = {

@@ -42,6 +42,7 @@ std::string dumpDBus(const Entry &root, int depth = 0)
       {
         s += (a.get() == c->argList->front().get() ? "" : ", ") + std::string(a->attrib.data()) +
              " " + a->type.data() + " " + a->name.data();
+        if (!a->docs.isEmpty()) s += std::string(" '") + a->docs.data() + "'";
       }
       s += ")";
     }
@@ -110,8 +111,8 @@ const Case cases[] = {
 )~",
      "SOURCE_SEC name='F'\n"
      "CLASS_SEC name='I' type='Interface' spec=Interface line=2 body=2 end=8\n"
-     "  FUNCTION_SEC name='rw' type='i' spec=Readable|Writable line=3 body=3 end=3 property\n"
-     "  FUNCTION_SEC name='w' type='s' spec=Writable line=7 body=7 end=7 property\n",
+     "  VARIABLE_SEC name='rw' type='i' spec=Readable|Writable line=3 body=3 end=3 property\n"
+     "  VARIABLE_SEC name='w' type='s' spec=Writable line=7 body=7 end=7 property\n",
      "F:4: Warning: Property with invalid access attribute \"rw\" found.\n"
      "F:5: Warning: Property without a type found.\n"
      "F:6: Warning: Property without a access attribute found.\n"
@@ -223,9 +224,9 @@ const Case cases[] = {
      "  VARIABLE_SEC name='y' type='y' line=4 body=4\n"
      "CLASS_SEC name='R' type='R struct' spec=Struct line=5 body=5 end=5\n"
      "CLASS_SEC name='I' type='Interface' spec=Interface line=6 body=6 end=10\n"
-     "  FUNCTION_SEC name='q' type='Q' spec=Readable line=7 body=7 end=7 property\n"
-     "  FUNCTION_SEC name='q2' type='Q' spec=Readable line=8 body=8 end=8 property\n"
-     "  FUNCTION_SEC name='u' type='i' spec=Readable line=9 body=9 end=9 property\n",
+     "  VARIABLE_SEC name='q' type='Q' spec=Readable line=7 body=7 end=7 property\n"
+     "  VARIABLE_SEC name='q2' type='Q' spec=Readable line=8 body=8 end=8 property\n"
+     "  VARIABLE_SEC name='u' type='i' spec=Readable line=9 body=9 end=9 property\n",
      "F:4: Warning: Named type \"P\" is already defined.\n"
      "F:5: Warning: Member without a type found.\n"
      "F:5: Warning: Anonymous member found.\n"
@@ -247,8 +248,8 @@ const Case cases[] = {
      "CLASS_SEC name='I' type='Interface' spec=Interface line=3 body=3 end=7\n"
      "  CLASS_SEC name='I::S' type='I::S struct' spec=Struct line=4 body=4 end=4\n"
      "    VARIABLE_SEC name='b' type='s' line=4 body=4\n"
-     "  FUNCTION_SEC name='rel' type='I::S' spec=Readable line=5 body=5 end=5 property\n"
-     "  FUNCTION_SEC name='abs' type='S' spec=Readable line=6 body=6 end=6 property\n",
+     "  VARIABLE_SEC name='rel' type='I::S' spec=Readable line=5 body=5 end=5 property\n"
+     "  VARIABLE_SEC name='abs' type='S' spec=Readable line=6 body=6 end=6 property\n",
      ""},
     {"enumerations, flag sets and values",
      R"~(<node xmlns:x="EXT">
@@ -264,7 +265,7 @@ const Case cases[] = {
      "ENUM_SEC name='F' type='F enum' line=3 body=3 end=3\n"
      "  VARIABLE_SEC name='X' type='F' line=3 body=3 end=3 init='0x4'\n"
      "CLASS_SEC name='I' type='Interface' spec=Interface line=4 body=4 end=4\n"
-     "  FUNCTION_SEC name='e' type='F' spec=Readable line=4 body=4 end=4 property\n",
+     "  VARIABLE_SEC name='e' type='F' spec=Readable line=4 body=4 end=4 property\n",
      "F:2: Warning: Invalid enum type \"s\" found.\n"
      "F:3: Warning: Anonymous value found.\n"},
     {"a member outside a structure",
@@ -347,6 +348,28 @@ Text B.
      "SOURCE_SEC name='F'\n"
      "CLASS_SEC name='I' type='Interface' spec=Interface line=2 body=2 end=9\n"
      "  FUNCTION_SEC name='M' type='void' line=8 body=8 end=8 brief(F:3)='Brief.' doc(F:5)='Details here.'\n",
+     ""},
+    {"argument comments: before an argument, after it, inside it; the method keeps its own",
+     R"~(<node xmlns:x="EXT">
+<interface name="I">
+<!--* Adds. -->
+<method name="Add">
+  <!--* first operand -->
+  <arg name="a" type="i" direction="in"/>
+  <arg name="b" type="i" direction="in"/> <!--*< second operand -->
+  <arg name="sum" type="i" direction="out"><!--* the sum --></arg>
+</method> <!--*< Still Add's. -->
+<signal name="S"><arg name="x" type="u"/><!--*< an x--><arg name="y" type="u"/></signal>
+<!--* Next. -->
+<method name="N"><arg name="z" type="s"/></method>
+</interface>
+</node>
+)~",
+     "SOURCE_SEC name='F'\n"
+     "CLASS_SEC name='I' type='Interface' spec=Interface line=2 body=2 end=13\n"
+     "  FUNCTION_SEC name='Add' type='void' line=4 body=4 end=9 brief(F:3)='Adds.' doc(F:9)='Still Add's.' (in i a 'first operand', in i b 'second operand', out i sum 'the sum')\n"
+     "  FUNCTION_SEC name='S' type='void' line=10 body=10 end=10 signal (out u x 'an x', out u y)\n"
+     "  FUNCTION_SEC name='N' type='void' line=12 body=12 end=12 brief(F:11)='Next.' doc(F:11)='' (in s z)\n",
      ""},
     {"a truncated file keeps what was read and reports the error",
      R"~(<node>

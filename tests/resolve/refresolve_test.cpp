@@ -344,6 +344,90 @@ TEST_F(RefResolve, JavaLinksNameParameterisedTypesErased)
   EXPECT_EQ(l.substr(0, l.find('#')), "p::L::setName(String name)");
 }
 
+// A Java parameter of a nested type is linked as javadoc reads such links: with or without
+// its outer types and package, and without its type arguments, whether or not the declaring
+// file imports anything; an exact match still wins over such a spelling.
+TEST_F(RefResolve, JavaLinkArgumentsNameNestedTypes)
+{
+  w.ns("p");
+  w.ns("q");
+  w.cls("q::Other");
+  FileDef *bare = m.file("/src/p/", "O.java");
+  FileDef *importing = m.file("/src/p/", "I.java");
+  for (FileDef *fd : {bare, importing})
+    fd->setLanguage(SrcLangExt_Java);
+  importing->addUsingDeclaration(Quorvex::classSDict->find("q::Other"));
+  auto java = [&](Definition *scope, const char *name, const char *args, FileDef *fd)
+  {
+    MemberDef *md = w.member(scope, name, args);
+    md->setLanguage(SrcLangExt_Java);
+    md->setFileDef(fd);
+    return md;
+  };
+  for (auto [cls, fd] : {std::pair{"p::O", bare}, {"p::I", importing}})
+  {
+    ClassDef *cd = w.cls(cls);
+    w.cls((std::string(cls) + "::Category").c_str());
+    std::string own = std::string("(") + (cls + 3) + ".Category c)";
+    java(cd, "get", own.c_str(), fd);
+    java(cd, "get", "()", fd);
+    java(cd, "pick", "(Category c)", fd);
+    java(cd, "pick", "(Category c, int n)", fd);
+  }
+  // a generic outer type's nested type, declared with the outer type and its arguments
+  ClassDef *resp = w.cls("p::Resp");
+  ArgumentList respParams;
+  auto t = std::make_unique<Argument>();
+  t->type = "T";
+  respParams.append(std::move(t));
+  resp->setTemplateArguments(&respParams);
+  w.cls("p::Resp::Handler")->setTemplateArguments(&respParams);
+  ClassDef *client = w.cls("p::Client");
+  java(client, "send", "(Req r, Resp.Handler<T> h)", importing);
+  java(client, "sendAsync", "(Req r, Resp.Handler<T> h, int n)", importing);
+  w.cls("p::Req");
+  java(w.cls("p::Map"), "put", "(Map.Entry<K, V> e)", bare);
+  w.cls("p::Map::Entry");
+
+  struct Case
+  {
+    const char *what, *scope, *target, *expected;
+  } cases[] = {
+      {"with its outer type", "p::O", "#get(O.Category)", "p::O::get(O.Category c)"},
+      {"with its package", "p::O", "#get(p.O.Category)", "p::O::get(O.Category c)"},
+      {"without its outer type", "p::O", "#get(Category)", "p::O::get(O.Category c)"},
+      {"from another class", "p::Client", "O#get(O.Category)", "p::O::get(O.Category c)"},
+      {"a file with an import: with its outer type", "p::I", "#get(I.Category)",
+       "p::I::get(I.Category c)"},
+      {"with its package", "p::I", "#get(p.I.Category)", "p::I::get(I.Category c)"},
+      {"without its outer type", "p::I", "#get(Category)", "p::I::get(I.Category c)"},
+      {"from another class", "p::Client", "I#get(I.Category)", "p::I::get(I.Category c)"},
+      {"the empty overload stays itself", "p::I", "#get()", "p::I::get()"},
+      {"a declared plain name, linked with its outer type", "p::O", "#pick(O.Category)",
+       "p::O::pick(Category c)"},
+      {"the overload with more parameters", "p::I", "#pick(I.Category, int)",
+       "p::I::pick(Category c, int n)"},
+      {"a generic outer type: the nested name alone", "p::Client", "#send(Req, Handler)",
+       "p::Client::send(Req r, Resp.Handler<T> h)"},
+      {"with its outer type", "p::Client", "#send(Req, Resp.Handler)",
+       "p::Client::send(Req r, Resp.Handler<T> h)"},
+      {"with its package", "p::Client", "#send(p.Req, p.Resp.Handler)",
+       "p::Client::send(Req r, Resp.Handler<T> h)"},
+      {"the next overload by its count", "p::Client", "#sendAsync(Req, Handler, int)",
+       "p::Client::sendAsync(Req r, Resp.Handler<T> h, int n)"},
+      {"a generic nested type of another package's name", "p::Map", "#put(Map.Entry)",
+       "p::Map::put(Map.Entry<K, V> e)"},
+      {"another outer type is another type", "p::O", "#get(I.Category)", "false"},
+      {"a name that only ends the same", "p::Client", "#send(Req, andler)", "false"},
+  };
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    std::string l = link(c.scope, c.target);
+    EXPECT_EQ(l.substr(0, l.find('#')), c.expected) << c.target;
+  }
+}
+
 // A Java file's single-type imports take part in its links as in its declarations: the first
 // part of a link names the imported class, also a nested one, and what follows is looked up
 // in it. Another language's file, or a name the file does not import, gives nothing.

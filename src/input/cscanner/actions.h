@@ -117,6 +117,9 @@ enum class KwPos
 static void accessSection(yyscan_t yyscanner, Protection prot, MethodTypes mt);
 static void rejectWord(yyscan_t yyscanner, int n);
 static void wordAsName(yyscan_t yyscanner);
+static bool javaOrdinaryWord(yyscan_t yyscanner);
+static void interfaceKeyword(yyscan_t yyscanner);
+static void boxedValueType(yyscan_t yyscanner);
 static void startCliProperty(yyscan_t yyscanner, MethodTypes mt);
 static void recordPosition(CScannerState &s, bool column);
 static void compoundKeyword(yyscan_t yyscanner, int section, uint64_t keep, uint64_t add,

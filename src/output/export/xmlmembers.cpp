@@ -184,6 +184,8 @@ void writeParams(FTextStream &t, MemberDef *md, Definition *def, const ExportMem
   {
     ArgumentList *declAl = md->declArgumentList();
     ArgumentList *defAl = md->argumentList();
+    // a member read without argument text (a D-Bus method) has only its parameter list
+    if ((declAl == nullptr || declAl->isEmpty()) && md->argsString() == nullptr) declAl = defAl;
     if (declAl == nullptr || declAl->isEmpty()) return;
     uint defIndex = 0;
     for (const auto &a : *declAl)
