@@ -77,7 +77,12 @@ void groupEnterFile(const char *fileName, int)
 void groupLeaveFile(const char *fileName, int line)
 {
   forgetMemberGroup();
-  if (!g_autoGroupStack.empty()) warn(fileName, line, "end of file while inside a group\n");
+  if (!g_autoGroupStack.empty())
+  {
+    warn(fileName, line, "end of file while inside a group\n");
+    // the group ends with its file: the compound bodies read after this take no part in it
+    g_autoGroupStack.clear();
+  }
 }
 
 void groupEnterCompound(const char *fileName, int line, const char *name)

@@ -16,6 +16,29 @@ std::string para(const std::string &body)
 {
   return "<root>\n.<para>\n.." + body + "\n.</para>\n</root>\n";
 }
+/** A text parsed as a comment of \a file, whose extension gives the language. */
+struct FileCase
+{
+  const char *file, *text, *tree, *warnings;
+};
+
+template <size_t N> void checkFileCases(const FileCase (&cases)[N])
+{
+  // the language comes from the extension; the parser registry is not needed for that
+  updateLanguageMapping(".php", "php");
+  updateLanguageMapping(".java", "java");
+  for (const FileCase &c : cases)
+  {
+    Parsed p = inParser(
+        [&]
+        {
+          return std::unique_ptr<DocNode>(validatingParseDoc(c.file, 1, nullptr, nullptr, c.text,
+                                                             false, false, nullptr, false, false));
+        });
+    EXPECT_EQ(p.tree, para(c.tree)) << c.text;
+    EXPECT_EQ(p.warnings, c.warnings) << c.text;
+  }
+}
 } // namespace
 
 TEST(DocParser, InlineTokensAndStyleCommands)
@@ -226,10 +249,7 @@ TEST(DocParser, PlainText)
 
 TEST(DocParser, BackslashNamesInPhpAndJavaAreText)
 {
-  struct Case
-  {
-    const char *file, *text, *tree, *warnings;
-  } cases[] = {
+  const FileCase cases[] = {
       {"test.php", "Returns a \\DateTimeImmutable object.",
        "Returns a \\DateTimeImmutable object. ", ""},
       {"test.php", "See \\Psr\\Log\\LoggerInterface, \\b bold.",
@@ -247,18 +267,39 @@ TEST(DocParser, BackslashNamesInPhpAndJavaAreText)
       {"test.h", "\\b\\e x", "<bold></bold> <italic>x</italic> ",
        "test.h:1: Warning: expected whitespace after b command\n"},
   };
-  // the language comes from the extension; the parser registry is not needed for that
-  updateLanguageMapping(".php", "php");
-  updateLanguageMapping(".java", "java");
-  for (const Case &c : cases)
-  {
-    Parsed p = inParser(
-        [&]
-        {
-          return std::unique_ptr<DocNode>(validatingParseDoc(c.file, 1, nullptr, nullptr, c.text,
-                                                             false, false, nullptr, false, false));
-        });
-    EXPECT_EQ(p.tree, para(c.tree)) << c.text;
-    EXPECT_EQ(p.warnings, c.warnings) << c.text;
-  }
+  checkFileCases(cases);
+}
+
+TEST(DocParser, TextAsWritten)
+{
+  const FileCase cases[] = {
+      // in Java an '@' word within a line that is no command, or one glued to the text before
+      // it, is text
+      {"T.java", "not explicitly @JsonIgnore'd) stays", "not explicitly @JsonIgnore'd) stays ", ""},
+      {"T.java", "<pre>//foo[@include='true'][@mode='bar']</pre> after",
+       "<pre>//foo[@include='true'][@mode='bar']</pre> after ", ""},
+      {"T.java", "a @b bold @c code", "a <bold>bold</bold> <code>code</code> ", ""},
+      // elsewhere it is a command, known or not
+      {"test.h", "a @JsonIgnore'd b", "a 'd b ",
+       "test.h:1: Warning: Found unknown command `\\JsonIgnore'\n"},
+      // preformatted lines that begin with '-' are no list
+      {"test.h", "<pre>\n  - whether\n  - how\n</pre>\nafter \\param x y",
+       "<pre> - whether - how </pre> after \n..<paramsect type=param>\n...<parameters><param>"
+       "....x</param>\n\n....<para>\n.....y \n....</para>\n...</parameters>\n..</paramsect>",
+       ""},
+      // "{@literal" at a line end goes on over its lines
+      {"T.java", "<pre>{@literal\n   <e aB=\"1\"/>\n}</pre> after",
+       "<pre> <e aB=\"1\"/> </pre> after ", ""},
+      // a quoted caption ends at its closing quote
+      {"test.h", "\\image html a.png \"Caption\"\nText \"quoted\" more",
+       "<image src=\"a.png\" type=\"html\" width= height=>\n...Caption\n..</image>\n"
+       "..Text \"quoted\" more ",
+       "test.h:1: Warning: image file a.png is not found in IMAGE_PATH: assuming external image.\n"},
+      // a script type with a return type
+      {"test.php", "\\param callable(int): string $f the function",
+       "<paramsect type=param>\n...<parameters><param>....$f</param>\n\n....<para>\n"
+       ".....the function \n....</para>\n...</parameters>\n..</paramsect>",
+       ""},
+  };
+  checkFileCases(cases);
 }

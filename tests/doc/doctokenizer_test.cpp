@@ -154,10 +154,10 @@ TEST(DocTokenizer, ListMarkersAndParagraphs)
         {"a\n+ x", "TK_LNKWORD name=a\nTK_LISTITEM indent=0\nTK_LNKWORD name=x\nTK_EOF\n"},
         {"a\n\n* x", "TK_LNKWORD name=a\nTK_LISTITEM indent=0\nTK_LNKWORD name=x\nTK_EOF\n"},
     });
-    // inside pre neither the Markdown markers nor the look-ahead over empty lines apply
+    // inside pre no marker makes a list, after an empty line neither
     expectRows({{"1. x", numberedAsWords},
-                {"a\n\n- x", "TK_LNKWORD name=a\nTK_NEWPARA indent=0\nTK_LISTITEM indent=0\n"
-                             "TK_LNKWORD name=x\nTK_EOF\n"}},
+                {"a\n\n- x", "TK_LNKWORD name=a\nTK_NEWPARA indent=0\nTK_WORD name=-\n"
+                             "TK_WHITESPACE chars= |\nTK_LNKWORD name=x\nTK_EOF\n"}},
                enterPre);
   }
 }
@@ -416,4 +416,73 @@ TEST(DocTokenizer, JavadocTextTagsAndJavaBackslashes)
     EXPECT_EQ(dump(r.text, nullptr, 1, 1000, "T.java"), r.tokens) << r.text;
   // outside Java the word after a backslash is a command, known or not
   expectRows({{"C:\\TEMP", "TK_LNKWORD name=C:\nTK_COMMAND name=TEMP\nTK_EOF\n"}});
+}
+
+TEST(DocTokenizer, TextAsWritten)
+{
+  MarkdownScope md(false);
+  // a reference to an operator names the operator, arguments and all; quoted text after it is
+  // the link text
+  expectRows({{"value::operator== \"equal\" x",
+               "TK_WORD name=value::operator==\nTK_WORD name=equal\nTK_EOF\n"},
+              {"operator +(const v_reg &a, const v_reg &b) \"+\" x",
+               "TK_WORD name=operator+(const v_reg &a, const v_reg &b)\nTK_WORD name=+\nTK_EOF\n"},
+              {"A::operator new[] x", "TK_WORD name=A::operator new[]\nTK_EOF\n"},
+              {"operator bool() const. x", "TK_WORD name=operator bool() const\nTK_EOF\n"},
+              {"operators x", "TK_WORD name=operators\nTK_EOF\n"},
+              // the punctuation after the operator's name is no part of it
+              {"A::operator==, x", "TK_WORD name=A::operator==\nTK_EOF\n"},
+              {"A::operator<<= x", "TK_WORD name=A::operator<<=\nTK_EOF\n"}},
+             doctokenizerYYsetStateRef);
+  // a quoted title ends at its closing quote, the next line's quoted word stays there
+  expectRows({{"\"Caption\"\nText \"quoted\" more", "TK_WORD name=Caption\nTK_EOF\nTK_EOF\n"},
+              {"\"A \"b\nc\" d", "TK_WORD name=A\nTK_WHITESPACE chars= |\nTK_EOF\nTK_EOF\n"}},
+             doctokenizerYYsetStateTitle, 2, 4);
+  // a script type with a return type after its parameter list
+  expectRows({{"callable(int): string $f the", "TK_WORD name=callable(int): string#$f\n"},
+              {"Closure(A, B):?C $g", "TK_WORD name=Closure(A, B):?C#$g\n"}},
+             doctokenizerYYsetStateParam, 1, 1);
+  // inside preformatted text no line is a list item or a list's end
+  expectRows({{"a\n   - whether\n.\nb", "TK_LNKWORD name=a\nTK_WHITESPACE chars=\\n   |\n"
+                                       "TK_WORD name=-\nTK_WHITESPACE chars= |\n"
+                                       "TK_LNKWORD name=whether\nTK_WHITESPACE chars=\\n|\n"
+                                       "TK_WORD name=.\nTK_WHITESPACE chars=\\n|\n"
+                                       "TK_LNKWORD name=b\nTK_EOF\n"}},
+             enterPre);
+  // "{@literal" at a line end goes on over its lines to the balancing brace
+  expectRows({{"{@literal\n   <e aB=\"1\"/>\n} b",
+               "TK_WHITESPACE chars=   |\nTK_WORD name=<e\nTK_WHITESPACE chars= |\n"
+               "TK_WORD name=aB=\"1\"/>\nTK_WHITESPACE chars=\\n|\nTK_WHITESPACE chars= |\n"
+               "TK_LNKWORD name=b\nTK_EOF\n"},
+              {"{@literal\n a {b}\n}", "TK_WHITESPACE chars= |\nTK_WORD name=a\n"
+                                      "TK_WHITESPACE chars= |\nTK_WORD name={\nTK_WORD name=b\n"
+                                      "TK_WORD name=}\nTK_WHITESPACE chars=\\n|\nTK_EOF\n"}});
+  // in Java an '@' word that names no command, or stands where no tag can, is text
+  updateLanguageMapping(".java", "java");
+  for (const Row &r : std::vector<Row>{
+           {"explicitly @JsonIgnore'd)", "TK_LNKWORD name=explicitly\nTK_WHITESPACE chars= |\n"
+                                         "TK_WORD name=@JsonIgnore\nTK_WORD name='\n"
+                                         "TK_LNKWORD name=d\nTK_WORD name=)\nTK_EOF\n"},
+           {"//foo[@include='true'][@mode='bar']",
+            "TK_WORD name=//foo\nTK_WORD name=[\nTK_WORD name=@include\nTK_WORD name==\n"
+            "TK_WORD name='\nTK_LNKWORD name=true\nTK_WORD name='\nTK_WORD name=]\n"
+            "TK_WORD name=[\nTK_WORD name=@mode\nTK_WORD name==\nTK_WORD name='\n"
+            "TK_LNKWORD name=bar\nTK_WORD name='\nTK_WORD name=]\nTK_EOF\n"},
+           // an unknown block tag at a line start is still a command, which is reported
+           {"a\n  @apiNote b", "TK_LNKWORD name=a\nTK_WHITESPACE chars=\\n  |\nTK_COMMAND name=apiNote\n"
+                              "TK_WHITESPACE chars= |\nTK_LNKWORD name=b\nTK_EOF\n"},
+           // the comment scanner drops the blanks before a command: a letter before it is no sign
+           {"s@param x", "TK_LNKWORD name=s\nTK_COMMAND name=param\nTK_WHITESPACE chars= |\n"
+                         "TK_LNKWORD name=x\nTK_EOF\n"},
+           // the tags keep their meaning where they are tags
+           {"@return the {@code x}", "TK_COMMAND name=return\nTK_WHITESPACE chars= |\n"
+                                    "TK_LNKWORD name=the\nTK_WHITESPACE chars= |\n"
+                                    "TK_HTMLTAG name=code\nTK_WORD name=x\n"
+                                    "TK_HTMLTAG name=code end\nTK_EOF\n"},
+       })
+    EXPECT_EQ(dump(r.text, nullptr, 1, 1000, "T.java"), r.tokens) << r.text;
+  // elsewhere an '@' word is a command, known or not
+  expectRows({{"a @mode='x'", "TK_LNKWORD name=a\nTK_WHITESPACE chars= |\nTK_COMMAND name=mode\n"
+                              "TK_WORD name==\nTK_WORD name='\nTK_LNKWORD name=x\n"
+                              "TK_WORD name='\nTK_EOF\n"}});
 }

@@ -97,4 +97,185 @@ TEST_F(CommentText, NoInventedListOrLink)
   EXPECT_FALSE(contains(s_run->err, "End of list marker")) << s_run->err;
 }
 
+// A second run: code spans, operator references, '@' words, preformatted lines, literals over
+// lines, comments after code, quoted captions, groups left open and script callable types.
+const char *const kRevision = R"(/** @file rev.h Revisions. */
+/**
+ * @defgroup revgrp Revisions
+ * @{
+ */
+/** Accepts `HEAD@{upstream}` and `@{-1}` forms. */
+int rev_parse(const char *spec);
+/** @} */
+/** A revision range. */
+struct rev_spec { int from; /**< the start */ };
+)";
+
+const char *const kOdb = R"(/** @file odb.h Object database. */
+/**
+ * @defgroup odbgrp Object database
+ * @{
+ */
+/** Kinds. */
+typedef enum { ODB_A, /**< a */ ODB_B /**< b */ } odb_kind;
+/** A stream. */
+struct odb_stream {
+  int backend; /**< the backend */
+  int mode;    /**< the mode */
+};
+/** Opens. */
+int odb_open(void);
+)";
+
+const char *const kOps = R"(/** @file ops.h Operators. */
+/** JSON values. */
+namespace json {
+/** A value. */
+class value {
+public:
+  /** Equal. */
+  bool operator==(const value &o) const;
+  /** Plus. */
+  value operator+(const value &o) const;
+};
+/** See @ref value::operator==, @ref json::value::operator== "equal" and
+ *  @ref value::operator+(const value &o) const "+" here. */
+void compare();
+}
+)";
+
+const char *const kJava = R"(package p;
+/** A deserializer. */
+public class Deser { /** First para.
+   *
+   * Second para. */
+  public int count;
+  /**
+   * Reads a value; skips the @class. Thus, if you want more,
+   * (if not explicitly @JsonIgnore'd) it stays.
+   * <pre>
+   *   //foo[@include='true'][@mode='bar']
+   *   - whether it is a tunnel
+   * </pre>
+   * <pre>{@literal
+   *   <e aB="1"/>
+   * }</pre>
+   * @param x the input
+   * @return the result
+   */
+  public int deserialize(int x) { return x; }
+}
+)";
+
+const char *const kStars = R"(/** @file stars.h Star columns. */
+/** A pair. */
+struct pair_t { /** First t.
+ *
+ * Second t. */ int x; };
+/** An image.
+ * \image html a.png "Caption"
+ * Text "quoted" more
+ */
+void img(void);
+)";
+
+const char *const kPhp = R"(<?php
+/**
+ * Calls.
+ * @param callable(int): string $f the function
+ * @return int the count
+ */
+function call_it($f) { return 1; }
+)";
+
+class CommentTextAsWritten : public OneRunSuite<CommentTextAsWritten>
+{
+protected:
+  static void SetUpTestSuite()
+  {
+    runOnce({{"rev.h", kRevision},
+             {"odb.h", kOdb},
+             {"ops.h", kOps},
+             {"Deser.java", kJava},
+             {"stars.h", kStars},
+             {"f.php", kPhp},
+             {"a.png", "png"},
+             {"Revororu", "INPUT = rev.h odb.h ops.h Deser.java stars.h f.php\n"
+                          "IMAGE_PATH = .\nGENERATE_LATEX = NO\nGENERATE_XML = YES\n"
+                          "GENERATE_DOCBOOK = YES\nQUIET = YES\n"}});
+  }
+};
+
+TEST_F(CommentTextAsWritten, PagesAreValid)
+{
+  EXPECT_EQ(xhtmlComplaints(*s_dir / "html"), "");
+  EXPECT_EQ(linkComplaints(*s_dir / "html"), "");
+  EXPECT_EQ(docbookComplaints(*s_dir / "docbook"), "");
+}
+
+TEST_F(CommentTextAsWritten, OnlyTheWarningsTheTextCallsFor)
+{
+  // the group of odb.h is left open, and "@class." names nothing; nothing else is warned
+  EXPECT_TRUE(contains(s_run->err, "Deser.java:8: Warning: missing argument after \\class.\n"))
+      << s_run->err;
+  EXPECT_TRUE(contains(s_run->err, "odb.h:16: Warning: end of file while inside a group\n"))
+      << s_run->err;
+  EXPECT_EQ(countOf(s_run->err, "Warning:"), 2) << s_run->err;
+}
+
+TEST_F(CommentTextAsWritten, CodeSpansAndGroups)
+{
+  std::string group = read("xml/group__revgrp.xml");
+  EXPECT_TRUE(contains(group, "Accepts <computeroutput>HEAD@{upstream}</computeroutput> and "
+                              "<computeroutput>@{-1}</computeroutput> forms."))
+      << group;
+  EXPECT_FALSE(contains(group, "rev_spec")) << group;
+  // the fields of a struct in a file whose group is left open are in no group
+  std::string odb = read("xml/group__odbgrp.xml");
+  EXPECT_TRUE(contains(odb, "<name>odb_open</name>")) << odb;
+  for (const char *name : {"backend", "mode"})
+    EXPECT_FALSE(contains(odb, std::string("<name>") + name + "</name>")) << name << "\n" << odb;
+  EXPECT_TRUE(contains(read("xml/structodb__stream.xml"), "<name>backend</name>"));
+}
+
+TEST_F(CommentTextAsWritten, OperatorReferences)
+{
+  std::string page = read("html/namespacejson.html");
+  EXPECT_EQ(countOf(page, "href=\"classjson_1_1value.html#"), 3) << page;
+  EXPECT_TRUE(contains(page, ">value::operator==</a>, <a")) << page;
+  EXPECT_TRUE(contains(page, ">equal</a> and")) << page;
+  EXPECT_TRUE(contains(page, ">+</a> here.")) << page;
+}
+
+TEST_F(CommentTextAsWritten, JavaTextAsWritten)
+{
+  std::string page = read("html/classp_1_1Deser.html");
+  EXPECT_TRUE(contains(page, "skips the @class. Thus, if you want more, (if not explicitly "
+                             "@JsonIgnore'd) it stays."))
+      << page;
+  EXPECT_TRUE(contains(page, "//foo[@include='true'][@mode='bar']\n  - whether it is a tunnel"))
+      << page;
+  EXPECT_TRUE(contains(page, "&lt;e aB=\"1\"/&gt;")) << page;
+  EXPECT_FALSE(contains(page, "<li>whether")) << page;
+  EXPECT_TRUE(contains(page, "the input")) << page;
+  EXPECT_TRUE(contains(page, "the result")) << page;
+  EXPECT_FALSE(contains(read("xml/index.xml"), "Thus")) << read("xml/index.xml");
+  // a comment after code on its line keeps its paragraphs
+  std::string xml = read("xml/classp_1_1Deser.xml");
+  EXPECT_TRUE(contains(xml, "<para>First para.</para><para>Second para. </para>")) << xml;
+}
+
+TEST_F(CommentTextAsWritten, CommentsAfterCodeCaptionsAndScriptTypes)
+{
+  std::string pair = read("xml/structpair__t.xml");
+  EXPECT_TRUE(contains(pair, "<para>First t.</para><para>Second t. </para>")) << pair;
+  EXPECT_FALSE(contains(pair, "verbatim")) << pair;
+  std::string stars = read("xml/stars_8h.xml");
+  EXPECT_TRUE(contains(stars, "name=\"a.png\">Caption</image>\nText &quot;quoted&quot; more"))
+      << stars;
+  std::string php = read("xml/f_8php.xml");
+  EXPECT_TRUE(contains(php, "callable(int): string")) << php;
+  EXPECT_TRUE(contains(php, "<parametername>$f</parametername>")) << php;
+}
+
 } // namespace

@@ -115,7 +115,8 @@ TEST(JavaPages, GenericMethodsPlainLinksRowGroupsAndInheritedThrows)
             "  /** @throws IllegalStateException {@inheritDoc} */ public void run() {}\n"
             "  /**\n"
             "   * Old.\n"
-            "   * @deprecated use @bogus instead */\n"
+            "   * @deprecated use @bogus instead\n"
+            "   * @bogusTag */\n"
             "  public void old() {} }\n");
   dir.write("Revororu", "INPUT = src\nOUTPUT_DIRECTORY = out\nEXTRACT_ALL = YES\n"
                         "RECURSIVE = YES\nGENERATE_XML = YES\nGENERATE_LATEX = NO\nQUIET = YES\n");
@@ -123,8 +124,10 @@ TEST(JavaPages, GenericMethodsPlainLinksRowGroupsAndInheritedThrows)
   ASSERT_EQ(r.status, 0) << r.err;
   for (const char *bad : {"javalink", "tbody", "thead", "<tr>", "deprecated:", "inheritDoc"})
     EXPECT_FALSE(contains(r.err, bad)) << bad << "\n" << r.err;
-  // the one warning about the deprecation note names where it was written
-  EXPECT_TRUE(contains(r.err, "Impl.java:5: Warning: Found unknown command `\\bogus'")) << r.err;
+  // the one warning about the deprecation note names where it was written: an unknown tag
+  // that starts a line; "@bogus" within the line is text
+  EXPECT_TRUE(contains(r.err, "Impl.java:6: Warning: Found unknown command `\\bogusTag'")) << r.err;
+  EXPECT_FALSE(contains(r.err, "`\\bogus'")) << r.err;
 
   std::string svc = TempDir::read(dir / "out/html/classp_1_1Svc.html");
   for (const char *member : {"a</a> (T x)", "b</a> (T x)", "d</a> (T x)"})
@@ -674,7 +677,7 @@ TEST(JavaWarnings, EachOnceAndWhereItIsWritten)
 {
   const char *base = "package p;\n/** A base. */\npublic class Base {\n"
                      "  /**\n   * Does it, see {@link Nowhere}.\n"
-                     "   * @param x the value @unknowncmd\n"
+                     "   * @param x the value\n   * @unknowncmd\n"
                      "   * @throws IllegalStateException when {@link Gone} is absent\n   */\n"
                      "  public void run(int x) throws IllegalStateException {}\n}\n";
   const char *derived =

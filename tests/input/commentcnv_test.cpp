@@ -341,4 +341,18 @@ TEST_F(CommentConverter, StarColumnsOfABlockComment)
   };
   for (const Case &c : kept)
     EXPECT_EQ(convert(c.in, "a.cpp"), c.in) << c.what;
+
+  // a comment that starts after code on its line takes the column of its own stars, not that
+  // of the code before it
+  struct Pair
+  {
+    const char *in, *out;
+  } afterCode[] = {
+      {"struct T { /** First t.\n *\n * Second t. */ int x; };\n",
+       "struct T { /** First t.\n *\n * Second t. */ int x; };\n"},
+      {"public class C { /** First.\n   *\n     * Second. */\n  int x;\n}\n",
+       "public class C { /** First.\n   *\n   * Second. */\n  int x;\n}\n"},
+  };
+  for (const Pair &c : afterCode)
+    EXPECT_EQ(convert(c.in, "C.java"), c.out) << c.in;
 }

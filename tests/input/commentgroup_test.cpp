@@ -211,6 +211,13 @@ TEST_F(CommentGroups, GroupsAndMemberGroups)
        // these two messages end in an empty line
        "test.h:1: Warning: try to put compound Inner inside a member group\n"
        "test.h:9: Warning: end of file while inside a group\n"},
+      // a group left open ends with its file: what is read after it (the compound bodies
+      // of that file) is in no group
+      {"a group left open ends with its file",
+       {comment("\\defgroup g G\n@{"), member("a"), {Step::LeaveFile, nullptr}, member("b")},
+       "g'G' a[g:2] b",
+       "",
+       "test.h:9: Warning: end of file while inside a group\n"},
   };
   for (const GroupCase &c : cases)
   {

@@ -26,6 +26,7 @@ struct TextCase
   int lineAfter = 1;
   bool markdown = false;
   const char *warning = ""; // a text the warnings hold, or "" for none
+  SrcLangExt lang = SrcLangExt_Unknown;
 };
 
 class CommentScan : public CommentScanTest
@@ -38,6 +39,7 @@ protected:
       SCOPED_TRACE(c.name);
       Quorvex::markdownSupport = c.markdown;
       Entry e;
+      e.lang = c.lang;
       BlockCall call = c.call;
       std::string warnings = stderrOf([&] { scan(e, c.input, call); });
       if (*c.warning)
@@ -52,6 +54,7 @@ protected:
       EXPECT_FALSE(call.result);
       EXPECT_EQ(call.position, 0);
       EXPECT_FALSE(call.newEntryNeeded);
+      EXPECT_EQ(e.section, Entry::EMPTY_SEC); // text documents no other thing
     }
   }
 };
@@ -167,6 +170,32 @@ TEST_F(CommentScan, RewritingOfOrdinaryText)
       {"html comment", "a<!-- x\ny -->b\nc", details(), "", "ab\nc ", -1, 1, 3},
       {"folded paragraph breaks", "A\\_linebr\\_linebrB\nC\n\\_linebrD", details(), "",
        "A\n\nB\nC\n\nD ", -1, 1, 3},
+  });
+}
+
+TEST_F(CommentScan, TextAsWritten)
+{
+  runTextTable({
+      // a code span is code as written: "@{" in it opens no group
+      {"group marker in a code span", "Accepts `HEAD@{upstream}` and ``@{-1}`` forms.\nThen x",
+       details(), "", "Accepts <tt>HEAD\\@{upstream}</tt> and <tt>\\@{-1}</tt> forms.\nThen x ",
+       -1, 1, 2, true},
+      // without Markdown a backquote is a character like any other
+      {"group marker after a backquote without Markdown", "`a@{b` c", details(), "", "`ab` c ",
+       -1, 1},
+      // a name command right before punctuation names nothing: the text stays with the entry
+      {"class before a full stop", "Skips the @class. Thus, if you want it.", details(), "",
+       "Skips the \\@class. Thus, if you want it. ", -1, 1, 1, false,
+       "missing argument after \\class."},
+      {"struct before a comma", "A \\struct, then more", details(), "",
+       "A \\\\struct, then more ", -1, 1, 1, false, "missing argument after \\struct."},
+      // in Java an '@' word glued to the text before it, or followed by '=' or "'", is text
+      {"java attribute names", "Finds //a[@name='x'] and @JsonIgnore'd or @class'es.",
+       details(), "", "Finds //a[@name='x'] and @JsonIgnore'd or @class'es. ", -1, 1, 1, false,
+       "", SrcLangExt_Java},
+      {"java tags keep their meaning", "Text.\n@brief Short", details(), "Short ", "Text.", 2,
+       1, 2, false, "", SrcLangExt_Java},
+
   });
 }
 

@@ -1,0 +1,7 @@
+#include "javatags.h"
+
+bool javaAtWordIsText(char before, char after)
+{
+  // a letter before the '@' is no sign: the comment scanner drops the blanks before a command
+  return before == '[' || before == '/' || before == '=' || after == '=' || after == '\'';
+}
