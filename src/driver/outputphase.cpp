@@ -356,7 +356,13 @@ void generateOutput()
   {
     Quorvex::formulaList->showFormulasWithoutImageAsText(Config_getString("HTML_OUTPUT"));
     if (Config_getBool("GENERATE_LATEX"))
-      Quorvex::formulaList->showUntypesetFormulasAsTextInLatex(Config_getString("LATEX_OUTPUT"));
+      Quorvex::formulaList->showUntypesetFormulasAsTextInLatex(
+          Config_getString("LATEX_OUTPUT"),
+          [](const QCString &text)
+          {
+            QCString shown = latexFilteredText(text.data());
+            return std::string(shown.isEmpty() ? "" : shown.data());
+          });
   }
 
   timedStep("finalizing index lists...\n", [] {

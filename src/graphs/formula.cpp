@@ -135,6 +135,24 @@ bool writeLatexFile(const std::vector<const Formula *> &formulas, std::vector<in
   return !ferror(f.get());
 }
 
+/** Runs LaTeX (\a latexCmd) on _formulas.tex holding \a formula alone; true when it typesets.
+ *  Otherwise \a error is the first error LaTeX named a line for. */
+bool typesetsAlone(const QCString &latexCmd, const Formula *formula, std::string &error)
+{
+  std::vector<int> starts;
+  std::remove("_formulas.dvi");
+  if (!writeLatexFile({formula}, starts)) return false;
+  QCString args = "-interaction=nonstopmode " + portable_shellQuote("_formulas.tex");
+  if (runExternalTool(latexCmd.data(), args.data()) == 0) return true;
+  for (const LatexError &e : latexErrors())
+    if (e.line != 0)
+    {
+      error = e.text;
+      break;
+    }
+  return false;
+}
+
 /** Reports that LaTeX could not typeset \a formula, at the place of its comment. */
 void warnUntypesetFormula(const Formula *formula, const std::string &error)
 {
@@ -521,6 +539,7 @@ void FormulaList::generateBitmaps(const char *path, int workers)
       QCString args = "-interaction=nonstopmode " + portable_shellQuote("_formulas.tex");
       if (runExternalTool(latexCmd.data(), args.data()) == 0) break;
       std::vector<bool> failed(toMake.size(), false);
+      std::vector<std::string> errors(toMake.size());
       bool blamed = false, inPreamble = false;
       for (const LatexError &e : latexErrors())
       {
@@ -534,8 +553,7 @@ void FormulaList::generateBitmaps(const char *path, int workers)
         if (failed[(size_t)i]) continue;
         failed[(size_t)i] = true;
         blamed = true;
-        warnUntypesetFormula(toMake[(size_t)i], e.text);
-        m_untypeset.push_back(toMake[(size_t)i]);
+        errors[(size_t)i] = e.text;
       }
       if (!blamed || inPreamble)
       {
@@ -543,6 +561,36 @@ void FormulaList::generateBitmaps(const char *path, int workers)
             "_formulas.tex and check _formulas.log!\n");
         latexOk = false;
         break;
+      }
+      // LaTeX's recovery from one formula can leave math mode open, and the formulas after it
+      // then fail as well: each one blamed is tried alone, and only those that fail alone are
+      // left out. Should all of them typeset alone, the first one blamed is left out, so that
+      // every round still drops one.
+      bool anyFailsAlone = false;
+      for (size_t i = 0; i < toMake.size(); i++)
+      {
+        if (!failed[i]) continue;
+        std::string why;
+        if (typesetsAlone(latexCmd, toMake[i], why))
+        {
+          failed[i] = false;
+          continue;
+        }
+        if (!why.empty()) errors[i] = why;
+        anyFailsAlone = true;
+      }
+      if (!anyFailsAlone)
+      {
+        size_t first = 0;
+        while (errors[first].empty())
+          first++;
+        failed[first] = true;
+      }
+      for (size_t i = 0; i < toMake.size(); i++)
+      {
+        if (!failed[i]) continue;
+        warnUntypesetFormula(toMake[i], errors[i]);
+        m_untypeset.push_back(toMake[i]);
       }
       std::vector<const Formula *> rest;
       for (size_t i = 0; i < toMake.size(); i++)
@@ -622,50 +670,8 @@ bool replaceFormulaImages(std::string &page, const std::map<std::string, QCStrin
 }
 } // namespace
 
-namespace
-{
-/** \a text as LaTeX shows it letter for letter. */
-std::string latexLiteral(const QCString &text)
-{
-  std::string out;
-  for (const char *p = text.data() ? text.data() : ""; *p; p++)
-  {
-    switch (*p)
-    {
-    case '\\':
-      out += "\\textbackslash{}";
-      break;
-    case '{':
-    case '}':
-    case '$':
-    case '&':
-    case '#':
-    case '_':
-    case '%':
-      out += '\\';
-      out += *p;
-      break;
-    case '^':
-      out += "\\textasciicircum{}";
-      break;
-    case '~':
-      out += "\\textasciitilde{}";
-      break;
-    case '<':
-      out += "\\textless{}";
-      break;
-    case '>':
-      out += "\\textgreater{}";
-      break;
-    default:
-      out += *p;
-    }
-  }
-  return out;
-}
-} // namespace
-
-void FormulaList::showUntypesetFormulasAsTextInLatex(const char *latexDir) const
+void FormulaList::showUntypesetFormulasAsTextInLatex(
+    const char *latexDir, const std::function<std::string(const QCString &)> &latexText) const
 {
   // the LaTeX pages are written before the formulas are tried: one that LaTeX could not typeset
   // would stop the whole document, so it is shown as its text
@@ -683,7 +689,7 @@ void FormulaList::showUntypesetFormulasAsTextInLatex(const char *latexDir) const
       QCString form = formula->getFormulaText();
       if (form.isEmpty()) continue;
       std::string from = form.data();
-      std::string to = "\\texttt{" + latexLiteral(form) + "}";
+      std::string to = "\\texttt{" + latexText(form) + "}";
       for (size_t pos = page.find(from); pos != std::string::npos; pos = page.find(from, pos))
       {
         page.replace(pos, from.size(), to);

@@ -1,6 +1,7 @@
 #ifndef FORMULA_H
 #define FORMULA_H
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -58,8 +59,10 @@ public:
    *  text. */
   void showFormulasWithoutImageAsText(const char *htmlDir) const;
   /** In the .tex files below \a latexDir, a formula the last generateBitmaps() found LaTeX
-   *  could not typeset is written as its text, so that the document still builds. */
-  void showUntypesetFormulasAsTextInLatex(const char *latexDir) const;
+   *  could not typeset is written as its text, so that the document still builds; \a latexText
+   *  gives that text as LaTeX shows it letter for letter (the LaTeX output's escaping). */
+  void showUntypesetFormulasAsTextInLatex(
+      const char *latexDir, const std::function<std::string(const QCString &)> &latexText) const;
 
 private:
   /** The formulas whose image is missing (or empty), in list order; every image name is

@@ -40,7 +40,9 @@ QCString pyFindPackageScopeFromPath(const QCString &path)
   auto it = g_packageNameCache.find(key);
   if (it != g_packageNameCache.end()) return it->second;
   int sep = path.findRev('/');
-  if (sep != -1 && QFileInfo(path + "/__init__.py").exists())
+  // a stub package marks itself as a package of sources does
+  if (sep != -1 &&
+      (QFileInfo(path + "/__init__.py").exists() || QFileInfo(path + "/__init__.pyi").exists()))
   {
     QCString scope = pyFindPackageScopeFromPath(path.left(sep));
     if (!scope.isEmpty()) scope += "::";

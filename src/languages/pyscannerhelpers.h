@@ -8,7 +8,8 @@
 int pyComputeIndent(const char *text);
 
 /** The package scope ("a::b") of the directory \a path: the chain of directory names, from the
- *  outermost one that holds an "__init__.py" down to \a path. Empty when \a path is no package.
+ *  outermost one that holds an "__init__.py" or "__init__.pyi" down to \a path. Empty when \a
+ *  path is no package.
  *  Scopes found are kept by path for the run. */
 QCString pyFindPackageScopeFromPath(const QCString &path);
 

@@ -107,6 +107,13 @@ void ClassDef::writeDeclarationLink(OutputList &ol, bool &found, const char *hea
       ol.startMemberDescription(anc, nullptr);
       ol.writeDoc(root.get(), this, nullptr);
       if (isLinkableInProject()) writeMoreLink(ol, anc);
+      // RTF runs the description into the next row without a paragraph of its own, as for
+      // member rows
+      ol.pushGeneratorState();
+      ol.disableAllBut(OutputGenerator::RTF);
+      ol.startParagraph();
+      ol.endParagraph();
+      ol.popGeneratorState();
       ol.endMemberDescription();
     }
   }

@@ -1013,6 +1013,13 @@ void filterMemberDocumentation(EntryNav *rootNav)
       // no declarator that could follow the name.
       if (!root->relates.isEmpty()) findMember(rootNav, root->inside + root->name, false, isFunc);
     }
+    else if (root->lang == SrcLangExt_Python && root->relates.isEmpty() &&
+             !(rootNav->parent() && (rootNav->parent()->section() & Entry::COMPOUND_MASK)))
+    {
+      // a module's function or variable was made a member with its documentation when the
+      // members were built, each def its own; matching its annotation as a declaration would
+      // hand a later variant's text to an earlier one, or find a type name undeclared
+    }
     else if (!root->type.isEmpty())
       findMember(rootNav,
                  root->type + " " + root->inside + root->name + root->args + root->exception, false,

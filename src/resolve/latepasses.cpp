@@ -144,6 +144,15 @@ std::vector<QCString> typeArgumentsOf(const QCString &spec)
 /** True when the Java method \a md overrides \a bmd of a base once the type parameters of the
  *  classes between them are replaced by the type arguments each subclass gives them ("class T
  *  implements V<String, Integer>"), or, failing that, by their erasures (a raw base). */
+/** True for a Python method that a subclass's method of its name replaces: all but the
+ *  private ones, whose names the class mangles with its own. */
+bool pythonOverridable(const MemberDef *md)
+{
+  if (md->getLanguage() != SrcLangExt_Python) return false;
+  const QCString &n = md->name();
+  return !(n.left(2) == "__" && n.right(2) != "__");
+}
+
 bool overridesAsInherited(MemberDef *bmd, MemberDef *md)
 {
   if (md->getLanguage() != SrcLangExt_Java || bmd->argumentList() == nullptr ||
@@ -228,11 +237,14 @@ void computeRelationsOfName(const MemberName &mn, BaseClassSets &baseSets)
       // every Java method but a static or private one can be overridden
       bool javaOverridable = bmd->getLanguage() == SrcLangExt_Java && !bmd->isStatic() &&
                              bmd->protection() != Private;
+      bool python = pythonOverridable(bmd) && md->getLanguage() == SrcLangExt_Python;
       if (bmd->virtualness() == Normal && bmcd->compoundType() != ClassDef::Interface &&
-          bmcd->compoundType() != ClassDef::Protocol && !javaOverridable)
+          bmcd->compoundType() != ClassDef::Protocol && !javaOverridable && !python)
         continue;
       if (!bmcd->isLinkable()) continue;
-      if (!matchArguments2(bmd->getOuterScope(), bmd->getFileDef(), bmd->argumentList(),
+      // a Python method overrides by its name alone, whatever its parameters
+      if (!python &&
+          !matchArguments2(bmd->getOuterScope(), bmd->getFileDef(), bmd->argumentList(),
                            md->getOuterScope(), md->getFileDef(), md->argumentList(), true) &&
           !overridesAsInherited(bmd, md))
         continue;

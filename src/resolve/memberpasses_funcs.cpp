@@ -535,7 +535,11 @@ void addFunction(EntryNav *rootNav, FunctionIndex &index)
     return;
   }
 
-  if (MemberDef *md = findSameFunction(rootNav, rname, scope, index))
+  // Python has no declarations to pair with definitions: a second def of a name (a version
+  // variant, an overload's implementation) is a member of its own
+  MemberDef *same =
+      root->lang == SrcLangExt_Python ? nullptr : findSameFunction(rootNav, rname, scope, index);
+  if (MemberDef *md = same)
   {
     mergeIntoFunction(rootNav, md);
     index.refresh(Quorvex::functionNameSDict->find(rname), md);

@@ -540,7 +540,10 @@ MemberDef *addVariableToFile(EntryNav *rootNav, MemberType mtype, const QCString
         Definition *outer = md->getOuterScope();
         Debug::print(Debug::Variables, 0, "    variable already found: scope=%s\n",
                      outer ? traceText(outer->name()) : "");
-        addMemberDocs(rootNav, md, def, nullptr, false);
+        // a Python name assigned or annotated again (in a version's branch) is the variable
+        // it was first: it keeps its type and the definition made of it
+        QCString kept = md->getLanguage() == SrcLangExt_Python ? QCString(md->definition()) : def;
+        addMemberDocs(rootNav, md, kept, nullptr, false);
         md->setRefItems(root->sli.get());
         return md;
       }

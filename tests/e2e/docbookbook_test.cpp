@@ -138,4 +138,46 @@ TEST(DocbookBookFixture, AnchorsListsAndPreformattedLinesInTheOtherFormats)
   EXPECT_TRUE(contains(man, "// first\n  int b = 2; // second\n")) << man;
 }
 
+// A member group of a module is shown on the module's page and on its file's page: an anchor
+// in its text stands once in the book, where the book meets it first, and the links to it,
+// from both pages, land there; the book keeps to the schema.
+TEST(DocbookBookAnchors, AnAnchorOfAMemberGroupStandsOnceInTheBook)
+{
+  TempDir dir;
+  dir.write("core_c.h", "/** @file core_c.h The C interface of a module. */\n"
+                        "\n"
+                        "/** @defgroup core_c C structures and operations\n"
+                        " *  @{\n"
+                        " */\n"
+                        "\n"
+                        "/** @name Flags for covariance\n"
+                        " *  @anchor core_c_CovarFlags\n"
+                        " *  The flags, see @ref core_c_CovarFlags \"the list\".\n"
+                        " *  @{\n"
+                        " */\n"
+                        "/** Scrambled. */\n"
+                        "#define CV_COVAR_SCRAMBLED 0\n"
+                        "/** Normal. */\n"
+                        "#define CV_COVAR_NORMAL 1\n"
+                        "/** @} */\n"
+                        "\n"
+                        "/** Computes covariance; flags as in @ref core_c_CovarFlags. */\n"
+                        "void cvCalcCovarMatrix(int flags);\n"
+                        "\n"
+                        "/** @} */\n");
+  dir.write("Revororu", "INPUT = core_c.h\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\n"
+                        "GENERATE_DOCBOOK = YES\nOUTPUT_DIRECTORY = out\nQUIET = YES\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string docbook = dir.path() + "/out/docbook";
+  EXPECT_EQ(docbookComplaints(docbook), "");
+  const std::string id = "group__core__c_1core_c_CovarFlags";
+  std::string group = TempDir::read(docbook + "/group__core__c.xml");
+  std::string file = TempDir::read(docbook + "/core__c_8h.xml");
+  EXPECT_EQ(countOf(group, "<anchor xml:id=\"" + id + "\"/>"), 1) << group;
+  EXPECT_EQ(countOf(file, "<anchor xml:id=\"" + id + "\"/>"), 0) << file;
+  EXPECT_EQ(countOf(group, "linkend=\"" + id + "\""), 2) << group;
+  EXPECT_EQ(countOf(file, "linkend=\"" + id + "\""), 1) << file;
+}
+
 } // namespace

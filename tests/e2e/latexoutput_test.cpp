@@ -599,3 +599,42 @@ TEST(LatexTables, ReferencesSettleWhereTablesEndNearAPageBreak)
   std::string log = TempDir::read(latexDir + "/refman.log");
   EXPECT_FALSE(contains(log, "Rerun to get cross-references right")) << log;
 }
+
+// A formula LaTeX cannot typeset costs the others nothing: the one after it, which fails only
+// in its company, gets its image, and the manual shows the failing ones as their text, a
+// character the fonts lack spelt as in any other text, and builds.
+TEST(LatexFormulas, FailedFormulasLeaveTheOthersTheirImagesAndTheManualBuilds)
+{
+  if (!haveTools("latex dvips gs pdflatex makeindex make timeout pdftotext"))
+    GTEST_SKIP() << "the LaTeX tools are not installed; see scripts/deps.sh";
+  TempDir dir;
+  dir.write("f.h", "/** @file f.h Formulas. */\n"
+                   "/** A: \\f[\\texttt{(_Tp*)(((size_t)ptr + n-1) & -n)}\\f] */\n"
+                   "void a();\n"
+                   "/** B: \\f[ y = 2 x \\f] */\n"
+                   "void b();\n"
+                   "/** C: \\f$ \\theta_2 = \xcf\x80/2\\f$ */\n"
+                   "void c();\n");
+  dir.write("Revororu", "INPUT = f.h\nSEARCHENGINE = NO\nLATEX_BATCHMODE = YES\nQUIET = YES\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string html = dir / "html";
+  // numbers as the comments give them; B, second, gets its image
+  EXPECT_EQ(TempDir::read(html + "/formula.repository"),
+            "\\form#0:\\[\\texttt{(_Tp*)(((size_t)ptr + n-1) & -n)}\\]\n"
+            "\\form#1:\\[ y = 2 x \\]\n"
+            "\\form#2:$ \\theta_2 = \xcf\x80/2$\n");
+  EXPECT_TRUE(std::filesystem::exists(html + "/form_1.png"));
+  EXPECT_FALSE(std::filesystem::exists(html + "/form_0.png"));
+  EXPECT_FALSE(std::filesystem::exists(html + "/form_2.png"));
+  EXPECT_EQ(countOf(r.err, "Warning: LaTeX could not typeset the formula"), 2) << r.err;
+  EXPECT_FALSE(contains(r.err, "y = 2 x")) << r.err;
+  EXPECT_TRUE(contains(TempDir::read(html + "/f_8h.html"), "src=\"form_1.png\""));
+
+  const std::string latexDir = dir / "latex";
+  std::string page = TempDir::read(latexDir + "/f_8h.tex");
+  EXPECT_FALSE(contains(page, "\xcf\x80")) << page;
+  EXPECT_EQ(makeComplaints(latexDir, "") + logComplaints(latexDir), "");
+  std::string text = pdfText(latexDir + "/refman.pdf");
+  EXPECT_TRUE(contains(text, "\xcf\x80/2")) << text;
+}

@@ -203,3 +203,55 @@ TEST(RtfOutput, BasicExampleWithHyperlinks)
     EXPECT_GT(checked, 0) << marker;
   }
 }
+
+// The class lists of a package and of a class as LibreOffice reads them: each row's brief on
+// a line of its own under the row, never run into the next row.
+TEST(RtfOutput, ClassListBriefsStandUnderTheirRows)
+{
+  TempDir dir;
+  std::filesystem::create_directories(dir / "net");
+  dir.write("net/package-info.java", "/** The HTTP package. More about it. */\npackage net;\n");
+  dir.write("net/HttpClient.java", "package net;\n"
+                                   "/** An HTTP Client. More text here. */\n"
+                                   "public abstract class HttpClient {\n"
+                                   "    /** A builder of HTTP Clients. More about it. */\n"
+                                   "    public interface Builder { }\n"
+                                   "    /** Defines the automatic redirection policy. More. */\n"
+                                   "    public enum Redirect { NEVER, ALWAYS }\n"
+                                   "    /** The HTTP protocol version. More. */\n"
+                                   "    public enum Version { HTTP_1_1, HTTP_2 }\n"
+                                   "}\n");
+  dir.write("Revororu", "INPUT = net\nFILE_PATTERNS = *.java\nJAVADOC_AUTOBRIEF = YES\n"
+                        "GENERATE_HTML = NO\nGENERATE_LATEX = NO\nGENERATE_RTF = YES\n"
+                        "QUIET = YES\nWARNINGS = NO\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string refman = dir / "rtf/refman.rtf";
+  EXPECT_EQ(rtfProblem(readFile(refman)), "");
+  if (sofficeProgram().empty()) GTEST_SKIP() << sofficeMissing();
+  auto texts = rtfToText(dir.path(), {refman});
+  ASSERT_EQ(texts.count(refman), 1u) << "refman.rtf does not load";
+  std::vector<std::string> ls = lines(texts[refman]);
+  auto trimmed = [](std::string s)
+  {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\r'))
+      s.pop_back();
+    size_t b = s.find_first_not_of(" \t");
+    return b == std::string::npos ? std::string() : s.substr(b);
+  };
+  const std::pair<const char *, const char *> rows[] = {
+      {"class HttpClient", "An HTTP Client."},
+      {"interface Builder", "A builder of HTTP Clients."},
+      {"enum Redirect", "Defines the automatic redirection policy."},
+      {"enum Version", "The HTTP protocol version."},
+  };
+  for (const auto &[row, brief] : rows)
+  {
+    auto at = std::find_if(ls.begin(), ls.end(),
+                           [&](const std::string &l)
+                           { return trimmed(l) == std::string("\xe2\x80\xa2 ") + row; });
+    ASSERT_NE(at, ls.end()) << row << "\n" << texts[refman];
+    ASSERT_NE(at + 1, ls.end()) << row;
+    EXPECT_EQ(trimmed(*(at + 1)), brief) << texts[refman];
+  }
+}

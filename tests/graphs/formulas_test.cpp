@@ -45,9 +45,15 @@ open(os.path.join(d, "last.tex"), "w").write(tex)
 status = int(ctl("latex.status", "0"))
 pages = int(ctl("latex.pages", str(tex.count("\\pagebreak"))))
 # a line holding \fail is an error reported on that line, as LaTeX does; one holding \late
-# is reported on the next line, as LaTeX reports a brace left open
-errors = [i + 1 for i, l in enumerate(tex.split("\n")) if "\\fail" in l]
-errors += [i + 2 for i, l in enumerate(tex.split("\n")) if "\\late" in l]
+# is reported on the next line, as LaTeX reports a brace left open; one holding \open fails and
+# makes the next formula fail too, as math mode left open does
+lines = tex.split("\n")
+errors = [i + 1 for i, l in enumerate(lines) if "\\fail" in l or "\\open" in l]
+errors += [i + 2 for i, l in enumerate(lines) if "\\late" in l]
+errors += [i + 4 for i, l in enumerate(lines) if "\\open" in l and i + 3 < len(lines) and "$" in lines[i + 3]]
+# one holding \together fails only beside other formulas
+if tex.count("\\pagebreak") > 1:
+    errors += [i + 1 for i, l in enumerate(lines) if "\\together" in l]
 if errors:
     status = 1
 with open("_formulas.log", "w") as f:
@@ -368,15 +374,21 @@ TEST_F(FormulaImages, AFormulaLatexCannotTypesetIsNamedAndTheOthersGetImages)
     std::vector<std::string> warned; // texts of the formulas named, in order
     bool latexError;
   } rows[] = {
-      {{"$a$", "$\\fail$", "$c$"}, nullptr, {true, false, true}, 2, {"$\\fail$"}, false},
-      {{"$\\late{$", "$b$"}, nullptr, {false, true}, 2, {"$\\late{$"}, false},
+      // each formula blamed is tried alone once before it is left out
+      {{"$a$", "$\\fail$", "$c$"}, nullptr, {true, false, true}, 3, {"$\\fail$"}, false},
+      {{"$\\late{$", "$b$"}, nullptr, {false, true}, 3, {"$\\late{$"}, false},
       {{"$\\fail$", "$b$", "$\\fail x$"},
        nullptr,
        {false, true, false},
-       2,
+       4,
        {"$\\fail$", "$\\fail x$"},
        false},
-      {{"$\\fail$"}, nullptr, {false}, 1, {"$\\fail$"}, false},
+      {{"$\\fail$"}, nullptr, {false}, 2, {"$\\fail$"}, false},
+      // the formula after one that leaves math mode open fails only with it: alone it
+      // typesets and gets its image
+      {{"$\\open$", "$b$", "$c$"}, nullptr, {false, true, true}, 4, {"$\\open$"}, false},
+      // one that fails only in company is left out all the same, so the rounds end
+      {{"$a$", "$\\together$"}, nullptr, {true, false}, 3, {"$\\together$"}, false},
       {{"$a$"}, "\\fail", {false}, 1, {}, true},
   };
   for (const Row &row : rows)
@@ -456,6 +468,37 @@ TEST_F(FormulaImages, PagesShowAFormulaWithoutImageAsText)
                                                  "\n</p>\n");
   EXPECT_EQ(TempDir::read(inHtml("d1/d02/b.html")), "<p>" + text + "</p>\n");
   EXPECT_EQ(TempDir::read(inHtml("c.html")), other);
+}
+
+// The LaTeX pages hold every formula as LaTeX: one LaTeX could not typeset becomes its text,
+// spelt by the text function the caller gives, in every page below the directory.
+TEST_F(FormulaImages, LatexPagesShowAnUntypesetFormulaAsItsText)
+{
+  m_list = FormulaList();
+  std::filesystem::remove_all(html());
+  std::filesystem::create_directories(html());
+  std::filesystem::create_directories(m_dir / "latex/sub");
+  auto good = std::make_unique<Formula>("$a$");
+  auto bad = std::make_unique<Formula>("$\\fail \xcf\x80$");
+  m_list.append(std::move(good));
+  m_list.append(std::move(bad));
+  m_dir.write("latex/a.tex", "A $a$ and $\\fail \xcf\x80$.\n");
+  m_dir.write("latex/sub/b.tex", "$\\fail \xcf\x80$ $\\fail \xcf\x80$\n");
+  m_dir.write("latex/c.tex", "Only $a$.\n");
+  generate();
+  std::vector<std::string> asked;
+  m_list.showUntypesetFormulasAsTextInLatex((m_dir / "latex").c_str(),
+                                            [&asked](const QCString &text)
+                                            {
+                                              asked.push_back(text.data());
+                                              return std::string("<shown>");
+                                            });
+  EXPECT_EQ(TempDir::read(m_dir / "latex/a.tex"), "A $a$ and \\texttt{<shown>}.\n");
+  EXPECT_EQ(TempDir::read(m_dir / "latex/sub/b.tex"), "\\texttt{<shown>} \\texttt{<shown>}\n");
+  EXPECT_EQ(TempDir::read(m_dir / "latex/c.tex"), "Only $a$.\n");
+  ASSERT_FALSE(asked.empty());
+  for (const std::string &text : asked)
+    EXPECT_EQ(text, "$\\fail \xcf\x80$");
 }
 
 TEST_F(FormulaImages, FailingLatexMakesNoImagesFromAnOldDviFile)

@@ -34,6 +34,7 @@ TEST_F(PyScannerTest, ModuleScopeFromPackages)
   fs::remove_all(tmp);
   writeFile(tmp / "a/b/__init__.py", "");
   writeFile(tmp / "a/b/c/__init__.py", "");
+  writeFile(tmp / "stubs/pkg/__init__.pyi", ""); // a stub package
   std::string base = tmp.string();
   const struct
   {
@@ -44,6 +45,9 @@ TEST_F(PyScannerTest, ModuleScopeFromPackages)
       {base + "/a/b/__init__.py", "b"},
       {base + "/tool.py", "tool"},
       {base + "/tool.main.py", "tool"},
+      {base + "/stubs/pkg/abc.pyi", "pkg::abc"},
+      {base + "/stubs/pkg/__init__.pyi", "pkg"},
+      {base + "/stubs/abc.pyi", "abc"},
   };
   for (const auto &c : cases)
   {
@@ -167,6 +171,19 @@ TEST_F(PyScannerTest, DefHeaders)
       {"def f(a=(1,), b=[2,],):\n  pass\n",
        "FUNCTION_SEC name='f' type='def' args='(a=(1,), b=[2,])' body=1 end=2 "
        "params=(a=(1,),b=[2,])\n"},
+      // version variants and an overload with its implementation: one entry per def, each
+      // with its own header and doc string
+      {"if sys.version_info >= (3, 9):\n    def f(a: int) -> int: ...\nelse:\n"
+       "    def f(__a: int) -> int: ...\n@t.overload\ndef g(x: int = ...) -> int: ...\n"
+       "def g(x: int = 0) -> int:\n    \"\"\"The real g.\"\"\"\n",
+       "FUNCTION_SEC name='f' type='def' args='(a: int) -> int' line=2 body=2 end=2 "
+       "params=(a:int) ret=' -> int'\n"
+       "FUNCTION_SEC name='f' type='def' args='(__a: int) -> int' line=4 body=4 end=4 "
+       "params=(__a:int) ret=' -> int'\n"
+       "FUNCTION_SEC name='g' type='def' args='(x: int = ...) -> int' line=6 body=6 end=6 "
+       "params=(x:int=...) ret=' -> int'\n"
+       "FUNCTION_SEC name='g' type='def' args='(x: int = 0) -> int' line=7 body=7 end=8 "
+       "doc(m.py:8)='@verbatim The real g.\\endverbatim' params=(x:int=0) ret=' -> int'\n"},
   };
   expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
 }
@@ -287,6 +304,11 @@ TEST_F(PyScannerTest, AnnotatedNames)
        "VARIABLE_SEC name='limit' type='int' line=2 body=2 brief(m.py:1)='The limit.' "
        "doc(m.py:1)='' init='= 10'\n"},
       {"x: int", "VARIABLE_SEC name='x' type='int' body=1\n"},
+      // the annotation runs over lines while its brackets are open, the closer alone on one
+      {"x: tuple[\n    int,\n    str] = (1, 'a')\nd: dict[\n    str, int\n] = {}\ny = 1\n",
+       "VARIABLE_SEC name='x' type='tuple[int, str]' body=1 init='= (1,'a')'\n"
+       "VARIABLE_SEC name='d' type='dict[str, int]' line=4 body=4 init='= {}'\n"
+       "VARIABLE_SEC name='y' type='int' line=7 body=7 init='= 1'\n"},
   };
   expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
 }
@@ -294,7 +316,13 @@ TEST_F(PyScannerTest, AnnotatedNames)
 TEST_F(PyScannerTest, PropertyAndLineCounting)
 {
   const PyCase cases[] = {
-      {"x = property(get)\n", "VARIABLE_SEC name='x' body=1 init='= property(get)' property\n"},
+      // a property only where instances get it; a module's "x = property" is a variable
+      {"x = property(get)\ny = 1\n", "VARIABLE_SEC name='x' body=1 init='= property(get)'\n"
+                                     "VARIABLE_SEC name='y' type='int' line=2 body=2 init='= 1'\n"},
+      {"class C:\n    x = property(get)\n    y = 1\n",
+       "CLASS_SEC name='m::C' type='class' body=1 end=3\n"
+       "  VARIABLE_SEC name='x' static line=2 body=2 init='= property(get)' property\n"
+       "  VARIABLE_SEC name='y' type='int' static line=3 body=3 init='= 1'\n"},
       // the escaped newline of a skipped string is counted
       {"'a\\\nb'\ny = 1\n", "VARIABLE_SEC name='y' type='int' line=3 body=3 init='= 1'\n"},
       {"x = \"\"\"a\nb\"\"\"\ny = 1\n",

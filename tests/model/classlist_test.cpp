@@ -259,6 +259,40 @@ TEST(ClassList, RowsUnderOneHeader)
   }
 }
 
+// A row's brief stands on a line of its own in RTF, as a member row's does: the description
+// ends with an empty paragraph there and nowhere else.
+TEST(ClassList, ABriefEndsWithAParagraphOfItsOwnInRtf)
+{
+  EXPECT_SCENARIO({
+    Config_getBool("BRIEF_MEMBER_DESC") = true;
+    Scope s;
+    ClassSDict dict;
+    for (const char *name : {"Builder", "Redirect"})
+    {
+      TestClass *cd = s.cls(name);
+      cd->setBriefDescription((std::string("The ") + name + ".").c_str(), "a.h", 3);
+      dict.append(name, cd);
+    }
+    Outputs out;
+    out.ol.add(new RecordingGenerator<OutputGenerator::RTF>(&out.trace, "rtf"));
+    dict.writeDeclaration(out.ol, nullptr, true);
+    const Lines description = {"startMemberDescription(null,null)",
+                               "writeDoc(ptr,ptr,null)",
+                               "startParagraph()",
+                               "endParagraph()",
+                               "endMemberDescription()",
+                               "endMemberDeclaration(null,null)"};
+    Lines rtf = out.of("rtf");
+    size_t rows = 0;
+    for (size_t i = 0; i + description.size() <= rtf.size(); i++)
+      if (Lines(rtf.begin() + (long)i, rtf.begin() + (long)(i + description.size())) == description)
+        rows++;
+    EXPECT_EQ(rows, 2u) << out.text();
+    for (const char *other : {"html", "latex", "man"})
+      EXPECT_FALSE(contains(out.of(other), "startParagraph()")) << other << out.text();
+  });
+}
+
 // ---------------------------------------------------------------------------
 // Embedded classes
 

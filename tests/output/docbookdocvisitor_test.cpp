@@ -429,6 +429,26 @@ TEST(DocbookDocVisitor, AnchorsOfATextTakeTheirPage)
       [] { docSetOutputPage("classA"); });
 }
 
+// The pages are parts of one book: a text written on two of them (a member group's
+// documentation on its group's and its file's page) defines an anchor that keeps its id once,
+// where the book meets it first; the links to it lead there.
+TEST(DocbookDocVisitor, AnAnchorStandsOnceInTheBook)
+{
+  auto anchorThenLink = inPara(
+      [](DocPara *p)
+      {
+        add<DocAnchor>(p, QCString("usage"), false);
+        hrefTo(p, "usage", "the usage", "mainpage");
+      });
+  const std::string once = "\n<para><anchor xml:id=\"mainpage_1usage\"/><link "
+                           "linkend=\"mainpage_1usage\">the usage</link></para>\n";
+  const std::string again = "\n<para><link linkend=\"mainpage_1usage\">the usage</link></para>\n";
+  checkRows({
+      {.what = "first in the book", .build = anchorThenLink, .xml = once},
+      {.what = "on another page of the book", .build = anchorThenLink, .xml = again},
+  });
+}
+
 // DocBook has no empty list item: an item without text holds an empty paragraph.
 TEST(DocbookDocVisitor, ListItemsAreNeverEmpty)
 {

@@ -163,6 +163,25 @@ TEST(LatexEscape, CharactersBeyondLatin)
       return !::testing::Test::HasFailure(););
 }
 
+// The text of a formula without image stands in the manual as running text: every special
+// escaped, a Greek letter as math.
+TEST(LatexEscape, FilteredTextIsEscapedAsRunningText)
+{
+  EXPECT_IN_CHILD({
+    Config::instance()->init();
+    Config_getBool("PDF_HYPERLINKS") = false;
+    auto filtered = [](const char *in)
+    {
+      QCString out = latexFilteredText(in);
+      return std::string(out.isEmpty() ? "" : out.data());
+    };
+    for (const char *in : {"$ \\theta_2 = \xcf\x80/2$", "\\[a & {b}\\]", ""})
+      EXPECT_EQ(filtered(in), latexFiltered(in, false, false, false)) << in;
+    EXPECT_EQ(filtered("$\xcf\x80$"), "\\$\\ensuremath{\\pi}\\$");
+    return !::testing::Test::HasFailure();
+  });
+}
+
 // A Unicode engine, which the DVI route can run, typesets the characters themselves.
 TEST(LatexEscape, UnicodeEngineGetsTheCharacters)
 {

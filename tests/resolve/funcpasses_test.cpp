@@ -294,6 +294,31 @@ TEST_F(FuncPasses, ManyOverloadsOfOnePlaceMergeByTheirTypes)
   }
 }
 
+TEST_F(FuncPasses, EveryPythonDefIsAMemberOfItsOwn)
+{
+  // version variants and an overload's implementation share name and parameter types: each
+  // def keeps its own documentation, through the documentation matching too
+  FileDef *py = model.file("/p/", "m.py");
+  model.ns("m");
+  EntryNav *m = scopeNode(Entry::NAMESPACE_SEC, "m", SrcLangExt_Python);
+  auto doc = [](const char *text) { return [text](Entry &e) { e.doc = text; }; };
+  func(m, "def", "f", py, {"int"}, doc("Newer."), SrcLangExt_Python);
+  func(m, "def", "f", py, {"int"}, doc("Older."), SrcLangExt_Python);
+  func(m, "def", "g", py, {"int"}, nullptr, SrcLangExt_Python);
+  func(m, "def", "g", py, {"int"}, doc("The real g."), SrcLangExt_Python);
+  buildFunctionList(tree.root());
+  findMemberDocumentation(tree.root());
+
+  for (const auto &[name, docs] : std::vector<std::pair<const char *, std::vector<std::string>>>{
+           {"f", {"Newer.", "Older."}}, {"g", {"", "The real g."}}})
+  {
+    std::vector<MemberDef *> defs = named(Quorvex::functionNameSDict, name);
+    ASSERT_EQ(defs.size(), docs.size()) << name;
+    for (size_t i = 0; i < defs.size(); i++)
+      EXPECT_EQ(str(defs[i]->documentation()), docs[i]) << name << " " << i;
+  }
+}
+
 TEST_F(FuncPasses, ManyPlacesOfOneName)
 {
   // overloads and same-named functions of other places come before each entry's own member

@@ -130,6 +130,50 @@ TEST_F(LatePasses, APlainBaseMemberIsReimplementedOnlyInAnInterfaceOrProtocol)
   }
 }
 
+TEST_F(LatePasses, APythonMethodOverridesTheBasesOfItsNameWhateverItsParameters)
+{
+  // Python marks nothing virtual, and an override may change the parameters; a private name is
+  // mangled with its class, so the subclass's is another attribute
+  const struct
+  {
+    const char *name;
+    std::vector<const char *> baseTypes, types;
+    bool reimplemented;
+  } cases[] = {
+      {"run", {"int"}, {"int"}, true},
+      {"__init__", {"int"}, {"int", "str"}, true},
+      {"_helper", {}, {"int"}, true},
+      {"__secret", {"int"}, {"int"}, false},
+  };
+  int n = 0;
+  for (const auto &c : cases)
+  {
+    std::string tag = std::to_string(n++);
+    ClassDef *base = model.cls(("PyBase" + tag).c_str());
+    ClassDef *derived = model.cls(("PyDerived" + tag).c_str());
+    derive(derived, base);
+    auto make = [&](ClassDef *cd, const std::vector<const char *> &types)
+    {
+      MemberDef *md = method(cd, c.name, {});
+      for (const char *t : types)
+      {
+        auto a = std::make_unique<Argument>();
+        a->type = t;
+        md->argumentList()->append(std::move(a));
+      }
+      md->setLanguage(SrcLangExt_Python);
+      return md;
+    };
+    MemberDef *bmd = make(base, c.baseTypes);
+    MemberDef *md = make(derived, c.types);
+    computeMemberRelations();
+    EXPECT_EQ(md->reimplements() == bmd, c.reimplemented) << c.name;
+    EXPECT_EQ(reimplementers(bmd), c.reimplemented ? MemberDefs{md} : MemberDefs{}) << c.name;
+    // the inherited section leaves out what the subclass replaces
+    EXPECT_EQ(bmd->isReimplementedBy(derived), c.reimplemented) << c.name;
+  }
+}
+
 TEST_F(LatePasses, UndocumentedMembersInheritFromTheNearestDocumentedOne)
 {
   ClassDef *a = model.cls("A"), *b = model.cls("B"), *c = model.cls("C"), *d = model.cls("D");

@@ -358,6 +358,40 @@ TEST_F(VarPasses, PhpArrayElementsStayApart)
   EXPECT_EQ(str(a[1]->argsString()), "[1]");
 }
 
+TEST_F(VarPasses, APythonNameAssignedAgainKeepsItsFirstType)
+{
+  // the branches of a version test annotate or assign one module variable twice: one member
+  // whose definition is made of the type it shows, whatever the later branch says, and the
+  // documentation matching reads no annotation as a declaration
+  FileDef *py = model.file("/p/", "m.py");
+  model.ns("m");
+  EntryNav *m = scopeNode(Entry::NAMESPACE_SEC, "m", nullptr, SrcLangExt_Python);
+  const struct
+  {
+    const char *name, *firstType, *laterType;
+  } cases[] = {
+      {"cmp_op", "tuple[int, str]", "tuple[int, str,]"},
+      {"__all__", "tuple", "list[str]"},
+  };
+  for (const auto &c : cases)
+  {
+    decl(m, Entry::VARIABLE_SEC, c.firstType, c.name, py, nullptr, SrcLangExt_Python);
+    decl(m, Entry::VARIABLE_SEC, c.laterType, c.name, py, nullptr, SrcLangExt_Python);
+  }
+  testing::internal::CaptureStderr();
+  buildVarList(tree.root());
+  findMemberDocumentation(tree.root());
+  std::string warnings = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(warnings, "");
+  for (const auto &c : cases)
+  {
+    std::vector<MemberDef *> v = globals(c.name);
+    ASSERT_EQ(v.size(), 1u) << c.name;
+    EXPECT_EQ(str(v[0]->typeString()), c.firstType);
+    EXPECT_EQ(str(v[0]->definition()), std::string(c.firstType) + " m::" + c.name);
+  }
+}
+
 TEST_F(VarPasses, ManyPlacesOfOneName)
 {
   // entries of one name spread over classes, a namespace and files each merge into the member

@@ -526,6 +526,8 @@ void DocbookDocVisitor::visit(DocAnchor *anc)
   if (m_hide) return;
   // a text the page shows twice (a brief repeated above its details) defines its ids once
   if (!docFirstAnchorOnPage(id(), anc->file(), anc->anchor())) return;
+  if (!docbookexport::firstAnchorInBook(docbookexport::docbookId(anc->file(), anc->anchor())))
+    return;
   m_t << "<anchor";
   idAttribute("xml:id", anc->file(), anc->anchor(), true);
   m_t << "/>";

@@ -446,6 +446,7 @@ void chapter(FTextStream &t, const char *title, const std::function<void(FTextSt
 void generateDocbook()
 {
   XmlOutputFlag flag;
+  docbookexport::resetBookAnchors();
 
   QCString outputDirectory =
       makeOutputDirectory("DOCBOOK_OUTPUT", Config_getString("DOCBOOK_OUTPUT"));

@@ -1,6 +1,8 @@
 #include "docbookid.h"
 
 #include <cstring>
+#include <string>
+#include <unordered_set>
 
 namespace docbookexport
 {
@@ -46,6 +48,21 @@ QCString docbookId(const char *fileBase, const char *anchor)
     if (!nameStart) result.prepend("_");
   }
   return result;
+}
+
+namespace
+{
+std::unordered_set<std::string> g_bookAnchors;
+} // namespace
+
+bool firstAnchorInBook(const QCString &id)
+{
+  return g_bookAnchors.insert(id.str()).second;
+}
+
+void resetBookAnchors()
+{
+  g_bookAnchors.clear();
 }
 
 } // namespace docbookexport

@@ -14,6 +14,13 @@ namespace docbookexport
  *  id is an NCName. */
 QCString docbookId(const char *fileBase, const char *anchor);
 
+/** True the first time the book is given the anchor id \a id, false after: the pages are
+ *  parts of one book, and a text on two of them (a member group's documentation on its
+ *  group's and its file's page) must define its anchors once, where the book meets it first.
+ *  resetBookAnchors() starts a new book. */
+bool firstAnchorInBook(const QCString &id);
+void resetBookAnchors();
+
 } // namespace docbookexport
 
 #endif

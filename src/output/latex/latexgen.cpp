@@ -573,15 +573,20 @@ void LatexGenerator::writeStyleSheetFile(QFile &f)
 // ---------------------------------------------------------------------------
 // The master document
 
-/** PROJECT_NAME as LaTeX text: it is the user's text, not LaTeX. */
-static QCString escapedProjectName()
+QCString latexFilteredText(const char *str)
 {
   QGString buf;
   {
     FTextStream s(&buf);
-    filterLatexString(s, Config_getString("PROJECT_NAME"), false, false, false);
+    filterLatexString(s, str, false, false, false);
   }
   return QCString(buf.data());
+}
+
+/** PROJECT_NAME as LaTeX text: it is the user's text, not LaTeX. */
+static QCString escapedProjectName()
+{
+  return latexFilteredText(Config_getString("PROJECT_NAME"));
 }
 
 void writeDefaultHeaderPart1(FTextStream &t)

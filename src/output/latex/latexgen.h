@@ -16,6 +16,9 @@ class FTextStream;
 void filterLatexString(FTextStream &t, const char *str, bool insideTabbing, bool insidePre,
                        bool insideItem);
 
+/** \a str as LaTeX text, escaped as filterLatexString escapes running text. */
+QCString latexFilteredText(const char *str);
+
 /** Writes \a url as the target of an \\href: "#" and "%" escaped, which the link needs when
  *  it stands in the argument of another command, as a brief text in the class list does. */
 void writeLatexHrefUrl(FTextStream &t, const char *url);
