@@ -124,7 +124,9 @@ bool isHiddenFriend(MemberDef *md)
 /** Escapes \a s for the inside of a single-quoted script string. */
 QCString scriptEscape(const QCString &s)
 {
-  QCString r;
+  // built in one buffer: appending to a QCString byte by byte measures and grows it each time
+  std::string r;
+  r.reserve(s.length() + 8);
   for (const char *p = s.data(); p && *p; p++)
   {
     switch (*p)
@@ -146,7 +148,7 @@ QCString scriptEscape(const QCString &s)
       break;
     }
   }
-  return r;
+  return QCString(r.c_str());
 }
 
 /** Text shown as HTML inside a script string: XML escaping first, then the script's. */

@@ -64,6 +64,8 @@ QCString clearBlock(const char *s, const char *begin, const char *end)
 
 QCString selectBlock(const QCString &s, const QCString &name, bool enable)
 {
+  // every marker holds the name: a template without it has nothing to select
+  if (s.isEmpty() || s.find(name) == -1) return s;
   QCString begin = "<!--BEGIN " + name + "-->";
   QCString end = "<!--END " + name + "-->";
   QCString nbegin = "<!--BEGIN !" + name + "-->";
