@@ -58,6 +58,8 @@ static bool nameIsOperator(const QCString &name);
 static QCString normalizeOperatorName(const QCString &name);
 static void startTemplateParamList(yyscan_t yyscanner);
 static void memberName(yyscan_t yyscanner);
+/** C#'s nullable mark '?': added to the type read so far, after its array brackets. */
+static void csharpNullableMark(yyscan_t yyscanner);
 static void tidyDecltype(QCString &type);
 static void startRequiresClause(yyscan_t yyscanner, int context);
 static void endRequiresClause(yyscan_t yyscanner);
