@@ -173,8 +173,10 @@ bool isNewPara(int retval)
 int DocPara::handleHtmlStartTag(const QCString &tagName, const HtmlAttribList &tagHtmlAttribs)
 {
   int tagId = Mappers::htmlTagMapper->map(tagName);
+  // in XML documentation <code ... /> is an element of its own, no HTML
+  bool xmlCode = tagId == HTML_CODE && (g_xmlComment || inCSharpText());
   if (g_token->emptyTag && (tagId & xmlTagBit) == 0 && tagId != HTML_UNKNOWN && tagId != HTML_IMG &&
-      tagId != HTML_BR)
+      tagId != HTML_BR && !xmlCode)
   {
     docWarn("HTML tags may not use the 'empty tag' XHTML syntax.");
   }
@@ -206,6 +208,8 @@ int DocPara::handleHtmlStartTag(const QCString &tagName, const HtmlAttribList &t
   case HTML_CODE:
     if (g_xmlComment || inCSharpText())
     {
+      // an empty element (<code source="..." />, a reference to a file elsewhere) holds no code
+      if (g_token->emptyTag) break;
       // XML documentation: the element is a code block up to its end tag
       doctokenizerYYsetStateXmlCode();
       retval = handleStartCode();

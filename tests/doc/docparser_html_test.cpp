@@ -528,7 +528,7 @@ TEST(XmlTags, CodeInACSharpCommentIsABlock)
   // the summary that marks XML documentation is read apart from the example; in a C# file the
   // element is a block with its lines all the same, and <c> stays inline
   const char *text = "<example>\n<code>\nvar log = Make()\n    .Write();\n</code>\n"
-                     "with <c>log</c>\n</example>";
+                     "with <c>log</c>\n<code source=\"a.cs\" region=\"r\" />\nand after\n</example>";
   for (const char *file : {"a.cs", "a.h"})
   {
     SCOPED_TRACE(file);
@@ -546,6 +546,8 @@ TEST(XmlTags, CodeInACSharpCommentIsABlock)
     bool block = p.tree.find("var log = Make()\n    .Write();") != std::string::npos;
     EXPECT_EQ(block, std::string(file) == "a.cs") << p.tree;
     EXPECT_NE(p.tree.find("with <code>log</code>"), std::string::npos) << p.tree;
-    EXPECT_EQ(p.warnings, "");
+    // an empty element holds nothing and leaves the text after it as it is
+    EXPECT_NE(p.tree.find("and after"), std::string::npos) << p.tree;
+    if (std::string(file) == "a.cs") EXPECT_EQ(p.warnings, "");
   }
 }
