@@ -32,18 +32,29 @@ VariableContext::VariableContext(const CCodeState &state) : m_state(state) {}
 
 void VariableContext::pushScope()
 {
-  m_scopes.push_back(std::make_unique<Scope>(17));
+  m_scopes.emplace_back();
 }
 
 void VariableContext::popScope()
 {
-  if (!m_scopes.empty()) m_scopes.pop_back();
+  if (m_scopes.empty()) return;
+  // the block's bindings are the last ones of their lists: deeper blocks are closed already
+  for (Bindings *b : m_scopes.back())
+    b->pop_back();
+  m_scopes.pop_back();
 }
 
 void VariableContext::clear()
 {
   m_scopes.clear();
-  m_globalScope.clear();
+  m_bindings.clear();
+}
+
+void VariableContext::bind(const QCString &name, ClassDef *cd)
+{
+  Bindings &b = m_bindings[name.str()];
+  b.push_back(cd);
+  if (!m_scopes.empty()) m_scopes.back().push_back(&b);
 }
 
 void VariableContext::addVariable(const QCString &type, const QCString &name)
@@ -52,7 +63,6 @@ void VariableContext::addVariable(const QCString &type, const QCString &name)
   QCString lname = name.simplifyWhiteSpace();
   if (!ltype.stripPrefix("struct ")) ltype.stripPrefix("union ");
   if (ltype.isEmpty() || lname.isEmpty()) return;
-  Scope *scope = m_scopes.empty() ? &m_globalScope : m_scopes.back().get();
   const CodeLines &lines = m_state.lines;
   auto codeClass = [this](const QCString &n)
   { return m_state.codeClassSDict ? m_state.codeClassSDict->find(n) : nullptr; };
@@ -60,7 +70,7 @@ void VariableContext::addVariable(const QCString &type, const QCString &name)
   if (cd == nullptr) cd = getResolvedClass(lines.currentDefinition, lines.sourceFileDef, ltype);
   if (cd)
   {
-    scope->append(lname, cd);
+    bind(lname, cd);
     return;
   }
   int i = ltype.find('<');
@@ -76,25 +86,22 @@ void VariableContext::addVariable(const QCString &type, const QCString &name)
     ClassDef *inst =
         tcd && tcd->templateArguments() ? tcd->getVariableInstance(templateArgs) : nullptr;
     if (inst)
-      scope->append(lname, inst);
+      bind(lname, inst);
     else
       addVariable(typeName, lname);
   }
   else if (!m_scopes.empty())
   {
     // an unknown type hides globals of that name inside a block; at file level it is no clue
-    scope->append(lname, dummyContext);
+    bind(lname, dummyContext);
   }
 }
 
 ClassDef *VariableContext::findVariable(const QCString &name) const
 {
-  if (name.isEmpty()) return nullptr;
-  // most blocks declare nothing: only the others are worth hashing the name for
-  for (auto it = m_scopes.rbegin(); it != m_scopes.rend(); ++it)
-    if (!(*it)->isEmpty())
-      if (ClassDef *cd = (*it)->find(name)) return cd;
-  return m_globalScope.isEmpty() ? nullptr : m_globalScope.find(name);
+  if (name.isEmpty() || m_bindings.empty()) return nullptr;
+  auto it = m_bindings.find(name.str());
+  return it == m_bindings.end() || it->second.empty() ? nullptr : it->second.back();
 }
 
 // ---------------------------------------------------------------------------

@@ -7,6 +7,8 @@
 // drive it; the link routines read it to decide what a name denotes.
 
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "codeline.h"
@@ -52,11 +54,18 @@ public:
   int localBlockCount() const { return (int)m_scopes.size(); }
 
 private:
-  using Scope = SDict<ClassDef>; // does not own the classes
+  /** The classes bound to one name, outermost block first: the innermost binding is the last
+   *  one, so a lookup hashes the name once however many blocks are open. */
+  using Bindings = std::vector<ClassDef *>; // does not own the classes
+
+  /** Binds \a name to \a cd in the innermost open block, or globally when none is open. */
+  void bind(const QCString &name, ClassDef *cd);
 
   const CCodeState &m_state;
-  Scope m_globalScope{17};
-  std::vector<std::unique_ptr<Scope>> m_scopes; // innermost last
+  std::unordered_map<std::string, Bindings> m_bindings;
+  /** Per open local block, innermost last: the binding lists it added to, once per addition
+   *  (the map's elements stay put while it grows). */
+  std::vector<std::vector<Bindings *>> m_scopes;
 };
 
 /** The class each open bracket level of an expression evaluates to. Never empty. */

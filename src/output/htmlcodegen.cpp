@@ -97,13 +97,52 @@ void HtmlCodeGenerator::docify(const char *s)
   m_t.writeBlock(run, (uint)(p - run));
 }
 
+namespace
+{
+/** The number as "%5d" and the anchor as "l%05d" would print them; every source line has one,
+ *  so the digits are written by hand rather than by two formatted prints. */
+void formatLineNumber(char (&number)[32], char (&anchor)[32], int n)
+{
+  if (n < 0)
+  {
+    snprintf(number, sizeof(number), "%5d", n);
+    snprintf(anchor, sizeof(anchor), "l%05d", n);
+    return;
+  }
+  char digits[16];
+  int len = 0;
+  unsigned v = (unsigned)n;
+  do
+  {
+    digits[len++] = (char)('0' + v % 10);
+    v /= 10;
+  } while (v != 0);
+  int pad = len < 5 ? 5 - len : 0;
+  char *p = number;
+  char *a = anchor;
+  *a++ = 'l';
+  for (int i = 0; i < pad; i++)
+  {
+    *p++ = ' ';
+    *a++ = '0';
+  }
+  while (len > 0)
+  {
+    char c = digits[--len];
+    *p++ = c;
+    *a++ = c;
+  }
+  *p = '\0';
+  *a = '\0';
+}
+} // namespace
+
 void HtmlCodeGenerator::writeLineNumber(const char *ref, const char *file, const char *anchor,
                                         int lineNumber)
 {
   char number[32];
   char lineAnchor[32];
-  snprintf(number, sizeof(number), "%5d", lineNumber);
-  snprintf(lineAnchor, sizeof(lineAnchor), "l%05d", lineNumber);
+  formatLineNumber(number, lineAnchor, lineNumber);
   startCodeAnchor(lineAnchor);
   if (file)
     writeCodeLink(ref, file, anchor, number, nullptr);
