@@ -14,6 +14,7 @@
 #include "namespacedef.h"
 #include "quorvex.h"
 #include "qvxassert.h"
+#include "refresolve.h"
 #include "textescape.h"
 #include "util.h"
 
@@ -83,8 +84,13 @@ void VariableContext::addVariable(const QCString &type, const QCString &name)
     if (tcd == nullptr)
       tcd = getResolvedClass(lines.currentDefinition, lines.sourceFileDef, typeName, nullptr,
                              nullptr, true, true);
-    ClassDef *inst =
-        tcd && tcd->templateArguments() ? tcd->getVariableInstance(templateArgs) : nullptr;
+    ClassDef *inst = nullptr;
+    if (tcd && tcd->templateArguments())
+    {
+      // a new instance puts copies of its members into the model's member names
+      m_state.defsMemo.clear();
+      inst = tcd->getVariableInstance(templateArgs);
+    }
     if (inst)
       bind(lname, inst);
     else
@@ -154,6 +160,7 @@ void CCodeModel::reset()
   s.codeClassSDict->setAutoDelete(true);
   s.curClassBases.clear();
   s.anchorCount = 0;
+  s.defsMemo.clear();
 }
 
 void CCodeModel::pushScope(const char *c)
@@ -407,6 +414,43 @@ void CCodeModel::writeExampleAnchor(CodeOutputInterface &ol, MemberDef *md)
   }
 }
 
+bool CCodeModel::findDefs(const QCString &c, const QCString &m, MemberDef *&md, ClassDef *&cd,
+                          FileDef *&fd, NamespaceDef *&nd, GroupDef *&gd)
+{
+  FileDef *file = s.lines.sourceFileDef;
+  auto lookUp = [&]
+  {
+    return getDefs(c, m, "()", md, cd, fd, nd, gd, false, file, false, s.forceTagReference);
+  };
+  // before the output phase the model may still change between two lookups
+  if (!SettledModelMemos::active()) return lookUp();
+  DefsMemo &memo = s.defsMemo;
+  if (memo.file != file)
+  {
+    memo.answers.clear();
+    memo.file = file;
+  }
+  // no name holds a NUL byte: the key is unambiguous
+  std::string key(c.data() ? c.data() : "");
+  key += '\0';
+  if (m.data()) key += m.data();
+  key += '\0';
+  if (s.forceTagReference.data()) key += s.forceTagReference.data();
+  auto it = memo.answers.find(key);
+  if (it == memo.answers.end())
+  {
+    bool found = lookUp();
+    it = memo.answers.emplace(std::move(key), DefsMemo::Answer{found, md, cd, fd, nd, gd}).first;
+  }
+  const DefsMemo::Answer &a = it->second;
+  md = a.md;
+  cd = a.cd;
+  fd = a.fd;
+  nd = a.nd;
+  gd = a.gd;
+  return a.found;
+}
+
 bool CCodeModel::getLinkInScope(const QCString &c, const QCString &m, const char *memberText,
                                 CodeOutputInterface &ol, const char *text, bool varOnly)
 {
@@ -415,9 +459,7 @@ bool CCodeModel::getLinkInScope(const QCString &c, const QCString &m, const char
   FileDef *fd = nullptr;
   NamespaceDef *nd = nullptr;
   GroupDef *gd = nullptr;
-  if (!getDefs(c, m, "()", md, cd, fd, nd, gd, false, s.lines.sourceFileDef, false,
-               s.forceTagReference) ||
-      !md->isLinkable() || (varOnly && !md->isVariable()))
+  if (!findDefs(c, m, md, cd, fd, nd, gd) || !md->isLinkable() || (varOnly && !md->isVariable()))
     return false;
   writeExampleAnchor(ol, md);
   Definition *d = memberScope(md);

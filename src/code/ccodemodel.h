@@ -20,7 +20,9 @@ class ClassSDict;
 class CodeOutputInterface;
 class Definition;
 class FileDef;
+class GroupDef;
 class MemberDef;
+class NamespaceDef;
 struct CCodeState;
 
 /** What an open brace that the rules track stands for. */
@@ -131,6 +133,29 @@ struct ObjCMessage
   void clear();
 };
 
+/** What getDefs() answered for the member links of one source file: the same names are looked
+ *  up on almost every line. Only used while the model is settled; emptied when the file
+ *  changes and when a template instance may have added members to the model. */
+struct DefsMemo
+{
+  struct Answer
+  {
+    bool found;
+    MemberDef *md;
+    ClassDef *cd;
+    FileDef *fd;
+    NamespaceDef *nd;
+    GroupDef *gd;
+  };
+  const FileDef *file = nullptr;
+  std::unordered_map<std::string, Answer> answers;
+  void clear()
+  {
+    answers.clear();
+    file = nullptr;
+  }
+};
+
 /** The whole state of the C-family highlighter outside the scanner itself. */
 struct CCodeState
 {
@@ -166,6 +191,7 @@ struct CCodeState
   // ---- kept until the reset ----
   std::vector<int> classScopeLengthStack;
   VariableContext varContext{*this};
+  mutable DefsMemo defsMemo; ///< a cache only: emptied by the variable context too
   std::unique_ptr<ClassSDict> codeClassSDict; ///< classes the highlighted text defines (owning)
   std::vector<QCString> curClassBases;        ///< base names of the class head, kept sorted
   QCString forceTagReference;
@@ -253,6 +279,10 @@ public:
   void definitionLineStarted(Definition *d) override;
 
 private:
+  /** getDefs() for the member \a m in scope \a c, seen from the source file, with the tag
+   *  file the links are forced to; remembered per file once the model is settled. */
+  bool findDefs(const QCString &c, const QCString &m, MemberDef *&md, ClassDef *&cd, FileDef *&fd,
+                NamespaceDef *&nd, GroupDef *&gd);
   void writeLink(CodeOutputInterface &ol, Definition *d, const char *text);
   void writePlain(const char *text);
   void writeExampleAnchor(CodeOutputInterface &ol, MemberDef *md);
