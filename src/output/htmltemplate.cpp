@@ -1,10 +1,13 @@
 // The template language of HTML page headers and footers, and the two search boxes.
 
 #include <cstring>
+#include <map>
+#include <string>
 
 #include "config.h"
 #include "ftextstream.h"
 #include "htmlgen.h"
+#include "namehelpers.h"
 #include "outpututil.h"
 #include "qfile.h"
 #include "qfileinfo.h"
@@ -62,23 +65,48 @@ QCString clearBlock(const char *s, const char *begin, const char *end)
   return result;
 }
 
-QCString selectBlock(const QCString &s, const QCString &name, bool enable)
+namespace
 {
-  // every marker holds the name: a template without it has nothing to select
-  if (s.isEmpty() || s.find(name) == -1) return s;
+/** selectBlock() that shows every marker it replaces or cuts to \a observer first. */
+QCString selectObservedBlock(const QCString &s, const QCString &name, bool enable,
+                             const TemplateStepObserver &observer)
+{
   QCString begin = "<!--BEGIN " + name + "-->";
   QCString end = "<!--END " + name + "-->";
   QCString nbegin = "<!--BEGIN !" + name + "-->";
   QCString nend = "<!--END !" + name + "-->";
-  if (enable)
+  const QCString &kept = enable ? begin : nbegin;
+  const QCString &keptEnd = enable ? end : nend;
+  const QCString &cut = enable ? nbegin : begin;
+  const QCString &cutEnd = enable ? nend : end;
+  // the observer sees every marker, also where the text holds none
+  if (observer) observer(s, kept, nullptr);
+  // every marker holds the name: a template without it has nothing to select
+  if (s.isEmpty() || s.find(name) == -1)
   {
-    QCString result = substitute(s, begin, nullptr);
-    result = substitute(result, end, nullptr);
-    return clearBlock(result, nbegin, nend);
+    if (observer)
+    {
+      observer(s, keptEnd, nullptr);
+      observer(s, cut, nullptr);
+      observer(s, cutEnd, nullptr);
+    }
+    return s;
   }
-  QCString result = substitute(s, nbegin, nullptr);
-  result = substitute(result, nend, nullptr);
-  return clearBlock(result, begin, end);
+  QCString result = substitute(s, kept, nullptr);
+  if (observer) observer(result, keptEnd, nullptr);
+  result = substitute(result, keptEnd, nullptr);
+  if (observer)
+  {
+    observer(result, cut, nullptr);
+    observer(result, cutEnd, nullptr);
+  }
+  return clearBlock(result, cut, cutEnd);
+}
+} // namespace
+
+QCString selectBlock(const QCString &s, const QCString &name, bool enable)
+{
+  return selectObservedBlock(s, name, enable, TemplateStepObserver());
 }
 
 QCString removeEmptyLines(const QCString &s)
@@ -263,10 +291,26 @@ QCString mathJaxText(const TemplateSettings &cfg, const char *relPath)
 }
 } // namespace
 
-QCString substituteHtmlKeywords(const QCString &s, const char *title, const char *relPath,
-                                const char *navPath)
+namespace
+{
+/** The phrase "$generatedby" stands for. */
+QCString generatedByText(const TemplateSettings &cfg, const QCString &projectName)
+{
+  return cfg.timeStamp ? theTranslator->trGeneratedAt(dateToString(true), projectName)
+                       : theTranslator->trGeneratedBy();
+}
+
+const TemplateSettings &templateSettings()
 {
   static const TemplateSettings cfg;
+  return cfg;
+}
+
+/** Fills the template \a s for one page; \a observer (if any) sees every replacement step. */
+QCString fillHtmlTemplate(const QCString &s, const char *title, const char *relPath,
+                          const char *navPath, const TemplateStepObserver &observer)
+{
+  const TemplateSettings &cfg = templateSettings();
 
   QCString treeView = cfg.treeView ? QCString(g_treeViewText) : QCString();
   QCString searchBox, search;
@@ -278,9 +322,7 @@ QCString substituteHtmlKeywords(const QCString &s, const char *title, const char
   QCString mathJax = cfg.mathJax ? mathJaxText(cfg, relPath) : QCString();
   // the project name reaches the page escaped, also inside the generated-at phrase
   QCString projectName = convertToHtml(Config_getString("PROJECT_NAME"), true);
-  QCString generatedBy = cfg.timeStamp
-                             ? theTranslator->trGeneratedAt(dateToString(true), projectName)
-                             : theTranslator->trGeneratedBy();
+  QCString generatedBy = generatedByText(cfg, projectName);
   QCString extraStyleSheet;
   if (!cfg.extraStyleSheet.isEmpty())
   {
@@ -290,28 +332,156 @@ QCString substituteHtmlKeywords(const QCString &s, const char *title, const char
 
   QCString result = substituteKeywords(s, title, projectName,
                                        convertToHtml(Config_getString("PROJECT_NUMBER"), true),
-                                       convertToHtml(Config_getString("PROJECT_BRIEF"), true));
-  result = substitute(result, "$navpath", navPath);
-  result = substitute(result, "$stylesheet", cfg.styleSheet);
-  result = substitute(result, "$treeview", treeView);
-  result = substitute(result, "$searchbox", searchBox); // before its prefix "$search"
-  result = substitute(result, "$search", search);
-  result = substitute(result, "$mathjax", mathJax);
-  result = substitute(result, "$generatedby", generatedBy);
-  result = substitute(result, "$extrastylesheet", extraStyleSheet);
+                                       convertToHtml(Config_getString("PROJECT_BRIEF"), true),
+                                       observer);
+  auto step = [&](const char *pattern, const char *value)
+  { result = substitute(result, pattern, observer ? observer(result, pattern, value) : value); };
+  step("$navpath", navPath);
+  step("$stylesheet", cfg.styleSheet);
+  step("$treeview", treeView);
+  step("$searchbox", searchBox); // before its prefix "$search"
+  step("$search", search);
+  step("$mathjax", mathJax);
+  step("$generatedby", generatedBy);
+  step("$extrastylesheet", extraStyleSheet);
   // last, so the texts inserted above get the real relative path
-  result = substitute(result, "$relpath$", relPath);
-  result = substitute(result, "$relpath^", relPath);
+  step("$relpath$", relPath);
+  step("$relpath^", relPath);
 
-  result = selectBlock(result, "DISABLE_INDEX", cfg.disableIndex);
-  result = selectBlock(result, "GENERATE_TREEVIEW", cfg.treeView);
-  result = selectBlock(result, "SEARCHENGINE", cfg.searchEngine);
-  result = selectBlock(result, "TITLEAREA", cfg.titleArea);
-  result = selectBlock(result, "PROJECT_NAME", cfg.hasProjectName);
-  result = selectBlock(result, "PROJECT_NUMBER", cfg.hasProjectNumber);
-  result = selectBlock(result, "PROJECT_BRIEF", cfg.hasProjectBrief);
-  result = selectBlock(result, "PROJECT_LOGO", cfg.hasProjectLogo);
+  result = selectObservedBlock(result, "DISABLE_INDEX", cfg.disableIndex, observer);
+  result = selectObservedBlock(result, "GENERATE_TREEVIEW", cfg.treeView, observer);
+  result = selectObservedBlock(result, "SEARCHENGINE", cfg.searchEngine, observer);
+  result = selectObservedBlock(result, "TITLEAREA", cfg.titleArea, observer);
+  result = selectObservedBlock(result, "PROJECT_NAME", cfg.hasProjectName, observer);
+  result = selectObservedBlock(result, "PROJECT_NUMBER", cfg.hasProjectNumber, observer);
+  result = selectObservedBlock(result, "PROJECT_BRIEF", cfg.hasProjectBrief, observer);
+  result = selectObservedBlock(result, "PROJECT_LOGO", cfg.hasProjectLogo, observer);
   return removeEmptyLines(result);
+}
+
+/** What differs from page to page in a header or footer: the title and the clock. A template
+ *  is filled once with a mark byte standing for each of them and the marks are replaced per
+ *  page. */
+enum PageValue
+{
+  TitleValue,
+  DateTimeValue,
+  DateValue,
+  YearValue,
+  GeneratedByValue,
+  PageValueCount
+};
+
+/** The mark byte of value \a v: control bytes that no template or setting holds (checked). */
+char markOf(int v)
+{
+  return (char)(1 + v);
+}
+
+bool isMark(char c)
+{
+  return c >= 1 && c <= PageValueCount;
+}
+
+/** Whether the filled text cannot depend on \a t beyond where it stands: it starts no keyword
+ *  or marker, breaks no line and is no blank stretch that could empty a line. */
+bool isInertValue(const char *t)
+{
+  if (t == nullptr) return false;
+  bool visible = false;
+  for (const char *p = t; *p; p++)
+  {
+    char c = *p;
+    if (c == '$' || c == '<' || c == '>' || c == '\n' || isMark(c)) return false;
+    if (c != ' ' && c != '\t') visible = true;
+  }
+  return visible;
+}
+
+/** A page header or footer filled with the marks. */
+struct FilledTemplate
+{
+  QCString text;
+  bool usable = true; ///< no step could have joined a value with the text around it
+};
+
+/** Fills \a s with marks for the page values; \a usable tells whether no step could have
+ *  matched across the edge of a value, nor met a mark byte it did not put in. */
+FilledTemplate fillWithMarks(const QCString &s, const char *relPath, const char *navPath)
+{
+  FilledTemplate f;
+  if (s.data() == nullptr) return f;
+  for (const char *p = s.data(); *p; p++)
+    if (isMark(*p)) f.usable = false;
+  static const char marks[PageValueCount][2] = {{markOf(0), 0}, {markOf(1), 0}, {markOf(2), 0},
+                                                {markOf(3), 0}, {markOf(4), 0}};
+  auto observer = [&](const QCString &text, const char *pattern, const char *value) -> const char *
+  {
+    const char *put = value;
+    if (strcmp(pattern, "$datetime") == 0)
+      put = marks[DateTimeValue];
+    else if (strcmp(pattern, "$date") == 0)
+      put = marks[DateValue];
+    else if (strcmp(pattern, "$year") == 0)
+      put = marks[YearValue];
+    else if (strcmp(pattern, "$generatedby") == 0)
+      put = marks[GeneratedByValue];
+    else if (strcmp(pattern, "$title") == 0)
+      put = marks[TitleValue];
+    else if (value)
+      for (const char *p = value; *p; p++)
+        if (isMark(*p)) f.usable = false;
+    // a match that begins before a mark and runs into it would have taken part of a value
+    const char *t = text.data();
+    size_t patternLen = strlen(pattern);
+    for (const char *q = t; q && *q && f.usable; q++)
+    {
+      if (!isMark(*q)) continue;
+      size_t before = (size_t)(q - t);
+      for (size_t k = 1; k < patternLen && k <= before; k++)
+        if (memcmp(q - k, pattern, k) == 0) f.usable = false;
+    }
+    return put;
+  };
+  f.text = fillHtmlTemplate(s, marks[TitleValue], relPath, navPath, observer);
+  return f;
+}
+} // namespace
+
+QCString substituteHtmlKeywords(const QCString &s, const char *title, const char *relPath,
+                                const char *navPath)
+{
+  // Every page fills the same header and footer, but for its title and the clock: the filling
+  // is kept per template and path, with marks where those go.
+  QCString values[PageValueCount];
+  values[TitleValue] = title;
+  values[DateTimeValue] = dateToString(true);
+  values[DateValue] = dateToString(false);
+  values[YearValue] = yearToString();
+  values[GeneratedByValue] =
+      generatedByText(templateSettings(), convertToHtml(Config_getString("PROJECT_NAME"), true));
+  bool inert = !s.isEmpty();
+  for (const QCString &v : values)
+    inert = inert && isInertValue(v.data());
+  if (!inert) return fillHtmlTemplate(s, title, relPath, navPath, TemplateStepObserver());
+
+  static std::map<std::string, FilledTemplate> filled;
+  if (filled.size() > 64) filled.clear(); // page paths are few; keep it small anyway
+  std::string key = s.str() + '\0' + (relPath ? relPath : "") + '\0' + (navPath ? navPath : "");
+  auto it = filled.find(key);
+  if (it == filled.end()) it = filled.emplace(std::move(key), fillWithMarks(s, relPath, navPath)).first;
+  if (!it->second.usable) return fillHtmlTemplate(s, title, relPath, navPath, TemplateStepObserver());
+  const QCString &text = it->second.text;
+  std::string out;
+  out.reserve(text.length() + 128);
+  for (const char *p = text.data(); p && *p; p++)
+  {
+    if (isMark(*p))
+      out += values[*p - 1].data();
+    else
+      out += *p;
+  }
+  return QCString(out.c_str());
 }
 
 static void writeTemplateExport(QFile &file, const char *what, const QCString &text)

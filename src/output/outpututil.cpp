@@ -59,17 +59,28 @@ QCString dateToString(bool includeTime)
 QCString substituteKeywords(const QCString &s, const char *title, const char *projName,
                             const char *projNum, const char *projBrief)
 {
+  return substituteKeywords(s, title, projName, projNum, projBrief, TemplateStepObserver());
+}
+
+QCString substituteKeywords(const QCString &s, const char *title, const char *projName,
+                            const char *projNum, const char *projBrief,
+                            const TemplateStepObserver &observer)
+{
   QCString result = s;
-  if (title) result = substitute(result, "$title", title);
+  auto step = [&](const char *pattern, const char *value)
+  {
+    result = substitute(result, pattern, observer ? observer(result, pattern, value) : value);
+  };
+  if (title) step("$title", title);
   // the longer keyword first, so "$date" never splits "$datetime"
-  result = substitute(result, "$datetime", dateToString(true));
-  result = substitute(result, "$date", dateToString(false));
-  result = substitute(result, "$year", yearToString());
-  result = substitute(result, "$quorvexversion", versionString);
-  result = substitute(result, "$projectname", projName);
-  result = substitute(result, "$projectnumber", projNum);
-  result = substitute(result, "$projectbrief", projBrief);
-  result = substitute(result, "$projectlogo", stripPath(Config_getString("PROJECT_LOGO")));
+  step("$datetime", dateToString(true));
+  step("$date", dateToString(false));
+  step("$year", yearToString());
+  step("$quorvexversion", versionString);
+  step("$projectname", projName);
+  step("$projectnumber", projNum);
+  step("$projectbrief", projBrief);
+  step("$projectlogo", stripPath(Config_getString("PROJECT_LOGO")));
   return result;
 }
 

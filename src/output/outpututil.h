@@ -1,6 +1,7 @@
 #ifndef OUTPUTUTIL_H
 #define OUTPUTUTIL_H
 
+#include <functional>
 #include <ctime>
 #include <memory>
 
@@ -30,6 +31,16 @@ std::tm localTimeNow();
  *  "$projectbrief", "$projectlogo"); a null \a title leaves "$title" in place. */
 QCString substituteKeywords(const QCString &s, const char *title, const char *projName,
                             const char *projNum, const char *projBrief);
+
+/** Sees each replacement step of a template filling: the text before the step, the keyword or
+ *  marker replaced and what replaces it (null for nothing); gives what is put in instead. */
+using TemplateStepObserver = std::function<const char *(const QCString &text, const char *pattern,
+                                                        const char *value)>;
+
+/** substituteKeywords() that shows every step to \a observer first. */
+QCString substituteKeywords(const QCString &s, const char *title, const char *projName,
+                            const char *projNum, const char *projBrief,
+                            const TemplateStepObserver &observer);
 
 /** Writes the type constraints \a al of the generic class or member \a d; nothing when \a al
  *  is null. */

@@ -292,3 +292,59 @@ TEST(HtmlTemplate, ServerSearchBox)
         << r.external << r.highlight;
   }
 }
+
+// A header is filled once per template and path and its title put in per page; the texts of a
+// title that reach into the keywords and markers around it, or empty its line, must give what
+// the filling step by step gives.
+TEST(HtmlTemplate, TitlePerPage)
+{
+  struct Row
+  {
+    const char *tmpl;
+    const char *title;
+    const char *relPath;
+    const char *expected;
+  } rows[] = {
+      {"<p>$title</p>[$title]", "x &amp; y", "", "<p>x &amp; y</p>[x &amp; y]"},
+      {"<p>$title</p>[$title]", "java.util.List&lt; E &gt;", "",
+       "<p>java.util.List&lt; E &gt;</p>[java.util.List&lt; E &gt;]"},
+      {"<p>$title</p>[$title]", "second page", "", "<p>second page</p>[second page]"},
+      {"<p>$title</p>$relpath^", "a page deeper", "../", "<p>a page deeper</p>../"},
+      // the title ends a keyword begun before it
+      {"$$title", "relpath^x", "../", "../x"},
+      {"$$title", "other", "../", "$other"},
+      // the title completes a marker begun before it
+      {"<!--BEGIN TITLE$titleEA-->x<!--END TITLEAREA-->.", "AR", "", "."},
+      {"<!--BEGIN TITLE$titleEA-->x<!--END TITLEAREA-->.", "ZZ", "",
+       "<!--BEGIN TITLEZZEA-->x<!--END TITLEAREA-->."},
+      // a blank title leaves a blank line, which goes
+      {"a\n$title\nb\n", "  ", "", "a\nb\n"},
+      {"a\n$title\nb\n", "t", "", "a\nt\nb\n"},
+      // titles with what the template language reads are filled step by step
+      {"[$title]", "$relpath^", "../", "[../]"},
+      {"[$title]", "two\n\nlines", "", "[two\nlines]"},
+      {"[$title]", "<!--BEGIN TITLEAREA-->x<!--END TITLEAREA-->", "", "[]"},
+  };
+  EXPECT_TRUE(inChild(
+      [&]()
+      {
+        Config::instance()->init();
+        setTranslator("English");
+        Quorvex::htmlFileExtension = ".html";
+        Config_getString("PROJECT_NAME") = "";
+        Config_getBool("SEARCHENGINE") = false;
+        bool ok = true;
+        // twice: the second round reads the kept fillings
+        for (int round = 0; round < 2; round++)
+          for (const Row &r : rows)
+          {
+            std::string got = str(substituteHtmlKeywords(r.tmpl, r.title, r.relPath));
+            if (got != r.expected)
+            {
+              fprintf(stderr, "%s with \"%s\" gave \"%s\"\n", r.tmpl, r.title, got.c_str());
+              ok = false;
+            }
+          }
+        return ok;
+      }));
+}
