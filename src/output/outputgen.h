@@ -13,6 +13,7 @@ class Definition;
 class MemberDef;
 class DocNode;
 class QFile;
+class QIODevice;
 class ClassDiagram;
 class DotClassGraph;
 class DotInclDepGraph;
@@ -148,7 +149,7 @@ protected:
   bool isEnabledImpl(OutputType own, OutputType o) const { return own == o && active; }
 
   FTextStream t;
-  std::unique_ptr<QFile> file;
+  std::unique_ptr<QIODevice> file; ///< the open page, written through a buffer
   QCString fileName;
   QCString dir;
   bool active = true;
