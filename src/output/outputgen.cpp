@@ -3,81 +3,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "bufferedfile.h"
 #include "message.h"
 #include "qfile.h"
 #include "qvxassert.h"
 #include "textescape.h"
-
-namespace
-{
-/** A page file written through a buffer of its own. Pages are written in many small pieces,
- *  and a library call per piece costs more than copying it; what is written reaches the file
- *  in the same order, at the latest when the page is closed. */
-class BufferedPageFile : public QIODevice
-{
-public:
-  explicit BufferedPageFile(std::unique_ptr<QFile> file) : m_file(std::move(file))
-  {
-    setOpen(IO_WriteOnly);
-  }
-  BufferedPageFile(const BufferedPageFile &) = delete;
-  BufferedPageFile &operator=(const BufferedPageFile &) = delete;
-  ~BufferedPageFile() override { drain(); } // the file closes itself when deleted
-
-  bool open(int) override { return true; }
-  void close() override
-  {
-    drain();
-    m_file->close();
-    setClosed();
-  }
-  void flush() override
-  {
-    drain();
-    m_file->flush();
-  }
-  long long size() const override { return m_file->size() + (long long)m_used; }
-  long long readBlock(char *, uint) override { return -1; }
-  long long writeBlock(const char *data, uint len) override
-  {
-    if (len > kCapacity - m_used)
-    {
-      drain();
-      if (len >= kCapacity) return write(data, len);
-    }
-    memcpy(m_buffer.get() + m_used, data, len);
-    m_used += len;
-    return (long long)len;
-  }
-  int getch() override { return -1; }
-  int putch(int ch) override
-  {
-    char c = (char)ch;
-    return writeBlock(&c, 1) == 1 ? ch : -1;
-  }
-  int ungetch(int) override { return -1; }
-
-private:
-  static constexpr uint kCapacity = 1u << 16;
-
-  long long write(const char *data, uint len)
-  {
-    long long n = m_file->writeBlock(data, len);
-    if (n != (long long)len) setStatus(IO_WriteError);
-    return n;
-  }
-  void drain()
-  {
-    if (m_used == 0) return;
-    write(m_buffer.get(), m_used);
-    m_used = 0;
-  }
-
-  std::unique_ptr<QFile> m_file;
-  std::unique_ptr<char[]> m_buffer{new char[kCapacity]};
-  uint m_used = 0;
-};
-} // namespace
 
 OutputGenerator::OutputGenerator() = default;
 
@@ -96,7 +26,7 @@ void OutputGenerator::startPlainFile(const char *name)
     err("Could not open file %s for writing\n", fileName.data());
     exit(1);
   }
-  file = std::make_unique<BufferedPageFile>(std::move(plain));
+  file = std::make_unique<BufferedFile>(std::move(plain));
   t.setDevice(file.get());
 }
 

@@ -4,6 +4,7 @@
 
 #include "xmlgen.h"
 
+#include "bufferedfile.h"
 #include "classdef.h"
 #include "collections.h"
 #include "config.h"
@@ -61,19 +62,21 @@ class CompoundFile
 {
 public:
   CompoundFile(FTextStream &ti, const QCString &id, const char *kind, const QCString &name)
-      : m_ti(ti), m_file(Config_getString("XML_OUTPUT") + "/" + id + ".xml")
+      : m_ti(ti)
   {
     ti << "  <compound refid=\"";
     writeXMLAttribute(ti, id);
     ti << "\" kind=\"" << kind << "\"><name>";
     writeXMLText(ti, name);
     ti << "</name>" << endl;
-    if (!m_file.open(IO_WriteOnly))
+    auto file = std::make_unique<QFile>(Config_getString("XML_OUTPUT") + "/" + id + ".xml");
+    if (!file->open(IO_WriteOnly))
     {
-      err("Cannot open file %s for writing!\n", m_file.name().data());
+      err("Cannot open file %s for writing!\n", file->name().data());
       return;
     }
-    m_t.setDevice(&m_file);
+    m_file = std::make_unique<BufferedFile>(std::move(file));
+    m_t.setDevice(m_file.get());
     m_open = true;
     docSetOutputPage(id);
     writeXMLHeader(m_t, id);
@@ -84,7 +87,7 @@ public:
     {
       m_t << "</quorvex>" << endl;
       m_t.unsetDevice();
-      m_file.close();
+      m_file->close();
       docSetOutputPage(QCString());
     }
     m_ti << "  </compound>" << endl;
@@ -97,7 +100,7 @@ public:
 
 private:
   FTextStream &m_ti;
-  QFile m_file;
+  std::unique_ptr<BufferedFile> m_file;
   FTextStream m_t;
   bool m_open = false;
 };
