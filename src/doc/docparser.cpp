@@ -315,6 +315,7 @@ DocRoot *validatingParseDoc(const char *fileName, int startLine, Definition *ctx
                             const char *input, bool indexWords, bool isExample,
                             const char *exampleName, bool singleLine, bool linkFromIndex)
 {
+  InheritedParseScope inheritedParses;
   docParserPushContext(true);
 
   if (ctx && ctx != (Definition *)Quorvex::globalScope &&

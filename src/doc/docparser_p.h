@@ -65,6 +65,7 @@ extern MemberDef *g_memberDef;
 extern bool g_isExample;
 extern QCString g_exampleName;
 extern QCString g_searchUrl; // words go to the search index only while this is set
+extern QCString g_outputPage; // set by docSetOutputPage: the page the text is written on
 extern QCString g_includeFileText;
 extern uint g_includeFileOffset;
 extern uint g_includeFileLength;
@@ -92,6 +93,18 @@ void mergeInheritedSections(DocNode *root);
  *  and the words written after them start another. Returns the index of the last paragraph
  *  that the one at \a index became. */
 uint liftInheritedParagraphs(DocNode *parent, DocNodeList &children, uint index);
+
+/** While one lives, the base texts that {@inheritDoc} in parameter, exception and return
+ *  sections parse are kept for the other sections of the same text; the outermost one forgets
+ *  them when it goes. */
+class InheritedParseScope
+{
+public:
+  InheritedParseScope();
+  ~InheritedParseScope();
+  InheritedParseScope(const InheritedParseScope &) = delete;
+  InheritedParseScope &operator=(const InheritedParseScope &) = delete;
+};
 
 /** Reports a markup problem at the tokenizer's current line. */
 void docWarn(const char *fmt, ...)

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 using namespace docparser;
@@ -780,7 +781,88 @@ void dropOwnSections(DocNodeList &paras, uint from, const OwnSections &own)
   }
 }
 
+/** The parser state a base text parsed for a section depends on, besides the base member. */
+struct InheritContext
+{
+  MemberDef *reMd, *memberDef;
+  Definition *scope, *linkScope;
+  QCString context, fileName, relPath, exampleName, searchUrl, includeFileText, outputPage;
+  bool inSeeBlock, xmlComment, insideHtmlLink, isExample;
+  uint includeFileOffset, includeFileLength;
+  FileDef *fileDef;
+  std::vector<Definition *> copyStack;
+  std::vector<DocStyleChange *> initialStyleStack;
+
+  static InheritContext current(MemberDef *reMd)
+  {
+    return {reMd,
+            g_memberDef,
+            g_scope,
+            g_linkScope,
+            g_context,
+            g_fileName,
+            g_relPath,
+            g_exampleName,
+            g_searchUrl,
+            g_includeFileText,
+            g_outputPage,
+            g_inSeeBlock,
+            g_xmlComment,
+            g_insideHtmlLink,
+            g_isExample,
+            g_includeFileOffset,
+            g_includeFileLength,
+            currentFileDef(),
+            g_copyStack,
+            g_initialStyleStack};
+  }
+  bool operator==(const InheritContext &o) const
+  {
+    return reMd == o.reMd && memberDef == o.memberDef && scope == o.scope &&
+           linkScope == o.linkScope && context == o.context && fileName == o.fileName &&
+           relPath == o.relPath && exampleName == o.exampleName && searchUrl == o.searchUrl &&
+           includeFileText == o.includeFileText && outputPage == o.outputPage &&
+           inSeeBlock == o.inSeeBlock && xmlComment == o.xmlComment &&
+           insideHtmlLink == o.insideHtmlLink && isExample == o.isExample &&
+           includeFileOffset == o.includeFileOffset &&
+           includeFileLength == o.includeFileLength && fileDef == o.fileDef &&
+           copyStack == o.copyStack && initialStyleStack == o.initialStyleStack;
+  }
+};
+
+/** A base text parsed for the sections of one text, from which each section takes its own
+ *  paragraphs: a member inheriting several parameter and exception texts reads its base's
+ *  description once instead of once per section. */
+struct InheritedParse
+{
+  InheritContext ctx;
+  std::unique_ptr<DocPara> holder;
+  std::vector<const DocPara *> taken; ///< paragraphs whose content went to a section
+  bool spoiled = false; ///< a section took nested paragraphs or sections: no longer shared
+};
+
+int g_inheritScopeDepth = 0;
+// by pointer: a base parse may add parses for the base's own sections while it runs
+std::vector<std::unique_ptr<InheritedParse>> g_inheritedParses;
+
+/** Whether moving \a n out of a paragraph could change what a later search of the parsed text
+ *  finds: the search looks into nested paragraphs and sections only. */
+bool holdsSections(const DocNode *n)
+{
+  DocNode::Kind k = n->kind();
+  return k == DocNode::Kind_Para || k == DocNode::Kind_ParamSect || k == DocNode::Kind_SimpleSect;
+}
 } // namespace
+
+docparser::InheritedParseScope::InheritedParseScope()
+{
+  if (g_inheritScopeDepth++ == 0) g_inheritedParses.clear();
+}
+
+docparser::InheritedParseScope::~InheritedParseScope()
+{
+  if (--g_inheritScopeDepth == 0) g_inheritedParses.clear();
+}
 
 /** {@inheritDoc} in a parameter, exception or return description: the base member's text for
  *  the same parameter, exception or return value, its paragraphs' content taken into this
@@ -791,10 +873,38 @@ void DocPara::inheritSectionDoc(DocNode *sect)
   MemberDef *reMd = g_memberDef->reimplements();
   if (!reMd) return;
   // the base's description is parsed on its own, for itself: its parameters do not count as
-  // documented here, and its own {@inheritDoc}s resolve against its own base
-  DocPara holder(nullptr);
-  parseBaseDocInto(&holder, holder.children(), reMd, false);
-  std::vector<DocPara *> found = matchingParagraphs(holder.children(), sect, reMd);
+  // documented here, and its own {@inheritDoc}s resolve against its own base. Within one
+  // text the parse is shared by the sections that inherit from the same base in the same
+  // state, as long as each takes paragraphs of its own; words that go to the search index
+  // are counted once per parse, so then every section parses anew.
+  InheritedParse *shared = nullptr;
+  std::unique_ptr<DocPara> own;
+  std::vector<DocPara *> found;
+  if (g_inheritScopeDepth > 0 && (Quorvex::searchIndex == nullptr || g_searchUrl.isEmpty()))
+  {
+    InheritContext ctx = InheritContext::current(reMd);
+    for (const std::unique_ptr<InheritedParse> &ip : g_inheritedParses)
+      if (!ip->spoiled && ip->ctx == ctx) shared = ip.get();
+    if (shared == nullptr)
+    {
+      auto ip = std::make_unique<InheritedParse>();
+      ip->ctx = std::move(ctx);
+      ip->holder = std::make_unique<DocPara>(nullptr);
+      shared = ip.get();
+      g_inheritedParses.push_back(std::move(ip));
+      parseBaseDocInto(shared->holder.get(), shared->holder->children(), reMd, false);
+    }
+    found = matchingParagraphs(shared->holder->children(), sect, reMd);
+    for (const DocPara *para : found)
+      if (std::find(shared->taken.begin(), shared->taken.end(), para) != shared->taken.end())
+        shared = nullptr;
+  }
+  if (shared == nullptr)
+  {
+    own = std::make_unique<DocPara>(nullptr);
+    parseBaseDocInto(own.get(), own->children(), reMd, false);
+    found = matchingParagraphs(own->children(), sect, reMd);
+  }
   if (found.empty())
   {
     docWarn("{@inheritDoc} for the %s, but %s documents no such text",
@@ -805,6 +915,13 @@ void DocPara::inheritSectionDoc(DocNode *sect)
   for (DocPara *para : found)
   {
     DocNodeList &inner = para->children();
+    if (shared)
+    {
+      shared->taken.push_back(para);
+      // what a later section looks for may sit inside what goes here: it parses anew then
+      for (DocNode *n : inner)
+        if (holdsSections(n)) shared->spoiled = true;
+    }
     // the blanks around the inherited words are this paragraph's own
     while (!inner.isEmpty() && inner.getLast()->kind() == DocNode::Kind_WhiteSpace)
       inner.take(inner.count() - 1);

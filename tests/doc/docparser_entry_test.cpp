@@ -442,6 +442,11 @@ TEST(DocParserEntry, InheritDocInTheMainTextLeavesOutTheSectionsTheMemberWritesI
         {"mine", 1}, {"on error", 1}, {"if bad", 1}}},
       // a renamed parameter is the base's of the same position
       {"{@inheritDoc}\n@param t {@inheritDoc}\n", {{"the element", 1}, {"the extra", 1}}, true},
+      // sections inheriting from one base share its parse; one asked for twice gets it twice
+      {"@param e {@inheritDoc}\n@param p {@inheritDoc}\n@return {@inheritDoc}\n",
+       {{"the element", 1}, {"the extra", 1}, {"a result", 1}, {"Visits a thing.", 0}}},
+      {"@param e {@inheritDoc}\n@param e again {@inheritDoc}\n@param p {@inheritDoc}\n",
+       {{"the element", 2}, {"the extra", 1}, {"again", 1}}},
   };
   for (const auto &c : cases)
   {
