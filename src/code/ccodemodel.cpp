@@ -239,7 +239,11 @@ void CCodeModel::addUsingDirective(const char *name)
   if (s.lines.sourceFileDef == nullptr || name == nullptr || Quorvex::namespaceSDict == nullptr)
     return;
   if (NamespaceDef *nd = Quorvex::namespaceSDict->find(name))
+  {
+    // the file sees more names from here on
+    s.defsMemo.clear();
     s.lines.sourceFileDef->addUsingDirective(nd);
+  }
 }
 
 void CCodeModel::setParameterList(MemberDef *md)
@@ -425,11 +429,7 @@ bool CCodeModel::findDefs(const QCString &c, const QCString &m, MemberDef *&md, 
   // before the output phase the model may still change between two lookups
   if (!SettledModelMemos::active()) return lookUp();
   DefsMemo &memo = s.defsMemo;
-  if (memo.file != file)
-  {
-    memo.answers.clear();
-    memo.file = file;
-  }
+  memo.useFor(file);
   // no name holds a NUL byte: the key is unambiguous
   std::string key(c.data() ? c.data() : "");
   key += '\0';
@@ -449,6 +449,27 @@ bool CCodeModel::findDefs(const QCString &c, const QCString &m, MemberDef *&md, 
   nd = a.nd;
   gd = a.gd;
   return a.found;
+}
+
+ClassDef *CCodeModel::findClass(const QCString &name, MemberDef *&md)
+{
+  CodeLines &l = s.lines;
+  md = nullptr;
+  if (!SettledModelMemos::active())
+    return getResolvedClass(l.currentDefinition, l.sourceFileDef, name, &md);
+  DefsMemo &memo = s.defsMemo;
+  memo.useFor(l.sourceFileDef);
+  // the definition's address and the name; no name holds a NUL byte
+  std::string key(reinterpret_cast<const char *>(&l.currentDefinition), sizeof(Definition *));
+  if (name.data()) key += name.data();
+  auto it = memo.classes.find(key);
+  if (it == memo.classes.end())
+  {
+    ClassDef *cd = getResolvedClass(l.currentDefinition, l.sourceFileDef, name, &md);
+    it = memo.classes.emplace(std::move(key), DefsMemo::ClassAnswer{cd, md}).first;
+  }
+  md = it->second.md;
+  return it->second.cd;
 }
 
 bool CCodeModel::getLinkInScope(const QCString &c, const QCString &m, const char *memberText,
@@ -498,7 +519,7 @@ void CCodeModel::generateClassOrGlobalLink(CodeOutputInterface &ol, const char *
   }
   QCString lookupName = className;
   if (s.insideProtocolList) lookupName += "-p";
-  lookupName = substitute(lookupName, "\\", "::");
+  if (lookupName.find('\\') != -1) lookupName = substitute(lookupName, "\\", "::");
 
   ClassDef *cd = nullptr;
   MemberDef *md = nullptr;
@@ -511,15 +532,14 @@ void CCodeModel::generateClassOrGlobalLink(CodeOutputInterface &ol, const char *
   }
   else
   {
-    cd = getResolvedClass(l.currentDefinition, l.sourceFileDef, lookupName, &md);
+    cd = findClass(lookupName, md);
     if (cd == nullptr && md == nullptr)
     {
       int i = lookupName.find('<');
       if (i != -1)
       {
         QCString bareName = lookupName.left((uint)i);
-        if (bareName != lookupName)
-          cd = getResolvedClass(l.currentDefinition, l.sourceFileDef, bareName, &md);
+        if (bareName != lookupName) cd = findClass(bareName, md);
       }
     }
     if (cd == nullptr && md == nullptr && getLink(s.classScope, className, ol, className, varOnly))

@@ -133,9 +133,10 @@ struct ObjCMessage
   void clear();
 };
 
-/** What getDefs() answered for the member links of one source file: the same names are looked
- *  up on almost every line. Only used while the model is settled; emptied when the file
- *  changes and when a template instance may have added members to the model. */
+/** What getDefs() and getResolvedClass() answered for the links of one source file: the same
+ *  names are looked up on almost every line. Only used while the model is settled; emptied
+ *  when the file changes, when a template instance may have added members to the model and
+ *  when the file gets a using directive. */
 struct DefsMemo
 {
   struct Answer
@@ -147,12 +148,27 @@ struct DefsMemo
     NamespaceDef *nd;
     GroupDef *gd;
   };
+  /** What getResolvedClass() answered for a name seen from a definition. */
+  struct ClassAnswer
+  {
+    ClassDef *cd;
+    MemberDef *md;
+  };
   const FileDef *file = nullptr;
   std::unordered_map<std::string, Answer> answers;
+  std::unordered_map<std::string, ClassAnswer> classes;
   void clear()
   {
     answers.clear();
+    classes.clear();
     file = nullptr;
+  }
+  /** Empties the memo when \a f is not the file it holds answers for. */
+  void useFor(const FileDef *f)
+  {
+    if (file == f) return;
+    clear();
+    file = f;
   }
 };
 
@@ -283,6 +299,9 @@ private:
    *  file the links are forced to; remembered per file once the model is settled. */
   bool findDefs(const QCString &c, const QCString &m, MemberDef *&md, ClassDef *&cd, FileDef *&fd,
                 NamespaceDef *&nd, GroupDef *&gd);
+  /** getResolvedClass() for \a name seen from the current definition and the source file,
+   *  with the typedef it went through in \a md; remembered like findDefs(). */
+  ClassDef *findClass(const QCString &name, MemberDef *&md);
   void writeLink(CodeOutputInterface &ol, Definition *d, const char *text);
   void writePlain(const char *text);
   void writeExampleAnchor(CodeOutputInterface &ol, MemberDef *md);
