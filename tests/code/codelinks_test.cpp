@@ -9,6 +9,7 @@
 #include "code/codesink.h"
 #include "code/codeworld.h"
 #include "config.h"
+#include "refresolve.h"
 
 namespace
 {
@@ -235,3 +236,23 @@ TEST_F(CodeLinksTest, APhpMemberAccessThroughThis)
 }
 
 } // namespace
+
+TEST_F(CodeLinksTest, LookupsRememberedInTheOutputPhaseFollowAUsingDirective)
+{
+  // once the model is settled the answers are kept per file: a using directive read halfway
+  // lets the names after it see the namespace all the same
+  w.cls("N::K");
+  SettledModelMemos settled;
+  startRun();
+  m.generateClassOrGlobalLink(*sink, "K");
+  EXPECT_EQ(out(), "\"K\"");
+  m.addUsingDirective("N");
+  sink->clear();
+  m.generateClassOrGlobalLink(*sink, "K");
+  EXPECT_EQ(out(), "link{K -> N::K}");
+  // the answers belong to one file
+  m.s.lines.sourceFileDef = nullptr;
+  sink->clear();
+  m.generateClassOrGlobalLink(*sink, "K");
+  EXPECT_EQ(out(), "\"K\"");
+}
