@@ -28,6 +28,7 @@ void BufferedFile::flush()
 
 long long BufferedFile::writeBlock(const char *data, uint len)
 {
+  m_total += len;
   if (len > kCapacity - m_used)
   {
     drain();

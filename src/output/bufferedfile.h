@@ -12,7 +12,8 @@
 class BufferedFile : public QIODevice
 {
 public:
-  /** Writes to \a file, which is open for writing; the device owns it from then on. */
+  /** Writes to \a file, which is open for writing and empty; the device owns it from then
+   *  on. */
   explicit BufferedFile(std::unique_ptr<QFile> file);
   BufferedFile(const BufferedFile &) = delete;
   BufferedFile &operator=(const BufferedFile &) = delete;
@@ -21,7 +22,8 @@ public:
   bool open(int) override { return true; }
   void close() override;
   void flush() override;
-  long long size() const override { return m_file->size() + (long long)m_used; }
+  /** The bytes written through the device (the file was empty when it came). */
+  long long size() const override { return m_total; }
   long long readBlock(char *, uint) override { return -1; }
   long long writeBlock(const char *data, uint len) override;
   int getch() override { return -1; }
@@ -37,6 +39,7 @@ private:
   std::unique_ptr<QFile> m_file;
   std::unique_ptr<char[]> m_buffer;
   uint m_used = 0;
+  long long m_total = 0;
 };
 
 #endif
