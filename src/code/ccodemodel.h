@@ -163,13 +163,15 @@ struct DefsMemo
     classes.clear();
     file = nullptr;
   }
-  /** Empties the memo when \a f is not the file it holds answers for. */
+  /** Empties the memo when \a f is not the file it holds answers for, or when it has grown
+   *  large: a bound keeps the memory small, and most repeats are near one another. */
   void useFor(const FileDef *f)
   {
-    if (file == f) return;
+    if (file == f && answers.size() + classes.size() < kMaxAnswers) return;
     clear();
     file = f;
   }
+  static constexpr size_t kMaxAnswers = 2048;
 };
 
 /** The whole state of the C-family highlighter outside the scanner itself. */
