@@ -63,13 +63,14 @@ QCString functionName(const Entry *root, const QCString &rname)
   return nameAsWritten(root) ? rname : removeRedundantWhiteSpace(rname);
 }
 
-/** Python parameters are no C declarations: the member keeps the header as written (the
- *  C-minded blank rules would join "a: int" into "a:int") and the scanner's own parameters as
- *  its declaration's. */
+/** Python and Fortran parameters are no C declarations: the member keeps the scanner's own
+ *  parameters as its declaration's (a Fortran list names the parameters, their declarations
+ *  give the types), and a Python member the header as written (the C-minded blank rules would
+ *  join "a: int" into "a:int"). */
 void keepScannedSignature(MemberDef *md, const Entry *root)
 {
-  if (root->lang != SrcLangExt_Python) return;
-  md->setArgsString(root->args);
+  if (!hasScannedParameters(root->lang)) return;
+  if (root->lang == SrcLangExt_Python) md->setArgsString(root->args);
   md->setDeclArgumentList(root->argList->deepCopy());
 }
 

@@ -39,7 +39,7 @@ contains
 #include "args.inc"
   )
     class(val) :: me
-    integer :: depth, width
+    integer, intent(in) :: depth, width
   end subroutine init
   function make_val(x) result(r)
     integer, intent(in) :: x
@@ -57,6 +57,18 @@ contains
     class(val) :: me
   end subroutine reset
 end module vals
+
+!> Callbacks.
+module cbs
+  private
+  !> Called for each one.
+  abstract interface
+    subroutine cb(i)
+      integer, intent(in) :: i !< its index
+    end subroutine cb
+  end interface
+  public :: cb
+end module cbs
 )";
 
 const char *kPhp = R"(<?php
@@ -165,9 +177,13 @@ TEST(ProjectIdioms, FortranPreprocessedStatementsAndConstructor)
   std::filesystem::create_directories(dir / "src");
   dir.write("src/vals.F90", kFortran);
   dir.write("src/args.inc", "depth,&\nwidth&\n");
-  RunResult r = runWith(dir,
-                      "FILE_PATTERNS = *.F90\nOPTIMIZE_FOR_FORTRAN = YES\nMACRO_EXPANSION = YES\n"
-                      "INCLUDE_PATH = src\nPREDEFINED = WANT_B\n");
+  // a fragment of declarations, read like every input file: it is no program
+  dir.write("src/decls.inc", "! The declarations of init's arguments.\n"
+                             "integer, intent(in) :: depth !< how deep\n"
+                             "integer, intent(in) :: width\n");
+  RunResult r = runWith(dir, "FILE_PATTERNS = *.F90 *.inc\nEXTENSION_MAPPING = F90=Fortran inc=Fortran\n"
+                             "OPTIMIZE_FOR_FORTRAN = YES\nMACRO_EXPANSION = YES\n"
+                             "INCLUDE_PATH = src\nPREDEFINED = WANT_B\n");
   ASSERT_EQ(r.status, 0) << r.err;
 
   // the included argument lines are the routine's arguments
@@ -187,6 +203,36 @@ TEST(ProjectIdioms, FortranPreprocessedStatementsAndConstructor)
   EXPECT_FALSE(std::filesystem::exists(dir / "out/xml/interfacevals_1_1val.xml"));
   std::string page = TempDir::read(dir / "out/html/structvals_1_1val.html");
   EXPECT_FALSE(contains(page, "Interface Reference")) << page;
+
+  // the type, its component and its bindings are where they are written, and the type ends at
+  // its end statement
+  EXPECT_FALSE(contains(type, " line=\"1\"")) << type;
+  for (const char *part : {"<location file=\"" , " line=\"5\" column=\"1\"",
+                           "bodystart=\"5\" bodyend=\"18\"", " line=\"6\" column=\"1\"",
+                           " line=\"8\" column=\"1\"", " line=\"17\" column=\"1\""})
+    EXPECT_TRUE(contains(type, part)) << part << "\n" << type;
+  // a parameter's type is its declaration's, its name the declared name
+  for (const char *part : {"<type>integer, intent(in)</type>\n          <declname>depth</declname>",
+                           "<type>integer, intent(in)</type>\n          <declname>x</declname>"})
+    EXPECT_TRUE(contains(mod, part)) << part << "\n" << mod;
+  for (const char *part : {"<type>me</type>", "<type>depth</type>", "<defname>"})
+    EXPECT_FALSE(contains(mod, part)) << part << "\n" << mod;
+
+  // the abstract interface the module's "public" statement names is public, with its signature
+  std::string cb = xmlOf(dir, "interfacecbs_1_1cb.xml");
+  EXPECT_TRUE(contains(cb, "kind=\"function\" id=\"interfacecbs_1_1cb_1")) << cb;
+  EXPECT_FALSE(contains(cb, "prot=\"private\"")) << cb;
+  EXPECT_TRUE(contains(cb, "<type>integer, intent(in)</type>\n          <declname>i</declname>")) << cb;
+  EXPECT_TRUE(contains(cb, "<para>its index </para>")) << cb;
+  std::string cbPage = TempDir::read(dir / "out/html/interfacecbs_1_1cb.html");
+  for (const char *part : {"Called for each one.", "integer, intent(in)", "its index"})
+    EXPECT_TRUE(contains(cbPage, part)) << part << "\n" << cbPage;
+
+  // the fragments make no programs
+  std::string index = xmlOf(dir, "index.xml");
+  EXPECT_TRUE(contains(index, "<name>decls.inc</name>\n  </compound>")) << index;
+  for (const char *name : {"__decls.inc__", "__args.inc__"})
+    EXPECT_FALSE(contains(index, name)) << name << "\n" << index;
   expectChecksPass(dir);
 }
 
