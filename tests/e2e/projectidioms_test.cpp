@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <string>
 
 #include "e2eutil.h"
+#include "output/man_testgen.h"
 #include "pagecheck.h"
 
 namespace
@@ -108,6 +110,7 @@ const char *kVhdl = R"(--! A widget.
 entity widget is
   generic (
     G : bit_vector(3 downto 0) := x"A"; --! the pattern
+    S : string := "hi"; --! the greeting
     W : natural := 4 --! the width
   );
   port (
@@ -145,6 +148,19 @@ oo::class create ::dlg::Widget {
     }
     ## Shows it.
     method show {} {}
+}
+
+## Opens a file dialog of the given type.
+proc ::dlg::file:: {type args} {
+    return [pick]
+}
+
+## Picks one.
+proc ::dlg::file::pick {} {}
+
+## Opens one.
+proc open {} {
+    ::dlg::file:: open
 }
 )";
 
@@ -267,7 +283,8 @@ TEST(ProjectIdioms, VhdlLiteralsAndLastPortComments)
   TempDir dir;
   std::filesystem::create_directories(dir / "src");
   dir.write("src/widget.vhd", kVhdl);
-  RunResult r = runWith(dir, "FILE_PATTERNS = *.vhd\nOPTIMIZE_OUTPUT_VHDL = YES\n");
+  RunResult r =
+      runWith(dir, "FILE_PATTERNS = *.vhd\nOPTIMIZE_OUTPUT_VHDL = YES\nGENERATE_MAN = YES\n");
   ASSERT_EQ(r.status, 0) << r.err;
 
   std::string entity = xmlOf(dir, "classwidget.xml");
@@ -284,6 +301,13 @@ TEST(ProjectIdioms, VhdlLiteralsAndLastPortComments)
   std::string bodyXml = xmlOf(dir, "classwidget_1_1rtl.xml");
   EXPECT_TRUE(contains(bodyXml, "<argsstring>c : boolean; t, f : natural</argsstring>")) << bodyXml;
   expectChecksPass(dir);
+  // man shows the string literals as written, with the quotes escaped in the page
+  std::string man = dir.file("out/man");
+  EXPECT_EQ(manCheckerReport(man, "man3/*.3"), "");
+  std::string text = pagecheck::manRenderedText(man, "man3/widget.3");
+  for (const char *part : {"x\"A\"", "\"hi\"", "the greeting"})
+    EXPECT_TRUE(contains(text, part)) << part << "\n" << text;
+  EXPECT_FALSE(contains(text, "'hi'")) << text;
 }
 
 TEST(ProjectIdioms, TclVariablesAndClassMethods)
@@ -291,8 +315,10 @@ TEST(ProjectIdioms, TclVariablesAndClassMethods)
   TempDir dir;
   std::filesystem::create_directories(dir / "src");
   dir.write("src/dlg.tcl", kTcl);
-  RunResult r = runWith(dir, "FILE_PATTERNS = *.tcl\nEXTRACT_ALL = YES\n");
+  RunResult r = runWith(dir, "FILE_PATTERNS = *.tcl\nEXTRACT_ALL = YES\nSOURCE_BROWSER = YES\n"
+                             "GENERATE_MAN = YES\n");
   ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(contains(r.err, "Illegal member name")) << r.err;
 
   std::string ns = xmlOf(dir, "namespacedlg.xml");
   for (const char *part : {"<name>last</name>", "<name>count</name>"})
@@ -302,5 +328,32 @@ TEST(ProjectIdioms, TclVariablesAndClassMethods)
   for (const char *part : {"<name>w</name>", "<name>hull</name>", "<name>make</name>",
                            "<name>show</name>"})
     EXPECT_TRUE(contains(cls, part)) << part << "\n" << cls;
+
+  // the namespace's own command ("proc ::dlg::file:: ...") is a member of that namespace named
+  // by it, with its anchor, its summary link and a call in the source linked to it; the proc
+  // after it keeps its own name and text
+  std::string file = xmlOf(dir, "namespacedlg_1_1file.xml");
+  for (const char *part : {"<definition>dlg::file::file</definition>", "<name>file</name>",
+                           "<argsstring>type args</argsstring>", "Opens a file dialog",
+                           "<name>pick</name>", "Picks one."})
+    EXPECT_TRUE(contains(file, part)) << part << "\n" << file;
+  std::string page = TempDir::read(dir / "out/html/namespacedlg_1_1file.html");
+  std::smatch anchor;
+  ASSERT_TRUE(std::regex_search(
+      page, anchor,
+      std::regex("<a class=\"el\" href=\"namespacedlg_1_1file.html#(a[0-9a-f]+)\">file</a>")))
+      << page;
+  EXPECT_TRUE(contains(page, "id=\"" + anchor[1].str() + "\"")) << page;
+  EXPECT_TRUE(contains(page, "Opens a file dialog of the given type.")) << page;
+  std::string source = TempDir::read(dir / "out/html/dlg_8tcl_source.html");
+  EXPECT_TRUE(contains(source, "href=\"namespacedlg_1_1file.html#" + anchor[1].str() +
+                                   "\" title=\"dlg::file::file\">::dlg::file::</a>"))
+      << source;
+  std::string man = dir.file("out/man");
+  EXPECT_EQ(manCheckerReport(man, "man3/*.3"), "");
+  std::string text = pagecheck::manRenderedText(man, "man3/dlg_file.3");
+  for (const char *part : {"file type args", "dlg::file::file type args",
+                           "Opens a file dialog of the given type.", "Picks one."})
+    EXPECT_TRUE(contains(text, part)) << part << "\n" << text;
   expectChecksPass(dir);
 }
