@@ -1,9 +1,11 @@
 #include "markdown.h"
 
+#include <array>
 #include <cctype>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -128,15 +130,15 @@ QCString isBlockCommand(const char *data, int offset, int size)
   while (end < size && data[end] >= 'a' && data[end] <= 'z')
     end++;
   if (end == 1) return QCString();
-  QCString blockName;
-  convertStringFragment(blockName, data + 1, end - 1);
+  // asked at every command of every line: compare in place, build a text only for a hit
+  std::string_view blockName(data + 1, (size_t)(end - 1));
   if (blockName == "code" && openBracket) return "}";
   static const char *const verbatimLike[] = {"dot",       "code",       "msc",     "verbatim",
                                              "latexonly", "htmlonly",   "xmlonly", "rtfonly",
                                              "manonly",   "docbookonly"};
   for (const char *name : verbatimLike)
   {
-    if (blockName == name) return "end" + blockName;
+    if (blockName == name) return QCString("end") + name;
   }
   if (blockName == "f" && end < size)
   {
@@ -944,6 +946,8 @@ int findTableColumns(const char *data, int size, int &start, int &end, int &colu
 
 bool isTableBlock(const char *data, int size)
 {
+  // asked at every line; a header row needs a bar, which most lines do not hold
+  if (!memchr(data, '|', (size_t)lineEnd(data, size, 0))) return false;
   int cc0, start, end;
   int i = findTableColumns(data, size, start, end, cc0);
   if (i >= size || cc0 < 1) return false;
@@ -1118,10 +1122,19 @@ QCString detab(const QCString &s, int &refIndent)
  *  "<pre>" blocks are written to \a out at once (with the pending line \a pi). */
 void findEndOfLine(GrowBuf &out, const char *data, int size, int &pi, int &i, int &end)
 {
+  // the bytes the loop below acts on; plain text in between is skipped in a tight loop
+  static const auto stops = [] {
+    std::array<bool, 256> t{};
+    for (unsigned char c : {'\n', '\\', '@', '<', '`'}) t[c] = true;
+    return t;
+  }();
   int nb = 0; // length of an open code-span delimiter
   end = i + 1;
   while (end < size && data[end - 1] != '\n')
   {
+    while (end < size && !stops[(unsigned char)data[end - 1]])
+      end++;
+    if (end >= size || data[end - 1] == '\n') break;
     int j = end - 1;
     char c = data[j];
     if (isCmdChar(c) && (j == 0 || !isCmdChar(data[j - 1])))
