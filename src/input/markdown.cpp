@@ -133,12 +133,12 @@ QCString isBlockCommand(const char *data, int offset, int size)
   // asked at every command of every line: compare in place, build a text only for a hit
   std::string_view blockName(data + 1, (size_t)(end - 1));
   if (blockName == "code" && openBracket) return "}";
-  static const char *const verbatimLike[] = {"dot",       "code",       "msc",     "verbatim",
-                                             "latexonly", "htmlonly",   "xmlonly", "rtfonly",
-                                             "manonly",   "docbookonly"};
-  for (const char *name : verbatimLike)
+  static constexpr std::string_view verbatimLike[] = {
+      "dot", "code", "msc", "verbatim", "latexonly", "htmlonly", "xmlonly", "rtfonly", "manonly",
+      "docbookonly"};
+  for (std::string_view name : verbatimLike)
   {
-    if (blockName == name) return QCString("end") + name;
+    if (blockName == name) return QCString("end") + name.data();
   }
   if (blockName == "f" && end < size)
   {
@@ -1076,9 +1076,28 @@ QCString detab(const QCString &s, int &refIndent)
   static int tabSize = Config_getInt("TAB_SIZE");
   const char *data = s.data();
   int size = (int)s.length();
+  int minIndent = 1000000;
+  // Most texts hold neither tabs nor multi-byte characters: then the text stays as it is and
+  // only the smallest indent of a line holding more than blanks is wanted.
+  bool plain = true;
+  for (int k = 0; k < size && plain; k++)
+    plain = data[k] != '\t' && (unsigned char)data[k] < 0x80;
+  if (plain)
+  {
+    for (int ls = 0; ls < size;)
+    {
+      int k = ls;
+      while (k < size && data[k] == ' ')
+        k++;
+      if (k < size && data[k] != '\n' && k - ls < minIndent) minIndent = k - ls;
+      ls = lineEnd(data, size, k);
+    }
+    refIndent = minIndent == 1000000 ? 0 : minIndent;
+    return s;
+  }
   GrowBuf out;
   sizeFor(out, size);
-  int i = 0, col = 0, minIndent = 1000000;
+  int i = 0, col = 0;
   while (i < size)
   {
     char c = data[i++];
