@@ -5,6 +5,9 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 /** Mutual exclusion lock. */
 class QMutex
@@ -108,9 +111,19 @@ public:
   bool isRunning() const { return m_running; }
   bool isFinished() const { return m_finished; }
 
-  /** Processors the thread library reports, 1 when it cannot tell. */
+  /** Processors this process may run on (a CPU set given by taskset or a container counts,
+   *  not the machine's), else those the thread library reports; 1 when it cannot tell. */
   static int idealThreadCount()
   {
+#ifdef __linux__
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0)
+    {
+      int n = CPU_COUNT(&set);
+      if (n > 0) return n;
+    }
+#endif
     unsigned n = std::thread::hardware_concurrency();
     return n == 0 ? 1 : (int)n;
   }

@@ -21,4 +21,11 @@ enum SrcLangExt
   SrcLangExt_Markdown = 0x10000
 };
 
+/** Languages whose scanner gives every parameter its own name and type: their parameter lists
+ *  are no C declarations, to be read again from the argument text. */
+inline bool hasScannedParameters(SrcLangExt lang)
+{
+  return lang == SrcLangExt_Python || lang == SrcLangExt_Fortran;
+}
+
 #endif

@@ -563,13 +563,19 @@ void FormulaList::generateBitmaps(const char *path, int workers)
         break;
       }
       // LaTeX's recovery from one formula can leave math mode open, and the formulas after it
-      // then fail as well: each one blamed is tried alone, and only those that fail alone are
-      // left out. Should all of them typeset alone, the first one blamed is left out, so that
-      // every round still drops one.
-      bool anyFailsAlone = false;
+      // then fail as well: each one blamed after the first is tried alone, and only those that
+      // fail alone are left out. The first one blamed met the state a file of its own gives it
+      // (all before it typeset), so it is left out without a run of its own; every round thus
+      // drops at least one.
+      bool first = true;
       for (size_t i = 0; i < toMake.size(); i++)
       {
         if (!failed[i]) continue;
+        if (first)
+        {
+          first = false;
+          continue;
+        }
         std::string why;
         if (typesetsAlone(latexCmd, toMake[i], why))
         {
@@ -577,14 +583,6 @@ void FormulaList::generateBitmaps(const char *path, int workers)
           continue;
         }
         if (!why.empty()) errors[i] = why;
-        anyFailsAlone = true;
-      }
-      if (!anyFailsAlone)
-      {
-        size_t first = 0;
-        while (errors[first].empty())
-          first++;
-        failed[first] = true;
       }
       for (size_t i = 0; i < toMake.size(); i++)
       {

@@ -288,10 +288,17 @@ bool endScope(FortranScopeContext ctx, Entry *scope, bool isGlobalRoot, const ch
         int sep = child->name.findRev("::");
         QCString own = sep == -1 ? child->name : child->name.mid((uint)sep + 2);
         SymbolModifiers *mdfs = mods.findRecord(scope, own);
-        if (mdfs && mdfs->protection == SymbolModifiers::PUBLIC)
-          child->protection = Public;
-        else if (mdfs && mdfs->protection == SymbolModifiers::PRIVATE)
-          child->protection = Private;
+        if (mdfs == nullptr || mdfs->protection == SymbolModifiers::NONE_P) continue;
+        Protection prot = mdfs->protection == SymbolModifiers::PUBLIC ? Public : Private;
+        child->protection = prot;
+        // an abstract or specific interface stands for its one procedure, which the statement
+        // names as well
+        if ((child->spec & Entry::Interface) && child->type != "generic")
+        {
+          for (const auto &proc : child->children())
+            if (proc->section == Entry::FUNCTION_SEC && proc->name.lower() == own.lower())
+              proc->protection = prot;
+        }
         continue;
       }
       if (child->section != Entry::VARIABLE_SEC && child->section != Entry::FUNCTION_SEC) continue;

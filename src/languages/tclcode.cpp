@@ -129,19 +129,27 @@ void tcl_codify_link(QCString name)
     enterMembers(Quorvex::functionNameSDict);
     g_linkTableBuilt = true;
   }
+  // a call of a namespace's own command ("::a::b:: sub") finds it under the name it is
+  // documented with
+  auto find = [](const QCString &q)
+  {
+    uint n = q.length();
+    if (n > 2 && q.right(2) == "::") return findMember(q + tcl_namespace_command(q.left(n - 2)));
+    return findMember(q);
+  };
   MemberDef *md = nullptr;
   QCString looked;
   if (name.left(2) == "::")
   {
     looked = name.mid(2);
-    md = findMember(looked);
+    md = find(looked);
   }
   else
   {
     QCString ns = tcl.scan.empty() ? QCString() : tcl_top().ns;
-    if (!ns.isEmpty() && ns != " ") md = findMember(ns + "::" + name);
+    if (!ns.isEmpty() && ns != " ") md = find(ns + "::" + name);
     looked = name;
-    if (!md) md = findMember(name);
+    if (!md) md = find(name);
   }
   if (md)
   {

@@ -240,6 +240,13 @@ void tcl_command_function(FunctionKind kind, bool classMethod = false)
   Entry *receiver = nullptr;
   // a name made at run time ("$name", "::n::[list p]") documents nothing
   bool known = tcl_name_known(myName);
+  if (kind == FunctionKind::Proc && myName.isEmpty() && !myNs.isEmpty())
+  {
+    // "proc ::a::b:: {...}" defines the namespace's own command; an empty name would be no
+    // member at all
+    myName = tcl_namespace_command(myNs);
+    known = tcl_name_known(myName);
+  }
   if (kind == FunctionKind::Proc)
   {
     if (known) receiver = tcl_entry_namespace(myNs.isEmpty() ? myScan.ns : myNs);

@@ -86,6 +86,13 @@ void tcl_name(const QCString &ns0, const QCString &name0, QCString &ns, QCString
   if (name.isNull()) name = "";
 }
 
+QCString tcl_namespace_command(const QCString &ns)
+{
+  QCString outer, last;
+  tcl_name("", ns, outer, last);
+  return last;
+}
+
 QCString tcl_unquoted(const QCString &word)
 {
   uint n = word.length();

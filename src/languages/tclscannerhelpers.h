@@ -42,6 +42,9 @@ Entry *tcl_entry_new();
 void tcl_protection(Entry *e);
 /** Splits \a name0, taken in namespace \a ns0, into namespace \a ns and local \a name. */
 void tcl_name(const QCString &ns0, const QCString &name0, QCString &ns, QCString &name);
+/** The name shown for the command a namespace has of its own ("proc ::a::b:: ..." defines
+ *  the command "::a::b::", called as "::a::b:: sub ..."): the last component of \a ns, "b". */
+QCString tcl_namespace_command(const QCString &ns);
 /** The text a word stands for when it is one braced or quoted part: "{a b}" is "a b". */
 QCString tcl_unquoted(const QCString &word);
 /** Whether \a name can be known without running the script: a variable or command

@@ -183,6 +183,13 @@ public:
   /** Takes \a e out of the sub-entries without deleting it (it keeps its
    *  parent pointer); null when \a e is not a sub-entry. */
   std::unique_ptr<Entry> removeSubEntry(Entry *e);
+  /** Takes all sub-entries out, in order; they keep their parent pointer. */
+  std::vector<std::unique_ptr<Entry>> takeSubEntries()
+  {
+    std::vector<std::unique_ptr<Entry>> taken;
+    taken.swap(m_sublist);
+    return taken;
+  }
   void addSpecialListItem(const char *listName, int itemId);
 
   Entry *parent() const { return m_parent; }

@@ -7,6 +7,7 @@
 #include "types.h"
 
 class ClassDef;
+class Definition;
 class EntryNav;
 class MemberDef;
 class MemberNameSDict;
@@ -35,6 +36,18 @@ bool isVarWithConstructor(EntryNav *rootNav);
 /** Makes the function entry of \a rootNav the member \a rname of \a cd (a friend with
  *  \a isFriend). */
 void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bool isFriend);
+
+/** The member held by \a holder (a class, a namespace, or the enumeration a value lives in),
+ *  listed in \a dict and declared in another file than the entry of \a rootNav, with the
+ *  entry's name \a name, kind \a mtype and arguments: a D-Bus or IDL scope declared in
+ *  several files holds each member once. Null for other languages and when there is none. */
+MemberDef *sameMemberFromAnotherFile(EntryNav *rootNav, MemberNameSDict *dict,
+                                     const Definition *holder, const QCString &name,
+                                     MemberType mtype);
+
+/** The entry of \a rootNav declares \a held again: its documentation fills in what \a held
+ *  lacks, and unless \a keepEntry the entry has nothing left to place. */
+void joinMemberFromAnotherFile(EntryNav *rootNav, MemberDef *held, bool keepEntry = false);
 
 /** Places one variable, typedef, friend, property or event entry; \a isFuncPtr is the position
  *  of a function-pointer declarator in its type, -1 when none or not yet known. */

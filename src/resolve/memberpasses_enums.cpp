@@ -97,6 +97,18 @@ void addEnum(EntryNav *rootNav)
   Entry *root = rootNav->entry();
   EnumPlace p = placeOfEnum(rootNav);
   if (p.name.isEmpty()) return;
+  if (!p.isRelated)
+  {
+    const Definition *holder = p.cd;
+    if (holder == nullptr && p.validNamespace()) holder = p.nd;
+    if (MemberDef *held =
+            sameMemberFromAnotherFile(rootNav, p.dict, holder, p.name, MemberType_Enumeration))
+    {
+      // the entry stays an enumeration: values only this file declares still join the held one
+      joinMemberFromAnotherFile(rootNav, held, true);
+      return;
+    }
+  }
   Relationship rel = p.isMemberOf ? Foreign : p.isRelated ? Related : Member;
   auto *md = new MemberDef(root->fileName, root->startLine, root->startColumn, nullptr, p.name,
                            nullptr, nullptr, root->protection, Normal, false, rel,
@@ -160,6 +172,12 @@ void addEnum(EntryNav *rootNav)
 void addScopedValue(MemberDef *md, EntryNav *valueNav, MemberNameSDict *dict)
 {
   Entry *e = valueNav->entry();
+  if (MemberDef *held =
+          sameMemberFromAnotherFile(valueNav, dict, md, e->name, MemberType_EnumValue))
+  {
+    joinMemberFromAnotherFile(valueNav, held, true);
+    return;
+  }
   auto *fmd = new MemberDef(e->fileName, e->startLine, e->startColumn, e->type, e->name, e->args,
                             nullptr, md->protection(), Normal, e->stat, Member,
                             MemberType_EnumValue, nullptr, nullptr);

@@ -63,13 +63,14 @@ QCString functionName(const Entry *root, const QCString &rname)
   return nameAsWritten(root) ? rname : removeRedundantWhiteSpace(rname);
 }
 
-/** Python parameters are no C declarations: the member keeps the header as written (the
- *  C-minded blank rules would join "a: int" into "a:int") and the scanner's own parameters as
- *  its declaration's. */
+/** Python and Fortran parameters are no C declarations: the member keeps the scanner's own
+ *  parameters as its declaration's (a Fortran list names the parameters, their declarations
+ *  give the types), and a Python member the header as written (the C-minded blank rules would
+ *  join "a: int" into "a:int"). */
 void keepScannedSignature(MemberDef *md, const Entry *root)
 {
-  if (root->lang != SrcLangExt_Python) return;
-  md->setArgsString(root->args);
+  if (!hasScannedParameters(root->lang)) return;
+  if (root->lang == SrcLangExt_Python) md->setArgsString(root->args);
   md->setDeclArgumentList(root->argList->deepCopy());
 }
 
@@ -128,26 +129,52 @@ void joinVhdlBody(EntryNav *rootNav, MemberDef *md)
   rootNav->changeSection(Entry::EMPTY_SEC);
 }
 
-/** The member of \a cd, declared in another file than \a root, with the entry's name, kind and
- *  arguments: a D-Bus or IDL interface declared in several files holds each member once. */
-MemberDef *sameMemberFromAnotherFile(const Entry *root, FileDef *fd, ClassDef *cd,
-                                     const QCString &name, MemberType mtype)
+/** What holds \a md: the enumeration for a value that lives inside it, else its class or
+ *  namespace. */
+const Definition *holderOf(const MemberDef *md)
 {
-  if (root->lang != SrcLangExt_XML && root->lang != SrcLangExt_IDL) return nullptr;
-  MemberName *mn = Quorvex::memberNameSDict->find(name);
+  if (md->livesInsideEnum() && md->getEnumScope()) return md->getEnumScope();
+  if (md->getClassDef()) return md->getClassDef();
+  return md->getNamespaceDef();
+}
+
+} // namespace
+
+MemberDef *sameMemberFromAnotherFile(EntryNav *rootNav, MemberNameSDict *dict,
+                                     const Definition *holder, const QCString &name,
+                                     MemberType mtype)
+{
+  const Entry *root = rootNav->entry();
+  if (holder == nullptr || (root->lang != SrcLangExt_XML && root->lang != SrcLangExt_IDL))
+    return nullptr;
+  MemberName *mn = dict->find(name);
   if (mn == nullptr) return nullptr;
+  FileDef *fd = rootNav->fileDef();
   for (MemberDef *md : *mn)
   {
-    if (md->getClassDef() != cd || md->memberType() != mtype || md->getFileDef() == fd) continue;
+    if (holderOf(md) != holder || md->memberType() != mtype ||
+        md->getDefFileName() == root->fileName)
+      continue;
+    // a function matches on its arguments; an enumeration or a value has none
     ArgumentList *al = md->argumentList();
-    if (al && matchArguments2(md->getOuterScope(), md->getFileDef(), al, cd, fd,
-                              root->argList.get(), true))
+    if (al == nullptr ||
+        matchArguments2(md->getOuterScope(), md->getFileDef(), al, const_cast<Definition *>(holder),
+                        fd, root->argList.get(), true))
       return md;
   }
   return nullptr;
 }
 
-} // namespace
+void joinMemberFromAnotherFile(EntryNav *rootNav, MemberDef *held, bool keepEntry)
+{
+  const Entry *root = rootNav->entry();
+  // the text of a later file fills in what the first left undocumented
+  if (held->documentation().isEmpty())
+    held->setDocumentation(root->doc, root->docFile, root->docLine);
+  if (held->briefDescription().isEmpty())
+    held->setBriefDescription(root->brief, root->briefFile, root->briefLine);
+  if (!keepEntry) rootNav->changeSection(Entry::EMPTY_SEC);
+}
 
 void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bool isFriend)
 {
@@ -190,14 +217,10 @@ void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bo
     joinVhdlBody(rootNav, decl);
     return;
   }
-  if (MemberDef *held = sameMemberFromAnotherFile(root, fd, cd, name, mtype))
+  if (MemberDef *held =
+          sameMemberFromAnotherFile(rootNav, Quorvex::memberNameSDict, cd, name, mtype))
   {
-    // the text of a later file fills in what the first left undocumented
-    if (held->documentation().isEmpty())
-      held->setDocumentation(root->doc, root->docFile, root->docLine);
-    if (held->briefDescription().isEmpty())
-      held->setBriefDescription(root->brief, root->briefFile, root->briefLine);
-    rootNav->changeSection(Entry::EMPTY_SEC);
+    joinMemberFromAnotherFile(rootNav, held);
     return;
   }
 

@@ -362,6 +362,15 @@ MemberDef *addVariableToClass(EntryNav *rootNav, ClassDef *cd, MemberType mtype,
   }
   def.stripPrefix("static ");
 
+  // every enumerator is a member of its own, unless an IDL scope declared in several files
+  // holds it already
+  if (mtype == MemberType_EnumValue)
+    if (MemberDef *held =
+            sameMemberFromAnotherFile(rootNav, Quorvex::memberNameSDict, cd, name, mtype))
+    {
+      joinMemberFromAnotherFile(rootNav, held);
+      return held;
+    }
   if (MemberName *mn = Quorvex::memberNameSDict->find(name))
   {
     QCString type = removeRedundantWhiteSpace(root->type);
@@ -515,6 +524,13 @@ MemberDef *addVariableToFile(EntryNav *rootNav, MemberType mtype, const QCString
   }
   def.stripPrefix("static ");
 
+  if (mtype == MemberType_EnumValue && namedNamespace)
+    if (MemberDef *held =
+            sameMemberFromAnotherFile(rootNav, Quorvex::functionNameSDict, nd, name, mtype))
+    {
+      joinMemberFromAnotherFile(rootNav, held);
+      return held;
+    }
   if (MemberName *mn = Quorvex::functionNameSDict->find(name))
   {
     std::vector<MemberDef *> candidates =

@@ -124,18 +124,38 @@ TEST(DBusXMLRuns, ArgumentsPropertiesAndInterfacesOfSeveralFiles)
   <method name="Introspect"><arg name="xml" type="s" direction="out"/></method>
 </interface></node>
 )");
-  dir.write("other.xml", R"(<node><interface name="org.freedesktop.DBus.Introspectable">
+  dir.write("other.xml", R"(<node xmlns:x="http://www.quorvex.org/dbus/extensions">
+<interface name="org.freedesktop.DBus.Introspectable">
   <method name="Introspect"><arg name="xml" type="s" direction="out"/></method>
+  <x:enum name="Mode"><x:value name="On" value="1"/><x:value name="Off" value="0"/></x:enum>
 </interface></node>
 )");
-  const char *naming = "module N {\n  /** Not found. */ exception NotFound { };\n"
-                       "  /** A context. */\n  interface Ctx {\n    /** A name. */ typedef string Name;\n"
-                       "    /** Binds. */ void bind(in string n) raises (NotFound);\n"
-                       "    /** The size. */ readonly attribute long size getraises (NotFound);\n"
-                       "  };\n  /** A boxed string. */ valuetype Str string;\n};\n";
-  dir.write("naming.idl", naming);
-  dir.write("naming2.idl", naming);
-  dir.write("Revororu", "INPUT = demo.xml other.xml naming.idl naming2.idl\n"
+  dir.write("more.xml", R"(<node xmlns:x="http://www.quorvex.org/dbus/extensions">
+<interface name="org.freedesktop.DBus.Introspectable">
+  <!--* The modes. -->
+  <x:enum name="Mode"><!--* Switched on. --><x:value name="On" value="1"/>
+    <x:value name="Off" value="0"/></x:enum>
+</interface></node>
+)");
+  // the same module in two files; its enumerations are bare in the first and documented in
+  // the second
+  auto naming =
+      [](const std::string &bindingDoc, const std::string &objectDoc, const std::string &reasonDoc)
+  {
+    return "module N {\n  /** Not found. */ exception NotFound { };\n" + bindingDoc +
+           "  enum BindingType { " + objectDoc +
+           "nobject, ncontext };\n"
+           "  /** A context. */\n  interface Ctx {\n    /** A name. */ typedef string Name;\n" +
+           reasonDoc +
+           "    enum Reason { missing, gone };\n"
+           "    /** Binds. */ void bind(in string n) raises (NotFound);\n"
+           "    /** The size. */ readonly attribute long size getraises (NotFound);\n"
+           "  };\n  /** A boxed string. */ valuetype Str string;\n};\n";
+  };
+  dir.write("naming.idl", naming("", "", ""));
+  dir.write("naming2.idl",
+            naming("  /** How it is bound. */\n", "/** An object. */ ", "    /** Why not. */\n"));
+  dir.write("Revororu", "INPUT = demo.xml other.xml more.xml naming.idl naming2.idl\n"
                         "EXTENSION_MAPPING = xml=dbusxml\nEXTRACT_ALL = YES\nGENERATE_LATEX = NO\n"
                         "GENERATE_XML = YES\nQUIET = YES\n");
   RunResult r = runQuorvex(dir, "Revororu");
@@ -165,12 +185,49 @@ TEST(DBusXMLRuns, ArgumentsPropertiesAndInterfacesOfSeveralFiles)
 
   // one member for the interface declared in two files, with the documented file's text
   std::string intro = TempDir::read(dir / "xml/interfaceorg_1_1freedesktop_1_1DBus_1_1Introspectable.xml");
-  EXPECT_EQ(countOf(intro, "<memberdef "), 1) << intro;
+  EXPECT_EQ(countOf(intro, "<memberdef kind=\"function\""), 1) << intro;
   EXPECT_TRUE(contains(intro, "The description.")) << intro;
   std::string ctx = TempDir::read(dir / "xml/interfaceN_1_1Ctx.xml");
   EXPECT_EQ(countOf(ctx, "<memberdef kind=\"function\""), 1) << ctx;
   EXPECT_EQ(countOf(ctx, "<memberdef kind=\"variable\""), 1) << ctx;
   EXPECT_EQ(countOf(ctx, "<memberdef kind=\"typedef\""), 1) << ctx;
+
+  // an enumeration of the scope declared in two files: one, with each value once and the
+  // text of the file that documents it
+  std::string moduleXml = TempDir::read(dir / "xml/namespaceN.xml");
+  const struct
+  {
+    const std::string *xml;
+    const char *values[2], *texts[2];
+  } enums[] = {{&moduleXml, {"nobject", "ncontext"}, {"How it is bound.", "An object."}},
+               {&ctx, {"missing", "gone"}, {"Why not.", nullptr}},
+               {&intro, {"On", "Off"}, {"The modes.", "Switched on."}}};
+  for (const auto &en : enums)
+  {
+    SCOPED_TRACE(en.values[0]);
+    EXPECT_EQ(countOf(*en.xml, "<memberdef kind=\"enum\""), 1) << *en.xml;
+    EXPECT_EQ(countOf(*en.xml, "<enumvalue "), 2) << *en.xml;
+    for (const char *value : en.values)
+      EXPECT_TRUE(contains(*en.xml, "<name>" + std::string(value) + "</name>")) << *en.xml;
+    for (const char *text : en.texts)
+      if (text) EXPECT_EQ(countOf(*en.xml, text), 1) << *en.xml;
+  }
+  // in each page the value once in the summary and once among the enumeration's values
+  const struct
+  {
+    const char *page, *summary, *detail;
+  } enumPages[] = {{"html/namespaceN.html", ">nobject</a>", "></a>nobject</em>"},
+                   {"html/interfaceN_1_1Ctx.html", ">missing</a>", "></a>missing</em>"},
+                   {"html/interfaceorg_1_1freedesktop_1_1DBus_1_1Introspectable.html",
+                    ">Mode::On</a>", "></a>On</em>"}};
+  for (const auto &ep : enumPages)
+  {
+    std::string page = TempDir::read(dir / ep.page);
+    EXPECT_EQ(countOf(page, ep.summary), 1) << ep.page << "\n" << page;
+    EXPECT_EQ(countOf(page, ep.detail), 1) << ep.page << "\n" << page;
+  }
+  // what follows the enumeration keeps its own text
+  EXPECT_TRUE(contains(ctx, "Binds.")) << ctx;
 
   // the attribute raises what it raises; the boxed value type is a typedef of its module
   EXPECT_FALSE(contains(ctx, "<name>getraises</name>")) << ctx;

@@ -5,11 +5,11 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "e2eutil.h"
+#include "pagecheck.h"
 #include "output/man_testgen.h"
 
 namespace
@@ -39,14 +39,6 @@ std::vector<std::string> fileNames(const std::string &dir)
     names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
-}
-
-/** What groff shows a reader of \a pages (paths relative to \a manDir), as one line of words. */
-std::string renderedText(const std::string &manDir, const std::string &pages)
-{
-  std::string text = capture("cd '" + manDir + "' && groff -Kutf8 -man -Tutf8 -P-cbou -rLL=200n " +
-                             pages + " 2>&1");
-  return std::regex_replace(text, std::regex("\\s+"), " ");
 }
 
 std::string missingTools()
@@ -87,8 +79,9 @@ TEST(ManPages, TheExample)
   std::string shown = capture("cd '" + man + "' && MANWIDTH=200 man -l man3/geo_Circle.3 2>&1");
   EXPECT_NE(shown.find("geo::Circle - A circle given by its radius."), std::string::npos) << shown;
   // the link page shows the page it names
-  EXPECT_NE(renderedText(man, "man3/area.3").find("geo::Composite<Part> - A shape made of"),
-            std::string::npos);
+  EXPECT_NE(
+      pagecheck::manRenderedText(man, "man3/area.3").find("geo::Composite<Part> - A shape made of"),
+      std::string::npos);
 }
 
 TEST(ManPages, TheFixture)
@@ -103,13 +96,15 @@ TEST(ManPages, TheFixture)
             (std::vector<std::string>{"Color.3", "Green.3", "MAXR.3", "Red.3", "color.3", "geo.3",
                                       "geo.h.3", "geo_Figure.3", "notes.3", "paint.3", "scale.3"}));
   checkPages(man);
-  std::string text = renderedText(man, "man3/geo.3 man3/geo.h.3 man3/geo_Figure.3 man3/notes.3");
+  std::string text =
+      pagecheck::manRenderedText(man, "man3/geo.3 man3/geo.h.3 man3/geo_Figure.3 man3/notes.3");
   for (const char *shown :
        {"café", "{braces} \\ backslash", "'til the end", "äx", "H2O", ".PHONY: all",
         "printf(\"a\\n\");", "double y = scale(1.0, 2.0);", "https://example.org/scale", "Red = 1"})
     EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
-  EXPECT_NE(renderedText(man, "man3/paint.3").find("geo::Figure - A figure with a colour."),
-            std::string::npos);
+  EXPECT_NE(
+      pagecheck::manRenderedText(man, "man3/paint.3").find("geo::Figure - A figure with a colour."),
+      std::string::npos);
 }
 
 TEST(ManPages, SectionFromTheExtension)
@@ -169,7 +164,7 @@ TEST(ManPages, LongGenericTypeStaysInItsQuotedArgument)
     EXPECT_EQ(quotes % 2, 0) << line << "\n" << page;
   }
   checkPages(dir.file("out/man"));
-  std::string text = renderedText(dir.file("out/man"), "man3/p_C.3");
+  std::string text = pagecheck::manRenderedText(dir.file("out/man"), "man3/p_C.3");
   EXPECT_TRUE(contains(text, "abstract <T> CompletableFuture< R< T > > a (T x) Sends.")) << text;
   // a line break in a brief shown in the summary's quoted argument is a blank there
   EXPECT_TRUE(contains(page, "\n.RI \"\\fIOpens and reads\\&. \\fP\"\n")) << page;

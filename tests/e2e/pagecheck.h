@@ -4,7 +4,8 @@
 // Checks over a whole directory of written HTML pages, as a reader would meet them: every
 // page valid against the XHTML DTD, and every local link leading somewhere. Both give back
 // an empty string when all is well, else one line per problem that names the page. The same
-// for a DocBook book: its files, its ids and links, and the DocBook 5.0 schema.
+// for a DocBook book: its files, its ids and links, and the DocBook 5.0 schema. And the text
+// groff shows of man pages.
 
 #include <algorithm>
 #include <cctype>
@@ -241,6 +242,17 @@ inline std::string compoundSchemaComplaints(const std::string &xmlDir)
   return runShell("xmllint --noout --nonet --schema " + shellQuoted(xmlDir + "/compound.xsd") +
                       files + " 2>&1 | grep -v ' validates$'",
                   &ok);
+}
+
+/** What groff shows a reader of the man pages \a pages (paths relative to \a manDir, where a
+ *  link page finds the page it names), as one line of words: blank runs become one blank. */
+inline std::string manRenderedText(const std::string &manDir, const std::string &pages)
+{
+  bool ok = false;
+  std::string text = runShell("cd " + shellQuoted(manDir) +
+                                  " && groff -Kutf8 -man -Tutf8 -P-cbou -rLL=200n " + pages,
+                              &ok);
+  return std::regex_replace(text, std::regex("\\s+"), " ");
 }
 
 } // namespace pagecheck

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <string>
 
 #include "e2eutil.h"
+#include "output/man_testgen.h"
 #include "pagecheck.h"
 
 namespace
@@ -39,7 +41,7 @@ contains
 #include "args.inc"
   )
     class(val) :: me
-    integer :: depth, width
+    integer, intent(in) :: depth, width
   end subroutine init
   function make_val(x) result(r)
     integer, intent(in) :: x
@@ -57,6 +59,18 @@ contains
     class(val) :: me
   end subroutine reset
 end module vals
+
+!> Callbacks.
+module cbs
+  private
+  !> Called for each one.
+  abstract interface
+    subroutine cb(i)
+      integer, intent(in) :: i !< its index
+    end subroutine cb
+  end interface
+  public :: cb
+end module cbs
 )";
 
 const char *kPhp = R"(<?php
@@ -96,6 +110,7 @@ const char *kVhdl = R"(--! A widget.
 entity widget is
   generic (
     G : bit_vector(3 downto 0) := x"A"; --! the pattern
+    S : string := "hi"; --! the greeting
     W : natural := 4 --! the width
   );
   port (
@@ -134,6 +149,19 @@ oo::class create ::dlg::Widget {
     ## Shows it.
     method show {} {}
 }
+
+## Opens a file dialog of the given type.
+proc ::dlg::file:: {type args} {
+    return [pick]
+}
+
+## Picks one.
+proc ::dlg::file::pick {} {}
+
+## Opens one.
+proc open {} {
+    ::dlg::file:: open
+}
 )";
 
 std::string xmlOf(const TempDir &dir, const char *file)
@@ -165,9 +193,13 @@ TEST(ProjectIdioms, FortranPreprocessedStatementsAndConstructor)
   std::filesystem::create_directories(dir / "src");
   dir.write("src/vals.F90", kFortran);
   dir.write("src/args.inc", "depth,&\nwidth&\n");
-  RunResult r = runWith(dir,
-                      "FILE_PATTERNS = *.F90\nOPTIMIZE_FOR_FORTRAN = YES\nMACRO_EXPANSION = YES\n"
-                      "INCLUDE_PATH = src\nPREDEFINED = WANT_B\n");
+  // a fragment of declarations, read like every input file: it is no program
+  dir.write("src/decls.inc", "! The declarations of init's arguments.\n"
+                             "integer, intent(in) :: depth !< how deep\n"
+                             "integer, intent(in) :: width\n");
+  RunResult r = runWith(dir, "FILE_PATTERNS = *.F90 *.inc\nEXTENSION_MAPPING = F90=Fortran inc=Fortran\n"
+                             "OPTIMIZE_FOR_FORTRAN = YES\nMACRO_EXPANSION = YES\n"
+                             "INCLUDE_PATH = src\nPREDEFINED = WANT_B\n");
   ASSERT_EQ(r.status, 0) << r.err;
 
   // the included argument lines are the routine's arguments
@@ -187,6 +219,36 @@ TEST(ProjectIdioms, FortranPreprocessedStatementsAndConstructor)
   EXPECT_FALSE(std::filesystem::exists(dir / "out/xml/interfacevals_1_1val.xml"));
   std::string page = TempDir::read(dir / "out/html/structvals_1_1val.html");
   EXPECT_FALSE(contains(page, "Interface Reference")) << page;
+
+  // the type, its component and its bindings are where they are written, and the type ends at
+  // its end statement
+  EXPECT_FALSE(contains(type, " line=\"1\"")) << type;
+  for (const char *part : {"<location file=\"" , " line=\"5\" column=\"1\"",
+                           "bodystart=\"5\" bodyend=\"18\"", " line=\"6\" column=\"1\"",
+                           " line=\"8\" column=\"1\"", " line=\"17\" column=\"1\""})
+    EXPECT_TRUE(contains(type, part)) << part << "\n" << type;
+  // a parameter's type is its declaration's, its name the declared name
+  for (const char *part : {"<type>integer, intent(in)</type>\n          <declname>depth</declname>",
+                           "<type>integer, intent(in)</type>\n          <declname>x</declname>"})
+    EXPECT_TRUE(contains(mod, part)) << part << "\n" << mod;
+  for (const char *part : {"<type>me</type>", "<type>depth</type>", "<defname>"})
+    EXPECT_FALSE(contains(mod, part)) << part << "\n" << mod;
+
+  // the abstract interface the module's "public" statement names is public, with its signature
+  std::string cb = xmlOf(dir, "interfacecbs_1_1cb.xml");
+  EXPECT_TRUE(contains(cb, "kind=\"function\" id=\"interfacecbs_1_1cb_1")) << cb;
+  EXPECT_FALSE(contains(cb, "prot=\"private\"")) << cb;
+  EXPECT_TRUE(contains(cb, "<type>integer, intent(in)</type>\n          <declname>i</declname>")) << cb;
+  EXPECT_TRUE(contains(cb, "<para>its index </para>")) << cb;
+  std::string cbPage = TempDir::read(dir / "out/html/interfacecbs_1_1cb.html");
+  for (const char *part : {"Called for each one.", "integer, intent(in)", "its index"})
+    EXPECT_TRUE(contains(cbPage, part)) << part << "\n" << cbPage;
+
+  // the fragments make no programs
+  std::string index = xmlOf(dir, "index.xml");
+  EXPECT_TRUE(contains(index, "<name>decls.inc</name>\n  </compound>")) << index;
+  for (const char *name : {"__decls.inc__", "__args.inc__"})
+    EXPECT_FALSE(contains(index, name)) << name << "\n" << index;
   expectChecksPass(dir);
 }
 
@@ -221,7 +283,8 @@ TEST(ProjectIdioms, VhdlLiteralsAndLastPortComments)
   TempDir dir;
   std::filesystem::create_directories(dir / "src");
   dir.write("src/widget.vhd", kVhdl);
-  RunResult r = runWith(dir, "FILE_PATTERNS = *.vhd\nOPTIMIZE_OUTPUT_VHDL = YES\n");
+  RunResult r =
+      runWith(dir, "FILE_PATTERNS = *.vhd\nOPTIMIZE_OUTPUT_VHDL = YES\nGENERATE_MAN = YES\n");
   ASSERT_EQ(r.status, 0) << r.err;
 
   std::string entity = xmlOf(dir, "classwidget.xml");
@@ -238,6 +301,13 @@ TEST(ProjectIdioms, VhdlLiteralsAndLastPortComments)
   std::string bodyXml = xmlOf(dir, "classwidget_1_1rtl.xml");
   EXPECT_TRUE(contains(bodyXml, "<argsstring>c : boolean; t, f : natural</argsstring>")) << bodyXml;
   expectChecksPass(dir);
+  // man shows the string literals as written, with the quotes escaped in the page
+  std::string man = dir.file("out/man");
+  EXPECT_EQ(manCheckerReport(man, "man3/*.3"), "");
+  std::string text = pagecheck::manRenderedText(man, "man3/widget.3");
+  for (const char *part : {"x\"A\"", "\"hi\"", "the greeting"})
+    EXPECT_TRUE(contains(text, part)) << part << "\n" << text;
+  EXPECT_FALSE(contains(text, "'hi'")) << text;
 }
 
 TEST(ProjectIdioms, TclVariablesAndClassMethods)
@@ -245,8 +315,10 @@ TEST(ProjectIdioms, TclVariablesAndClassMethods)
   TempDir dir;
   std::filesystem::create_directories(dir / "src");
   dir.write("src/dlg.tcl", kTcl);
-  RunResult r = runWith(dir, "FILE_PATTERNS = *.tcl\nEXTRACT_ALL = YES\n");
+  RunResult r = runWith(dir, "FILE_PATTERNS = *.tcl\nEXTRACT_ALL = YES\nSOURCE_BROWSER = YES\n"
+                             "GENERATE_MAN = YES\n");
   ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(contains(r.err, "Illegal member name")) << r.err;
 
   std::string ns = xmlOf(dir, "namespacedlg.xml");
   for (const char *part : {"<name>last</name>", "<name>count</name>"})
@@ -256,5 +328,32 @@ TEST(ProjectIdioms, TclVariablesAndClassMethods)
   for (const char *part : {"<name>w</name>", "<name>hull</name>", "<name>make</name>",
                            "<name>show</name>"})
     EXPECT_TRUE(contains(cls, part)) << part << "\n" << cls;
+
+  // the namespace's own command ("proc ::dlg::file:: ...") is a member of that namespace named
+  // by it, with its anchor, its summary link and a call in the source linked to it; the proc
+  // after it keeps its own name and text
+  std::string file = xmlOf(dir, "namespacedlg_1_1file.xml");
+  for (const char *part : {"<definition>dlg::file::file</definition>", "<name>file</name>",
+                           "<argsstring>type args</argsstring>", "Opens a file dialog",
+                           "<name>pick</name>", "Picks one."})
+    EXPECT_TRUE(contains(file, part)) << part << "\n" << file;
+  std::string page = TempDir::read(dir / "out/html/namespacedlg_1_1file.html");
+  std::smatch anchor;
+  ASSERT_TRUE(std::regex_search(
+      page, anchor,
+      std::regex("<a class=\"el\" href=\"namespacedlg_1_1file.html#(a[0-9a-f]+)\">file</a>")))
+      << page;
+  EXPECT_TRUE(contains(page, "id=\"" + anchor[1].str() + "\"")) << page;
+  EXPECT_TRUE(contains(page, "Opens a file dialog of the given type.")) << page;
+  std::string source = TempDir::read(dir / "out/html/dlg_8tcl_source.html");
+  EXPECT_TRUE(contains(source, "href=\"namespacedlg_1_1file.html#" + anchor[1].str() +
+                                   "\" title=\"dlg::file::file\">::dlg::file::</a>"))
+      << source;
+  std::string man = dir.file("out/man");
+  EXPECT_EQ(manCheckerReport(man, "man3/*.3"), "");
+  std::string text = pagecheck::manRenderedText(man, "man3/dlg_file.3");
+  for (const char *part : {"file type args", "dlg::file::file type args",
+                           "Opens a file dialog of the given type.", "Picks one."})
+    EXPECT_TRUE(contains(text, part)) << part << "\n" << text;
   expectChecksPass(dir);
 }

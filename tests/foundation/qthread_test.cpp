@@ -100,3 +100,24 @@ TEST(QThread, WaitWithoutStartAndIdealCount)
   EXPECT_FALSE(idle.isFinished());
   EXPECT_GE(QThread::idealThreadCount(), 1);
 }
+
+#ifdef __linux__
+TEST(QThread, IdealCountIsTheProcessorsThisProcessMayUse)
+{
+  // run on one processor only (as under taskset -c N or a one-CPU container): one worker's
+  // worth, not the machine's count, else every external tool run starts on a shared core
+  cpu_set_t saved;
+  ASSERT_EQ(sched_getaffinity(0, sizeof(saved), &saved), 0);
+  int first = 0;
+  while (!CPU_ISSET(first, &saved))
+    first++;
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(first, &one);
+  ASSERT_EQ(sched_setaffinity(0, sizeof(one), &one), 0);
+  int count = QThread::idealThreadCount();
+  ASSERT_EQ(sched_setaffinity(0, sizeof(saved), &saved), 0);
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(QThread::idealThreadCount(), CPU_COUNT(&saved));
+}
+#endif

@@ -343,7 +343,7 @@ TEST_F(RunnerTest, TheFontIsWrittenUnchanged)
 
 TEST_F(RunnerTest, ThreadCounts)
 {
-  int ideal = (int)std::thread::hardware_concurrency();
+  int ideal = QThread::idealThreadCount();
   EXPECT_EQ(DotManager(0).threadCount(), std::max(ideal + 1, 2));
   EXPECT_EQ(DotManager(1).threadCount(), 1);
   EXPECT_EQ(DotManager(5).threadCount(), 5);

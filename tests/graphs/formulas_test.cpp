@@ -374,21 +374,22 @@ TEST_F(FormulaImages, AFormulaLatexCannotTypesetIsNamedAndTheOthersGetImages)
     std::vector<std::string> warned; // texts of the formulas named, in order
     bool latexError;
   } rows[] = {
-      // each formula blamed is tried alone once before it is left out
-      {{"$a$", "$\\fail$", "$c$"}, nullptr, {true, false, true}, 3, {"$\\fail$"}, false},
-      {{"$\\late{$", "$b$"}, nullptr, {false, true}, 3, {"$\\late{$"}, false},
+      // the first formula blamed failed with nothing open before it: it is left out at
+      // once; each one blamed after it is tried alone once before it is left out
+      {{"$a$", "$\\fail$", "$c$"}, nullptr, {true, false, true}, 2, {"$\\fail$"}, false},
+      {{"$\\late{$", "$b$"}, nullptr, {false, true}, 2, {"$\\late{$"}, false},
       {{"$\\fail$", "$b$", "$\\fail x$"},
        nullptr,
        {false, true, false},
-       4,
+       3,
        {"$\\fail$", "$\\fail x$"},
        false},
-      {{"$\\fail$"}, nullptr, {false}, 2, {"$\\fail$"}, false},
+      {{"$\\fail$"}, nullptr, {false}, 1, {"$\\fail$"}, false},
       // the formula after one that leaves math mode open fails only with it: alone it
       // typesets and gets its image
-      {{"$\\open$", "$b$", "$c$"}, nullptr, {false, true, true}, 4, {"$\\open$"}, false},
+      {{"$\\open$", "$b$", "$c$"}, nullptr, {false, true, true}, 3, {"$\\open$"}, false},
       // one that fails only in company is left out all the same, so the rounds end
-      {{"$a$", "$\\together$"}, nullptr, {true, false}, 3, {"$\\together$"}, false},
+      {{"$a$", "$\\together$"}, nullptr, {true, false}, 2, {"$\\together$"}, false},
       {{"$a$"}, "\\fail", {false}, 1, {}, true},
   };
   for (const Row &row : rows)

@@ -13,10 +13,10 @@ TEST_F(FortranScannerTest, ProgramUnits)
 {
   const FortranCase cases[] = {
       // statements at file level before any unit belong to a main program without a name
-      {"type t\n  integer :: i\nend type\nx = 1\n",
+      {"type t\n  integer :: i\nend type\nx = 1\nend\n",
        "FUNCTION_SEC name='__a.f90__' type='program' body=1\n"
-       "  CLASS_SEC name='t' spec=Struct body=1\n"
-       "    VARIABLE_SEC name='i' type='integer' body=2\n"},
+       "  CLASS_SEC name='t' spec=Struct body=1 end=3\n"
+       "    VARIABLE_SEC name='i' type='integer' line=2 body=2\n"},
       {"integer :: i\ni = 1\nend\n", "FUNCTION_SEC name='__a.f90__' type='program' body=1\n"},
       // the words module and procedure at file level open a module named procedure
       {"module procedure\nend module\n", "CLASS_SEC name='procedure' type='program' body=1\n"},
@@ -42,8 +42,8 @@ TEST_F(FortranScannerTest, ProgramUnits)
        "  end function\n"
        "end module\n",
        "CLASS_SEC name='m' type='program' body=1\n"
-       "  CLASS_SEC name='m::operator (+)' type='generic' spec=Interface body=2\n"
-       "    FUNCTION_SEC name='add' type='function' args='(a, b)' body=6 params=(a,b)\n"
+       "  CLASS_SEC name='m::operator (+)' type='generic' spec=Interface line=2 body=2\n"
+       "    FUNCTION_SEC name='add' type='function' args='(a, b)' line=3 body=6 params=(a,b)\n"
        "  FUNCTION_SEC name='add' type='function' args='(a, b)' line=-1 body=6 params=(a,b)\n"},
       // a generic interface named like a type of the module (a constructor) lists its
       // procedures as a member of the module, and the type stays a type; an interface body in
@@ -65,22 +65,22 @@ TEST_F(FortranScannerTest, ProgramUnits)
        "  end function\n"
        "end module\n",
        "CLASS_SEC name='m' type='program' body=1\n"
-       "  CLASS_SEC name='m::a' spec=Struct body=3 brief(a.f90:2)='The type.'\n"
-       "    VARIABLE_SEC name='x' type='integer' body=3\n"
-       "  FUNCTION_SEC name='a' type='interface' args=' => make_a, from_b' body=5 "
+       "  CLASS_SEC name='m::a' spec=Struct line=3 body=3 end=3 brief(a.f90:2)='The type.'\n"
+       "    VARIABLE_SEC name='x' type='integer' line=3 body=3\n"
+       "  FUNCTION_SEC name='a' type='interface' args=' => make_a, from_b' line=5 body=5 "
        "brief(a.f90:4)='Its constructor.'\n"
-       "  CLASS_SEC name='m::other' type='generic' spec=Interface body=10\n"
-       "    FUNCTION_SEC name='make_a' type='function' args='(x)' body=14 params=(x)\n"
+       "  CLASS_SEC name='m::other' type='generic' spec=Interface line=10 body=10\n"
+       "    FUNCTION_SEC name='make_a' type='function' args='(x)' line=11 body=14 params=(x)\n"
        "  FUNCTION_SEC name='make_a' type='function' args='(x)' line=-1 body=14 params=(x)\n"
        "  FUNCTION_SEC name='from_b' type='function' args='(b)' line=-1 body=7 params=(b)\n"},
       // a specific interface: one per procedure, named as written
       {"module m\n  interface\n    subroutine Solve(x)\n    end subroutine\n  end interface\nend "
        "module\n",
        "CLASS_SEC name='m' type='program' body=1\n"
-       "  CLASS_SEC name='m::Solve' spec=Interface body=3\n"
+       "  CLASS_SEC name='m::Solve' spec=Interface line=3 body=3\n"
        "    FUNCTION_SEC name='solve' type='subroutine' args='(x)' line=-1 body=3 params=(x)\n"},
       {"abstract interface\n  function f(x)\n  end function\nend interface\n",
-       "CLASS_SEC name='f' type='abstract' spec=Interface body=2\n"
+       "CLASS_SEC name='f' type='abstract' spec=Interface line=2 body=2\n"
        "  FUNCTION_SEC name='f' type='function' args='(x)' line=-1 body=2 params=(x)\n"},
       // use statements: a blank may stand before the comma of the only-list; the intrinsic
       // form names nothing of ours, the non-intrinsic form does
@@ -121,13 +121,13 @@ TEST_F(FortranScannerTest, ProgramUnits)
        "  end type\n"
        "end module\n",
        "CLASS_SEC name='m' type='program' body=1\n"
-       "  CLASS_SEC name='m::circle' spec=Struct body=2 bases=shape\n"
-       "    VARIABLE_SEC name='r' type='real' body=3\n"
-       "    FUNCTION_SEC name='area' type='procedure' body=5\n"},
+       "  CLASS_SEC name='m::circle' spec=Struct line=2 body=2 end=6 bases=shape\n"
+       "    VARIABLE_SEC name='r' type='real' line=3 body=3\n"
+       "    FUNCTION_SEC name='area' type='procedure' line=5 body=5\n"},
       {"module m\n  private\n  integer :: hidden\n  type, public :: t\n  end type\nend module\n",
        "CLASS_SEC name='m' type='program' body=1\n"
-       "  VARIABLE_SEC name='hidden' type='integer' prot=Private body=3\n"
-       "  CLASS_SEC name='m::t' spec=Struct body=4\n"},
+       "  VARIABLE_SEC name='hidden' type='integer' prot=Private line=3 body=3\n"
+       "  CLASS_SEC name='m::t' spec=Struct line=4 body=4 end=5\n"},
       // a "public" statement after the module's "private" opens the types and generic
       // interfaces it names, before or after them
       {"module m\n  private\n  public :: g, t\n  interface g\n    module procedure p\n  end "
@@ -135,12 +135,43 @@ TEST_F(FortranScannerTest, ProgramUnits)
        "  type :: t\n  end type\n  type :: u\n  end type\n  public :: u\n  interface h\n"
        "    module procedure p\n  end interface\nend module\n",
        "CLASS_SEC name='m' type='program' body=1\n"
-       "  CLASS_SEC name='m::g' type='generic' spec=Interface body=4\n"
-       "    FUNCTION_SEC name='p' prot=Private\n"
-       "  CLASS_SEC name='m::t' spec=Struct body=7\n"
-       "  CLASS_SEC name='m::u' spec=Struct body=9\n"
-       "  CLASS_SEC name='m::h' type='generic' prot=Private spec=Interface body=12\n"
-       "    FUNCTION_SEC name='p' prot=Private\n"},
+       "  CLASS_SEC name='m::g' type='generic' spec=Interface line=4 body=4\n"
+       "    FUNCTION_SEC name='p' prot=Private line=5\n"
+       "  CLASS_SEC name='m::t' spec=Struct line=7 body=7 end=8\n"
+       "  CLASS_SEC name='m::u' spec=Struct line=9 body=9 end=10\n"
+       "  CLASS_SEC name='m::h' type='generic' prot=Private spec=Interface line=12 body=12\n"
+       "    FUNCTION_SEC name='p' prot=Private line=13\n"},
+      // ... and an abstract or specific interface with its procedure; one left unnamed stays
+      // private, as does the variable after them
+      {"module m\n  private\n  !> A callback.\n  abstract interface\n    subroutine cb(i)\n"
+       "      integer, intent(in) :: i\n    end subroutine cb\n    subroutine hidden()\n"
+       "    end subroutine\n  end interface\n  public :: cb\n  !> After them.\n"
+       "  integer :: after\nend module\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  CLASS_SEC name='m::cb' type='abstract' spec=Interface line=5 body=5 "
+       "brief(a.f90:3)='A callback.'\n"
+       "    FUNCTION_SEC name='cb' type='subroutine' args='(i)' line=-1 body=5 "
+       "params=(i:integer, intent(in))\n"
+       "  CLASS_SEC name='m::hidden' type='abstract' prot=Private spec=Interface line=8 body=8\n"
+       "    FUNCTION_SEC name='hidden' type='subroutine' args='()' prot=Private line=-1 body=8\n"
+       "  VARIABLE_SEC name='after' type='integer' prot=Private line=13 body=13 "
+       "brief(a.f90:12)='After them.'\n"},
+      {"module m\n  interface\n    subroutine solve(x)\n    end subroutine\n  end interface\n"
+       "  private :: solve\n  !> After it.\n  real :: r\nend module\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  CLASS_SEC name='m::solve' prot=Private spec=Interface line=3 body=3\n"
+       "    FUNCTION_SEC name='solve' type='subroutine' args='(x)' prot=Private line=-1 body=3 "
+       "params=(x)\n"
+       "  VARIABLE_SEC name='r' type='real' line=8 body=8 brief(a.f90:7)='After it.'\n"},
+      // text without an end statement is a fragment for inclusion (argument declarations, a
+      // piece of a body): no program; the subprograms it holds stay, its use statements go
+      {"use kinds\ninteger, intent(in) :: depth\n  !! the depth\nlogical :: w\n"
+       "if (w) then\n  depth = 1\nend if\n",
+       ""},
+      {"use kinds\ninteger, intent(in) :: depth\ncontains\n  !> Helper.\n"
+       "  subroutine helper(x)\n    integer :: x\n  end subroutine\n",
+       "FUNCTION_SEC name='helper' type='subroutine' args='(x)' line=-1 body=5 "
+       "brief(a.f90:4)='Helper.' params=(x:integer)\n"},
   };
   std::string err = stderrOf([&] { expectDumps(cases, std::size(cases)); });
   EXPECT_EQ(err, "");
@@ -224,12 +255,14 @@ TEST_F(FortranScannerTest, ModuleProcedureOfARemovedInterface)
 {
   // In a main program a specific block's "module procedure" gets an interface of its own,
   // which repeats only that procedure and goes away; the procedure must not be resolved
-  // later, when the program ends.
+  // later, when the program ends. Without an end statement the text is a fragment, and only
+  // its type stays.
   for (const char *end : {"", "end\n"})
   {
     std::string text = std::string("type t\nend type\ninterface\n  module procedure p\nend interface\n") + end;
-    EXPECT_EQ(dump(text), "FUNCTION_SEC name='__a.f90__' type='program' body=1\n"
-                          "  CLASS_SEC name='t' spec=Struct body=1\n")
+    EXPECT_EQ(dump(text), *end ? "FUNCTION_SEC name='__a.f90__' type='program' body=1\n"
+                                 "  CLASS_SEC name='t' spec=Struct body=1 end=2\n"
+                               : "CLASS_SEC name='t' spec=Struct body=1 end=2\n")
         << text;
   }
 }
@@ -239,7 +272,7 @@ TEST_F(FortranScannerTest, EndStatementWithNoUnitOpen)
   std::string err = stderrOf([&] { EXPECT_EQ(dump("x = 1\nend\n"), ""); });
   EXPECT_EQ(err, ""); // the end of a main program
   err = stderrOf([&] { EXPECT_EQ(dump("x = 1\nend program\nmodule m\nend module\n"),
-                                 "CLASS_SEC name='m' type='program' body=3\n"); });
+                                 "CLASS_SEC name='m' type='program' line=3 body=3\n"); });
   EXPECT_EQ(err, "a.f90:2: Warning: parse error in end program\n");
 }
 
@@ -254,23 +287,23 @@ TEST_F(FortranScannerTest, Declarations)
        "  real :: d\n"
        "end module\n",
        "CLASS_SEC name='m' type='program' body=1\n"
-       "  VARIABLE_SEC name='a' type='real, dimension(3, n)' body=2\n"
-       "  VARIABLE_SEC name='b' type='real' body=2\n"
-       "  VARIABLE_SEC name='c' type='integer, dimension(2)' body=3\n"
-       "  VARIABLE_SEC name='d' type='real, dimension(4)' body=5\n"},
+       "  VARIABLE_SEC name='a' type='real, dimension(3, n)' line=2 body=2\n"
+       "  VARIABLE_SEC name='b' type='real' line=2 body=2\n"
+       "  VARIABLE_SEC name='c' type='integer, dimension(2)' line=3 body=3\n"
+       "  VARIABLE_SEC name='d' type='real, dimension(4)' line=5 body=5\n"},
       // names that begin with an attribute keyword are names
       {"module m\n  integer :: targets, saved\n  real saved2\nend module\n",
        "CLASS_SEC name='m' type='program' body=1\n"
-       "  VARIABLE_SEC name='targets' type='integer' body=2\n"
-       "  VARIABLE_SEC name='saved' type='integer' body=2\n"
-       "  VARIABLE_SEC name='saved2' type='real' body=3\n"},
+       "  VARIABLE_SEC name='targets' type='integer' line=2 body=2\n"
+       "  VARIABLE_SEC name='saved' type='integer' line=2 body=2\n"
+       "  VARIABLE_SEC name='saved2' type='real' line=3 body=3\n"},
       // ... and so are the keywords themselves where no comma brings in attributes
       {"module m\n  type t\n    integer(kind=4) value\n    real target, save\n  end type\nend module\n",
        "CLASS_SEC name='m' type='program' body=1\n"
-       "  CLASS_SEC name='m::t' spec=Struct body=2\n"
-       "    VARIABLE_SEC name='value' type='integer(kind=4)' body=3\n"
-       "    VARIABLE_SEC name='target' type='real' body=4\n"
-       "    VARIABLE_SEC name='save' type='real' body=4\n"},
+       "  CLASS_SEC name='m::t' spec=Struct line=2 body=2 end=5\n"
+       "    VARIABLE_SEC name='value' type='integer(kind=4)' line=3 body=3\n"
+       "    VARIABLE_SEC name='target' type='real' line=4 body=4\n"
+       "    VARIABLE_SEC name='save' type='real' line=4 body=4\n"},
       // inside a subprogram a declaration types an argument and makes no entry; value is an
       // attribute that adds nothing
       {"subroutine s(n, m)\n"
@@ -293,14 +326,14 @@ TEST_F(FortranScannerTest, Declarations)
        "  integer, pointer :: p => null()\n"
        "end module\n",
        "CLASS_SEC name='m' type='program' body=1\n"
-       "  VARIABLE_SEC name='x' type='real' body=2\n"
-       "  VARIABLE_SEC name='k' type='integer, parameter' body=3 init='= max(1, 2)'\n"
-       "  VARIABLE_SEC name='j' type='integer, parameter' body=3 init='= 3'\n"
-       "  VARIABLE_SEC name='v' type='integer, dimension(3)' body=4 init='= (/ 1, 2, 3 /)'\n"
-       "  VARIABLE_SEC name='w' type='integer, dimension(2)' body=4 init='= [4, [5]]'\n"
-       "  VARIABLE_SEC name='l' type='logical' body=5 init='= .true. .and. .not. x'\n"
-       "  VARIABLE_SEC name='s' type='character(len=*), parameter' body=6 init='= 'a, b''\n"
-       "  VARIABLE_SEC name='p' type='integer, pointer' body=7 init='=> null()'\n"},
+       "  VARIABLE_SEC name='x' type='real' line=2 body=2\n"
+       "  VARIABLE_SEC name='k' type='integer, parameter' line=3 body=3 init='= max(1, 2)'\n"
+       "  VARIABLE_SEC name='j' type='integer, parameter' line=3 body=3 init='= 3'\n"
+       "  VARIABLE_SEC name='v' type='integer, dimension(3)' line=4 body=4 init='= (/ 1, 2, 3 /)'\n"
+       "  VARIABLE_SEC name='w' type='integer, dimension(2)' line=4 body=4 init='= [4, [5]]'\n"
+       "  VARIABLE_SEC name='l' type='logical' line=5 body=5 init='= .true. .and. .not. x'\n"
+       "  VARIABLE_SEC name='s' type='character(len=*), parameter' line=6 body=6 init='= 'a, b''\n"
+       "  VARIABLE_SEC name='p' type='integer, pointer' line=7 body=7 init='=> null()'\n"},
       // the function's own name declared inside it gives its type
       {"module m\ncontains\n  function f(x)\n    real :: f\n  end function\nend module\n",
        "CLASS_SEC name='m' type='program' body=1\n"
@@ -316,13 +349,24 @@ TEST_F(FortranScannerTest, Declarations)
        "  end type\n"
        "end module\n",
        "CLASS_SEC name='m' type='program' body=1\n"
-       "  CLASS_SEC name='m::t' spec=Struct body=2\n"
-       "    FUNCTION_SEC name='a' type='procedure, pass' body=4\n"
-       "    FUNCTION_SEC name='b' type='procedure, pass' body=4\n"
-       "    FUNCTION_SEC name='c' type='procedure, pass' body=4\n"
-       "    FUNCTION_SEC name='cleanup' type='final' spec=Final body=5\n"
-       "    FUNCTION_SEC name='g' type='generic' args=' => a, b' body=6\n"
-       "    FUNCTION_SEC name='d' type='procedure(iface), deferred' body=7\n"},
+       "  CLASS_SEC name='m::t' spec=Struct line=2 body=2 end=8\n"
+       "    FUNCTION_SEC name='a' type='procedure, pass' line=4 body=4\n"
+       "    FUNCTION_SEC name='b' type='procedure, pass' line=4 body=4\n"
+       "    FUNCTION_SEC name='c' type='procedure, pass' line=4 body=4\n"
+       "    FUNCTION_SEC name='cleanup' type='final' spec=Final line=5 body=5\n"
+       "    FUNCTION_SEC name='g' type='generic' args=' => a, b' line=6 body=6\n"
+       "    FUNCTION_SEC name='d' type='procedure(iface), deferred' line=7 body=7\n"},
+      // a type, its components and bindings are declared on their own lines, and the type
+      // ends at its end statement
+      {"module m\n  !> A point.\n  type, public :: pt\n    !> Its x.\n    real :: x, &\n"
+       "            y\n  contains\n    procedure :: norm\n  end type pt\n  !> After it.\n"
+       "  integer :: z\nend module\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  CLASS_SEC name='m::pt' spec=Struct line=3 body=3 end=9 brief(a.f90:2)='A point.'\n"
+       "    VARIABLE_SEC name='x' type='real' line=5 body=5 brief(a.f90:4)='Its x.'\n"
+       "    VARIABLE_SEC name='y' type='real' line=5 body=5\n"
+       "    FUNCTION_SEC name='norm' type='procedure' line=8 body=8\n"
+       "  VARIABLE_SEC name='z' type='integer' line=11 body=11 brief(a.f90:10)='After it.'\n"},
       // statements split at semicolons read as lines of their own
       {"subroutine s(a); integer :: a; end subroutine\n",
        "FUNCTION_SEC name='s' type='subroutine' args='(a)' line=-1 body=1 params=(a:integer)\n"},
@@ -339,52 +383,52 @@ TEST_F(FortranScannerTest, TypeBoundProcedures)
     const char *line;
     const char *bindings;
   } cases[] = {
-      {"procedure :: a", "    FUNCTION_SEC name='a' type='procedure' body=4\n"},
+      {"procedure :: a", "    FUNCTION_SEC name='a' type='procedure' line=4 body=4\n"},
       {"procedure :: a !< the a",
-       "    FUNCTION_SEC name='a' type='procedure' body=4 brief(a.f90:4)='the a'\n"},
+       "    FUNCTION_SEC name='a' type='procedure' line=4 body=4 brief(a.f90:4)='the a'\n"},
       {"procedure, pass(self) :: a => b",
-       "    FUNCTION_SEC name='a' type='procedure, pass(self)' args=' => b' body=4\n"},
+       "    FUNCTION_SEC name='a' type='procedure, pass(self)' args=' => b' line=4 body=4\n"},
       {"procedure, pass(self) :: a => b !< grows it",
-       "    FUNCTION_SEC name='a' type='procedure, pass(self)' args=' => b' body=4 "
+       "    FUNCTION_SEC name='a' type='procedure, pass(self)' args=' => b' line=4 body=4 "
        "brief(a.f90:4)='grows it'\n"},
       {"procedure :: a => impl_a, b => impl_b",
-       "    FUNCTION_SEC name='a' type='procedure' args=' => impl_a' body=4\n"
-       "    FUNCTION_SEC name='b' type='procedure' args=' => impl_b' body=4\n"},
+       "    FUNCTION_SEC name='a' type='procedure' args=' => impl_a' line=4 body=4\n"
+       "    FUNCTION_SEC name='b' type='procedure' args=' => impl_b' line=4 body=4\n"},
       {"generic :: operator(+) => add", "    FUNCTION_SEC name='operator(+)' type='generic' "
-                                        "args=' => add' body=4\n"},
+                                        "args=' => add' line=4 body=4\n"},
       {"generic :: operator ( .cross. ) => cross, cross2 !< crosses",
-       "    FUNCTION_SEC name='operator(.cross.)' type='generic' args=' => cross, cross2' body=4 "
+       "    FUNCTION_SEC name='operator(.cross.)' type='generic' args=' => cross, cross2' line=4 body=4 "
        "brief(a.f90:4)='crosses'\n"},
       {"generic :: assignment(=) => set", "    FUNCTION_SEC name='assignment(=)' type='generic' "
-                                          "args=' => set' body=4\n"},
+                                          "args=' => set' line=4 body=4\n"},
       {"generic, public :: assignment(=) => set !< sets it",
-       "    FUNCTION_SEC name='assignment(=)' type='generic, public' args=' => set' body=4 "
+       "    FUNCTION_SEC name='assignment(=)' type='generic, public' args=' => set' line=4 body=4 "
        "brief(a.f90:4)='sets it'\n"},
       {"generic :: write(formatted) => put",
-       "    FUNCTION_SEC name='write(formatted)' type='generic' args=' => put' body=4\n"},
-      {"final :: cleanup", "    FUNCTION_SEC name='cleanup' type='final' spec=Final body=4\n"},
+       "    FUNCTION_SEC name='write(formatted)' type='generic' args=' => put' line=4 body=4\n"},
+      {"final :: cleanup", "    FUNCTION_SEC name='cleanup' type='final' spec=Final line=4 body=4\n"},
       {"final :: cleanup !< cleans up",
-       "    FUNCTION_SEC name='cleanup' type='final' spec=Final body=4 "
+       "    FUNCTION_SEC name='cleanup' type='final' spec=Final line=4 body=4 "
        "brief(a.f90:4)='cleans up'\n"},
-      {"procedure :: a, b !< both", "    FUNCTION_SEC name='a' type='procedure' body=4 "
+      {"procedure :: a, b !< both", "    FUNCTION_SEC name='a' type='procedure' line=4 body=4 "
                                     "brief(a.f90:4)='both'\n"
-                                    "    FUNCTION_SEC name='b' type='procedure' body=4 "
+                                    "    FUNCTION_SEC name='b' type='procedure' line=4 body=4 "
                                     "brief(a.f90:4)='both'\n"},
       // the lines a preprocessor leaves inside a continued binding do not end it
       {"generic :: get => get_a, &\n#ifdef WANT_B\n      get_b, &\n#endif\n\n      get_c",
        "    FUNCTION_SEC name='get' type='generic' args=' => get_a,       get_b,       get_c' "
-       "body=4\n"},
+       "line=4 body=4\n"},
   };
   for (const auto &c : cases)
   {
     std::string text = std::string("module m\n  type t\n  contains\n    ") + c.line +
                        "\n    procedure :: next\n  end type\nend module\n";
-    std::string expected = std::string("CLASS_SEC name='m' type='program' body=1\n"
-                                       "  CLASS_SEC name='m::t' spec=Struct body=2\n") +
-                           c.bindings +
-                           "    FUNCTION_SEC name='next' type='procedure' body=" +
-                           std::to_string(5 + std::count(c.line, c.line + strlen(c.line), '\n')) +
-                           "\n";
+    int nextLine = 5 + (int)std::count(c.line, c.line + strlen(c.line), '\n');
+    std::string expected = "CLASS_SEC name='m' type='program' body=1\n"
+                           "  CLASS_SEC name='m::t' spec=Struct line=2 body=2 end=" +
+                           std::to_string(nextLine + 1) + "\n" + c.bindings +
+                           "    FUNCTION_SEC name='next' type='procedure' line=" +
+                           std::to_string(nextLine) + " body=" + std::to_string(nextLine) + "\n";
     EXPECT_EQ(dump(text), expected) << text;
   }
 }
@@ -393,11 +437,11 @@ TEST_F(FortranScannerTest, DocumentationComments)
 {
   const FortranCase cases[] = {
       {"!> First line.\n!! Second line.\n!! Third line.\nmodule m\nend module\n",
-       "CLASS_SEC name='m' type='program' body=4 brief(a.f90:1)='First line.'\n"},
+       "CLASS_SEC name='m' type='program' line=4 body=4 brief(a.f90:1)='First line.'\n"},
       {"module m\n  integer :: v !< The v.\n               !< More of v.\n  integer :: w\nend module\n",
        "CLASS_SEC name='m' type='program' body=1\n"
-       "  VARIABLE_SEC name='v' type='integer' body=2 brief(a.f90:2)='The v.'\n"
-       "  VARIABLE_SEC name='w' type='integer' body=4\n"},
+       "  VARIABLE_SEC name='v' type='integer' line=2 body=2 brief(a.f90:2)='The v.'\n"
+       "  VARIABLE_SEC name='w' type='integer' line=4 body=4\n"},
       // a direction marker in any case, and text handed over as written
       {"subroutine s(a, b)\n  integer :: a !< [IN] the a\n  integer :: b !< @param b as written\n"
        "end subroutine\n",
@@ -413,8 +457,8 @@ TEST_F(FortranScannerTest, DocumentationComments)
        "params=(a[first],b[second],c)\n"},
       {"module m\n  integer :: a, & !< doc a\n             b\nend module\n",
        "CLASS_SEC name='m' type='program' body=1\n"
-       "  VARIABLE_SEC name='a' type='integer' body=2 brief(a.f90:2)='doc a'\n"
-       "  VARIABLE_SEC name='b' type='integer' body=2\n"},
+       "  VARIABLE_SEC name='a' type='integer' line=2 body=2 brief(a.f90:2)='doc a'\n"
+       "  VARIABLE_SEC name='b' type='integer' line=2 body=2\n"},
       // after a statement that declares nothing "!<" is an ordinary comment
       {"module m\n  x = 1 !< nothing\nend module\n", "CLASS_SEC name='m' type='program' body=1\n"},
   };
@@ -460,7 +504,7 @@ TEST_F(FortranScannerTest, FileEndsInsideAUnit)
   } cases[] = {
       {"module m\n  integer :: v\n  public v\n",
        "CLASS_SEC name='m' type='program' body=1\n"
-       "  VARIABLE_SEC name='v' type='integer, public' body=2\n",
+       "  VARIABLE_SEC name='v' type='integer, public' line=2 body=2\n",
        "a.f90:1: Warning: the file ends inside a module that begins here\n"},
       {"module m\ncontains\n  subroutine s(x)\n    real, intent(in) :: x\n",
        "CLASS_SEC name='m' type='program' body=1\n"
@@ -469,8 +513,8 @@ TEST_F(FortranScannerTest, FileEndsInsideAUnit)
        "a.f90:3: Warning: the file ends inside a subroutine that begins here\n"},
       {"module m\n  type t\n    integer, dimension(2) :: i\n",
        "CLASS_SEC name='m' type='program' body=1\n"
-       "  CLASS_SEC name='m::t' spec=Struct body=2\n"
-       "    VARIABLE_SEC name='i' type='integer, dimension(2)' body=3\n",
+       "  CLASS_SEC name='m::t' spec=Struct line=2 body=2\n"
+       "    VARIABLE_SEC name='i' type='integer, dimension(2)' line=3 body=3\n",
        "a.f90:2: Warning: the file ends inside a derived type that begins here\n"},
       {"block data b\n  common /c/ x\n", "",
        "a.f90:1: Warning: the file ends inside a block data unit that begins here\n"},
@@ -479,8 +523,8 @@ TEST_F(FortranScannerTest, FileEndsInsideAUnit)
       {"subroutine s(a, b\n",
        "FUNCTION_SEC name='s' type='subroutine' args='(a, b' line=-1 body=1 params=(a,b)\n",
        "a.f90:1: Warning: the file ends inside a subroutine that begins here\n"},
-      // a main program without a program statement needs no end statement
-      {"integer :: i\n", "FUNCTION_SEC name='__a.f90__' type='program' body=1\n", ""},
+      // declarations without an end statement are a fragment for inclusion, no program
+      {"integer :: i\n", "", ""},
   };
   for (const auto &c : cases)
   {

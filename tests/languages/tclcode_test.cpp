@@ -37,7 +37,7 @@ public:
   int lines = 0;
 };
 
-/** A namespace geo with area, a global helper, a class Shape with draw, and two members
+/** A namespace geo with area and its own command (documented as geo::geo), a global helper, a class Shape with draw, and two members
  *  of the qualified name K::dup: one of a class, one of a namespace. */
 class TclCodeTest : public ResolveTest
 {
@@ -48,6 +48,7 @@ protected:
     Config_getBool("QUIET") = true;
     geo = w.ns("geo");
     area = w.member(geo, MemberType_Function, "", "area");
+    w.member(geo, MemberType_Function, "", "geo");
     helper = w.member(nullptr, MemberType_Function, "", "helper");
     shape = w.cls("Shape");
     draw = w.member(shape, MemberType_Function, "", "draw");
@@ -119,6 +120,10 @@ TEST_F(TclCodeTest, NamesAndLinks)
       // the keyword test ignores "::" and is case-sensitive
       {"::set x\nSet x\n",
        "( keyword{ \"::set\" } \" \" \"x\" comment{ } ) ( comment{ } \"Set\" \" \" \"x\" )"},
+      // a call of a namespace's own command, and the call after it keeps its own link
+      {"::geo:: open\nhelper\n",
+       "( link{::geo:: -> geo::geo|geo::geo} \" \" \"open\" comment{ } ) ( comment{ } "
+       "link{helper -> helper|helper} )"},
       // of two members of one qualified name, the one of the function dictionary wins
       {"K::dup\n", "( link{K::dup -> K::dup|K::dup} )"},
       // bracketed calls: blanks after the bracket, two in a word, a name cut off at the end

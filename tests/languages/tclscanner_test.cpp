@@ -405,6 +405,23 @@ TEST_F(TclScannerTest, Definitions)
        "NAMESPACE_SEC name='a::b'\n"
        "  FUNCTION_SEC name='p' body=1 end=3\n"
        "  FUNCTION_SEC name='q' line=2 body=2 end=2\n"},
+      // a proc named by its namespace alone is the namespace's own command, shown under the
+      // namespace's last component; its body runs in that namespace, and the procs after it
+      // keep their own names
+      {"proc ::tk::dialog::file:: {type args} {\n  proc inner {} {}\n}\n"
+       "proc ::tk::dialog::file::after {} {}\n",
+       "NAMESPACE_SEC name='tk::dialog::file'\n"
+       "  FUNCTION_SEC name='file' args='type args ' body=1 end=3 params=(type,args)\n"
+       "  FUNCTION_SEC name='inner' line=2 body=2 end=2\n"
+       "  FUNCTION_SEC name='after' line=4 body=4 end=4\n"},
+      {"namespace eval tk::dialog {\n  proc color:: {args} {}\n  proc next {} {}\n}\n",
+       "NAMESPACE_SEC name='tk::dialog' body=1 end=4\n"
+       "  FUNCTION_SEC name='next' line=3 body=3 end=3\n"
+       "NAMESPACE_SEC name='tk::dialog::color'\n"
+       "  FUNCTION_SEC name='color' args='args ' line=2 body=2 end=2 params=(args)\n"},
+      // one named at run time stays unknown
+      {"proc ::n::$x:: {} {}\nproc ::n::kept {} {}\n",
+       "NAMESPACE_SEC name='n'\n  FUNCTION_SEC name='kept' line=2 body=2 end=2\n"},
       {"itcl::body C::m {x} {}\n",
        "CLASS_SEC name='C'\n  FUNCTION_SEC name='m' args='x ' body=1 end=1 params=(x)\n"},
       {"itcl::class C {\n  method m {a}\n  constructor {} {}\n  destructor {}\n}\n",

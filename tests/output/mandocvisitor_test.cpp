@@ -188,7 +188,7 @@ std::vector<Row> textRows()
   return {
       {.what = "dots, backslashes and double quotes in words",
        .comment = "a.b\\\\c say \"hi\"",
-       .troff = "a\\&.b\\ec say \\&'hi\\&' "},
+       .troff = "a\\&.b\\ec say \\(dqhi\\(dq "},
       {.what = "an apostrophe at the start of a line is no control line",
        .comment = "First.\n\n'til then.",
        .troff = "First\\&.\n.PP\n\\&'til then\\&. "},
@@ -249,7 +249,7 @@ std::vector<Row> blockRows()
        .message = "ASSERT: \"0\""},
       {.what = "sections of level 1 and 2",
        .comment = "\\section intro Intro\nText\n\\subsection detail Detail\nMore",
-       .troff = "\n.SH \"Intro \\&'1\\&.0\\&'\"\n.PP\nText \n.SS \"Detail\"\nMore "},
+       .troff = "\n.SH \"Intro \\(dq1\\&.0\\(dq\"\n.PP\nText \n.SS \"Detail\"\nMore "},
       {.what = "HTML headers of level 1 and 2",
        .comment = "<h1>Top</h1>\na\n<h2>Sub</h2>\nb",
        .troff = "\n.SH \"Top\"\n.PP\n.PP\na \n.SS \"Sub\"\n.PP\nb "},

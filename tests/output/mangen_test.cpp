@@ -173,7 +173,7 @@ static void tableEscaping(std::vector<std::string> *pages)
   checkRows(
       {
           {"docify: dots, backslashes, double quotes and apostrophes",
-           [](Gen &g) { g.docify("a.b \\ say \"hi\" 'til"); }, "a\\&.b \\e say \\&'hi\\&' \\&'til"},
+           [](Gen &g) { g.docify("a.b \\ say \"hi\" 'til"); }, "a\\&.b \\e say \\(dqhi\\(dq \\&'til"},
           {"an apostrophe or dot at a line start is not read as a control line",
            [](Gen &g) { g.docify("x\n'til\n.PHONY"); }, "x\n\\&'til\n\\&.PHONY"},
           {"codify: the double quote stays, the rest as in text",
@@ -185,7 +185,7 @@ static void tableEscaping(std::vector<std::string> *pages)
                g.writeChar(c);
              g.writeChar('x');
            },
-           "a\\&.b\\e\\&'\\&'\nx"},
+           "a\\&.b\\e\\(dq\\&'\nx"},
           {"a tab at column 3 fills to column 8",
            [](Gen &g)
            {
@@ -397,8 +397,8 @@ static void tableTitleHeadAndHeadings(std::vector<std::string> *pages)
       {
           {"quotes and backslashes in the title texts stay inside their arguments",
            [](Gen &g) { g.endTitleHead("x", "say\"hi\\"); },
-           ".TH \"say\\&'hi\\e\" 3 \"Fri Dec 25 2026\" \"Version 2\\&'\\e\" \"A \\&'B\\&' C\" " +
-               head + "say\\&'hi\\e \\- "},
+           ".TH \"say\\(dqhi\\e\" 3 \"Fri Dec 25 2026\" \"Version 2\\(dq\\e\" \"A \\(dqB\\(dq C\" " +
+               head + "say\\(dqhi\\e \\- "},
       },
       {.projectName = "A \"B\" C", .projectNumber = "2\"\\"}, pages);
 }

@@ -28,11 +28,11 @@ protected:
   EntryNav *node(EntryNav *parent, int section, const char *type, const char *name,
                  const std::function<void(Entry &)> &fill = nullptr)
   {
-    return tree.add(parent, section, name, SrcLangExt_Cpp, fd,
+    return tree.add(parent, section, name, m_lang, m_file,
                     [&](Entry &e)
                     {
                       e.type = type;
-                      e.fileName = fd->absFilePath();
+                      e.fileName = m_file->absFilePath();
                       e.startLine = 9;
                       if (fill) fill(e);
                     });
@@ -41,7 +41,8 @@ protected:
    *  beside it, as the scanner writes them: each enumerator on a line of its own. A value
    *  "name=text" has the initializer "=text". */
   EntryNav *enumeration(EntryNav *parent, const char *name, std::vector<const char *> values,
-                        const std::function<void(Entry &)> &fill = nullptr, bool classic = true)
+                        const std::function<void(Entry &)> &fill = nullptr, bool classic = true,
+                        const std::function<void(Entry &)> &valueFill = nullptr)
   {
     EntryNav *en = node(parent, Entry::ENUM_SEC, "", name, fill);
     for (const char *v : values)
@@ -49,10 +50,11 @@ protected:
       std::string text = v;
       size_t eq = text.find('=');
       std::string valueName = text.substr(0, eq);
-      auto place = [line = ++m_valueLine, text, eq](Entry &e)
+      auto place = [line = ++m_valueLine, text, eq, &valueFill](Entry &e)
       {
         e.startLine = line;
         if (eq != std::string::npos) e.initializer = text.substr(eq).c_str();
+        if (valueFill) valueFill(e);
       };
       node(en, Entry::VARIABLE_SEC, "@", valueName.c_str(), place);
       if (classic) node(parent, Entry::VARIABLE_SEC, "@", valueName.c_str(), place);
@@ -87,6 +89,9 @@ protected:
   HandModel model;
   EntryTree tree;
   FileDef *fd = model.file("/p/", "a.h");
+  // the file and language of the entries made next
+  FileDef *m_file = fd;
+  SrcLangExt m_lang = SrcLangExt_Cpp;
   int m_valueLine = 20;
 };
 
@@ -253,6 +258,103 @@ TEST_F(EnumPasses, EachEnumeratorBelongsToTheEnumerationThatDeclaredIt)
   // the four values named M are members of their own, and so are the two named X
   EXPECT_EQ(Quorvex::functionNameSDict->find("M")->count(), 3u);
   EXPECT_EQ(Quorvex::functionNameSDict->find("X")->count(), 2u);
+}
+
+// A D-Bus or IDL scope declared in two files holds its enumeration and each value once; the
+// second file documents what the first left bare, and adds what only it declares. C++ keeps
+// an enumeration per declaration.
+TEST_F(EnumPasses, AnEnumerationDeclaredInTwoFilesOfAnInterfaceLanguage)
+{
+  FileDef *first = model.file("/p/", "a.idl");
+  FileDef *second = model.file("/p/", "b.idl");
+  struct Row
+  {
+    const char *scope; // "m" a module, "m::I" an interface in it
+    SrcLangExt lang;
+    bool classic; // values beside the enumeration too, as IDL and C++ write them
+    std::vector<const char *> firstValues, secondValues;
+    size_t enums;                    // enumerations named Kind in the scope
+    std::vector<std::string> values; // of the first one
+  };
+  const Row rows[] = {
+      {"m0", SrcLangExt_IDL, true, {"a", "b"}, {"a", "b"}, 1, {"m0/a", "m0/b"}},
+      {"m1::I", SrcLangExt_IDL, true, {"a", "b"}, {"a", "b"}, 1, {"m1::I/a", "m1::I/b"}},
+      {"m2", SrcLangExt_IDL, true, {"a"}, {"a", "c"}, 1, {"m2/a", "m2/c"}},
+      {"m3", SrcLangExt_XML, false, {"a", "b"}, {"a", "b"}, 1, {"m3/a", "m3/b"}},
+      {"m4", SrcLangExt_Cpp, true, {"a", "b"}, {"a", "b"}, 2, {"m4/a", "m4/b"}},
+  };
+  auto documented = [](Entry &e) { e.brief = "From the second file."; };
+  // each enumeration on a line of its own, as the passes tell them apart by their places
+  int line = 100;
+  auto placed = [&line](const std::function<void(Entry &)> &fill)
+  {
+    return [&line, fill](Entry &e)
+    {
+      e.startLine = ++line;
+      if (fill) fill(e);
+    };
+  };
+  for (const Row &row : rows)
+  {
+    std::string scope = row.scope;
+    size_t sep = scope.find("::");
+    std::string module = scope.substr(0, sep);
+    model.ns(module.c_str());
+    if (sep != std::string::npos) model.cls(row.scope, ClassDef::Interface);
+    m_lang = row.lang;
+    for (FileDef *file : {first, second})
+    {
+      m_file = file;
+      EntryNav *parent = node(nullptr, Entry::NAMESPACE_SEC, "", module.c_str());
+      if (sep != std::string::npos) parent = node(parent, Entry::CLASS_SEC, "", row.scope);
+      bool isSecond = file == second;
+      enumeration(parent, (scope + "::Kind").c_str(), isSecond ? row.secondValues : row.firstValues,
+                  placed(isSecond ? std::function<void(Entry &)>(documented) : nullptr),
+                  row.classic, isSecond ? std::function<void(Entry &)>(documented) : nullptr);
+      // the declaration after it keeps its own enumeration, values and text
+      if (isSecond)
+        enumeration(parent, (scope + "::After").c_str(), {"z"},
+                    placed([](Entry &e) { e.brief = "Its own."; }), row.classic);
+    }
+  }
+  runPasses();
+
+  for (const Row &row : rows)
+  {
+    SCOPED_TRACE(row.scope);
+    bool inInterface = std::string(row.scope).find("::") != std::string::npos;
+    MemberNameSDict *dict = inInterface ? Quorvex::memberNameSDict : Quorvex::functionNameSDict;
+    auto ofScope = [&](const char *name)
+    {
+      std::vector<MemberDef *> found;
+      if (MemberName *mn = dict->find(name))
+        for (MemberDef *md : *mn)
+          if (md->isEnumerate() && str(md->getOuterScope()->name()) == row.scope)
+            found.push_back(md);
+      return found;
+    };
+    std::vector<MemberDef *> kinds = ofScope("Kind");
+    ASSERT_EQ(kinds.size(), row.enums);
+    EXPECT_EQ(fields(kinds[0]), row.values);
+    std::vector<MemberDef *> after = ofScope("After");
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(str(after[0]->briefDescription()), "Its own.");
+    EXPECT_EQ(fields(after[0]), (std::vector<std::string>{std::string(row.scope) + "/z"}));
+    for (MemberDef *v : *after[0]->enumFieldList())
+      EXPECT_EQ(str(v->briefDescription()), "");
+    if (row.enums == 1)
+    {
+      // the bare first declaration takes the second file's text, for itself and its values
+      EXPECT_EQ(str(kinds[0]->briefDescription()), "From the second file.");
+      for (MemberDef *v : *kinds[0]->enumFieldList())
+        EXPECT_EQ(str(v->briefDescription()), "From the second file.") << str(v->name());
+    }
+    else
+    {
+      EXPECT_EQ(str(kinds[0]->briefDescription()), "");
+      EXPECT_EQ(str(kinds[1]->briefDescription()), "From the second file.");
+    }
+  }
 }
 
 } // namespace

@@ -92,8 +92,8 @@ void writeFunctionParams(FTextStream &t, MemberDef *md, const QCString &M)
 {
   ArgumentList parsed;
   const ArgumentList *declAl = &parsed;
-  // Python parameters are no C declarations: the member holds the scanner's own list
-  if (md->getLanguage() == SrcLangExt_Python && md->declArgumentList())
+  // Python and Fortran parameters are no C declarations: the member holds the scanner's own list
+  if (hasScannedParameters(md->getLanguage()) && md->declArgumentList())
     declAl = md->declArgumentList();
   else
     stringToArgumentList(md->argsString(), &parsed);

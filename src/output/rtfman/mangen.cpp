@@ -87,7 +87,9 @@ const char *manEscape(char c, bool code)
   case '\'':
     return "\\&'";
   case '"':
-    return code ? nullptr : "\\&'";
+    // the special character, not the quote itself: inside a quoted macro argument a quote
+    // would end it, and "\(dq" prints the same quote in text lines and arguments alike
+    return code ? nullptr : "\\(dq";
   default:
     return isDroppedControlChar(c) ? "" : nullptr; // troff warns about each of them
   }

@@ -15,7 +15,8 @@ QCString buildFileName(const char *name);
 /** The troff text of a character that cannot be written as itself: a backslash (written as
  *  the printable escape character, which stays one inside macro arguments too), and a dot or
  *  an apostrophe, which start a request at a line start. In documentation text a double quote
- *  (which would end a quoted macro argument) becomes an apostrophe; in \a code text it stays.
+ *  (which would end a quoted macro argument) becomes the special character "\(dq", which
+ *  prints as that quote; in \a code text it stays.
  *  A control character no output keeps (isDroppedControlChar) gives the empty text. Null for
  *  every other character. */
 const char *manEscape(char c, bool code);
