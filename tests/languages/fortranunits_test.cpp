@@ -22,16 +22,16 @@ TEST_F(FortranScannerTest, ProgramUnits)
       {"module procedure\nend module\n", "CLASS_SEC name='procedure' type='program' body=1\n"},
       {"program p\nend program p\n", "FUNCTION_SEC name='p' type='program' body=1\n"},
       {"subroutine top(a)\nend subroutine\n",
-       "FUNCTION_SEC name='top' type='subroutine' args='(a)' line=-1 body=1 params=(a)\n"},
+       "FUNCTION_SEC name='top' type='subroutine' args='(a)' body=1 params=(a)\n"},
       // without parentheses the parameter list ends at the newline
-      {"subroutine s\nend\n", "FUNCTION_SEC name='s' type='subroutine' line=-1 body=1\n"},
+      {"subroutine s\nend\n", "FUNCTION_SEC name='s' type='subroutine' body=1\n"},
       // a file the preprocessor inlined into a continued statement gives part of it; the
       // lines after it keep their numbers in this file
       {"subroutine init(me,&\n# 1 \"args.inc\" 1\na,&\nb&\n# 2 \"a.f90\" 2\n)\nend\n"
        "subroutine next(c)\nend\n",
-       "FUNCTION_SEC name='init' type='subroutine' args='(me, a, b)' line=-1 body=1 "
+       "FUNCTION_SEC name='init' type='subroutine' args='(me, a, b)' body=1 "
        "params=(me,a,b)\n"
-       "FUNCTION_SEC name='next' type='subroutine' args='(c)' line=-1 body=5 params=(c)\n"},
+       "FUNCTION_SEC name='next' type='subroutine' args='(c)' line=5 body=5 params=(c)\n"},
       // a generic interface, named by what follows the keyword, gets the module's procedure
       {"module m\n"
        "  interface operator (+)\n"
@@ -44,7 +44,7 @@ TEST_F(FortranScannerTest, ProgramUnits)
        "CLASS_SEC name='m' type='program' body=1\n"
        "  CLASS_SEC name='m::operator (+)' type='generic' spec=Interface line=2 body=2\n"
        "    FUNCTION_SEC name='add' type='function' args='(a, b)' line=3 body=6 params=(a,b)\n"
-       "  FUNCTION_SEC name='add' type='function' args='(a, b)' line=-1 body=6 params=(a,b)\n"},
+       "  FUNCTION_SEC name='add' type='function' args='(a, b)' line=6 body=6 params=(a,b)\n"},
       // a generic interface named like a type of the module (a constructor) lists its
       // procedures as a member of the module, and the type stays a type; an interface body in
       // it joins the module
@@ -71,17 +71,17 @@ TEST_F(FortranScannerTest, ProgramUnits)
        "brief(a.f90:4)='Its constructor.'\n"
        "  CLASS_SEC name='m::other' type='generic' spec=Interface line=10 body=10\n"
        "    FUNCTION_SEC name='make_a' type='function' args='(x)' line=11 body=14 params=(x)\n"
-       "  FUNCTION_SEC name='make_a' type='function' args='(x)' line=-1 body=14 params=(x)\n"
-       "  FUNCTION_SEC name='from_b' type='function' args='(b)' line=-1 body=7 params=(b)\n"},
+       "  FUNCTION_SEC name='make_a' type='function' args='(x)' line=14 body=14 params=(x)\n"
+       "  FUNCTION_SEC name='from_b' type='function' args='(b)' line=7 body=7 params=(b)\n"},
       // a specific interface: one per procedure, named as written
       {"module m\n  interface\n    subroutine Solve(x)\n    end subroutine\n  end interface\nend "
        "module\n",
        "CLASS_SEC name='m' type='program' body=1\n"
        "  CLASS_SEC name='m::Solve' spec=Interface line=3 body=3\n"
-       "    FUNCTION_SEC name='solve' type='subroutine' args='(x)' line=-1 body=3 params=(x)\n"},
+       "    FUNCTION_SEC name='solve' type='subroutine' args='(x)' line=3 body=3 params=(x)\n"},
       {"abstract interface\n  function f(x)\n  end function\nend interface\n",
        "CLASS_SEC name='f' type='abstract' spec=Interface line=2 body=2\n"
-       "  FUNCTION_SEC name='f' type='function' args='(x)' line=-1 body=2 params=(x)\n"},
+       "  FUNCTION_SEC name='f' type='function' args='(x)' line=2 body=2 params=(x)\n"},
       // use statements: a blank may stand before the comma of the only-list; the intrinsic
       // form names nothing of ours, the non-intrinsic form does
       {"module m\n"
@@ -108,10 +108,10 @@ TEST_F(FortranScannerTest, ProgramUnits)
        "  end function\n"
        "end module\n",
        "CLASS_SEC name='m' type='program' body=1\n"
-       "  FUNCTION_SEC name='f' type='recursive integer function' args='(n)' line=-1 body=3 "
+       "  FUNCTION_SEC name='f' type='recursive integer function' args='(n)' line=3 body=3 "
        "params=(n)\n"
-       "  FUNCTION_SEC name='g' type='real function' args='(x)' line=-1 body=6 params=(x)\n"
-       "  FUNCTION_SEC name='h' type='integer function' args='(x)' line=-1 body=9 params=(x)\n"},
+       "  FUNCTION_SEC name='g' type='real function' args='(x)' line=6 body=6 params=(x)\n"
+       "  FUNCTION_SEC name='h' type='integer function' args='(x)' line=9 body=9 params=(x)\n"},
       // a derived type with a base and type-bound procedures after "contains"
       {"module m\n"
        "  type, extends(shape) :: circle\n"
@@ -150,17 +150,17 @@ TEST_F(FortranScannerTest, ProgramUnits)
        "CLASS_SEC name='m' type='program' body=1\n"
        "  CLASS_SEC name='m::cb' type='abstract' spec=Interface line=5 body=5 "
        "brief(a.f90:3)='A callback.'\n"
-       "    FUNCTION_SEC name='cb' type='subroutine' args='(i)' line=-1 body=5 "
+       "    FUNCTION_SEC name='cb' type='subroutine' args='(i)' line=5 body=5 "
        "params=(i:integer, intent(in))\n"
        "  CLASS_SEC name='m::hidden' type='abstract' prot=Private spec=Interface line=8 body=8\n"
-       "    FUNCTION_SEC name='hidden' type='subroutine' args='()' prot=Private line=-1 body=8\n"
+       "    FUNCTION_SEC name='hidden' type='subroutine' args='()' prot=Private line=8 body=8\n"
        "  VARIABLE_SEC name='after' type='integer' prot=Private line=13 body=13 "
        "brief(a.f90:12)='After them.'\n"},
       {"module m\n  interface\n    subroutine solve(x)\n    end subroutine\n  end interface\n"
        "  private :: solve\n  !> After it.\n  real :: r\nend module\n",
        "CLASS_SEC name='m' type='program' body=1\n"
        "  CLASS_SEC name='m::solve' prot=Private spec=Interface line=3 body=3\n"
-       "    FUNCTION_SEC name='solve' type='subroutine' args='(x)' prot=Private line=-1 body=3 "
+       "    FUNCTION_SEC name='solve' type='subroutine' args='(x)' prot=Private line=3 body=3 "
        "params=(x)\n"
        "  VARIABLE_SEC name='r' type='real' line=8 body=8 brief(a.f90:7)='After it.'\n"},
       // text without an end statement is a fragment for inclusion (argument declarations, a
@@ -170,7 +170,7 @@ TEST_F(FortranScannerTest, ProgramUnits)
        ""},
       {"use kinds\ninteger, intent(in) :: depth\ncontains\n  !> Helper.\n"
        "  subroutine helper(x)\n    integer :: x\n  end subroutine\n",
-       "FUNCTION_SEC name='helper' type='subroutine' args='(x)' line=-1 body=5 "
+       "FUNCTION_SEC name='helper' type='subroutine' args='(x)' line=5 body=5 "
        "brief(a.f90:4)='Helper.' params=(x:integer)\n"},
   };
   std::string err = stderrOf([&] { expectDumps(cases, std::size(cases)); });
@@ -182,12 +182,12 @@ TEST_F(FortranScannerTest, NewerProcedureForms)
   // each form is followed by a subroutine whose comment must stay its own
   const std::string next = "  !> Next.\n  subroutine nxt()\n  end subroutine\n";
   const std::string nextDump =
-      "  FUNCTION_SEC name='nxt' type='subroutine' args='()' line=-1 body=%d "
+      "  FUNCTION_SEC name='nxt' type='subroutine' args='()' line=%d body=%d "
       "brief(a.f90:%d)='Next.'\n";
   auto nextAt = [&](int line)
   {
     char buf[256];
-    snprintf(buf, sizeof buf, nextDump.c_str(), line + 1, line);
+    snprintf(buf, sizeof buf, nextDump.c_str(), line + 1, line + 1, line);
     return std::string(buf);
   };
   const struct
@@ -199,31 +199,31 @@ TEST_F(FortranScannerTest, NewerProcedureForms)
       {"module m\ncontains\n  !> E2.\n  impure elemental integer function e2(x)\n  end function\n" +
            next + "end module\n",
        "CLASS_SEC name='m' type='program' body=1\n"
-       "  FUNCTION_SEC name='e2' type='impure elemental integer function' args='(x)' line=-1 "
+       "  FUNCTION_SEC name='e2' type='impure elemental integer function' args='(x)' line=4 "
        "body=4 brief(a.f90:3)='E2.' params=(x)\n" +
            nextAt(6)},
       {"module m\ncontains\n  !> E3.\n  elemental impure function e3(x)\n  end function\n" + next +
            "end module\n",
        "CLASS_SEC name='m' type='program' body=1\n"
-       "  FUNCTION_SEC name='e3' type='elemental impure function' args='(x)' line=-1 body=4 "
+       "  FUNCTION_SEC name='e3' type='elemental impure function' args='(x)' line=4 body=4 "
        "brief(a.f90:3)='E3.' params=(x)\n" +
            nextAt(6)},
       {"module m\ncontains\n  !> S5.\n  module subroutine s5(n)\n  end subroutine\n" + next +
            "end module\n",
        "CLASS_SEC name='m' type='program' body=1\n"
-       "  FUNCTION_SEC name='s5' type='module subroutine' args='(n)' line=-1 body=4 "
+       "  FUNCTION_SEC name='s5' type='module subroutine' args='(n)' line=4 body=4 "
        "brief(a.f90:3)='S5.' params=(n)\n" +
            nextAt(6)},
       {"module m\ncontains\n  !> F.\n  integer module function f(n)\n  end function\n" + next +
            "end module\n",
        "CLASS_SEC name='m' type='program' body=1\n"
-       "  FUNCTION_SEC name='f' type='integer module function' args='(n)' line=-1 body=4 "
+       "  FUNCTION_SEC name='f' type='integer module function' args='(n)' line=4 body=4 "
        "brief(a.f90:3)='F.' params=(n)\n" +
            nextAt(6)},
       {"module m\ncontains\n  !> R.\n  non_recursive subroutine r()\n  end subroutine\n" + next +
            "end module\n",
        "CLASS_SEC name='m' type='program' body=1\n"
-       "  FUNCTION_SEC name='r' type='non_recursive subroutine' args='()' line=-1 body=4 "
+       "  FUNCTION_SEC name='r' type='non_recursive subroutine' args='()' line=4 body=4 "
        "brief(a.f90:3)='R.'\n" +
            nextAt(6)},
       // a submodule is a module of its own name; its "module procedure" bodies are procedures
@@ -231,14 +231,14 @@ TEST_F(FortranScannerTest, NewerProcedureForms)
        "    x = 1\n  end procedure helper\n" +
            next + "end submodule impl\n",
        "CLASS_SEC name='impl' type='program' body=1\n"
-       "  FUNCTION_SEC name='helper' type='module procedure' line=-1 body=4 "
+       "  FUNCTION_SEC name='helper' type='module procedure' line=4 body=4 "
        "brief(a.f90:3)='Helper.'\n" +
            nextAt(7)},
       {"submodule (shapes:impl) deeper\ncontains\n  !> Helper.\n  module procedure helper\n"
        "  end procedure\n" +
            next + "end submodule\n",
        "CLASS_SEC name='deeper' type='program' body=1\n"
-       "  FUNCTION_SEC name='helper' type='module procedure' line=-1 body=4 "
+       "  FUNCTION_SEC name='helper' type='module procedure' line=4 body=4 "
        "brief(a.f90:3)='Helper.'\n" +
            nextAt(6)},
   };
@@ -311,10 +311,10 @@ TEST_F(FortranScannerTest, Declarations)
        "  integer, intent(in out) :: m\n"
        "  real :: local\n"
        "end subroutine\n",
-       "FUNCTION_SEC name='s' type='subroutine' args='(n, m)' line=-1 body=1 "
+       "FUNCTION_SEC name='s' type='subroutine' args='(n, m)' body=1 "
        "params=(n:integer,m:integer, intent(inout))\n"},
       {"subroutine s(a)\n  integer :: a(3)\n  intent(in) a\nend subroutine\n",
-       "FUNCTION_SEC name='s' type='subroutine' args='(a)' line=-1 body=1 "
+       "FUNCTION_SEC name='s' type='subroutine' args='(a)' body=1 "
        "params=(a:integer, dimension(3), intent(in))\n"},
       // initializers keep their commas inside parentheses and array constructors
       {"module m\n"
@@ -337,7 +337,7 @@ TEST_F(FortranScannerTest, Declarations)
       // the function's own name declared inside it gives its type
       {"module m\ncontains\n  function f(x)\n    real :: f\n  end function\nend module\n",
        "CLASS_SEC name='m' type='program' body=1\n"
-       "  FUNCTION_SEC name='f' type='real function' args='(x)' line=-1 body=3 params=(x)\n"},
+       "  FUNCTION_SEC name='f' type='real function' args='(x)' line=3 body=3 params=(x)\n"},
       // every name of a binding line gets the line's kind and attributes
       {"module m\n"
        "  type t\n"
@@ -369,7 +369,7 @@ TEST_F(FortranScannerTest, Declarations)
        "  VARIABLE_SEC name='z' type='integer' line=11 body=11 brief(a.f90:10)='After it.'\n"},
       // statements split at semicolons read as lines of their own
       {"subroutine s(a); integer :: a; end subroutine\n",
-       "FUNCTION_SEC name='s' type='subroutine' args='(a)' line=-1 body=1 params=(a:integer)\n"},
+       "FUNCTION_SEC name='s' type='subroutine' args='(a)' body=1 params=(a:integer)\n"},
   };
   expectDumps(cases, std::size(cases));
 }
@@ -445,15 +445,15 @@ TEST_F(FortranScannerTest, DocumentationComments)
       // a direction marker in any case, and text handed over as written
       {"subroutine s(a, b)\n  integer :: a !< [IN] the a\n  integer :: b !< @param b as written\n"
        "end subroutine\n",
-       "FUNCTION_SEC name='s' type='subroutine' args='(a, b)' line=-1 body=1 "
+       "FUNCTION_SEC name='s' type='subroutine' args='(a, b)' body=1 "
        "doc(a.f90:4)='@param [in] a  the a' params=(a:integer,b:integer)\n"},
       // a block before an argument's declaration documents the argument, nothing else
       {"subroutine s(a)\n  !> The a.\n  integer, intent(in) :: a\n  integer :: local\nend subroutine\n",
-       "FUNCTION_SEC name='s' type='subroutine' args='(a)' line=-1 body=1 "
+       "FUNCTION_SEC name='s' type='subroutine' args='(a)' body=1 "
        "doc(a.f90:4)='@param [in] a  The a.' params=(a:integer, intent(in))\n"},
       // comments behind the ampersands of a continued statement
       {"subroutine s(a, & !< first\n             b, & !< second\n             c)\nend subroutine\n",
-       "FUNCTION_SEC name='s' type='subroutine' args='(a, b, c)' line=-1 body=1 "
+       "FUNCTION_SEC name='s' type='subroutine' args='(a, b, c)' body=1 "
        "params=(a[first],b[second],c)\n"},
       {"module m\n  integer :: a, & !< doc a\n             b\nend module\n",
        "CLASS_SEC name='m' type='program' body=1\n"
@@ -486,7 +486,7 @@ TEST_F(FortranScannerTest, IntentAndDocumentationDisagree)
   std::string err = stderrOf([&]
                              {
                                EXPECT_EQ(dump(text),
-                                         "FUNCTION_SEC name='s' type='subroutine' args='(a)' line=-1 "
+                                         "FUNCTION_SEC name='s' type='subroutine' args='(a)' "
                                          "body=1 doc(a.f90:4)='@param [out] a  [in] the a' "
                                          "params=(a:integer, intent(out))\n");
                              });
@@ -508,7 +508,7 @@ TEST_F(FortranScannerTest, FileEndsInsideAUnit)
        "a.f90:1: Warning: the file ends inside a module that begins here\n"},
       {"module m\ncontains\n  subroutine s(x)\n    real, intent(in) :: x\n",
        "CLASS_SEC name='m' type='program' body=1\n"
-       "  FUNCTION_SEC name='s' type='subroutine' args='(x)' line=-1 body=3 "
+       "  FUNCTION_SEC name='s' type='subroutine' args='(x)' line=3 body=3 "
        "params=(x:real, intent(in))\n",
        "a.f90:3: Warning: the file ends inside a subroutine that begins here\n"},
       {"module m\n  type t\n    integer, dimension(2) :: i\n",
@@ -521,7 +521,7 @@ TEST_F(FortranScannerTest, FileEndsInsideAUnit)
       {"module m\n  interface\n", "CLASS_SEC name='m' type='program' body=1\n",
        "a.f90:2: Warning: the file ends inside an interface block that begins here\n"},
       {"subroutine s(a, b\n",
-       "FUNCTION_SEC name='s' type='subroutine' args='(a, b' line=-1 body=1 params=(a,b)\n",
+       "FUNCTION_SEC name='s' type='subroutine' args='(a, b' body=1 params=(a,b)\n",
        "a.f90:1: Warning: the file ends inside a subroutine that begins here\n"},
       // declarations without an end statement are a fragment for inclusion, no program
       {"integer :: i\n", "", ""},
