@@ -934,6 +934,8 @@ bool MemberDef::_computeIsConstructor() const
   if (lang == SrcLangExt_PHP) return n == "__construct";
   if (n == "__init__" && lang == SrcLangExt_Python) return true;
   if (lang == SrcLangExt_Tcl) return n == "constructor";
+  // a Fortran interface holding a procedure of its own name is no class with a constructor
+  if (lang == SrcLangExt_Fortran) return false;
   QCString locName = cd->localName();
   int i = locName.find('<');
   if (i != -1) locName = locName.left(static_cast<uint>(i));

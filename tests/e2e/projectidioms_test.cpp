@@ -243,6 +243,8 @@ TEST(ProjectIdioms, FortranPreprocessedStatementsAndConstructor)
   std::string cbPage = TempDir::read(dir / "out/html/interfacecbs_1_1cb.html");
   for (const char *part : {"Called for each one.", "integer, intent(in)", "its index"})
     EXPECT_TRUE(contains(cbPage, part)) << part << "\n" << cbPage;
+  // the procedure named like its interface is no constructor
+  EXPECT_FALSE(contains(cbPage, "Constructor &amp; Destructor")) << cbPage;
 
   // the fragments make no programs
   std::string index = xmlOf(dir, "index.xml");
