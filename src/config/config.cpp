@@ -1,10 +1,35 @@
 #include "config.h"
 
+#include <atomic>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 Config *Config::m_instance = nullptr;
+
+namespace
+{
+/** Options are asked for by literal names, the same few again and again (per member, per
+ *  page): each thread remembers per name address the option it gave. A slot holds for one
+ *  set of options only (the epoch changes whenever an option set is made, grows or goes), and
+ *  the name is compared too, as an address may be reused for another text. */
+std::atomic<unsigned long> g_optionEpoch{1};
+struct LookupSlot
+{
+  unsigned long epoch = 0;
+  const char *name = nullptr;
+  ConfigOption *option = nullptr;
+};
+constexpr size_t kLookupSlots = 128;
+thread_local LookupSlot t_lookupSlots[kLookupSlots];
+
+void newOptionEpoch()
+{
+  g_optionEpoch.fetch_add(1, std::memory_order_relaxed);
+}
+} // namespace
 
 void config_err(const char *fmt, ...)
 {
@@ -33,6 +58,7 @@ ConfigOption::~ConfigOption() = default;
 
 Config::Config()
 {
+  newOptionEpoch();
   m_dict.reserve(257);
   create();
 }
@@ -46,6 +72,7 @@ void Config::create()
 
 void Config::deleteInstance()
 {
+  newOptionEpoch();
   delete m_instance;
   m_instance = nullptr;
 }
@@ -72,7 +99,11 @@ static T *addOption(Config::OptionList &list, Config::OptionDict *dict,
                     std::unique_ptr<T> option)
 {
   T *result = option.get();
-  if (dict) (*dict)[option->name().str()] = result;
+  if (dict)
+  {
+    (*dict)[option->name().str()] = result;
+    newOptionEpoch();
+  }
   list.push_back(std::move(option));
   return result;
 }
@@ -121,8 +152,14 @@ ConfigOption *Config::addDisabled(const char *name)
 ConfigOption *Config::get(const char *name) const
 {
   if (name == nullptr) return nullptr;
+  const unsigned long epoch = g_optionEpoch.load(std::memory_order_relaxed);
+  LookupSlot &slot = t_lookupSlots[(reinterpret_cast<uintptr_t>(name) >> 3) % kLookupSlots];
+  if (slot.epoch == epoch && slot.name == name && strcmp(name, slot.option->name().data()) == 0)
+    return slot.option;
   auto it = m_dict.find(std::string_view(name));
-  return it == m_dict.end() ? nullptr : it->second;
+  if (it == m_dict.end()) return nullptr;
+  slot = LookupSlot{epoch, name, it->second};
+  return it->second;
 }
 
 ConfigOption *Config::lookup(const char *fileName, int num, const char *name,

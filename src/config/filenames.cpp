@@ -264,6 +264,10 @@ QCString stripIndentation(const QCString &s)
       searchIndent = false;
       if (indent < minIndent) minIndent = indent;
       if (minIndent == 0) return s; // nothing to remove: no need to read on
+      // the rest of the line cannot change the measure
+      const char *e = strchr(p, '\n');
+      if (!e) break;
+      p = e - 1;
     }
   }
   if (minIndent == 0) return s;

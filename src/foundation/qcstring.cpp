@@ -440,18 +440,22 @@ int QCString::contains(const char *str, bool cs) const
 
 QCString QCString::left(uint len) const
 {
-  if (isEmpty()) return QCString();
-  uint l = length();
-  if (len >= l) return *this;
-  return QCString(m_data, len);
+  if (isEmpty() || len == 0) return QCString();
+  // measure no further than the part taken; a shorter text is taken whole
+  QCString r;
+  r.m_data = dupBytes(m_data, (uint)strnlen(m_data, len));
+  return r;
 }
 
 QCString QCString::right(uint len) const
 {
   if (isEmpty()) return QCString();
   uint l = length();
-  if (len >= l) return *this;
-  return QCString(m_data + l - len, len);
+  if (len >= l) len = l;
+  if (len == 0) return QCString();
+  QCString r;
+  r.m_data = dupBytes(m_data + l - len, len);
+  return r;
 }
 
 QCString QCString::mid(uint index, uint len) const
@@ -459,7 +463,10 @@ QCString QCString::mid(uint index, uint len) const
   uint l = length();
   if (isEmpty() || index >= l) return QCString();
   if (len == 0xffffffff || len > l - index) len = l - index;
-  return QCString(m_data + index, len);
+  if (len == 0) return QCString();
+  QCString r;
+  r.m_data = dupBytes(m_data + index, len);
+  return r;
 }
 
 QCString QCString::lower() const
@@ -482,12 +489,13 @@ QCString QCString::stripWhiteSpace() const
 {
   if (isEmpty()) return QCString();
   uint l = length();
-  if (!isWhite(m_data[0]) && !isWhite(m_data[l - 1])) return *this;
   uint s = 0, e = l;
   while (s < e && isWhite(m_data[s])) s++;
   while (e > s && isWhite(m_data[e - 1])) e--;
   if (s == e) return QCString();
-  return QCString(m_data + s, e - s);
+  QCString r;
+  r.m_data = dupBytes(m_data + s, e - s);
+  return r;
 }
 
 QCString QCString::simplifyWhiteSpace() const
@@ -660,23 +668,34 @@ bool operator<=(const QCString &s1, const QCString &s2) { return ord(s1.data(), 
 bool operator>(const QCString &s1, const QCString &s2) { return ord(s1.data(), s2.data()) > 0; }
 bool operator>=(const QCString &s1, const QCString &s2) { return ord(s1.data(), s2.data()) >= 0; }
 
+/** \a a followed by \a b, measured once and allocated once (a copy of \a a that \a b is
+ *  appended to measures \a a twice and reallocates). Null when \a a is empty and \a b is
+ *  null, as that copy would be. */
+QCString QCString::joined(const char *a, const char *b, size_t lb)
+{
+  size_t la = a ? strlen(a) : 0;
+  QCString r;
+  if (la == 0 && b == nullptr) return r;
+  char *n = static_cast<char *>(malloc(la + lb + 1));
+  if (!n) return r;
+  if (la) memcpy(n, a, la);
+  if (lb) memcpy(n + la, b, lb);
+  n[la + lb] = '\0';
+  r.m_data = n;
+  return r;
+}
+
 QCString operator+(const QCString &s1, const QCString &s2)
 {
-  QCString r(s1);
-  r += s2.data();
-  return r;
+  return QCString::joined(s1.data(), s2.data(), qstrlen(s2.data()));
 }
 QCString operator+(const QCString &s1, const char *s2)
 {
-  QCString r(s1);
-  r += s2;
-  return r;
+  return QCString::joined(s1.data(), s2, qstrlen(s2));
 }
 QCString operator+(const char *s1, const QCString &s2)
 {
-  QCString r(s1);
-  r += s2.data();
-  return r;
+  return QCString::joined(s1, s2.data(), qstrlen(s2.data()));
 }
 QCString operator+(const QCString &s1, char c)
 {

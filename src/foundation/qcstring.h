@@ -115,6 +115,9 @@ public:
   /** Reports an out-of-range index (kept for callers; at() checks nothing). */
   static void msg_index(uint index);
 
+  /** Concatenation for the operator+ family; \a b has \a lb bytes and may be null. */
+  static QCString joined(const char *a, const char *b, size_t lb);
+
 private:
   char *m_data;
 };

@@ -1,9 +1,11 @@
 #include "markdown.h"
 
+#include <array>
 #include <cctype>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -128,15 +130,15 @@ QCString isBlockCommand(const char *data, int offset, int size)
   while (end < size && data[end] >= 'a' && data[end] <= 'z')
     end++;
   if (end == 1) return QCString();
-  QCString blockName;
-  convertStringFragment(blockName, data + 1, end - 1);
+  // asked at every command of every line: compare in place, build a text only for a hit
+  std::string_view blockName(data + 1, (size_t)(end - 1));
   if (blockName == "code" && openBracket) return "}";
-  static const char *const verbatimLike[] = {"dot",       "code",       "msc",     "verbatim",
-                                             "latexonly", "htmlonly",   "xmlonly", "rtfonly",
-                                             "manonly",   "docbookonly"};
-  for (const char *name : verbatimLike)
+  static constexpr std::string_view verbatimLike[] = {
+      "dot", "code", "msc", "verbatim", "latexonly", "htmlonly", "xmlonly", "rtfonly", "manonly",
+      "docbookonly"};
+  for (std::string_view name : verbatimLike)
   {
-    if (blockName == name) return "end" + blockName;
+    if (blockName == name) return QCString("end") + name.data();
   }
   if (blockName == "f" && end < size)
   {
@@ -944,6 +946,8 @@ int findTableColumns(const char *data, int size, int &start, int &end, int &colu
 
 bool isTableBlock(const char *data, int size)
 {
+  // asked at every line; a header row needs a bar, which most lines do not hold
+  if (!memchr(data, '|', (size_t)lineEnd(data, size, 0))) return false;
   int cc0, start, end;
   int i = findTableColumns(data, size, start, end, cc0);
   if (i >= size || cc0 < 1) return false;
@@ -1072,9 +1076,28 @@ QCString detab(const QCString &s, int &refIndent)
   static int tabSize = Config_getInt("TAB_SIZE");
   const char *data = s.data();
   int size = (int)s.length();
+  int minIndent = 1000000;
+  // Most texts hold neither tabs nor multi-byte characters: then the text stays as it is and
+  // only the smallest indent of a line holding more than blanks is wanted.
+  bool plain = true;
+  for (int k = 0; k < size && plain; k++)
+    plain = data[k] != '\t' && (unsigned char)data[k] < 0x80;
+  if (plain)
+  {
+    for (int ls = 0; ls < size;)
+    {
+      int k = ls;
+      while (k < size && data[k] == ' ')
+        k++;
+      if (k < size && data[k] != '\n' && k - ls < minIndent) minIndent = k - ls;
+      ls = lineEnd(data, size, k);
+    }
+    refIndent = minIndent == 1000000 ? 0 : minIndent;
+    return s;
+  }
   GrowBuf out;
   sizeFor(out, size);
-  int i = 0, col = 0, minIndent = 1000000;
+  int i = 0, col = 0;
   while (i < size)
   {
     char c = data[i++];
@@ -1118,10 +1141,19 @@ QCString detab(const QCString &s, int &refIndent)
  *  "<pre>" blocks are written to \a out at once (with the pending line \a pi). */
 void findEndOfLine(GrowBuf &out, const char *data, int size, int &pi, int &i, int &end)
 {
+  // the bytes the loop below acts on; plain text in between is skipped in a tight loop
+  static const auto stops = [] {
+    std::array<bool, 256> t{};
+    for (unsigned char c : {'\n', '\\', '@', '<', '`'}) t[c] = true;
+    return t;
+  }();
   int nb = 0; // length of an open code-span delimiter
   end = i + 1;
   while (end < size && data[end - 1] != '\n')
   {
+    while (end < size && !stops[(unsigned char)data[end - 1]])
+      end++;
+    if (end >= size || data[end - 1] == '\n') break;
     int j = end - 1;
     char c = data[j];
     if (isCmdChar(c) && (j == 0 || !isCmdChar(data[j - 1])))

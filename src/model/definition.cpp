@@ -1,6 +1,10 @@
 #include "definition.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
+#include <cstdint>
+#include <vector>
 
 #include "commenttext.h"
 #include "config.h"
@@ -41,7 +45,7 @@ struct DefinitionImpl
   std::unique_ptr<DocInfo> inbodyDocs;
   std::unique_ptr<BriefInfo> brief;
   std::unique_ptr<BodyInfo> body;
-  QCString docSignatures;
+  std::vector<uint64_t> docSignatures; // of the texts added, as textSignature() gives them
   QCString localName;
   QCString qualifiedName;
   QCString ref;
@@ -305,12 +309,39 @@ void Definition::writeSummaryLinks(OutputList &) {}
 // ---------------------------------------------------------------------------
 // Documentation merging
 
+/** A 64-bit FNV-1a hash of \a p as simplifyWhiteSpace() would give it, computed without
+ *  building that text: texts that differ only in blanks have the same signature. */
+static uint64_t textSignature(const char *p)
+{
+  static const auto blank = []
+  {
+    std::array<bool, 256> t{};
+    for (unsigned char c : {' ', '\t', '\n', '\v', '\f', '\r'}) t[c] = true;
+    return t;
+  }();
+  const uint64_t prime = 1099511628211ull;
+  uint64_t h = 14695981039346656037ull;
+  if (p == nullptr) return h;
+  while (blank[(unsigned char)*p]) p++;
+  while (*p)
+  {
+    // a word, then its blanks: they count as one blank when another word follows
+    do
+      h = (h ^ (unsigned char)*p++) * prime;
+    while (*p && !blank[(unsigned char)*p]);
+    while (blank[(unsigned char)*p]) p++;
+    if (*p) h = (h ^ (unsigned char)' ') * prime;
+  }
+  return h;
+}
+
 bool Definition::_docsAlreadyAdded(const QCString &doc)
 {
-  QCString docStr = doc.simplifyWhiteSpace();
-  QCString sigStr = md5Hex(docStr.data(), docStr.length());
-  if (m_impl->docSignatures.find(sigStr) != -1) return true;
-  m_impl->docSignatures += ":" + sigStr;
+  // asked for every piece of documentation added; a hash of the text, not a digest of a copy
+  uint64_t sig = textSignature(doc.data());
+  std::vector<uint64_t> &sigs = m_impl->docSignatures;
+  if (std::find(sigs.begin(), sigs.end(), sig) != sigs.end()) return true;
+  sigs.push_back(sig);
   return false;
 }
 

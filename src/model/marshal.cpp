@@ -22,9 +22,12 @@ void readBytes(StorageIntf *s, char *buf, uint n)
 /** Reads \a n bytes of string data. A damaged length could be huge, so large
  *  texts are read in steps and the file's end stops the run before memory
  *  is wasted. */
+constexpr uint kStep = 1 << 20;
+/** Texts up to this length are read in one piece. */
+constexpr uint kDirectRead = kStep;
+
 std::string readText(StorageIntf *s, uint n)
 {
-  constexpr uint kStep = 1 << 20;
   std::string buf;
   uint done = 0;
   while (done < n)
@@ -118,8 +121,17 @@ QCString unmarshalQCString(StorageIntf *s)
 {
   uint len = unmarshalUInt(s);
   if (len == 0) return QCString();
-  std::string buf = readText(s, len);
-  return QCString(buf.data(), len);
+  if (len > kDirectRead)
+  {
+    std::string buf = readText(s, len);
+    return QCString(buf.data(), len);
+  }
+  // the usual short text goes straight into the string's own buffer
+  QCString result(static_cast<int>(len) + 1);
+  readBytes(s, result.data(), len);
+  // text stops at a NUL, as it would when built from the bytes
+  if (strlen(result.data()) < len) result = QCString(result.data());
+  return result;
 }
 
 QGString unmarshalQGString(StorageIntf *s)

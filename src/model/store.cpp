@@ -153,7 +153,17 @@ int FileStorage::read(char *buf, uint size)
 {
   if (!m_file) return 0;
   // the file is private to this object and read in many small pieces: no stream locking
-  size_t n = fread_unlocked(buf, 1, size, m_file);
+  size_t n = 0;
+  if (size <= kSmallPiece)
+  {
+    // the marshalled numbers: taken from the stdio buffer directly, without a call of fread
+    for (int c; n < size && (c = getc_unlocked(m_file)) != EOF; n++)
+      buf[n] = static_cast<char>(c);
+  }
+  else
+  {
+    n = fread_unlocked(buf, 1, size, m_file);
+  }
   m_pos += static_cast<portable_off_t>(n);
   return static_cast<int>(n);
 }
@@ -165,7 +175,17 @@ int FileStorage::write(const char *buf, uint size)
     fprintf(stderr, "ASSERT: \"%s\" in %s (%d)\n", "m_readOnly==FALSE", __FILE__, __LINE__);
   }
   if (!m_file) return 0;
-  size_t n = fwrite_unlocked(buf, 1, size, m_file);
+  size_t n = 0;
+  if (size <= kSmallPiece)
+  {
+    for (; n < size && putc_unlocked(buf[n], m_file) != EOF; n++)
+    {
+    }
+  }
+  else
+  {
+    n = fwrite_unlocked(buf, 1, size, m_file);
+  }
   m_pos += static_cast<portable_off_t>(n);
   return static_cast<int>(n);
 }

@@ -46,6 +46,7 @@ public:
   int write(const char *buf, uint size) override;
 
 private:
+  static constexpr uint kSmallPiece = 8; // read and written byte by byte
   QCString m_name;
   bool m_readOnly = false;
   FILE *m_file = nullptr;

@@ -792,6 +792,8 @@ int isAccessibleFromWithExpScope(Definition *scope, FileDef *fileScope, Definiti
 
 void replaceNamespaceAliases(QCString &scope, int i)
 {
+  // asked for every qualified name looked up; most projects define no alias at all
+  if (Quorvex::namespaceAliasDict.isEmpty()) return;
   const QCString given = scope;
   int steps = 0;
   while (i > 0)

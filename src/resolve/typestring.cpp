@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "arguments.h"
 #include "config.h"
@@ -152,6 +154,8 @@ bool isPlainName(const char *s, int l)
   return true;
 }
 
+QCString normalizeBlanks(const QCString &s, bool cliSupport, std::string &buf);
+
 } // namespace
 
 bool findOperator(const QCString &s, int i)
@@ -172,6 +176,27 @@ QCString removeRedundantWhiteSpace(const QCString &s)
   if (s.isEmpty()) return s;
   if (isPlainName(s.data(), (int)s.length())) return s;
 
+  // The same types and argument lists come back all the time (each use of a type, each
+  // overload): answers are remembered, in a bounded table forgotten all at once when full.
+  struct Hash
+  {
+    using is_transparent = void;
+    size_t operator()(std::string_view v) const { return std::hash<std::string_view>()(v); }
+  };
+  static std::unordered_map<std::string, QCString, Hash, std::equal_to<>> memo;
+  constexpr size_t kMemoSize = 4096;
+  const std::string_view key(s.data(), s.length());
+  auto hit = memo.find(key);
+  if (hit != memo.end()) return hit->second;
+  if (memo.size() >= kMemoSize) memo.clear();
+  return memo.emplace(key, normalizeBlanks(s, cliSupport, buf)).first->second;
+}
+
+namespace
+{
+/** The work of removeRedundantWhiteSpace() on a text that needs it; \a buf is scratch space. */
+QCString normalizeBlanks(const QCString &s, bool cliSupport, std::string &buf)
+{
   static const char constScope[] = "const:";
   static const char virtualScope[] = "virtual:";
   const char *src = s.data();
@@ -318,6 +343,7 @@ QCString removeRedundantWhiteSpace(const QCString &s)
   }
   return QCString(buf.c_str());
 }
+} // namespace
 
 QCString argListToString(const ArgumentList *al, bool useCanonicalType, bool showDefVals)
 {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -253,6 +254,49 @@ TEST_F(ConfigStore, DeleteInstanceGivesAFreshStore)
   Config::deleteInstance(); // nothing left to delete
   EXPECT_EQ(Config_getString("PROJECT_NAME"), QCString("My Project"));
   EXPECT_TRUE(Config::instance()->takeUserComment().isEmpty());
+}
+
+TEST_F(ConfigStore, LookupsByTheSameNameBufferFollowItsText)
+{
+  // one buffer asked for several options in turn, as a reader of names does
+  char name[32];
+  struct
+  {
+    const char *text;
+    ConfigOption::OptionType kind;
+  } rows[] = {{"PROJECT_NAME", ConfigOption::O_String},
+              {"EXTRACT_ALL", ConfigOption::O_Bool},
+              {"TAB_SIZE", ConfigOption::O_Int},
+              {"NO_SUCH_OPTION", ConfigOption::O_Info},
+              {"EXTRACT_ALL", ConfigOption::O_Bool}};
+  for (const auto &row : rows)
+  {
+    strcpy(name, row.text);
+    ConfigOption *o = Config::instance()->get(name);
+    if (row.kind == ConfigOption::O_Info)
+    {
+      EXPECT_EQ(o, nullptr) << row.text;
+      continue;
+    }
+    ASSERT_NE(o, nullptr) << row.text;
+    EXPECT_EQ(o->name(), QCString(row.text));
+    EXPECT_EQ(o->kind(), row.kind);
+  }
+}
+
+TEST_F(ConfigStore, LookupsAfterANewStoreGiveItsOptions)
+{
+  ASSERT_NE(Config::instance()->get("PROJECT_NAME"), nullptr);
+  Config_getString("PROJECT_NAME") = "Changed";
+  Config::deleteInstance();
+  // the option the first store gave is gone; the name now gives the new store's own
+  ConfigOption *now = Config::instance()->get("PROJECT_NAME");
+  const ConfigOption *inStore = nullptr;
+  for (const auto &o : Config::instance()->iterator())
+    if (o->name() == "PROJECT_NAME") inStore = o.get();
+  ASSERT_NE(now, nullptr);
+  EXPECT_EQ(now, inStore);
+  EXPECT_EQ(Config_getString("PROJECT_NAME"), QCString("My Project"));
 }
 
 TEST_F(ConfigStore, UserCommentIsTakenOnce)
