@@ -36,8 +36,9 @@
 struct ClassDefImpl
 {
   QCString fileName;
-  // the page name made from fileName, asked for on every link to the class
-  mutable QCString fileBaseFrom, fileBase;
+  // the page name made from fileName (which is set once, by the constructor), asked for on
+  // every link to the class
+  mutable QCString fileBase;
   std::unique_ptr<IncludeInfo> incInfo;
   std::unique_ptr<BaseClassList> inherits;
   std::unique_ptr<BaseClassList> inheritedBy;
@@ -359,11 +360,7 @@ QCString ClassDef::getOutputFileBase() const
   }
   if (m_impl->templateMaster) return m_impl->templateMaster->getOutputFileBase();
   if (isReference()) return m_impl->fileName;
-  if (m_impl->fileBase.isNull() || m_impl->fileBaseFrom != m_impl->fileName)
-  {
-    m_impl->fileBase = convertNameToFile(m_impl->fileName);
-    m_impl->fileBaseFrom = m_impl->fileName;
-  }
+  if (m_impl->fileBase.isNull()) m_impl->fileBase = convertNameToFile(m_impl->fileName);
   return m_impl->fileBase;
 }
 

@@ -184,7 +184,7 @@ QCString removeRedundantWhiteSpace(const QCString &s)
     size_t operator()(std::string_view v) const { return std::hash<std::string_view>()(v); }
   };
   static std::unordered_map<std::string, QCString, Hash, std::equal_to<>> memo;
-  constexpr size_t kMemoSize = 4096;
+  constexpr size_t kMemoSize = 1024;
   const std::string_view key(s.data(), s.length());
   auto hit = memo.find(key);
   if (hit != memo.end()) return hit->second;
