@@ -443,32 +443,12 @@ std::string lookupKey(Definition *scope, const QCString &name, const QCString &e
   return key;
 }
 
-/** removeRedundantWhiteSpace() of \a n, remembered: the same few type names are looked up
- *  again for every member and every page. */
-QCString normalizedLookupName(const char *n)
-{
-  struct Slot
-  {
-    std::string in;
-    QCString out;
-    bool used = false;
-  };
-  static std::vector<Slot> slots(1024);
-  std::string_view key(n ? n : "");
-  Slot &slot = slots[std::hash<std::string_view>()(key) & (slots.size() - 1)];
-  if (slot.used && slot.in == key) return slot.out;
-  QCString out = removeRedundantWhiteSpace(n);
-  slot.in.assign(key);
-  slot.out = out;
-  slot.used = true;
-  return out;
-}
-
 ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char *n,
                               MemberDef **pTypeDef, QCString *pTemplSpec, QCString *pResolvedType)
 {
   if (Quorvex::symbolMap == nullptr || scope == nullptr) return nullptr;
-  QCString name = normalizedLookupName(n);
+  // removeRedundantWhiteSpace() remembers its answers: the same few names come back
+  QCString name = removeRedundantWhiteSpace(n);
   QCString strippedTemplateParams;
   name = stripTemplateSpecifiersFromScope(name, true, &strippedTemplateParams);
 
