@@ -480,6 +480,33 @@ TEST_F(FortranScannerTest, ProtectionInsideATypeAndAfterIt)
   expectDumps(cases, std::size(cases));
 }
 
+TEST_F(FortranScannerTest, AccessStatementsNameOperatorInterfaces)
+{
+  // after the module's "private", a public statement opens the operator or assignment
+  // interface it names, blanks or not; the interface after them that no statement names
+  // stays private, and in a declaration "operator" is a variable's name
+  const FortranCase cases[] = {
+      {"module m\n  private\n  public :: operator(.x.)\n"
+       "  public :: operator ( .Y. ), assignment(=)\n"
+       "  interface operator(.x.)\n  end interface\n"
+       "  interface operator (.y.)\n  end interface\n"
+       "  interface assignment(=)\n  end interface\n"
+       "  interface operator(<)\n  end interface\nend module\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  CLASS_SEC name='m::operator(.x.)' type='generic' spec=Interface line=5 body=5\n"
+       "  CLASS_SEC name='m::operator (.y.)' type='generic' spec=Interface line=7 body=7\n"
+       "  CLASS_SEC name='m::assignment(=)' type='generic' spec=Interface line=9 body=9\n"
+       "  CLASS_SEC name='m::operator(<)' type='generic' prot=Private spec=Interface line=11 body=11\n"},
+      {"module m\n  public\n  private :: operator(+)\n  interface operator(+)\n  end interface\n"
+       "  integer :: operator(3)\n  integer :: after\nend module\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  CLASS_SEC name='m::operator(+)' type='generic' prot=Private spec=Interface line=4 body=4\n"
+       "  VARIABLE_SEC name='operator' type='integer, dimension(3)' line=6 body=6\n"
+       "  VARIABLE_SEC name='after' type='integer' line=7 body=7\n"},
+  };
+  expectDumps(cases, std::size(cases));
+}
+
 TEST_F(FortranScannerTest, DocumentationComments)
 {
   const FortranCase cases[] = {
