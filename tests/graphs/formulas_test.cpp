@@ -739,6 +739,7 @@ TEST_F(FormulaImages, RealLatexJudgesFormulasApartInOneRun)
   for (const Row &row : rows)
   {
     SCOPED_TRACE(row.name);
+    initWarningFormat();
     m_list = FormulaList();
     std::filesystem::remove_all(html());
     std::filesystem::create_directories(html());
