@@ -980,7 +980,7 @@ TEST_F(CScannerCompoundTest, CppOnlyWordsAreJavaNames)
     const char *fileName, *text, *outline;
   } cases[] = {
       {"a.java", "@interface Prop { String namespace() default \"\"; int after(); }",
-       "CLASS_SEC Prop [Interface]\n  FUNCTION_SEC String namespace() default\"\"\n  FUNCTION_SEC int after()\n"},
+       "CLASS_SEC Prop [Interface]\n  FUNCTION_SEC String namespace() default \"\"\n  FUNCTION_SEC int after()\n"},
       {"a.java", "class K { Throwable exception = null; int after; }",
        "CLASS_SEC K\n  VARIABLE_SEC Throwable exception\n  VARIABLE_SEC int after\n"},
       {"a.java", "class K { int namespace; int after; }",
