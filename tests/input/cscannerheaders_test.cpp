@@ -60,3 +60,23 @@ TEST_F(CScannerHeadersTest, ComparisonsInParenthesesInsideTemplateArguments)
   EXPECT_EQ(al.at(1)->type, "enable_if_t<(I< 2), bool >");
   EXPECT_EQ(al.at(1)->defval, "true");
 }
+
+TEST_F(CScannerHeadersTest, ParenthesisedNameAfterATemplateType)
+{
+  const DumpCase cases[] = {
+      {"a.cpp",
+       "template <typename D> inline const Expr<D> (sin)(const Expr<D>& x);\n"
+       "template <typename D> Expr<D, Op<D> > ( ns::cos ) (const D &x) { return x; }\n"
+       "int after();\n",
+       "FUNCTION_SEC name='sin' type='const Expr<D>' args='(const Expr< D > &x)' spec=Inline\n"
+       "FUNCTION_SEC name='ns::cos' type='Expr<D, Op<D> >' args='(const D &x)' line=2 body=2 "
+       "end=2\n"
+       "FUNCTION_SEC name='after' type='int' args='()' line=3\n"},
+      // a template type with a parameter list is still a constructor call or a function
+      {"a.cpp", "S<int> make(int x);\nstd::function<void(int)> (*fp)(int);\nint after();\n",
+       "FUNCTION_SEC name='make' type='S<int>' args='(int x)'\n"
+       "VARIABLE_SEC name='fp' type='std::function<void(int)>(*)' args='(int)' line=2 body=2\n"
+       "FUNCTION_SEC name='after' type='int' args='()' line=3\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+}
