@@ -101,9 +101,39 @@ int formulaAtLine(const std::vector<int> &starts, int line)
   return found;
 }
 
+// The macros of a file that typesets formulas apart: after each page every group the formula
+// left open (a brace, an environment, math mode, a \left, an alignment) is closed, so that its
+// error stays on its page, and the page's end is written into the log, marked when something
+// had to be closed. A group of a kind it cannot close ends the run: the pages after it are
+// then missing from the log. Needs e-TeX, as every LaTeX of today has it.
+const char *kApartMacros =
+    "\\makeatletter\n"
+    "\\def\\QuorvexPageStart{\\edef\\qvx@base{\\the\\currentgrouplevel}\\gdef\\qvx@leaked{}}\n"
+    "\\def\\QuorvexPageEnd#1{\\gdef\\qvx@page{#1}\\qvx@loop}\n"
+    "\\def\\qvx@loop{\\ifnum\\currentgrouplevel>\\qvx@base\\relax"
+    "\\expandafter\\qvx@inner\\else\\expandafter\\qvx@end\\fi}\n"
+    "\\def\\qvx@inner{\\gdef\\qvx@leaked{:leaked}\\csname qvx@c\\ifcsname "
+    "qvx@c\\the\\currentgrouptype\\endcsname\\the\\currentgrouptype\\else x\\fi\\endcsname}\n"
+    "\\def\\qvx@next#1#2{\\expandafter\\def\\csname qvx@c#1\\endcsname{#2\\qvx@loop}}\n"
+    "\\qvx@next1\\egroup\\qvx@next2\\egroup\\qvx@next3\\egroup\\qvx@next4\\egroup"
+    "\\qvx@next5\\egroup\n"
+    "\\qvx@next6{\\crcr\\egroup}\\qvx@next7\\egroup\\qvx@next9\\egroup\\qvx@next{12}\\egroup\n"
+    "\\qvx@next{14}\\endgroup\\qvx@next{16}{\\right.}\n"
+    "\\expandafter\\def\\csname qvx@c15\\endcsname{\\ifinner\\expandafter\\qvx@inline"
+    "\\else\\expandafter\\qvx@display\\fi}\n"
+    "\\def\\qvx@inline{$\\qvx@loop}\n"
+    "\\def\\qvx@display{$$\\qvx@loop}\n"
+    "\\def\\qvx@end{\\par\\immediate\\write-1{quorvex-page-end:\\qvx@page\\qvx@leaked}"
+    "\\gdef\\qvx@leaked{}}\n"
+    "\\def\\qvx@cx{\\immediate\\write-1{quorvex-page-stuck:\\qvx@page}\\@@end}\n"
+    "\\makeatother\n";
+
 /** Writes _formulas.tex with one page per formula of \a formulas, in order; the line each
- *  formula's text starts on goes into \a starts. False when the file cannot be written. */
-bool writeLatexFile(const std::vector<const Formula *> &formulas, std::vector<int> &starts)
+ *  formula's text starts on goes into \a starts. With \a apart each page ends with the
+ *  macros above, which keep what a formula leaves open off the next page (the file is then
+ *  only read for its errors). False when the file cannot be written. */
+bool writeLatexFile(const std::vector<const Formula *> &formulas, std::vector<int> &starts,
+                    bool apart = false)
 {
   File f(portable_fopen("_formulas.tex", "w"));
   if (!f)
@@ -122,7 +152,10 @@ bool writeLatexFile(const std::vector<const Formula *> &formulas, std::vector<in
   put("\\documentclass{article}\n\\usepackage{epsfig}\n");
   for (const QCString &s : Config_getList("EXTRA_PACKAGES"))
     put(("\\usepackage{" + s + "}\n").data());
-  put("\\pagestyle{empty}\n\\begin{document}\n");
+  put("\\pagestyle{empty}\n");
+  if (apart) put(kApartMacros);
+  put("\\begin{document}\n");
+  if (apart) put("\\QuorvexPageStart\n");
   starts.clear();
   for (const Formula *formula : formulas)
   {
@@ -130,9 +163,71 @@ bool writeLatexFile(const std::vector<const Formula *> &formulas, std::vector<in
     QCString text = formula->getFormulaText();
     put(text.data() ? text.data() : "");
     put("\n\\pagebreak\n\n");
+    if (apart) put(("\\QuorvexPageEnd{" + QCString().setNum((int)starts.size() - 1) + "}\n").data());
   }
   put("\\end{document}\n");
   return !ferror(f.get());
+}
+
+/** What typesetting a formula on a page of its own among others showed. */
+enum class ApartResult
+{
+  Fails,    ///< it failed where the page before it had left nothing open
+  Typesets, ///< no error on its page, and its page ended
+  Unknown   ///< the page before it left something behind, or its page never ended
+};
+
+/** Runs LaTeX (\a latexCmd) once on _formulas.tex holding \a formulas apart (each page's
+ *  errors kept to it) and tells for each what that showed; for one that fails, \a errors
+ *  gets the first error on its page. */
+std::vector<ApartResult> typesetApart(const QCString &latexCmd,
+                                      const std::vector<const Formula *> &formulas,
+                                      std::vector<std::string> &errors)
+{
+  std::vector<ApartResult> result(formulas.size(), ApartResult::Unknown);
+  errors.assign(formulas.size(), std::string());
+  std::vector<int> starts;
+  std::remove("_formulas.dvi");
+  if (formulas.empty() || !writeLatexFile(formulas, starts, true)) return result;
+  QCString args = "-interaction=nonstopmode " + portable_shellQuote("_formulas.tex");
+  runExternalTool(latexCmd.data(), args.data()); // the log tells, not the status
+  std::vector<bool> failed(formulas.size(), false);
+  for (const LatexError &e : latexErrors())
+  {
+    if (e.line == 0) continue;
+    int i = formulaAtLine(starts, e.line);
+    if (i < 0) return result; // the macros themselves fail: nothing here can be trusted
+    if (failed[(size_t)i]) continue;
+    failed[(size_t)i] = true;
+    errors[(size_t)i] = e.text;
+  }
+  // how each page ended: 0 never, 1 with nothing left open, 2 after closing what was open
+  std::vector<int> ended(formulas.size(), 0);
+  std::string log;
+  if (readWholeFile("_formulas.log", log))
+  {
+    static const std::string marker = "quorvex-page-end:";
+    for (size_t pos = log.find(marker); pos != std::string::npos; pos = log.find(marker, pos))
+    {
+      pos += marker.size();
+      int k = -1;
+      char rest[8] = "";
+      int n = sscanf(log.c_str() + pos, "%d%7[:a-z]", &k, rest);
+      if (n >= 1 && k >= 0 && k < (int)formulas.size())
+        ended[(size_t)k] = n == 2 && strcmp(rest, ":leaked") == 0 ? 2 : 1;
+    }
+  }
+  for (size_t i = 0; i < formulas.size(); i++)
+  {
+    int before = i == 0 ? 1 : ended[i - 1];
+    // Closing groups does not undo what an environment set globally, so a failure after a
+    // page that left something open is not taken as the formula's own.
+    if (failed[i] && before == 1)
+      result[i] = ApartResult::Fails;
+    else if (!failed[i] && ended[i] != 0 && before != 0)
+      result[i] = ApartResult::Typesets;
+  }
+  return result;
 }
 
 /** Runs LaTeX (\a latexCmd) on _formulas.tex holding \a formula alone; true when it typesets.
@@ -563,17 +658,32 @@ void FormulaList::generateBitmaps(const char *path, int workers)
         break;
       }
       // LaTeX's recovery from one formula can leave math mode open, and the formulas after it
-      // then fail as well: each one blamed after the first is tried alone, and only those that
-      // fail alone are left out. The first one blamed met the state a file of its own gives it
-      // (all before it typeset), so it is left out without a run of its own; every round thus
-      // drops at least one.
-      bool first = true;
+      // then fail as well. The first one blamed met the state a file of its own gives it (all
+      // before it typeset), so it is left out without a run of its own; every round thus
+      // drops at least one. The others blamed are typeset once more together, each on a page
+      // that keeps its errors to itself; only those that run cannot judge are tried alone,
+      // so many formulas that fail on their own cost one run, not one each.
+      std::vector<size_t> suspects;
       for (size_t i = 0; i < toMake.size(); i++)
+        if (failed[i]) suspects.push_back(i);
+      if (!suspects.empty()) suspects.erase(suspects.begin());
+      std::vector<const Formula *> apart;
+      for (size_t i : suspects) apart.push_back(toMake[i]);
+      std::vector<std::string> apartErrors;
+      std::vector<ApartResult> verdicts;
+      if (apart.size() > 1) verdicts = typesetApart(latexCmd, apart, apartErrors);
+      else verdicts.assign(apart.size(), ApartResult::Unknown); // one run either way
+      for (size_t k = 0; k < suspects.size(); k++)
       {
-        if (!failed[i]) continue;
-        if (first)
+        size_t i = suspects[k];
+        if (verdicts[k] == ApartResult::Typesets)
         {
-          first = false;
+          failed[i] = false;
+          continue;
+        }
+        if (verdicts[k] == ApartResult::Fails)
+        {
+          errors[i] = apartErrors[k];
           continue;
         }
         std::string why;

@@ -342,7 +342,9 @@ void inheritDocumentation()
       md->setDocumentation(bmd->documentation(), bmd->docFile(), bmd->docLine());
       md->setDocsForDefinition(bmd->isDocsForDefinition());
       md->setBriefDescription(bmd->briefDescription(), bmd->briefFile(), bmd->briefLine());
-      md->copyArgumentNames(bmd);
+      // a Python method's parameter names are its keyword names: an override may rename
+      // them, and its list need not line up with the base's
+      if (md->getLanguage() != SrcLangExt_Python) md->copyArgumentNames(bmd);
       md->setInbodyDocumentation(bmd->inbodyDocumentation(), bmd->inbodyFile(), bmd->inbodyLine());
     }
 }

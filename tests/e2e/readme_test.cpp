@@ -131,7 +131,9 @@ TEST(Readme, DocumentingYourOwnProjectWorksAsWritten)
   ASSERT_TRUE(contains(script, "quorvex -g")) << script;
   // the section installs the release build; here the build under test stands in for it
   const std::string buildDir = fs::path(QUORVEX_BIN).parent_path().string();
-  for (size_t p; (p = script.find("build/release")) != std::string::npos;)
+  // search on after each replacement: the build under test may itself be a build/release
+  for (size_t p = 0; (p = script.find("build/release", p)) != std::string::npos;
+       p += buildDir.size())
     script.replace(p, 13, buildDir);
 
   TempDir home;

@@ -19,6 +19,7 @@
 #include "config.h"
 #include "formula.h"
 #include "message.h"
+#include "portable.h"
 #include "foundation/tempdir_fixture.h"
 #include "graphfixture.h"
 #include "indexintf.h"
@@ -46,11 +47,23 @@ status = int(ctl("latex.status", "0"))
 pages = int(ctl("latex.pages", str(tex.count("\\pagebreak"))))
 # a line holding \fail is an error reported on that line, as LaTeX does; one holding \late
 # is reported on the next line, as LaTeX reports a brace left open; one holding \open fails and
-# makes the next formula fail too, as math mode left open does
+# makes the next formula fail too, as math mode left open does; one holding \spoil fails and
+# makes every later formula fail. A page end of a file that typesets formulas apart
+# (\QuorvexPageEnd) closes what they leave open, and the log says where it had to.
 lines = tex.split("\n")
-errors = [i + 1 for i, l in enumerate(lines) if "\\fail" in l or "\\open" in l]
+errors = [i + 1 for i, l in enumerate(lines) if "\\fail" in l or "\\open" in l or "\\spoil" in l]
 errors += [i + 2 for i, l in enumerate(lines) if "\\late" in l]
 errors += [i + 4 for i, l in enumerate(lines) if "\\open" in l and i + 3 < len(lines) and "$" in lines[i + 3]]
+spoilt = False
+ends = []
+for i, l in enumerate(lines):
+    if l.startswith("\\QuorvexPageEnd{"):
+        ends.append(l[len("\\QuorvexPageEnd{"):-1] + (":leaked" if "\\open" in lines[i - 3] or "\\spoil" in lines[i - 3] else ""))
+        spoilt = False
+    elif "$" in l and spoilt:
+        errors.append(i + 1)
+    elif "\\spoil" in l:
+        spoilt = True
 # one holding \together fails only beside other formulas
 if tex.count("\\pagebreak") > 1:
     errors += [i + 1 for i, l in enumerate(lines) if "\\together" in l]
@@ -58,8 +71,10 @@ if errors:
     status = 1
 with open("_formulas.log", "w") as f:
     f.write("stand-in\n")
-    for n in errors:
+    for n in sorted(errors):
         f.write("! Undefined control sequence.\nl.%d \\fail\n" % n)
+    for e in ends:
+        f.write("quorvex-page-end:%s\n" % e)
     if errors:
         f.write("! Emergency stop.\n")
     if status == 0:
@@ -367,15 +382,26 @@ TEST_F(FormulaImages, AFormulaLatexCannotTypesetIsNamedAndTheOthersGetImages)
 {
   struct Row
   {
-    std::vector<const char *> formulas;
+    std::vector<std::string> formulas;
     const char *package; // EXTRA_PACKAGES, or null
     std::vector<bool> made;
     int latexRuns;
     std::vector<std::string> warned; // texts of the formulas named, in order
     bool latexError;
-  } rows[] = {
+  };
+  // 300 formulas that typeset with 80 that fail on their own among them, every fourth
+  std::vector<std::string> many, manyFailing;
+  std::vector<bool> manyMade;
+  for (int i = 0; i < 380; i++)
+  {
+    bool fails = i % 4 == 1 && (int)manyFailing.size() < 80;
+    many.push_back((fails ? "$\\fail_{" : "$g_{") + std::to_string(i) + "}$");
+    manyMade.push_back(!fails);
+    if (fails) manyFailing.push_back(many.back());
+  }
+  std::vector<Row> rows = {
       // the first formula blamed failed with nothing open before it: it is left out at
-      // once; each one blamed after it is tried alone once before it is left out
+      // once; the others blamed are typeset once more, apart, before they are left out
       {{"$a$", "$\\fail$", "$c$"}, nullptr, {true, false, true}, 2, {"$\\fail$"}, false},
       {{"$\\late{$", "$b$"}, nullptr, {false, true}, 2, {"$\\late{$"}, false},
       {{"$\\fail$", "$b$", "$\\fail x$"},
@@ -385,16 +411,40 @@ TEST_F(FormulaImages, AFormulaLatexCannotTypesetIsNamedAndTheOthersGetImages)
        {"$\\fail$", "$\\fail x$"},
        false},
       {{"$\\fail$"}, nullptr, {false}, 1, {"$\\fail$"}, false},
-      // the formula after one that leaves math mode open fails only with it: alone it
+      // eighty that fail on their own cost one run more together, not one each
+      {many, nullptr, manyMade, 3, manyFailing, false},
+      // the formula after one that leaves math mode open fails only with it: apart it
       // typesets and gets its image
       {{"$\\open$", "$b$", "$c$"}, nullptr, {false, true, true}, 3, {"$\\open$"}, false},
+      {{"$\\fail$", "$a$", "$\\open$", "$b$", "$c$"},
+       nullptr,
+       {false, true, false, true, true},
+       3,
+       {"$\\fail$", "$\\open$"},
+       false},
+      // one that spoils every later one, behind one that fails: apart, the later ones typeset
+      {{"$\\fail$", "$a$", "$\\spoil$", "$b$", "$c$", "$d$"},
+       nullptr,
+       {false, true, false, true, true, true},
+       3,
+       {"$\\fail$", "$\\spoil$"},
+       false},
+      // a failure on the page after one that left something open is not taken as its own:
+      // that formula is tried alone
+      {{"$\\fail$", "$\\open$", "$\\fail y$", "$c$"},
+       nullptr,
+       {false, false, false, true},
+       4,
+       {"$\\fail$", "$\\open$", "$\\fail y$"},
+       false},
       // one that fails only in company is left out all the same, so the rounds end
       {{"$a$", "$\\together$"}, nullptr, {true, false}, 2, {"$\\together$"}, false},
       {{"$a$"}, "\\fail", {false}, 1, {}, true},
   };
-  for (const Row &row : rows)
+  for (size_t r = 0; r < rows.size(); r++)
   {
-    SCOPED_TRACE(row.formulas.size());
+    const Row &row = rows[r];
+    SCOPED_TRACE(r);
     initWarningFormat(); // each row reads as a run of its own
     m_list = FormulaList();
     std::filesystem::remove_all(html());
@@ -404,9 +454,9 @@ TEST_F(FormulaImages, AFormulaLatexCannotTypesetIsNamedAndTheOthersGetImages)
     if (row.package) Config_getList("EXTRA_PACKAGES").push_back(row.package);
     std::vector<int> ids;
     int line = 10;
-    for (const char *text : row.formulas)
+    for (const std::string &text : row.formulas)
     {
-      auto f = std::make_unique<Formula>(text);
+      auto f = std::make_unique<Formula>(text.c_str());
       f->setLocation("doc.h", line++);
       ids.push_back(f->getId());
       m_list.append(std::move(f));
@@ -425,7 +475,7 @@ TEST_F(FormulaImages, AFormulaLatexCannotTypesetIsNamedAndTheOthersGetImages)
     for (size_t i = 0; i < warned.size(); i++)
     {
       size_t at = 0;
-      while (row.formulas[at] != std::string(row.warned[i]))
+      while (row.formulas[at] != row.warned[i])
         at++;
       EXPECT_EQ(warned[i], "doc.h:" + std::to_string(10 + at) +
                                ": Warning: LaTeX could not typeset the formula " + row.warned[i] +
@@ -637,6 +687,80 @@ TEST_F(FormulaImages, FormulaWithoutBoxOrWithAShortPixmapGetsNoImage)
   EXPECT_FALSE(exists(image(b)));
   EXPECT_FALSE(exists(image(c)));
   EXPECT_EQ(leftOver(), std::vector<std::string>{});
+}
+
+// The same with LaTeX itself (counted by a wrapper), whose recovery from an error decides
+// what a formula leaves to the next: the pages that typeset formulas apart must keep it to
+// their own.
+TEST_F(FormulaImages, RealLatexJudgesFormulasApartInOneRun)
+{
+  std::string realLatex;
+  {
+    std::string saved = getenv("PATH");
+    setenv("PATH", m_oldPath.c_str(), 1);
+    QCString found = portable_findExecutable("latex");
+    if (!found.isEmpty()) realLatex = found.data();
+    setenv("PATH", saved.c_str(), 1);
+  }
+  if (realLatex.empty()) GTEST_SKIP() << "latex is not installed; see scripts/deps.sh";
+  std::string wrapper = m_dir.write("bin/countlatex", "#!/bin/sh\necho run >> '" +
+                                                          (m_dir / "bin/runs.log") + "'\nexec '" +
+                                                          realLatex + "' \"$@\" >/dev/null\n");
+  chmod(wrapper.c_str(), 0755);
+  Config_getString("LATEX_CMD_NAME") = wrapper.c_str();
+  Config_getBool("LATEX_BATCHMODE") = true;
+
+  const std::string texttt = "\\[\\texttt{(_Tp*)(((size_t)ptr + n-1) & -n)}\\]";
+  const std::string array = "\\[ \\begin{array}{c} a \\]";
+  struct Row
+  {
+    const char *name;
+    std::vector<std::string> formulas;
+    std::vector<bool> made;
+    int latexRuns;
+  };
+  std::vector<std::string> many;
+  std::vector<bool> manyMade;
+  for (int i = 0; i < 380; i++)
+  {
+    bool fails = i % 4 == 1 && i < 320; // 80 of them
+    many.push_back((fails ? "$\\boldsymbol{v}_{" : "$g_{") + std::to_string(i) + "}$");
+    manyMade.push_back(!fails);
+  }
+  std::vector<Row> rows = {
+      {"one failing alone", {"$a$", "$\\boldsymbol{x}$", "$c$"}, {true, false, true}, 2},
+      {"eighty failing alone among three hundred", many, manyMade, 3},
+      {"one spoiling the next", {texttt, "\\[ y = 2 x \\]", "$\\boldsymbol{z}$"}, {false, true, false}, 3},
+      {"one spoiling every later one",
+       {"$\\boldsymbol{x}$", "$a$", array, "$b$", "\\[c\\]", "$d$"},
+       {false, true, false, true, true, true},
+       3},
+  };
+  for (const Row &row : rows)
+  {
+    SCOPED_TRACE(row.name);
+    initWarningFormat();
+    m_list = FormulaList();
+    std::filesystem::remove_all(html());
+    std::filesystem::create_directories(html());
+    std::remove((m_dir / "bin/runs.log").c_str());
+    std::vector<int> ids;
+    for (const std::string &text : row.formulas) ids.push_back(add(text.c_str()));
+    std::string errors = generate();
+    int failing = 0;
+    for (size_t i = 0; i < ids.size(); i++)
+    {
+      EXPECT_EQ(exists(image(ids[i])), row.made[i]) << row.formulas[i];
+      if (!row.made[i]) failing++;
+    }
+    EXPECT_EQ(lines(tool("runs.log")).size(), (size_t)row.latexRuns);
+    size_t warned = 0;
+    for (size_t at = errors.find("LaTeX could not typeset"); at != std::string::npos;
+         at = errors.find("LaTeX could not typeset", at + 1))
+      warned++;
+    EXPECT_EQ(warned, (size_t)failing) << errors;
+    EXPECT_EQ(repository(), expectedRepository());
+  }
 }
 
 TEST_F(FormulaImages, MissingLatexIsReportedOnce)

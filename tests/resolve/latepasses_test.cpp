@@ -174,6 +174,60 @@ TEST_F(LatePasses, APythonMethodOverridesTheBasesOfItsNameWhateverItsParameters)
   }
 }
 
+TEST_F(LatePasses, APythonOverrideInheritsTheDocsButKeepsItsOwnParameterNames)
+{
+  // base: f(self, text), g(text), h(self, **kwargs), all documented; the subclass renames,
+  // adds or drops parameters, and its later undocumented k inherits like the others
+  ClassDef *base = model.cls("PyDocBase"), *derived = model.cls("PyDocDerived");
+  derive(derived, base);
+  auto make = [&](ClassDef *cd, const char *name, std::initializer_list<const char *> names)
+  {
+    MemberDef *md = method(cd, name, {});
+    for (const char *n : names)
+    {
+      auto a = std::make_unique<Argument>();
+      a->name = n;
+      md->argumentList()->append(std::move(a));
+    }
+    md->setDeclArgumentList(md->argumentList()->deepCopy());
+    md->setLanguage(SrcLangExt_Python);
+    return md;
+  };
+  const struct
+  {
+    const char *name;
+    std::initializer_list<const char *> baseNames, names;
+  } cases[] = {
+      {"f", {"self", "text"}, {"self", "data"}},
+      {"g", {"text"}, {"self", "text"}},
+      {"h", {"self", "**kwargs"}, {"self", "**stack", "extra"}},
+      {"k", {"self", "a", "b"}, {"self"}},
+  };
+  for (const auto &c : cases)
+  {
+    MemberDef *bmd = make(base, c.name, c.baseNames);
+    bmd->setDocumentation((std::string("Doc of ") + c.name + ".").c_str(), "b.py", 2);
+    make(derived, c.name, c.names);
+  }
+  computeMemberRelations();
+  inheritDocumentation();
+  for (const auto &c : cases)
+  {
+    MemberDef *md = nullptr;
+    for (MemberDef *m : *Quorvex::memberNameSDict->find(c.name))
+      if (m->getClassDef() == derived) md = m;
+    ASSERT_NE(md, nullptr) << c.name;
+    EXPECT_EQ(str(md->documentation()), std::string("Doc of ") + c.name + ".");
+    std::vector<std::string> expected(c.names.begin(), c.names.end());
+    for (const ArgumentList *al : {md->argumentList(), md->declArgumentList()})
+    {
+      std::vector<std::string> got;
+      for (const auto &a : *al) got.push_back(str(a->name));
+      EXPECT_EQ(got, expected) << c.name;
+    }
+  }
+}
+
 TEST_F(LatePasses, UndocumentedMembersInheritFromTheNearestDocumentedOne)
 {
   ClassDef *a = model.cls("A"), *b = model.cls("B"), *c = model.cls("C"), *d = model.cls("D");
