@@ -579,13 +579,17 @@ int processLink(GrowBuf &out, const char *data, int, int size)
   i++; // the ']'
   while (i < size && data[i] == ' ')
     i++;
+  bool nextLine = false;
   if (i < size && data[i] == '\n')
   {
+    nextLine = true;
     i++;
     while (i < size && data[i] == ' ')
       i++;
   }
-  if (i < size && data[i] == '(') // inline form
+  // an inline link's target starts on the line of its text: "[host:port]" and a
+  // parenthesis on the next line are text
+  if (i < size && data[i] == '(' && !nextLine) // inline form
   {
     i++;
     while (i < size && data[i] == ' ')
