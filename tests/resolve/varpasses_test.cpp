@@ -277,13 +277,14 @@ TEST_F(VarPasses, AVhdlNameDeclaredInTwoGenerateBranchesIsTwoMembers)
   EntryNav *b = scopeNode(Entry::CLASS_SEC, "B");
   auto vhdl = [&](const char *type, const char *name, const char *args, const char *brief)
   {
-    decl(arch, Entry::VARIABLE_SEC, type, name, fd,
-         [&](Entry &e)
-         {
-           e.args = args;
-           e.brief = brief;
-         },
-         SrcLangExt_VHDL);
+    decl(
+        arch, Entry::VARIABLE_SEC, type, name, fd,
+        [&](Entry &e)
+        {
+          e.args = args;
+          e.brief = brief;
+        },
+        SrcLangExt_VHDL);
   };
   vhdl("is record", "two_r", "record Valid:std_logic", "First record.");
   vhdl("two_r", "r", "", "The first r.");
@@ -302,9 +303,9 @@ TEST_F(VarPasses, AVhdlNameDeclaredInTwoGenerateBranchesIsTwoMembers)
                   str(md->documentation()));
     return v;
   };
-  EXPECT_EQ(shown("two_r"),
-            (std::vector<std::string>{"record Valid:std_logic | First record. | ",
-                                      "record Ready:std_logic_vector(3 downto 0) | Second record. | "}));
+  EXPECT_EQ(shown("two_r"), (std::vector<std::string>{
+                                "record Valid:std_logic | First record. | ",
+                                "record Ready:std_logic_vector(3 downto 0) | Second record. | "}));
   EXPECT_EQ(shown("r"), (std::vector<std::string>{" | The first r. | ", " | The second r. | "}));
   EXPECT_EQ(shown("tail_s"), (std::vector<std::string>{" | After them. | "}));
   EXPECT_EQ(shown("y"), (std::vector<std::string>{" | Once. | Again."}));
