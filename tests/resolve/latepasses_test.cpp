@@ -494,3 +494,55 @@ TEST_F(LatePasses, ABriefOfCSharpsInheritDocElementInheritsTheDetailsToo)
     EXPECT_EQ(str(m->documentation()), c.details);
   }
 }
+
+TEST_F(LatePasses, APropertyOrEventImplementsItsNamesakeOfTheSameKind)
+{
+  // C# properties and events implement those of an interface or a virtual base as methods do;
+  // a member of another kind by the same name implements nothing
+  auto member = [](ClassDef *cd, const char *name, MemberType kind, Specifier virt = Normal)
+  {
+    auto *md = new MemberDef("f.cs", 1, 1, "string", name, "", nullptr, Public, virt, false,
+                             Member, kind, nullptr, nullptr);
+    md->setMemberClass(cd);
+    MemberName *mn = Quorvex::memberNameSDict->find(name);
+    if (mn == nullptr)
+    {
+      mn = new MemberName(name);
+      Quorvex::memberNameSDict->append(name, mn);
+    }
+    mn->append(md);
+    return md;
+  };
+  const struct
+  {
+    MemberType base, derived;
+    ClassDef::CompoundType baseKind;
+    Specifier virt;
+    bool implements;
+  } cases[] = {
+      {MemberType_Property, MemberType_Property, ClassDef::Interface, Normal, true},
+      {MemberType_Event, MemberType_Event, ClassDef::Interface, Normal, true},
+      {MemberType_Property, MemberType_Property, ClassDef::Class, Virtual, true},
+      {MemberType_Property, MemberType_Property, ClassDef::Class, Normal, false},
+      {MemberType_Property, MemberType_Event, ClassDef::Interface, Normal, false},
+      {MemberType_Variable, MemberType_Property, ClassDef::Interface, Normal, false},
+      {MemberType_Property, MemberType_Variable, ClassDef::Interface, Normal, false},
+  };
+  int n = 0;
+  for (const auto &c : cases)
+  {
+    std::string tag = std::to_string(n++);
+    SCOPED_TRACE(tag);
+    ClassDef *base = model.cls(("I" + tag).c_str(), c.baseKind);
+    ClassDef *derived = model.cls(("C" + tag).c_str());
+    derive(derived, base);
+    std::string name = "Name" + tag;
+    MemberDef *bmd = member(base, name.c_str(), c.base, c.virt);
+    MemberDef *md = member(derived, name.c_str(), c.derived);
+    bmd->setBriefDescription("The name.", "i.cs", 2);
+    computeMemberRelations();
+    inheritDocumentation();
+    EXPECT_EQ(md->reimplements() == bmd, c.implements);
+    EXPECT_EQ(str(md->briefDescription()), c.implements ? "The name." : "");
+  }
+}
