@@ -517,7 +517,10 @@ void LatexDocVisitor::visit(DocURL *u)
 void LatexDocVisitor::visit(DocLineBreak *)
 {
   if (m_hide) return;
-  m_t << (m_insideTable ? "\\newline\n" : "\\par\n");
+  if (m_insideHeading)
+    m_t << " ";
+  else
+    m_t << (m_insideTable ? "\\newline\n" : "\\par\n");
 }
 
 void LatexDocVisitor::visit(DocHorRuler *)
@@ -958,11 +961,13 @@ void LatexDocVisitor::visitPre(DocHtmlHeader *header)
 {
   if (m_hide) return;
   m_t << "\\" << getSectionName(header->level()) << "*{";
+  m_insideHeading = true;
 }
 
 void LatexDocVisitor::visitPost(DocHtmlHeader *)
 {
   if (m_hide) return;
+  m_insideHeading = false;
   m_t << "}";
 }
 

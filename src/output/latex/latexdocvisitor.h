@@ -55,6 +55,7 @@ private:
   FTextStream &m_t;
   CodeOutputInterface &m_ci;
   bool m_insidePre = false;
+  bool m_insideHeading = false; ///< a line break there is a blank: a heading is one line
   bool m_insideItem = false;
   bool m_hide = false;
   bool m_insideTabbing;
