@@ -747,12 +747,14 @@ void LatexDocVisitor::visit(DocCite *cite)
 
 void LatexDocVisitor::visitPre(DocAutoList *l)
 {
+  m_listDepth++;
   if (m_hide) return;
   m_t << (l->isEnumList() ? "\n\\begin{QuorEnumerate}" : "\n\\begin{QuorItemize}");
 }
 
 void LatexDocVisitor::visitPost(DocAutoList *l)
 {
+  m_listDepth--;
   if (m_hide) return;
   m_t << (l->isEnumList() ? "\n\\end{QuorEnumerate}" : "\n\\end{QuorItemize}");
 }
@@ -831,6 +833,7 @@ static SimpleSectText simpleSectText(DocSimpleSect::Type t)
 
 void LatexDocVisitor::visitPre(DocSimpleSect *s)
 {
+  m_listDepth++;
   if (m_hide) return;
   SimpleSectText st = simpleSectText(s->type());
   if (st.env == nullptr) return;
@@ -847,6 +850,7 @@ void LatexDocVisitor::visitPre(DocSimpleSect *s)
 
 void LatexDocVisitor::visitPost(DocSimpleSect *s)
 {
+  m_listDepth--;
   if (m_hide) return;
   SimpleSectText st = simpleSectText(s->type());
   if (st.env == nullptr) return;
@@ -902,6 +906,7 @@ void LatexDocVisitor::visitPost(DocSection *) {}
 
 void LatexDocVisitor::visitPre(DocHtmlList *s)
 {
+  m_listDepth++;
   if (m_hide) return;
   m_t << (s->type() == DocHtmlList::Ordered ? "\n\\begin{QuorEnumerate}"
                                             : "\n\\begin{QuorItemize}");
@@ -909,6 +914,7 @@ void LatexDocVisitor::visitPre(DocHtmlList *s)
 
 void LatexDocVisitor::visitPost(DocHtmlList *s)
 {
+  m_listDepth--;
   if (m_hide) return;
   m_t << (s->type() == DocHtmlList::Ordered ? "\n\\end{QuorEnumerate}" : "\n\\end{QuorItemize}");
 }
@@ -930,12 +936,14 @@ static bool isRefList(DocHtmlDescList *dl)
 
 void LatexDocVisitor::visitPre(DocHtmlDescList *dl)
 {
+  m_listDepth++;
   if (m_hide) return;
   m_t << (isRefList(dl) ? "\n\\begin{QuorRefList}" : "\n\\begin{QuorDescription}");
 }
 
 void LatexDocVisitor::visitPost(DocHtmlDescList *dl)
 {
+  m_listDepth--;
   if (m_hide) return;
   m_t << (isRefList(dl) ? "\n\\end{QuorRefList}" : "\n\\end{QuorDescription}");
 }
@@ -976,12 +984,14 @@ void LatexDocVisitor::visitPost(DocInternal *) {}
 
 void LatexDocVisitor::visitPre(DocHtmlBlockQuote *)
 {
+  m_listDepth++;
   if (m_hide) return;
   m_t << "\\begin{quotation}" << endl;
 }
 
 void LatexDocVisitor::visitPost(DocHtmlBlockQuote *)
 {
+  m_listDepth--;
   if (m_hide) return;
   m_t << "\\end{quotation}" << endl;
 }
@@ -1019,12 +1029,15 @@ void LatexDocVisitor::visitPre(DocHtmlTable *t)
 {
   // a table in a cell keeps the state of the table around it for that table's later cells
   m_outerTables.push_back(TableState{m_insideTable, m_numCols, m_currentColumn, m_inRowspan,
-                                     m_inColspan, std::move(m_rowSpans)});
+                                     m_inColspan, m_captionFloats, std::move(m_rowSpans)});
   m_rowSpans.clear();
   m_currentColumn = 0;
   m_inRowspan = false;
   m_inColspan = false;
   m_insideTable = true;
+  // A float in a quotation or list that LaTeX puts elsewhere leaves the list with no item
+  // ("perhaps a missing \item"): there the caption is a centred line below the table.
+  m_captionFloats = t->hasCaption() && m_listDepth == 0;
   if (m_hide) return;
   int n = t->numColumns();
   if (insideOuterTable())
@@ -1037,7 +1050,7 @@ void LatexDocVisitor::visitPre(DocHtmlTable *t)
   }
   else
   {
-    if (t->hasCaption()) m_t << "\\begin{table}[h]";
+    if (m_captionFloats) m_t << "\\begin{table}[h]";
     m_t << "\\begin{TabularC}{" << n << "}\n";
   }
   m_numCols = n;
@@ -1051,9 +1064,9 @@ void LatexDocVisitor::visitPost(DocHtmlTable *t)
   {
     if (insideOuterTable())
       m_t << (t->hasCaption() ? "\\par}\n" : "\\end{tabular}}\n");
-    else if (t->hasCaption())
+    else if (m_captionFloats)
       m_t << "\\end{table}\n";
-    else
+    else if (!t->hasCaption()) // else the caption below it ended the table
       m_t << "\\end{TabularC}\n";
   }
   if (!m_outerTables.empty())
@@ -1064,6 +1077,7 @@ void LatexDocVisitor::visitPost(DocHtmlTable *t)
     m_currentColumn = outer.currentColumn;
     m_inRowspan = outer.inRowspan;
     m_inColspan = outer.inColspan;
+    m_captionFloats = outer.captionFloats;
     m_rowSpans = std::move(outer.rowSpans);
     m_outerTables.pop_back();
   }
@@ -1075,18 +1089,20 @@ void LatexDocVisitor::visitPre(DocHtmlCaption *)
   // a table in a cell is no float, so its caption is a centred line below it
   if (insideOuterTable())
     m_t << "\\end{tabular}\\par\n\\centering ";
-  else
+  else if (m_captionFloats)
   {
     m_t << "\\end{TabularC}\n\\centering\n\\caption{";
     m_insideCaption = true;
   }
+  else
+    m_t << "\\end{TabularC}\n{\\centering ";
 }
 
 void LatexDocVisitor::visitPost(DocHtmlCaption *)
 {
   if (m_hide) return;
   m_insideCaption = false;
-  m_t << (insideOuterTable() ? "\n" : "}\n");
+  m_t << (insideOuterTable() ? "\n" : m_captionFloats ? "}\n" : "\\par}\n");
 }
 
 void LatexDocVisitor::visitPre(DocHtmlRow *r)
@@ -1387,6 +1403,7 @@ static const char *paramSectEnv(DocParamSect::Type t)
 
 void LatexDocVisitor::visitPre(DocParamSect *s)
 {
+  m_listDepth++;
   if (m_hide) return;
   const char *env = paramSectEnv(s->type());
   if (env == nullptr) return;
@@ -1418,6 +1435,7 @@ void LatexDocVisitor::visitPre(DocParamSect *s)
 
 void LatexDocVisitor::visitPost(DocParamSect *s)
 {
+  m_listDepth--;
   if (m_hide) return;
   const char *env = paramSectEnv(s->type());
   if (env == nullptr) return;
@@ -1504,6 +1522,7 @@ void LatexDocVisitor::visitPost(DocParamList *pl)
 
 void LatexDocVisitor::visitPre(DocXRefItem *x)
 {
+  m_listDepth++;
   if (m_hide) return;
   m_t << "\\begin{QuorRefDesc}{";
   filter(x->title());
@@ -1527,6 +1546,7 @@ void LatexDocVisitor::visitPre(DocXRefItem *x)
 
 void LatexDocVisitor::visitPost(DocXRefItem *)
 {
+  m_listDepth--;
   if (m_hide) return;
   m_t << "\\end{QuorRefDesc}" << endl;
 }
