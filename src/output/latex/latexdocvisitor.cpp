@@ -712,7 +712,12 @@ void LatexDocVisitor::visit(DocFormula *f)
 {
   if (m_hide) return;
   // the stored text carries its own math delimiters
-  m_t << f->text();
+  QCString text = f->text();
+  if (m_insideTable && text.find("\\\\") != -1)
+    // in a table cell \\ ends the row, also inside math; in the formula it is a line break
+    m_t << "{\\let\\\\\\newline " << text << "}";
+  else
+    m_t << text;
 }
 
 void LatexDocVisitor::visit(DocIndexEntry *i)
