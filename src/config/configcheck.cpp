@@ -1,7 +1,9 @@
 // Environment substitution, conversion of the texts read into values, and the
 // consistency checks that run once a configuration file has been read.
 
+#include <cctype>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "config.h"
@@ -17,6 +19,39 @@ namespace
 const char *qs(const QCString &s)
 {
   return s.isNull() ? "" : s.data();
+}
+
+/** Where the configuration set option \a name, as " at line N, file F" for a warning about its
+ *  value; empty when no file set it. */
+QCString optionPlace(const char *name)
+{
+  const ConfigOption *opt = Config::instance()->get(name);
+  if (opt == nullptr || opt->originLine() <= 0) return QCString("");
+  return QCString().sprintf(" at line %d, file %s", opt->originLine(), qs(opt->originFile()));
+}
+
+/** True for an image format the graph tool can write: png, jpg, gif or svg, optionally with a
+ *  renderer and a formatter (png:cairo, png:cairo:gd). Those are plain names, since the value
+ *  ends up on the graph tool's command line. */
+bool isDotImageFormat(const QCString &value)
+{
+  std::string v = value.str();
+  size_t colon = v.find(':');
+  std::string format = v.substr(0, colon);
+  if (format != "png" && format != "jpg" && format != "gif" && format != "svg") return false;
+  int parts = 0;
+  while (colon != std::string::npos)
+  {
+    size_t next = v.find(':', colon + 1);
+    std::string part = v.substr(colon + 1, next == std::string::npos ? next : next - colon - 1);
+    if (part.empty() || ++parts > 2) return false;
+    for (char c : part)
+    {
+      if (!isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+    }
+    colon = next;
+  }
+  return true;
 }
 
 // \a active holds the variables whose values are being expanded right now.
@@ -332,7 +367,20 @@ void Config::check()
 
   QCString &dotImageFormat = Config_getEnum("DOT_IMAGE_FORMAT");
   dotImageFormat = dotImageFormat.stripWhiteSpace();
-  if (dotImageFormat.isEmpty()) dotImageFormat = "png";
+  if (dotImageFormat.isEmpty())
+  {
+    dotImageFormat = "png";
+  }
+  else if (!isDotImageFormat(dotImageFormat))
+  {
+    // a format the graph tool does not know would fail every graph and leave the pages
+    // pointing at images that were never made
+    config_warn("Warning: argument `%s' for option DOT_IMAGE_FORMAT%s is not a supported image "
+                "format (png, jpg, gif or svg, optionally followed by :renderer)\n"
+                "Using the default: png!\n",
+                qs(dotImageFormat), qs(optionPlace("DOT_IMAGE_FORMAT")));
+    dotImageFormat = "png";
+  }
 
   const QCString &dotFontName = Config_getString("DOT_FONTNAME");
   if (dotFontName == "FreeSans" || dotFontName == "FreeSans.ttf")
@@ -487,8 +535,9 @@ void Config::check()
   if (!mathJaxFormat.isEmpty() && mathJaxFormat != "HTML-CSS" && mathJaxFormat != "NativeMML" &&
       mathJaxFormat != "SVG")
   {
-    config_err("Error: Unsupported value for MATHJAX_FORMAT: Should be one of HTML-CSS, "
-               "NativeMML, or SVG\n");
+    config_warn("Warning: argument `%s' for option MATHJAX_FORMAT%s is not supported: should "
+                "be one of HTML-CSS, NativeMML, or SVG\nUsing the default: HTML-CSS!\n",
+                qs(mathJaxFormat), qs(optionPlace("MATHJAX_FORMAT")));
     mathJaxFormat = "HTML-CSS";
   }
 

@@ -313,9 +313,10 @@ int transcodeCharacterBuffer(const char *fileName, BufStr &srcBuf, int size,
   return newSize;
 }
 
-/** Program text has no NUL bytes: they are read as blanks, and the file is named in a warning,
- *  which also says when the file looks binary (many control bytes), as when a pattern takes in
- *  more than was meant. True when it does. */
+/** Program text has no NUL bytes: they are read as blanks, and the file is named in a warning.
+ *  A file that looks binary (many control bytes), as when a pattern takes in more than was
+ *  meant, is no program text at all: the warning says its contents are skipped. True when it
+ *  looks binary. */
 static bool warnNulBytes(const char *fileName, const BufStr &inBuf)
 {
   const unsigned char *p = reinterpret_cast<const unsigned char *>(inBuf.data());
@@ -334,29 +335,14 @@ static bool warnNulBytes(const char *fileName, const BufStr &inBuf)
     if (*q == '\n') line++;
   bool binary = control * 10 > size;
   if (binary)
-    warn(fileName, line, "file looks binary: %zu NUL bytes among %zu bytes, read as blanks", nuls,
-         size);
+    warn(fileName, line,
+         "file looks binary (%zu NUL bytes among %zu bytes): its contents are skipped; "
+         "EXCLUDE_PATTERNS can leave such files out",
+         nuls, size);
   else
     warn(fileName, line, "file contains %zu NUL byte%s, read as blanks", nuls,
          nuls == 1 ? "" : "s");
   return binary;
-}
-
-/** Blanks every control character of the UTF-8 text in \a inBuf but tab and the line ends: the
- *  C0 controls, DEL and the C1 controls (two bytes each, two blanks). A binary file's bytes are
- *  no text its readers would want, and each of these would stop one output or another. */
-static void blankControlCharacters(BufStr &inBuf)
-{
-  unsigned char *p = reinterpret_cast<unsigned char *>(inBuf.data());
-  size_t size = inBuf.curPos();
-  for (size_t i = 0; i < size; i++)
-  {
-    unsigned char c = p[i];
-    if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F)
-      p[i] = ' ';
-    else if (c == 0xC2 && i + 1 < size && p[i + 1] >= 0x80 && p[i + 1] <= 0x9F)
-      p[i] = p[i + 1] = ' ';
-  }
 }
 
 static bool failRead(BufStr &inBuf)
@@ -424,7 +410,7 @@ bool readInputFile(const char *fileName, BufStr &inBuf)
       // less binary
       binary = warnNulBytes(fileName, inBuf);
       nulsChecked = true;
-      if (invalidUtf8Recovered(fileName, inBuf.data(), (size_t)size, 1, recovered))
+      if (!binary && invalidUtf8Recovered(fileName, inBuf.data(), (size_t)size, 1, recovered))
       {
         inBuf.shrink(0);
         inBuf.addArray(recovered.data(), (int)recovered.size());
@@ -435,7 +421,9 @@ bool readInputFile(const char *fileName, BufStr &inBuf)
   }
 
   if (!nulsChecked) binary = warnNulBytes(fileName, inBuf);
-  if (binary) blankControlCharacters(inBuf);
+  // read as text, a binary file becomes declarations with garbage names; the file itself
+  // stays an input (an empty one), so an include of it finds it
+  if (binary) inBuf.shrink(0);
 
   inBuf.addChar('\n');
   int oldLen = (int)inBuf.curPos();

@@ -1,18 +1,81 @@
 // HTML and XML tags in paragraphs, and the small inline containers they open: headings,
 // hyperlinks, block quotes; also index entries and image titles.
 
+#include <cctype>
+#include <cstring>
 #include <functional>
 
 #include "cmdmapper.h"
 #include "config.h"
+#include "arguments.h"
+#include "classdef.h"
+#include "classlist.h"
 #include "docparser_p.h"
 #include "filedef.h"
 #include "quorvex.h"
+#include "textescape.h"
 
 using namespace docparser;
 
-QCString crefToName(const QCString &cref)
+namespace
 {
+/** The count after an arity mark at \a i of \a s ("`1", or "``1" of a generic method, for
+ *  which \a method is set); \a end is set past it. -1 when no mark starts there. */
+int arityMark(const QCString &s, uint i, uint &end, bool &method)
+{
+  uint j = i;
+  while (j < s.length() && s.at(j) == '`') j++;
+  uint k = j;
+  while (k < s.length() && isdigit((unsigned char)s.at(k))) k++;
+  if (k == j || j - i > 2) return -1;
+  end = k;
+  method = j - i == 2;
+  return atoi(s.data() + j);
+}
+
+/** \a cref without the prefix of an ID string ("T:", "M:", "P:", "F:", "E:", "N:") and
+ *  without the arity marks of its names: a generic class of the project named with its arity
+ *  ("N.Box`1") gets its type parameters ("N.Box{T}"), any other loses the mark. A parameter
+ *  list naming type parameters by position ("(`0)") is dropped. Other crefs are returned as
+ *  written. */
+QCString withoutIdStringMarks(const QCString &cref)
+{
+  if (cref.length() < 3 || cref.at(1) != ':' || strchr("TMPFEN", cref.at(0)) == nullptr)
+    return cref;
+  QCString name;
+  for (uint i = 2; i < cref.length(); i++)
+  {
+    char c = cref.at(i);
+    uint end = 0;
+    bool method = false;
+    int count = c == '`' ? arityMark(cref, i, end, method) : -1;
+    if (c == '(' && cref.find('`', (int)i) != -1) break;
+    if (count < 0)
+    {
+      name += c;
+      continue;
+    }
+    i = end - 1;
+    if (method) continue;
+    QCString key = substitute(name, ".", "::") + "<";
+    for (int n = 0; n < count; n++)
+      key += n > 0 ? ",T" : "T";
+    ClassDef *cd = Quorvex::genericsDict ? Quorvex::genericsDict->find(key + ">") : nullptr;
+    ArgumentList *al = cd ? cd->templateArguments() : nullptr;
+    if (al == nullptr || (int)al->count() != count) continue;
+    QCString args;
+    for (const auto &a : *al)
+      args += (args.isEmpty() ? "" : ",") + (a->name.isEmpty() ? a->type : a->name);
+    // in braces, as the cref would write it, so that the dots are read as scopes
+    name += "{" + args + "}";
+  }
+  return name;
+}
+} // namespace
+
+QCString crefToName(const QCString &written)
+{
+  QCString cref = withoutIdStringMarks(written);
   if (cref.find('{') == -1) return cref;
   QCString name;
   int depth = 0;

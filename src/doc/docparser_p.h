@@ -178,7 +178,9 @@ void handleUnclosedStyleCommands();
 int handleAHref(DocNode *parent, DocNodeList &children, const HtmlAttribList &tagHtmlAttribs);
 /** The name a C# cref attribute refers to: "Runner{TResult}" is that language's spelling of
  *  "Runner<TResult>", and in "Options{TResult}.Handle" the dots outside the braces and the
- *  argument list separate scopes. Other crefs are returned as written. */
+ *  argument list separate scopes. A cref written as an ID string ("T:N.List`1") loses its
+ *  kind prefix and the arity marks of its names ("N.List"). Other crefs are returned as
+ *  written. */
 QCString crefToName(const QCString &cref);
 void handleImg(DocNode *parent, DocNodeList &children, const HtmlAttribList &tagHtmlAttribs);
 DocAnchor *handleAnchor(DocNode *parent);

@@ -66,7 +66,8 @@ struct FortranScannerState
   ParserInterface *g_thisParser = nullptr;
 
   Protection defaultProtection = Public;
-  Protection typeProtection = Public;
+  Protection typeProtection = Public;    ///< the default of the entries of the type being read
+  Protection typeOwnProtection = Public; ///< the type's own, where its bindings start
   bool typeMode = false;
   MethodTypes mtype = Method;
   Specifier virt = Normal;

@@ -168,6 +168,14 @@ QCString extractFromParens(const QCString &name)
   return extracted.stripWhiteSpace();
 }
 
+QCString withoutBlanks(const char *text)
+{
+  QCString result;
+  for (const char *p = text; p && *p; p++)
+    if (*p != ' ' && *p != '\t') result += *p;
+  return result;
+}
+
 static std::string key(const QCString &name)
 {
   QCString l = name.lower();
@@ -288,6 +296,8 @@ bool endScope(FortranScopeContext ctx, Entry *scope, bool isGlobalRoot, const ch
         int sep = child->name.findRev("::");
         QCString own = sep == -1 ? child->name : child->name.mid((uint)sep + 2);
         SymbolModifiers *mdfs = mods.findRecord(scope, own);
+        // an operator's statement is recorded without blanks, however its interface wrote it
+        if (mdfs == nullptr && own.find('(') != -1) mdfs = mods.findRecord(scope, withoutBlanks(own.data()));
         if (mdfs == nullptr || mdfs->protection == SymbolModifiers::NONE_P) continue;
         Protection prot = mdfs->protection == SymbolModifiers::PUBLIC ? Public : Private;
         child->protection = prot;

@@ -75,6 +75,9 @@ Argument *findArgument(Entry *subprog, const QCString &name, bool byTypeName = f
 /** The text between the first "(" and the last ")" of \a name, stripped. */
 QCString extractFromParens(const QCString &name);
 
+/** \a text without its blanks and tabs: "operator (.x.)" as "operator(.x.)". */
+QCString withoutBlanks(const char *text);
+
 /** The attribute records of the open scopes: by scope entry, then by lower-case name. */
 class FortranScopes
 {

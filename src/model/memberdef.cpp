@@ -125,9 +125,11 @@ struct MemberDefImpl : MemberDefData
 // construction
 
 /** \a args with its blanks tidied, except for a trailing requires-clause of \a al: that is
- *  an expression, whose "&&" and "<" are no declarator parts, and stays as written. */
+ *  an expression, whose "&&" and "<" are no declarator parts, and stays as written. So does
+ *  the default value of a Java annotation element, which has no parameters to tidy. */
 static QCString tidiedArgs(const QCString &args, const ArgumentList *al)
 {
+  if (args.left(11) == "() default ") return args;
   if (al && !al->requiresClause.isEmpty())
   {
     QCString clause = " requires " + al->requiresClause;

@@ -296,7 +296,7 @@ int MemberList::countInheritableMembers(ClassDef *inheritedFrom) const
   {
     if (!md->isBriefSectionVisible()) continue;
     if (md->memberType() == MemberType_Friend || md->memberType() == MemberType_EnumValue) continue;
-    if (md->memberType() == MemberType_Function && md->isReimplementedBy(inheritedFrom)) continue;
+    if (md->isReimplementedBy(inheritedFrom)) continue;
     count++;
   }
   if (m_memberGroupList)

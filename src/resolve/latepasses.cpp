@@ -210,7 +210,9 @@ void computeRelationsOfName(const MemberName &mn, BaseClassSets &baseSets)
   {
     ClassDef *mcd = md->getClassDef();
     if (mcd == nullptr || !hasBaseClasses(mcd)) continue;
-    if (!md->isFunction() || !mcd->isLinkable()) continue;
+    // a property or an event implements its namesake as a method does
+    bool accessor = md->isProperty() || md->isEvent();
+    if (!(md->isFunction() || accessor) || !mcd->isLinkable()) continue;
     const auto &bases = baseSets.of(mcd);
     candidates.clear();
     if (bases.size() < byClass.size())
@@ -234,6 +236,8 @@ void computeRelationsOfName(const MemberName &mn, BaseClassSets &baseSets)
       MemberDef *bmd = members[i];
       ClassDef *bmcd = bmd->getClassDef();
       if (bmd == md || bmcd == mcd) continue;
+      if (accessor && (bmd->isProperty() != md->isProperty() || bmd->isEvent() != md->isEvent()))
+        continue;
       // every Java method but a static or private one can be overridden
       bool javaOverridable = bmd->getLanguage() == SrcLangExt_Java && !bmd->isStatic() &&
                              bmd->protection() != Private;
@@ -342,7 +346,9 @@ void inheritDocumentation()
       md->setDocumentation(bmd->documentation(), bmd->docFile(), bmd->docLine());
       md->setDocsForDefinition(bmd->isDocsForDefinition());
       md->setBriefDescription(bmd->briefDescription(), bmd->briefFile(), bmd->briefLine());
-      md->copyArgumentNames(bmd);
+      // a Python method's parameter names are its keyword names: an override may rename
+      // them, and its list need not line up with the base's
+      if (md->getLanguage() != SrcLangExt_Python) md->copyArgumentNames(bmd);
       md->setInbodyDocumentation(bmd->inbodyDocumentation(), bmd->inbodyFile(), bmd->inbodyLine());
     }
 }

@@ -428,8 +428,18 @@ TEST_F(ConfigCheckTest, ChecksAdjustAndReport)
        ""},
       {"unsupported MathJax format", [] { Config_getEnum("MATHJAX_FORMAT") = "svg"; },
        [] { EXPECT_EQ(str(Config_getEnum("MATHJAX_FORMAT")), "HTML-CSS"); },
-       "Error: Unsupported value for MATHJAX_FORMAT: Should be one of HTML-CSS, NativeMML, or "
-       "SVG\n"},
+       "Warning: argument `svg' for option MATHJAX_FORMAT is not supported: should be one of "
+       "HTML-CSS, NativeMML, or SVG\nUsing the default: HTML-CSS!\n"},
+      {"unsupported MathJax format names its line",
+       []
+       {
+         Config_getEnum("MATHJAX_FORMAT") = "purple";
+         Config::instance()->get("MATHJAX_FORMAT")->setOrigin("Qfile", 12);
+       },
+       [] { EXPECT_EQ(str(Config_getEnum("MATHJAX_FORMAT")), "HTML-CSS"); },
+       "Warning: argument `purple' for option MATHJAX_FORMAT at line 12, file Qfile is not "
+       "supported: should be one of HTML-CSS, NativeMML, or SVG\nUsing the default: "
+       "HTML-CSS!\n"},
       {"VHDL settings", [] { Config_getBool("OPTIMIZE_OUTPUT_VHDL") = true; },
        []
        {
@@ -464,6 +474,47 @@ TEST_F(ConfigCheckTest, ChecksAdjustAndReport)
     c.setup();
     EXPECT_EQ(runCheck(), c.message);
     c.verify();
+  }
+}
+
+// Every graph is made in this format, and the pages link to its images: a value the graph tool
+// does not know is replaced by png before any graph is run.
+TEST_F(ConfigCheckTest, ImageFormatIsOneTheGraphToolWrites)
+{
+  const std::pair<const char *, const char *> cases[] = {
+      {"svg", "svg"},
+      {" gif ", "gif"},
+      {"png:cairo", "png:cairo"},
+      {"jpg:cairo:gd", "jpg:cairo:gd"},
+      {"jpgx", nullptr},
+      {"PNG", nullptr},
+      {"pdf", nullptr}, // a format the tool has, but no page can show it
+      {"png:", nullptr},
+      {"png::gd", nullptr},
+      {"png:cairo:gd:x", nullptr},
+      {"png:cairo -o/tmp/x", nullptr}, // the value goes on the tool's command line
+      {"svg;rm", nullptr},
+  };
+  for (const auto &[in, out] : cases)
+  {
+    SCOPED_TRACE(in);
+    resetStore();
+    Config_getEnum("DOT_IMAGE_FORMAT") = in;
+    Config::instance()->get("DOT_IMAGE_FORMAT")->setOrigin("Qfile", 7);
+    std::string message = runCheck();
+    if (out != nullptr)
+    {
+      EXPECT_EQ(str(Config_getEnum("DOT_IMAGE_FORMAT")), out);
+      EXPECT_EQ(message, "");
+    }
+    else
+    {
+      EXPECT_EQ(str(Config_getEnum("DOT_IMAGE_FORMAT")), "png");
+      EXPECT_EQ(message, "Warning: argument `" + QCString(in).stripWhiteSpace().str() +
+                             "' for option DOT_IMAGE_FORMAT at line 7, file Qfile is not a "
+                             "supported image format (png, jpg, gif or svg, optionally followed "
+                             "by :renderer)\nUsing the default: png!\n");
+    }
   }
 }
 

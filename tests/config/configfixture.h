@@ -16,8 +16,8 @@
 namespace configtest
 {
 
-/** Defaults everywhere, and no texts left from an earlier read (the reset of
- *  the store keeps the texts of integer and boolean options). */
+/** Defaults everywhere, and no texts or places left from an earlier read (the
+ *  reset of the store keeps the texts of integer and boolean options). */
 inline void resetStore()
 {
   Config *cfg = Config::instance();
@@ -25,6 +25,7 @@ inline void resetStore()
   cfg->takeUserComment();
   for (const auto &opt : cfg->iterator())
   {
+    opt->setOrigin(QCString(), 0);
     if (opt->kind() == ConfigOption::O_Int)
       static_cast<ConfigInt *>(opt.get())->valueStringRef() = QCString();
     if (opt->kind() == ConfigOption::O_Bool)

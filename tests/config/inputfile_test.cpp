@@ -39,11 +39,13 @@ TEST(InputFile, EncodingsAndMarks)
       {"a text file keeps its control bytes, a NUL is a blank",
        std::string("/* a bell \x07 */\n\x0c\nint a = 1; /* and more text */") + '\0' + "int b;",
        "UTF-8", std::string("/* a bell \x07 */\n\x0c\nint a = 1; /* and more text */ int b;\n")},
-      {"a binary file: every control byte a blank but tab and line ends, C1 controls too",
-       std::string("\x01\x02\x03\0\t\r\n\x0c\x1b\x7f\xC2\x85\xC2\xA9", 14), "UTF-8",
-       "    \t\n     \xC2\xA9\n"},
-      {"a binary file read as Latin-1: its C1 controls blanked",
-       std::string("\0\x01\x85\x02\xE9", 5), "UTF-8", "     \xC3\xA9\n"},
+      {"a binary file: its contents are skipped",
+       std::string("\x01\x02\x03\0\t\r\nint x;\x0c\x1b\x7f\xC2\x85\xC2\xA9", 20), "UTF-8",
+       "\n"},
+      {"a binary file that is no valid UTF-8: skipped",
+       std::string("\0\x01\x85\x02\xE9", 5), "UTF-8", "\n"},
+      {"a binary file in a single-byte encoding: skipped",
+       std::string("\0\x01\x85\x02int y;\xE9", 11), "ISO-8859-1", "\n"},
   };
   for (const auto &c : cases)
   {
@@ -118,6 +120,42 @@ TEST(InputFile, InvalidUtf8IsReadAsLatin1WithOneWarning)
       EXPECT_NE(err.find("INPUT_ENCODING"), std::string::npos) << c.what;
       EXPECT_EQ(err.find("Warning:", head.size()), std::string::npos) << c.what << ": " << err;
     }
+  }
+}
+
+// A NUL in program text is named with its line; a file that looks binary gets one warning that
+// says its contents are skipped and which setting leaves such files out, and no advice on
+// encodings, which would not help.
+TEST(InputFile, NulBytesAndBinaryFilesAreNamedInOneWarning)
+{
+  TempDir dir;
+  struct Case
+  {
+    const char *what;
+    std::string bytes;
+    std::string warning; // the whole of what is printed
+  } cases[] = {
+      {"one NUL in text", std::string("int a;\nint b;\0\n", 15),
+       ":2: Warning: file contains 1 NUL byte, read as blanks\n"},
+      {"binary, also invalid UTF-8",
+       std::string("\x7f" "ELF\x02\x01\x01\0\0\0\xff\xfe\x03\0", 14),
+       ":1: Warning: file looks binary (4 NUL bytes among 14 bytes): its contents are skipped; "
+       "EXCLUDE_PATTERNS can leave such files out\n"},
+  };
+  for (const auto &c : cases)
+  {
+    std::string path = dir.file("in.h");
+    std::string errFile = dir.file("err");
+    writeFile(path, c.bytes);
+    EXPECT_IN_CHILD({
+      if (!freopen(errFile.c_str(), "w", stderr)) return false;
+      Config::instance()->init();
+      Config_getString("WARN_FORMAT") = "$file:$line: $text";
+      initWarningFormat();
+      BufStr buf(0);
+      return readInputFile(path.c_str(), buf);
+    }) << c.what;
+    EXPECT_EQ(readFile(errFile), path + c.warning) << c.what;
   }
 }
 

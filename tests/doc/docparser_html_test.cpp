@@ -198,6 +198,16 @@ TEST(XmlTags, SectionsAndReferences)
        "...<parameters><param>....Failure<T></param>\n\n....<para>\n.....thrown\n....</para>\n"
        "...</parameters>\n..</paramsect>\n..next \n.</para>\n</root>\n",
        ""},
+      // an ID string's kind prefix and arity marks go; an unknown kind letter stays
+      {"<see cref=\"T:System.Collections.Generic.IEnumerator`1\"/> <see "
+       "cref=\"M:N.Outer`1.Inner`2.Add(`0)\"/> <seealso cref=\"M:N.C.F``1(``0,System.Int32)\"/>"
+       "<exception cref=\"T:DataSet\">thrown</exception> <see cref=\"X:Y`1\"/> next",
+       "<root>\n.<para>\n..System.Collections.Generic.IEnumerator N.Outer.Inner.Add \n"
+       "..<simplesect type=see>\n...<para>\n....N.C.F\n...</para>\n..</simplesect>\n"
+       "..<paramsect type=exception>\n...<parameters><param>....DataSet</param>\n\n"
+       "....<para>\n.....thrown\n....</para>\n...</parameters>\n..</paramsect>\n"
+       "..X:Y`1 next \n.</para>\n</root>\n",
+       ""},
       // a link to an address, with or without its own text, inside the paragraph
       {"see <see href=\"https://example.org/a\"/> or <see href=\"https://example.org/b\">the "
        "<b>guide</b></see> for more <see href=\"https://example.org/c\"></see> end",

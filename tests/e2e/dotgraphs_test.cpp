@@ -127,6 +127,31 @@ TEST(DotGraphRuns, PagesShowTheGraphsAndASecondRunDrawsNothing)
   EXPECT_EQ(differences(before, tree(html)), "");
 }
 
+// A format the graph tool does not know would fail every graph and leave pages pointing at
+// missing images: it is named in one warning with its line, and the graphs are made as png.
+TEST(DotGraphRuns, UnknownImageFormatGivesPngGraphs)
+{
+  if (!haveDot()) GTEST_SKIP() << "the graph tool dot is not installed";
+  TempDir dir;
+  // line 10 of the configuration
+  setUp(dir, "DOT_IMAGE_FORMAT = jpgx\nDOT_CLEANUP = YES\nQUIET = YES\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "Warning: argument `jpgx' for option DOT_IMAGE_FORMAT at line 10, file "
+                   "Revororu is not a supported image format (png, jpg, gif or svg, optionally "
+                   "followed by :renderer)\nUsing the default: png!\n");
+  const std::string html = dir / "html";
+  std::string page = TempDir::read(html + "/classCircle.html");
+  EXPECT_TRUE(contains(page, "<img src=\"classCircle__inherit__graph.png\"")) << page;
+  EXPECT_TRUE(fs::file_size(html + "/classCircle__inherit__graph.png") > 0);
+  std::string left;
+  for (const auto &e : fs::directory_iterator(html))
+    if (e.path().extension() == ".dot" || e.path().extension() == ".jpgx")
+      left += e.path().filename().string() + "\n";
+  EXPECT_EQ(left, "");
+  EXPECT_EQ(linkComplaints(html), "");
+}
+
 TEST(DotGraphRuns, WorkerCountDoesNotChangeTheOutput)
 {
   if (!haveDot()) GTEST_SKIP() << "the graph tool dot is not installed";

@@ -236,9 +236,9 @@ TEST(OddInput, ControlCharactersReachNoOutput)
   EXPECT_EQ(manCheckerReport(dir / "man", "man3/*.3"), "");
 }
 
-// A binary file among the inputs is read with every control byte blanked: its pages and the
-// LaTeX manual are read by their readers all the same, and the warning names the file.
-TEST(OddInput, BinaryFileIsReadAsBlanks)
+// A binary file among the inputs documents nothing: its pages and the LaTeX manual are read by
+// their readers all the same, and the warning names the file.
+TEST(OddInput, BinaryFileContentsAreSkipped)
 {
   if (system("command -v pdflatex >/dev/null 2>&1") != 0) GTEST_SKIP() << "no pdflatex";
   TempDir dir;
@@ -250,8 +250,9 @@ TEST(OddInput, BinaryFileIsReadAsBlanks)
   RunResult r = runQuorvex(dir, "Revororu");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_FALSE(contains(r.err, "AddressSanitizer")) << r.err.substr(0, 4000);
-  EXPECT_TRUE(contains(r.err, "blob.h:1: Warning: file looks binary:")) << r.err.substr(0, 4000);
-  EXPECT_TRUE(contains(r.err, "among 20000 bytes, read as blanks")) << r.err.substr(0, 4000);
+  EXPECT_TRUE(contains(r.err, "blob.h:1: Warning: file looks binary (")) << r.err.substr(0, 4000);
+  EXPECT_TRUE(contains(r.err, "among 20000 bytes): its contents are skipped; EXCLUDE_PATTERNS"))
+      << r.err.substr(0, 4000);
 
   const std::string html = dir / "html";
   EXPECT_TRUE(fs::exists(html + "/blob_8h_source.html"));

@@ -980,7 +980,7 @@ TEST_F(CScannerCompoundTest, CppOnlyWordsAreJavaNames)
     const char *fileName, *text, *outline;
   } cases[] = {
       {"a.java", "@interface Prop { String namespace() default \"\"; int after(); }",
-       "CLASS_SEC Prop [Interface]\n  FUNCTION_SEC String namespace() default\"\"\n  FUNCTION_SEC int after()\n"},
+       "CLASS_SEC Prop [Interface]\n  FUNCTION_SEC String namespace() default \"\"\n  FUNCTION_SEC int after()\n"},
       {"a.java", "class K { Throwable exception = null; int after; }",
        "CLASS_SEC K\n  VARIABLE_SEC Throwable exception\n  VARIABLE_SEC int after\n"},
       {"a.java", "class K { int namespace; int after; }",
@@ -1502,4 +1502,60 @@ TEST_F(CScannerCompoundTest, DocCommentsInBodiesDeclareNothingOutside)
   const Entry *f = find(*root, "f");
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->inbodyDocs.stripWhiteSpace(), "Kept.");
+}
+
+TEST_F(CScannerCompoundTest, ExpressionBodiesConstraintsAndAnnotationDefaults)
+{
+  // the declaration after each snippet keeps its own text
+  const struct
+  {
+    const char *fileName, *text, *outline;
+  } cases[] = {
+      // "=>" is an arrow: the "," of a generic in the body ends nothing
+      {"a.cs",
+       "class K {\n  /// <summary>Makes a pair.</summary>\n  public C Make<A, B>(int x) =>\n"
+       "      new D<A, B>(x, 2);\n  public Action<int, int> Clear => (a, b) => Run<A, B>(a, b);\n"
+       "  int Next;\n}\n",
+       "CLASS_SEC K\n"
+       "  FUNCTION_SEC C Make<A, B>(int x)\n"
+       "  VARIABLE_SEC Action<int, int> Clear property [Gettable]\n"
+       "  VARIABLE_SEC int Next\n"},
+      // the constraints of a method end where its expression body begins
+      {"a.cs",
+       "class W {\n  public static T F<T>(T x) where T : struct\n      => G(new H<T>(x));\n"
+       "  public U E<U>() where U : class, new() => new U();\n  int Next;\n}\n",
+       "CLASS_SEC W\n"
+       "  FUNCTION_SEC static T F<T>(T x)\n"
+       "  FUNCTION_SEC U E<U>()\n"
+       "  VARIABLE_SEC int Next\n"},
+      // an annotation element's array default is its value, as written
+      {"A.java",
+       "public @interface A {\n  String[] alternate() default {};\n"
+       "  int[] codes() default {1,\n    2};\n  B[] bs() default {@B(\"}\"), @B(v = {'{'})};\n"
+       "  int one() default 5;\n  String next();\n}\n",
+       "CLASS_SEC A [Interface]\n"
+       "  FUNCTION_SEC String [] alternate() default {}\n"
+       "  FUNCTION_SEC int [] codes() default {1, 2}\n"
+       "  FUNCTION_SEC B [] bs() default {@B(\"}\"), @B(v = {'{'})}\n"
+       "  FUNCTION_SEC int one() default 5\n"
+       "  FUNCTION_SEC String next()\n"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(outline(*parse(c.fileName, c.text)), c.outline) << c.fileName << ": " << c.text;
+
+  // the constraints are the where clause's alone
+  auto root = parse("a.cs", "class W {\n  public static T F<T>(T x) where T : struct\n"
+                            "      => G(new H<T>(x));\n}\n");
+  const Entry *f = find(*root, "F<T>");
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(f->typeConstr);
+  ASSERT_EQ(f->typeConstr->size(), 1u);
+  EXPECT_EQ(std::string((*f->typeConstr)[0]->name.data()), "T");
+  EXPECT_EQ(std::string((*f->typeConstr)[0]->type.data()), "struct");
+  // the documentation stays with the member whose body holds the generic
+  root = parse("a.cs", "class K {\n  /// <summary>Makes a pair.</summary>\n"
+                       "  public C Make<A, B>(int x) =>\n      new D<A, B>(x, 2);\n}\n");
+  const Entry *make = find(*root, "Make<A, B>");
+  ASSERT_NE(make, nullptr);
+  EXPECT_NE(make->brief.find("Makes a pair."), -1) << make->brief.data();
 }

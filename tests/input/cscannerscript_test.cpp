@@ -253,6 +253,15 @@ TEST_F(CScannerScriptTest, JavaScriptStatementsDeclareOnlyWhatTheyDeclare)
       {"methods.forEach(function (method) {\n  app[method] = function (path) { return this; };\n});\n",
        ""},
       {"setup(1)\n", ""},
+      // "=>" is an arrow, not a bracket: the statement ends at its line break
+      {"/** Adds. */ const add = (a, b) => {\n  return a + b;\n}\n"
+       "/** Subtracts. */ function sub(a, b) { return a - b; }\n"
+       "/** Negates. */ const neg = (a) => -a;\n",
+       "VARIABLE_SEC name='add' type='const' body=1 doc(a.js:1)='Adds.'\n"
+       "FUNCTION_SEC name='sub' type='function' args='(a, b)' line=4 body=4 end=4 "
+       "doc(a.js:4)='Subtracts.'\n"
+       "VARIABLE_SEC name='neg' type='const' line=5 body=5 doc(a.js:5)='Negates.'\n"},
+      {"const add = (a, b) => { return a + b; }\n", "VARIABLE_SEC name='add' type='const' body=1\n"},
   };
   for (const auto &c : cases)
   {

@@ -433,6 +433,80 @@ TEST_F(FortranScannerTest, TypeBoundProcedures)
   }
 }
 
+TEST_F(FortranScannerTest, ProtectionInsideATypeAndAfterIt)
+{
+  // a lone private or public in a type sets its components' default, and after "contains"
+  // its bindings'; the bindings start from the type's own protection, and what follows the
+  // type (an interface block, a variable) takes the module's default again
+  const FortranCase cases[] = {
+      {"module m\n  private\n  type, public :: t\n    private\n    integer :: a\n"
+       "    real, public :: b\n  contains\n    private\n    procedure :: p\n"
+       "    procedure, public :: q\n  end type\n  interface gen\n    module procedure s\n"
+       "  end interface\n  integer :: after\nend module\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  CLASS_SEC name='m::t' spec=Struct line=3 body=3 end=11\n"
+       "    VARIABLE_SEC name='a' type='integer' prot=Private line=5 body=5\n"
+       "    VARIABLE_SEC name='b' type='real, public' line=6 body=6\n"
+       "    FUNCTION_SEC name='p' type='procedure' prot=Private line=9 body=9\n"
+       "    FUNCTION_SEC name='q' type='procedure, public' line=10 body=10\n"
+       "  CLASS_SEC name='m::gen' type='generic' prot=Private spec=Interface line=12 body=12\n"
+       "    FUNCTION_SEC name='s' prot=Private line=13\n"
+       "  VARIABLE_SEC name='after' type='integer' prot=Private line=15 body=15\n"},
+      // private components leave the bindings public
+      {"module m\n  private\n  type, public :: t\n    private\n    integer :: a\n"
+       "  contains\n    procedure :: p\n  end type\n  integer :: after\nend module\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  CLASS_SEC name='m::t' spec=Struct line=3 body=3 end=8\n"
+       "    VARIABLE_SEC name='a' type='integer' prot=Private line=5 body=5\n"
+       "    FUNCTION_SEC name='p' type='procedure' line=7 body=7\n"
+       "  VARIABLE_SEC name='after' type='integer' prot=Private line=9 body=9\n"},
+      // a private type in a public module: "public" in its body opens its components only
+      {"module m\n  type, private :: t\n    public\n    integer :: a\n  contains\n"
+       "    procedure :: p\n  end type\n  integer :: after\nend module\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  CLASS_SEC name='m::t' prot=Private spec=Struct line=2 body=2 end=7\n"
+       "    VARIABLE_SEC name='a' type='integer' line=4 body=4\n"
+       "    FUNCTION_SEC name='p' type='procedure' prot=Private line=6 body=6\n"
+       "  VARIABLE_SEC name='after' type='integer' line=8 body=8\n"},
+      // names that only begin with the keywords are components
+      {"module m\n  type, public :: t\n    integer :: privately, public_x\n  end type\n"
+       "  private\n  integer :: after\nend module\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  CLASS_SEC name='m::t' spec=Struct line=2 body=2 end=4\n"
+       "    VARIABLE_SEC name='privately' type='integer' line=3 body=3\n"
+       "    VARIABLE_SEC name='public_x' type='integer' line=3 body=3\n"
+       "  VARIABLE_SEC name='after' type='integer' prot=Private line=6 body=6\n"},
+  };
+  expectDumps(cases, std::size(cases));
+}
+
+TEST_F(FortranScannerTest, AccessStatementsNameOperatorInterfaces)
+{
+  // after the module's "private", a public statement opens the operator or assignment
+  // interface it names, blanks or not; the interface after them that no statement names
+  // stays private, and in a declaration "operator" is a variable's name
+  const FortranCase cases[] = {
+      {"module m\n  private\n  public :: operator(.x.)\n"
+       "  public :: operator ( .Y. ), assignment(=)\n"
+       "  interface operator(.x.)\n  end interface\n"
+       "  interface operator (.y.)\n  end interface\n"
+       "  interface assignment(=)\n  end interface\n"
+       "  interface operator(<)\n  end interface\nend module\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  CLASS_SEC name='m::operator(.x.)' type='generic' spec=Interface line=5 body=5\n"
+       "  CLASS_SEC name='m::operator (.y.)' type='generic' spec=Interface line=7 body=7\n"
+       "  CLASS_SEC name='m::assignment(=)' type='generic' spec=Interface line=9 body=9\n"
+       "  CLASS_SEC name='m::operator(<)' type='generic' prot=Private spec=Interface line=11 body=11\n"},
+      {"module m\n  public\n  private :: operator(+)\n  interface operator(+)\n  end interface\n"
+       "  integer :: operator(3)\n  integer :: after\nend module\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  CLASS_SEC name='m::operator(+)' type='generic' prot=Private spec=Interface line=4 body=4\n"
+       "  VARIABLE_SEC name='operator' type='integer, dimension(3)' line=6 body=6\n"
+       "  VARIABLE_SEC name='after' type='integer' line=7 body=7\n"},
+  };
+  expectDumps(cases, std::size(cases));
+}
+
 TEST_F(FortranScannerTest, DocumentationComments)
 {
   const FortranCase cases[] = {

@@ -174,6 +174,60 @@ TEST_F(LatePasses, APythonMethodOverridesTheBasesOfItsNameWhateverItsParameters)
   }
 }
 
+TEST_F(LatePasses, APythonOverrideInheritsTheDocsButKeepsItsOwnParameterNames)
+{
+  // base: f(self, text), g(text), h(self, **kwargs), all documented; the subclass renames,
+  // adds or drops parameters, and its later undocumented k inherits like the others
+  ClassDef *base = model.cls("PyDocBase"), *derived = model.cls("PyDocDerived");
+  derive(derived, base);
+  auto make = [&](ClassDef *cd, const char *name, std::initializer_list<const char *> names)
+  {
+    MemberDef *md = method(cd, name, {});
+    for (const char *n : names)
+    {
+      auto a = std::make_unique<Argument>();
+      a->name = n;
+      md->argumentList()->append(std::move(a));
+    }
+    md->setDeclArgumentList(md->argumentList()->deepCopy());
+    md->setLanguage(SrcLangExt_Python);
+    return md;
+  };
+  const struct
+  {
+    const char *name;
+    std::initializer_list<const char *> baseNames, names;
+  } cases[] = {
+      {"f", {"self", "text"}, {"self", "data"}},
+      {"g", {"text"}, {"self", "text"}},
+      {"h", {"self", "**kwargs"}, {"self", "**stack", "extra"}},
+      {"k", {"self", "a", "b"}, {"self"}},
+  };
+  for (const auto &c : cases)
+  {
+    MemberDef *bmd = make(base, c.name, c.baseNames);
+    bmd->setDocumentation((std::string("Doc of ") + c.name + ".").c_str(), "b.py", 2);
+    make(derived, c.name, c.names);
+  }
+  computeMemberRelations();
+  inheritDocumentation();
+  for (const auto &c : cases)
+  {
+    MemberDef *md = nullptr;
+    for (MemberDef *m : *Quorvex::memberNameSDict->find(c.name))
+      if (m->getClassDef() == derived) md = m;
+    ASSERT_NE(md, nullptr) << c.name;
+    EXPECT_EQ(str(md->documentation()), std::string("Doc of ") + c.name + ".");
+    std::vector<std::string> expected(c.names.begin(), c.names.end());
+    for (const ArgumentList *al : {md->argumentList(), md->declArgumentList()})
+    {
+      std::vector<std::string> got;
+      for (const auto &a : *al) got.push_back(str(a->name));
+      EXPECT_EQ(got, expected) << c.name;
+    }
+  }
+}
+
 TEST_F(LatePasses, UndocumentedMembersInheritFromTheNearestDocumentedOne)
 {
   ClassDef *a = model.cls("A"), *b = model.cls("B"), *c = model.cls("C"), *d = model.cls("D");
@@ -437,5 +491,57 @@ TEST_F(LatePasses, ABriefOfCSharpsInheritDocElementInheritsTheDetailsToo)
     m->setBriefDescription(c.brief, "k.cs", 4);
     inheritDocumentation();
     EXPECT_EQ(str(m->documentation()), c.details);
+  }
+}
+
+TEST_F(LatePasses, APropertyOrEventImplementsItsNamesakeOfTheSameKind)
+{
+  // C# properties and events implement those of an interface or a virtual base as methods do;
+  // a member of another kind by the same name implements nothing
+  auto member = [](ClassDef *cd, const char *name, MemberType kind, Specifier virt = Normal)
+  {
+    auto *md = new MemberDef("f.cs", 1, 1, "string", name, "", nullptr, Public, virt, false,
+                             Member, kind, nullptr, nullptr);
+    md->setMemberClass(cd);
+    MemberName *mn = Quorvex::memberNameSDict->find(name);
+    if (mn == nullptr)
+    {
+      mn = new MemberName(name);
+      Quorvex::memberNameSDict->append(name, mn);
+    }
+    mn->append(md);
+    return md;
+  };
+  const struct
+  {
+    MemberType base, derived;
+    ClassDef::CompoundType baseKind;
+    Specifier virt;
+    bool implements;
+  } cases[] = {
+      {MemberType_Property, MemberType_Property, ClassDef::Interface, Normal, true},
+      {MemberType_Event, MemberType_Event, ClassDef::Interface, Normal, true},
+      {MemberType_Property, MemberType_Property, ClassDef::Class, Virtual, true},
+      {MemberType_Property, MemberType_Property, ClassDef::Class, Normal, false},
+      {MemberType_Property, MemberType_Event, ClassDef::Interface, Normal, false},
+      {MemberType_Variable, MemberType_Property, ClassDef::Interface, Normal, false},
+      {MemberType_Property, MemberType_Variable, ClassDef::Interface, Normal, false},
+  };
+  int n = 0;
+  for (const auto &c : cases)
+  {
+    std::string tag = std::to_string(n++);
+    SCOPED_TRACE(tag);
+    ClassDef *base = model.cls(("I" + tag).c_str(), c.baseKind);
+    ClassDef *derived = model.cls(("C" + tag).c_str());
+    derive(derived, base);
+    std::string name = "Name" + tag;
+    MemberDef *bmd = member(base, name.c_str(), c.base, c.virt);
+    MemberDef *md = member(derived, name.c_str(), c.derived);
+    bmd->setBriefDescription("The name.", "i.cs", 2);
+    computeMemberRelations();
+    inheritDocumentation();
+    EXPECT_EQ(md->reimplements() == bmd, c.implements);
+    EXPECT_EQ(str(md->briefDescription()), c.implements ? "The name." : "");
   }
 }

@@ -1,0 +1,125 @@
+// C#, Java and JavaScript declarations as their libraries write them, on the pages and in the
+// XML a user reads: expression bodies holding generics, constraints before "=>", inherited
+// property documentation, annotation array defaults and crefs written as ID strings.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "e2eutil.h"
+#include "pagecheck.h"
+
+namespace
+{
+const char *kMapper = R"(namespace Probe
+{
+    /// <summary>A pair.</summary>
+    /// <typeparam name="A">the first</typeparam>
+    /// <typeparam name="B">the second</typeparam>
+    public class Pair<A, B>
+    {
+        /// <summary>Makes one.</summary>
+        public Pair(A a, B b) { }
+    }
+
+    /// <summary>Has a name.</summary>
+    public interface INamed
+    {
+        /// <summary>The name.</summary>
+        string Name { get; }
+
+        /// <summary>Raised on renaming.</summary>
+        event EventHandler Renamed;
+    }
+
+    /// <summary>Maps rows; see <see cref="T:Probe.Pair`2"/>, <see cref="P:Probe.INamed.Name"/>
+    /// and <see cref="T:System.Collections.Generic.IEnumerator`1"/>.</summary>
+    public class Mapper : INamed
+    {
+        /// <summary>Makes a pair.</summary>
+        public Pair<A, B> Make<A, B>(A a, B b) =>
+            new Pair<A, B>(a, b);
+
+        /// <summary>Wraps a value.</summary>
+        public static T Wrap<T>(T x) where T : struct
+            => Keep(new Pair<T, T>(x, x));
+
+        /// <inheritdoc />
+        public string Name { get; }
+
+        /// <inheritdoc/>
+        public event EventHandler Renamed;
+
+        /// <summary>The count.</summary>
+        public int Count;
+    }
+}
+)";
+
+const char *kAnnotation = R"(package probe;
+
+/** Names a field. */
+public @interface SerializedName {
+  /** The name. */
+  String value();
+  /** Other names. */
+  String[] alternate() default {};
+  /** Codes. */
+  int[] codes() default {1, 2};
+}
+)";
+} // namespace
+
+TEST(LibraryDeclarations, CSharpAndJava)
+{
+  TempDir dir;
+  dir.write("Mapper.cs", kMapper);
+  dir.write("SerializedName.java", kAnnotation);
+  dir.write("Revororu", "INPUT = Mapper.cs SerializedName.java\nOUTPUT_DIRECTORY = out\n"
+                        "EXTRACT_ALL = YES\nGENERATE_XML = YES\nGENERATE_LATEX = NO\nQUIET = YES\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+
+  std::string xml = TempDir::read(dir / "out/xml/classProbe_1_1Mapper.xml");
+  // only the members written: none made of the generic in an expression body
+  EXPECT_EQ(countOf(xml, "<memberdef "), 5) << xml;
+  EXPECT_FALSE(contains(xml, "<name>B</name>")) << xml;
+  EXPECT_TRUE(contains(xml, "<name>Wrap&lt; T &gt;</name>")) << xml;
+  // the property and the event implement the interface's, with its text
+  for (const char *name : {"Name", "Renamed"})
+  {
+    size_t at = xml.find(std::string("<name>") + name + "</name>");
+    ASSERT_NE(at, std::string::npos) << name;
+    size_t end = xml.find("</memberdef>", at);
+    std::string member = xml.substr(at, end - at);
+    EXPECT_TRUE(contains(member, "<reimplements refid=\"interfaceProbe_1_1INamed_1")) << member;
+    EXPECT_TRUE(contains(member, name == std::string("Name") ? "The name." : "Raised on renaming."))
+        << member;
+  }
+  // ID-string crefs: a project type links, an outside one is its plain name
+  EXPECT_TRUE(contains(xml, "<ref refid=\"classProbe_1_1Pair_3_01A_00_01B_01_4\" "
+                            "kindref=\"compound\">Probe.Pair&lt;A,B&gt;</ref>"))
+      << xml;
+  EXPECT_TRUE(contains(xml, "kindref=\"member\">Probe.INamed.Name</ref>")) << xml;
+  EXPECT_TRUE(contains(xml, " and System.Collections.Generic.IEnumerator.")) << xml;
+
+  std::string page = TempDir::read(dir / "out/html/classProbe_1_1Mapper.html");
+  EXPECT_FALSE(contains(page, "inherited from")) << page;
+  EXPECT_FALSE(contains(page, "T:")) << page;
+  // the where clause holds its own constraint, nothing of the body
+  EXPECT_EQ(countOf(page, "<td>&#160;:</td>"), 1) << page;
+  EXPECT_TRUE(contains(page, "<td>&#160;:</td><td valign=\"top\"><em>struct</em></td>")) << page;
+
+  std::string annotation = TempDir::read(dir / "out/xml/interfaceprobe_1_1SerializedName.xml");
+  EXPECT_TRUE(contains(annotation, "<argsstring>() default {}</argsstring>")) << annotation;
+  EXPECT_TRUE(contains(annotation, "<argsstring>() default {1, 2}</argsstring>")) << annotation;
+  EXPECT_TRUE(contains(annotation, "<argsstring>()</argsstring>")) << annotation;
+  std::string annotationPage =
+      TempDir::read(dir / "out/html/interfaceprobe_1_1SerializedName.html");
+  EXPECT_TRUE(contains(annotationPage, "codes</a> () default {1, 2}</td>")) << annotationPage;
+
+  EXPECT_EQ(pagecheck::compoundSchemaComplaints(dir / "out/xml"), "");
+  EXPECT_EQ(xhtmlComplaints(dir / "out/html"), "");
+  EXPECT_EQ(linkComplaints(dir / "out/html"), "");
+}
