@@ -1,40 +1,61 @@
 #!/usr/bin/env bash
 # Documents the real trees of bench/trials.trees (at least two in every language the program
 # reads) once each with every output format on, and prints per tree, each count with up to three
-# examples (file and line):
+# examples (file and line; five of what was moved or lost):
 #   coverage   the classes, types, functions and methods universal-ctags finds in the same
-#              files ("tags"), those found by name in the XML output and those missing;
+#              files ("tags"), each looked up in its place in the XML output: found (a member
+#              or compound of that name, file and line, in the same scope, of a matching sort),
+#              moved (its name in that file at another line or in another scope) or lost (with
+#              the entry the XML has there instead); where the settings show only documented
+#              declarations, those without a comment are counted apart ("lost, no comment"),
+#              and in C-family trees the lost ones inside #if blocks once more ("lost in #if");
 #   invented   members named after a keyword of the language, or by a name ctags does not
 #              know, in a file ctags reads;
 #   raw text   documentation that starts with a comment marker (<, !<, *) in the XML, and
 #              comment markup left in the visible text of the HTML pages ({@, @param, \brief,
 #              <see, C# generic crefs such as Task{T}, PHPDoc lines such as
 #              "-param Record $record");
-#   the run    exit status, "Error:" lines, crashes, time-outs, wall time and peak memory;
+#   the run    exit status, "Error:" lines, crashes, time-outs (a run killed after the
+#              time-out too), wall time and peak memory, and "no output" when it wrote no
+#              compound;
 #   readers    dead local links and anchors, pages invalid against the XHTML DTD, XML against
 #              the run's schema, the DocBook book (after XInclude, against DocBook 5), make of
 #              the LaTeX output, groff warnings other than "can't break line", perl -c of the
-#              Perl module, LibreOffice reading the RTF;
+#              Perl module, LibreOffice's text of the RTF naming a class or file of the tree,
+#              the AutoGen definitions; a format that wrote nothing fails its column, and a
+#              reader that cannot run here is a fault of the bench, shown as "fault";
 #   warnings   the run's warnings, in all and by kind.
 # Then a table of every tree and count. The figures are saved in bench/trials-results/ (not
 # committed); a later run prints what changed against the last saved figures, the counts that
 # got worse first. Debian packages, npm packages and the checking tools are installed when
 # missing. A benchmark, not a test: CI does not run it.
 # Usage: bench/trials.sh [--jobs N] [--language L]... [--tree NAME]... [--list]
-#                        [--against FILE] [--no-save] [--keep] [quorvex binary]
+#                        [--against REV|BINARY|FILE] [--no-save] [--keep] [quorvex binary]
 #   --language and --tree pick trees (each may be given more than once); --list shows the
-#   table's trees; --against compares with a saved run-*.json instead of the last figures;
-#   --no-save leaves the saved figures as they are; --keep keeps each tree's output below
-#   bench/trials-results/work/<tree>.
+#   table's trees; --no-save leaves the saved figures as they are; --keep keeps each tree's
+#   output below bench/trials-results/work/<tree>.
+#   --against REV (a commit id, a branch such as main, anything git names) builds REV in release
+#   mode in a worktree of its own below bench/trials-results/builds/ (once per commit; ccache
+#   makes it quick) and runs both builds on every tree, one after the other: then each tree
+#   also lists every member whose brief, details, signature, location or body location
+#   differs between the two, the members only one has, and the wall time and peak memory as
+#   new/old ratios. --against BINARY does the same with a binary already built; --against
+#   FILE.json compares the counts with a saved run-*.json instead of the last figures.
+# The exit status is 1 when a tree wrote no output, crashed or timed out, else 0.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 . "$ROOT/bench/common.sh"
 
 ARGS=()
 GIVEN=
+AGAINST=
 while [ $# -gt 0 ]; do
   case "$1" in
-  --jobs | --language | --tree | --against)
+  --against)
+    AGAINST=${2:?trials.sh: --against needs a revision, a binary or a saved run}
+    shift
+    ;;
+  --jobs | --language | --tree)
     ARGS+=("$1" "${2:?trials.sh: $1 needs a value}")
     shift
     ;;
@@ -48,7 +69,7 @@ while [ $# -gt 0 ]; do
   shift
 done
 
-if [[ " ${ARGS[*]} " == *" --list "* ]]; then
+if [[ " ${ARGS[*]:-} " == *" --list "* ]]; then
   exec python3 "$ROOT/bench/trials.py" --binary none --list
 fi
 bench_tools trials.sh "$GIVEN"
@@ -70,10 +91,59 @@ if [ ! -x "$READERS" ] || [ "$ROOT/bench/trialreaders.cpp" -nt "$READERS" ] ||
   g++ -std=c++20 -O2 -o "$READERS" "$ROOT/bench/trialreaders.cpp"
 fi
 
+# build_revision REV: builds REV's release binary in a worktree of its own, once per commit,
+# and prints the binary's path (the build's own messages go to stderr)
+build_revision() {
+  local rev=$1 sha dir log
+  if ! sha=$(git -C "$ROOT" rev-parse --verify --quiet "$rev^{commit}"); then
+    echo "trials.sh: --against $rev is neither a binary, a saved run nor a revision git knows" >&2
+    return 2
+  fi
+  dir=$RESULTS/builds/$sha
+  log=$RESULTS/builds/$sha.log
+  if [ ! -x "$dir/build/release/quorvex" ]; then
+    mkdir -p "$RESULTS/builds"
+    if [ ! -e "$dir/.git" ]; then
+      rm -rf "$dir"
+      git -C "$ROOT" worktree prune
+      git -C "$ROOT" worktree add --detach -q "$dir" "$sha" >&2
+    fi
+    echo "trials.sh: building $rev (${sha:0:12}) in $dir; log in $log" >&2
+    # the release flags of the README, so that ccache finds what other builds compiled
+    if ! { cmake -S "$dir" -B "$dir/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DQUORVEX_TESTS=OFF && cmake --build "$dir/build/release" -j "${QUORVEX_BUILD_JOBS:-6}" \
+      --target quorvex; } >"$log" 2>&1; then
+      echo "trials.sh: $rev does not build; the last lines of $log:" >&2
+      tail -15 "$log" >&2
+      return 1
+    fi
+  fi
+  echo "$dir/build/release/quorvex"
+}
+
+OLDBIN=
+SAVED=
+if [ -n "$AGAINST" ]; then
+  if [[ "$AGAINST" == *.json ]] && [ -f "$AGAINST" ]; then
+    SAVED=$(cd "$(dirname "$AGAINST")" && pwd)/$(basename "$AGAINST")
+  elif [ -f "$AGAINST" ] && [ -x "$AGAINST" ]; then
+    OLDBIN=$(cd "$(dirname "$AGAINST")" && pwd)/$(basename "$AGAINST")
+  else
+    OLDBIN=$(build_revision "$AGAINST") || exit 2
+  fi
+fi
+[ -z "$SAVED" ] || ARGS+=(--against "$SAVED")
+[ -z "$OLDBIN" ] || ARGS+=(--old-binary "$OLDBIN" --old-name "$AGAINST")
+
+# The corpora sit beside the checkout in ../shared/corpora; a worktree's checkout may sit
+# deeper than the main one, so its main checkout's neighbour counts too.
 CORPORA=
-for c in "${QUORVEX_CORPORA:-}" "$ROOT/../shared/corpora" "$ROOT/../../shared/corpora"; do
+COMMON=$(git -C "$ROOT" rev-parse --path-format=absolute --git-common-dir 2>/dev/null || true)
+for c in "${QUORVEX_CORPORA:-}" "$ROOT/../shared/corpora" "$ROOT/../../shared/corpora" \
+  ${COMMON:+"$(dirname "$COMMON")/../shared/corpora"}; do
   if [ -n "$c" ] && [ -d "$c" ]; then CORPORA=$(cd "$c" && pwd); break; fi
 done
+[ -n "$CORPORA" ] || echo "trials.sh: no ../shared/corpora beside the checkout (or QUORVEX_CORPORA); its trees are skipped"
 
 # the JDK sources are installed on demand by the trees that need them
 exec python3 "$ROOT/bench/trials.py" --binary "$BIN" --readers "$READERS" \

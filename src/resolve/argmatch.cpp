@@ -124,18 +124,54 @@ QCString getCanonicalTypeForIdentifier(Definition *d, FileDef *fs, const QCStrin
   return result;
 }
 
-/** \a canType without the qualifiers that name a namespace enclosing \a scope: inside
- *  namespace o::d, "o::clk::time_point" and "clk::time_point" are one type, and so are
- *  "o::d::tp", "d::tp" and "tp". */
-QCString withoutEnclosingNamespaces(Definition *scope, const QCString &canType)
+/** The namespaces (the global one aside) that enclose both \a a and \a b. */
+std::vector<Definition *> sharedNamespaces(Definition *a, Definition *b)
+{
+  std::unordered_set<Definition *> aroundB;
+  int depth = 0; // a scope chain is never deeper; it guards against a cycle
+  for (Definition *d = b; d && depth < 256; d = d->getOuterScope(), depth++)
+    aroundB.insert(d);
+  std::vector<Definition *> shared;
+  depth = 0;
+  for (Definition *d = a; d && depth < 256; d = d->getOuterScope(), depth++)
+  {
+    if (d->definitionType() == Definition::TypeNamespace && d->getOuterScope() != nullptr &&
+        aroundB.count(d))
+      shared.push_back(d);
+  }
+  return shared;
+}
+
+/** True when a qualified name in \a canType is a class of the model. */
+bool namesAKnownClass(const QCString &canType)
+{
+  const uint n = canType.length();
+  for (uint i = 0; i < n;)
+  {
+    uint e = i;
+    while (e < n && (isIdChar(canType.at(e)) || canType.at(e) == ':')) e++;
+    if (e == i)
+    {
+      i++;
+      continue;
+    }
+    QCString word = canType.mid(i, e - i);
+    if (word.find("::") != -1 && getClass(word) != nullptr) return true;
+    i = e;
+  }
+  return false;
+}
+
+/** \a canType without the qualifiers that name one of \a namespaces (each enclosing the scope
+ *  that wrote it): inside namespace o::d, "o::clk::time_point" and "clk::time_point" are one type,
+ *  and so are "o::d::tp", "d::tp" and "tp". */
+QCString withoutEnclosingNamespaces(const std::vector<Definition *> &namespaces,
+                                    const QCString &canType)
 {
   // every way of naming an enclosing namespace from inside it, the longest first
   std::vector<QCString> prefixes;
-  int depth = 0; // a scope chain is never deeper; it guards against a cycle
-  for (Definition *d = scope; d && depth < 256; d = d->getOuterScope(), depth++)
+  for (Definition *d : namespaces)
   {
-    if (d->definitionType() != Definition::TypeNamespace || d->getOuterScope() == nullptr)
-      continue; // the global scope is no qualifier
     QCString q = d->qualifiedName();
     for (int i = 0; i != -1 && !q.isEmpty(); i = q.find("::", i))
     {
@@ -197,11 +233,14 @@ bool matchArgument2(Definition *srcScope, FileDef *srcFileScope, Argument *srcA,
   if (dstA->canType.isEmpty())
     dstA->canType = extractCanonicalArgType(dstScope, dstFileScope, dstA);
   if (srcA->canType == dstA->canType) return true;
-  // a type the model does not know stays as written, with or without its namespace
-  return srcA->canType.find("::") != -1 || dstA->canType.find("::") != -1
-             ? withoutEnclosingNamespaces(srcScope, srcA->canType) ==
-                   withoutEnclosingNamespaces(dstScope, dstA->canType)
-             : false;
+  // a type the model does not know stays as written, with or without a namespace around both
+  // scopes; a class the model does know has been named in full already, and a namespace around
+  // one scope only is no qualifier the other may leave out
+  if (srcA->canType.find("::") == -1 && dstA->canType.find("::") == -1) return false;
+  if (namesAKnownClass(srcA->canType) || namesAKnownClass(dstA->canType)) return false;
+  std::vector<Definition *> shared = sharedNamespaces(srcScope, dstScope);
+  return !shared.empty() && withoutEnclosingNamespaces(shared, srcA->canType) ==
+                                withoutEnclosingNamespaces(shared, dstA->canType);
 }
 
 bool isVoidOnly(const ArgumentList *al)

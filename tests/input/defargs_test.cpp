@@ -140,6 +140,37 @@ TEST_F(DefArgs, ReadsEveryFormOfParameter)
   }
 }
 
+TEST_F(DefArgs, ComparisonsInsideBrackets)
+{
+  // comparisons are text inside the brackets that hold them; the parameter or the qualifier
+  // after them keeps its own reading
+  const ListCase cases[] = {
+      {"<int I, enable_if_t<(I < 2), bool> = true, class U>",
+       {{"int", "I"}, {"enable_if_t<(I< 2), bool >", "", "", "true"}, {"class U", ""}}},
+      {"<enable_if_t<(I > 2) && (J >= (K < 1)), bool> = true, int N = 3>",
+       {{"enable_if_t<(I > 2)&&(J >=(K< 1)), bool >", "", "", "true"}, {"int", "N", "", "3"}}},
+      {"() -> std::enable_if_t<sizeof(int) == 0, int>",
+       {},
+       "",
+       " ->  std::enable_if_t<sizeof(int) == 0, int>"},
+      {"(int a) const -> E<(1 != 0) && (2 <= 3)> = 0",
+       {{"int", "a"}},
+       "cp",
+       " ->  E<(1 != 0) && (2 <= 3)> "},
+  };
+  for (const ListCase &c : cases)
+  {
+    SCOPED_TRACE(c.text);
+    ArgumentList al;
+    stringToArgumentList(c.text, &al);
+    ASSERT_EQ(al.count(), c.args.size());
+    for (uint i = 0; i < al.count(); i++)
+      EXPECT_EQ(describe(*al.at(i), false), describe(c.args[i], false)) << i;
+    EXPECT_EQ(qualifiers(al), c.qualifiers);
+    EXPECT_EQ(al.trailingReturnType, QCString(c.trailing));
+  }
+}
+
 TEST_F(DefArgs, ExtraTypeCharsAndAppending)
 {
   ArgumentList al;

@@ -91,6 +91,11 @@ TEST_F(ArgMatch, MatchArguments)
   m.ns("o");
   m.ns("o::d");
   ClassDef *msg = m.cls("o::d::msg");
+  m.ns("lib");
+  Definition *fs = m.ns("lib::fs");
+  m.cls("lib::fs::path");
+  m.ns("lib::old");
+  Definition *oldFs = m.ns("lib::old::fs");
 
   const struct
   {
@@ -191,6 +196,23 @@ TEST_F(ArgMatch, MatchArguments)
        false},
       {"a name that only ends like the namespace", msg, {{"clk"}}, false, msg, {{"foo::clk"}},
        false, true, false},
+      // a namesake in another namespace: its class is no unknown type, and a namespace that
+      // encloses one scope only is no qualifier to leave out
+      {"a known class against the same word in a namespace of the same name",
+       fs,
+       {{"const lib::fs::path &", "p"}},
+       false,
+       oldFs,
+       {{"const path &", "p"}},
+       false,
+       true,
+       false},
+      {"unknown types qualified with a namespace around one scope only", fs,
+       {{"fs::handle"}}, false, oldFs, {{"handle"}}, false, true, false},
+      {"unknown types qualified with a namespace around both scopes", fs,
+       {{"lib::handle"}}, false, oldFs, {{"handle"}}, false, true, true},
+      {"the class itself, named in full on both sides", fs, {{"const lib::fs::path &"}}, false,
+       oldFs, {{"const lib::fs::path &"}}, false, true, true},
       {"outside the namespace the qualifier counts", g, {{"clk::time_point"}}, false, g,
        {{"o::clk::time_point"}}, false, true, false},
       {"typename after a qualifier",

@@ -1,0 +1,82 @@
+// Declarations written the way installed library headers write them: pragma operators from
+// macros, braces and comparisons inside template and return-type brackets, parenthesised names
+// after template types, attributes after a struct's body, macro calls after a parameter list.
+// Each case ends with a declaration that must keep its own text.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cscannerfixture.h"
+
+class CScannerHeadersTest : public CScannerTest
+{
+};
+
+TEST_F(CScannerHeadersTest, PragmaOperatorsLeaveNothingBehind)
+{
+  const DumpCase cases[] = {
+      {"a.h",
+       "_Pragma(\"GCC push_options\")\nnamespace ns { /** A. */ class A {}; int g(int); }\n"
+       "int h(void);\n",
+       "NAMESPACE_SEC name='ns' type='namespace' line=2 body=2 end=2\n"
+       "  CLASS_SEC name='ns::A' type='class' line=2 body=2 end=2 doc(a.h:2)='A.'\n"
+       "  FUNCTION_SEC name='g' type='int' args='(int)' line=2\n"
+       "FUNCTION_SEC name='h' type='int' args='(void)' line=3\n"},
+      {"a.cpp",
+       "class Q {\n  _Pragma(\"GCC diagnostic push\") int a;\n  __pragma(warning(push)) int b;\n};\n"
+       "_Pragma(\"x\") _Pragma(\"y\")\nint after();\n",
+       "CLASS_SEC name='Q' type='class' body=1 end=4\n"
+       "  VARIABLE_SEC name='a' type='int' prot=Private line=2 body=2\n"
+       "  VARIABLE_SEC name='b' type='int' prot=Private line=3 body=3\n"
+       "FUNCTION_SEC name='after' type='int' args='()' line=6\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+TEST_F(CScannerHeadersTest, ComparisonsInParenthesesInsideTemplateArguments)
+{
+  const DumpCase cases[] = {
+      {"a.cpp",
+       "class C {\npublic:\n"
+       "  template <int I, typename T, enable_if_t<(I < 2), bool> = true>\n"
+       "  friend constexpr int get(T &&p) noexcept { return 0; }\n"
+       "  template <int I, enable_if_t<(I > 2) && (sizeof(int) >= 4), bool> = true> int at();\n"
+       "  int after();\n};\n",
+       "CLASS_SEC name='C' type='class' body=1 end=7\n"
+       "  FUNCTION_SEC name='get' type='friend constexpr int' args='(T &&p) noexcept' "
+       "spec=Inline|NoExcept line=4 body=4 end=4\n"
+       "  FUNCTION_SEC name='at' type='int' args='()' line=5\n"
+       "  FUNCTION_SEC name='after' type='int' args='()' line=6\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+
+  // the comparison stays inside its template argument
+  auto root = parse("a.cpp", "template <int I, enable_if_t<(I < 2), bool> = true> int get();\n");
+  const Entry *get = find(*root, "get");
+  ASSERT_NE(get, nullptr);
+  ASSERT_TRUE(get->tArgLists && get->tArgLists->size() == 1);
+  const ArgumentList &al = *get->tArgLists->front();
+  ASSERT_EQ(al.count(), 2u);
+  EXPECT_EQ(al.at(1)->type, "enable_if_t<(I< 2), bool >");
+  EXPECT_EQ(al.at(1)->defval, "true");
+}
+
+TEST_F(CScannerHeadersTest, ParenthesisedNameAfterATemplateType)
+{
+  const DumpCase cases[] = {
+      {"a.cpp",
+       "template <typename D> inline const Expr<D> (sin)(const Expr<D>& x);\n"
+       "template <typename D> Expr<D, Op<D> > ( ns::cos ) (const D &x) { return x; }\n"
+       "int after();\n",
+       "FUNCTION_SEC name='sin' type='const Expr<D>' args='(const Expr< D > &x)' spec=Inline\n"
+       "FUNCTION_SEC name='ns::cos' type='Expr<D, Op<D> >' args='(const D &x)' line=2 body=2 "
+       "end=2\n"
+       "FUNCTION_SEC name='after' type='int' args='()' line=3\n"},
+      // a template type with a parameter list is still a constructor call or a function
+      {"a.cpp", "S<int> make(int x);\nstd::function<void(int)> (*fp)(int);\nint after();\n",
+       "FUNCTION_SEC name='make' type='S<int>' args='(int x)'\n"
+       "VARIABLE_SEC name='fp' type='std::function<void(int)>(*)' args='(int)' line=2 body=2\n"
+       "FUNCTION_SEC name='after' type='int' args='()' line=3\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+}
