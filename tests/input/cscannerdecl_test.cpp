@@ -243,6 +243,53 @@ TEST_F(CScannerDeclTest, SkippedBodies)
   EXPECT_EQ(declDump(*root), "VARIABLE_SEC name='z' type='int' line=2 body=2\n");
 }
 
+// A character literal with a hexadecimal, universal or named escape is one literal wherever it
+// stands; read as a quote alone it would pair with the next quote and hide the rest of the file.
+TEST_F(CScannerDeclTest, EscapedCharacterLiteralsAreOneLiteral)
+{
+  // the declaration after each literal, with a quote of the other kind in it
+  const char *after = "/** Kept. */ int after(const char *s = \"'\");\n";
+  auto kept = [](const char *fileName, const char *prot) {
+    return std::string("FUNCTION_SEC name='after' type='int' args='(const char *s=\"'\")' ") +
+           prot + "line=2 doc(" + fileName + ":2)='Kept.'\n";
+  };
+  const struct
+  {
+    const char *fileName, *text, *first, *prot;
+  } cases[] = {
+      // in an initializer, in a skipped body, in a default argument, in a copied class body
+      {"a.cpp", "auto q = among('\\u2029', '\"');\n", "VARIABLE_SEC name='q' type='auto' body=1\n",
+       ""},
+      {"a.cpp", "char32_t q = U'\\U0001F600' + '\"';\n",
+       "VARIABLE_SEC name='q' type='char32_t' body=1\n", ""},
+      {"a.cpp", "void f() { c = '\\x41'; s = \"}\"; }\n",
+       "FUNCTION_SEC name='f' type='void' args='()' body=1 end=1\n", ""},
+      {"a.cpp", "void f(char c = '\\x7F', char d = '\"');\n",
+       "FUNCTION_SEC name='f' type='void' args='(char c= '\\x7F', char d= '\"')'\n", ""},
+      {"a.cpp", "struct S { char c = '\\u{1F600}'; char d = '\"'; };\n",
+       "CLASS_SEC name='S' type='struct' spec=Struct body=1 end=1\n"
+       "  VARIABLE_SEC name='c' type='char' body=1\n"
+       "  VARIABLE_SEC name='d' type='char' body=1\n",
+       ""},
+      {"a.d", "void f() { auto a = ['\\u2029', '\"', '\\&amp;', '\\x0A']; }\n",
+       "FUNCTION_SEC name='f' type='void' args='()' body=1 end=1\n", ""},
+      {"a.java", "class A { char c = '\\u2029'; char d = '\"'; }\n",
+       "CLASS_SEC name='A' type='class' prot=Package body=1 end=1\n"
+       "  VARIABLE_SEC name='c' type='char' prot=Package body=1\n"
+       "  VARIABLE_SEC name='d' type='char' prot=Package body=1\n",
+       "prot=Package "},
+      {"a.cs", "class A { char c = '\\x41'; char d = '\"'; }\n",
+       "CLASS_SEC name='A' type='class' body=1 end=1\n"
+       "  VARIABLE_SEC name='c' type='char' prot=Private body=1\n"
+       "  VARIABLE_SEC name='d' type='char' prot=Private body=1\n",
+       ""},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(declDump(*parse(c.fileName, std::string(c.text) + after)),
+              c.first + kept(c.fileName, c.prot))
+        << c.fileName << ": " << c.text;
+}
+
 TEST_F(CScannerDeclTest, Initializers)
 {
   struct Case
