@@ -463,6 +463,62 @@ TEST_F(CScannerDeclTest, ParameterDocumentation)
   EXPECT_EQ(err, "a.cpp:1: Warning: Ignoring @brief command inside argument documentation\n");
 }
 
+// "name@line" of every entry below \a root, each followed by its own, file entries left out.
+static void placesBelow(const Entry &root, std::vector<std::string> &out)
+{
+  for (const auto &c : root.children())
+  {
+    if (!(c->section & Entry::FILE_MASK))
+      out.push_back(std::string(c->name.data() ? c->name.data() : "") + "@" +
+                    std::to_string(c->startLine));
+    placesBelow(*c, out);
+  }
+}
+
+// A declaration whose brackets nothing closes before the end of the file goes alone: the scan
+// reads on from the ";" or "}" that ends it at its level, and every later declaration is kept
+// on its own line. Brackets, strings and comments after the opening one do not end it early.
+TEST_F(CScannerDeclTest, DeclarationCutOffByTheEndOfTheFileCostsOnlyItself)
+{
+  struct Case
+  {
+    const char *text;
+    int warnLine; // the line the warning names
+    std::vector<std::string> kept;
+  };
+  const Case cases[] = {
+      {"int before(void);\nint (( broken [ = ;\nstruct S { int a; };\nint g(void);\n", 2,
+       {"before@1", "S@3", "a@3", "g@4"}},
+      // the ";" ends the parameter list's declaration a line later
+      {"void f(int x,\n  int y;\nint g(void);\n", 1, {"g@3"}},
+      {"int v = h(1, ;\nint w;\n", 1, {"w@2"}},
+      {"template<class T\nint g(void);\nint k;\n", 1, {"k@3"}},
+      // quoted or commented text and nested braces are passed over
+      {"int (( broken \"x; int wrong;\" /* ; int wrong; */ ';' { int wrong; } // ; int wrong;\n"
+       ";\nint g;\n",
+       1, {"g@3"}},
+      // in a class body the rest of the body stays the class's
+      {"struct S {\n  int (( broken [ ;\n  int after;\n};\nint g;\n", 2,
+       {"S@1", "after@3", "g@5"}},
+      // nothing ends the declaration: the file ends there
+      {"int a;\nvoid f(int x,\n int y\n", 2, {"a@1"}},
+  };
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.text);
+    std::unique_ptr<Entry> root;
+    std::string err = stderrOf([&] { root = parse("a.h", c.text); });
+    EXPECT_EQ(err.substr(0, err.find('\n') + 1),
+              "a.h:" + std::to_string(c.warnLine) + ": Warning: the file ends inside " +
+                  (std::string(c.text).find(" = h(") != std::string::npos ? "an initializer"
+                                                                           : "a parameter list") +
+                  " that begins here\n");
+    std::vector<std::string> places;
+    placesBelow(*root, places);
+    EXPECT_EQ(places, c.kept);
+  }
+}
+
 TEST_F(CScannerDeclTest, EndOfFileInsideAConstruct)
 {
   struct Case
