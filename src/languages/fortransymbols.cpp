@@ -297,7 +297,8 @@ bool endScope(FortranScopeContext ctx, Entry *scope, bool isGlobalRoot, const ch
         QCString own = sep == -1 ? child->name : child->name.mid((uint)sep + 2);
         SymbolModifiers *mdfs = mods.findRecord(scope, own);
         // an operator's statement is recorded without blanks, however its interface wrote it
-        if (mdfs == nullptr && own.find('(') != -1) mdfs = mods.findRecord(scope, withoutBlanks(own.data()));
+        if (mdfs == nullptr && own.find('(') != -1)
+          mdfs = mods.findRecord(scope, withoutBlanks(own.data()));
         if (mdfs == nullptr || mdfs->protection == SymbolModifiers::NONE_P) continue;
         Protection prot = mdfs->protection == SymbolModifiers::PUBLIC ? Public : Private;
         child->protection = prot;

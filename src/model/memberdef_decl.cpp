@@ -261,7 +261,14 @@ bool writeDefArgumentList(OutputList &ol, ClassDef *cd, const QCString & /*scope
   // "at(int) &" and "at(int) &&" are different overloads: the heading must tell them apart
   if (!defArgList->refQualifier.isEmpty()) ol.docify(" " + defArgList->refQualifier);
   if (!defArgList->trailingReturnType.isEmpty())
-    linkifyText(textGen, cd, md->getBodyDef(), md, defArgList->trailingReturnType);
+  {
+    // directive lines between the type and the body leave their line ends in it, and a
+    // heading holds one line
+    const QCString &stored = defArgList->trailingReturnType;
+    QCString trailing = stored.simplifyWhiteSpace();
+    if (isspace((uchar)stored.at(0))) trailing.prepend(" ");
+    linkifyText(textGen, cd, md->getBodyDef(), md, trailing);
+  }
   if (!defArgList->requiresClause.isEmpty())
   {
     ol.docify(" requires ");

@@ -377,6 +377,9 @@ MemberDef *addVariableToClass(EntryNav *rootNav, ClassDef *cd, MemberType mtype,
     for (MemberDef *md : g_variableIndex ? g_variableIndex->byClass.find(mn, cd) : allMembers(mn))
     {
       if (md->getClassDef() != cd) continue;
+      // a VHDL name declared again in the same unit stands in another generate branch: each
+      // declaration is a member as it is written
+      if (root->lang == SrcLangExt_VHDL) continue;
       // an IDL typedef the interface holds from another file: its type is kept without the word
       const bool sameIdlTypedef = root->lang == SrcLangExt_IDL && mtype == MemberType_Typedef &&
                                   md->isTypedef() && type == "typedef " + QCString(md->typeString());

@@ -4,8 +4,10 @@
 // documented, and name each bad file in a warning.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <utility>
 
@@ -110,6 +112,68 @@ TEST(BadInput, EveryFileIsReadWithoutACrashAndEachBadOneNamedInAWarning)
   for (const char *name : {"function_number_0", "function_number_18000", "first_on_the_line",
                            "before_nul", "odd_function"})
     EXPECT_TRUE(contains(pages, name)) << name;
+}
+
+// Each compound of an XML index with its members, one "kind name" a line, indented members
+// after their compound, in the order of the index.
+std::string indexEntries(const std::string &indexXml)
+{
+  std::string out;
+  static const std::regex item(
+      "<(compound|member) refid=\"[^\"]*\" kind=\"([a-z]+)\"><name>([^<]*)</name>");
+  for (auto it = std::sregex_iterator(indexXml.begin(), indexXml.end(), item);
+       it != std::sregex_iterator(); ++it)
+    out += ((*it)[1] == "member" ? "  " : "") + (*it)[2].str() + " " + (*it)[3].str() + "\n";
+  return out;
+}
+
+// One garbled line in a header and a binary file beside it: the header keeps every declaration
+// but the garbled one, the binary file adds none, and each is named in a warning.
+TEST(BadInput, AGarbledLineOrABinaryFileCostsOnlyItself)
+{
+  const std::string header = "/** \\file\n * A header. */\n"
+                             "/** Opens. */\nint api_open(const char *name, int flags);\n"
+                             "#define API_MAX 16\n"
+                             "/** The info. */\n"
+                             "struct api_info {\n  int size; /**< its size */\n  char *name;\n};\n"
+                             "typedef enum { API_OK, API_FAIL } api_code;\n"
+                             "/** Closes. */\nvoid api_close(struct api_info *info);\n"
+                             "extern int api_count;\n";
+  const std::string garbled = "int (( api_broken [ = ;\n";
+  size_t at = header.find("/** The info. */");
+  const std::string config = "INPUT = src\nFILE_PATTERNS = *.h *.bin\nEXTRACT_ALL = YES\n"
+                             "GENERATE_XML = YES\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\n"
+                             "QUIET = YES\n";
+
+  TempDir clean, bad;
+  std::filesystem::create_directories(clean / "src");
+  std::filesystem::create_directories(bad / "src");
+  clean.write("src/api.h", header);
+  bad.write("src/api.h", header.substr(0, at) + garbled + header.substr(at));
+  bad.write("src/blob.bin", binaryBytes(4096));
+  clean.write("Revororu", config);
+  bad.write("Revororu", config);
+  RunResult cleanRun = runQuorvex(clean, "Revororu");
+  RunResult badRun = runQuorvex(bad, "Revororu");
+  ASSERT_EQ(cleanRun.status, 0) << cleanRun.err;
+  ASSERT_EQ(badRun.status, 0) << badRun.err;
+  EXPECT_EQ(cleanRun.err, "");
+  int garbledLine = 1 + (int)std::count(header.begin(), header.begin() + (long)at, '\n');
+  EXPECT_TRUE(hasLineWith(badRun.err, "/src/api.h:" + std::to_string(garbledLine) + ":",
+                          "the file ends inside a parameter list that begins here"))
+      << badRun.err;
+  EXPECT_TRUE(hasLineWith(badRun.err, "/src/blob.bin:", "its contents are skipped")) << badRun.err;
+
+  std::string cleanIndex = indexEntries(TempDir::read(clean / "xml/index.xml"));
+  std::string badIndex = indexEntries(TempDir::read(bad / "xml/index.xml"));
+  ASSERT_TRUE(contains(cleanIndex, "  variable api_count\n")) << cleanIndex;
+  // the binary file is there, without a member
+  const std::string blob = "file blob.bin\n";
+  ASSERT_TRUE(contains(badIndex, blob)) << badIndex;
+  size_t b = badIndex.find(blob);
+  EXPECT_TRUE(b + blob.size() == badIndex.size() || badIndex[b + blob.size()] != ' ') << badIndex;
+  badIndex.erase(b, blob.size());
+  EXPECT_EQ(badIndex, cleanIndex);
 }
 
 } // namespace

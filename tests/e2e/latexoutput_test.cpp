@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "e2eutil.h"
+#include "pagecheck.h"
 
 namespace
 {
@@ -637,4 +638,77 @@ TEST(LatexFormulas, FailedFormulasLeaveTheOthersTheirImagesAndTheManualBuilds)
   EXPECT_EQ(makeComplaints(latexDir, "") + logComplaints(latexDir), "");
   std::string text = pdfText(latexDir + "/refman.pdf");
   EXPECT_TRUE(contains(text, "\xcf\x80/2")) << text;
+}
+
+// One construct each that used to stop the manual or fail a schema: a class name holding
+// makeindex's characters, a trailing return type followed by directive lines, a property
+// attribute with an underscore, a line break in a Markdown heading, a captioned table in a
+// quotation and a formula holding \\ in a table cell. The manual builds, the XML and the
+// DocBook book validate, and every heading stays on one line.
+TEST(LatexHeadings, EveryConstructBuildsAndValidatesInEveryFormat)
+{
+  if (!haveTools("latex dvips gs pdflatex makeindex make timeout xmllint"))
+    GTEST_SKIP() << "the LaTeX and XML tools are not installed; see scripts/deps.sh";
+  TempDir dir;
+  dir.write("f.h", "/** @file f.h Headings. */\n"
+                   "/** Primary. */ template <int N, bool B = true> struct float_info {};\n"
+                   "/** Wide. */ template <int N> struct float_info<N, (N == 64 || N == 128)> {\n"
+                   "  int bits; ///< The bits.\n"
+                   "};\n"
+                   "/** A variant. */\n"
+                   "class Variant {\n"
+                   "public:\n"
+                   "  /** Makes one. */\n"
+                   "  static auto make(int value) -> int\n"
+                   "#if defined(DOC_ONLY)\n"
+                   "  ;\n"
+                   "#endif\n"
+                   "  { return 1; }\n"
+                   "};\n"
+                   "/** Brief.\n"
+                   " *\n"
+                   " * Title <br> two\n"
+                   " * ---\n"
+                   " *\n"
+                   " * Text.\n"
+                   " *\n"
+                   " * <blockquote>\n"
+                   " * <table><caption>Examples</caption><tr><th>Value</th></tr>"
+                   "<tr><td>x</td></tr></table>\n"
+                   " * </blockquote>\n"
+                   " *\n"
+                   " * Angle | Value\n"
+                   " * ------|------\n"
+                   " * A |\\f$ \\theta_1 = 1\\\\\\theta_2 = 2 \\f$\n"
+                   " */\n"
+                   "void f();\n");
+  dir.write("pool.m", "/** A pool. */\n"
+                      "@interface Pool : NSObject\n"
+                      "/** The delegate. */\n"
+                      "@property (atomic, unsafe_unretained, nullable) id delegate;\n"
+                      "@end\n");
+  dir.write("Revororu", "INPUT = f.h pool.m\nEXTRACT_ALL = YES\nSEARCHENGINE = NO\n"
+                        "LATEX_BATCHMODE = YES\nQUIET = YES\nGENERATE_XML = YES\n"
+                        "GENERATE_DOCBOOK = YES\nGENERATE_MAN = YES\nGENERATE_RTF = YES\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+
+  const std::string latexDir = dir / "latex";
+  EXPECT_EQ(makeComplaints(latexDir, "") + logComplaints(latexDir), "");
+  EXPECT_EQ(pagecheck::compoundSchemaComplaints(dir / "xml"), "");
+  EXPECT_EQ(docbookComplaints(dir / "docbook"), "");
+
+  // the heading of make holds its return type on one line in every format
+  std::string variant = TempDir::read(latexDir + "/classVariant.tex");
+  EXPECT_TRUE(contains(variant, ") -\\/$>$ int\\hspace{0.3cm}")) << variant;
+  std::string man = TempDir::read(dir / "man/man3/Variant.3");
+  EXPECT_TRUE(contains(man, ".SS \"static auto \\fBVariant\\fP::make (int value) -> int\\fC"))
+      << man;
+  std::string html = TempDir::read(dir / "html/classVariant.html");
+  EXPECT_TRUE(contains(html, "<td> -&gt; int</td>")) << html;
+  std::string rtf = TempDir::read(dir / "rtf/refman.rtf");
+  EXPECT_TRUE(contains(rtf, "make (int {\\i value}) -> int{")) << rtf;
+  // the line break of the heading is a blank wherever a heading cannot hold one
+  EXPECT_TRUE(contains(TempDir::read(dir / "man/man3/f.h.3"), ".SS \"Title   two \"\n"));
+  EXPECT_TRUE(contains(rtf, "Title   two \\par}"));
 }

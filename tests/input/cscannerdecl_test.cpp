@@ -243,6 +243,53 @@ TEST_F(CScannerDeclTest, SkippedBodies)
   EXPECT_EQ(declDump(*root), "VARIABLE_SEC name='z' type='int' line=2 body=2\n");
 }
 
+// A character literal with a hexadecimal, universal or named escape is one literal wherever it
+// stands; read as a quote alone it would pair with the next quote and hide the rest of the file.
+TEST_F(CScannerDeclTest, EscapedCharacterLiteralsAreOneLiteral)
+{
+  // the declaration after each literal, with a quote of the other kind in it
+  const char *after = "/** Kept. */ int after(const char *s = \"'\");\n";
+  auto kept = [](const char *fileName, const char *prot) {
+    return std::string("FUNCTION_SEC name='after' type='int' args='(const char *s=\"'\")' ") +
+           prot + "line=2 doc(" + fileName + ":2)='Kept.'\n";
+  };
+  const struct
+  {
+    const char *fileName, *text, *first, *prot;
+  } cases[] = {
+      // in an initializer, in a skipped body, in a default argument, in a copied class body
+      {"a.cpp", "auto q = among('\\u2029', '\"');\n", "VARIABLE_SEC name='q' type='auto' body=1\n",
+       ""},
+      {"a.cpp", "char32_t q = U'\\U0001F600' + '\"';\n",
+       "VARIABLE_SEC name='q' type='char32_t' body=1\n", ""},
+      {"a.cpp", "void f() { c = '\\x41'; s = \"}\"; }\n",
+       "FUNCTION_SEC name='f' type='void' args='()' body=1 end=1\n", ""},
+      {"a.cpp", "void f(char c = '\\x7F', char d = '\"');\n",
+       "FUNCTION_SEC name='f' type='void' args='(char c= '\\x7F', char d= '\"')'\n", ""},
+      {"a.cpp", "struct S { char c = '\\u{1F600}'; char d = '\"'; };\n",
+       "CLASS_SEC name='S' type='struct' spec=Struct body=1 end=1\n"
+       "  VARIABLE_SEC name='c' type='char' body=1\n"
+       "  VARIABLE_SEC name='d' type='char' body=1\n",
+       ""},
+      {"a.d", "void f() { auto a = ['\\u2029', '\"', '\\&amp;', '\\x0A']; }\n",
+       "FUNCTION_SEC name='f' type='void' args='()' body=1 end=1\n", ""},
+      {"a.java", "class A { char c = '\\u2029'; char d = '\"'; }\n",
+       "CLASS_SEC name='A' type='class' prot=Package body=1 end=1\n"
+       "  VARIABLE_SEC name='c' type='char' prot=Package body=1\n"
+       "  VARIABLE_SEC name='d' type='char' prot=Package body=1\n",
+       "prot=Package "},
+      {"a.cs", "class A { char c = '\\x41'; char d = '\"'; }\n",
+       "CLASS_SEC name='A' type='class' body=1 end=1\n"
+       "  VARIABLE_SEC name='c' type='char' prot=Private body=1\n"
+       "  VARIABLE_SEC name='d' type='char' prot=Private body=1\n",
+       ""},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(declDump(*parse(c.fileName, std::string(c.text) + after)),
+              c.first + kept(c.fileName, c.prot))
+        << c.fileName << ": " << c.text;
+}
+
 TEST_F(CScannerDeclTest, Initializers)
 {
   struct Case
@@ -414,6 +461,62 @@ TEST_F(CScannerDeclTest, ParameterDocumentation)
 
   std::string err = stderrOf([&] { root = parse("a.cpp", "void f(int a /**< @brief x */);\n"); });
   EXPECT_EQ(err, "a.cpp:1: Warning: Ignoring @brief command inside argument documentation\n");
+}
+
+// "name@line" of every entry below \a root, each followed by its own, file entries left out.
+static void placesBelow(const Entry &root, std::vector<std::string> &out)
+{
+  for (const auto &c : root.children())
+  {
+    if (!(c->section & Entry::FILE_MASK))
+      out.push_back(std::string(c->name.data() ? c->name.data() : "") + "@" +
+                    std::to_string(c->startLine));
+    placesBelow(*c, out);
+  }
+}
+
+// A declaration whose brackets nothing closes before the end of the file goes alone: the scan
+// reads on from the ";" or "}" that ends it at its level, and every later declaration is kept
+// on its own line. Brackets, strings and comments after the opening one do not end it early.
+TEST_F(CScannerDeclTest, DeclarationCutOffByTheEndOfTheFileCostsOnlyItself)
+{
+  struct Case
+  {
+    const char *text;
+    int warnLine; // the line the warning names
+    std::vector<std::string> kept;
+  };
+  const Case cases[] = {
+      {"int before(void);\nint (( broken [ = ;\nstruct S { int a; };\nint g(void);\n", 2,
+       {"before@1", "S@3", "a@3", "g@4"}},
+      // the ";" ends the parameter list's declaration a line later
+      {"void f(int x,\n  int y;\nint g(void);\n", 1, {"g@3"}},
+      {"int v = h(1, ;\nint w;\n", 1, {"w@2"}},
+      {"template<class T\nint g(void);\nint k;\n", 1, {"k@3"}},
+      // quoted or commented text and nested braces are passed over
+      {"int (( broken \"x; int wrong;\" /* ; int wrong; */ ';' { int wrong; } // ; int wrong;\n"
+       ";\nint g;\n",
+       1, {"g@3"}},
+      // in a class body the rest of the body stays the class's
+      {"struct S {\n  int (( broken [ ;\n  int after;\n};\nint g;\n", 2,
+       {"S@1", "after@3", "g@5"}},
+      // nothing ends the declaration: the file ends there
+      {"int a;\nvoid f(int x,\n int y\n", 2, {"a@1"}},
+  };
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.text);
+    std::unique_ptr<Entry> root;
+    std::string err = stderrOf([&] { root = parse("a.h", c.text); });
+    EXPECT_EQ(err.substr(0, err.find('\n') + 1),
+              "a.h:" + std::to_string(c.warnLine) + ": Warning: the file ends inside " +
+                  (std::string(c.text).find(" = h(") != std::string::npos ? "an initializer"
+                                                                           : "a parameter list") +
+                  " that begins here\n");
+    std::vector<std::string> places;
+    placesBelow(*root, places);
+    EXPECT_EQ(places, c.kept);
+  }
 }
 
 TEST_F(CScannerDeclTest, EndOfFileInsideAConstruct)

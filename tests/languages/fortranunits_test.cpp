@@ -496,11 +496,13 @@ TEST_F(FortranScannerTest, AccessStatementsNameOperatorInterfaces)
        "  CLASS_SEC name='m::operator(.x.)' type='generic' spec=Interface line=5 body=5\n"
        "  CLASS_SEC name='m::operator (.y.)' type='generic' spec=Interface line=7 body=7\n"
        "  CLASS_SEC name='m::assignment(=)' type='generic' spec=Interface line=9 body=9\n"
-       "  CLASS_SEC name='m::operator(<)' type='generic' prot=Private spec=Interface line=11 body=11\n"},
+       "  CLASS_SEC name='m::operator(<)' type='generic' prot=Private spec=Interface line=11 "
+       "body=11\n"},
       {"module m\n  public\n  private :: operator(+)\n  interface operator(+)\n  end interface\n"
        "  integer :: operator(3)\n  integer :: after\nend module\n",
        "CLASS_SEC name='m' type='program' body=1\n"
-       "  CLASS_SEC name='m::operator(+)' type='generic' prot=Private spec=Interface line=4 body=4\n"
+       "  CLASS_SEC name='m::operator(+)' type='generic' prot=Private spec=Interface line=4 "
+       "body=4\n"
        "  VARIABLE_SEC name='operator' type='integer, dimension(3)' line=6 body=6\n"
        "  VARIABLE_SEC name='after' type='integer' line=7 body=7\n"},
   };

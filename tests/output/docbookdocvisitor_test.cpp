@@ -164,6 +164,11 @@ TEST(DocbookDocVisitor, TextLinksAndStructure)
               "</literallayout>\n"
               " b <literallayout>a   b\n"
               "  c</literallayout> x y </para>\n"},
+      // a literal layout is a block, which a bridgehead cannot hold; the break after it stays
+      {.what = "a line break in a heading is a blank",
+       .comment = "<h2>A<br>B</h2>c<br>d",
+       .xml = "\n<para><bridgehead>A B</bridgehead>\n</para>\n\n<para>c\n<literallayout>\n"
+              "</literallayout>\nd </para>\n"},
       {.what = "a line break in code text and in preformatted text: a line end, as a literal "
                "layout is a block",
        .comment = "<tt>a\\n b</tt> <pre>c\\n d</pre>",

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <algorithm>
 #include <memory>
 #include <regex>
@@ -201,16 +202,18 @@ std::string figure(const std::string &name, const std::string &size, const std::
 
 namespace
 {
-/** The number of the formula "$a_b$", made known to the formula nodes. */
-int storedFormula()
+/** The number of the formula \a text ("$a_b$" by default), made known to the formula nodes. */
+int storedFormula(const std::string &text = "$a_b$")
 {
-  static Formula f("$a_b$");
+  static std::map<std::string, std::unique_ptr<Formula>> formulas;
   static FormulaDict dict;
+  std::unique_ptr<Formula> &f = formulas[text];
+  if (!f) f = std::make_unique<Formula>(text.c_str());
   QCString key;
-  key.sprintf("\\form#%d", f.getId());
-  if (!dict.find(key)) dict.insert(key, &f);
+  key.sprintf("\\form#%d", f->getId());
+  if (!dict.find(key)) dict.insert(key, f.get());
   Quorvex::formulaNameDict = &dict;
-  return f.getId();
+  return f->getId();
 }
 
 Tree formula()
@@ -512,6 +515,11 @@ std::vector<Row> inlineRows()
        .comment = "<h4>H</h4>",
        .latex = "\\subparagraph*{H}",
        .opts = {.compact = true}},
+      // a heading is one line: \\par inside it would stop the manual; the line break after
+      // it stays one
+      {.what = "a line break in a heading is a blank",
+       .comment = "<h2>A<br>B</h2>c<br>d",
+       .latex = "\\subsubsection*{A B}\n\nc\\par\nd "},
   };
 }
 } // namespace
@@ -739,6 +747,26 @@ std::vector<Row> tableRows()
            tableStart(1) + innerTableStart(1) +
            "i\\\\\\cline{1-1}\n\\end{tabular}\\par\n\\centering c\n\\par}\n\\\\\\cline{1-1}\n" +
            tableEnd},
+      // a float LaTeX places elsewhere would leave the list without an item; the captioned
+      // table after the quotation stays a float
+      {.what = "a captioned table in a quotation or a list is no float",
+       .comment = "<blockquote><table><caption>Q</caption><tr><td>q</td></tr></table>"
+                  "</blockquote><ul><li><table><caption>L</caption><tr><td>l</td></tr></table>"
+                  "</li></ul><table><caption>T</caption><tr><td>t</td></tr></table>",
+       .latex = "\\begin{quotation}\n" + tableStart(1) +
+                "q\\\\\\cline{1-1}\n\\end{TabularC}\n{\\centering Q\\par}\n\\end{quotation}\n\n"
+                "\\begin{QuorItemize}\n\\item " +
+                tableStart(1) +
+                "l\\\\\\cline{1-1}\n\\end{TabularC}\n{\\centering L\\par}\n\n\\end{QuorItemize}"
+                "\\begin{table}[h]" +
+                tableStart(1) + "t\\\\\\cline{1-1}\n\\end{TabularC}\n\\centering\n\\caption{T}\n"
+                "\\end{table}\n"},
+      // in a cell \\ ends the row even inside math; outside a table the formula is as stored
+      {.what = "a formula holding \\\\ in a table cell, and outside one",
+       .comment = "<table><tr><td>\\form#" + std::to_string(storedFormula("$a\\\\b$")) +
+                  "</td></tr></table>\\form#" + std::to_string(storedFormula("$a\\\\b$")),
+       .latex = tableStart(1) + "{\\let\\\\\\newline $a\\\\b$}\\\\\\cline{1-1}\n" + tableEnd +
+                "$a\\\\b$ "},
   };
 }
 

@@ -130,6 +130,25 @@ xx\=xx\=xx\=xx\=xx\=xx\=xx\=xx\=xx\=\kill
 \index{f@{f}!a@{a}}
 \subsubsection[{a\-::f()}]{\setlength{\rightskip}{0pt plus 5cm}{\bf x}}
 )"},
+    // makeindex reads | ! @ " in the class's name as its own: quoted in both entries, and
+    // the entries of the member after it are as ever
+    {"a class name with makeindex's characters is quoted where it is the sub-entry too", plain,
+     [](Gen &g)
+     {
+       memberDoc(g, "info<(N == 64 || N == 128)>", "bits", "bits", false);
+       memberDoc(g, "q<a!b, c@d, \"e\">", "f", "f", false);
+       memberDoc(g, "a", "g", "g", false);
+     },
+     R"(\index{info$<$(\-N == 64 \texttt{"|}\texttt{"|} N == 128)$>$@{info$<$(\-N == 64 \texttt{"|}\texttt{"|} N == 128)$>$}!bits@{bits}}
+\index{bits@{bits}!info$<$(\-N == 64 \texttt{"|}\texttt{"|} N == 128)$>$@{info$<$(\-N == 64 \texttt{"|}\texttt{"|} N == 128)$>$}}
+\subsubsection[{bits}]{\setlength{\rightskip}{0pt plus 5cm}{\bf x}}
+\index{q$<$a"!b, c"@d, ""e""$>$@{q$<$a"!b, c"@d, ""e""$>$}!f@{f}}
+\index{f@{f}!q$<$a"!b, c"@d, ""e""$>$@{q$<$a"!b, c"@d, ""e""$>$}}
+\subsubsection[{f}]{\setlength{\rightskip}{0pt plus 5cm}{\bf x}}
+\index{a@{a}!g@{g}}
+\index{g@{g}!a@{a}}
+\subsubsection[{g}]{\setlength{\rightskip}{0pt plus 5cm}{\bf x}}
+)"},
     {"an anonymous member is not indexed", plain,
      [](Gen &g) { memberDoc(g, "a", "@0", "@0", false); },
      "\\subsubsection[{@0}]{\\setlength{\\rightskip}{0pt plus 5cm}{\\bf x}}\n"},
@@ -181,6 +200,17 @@ xx\=xx\=xx\=xx\=xx\=xx\=xx\=xx\=xx\=\kill
        g.endLabels();
      },
      "\\hspace{0.3cm}{\\ttfamily [inline]}, {\\ttfamily [static]}"},
+    {"labels with underscores are escaped; the next label is as ever", plain,
+     [](Gen &g)
+     {
+       g.startLabels();
+       g.writeLabel("unsafe_unretained", false);
+       g.writeLabel("null_resettable", false);
+       g.writeLabel("atomic", true);
+       g.endLabels();
+     },
+     "\\hspace{0.3cm}{\\ttfamily [unsafe\\-\\_\\-unretained]}, {\\ttfamily [null\\-\\_\\-resettable]}, "
+     "{\\ttfamily [atomic]}"},
     {"a parameter caption in brackets", plain,
      [](Gen &g)
      {

@@ -331,6 +331,35 @@ TEST_F(XmlCompounds, PagesDirectoriesFilesAndGroups)
   Quorvex::sectionDict.reset();
 }
 
+TEST_F(XmlCompounds, NamespacesMadeUpForUsedNames)
+{
+  // "import a.b;" or "use m" makes up a namespace for a name that is only used: with nothing
+  // in it, it has no compound; made up but holding a class, and written empty in the source,
+  // it has one
+  NamespaceDef *imported = m.ns("imported");
+  imported->setArtificial(true);
+  NamespaceDef *outer = m.ns("outer");
+  outer->setArtificial(true);
+  ClassDef *inner = bare("outer::C");
+  outer->insertClass(inner);
+  NamespaceDef *written = m.ns("written");
+  auto ns = [](NamespaceDef *nd)
+  { return [nd](FTextStream &ti) { generateXMLForNamespace(nd, ti); }; };
+  const std::string location = "    <location file=\"f.h\" line=\"1\" column=\"1\"/>\n";
+  checkRows({
+      {"made up, nothing in it", ns(imported), "namespaceimported", "", kNoFile, ""},
+      {"made up, holding a class", ns(outer), "namespaceouter",
+       entry("namespaceouter", "namespace", "outer"),
+       compounddefOf("namespaceouter", "namespace", "outer") + "    <innerclass refid=\"" +
+           std::string(inner->getOutputFileBase().data()) +
+           "\" prot=\"public\">outer::C</innerclass>\n" + kNoDocs + location + kEnd,
+       ""},
+      {"written empty", ns(written), "namespacewritten",
+       entry("namespacewritten", "namespace", "written"),
+       compounddefOf("namespacewritten", "namespace", "written") + kNoDocs + location + kEnd, ""},
+  });
+}
+
 TEST_F(XmlCompounds, CompoundFileThatCannotBeOpened)
 {
   Config_getString("XML_OUTPUT") = (out / "missing").c_str();

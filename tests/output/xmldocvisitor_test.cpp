@@ -246,6 +246,10 @@ TEST(XmlDocVisitor, TextLinksAndStructure)
               "<center>z</center> n a<linebreak/>\n b <hruler/>\n <heading level=\"2\">H"
               "</heading>\n</para><para><blockquote><para>q</para></blockquote>"
               "<anchor id=\"mainpage_1usage\"/></para>"},
+      // the schema allows no line break in a heading; the one after it stays
+      {.what = "a line break in a heading is a blank",
+       .comment = "<h2>A<br>B</h2>c<br>d",
+       .xml = "<para><heading level=\"2\">A B</heading>\n</para><para>c<linebreak/>\nd </para>"},
       {.what = "anchors of a text take the page they are written on; a link to one is a ref",
        .build =
            []

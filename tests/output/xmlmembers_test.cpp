@@ -538,6 +538,11 @@ TEST_F(XmlMembers, AllMembersAndNestedCompounds)
   NamespaceSDict namespaces(17);
   namespaces.append("x", w.ns("x"));
   namespaces.append("@2", w.ns("@2"));
+  // made up for a name only imported, and holding nothing
+  NamespaceDef *imported = w.ns("imported");
+  imported->setArtificial(true);
+  namespaces.append("imported", imported);
+  namespaces.append("y", w.ns("y"));
 
   FileList files;
   FileDef file("/src/", "a&b.h");
@@ -578,9 +583,10 @@ TEST_F(XmlMembers, AllMembersAndNestedCompounds)
        [&](FTextStream &, FTextStream &t) { writeInnerClasses(&classes, t); }, "",
        "    <innerclass refid=\"" + std::string(inner->getOutputFileBase().data()) +
            "\" prot=\"protected\">A::In&lt; T &gt;</innerclass>\n"},
-      {"inner namespaces: anonymous ones left out",
+      {"inner namespaces: anonymous and made-up empty ones left out",
        [&](FTextStream &, FTextStream &t) { writeInnerNamespaces(&namespaces, t); }, "",
-       "    <innernamespace refid=\"namespacex\">x</innernamespace>\n"},
+       "    <innernamespace refid=\"namespacex\">x</innernamespace>\n"
+       "    <innernamespace refid=\"namespacey\">y</innernamespace>\n"},
       {"inner files", [&](FTextStream &, FTextStream &t) { writeInnerFiles(&files, t); }, "",
        "    <innerfile refid=\"" + std::string(fd->getOutputFileBase().data()) +
            "\">a&amp;b.h</innerfile>\n"},

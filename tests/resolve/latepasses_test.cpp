@@ -222,7 +222,8 @@ TEST_F(LatePasses, APythonOverrideInheritsTheDocsButKeepsItsOwnParameterNames)
     for (const ArgumentList *al : {md->argumentList(), md->declArgumentList()})
     {
       std::vector<std::string> got;
-      for (const auto &a : *al) got.push_back(str(a->name));
+      for (const auto &a : *al)
+        got.push_back(str(a->name));
       EXPECT_EQ(got, expected) << c.name;
     }
   }

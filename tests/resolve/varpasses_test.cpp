@@ -265,6 +265,52 @@ TEST_F(VarPasses, MembersMergeOnlyInTheSamePlace)
   EXPECT_TRUE(globals("v")[1]->isVariable());
 }
 
+TEST_F(VarPasses, AVhdlNameDeclaredInTwoGenerateBranchesIsTwoMembers)
+{
+  // "g_a: if ... generate signal r : two_r; ..." and "g_b: ... generate" again: each branch's
+  // record type and signal are members as written; the C++ class beside it still merges
+  FileDef *fd = model.file("/p/", "e.vhd");
+  ClassDef *rtl = model.cls("e::rtl");
+  rtl->setLanguage(SrcLangExt_VHDL);
+  model.cls("B");
+  EntryNav *arch = scopeNode(Entry::CLASS_SEC, "e::rtl", nullptr, SrcLangExt_VHDL);
+  EntryNav *b = scopeNode(Entry::CLASS_SEC, "B");
+  auto vhdl = [&](const char *type, const char *name, const char *args, const char *brief)
+  {
+    decl(
+        arch, Entry::VARIABLE_SEC, type, name, fd,
+        [&](Entry &e)
+        {
+          e.args = args;
+          e.brief = brief;
+        },
+        SrcLangExt_VHDL);
+  };
+  vhdl("is record", "two_r", "record Valid:std_logic", "First record.");
+  vhdl("two_r", "r", "", "The first r.");
+  vhdl("is record", "two_r", "record Ready:std_logic_vector(3 downto 0)", "Second record.");
+  vhdl("two_r", "r", "", "The second r.");
+  vhdl("std_logic", "tail_s", "", "After them.");
+  decl(b, Entry::VARIABLE_SEC, "int", "y", fd, [](Entry &e) { e.brief = "Once."; });
+  decl(b, Entry::VARIABLE_SEC, "int", "y", fd, [](Entry &e) { e.doc = "Again."; });
+  buildVarList(tree.root());
+
+  auto shown = [](const char *name)
+  {
+    std::vector<std::string> v;
+    for (MemberDef *md : classMembers(name))
+      v.push_back(str(md->argsString()) + " | " + str(md->briefDescription()) + " | " +
+                  str(md->documentation()));
+    return v;
+  };
+  EXPECT_EQ(shown("two_r"), (std::vector<std::string>{
+                                "record Valid:std_logic | First record. | ",
+                                "record Ready:std_logic_vector(3 downto 0) | Second record. | "}));
+  EXPECT_EQ(shown("r"), (std::vector<std::string>{" | The first r. | ", " | The second r. | "}));
+  EXPECT_EQ(shown("tail_s"), (std::vector<std::string>{" | After them. | "}));
+  EXPECT_EQ(shown("y"), (std::vector<std::string>{" | Once. | Again."}));
+}
+
 TEST_F(VarPasses, DefinitionTexts)
 {
   FileDef *fd = model.file("/p/", "a.h");

@@ -77,6 +77,8 @@ static void endArgList(yyscan_t yyscanner);
 static void endArgComment(yyscan_t yyscanner);
 static void fixArgumentListForJavaScript(ArgumentList *al);
 static void endOfFileInside(yyscan_t yyscanner, const char *what, int startLine);
+static void markOpenBrackets(yyscan_t yyscanner, int depth, int resumeState);
+static bool readOnAfterOpenBrackets(yyscan_t yyscanner, int startLine);
 
 // knr.inc: qualifiers after an argument list and K&R parameter declarations
 static void funcQualifier(yyscan_t yyscanner, const char *text, uint64_t bit);

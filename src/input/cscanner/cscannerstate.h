@@ -136,6 +136,18 @@ struct CScannerState
   int bodyStartLine = 0;
   int initializerStartLine = 0;
   int stringStartLine = 0;
+  /// Where the brackets of the declaration being read opened (its parameter list or its
+  /// initializer): the text scanned, the offset after the bracket, the braces open there, the
+  /// line and the state that reads the next declaration. A file that ends inside them is read
+  /// on after the declaration from there, so one garbled line costs only itself.
+  struct OpenBrackets
+  {
+    const char *text = nullptr;
+    int offset = 0;
+    int depth = 0;
+    int line = 0;
+    int resumeState = 0;
+  } openBrackets;
 
   // --- documentation comments
   QGString docBlock;     ///< the comment collected so far

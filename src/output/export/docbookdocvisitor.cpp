@@ -307,7 +307,9 @@ void DocbookDocVisitor::visit(DocLineBreak *)
 {
   if (m_hide) return;
   // a literal layout is a block: in an inline element or in preformatted text a line end stays
-  if (m_inlineStyles > 0 || m_insidePre)
+  if (m_insideHeading)
+    m_t << " ";
+  else if (m_inlineStyles > 0 || m_insidePre)
     m_t << "\n";
   else
     m_t << "\n<literallayout>\n</literallayout>\n";
@@ -934,11 +936,13 @@ void DocbookDocVisitor::visitPre(DocHtmlHeader *)
   if (m_hide) return;
   suspendInline();
   m_t << "<bridgehead>";
+  m_insideHeading = true;
 }
 
 void DocbookDocVisitor::visitPost(DocHtmlHeader *)
 {
   if (m_hide) return;
+  m_insideHeading = false;
   m_t << "</bridgehead>\n";
   resumeInline();
 }

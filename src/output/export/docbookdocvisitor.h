@@ -69,6 +69,7 @@ private:
   FTextStream &m_t;
   CodeOutputInterface &m_ci;
   bool m_insidePre = false;
+  bool m_insideHeading = false; ///< a line break there is a blank: a heading is one line
   int m_inlineStyles = 0; // inline style elements open around the text being written
   int m_scripts = 0;      // sub- and superscripts open around the text being written
   int m_codes = 0;        // code elements open around the text being written

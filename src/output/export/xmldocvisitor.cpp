@@ -291,7 +291,7 @@ void XmlDocVisitor::visit(DocURL *u)
 void XmlDocVisitor::visit(DocLineBreak *)
 {
   if (m_hide) return;
-  m_t << "<linebreak/>\n";
+  m_t << (m_insideHeading ? " " : "<linebreak/>\n");
 }
 
 void XmlDocVisitor::visit(DocHorRuler *)
@@ -792,11 +792,13 @@ void XmlDocVisitor::visitPre(DocHtmlHeader *header)
 {
   if (m_hide) return;
   m_t << "<heading level=\"" << header->level() << "\">";
+  m_insideHeading = true;
 }
 
 void XmlDocVisitor::visitPost(DocHtmlHeader *)
 {
   if (m_hide) return;
+  m_insideHeading = false;
   m_t << "</heading>\n";
 }
 

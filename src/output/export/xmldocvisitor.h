@@ -42,6 +42,7 @@ private:
   FTextStream &m_t;
   CodeOutputInterface &m_ci;
   bool m_insidePre = false;
+  bool m_insideHeading = false; ///< a line break there is a blank: a heading is one line
   bool m_hide = false;
   std::vector<bool> m_enabled;
   QCString m_langExt;

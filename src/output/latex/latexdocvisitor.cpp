@@ -517,7 +517,10 @@ void LatexDocVisitor::visit(DocURL *u)
 void LatexDocVisitor::visit(DocLineBreak *)
 {
   if (m_hide) return;
-  m_t << (m_insideTable ? "\\newline\n" : "\\par\n");
+  if (m_insideHeading)
+    m_t << " ";
+  else
+    m_t << (m_insideTable ? "\\newline\n" : "\\par\n");
 }
 
 void LatexDocVisitor::visit(DocHorRuler *)
@@ -709,7 +712,12 @@ void LatexDocVisitor::visit(DocFormula *f)
 {
   if (m_hide) return;
   // the stored text carries its own math delimiters
-  m_t << f->text();
+  QCString text = f->text();
+  if (m_insideTable && text.find("\\\\") != -1)
+    // in a table cell \\ ends the row, also inside math; in the formula it is a line break
+    m_t << "{\\let\\\\\\newline " << text << "}";
+  else
+    m_t << text;
 }
 
 void LatexDocVisitor::visit(DocIndexEntry *i)
@@ -744,12 +752,14 @@ void LatexDocVisitor::visit(DocCite *cite)
 
 void LatexDocVisitor::visitPre(DocAutoList *l)
 {
+  m_listDepth++;
   if (m_hide) return;
   m_t << (l->isEnumList() ? "\n\\begin{QuorEnumerate}" : "\n\\begin{QuorItemize}");
 }
 
 void LatexDocVisitor::visitPost(DocAutoList *l)
 {
+  m_listDepth--;
   if (m_hide) return;
   m_t << (l->isEnumList() ? "\n\\end{QuorEnumerate}" : "\n\\end{QuorItemize}");
 }
@@ -828,6 +838,7 @@ static SimpleSectText simpleSectText(DocSimpleSect::Type t)
 
 void LatexDocVisitor::visitPre(DocSimpleSect *s)
 {
+  m_listDepth++;
   if (m_hide) return;
   SimpleSectText st = simpleSectText(s->type());
   if (st.env == nullptr) return;
@@ -844,6 +855,7 @@ void LatexDocVisitor::visitPre(DocSimpleSect *s)
 
 void LatexDocVisitor::visitPost(DocSimpleSect *s)
 {
+  m_listDepth--;
   if (m_hide) return;
   SimpleSectText st = simpleSectText(s->type());
   if (st.env == nullptr) return;
@@ -899,6 +911,7 @@ void LatexDocVisitor::visitPost(DocSection *) {}
 
 void LatexDocVisitor::visitPre(DocHtmlList *s)
 {
+  m_listDepth++;
   if (m_hide) return;
   m_t << (s->type() == DocHtmlList::Ordered ? "\n\\begin{QuorEnumerate}"
                                             : "\n\\begin{QuorItemize}");
@@ -906,6 +919,7 @@ void LatexDocVisitor::visitPre(DocHtmlList *s)
 
 void LatexDocVisitor::visitPost(DocHtmlList *s)
 {
+  m_listDepth--;
   if (m_hide) return;
   m_t << (s->type() == DocHtmlList::Ordered ? "\n\\end{QuorEnumerate}" : "\n\\end{QuorItemize}");
 }
@@ -927,12 +941,14 @@ static bool isRefList(DocHtmlDescList *dl)
 
 void LatexDocVisitor::visitPre(DocHtmlDescList *dl)
 {
+  m_listDepth++;
   if (m_hide) return;
   m_t << (isRefList(dl) ? "\n\\begin{QuorRefList}" : "\n\\begin{QuorDescription}");
 }
 
 void LatexDocVisitor::visitPost(DocHtmlDescList *dl)
 {
+  m_listDepth--;
   if (m_hide) return;
   m_t << (isRefList(dl) ? "\n\\end{QuorRefList}" : "\n\\end{QuorDescription}");
 }
@@ -958,11 +974,13 @@ void LatexDocVisitor::visitPre(DocHtmlHeader *header)
 {
   if (m_hide) return;
   m_t << "\\" << getSectionName(header->level()) << "*{";
+  m_insideHeading = true;
 }
 
 void LatexDocVisitor::visitPost(DocHtmlHeader *)
 {
   if (m_hide) return;
+  m_insideHeading = false;
   m_t << "}";
 }
 
@@ -971,12 +989,14 @@ void LatexDocVisitor::visitPost(DocInternal *) {}
 
 void LatexDocVisitor::visitPre(DocHtmlBlockQuote *)
 {
+  m_listDepth++;
   if (m_hide) return;
   m_t << "\\begin{quotation}" << endl;
 }
 
 void LatexDocVisitor::visitPost(DocHtmlBlockQuote *)
 {
+  m_listDepth--;
   if (m_hide) return;
   m_t << "\\end{quotation}" << endl;
 }
@@ -1014,12 +1034,15 @@ void LatexDocVisitor::visitPre(DocHtmlTable *t)
 {
   // a table in a cell keeps the state of the table around it for that table's later cells
   m_outerTables.push_back(TableState{m_insideTable, m_numCols, m_currentColumn, m_inRowspan,
-                                     m_inColspan, std::move(m_rowSpans)});
+                                     m_inColspan, m_captionFloats, std::move(m_rowSpans)});
   m_rowSpans.clear();
   m_currentColumn = 0;
   m_inRowspan = false;
   m_inColspan = false;
   m_insideTable = true;
+  // A float in a quotation or list that LaTeX puts elsewhere leaves the list with no item
+  // ("perhaps a missing \item"): there the caption is a centred line below the table.
+  m_captionFloats = t->hasCaption() && m_listDepth == 0;
   if (m_hide) return;
   int n = t->numColumns();
   if (insideOuterTable())
@@ -1032,7 +1055,7 @@ void LatexDocVisitor::visitPre(DocHtmlTable *t)
   }
   else
   {
-    if (t->hasCaption()) m_t << "\\begin{table}[h]";
+    if (m_captionFloats) m_t << "\\begin{table}[h]";
     m_t << "\\begin{TabularC}{" << n << "}\n";
   }
   m_numCols = n;
@@ -1046,9 +1069,9 @@ void LatexDocVisitor::visitPost(DocHtmlTable *t)
   {
     if (insideOuterTable())
       m_t << (t->hasCaption() ? "\\par}\n" : "\\end{tabular}}\n");
-    else if (t->hasCaption())
+    else if (m_captionFloats)
       m_t << "\\end{table}\n";
-    else
+    else if (!t->hasCaption()) // else the caption below it ended the table
       m_t << "\\end{TabularC}\n";
   }
   if (!m_outerTables.empty())
@@ -1059,6 +1082,7 @@ void LatexDocVisitor::visitPost(DocHtmlTable *t)
     m_currentColumn = outer.currentColumn;
     m_inRowspan = outer.inRowspan;
     m_inColspan = outer.inColspan;
+    m_captionFloats = outer.captionFloats;
     m_rowSpans = std::move(outer.rowSpans);
     m_outerTables.pop_back();
   }
@@ -1070,18 +1094,20 @@ void LatexDocVisitor::visitPre(DocHtmlCaption *)
   // a table in a cell is no float, so its caption is a centred line below it
   if (insideOuterTable())
     m_t << "\\end{tabular}\\par\n\\centering ";
-  else
+  else if (m_captionFloats)
   {
     m_t << "\\end{TabularC}\n\\centering\n\\caption{";
     m_insideCaption = true;
   }
+  else
+    m_t << "\\end{TabularC}\n{\\centering ";
 }
 
 void LatexDocVisitor::visitPost(DocHtmlCaption *)
 {
   if (m_hide) return;
   m_insideCaption = false;
-  m_t << (insideOuterTable() ? "\n" : "}\n");
+  m_t << (insideOuterTable() ? "\n" : m_captionFloats ? "}\n" : "\\par}\n");
 }
 
 void LatexDocVisitor::visitPre(DocHtmlRow *r)
@@ -1382,6 +1408,7 @@ static const char *paramSectEnv(DocParamSect::Type t)
 
 void LatexDocVisitor::visitPre(DocParamSect *s)
 {
+  m_listDepth++;
   if (m_hide) return;
   const char *env = paramSectEnv(s->type());
   if (env == nullptr) return;
@@ -1413,6 +1440,7 @@ void LatexDocVisitor::visitPre(DocParamSect *s)
 
 void LatexDocVisitor::visitPost(DocParamSect *s)
 {
+  m_listDepth--;
   if (m_hide) return;
   const char *env = paramSectEnv(s->type());
   if (env == nullptr) return;
@@ -1499,6 +1527,7 @@ void LatexDocVisitor::visitPost(DocParamList *pl)
 
 void LatexDocVisitor::visitPre(DocXRefItem *x)
 {
+  m_listDepth++;
   if (m_hide) return;
   m_t << "\\begin{QuorRefDesc}{";
   filter(x->title());
@@ -1522,6 +1551,7 @@ void LatexDocVisitor::visitPre(DocXRefItem *x)
 
 void LatexDocVisitor::visitPost(DocXRefItem *)
 {
+  m_listDepth--;
   if (m_hide) return;
   m_t << "\\end{QuorRefDesc}" << endl;
 }

@@ -55,6 +55,9 @@ private:
   FTextStream &m_t;
   CodeOutputInterface &m_ci;
   bool m_insidePre = false;
+  bool m_insideHeading = false; ///< a line break there is a blank: a heading is one line
+  int m_listDepth = 0;          ///< quotations and lists (LaTeX's list environments) around
+  bool m_captionFloats = false; ///< the current table is a float with its caption
   bool m_insideItem = false;
   bool m_hide = false;
   bool m_insideTabbing;
@@ -78,6 +81,7 @@ private:
     int currentColumn;
     bool inRowspan;
     bool inColspan;
+    bool captionFloats;
     RowSpanList rowSpans;
   };
   std::vector<TableState> m_outerTables;

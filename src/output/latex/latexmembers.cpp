@@ -160,8 +160,12 @@ void LatexGenerator::startMemberDoc(const char *clname, const char *memname, con
     t << "}";
     if (hasClass)
     {
-      t << "!" << clname << "@{";
-      docify(clname);
+      // the class as the sub-entry, quoted as it is where it is the main entry: a name
+      // like float_info<N, (N == 64 || N == 128)> must not cut the entry
+      t << "!";
+      escapeLabelName(clname);
+      t << "@{";
+      escapeMakeIndexChars(clname);
       t << "}";
     }
     t << "}" << endl;
@@ -220,7 +224,7 @@ void LatexGenerator::startLabels()
 void LatexGenerator::writeLabel(const char *l, bool isLast)
 {
   t << "{\\ttfamily [";
-  if (l) t << l;
+  docify(l); // unsafe_unretained, null_resettable: their underscores are LaTeX commands
   t << "]}";
   if (!isLast) t << ", ";
 }

@@ -231,7 +231,7 @@ void ManDocVisitor::visit(DocURL *u)
 void ManDocVisitor::visit(DocLineBreak *)
 {
   if (m_hide) return;
-  if (m_inQuotedArg)
+  if (m_inQuotedArg || m_insideHeading)
   {
     m_t << " ";
     m_firstCol = false;
@@ -669,11 +669,13 @@ void ManDocVisitor::visitPre(DocHtmlHeader *header)
   lineStart();
   m_t << (header->level() == 1 ? ".SH" : ".SS") << " \"";
   m_firstCol = false;
+  m_insideHeading = true;
 }
 
 void ManDocVisitor::visitPost(DocHtmlHeader *header)
 {
   if (m_hide) return;
+  m_insideHeading = false;
   m_t << "\"\n";
   if (header->level() == 1) m_t << ".PP\n";
   m_firstCol = true;

@@ -46,6 +46,7 @@ private:
   FTextStream &m_t;
   CodeOutputInterface &m_ci;
   bool m_insidePre = false;
+  bool m_insideHeading = false; ///< a line break there is a blank: a heading is one line
   bool m_hide = false;
   bool m_firstCol = false;
   int m_indent = 0;

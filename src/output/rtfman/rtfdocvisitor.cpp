@@ -470,6 +470,11 @@ void RTFDocVisitor::visit(DocURL *u)
 void RTFDocVisitor::visit(DocLineBreak *)
 {
   if (m_hide) return;
+  if (m_insideHeading)
+  {
+    m_t << " ";
+    return;
+  }
   m_t << "\\par";
   m_lastIsPara = true;
 }
@@ -1058,11 +1063,13 @@ void RTFDocVisitor::visitPre(DocHtmlHeader *header)
   heading.sprintf("Heading%d", std::min(header->level() + 2, 4));
   m_t << "{" << rtf_Style_Reset << styleRef(heading);
   m_lastIsPara = false;
+  m_insideHeading = true;
 }
 
 void RTFDocVisitor::visitPost(DocHtmlHeader *)
 {
   if (m_hide) return;
+  m_insideHeading = false;
   m_t << "\\par";
   m_t << "}" << endl;
   m_lastIsPara = true;
