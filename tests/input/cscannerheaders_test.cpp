@@ -80,3 +80,62 @@ TEST_F(CScannerHeadersTest, ParenthesisedNameAfterATemplateType)
   };
   expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
 }
+
+TEST_F(CScannerHeadersTest, BracesInsideATrailingReturnType)
+{
+  const DumpCase cases[] = {
+      {"a.cpp",
+       "template <typename T> auto from(const T& j, int& out) -> decltype(check(j, tag<3> {}), "
+       "j.template get<int>(), void()) { out = 1; }\n"
+       "auto g() -> decltype([] { return 1; }());\nint after();\n",
+       "FUNCTION_SEC name='from' type='auto' args='(const T &j, int &out) -> "
+       "decltype(check(j, tag< 3 >{}), j.template get< int >(), void())' body=1 end=1\n"
+       "FUNCTION_SEC name='g' type='auto' args='() -> decltype([]{return 1;}())' line=2\n"
+       "FUNCTION_SEC name='after' type='int' args='()' line=3\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+TEST_F(CScannerHeadersTest, AttributesAfterAStructBody)
+{
+  const DumpCase cases[] = {
+      {"a.h",
+       "/** Conv. */\ntypedef struct Conv { int needed; } __attribute__((packed)) Conv;\n"
+       "struct P { int x; } __attribute__ ((aligned(8), packed)) p, *q;\nint after(void);\n",
+       "CLASS_SEC name='Conv' type='struct' spec=Struct line=2 body=2 end=2 doc(a.h:1)='Conv.'\n"
+       "  VARIABLE_SEC name='needed' type='int' line=2 body=2\n"
+       "VARIABLE_SEC name='Conv' type='typedef struct Conv ' line=2 doc(:-1)='Conv.'\n"
+       "CLASS_SEC name='P' type='struct' spec=Struct line=3 body=3 end=3\n"
+       "  VARIABLE_SEC name='x' type='int' line=3 body=3\n"
+       "VARIABLE_SEC name='p' type='struct P ' line=3\n"
+       "VARIABLE_SEC name='q' type='struct P *' line=3\n"
+       "FUNCTION_SEC name='after' type='int' args='(void)' line=4\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+
+  // the attribute changes nothing of what is read
+  EXPECT_EQ(dump("a.h", "typedef struct S { int a; } __declspec(align(4)) S, *PS;\n"),
+            dump("a.h", "typedef struct S { int a; } S, *PS;\n"));
+}
+
+TEST_F(CScannerHeadersTest, TypedefOfAForwardDeclaredStruct)
+{
+  const DumpCase cases[] = {
+      {"a.h", "int before(void);\n/** A mutex. */\nstruct M;\n  typedef struct M M;\nint after(void);\n",
+       "FUNCTION_SEC name='before' type='int' args='(void)'\n"
+       "VARIABLE_SEC name='M' type='typedef struct M' line=4 body=4\n"
+       "FUNCTION_SEC name='after' type='int' args='(void)' line=5\n"},
+      {"a.h", "struct N; int before(void);\nstruct N *\n  make(int k);\nint after(void);\n",
+       "FUNCTION_SEC name='before' type='int' args='(void)'\n"
+       "FUNCTION_SEC name='make' type='struct N*' args='(int k)' spec=Struct line=3\n"
+       "FUNCTION_SEC name='after' type='int' args='(void)' line=4\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+
+  // the typedef's own line and column
+  auto root = parse("a.h", "int before(void);\nstruct M;\n  typedef struct M M;\n");
+  const Entry *m = find(*root, "M");
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->startLine, 3);
+  EXPECT_EQ(m->startColumn, 20);
+}
