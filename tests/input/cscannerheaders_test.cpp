@@ -139,3 +139,21 @@ TEST_F(CScannerHeadersTest, TypedefOfAForwardDeclaredStruct)
   EXPECT_EQ(m->startLine, 3);
   EXPECT_EQ(m->startColumn, 20);
 }
+
+TEST_F(CScannerHeadersTest, MacroCallAfterAParameterList)
+{
+  const DumpCase cases[] = {
+      {"a.h",
+       "void set(int e, const char *fmt, ...) P(3, 4);\n"
+       "int get(int a) DEPRECATED(\"use (b, c)\") NONNULL;\nint after(void);\n",
+       "FUNCTION_SEC name='set' type='void' args='(int e, const char *fmt,...) P(3, 4)'\n"
+       "FUNCTION_SEC name='get' type='int' args='(int a) DEPRECATED(\"use (b, c)\") NONNULL' "
+       "line=2\n"
+       "FUNCTION_SEC name='after' type='int' args='(void)' line=3\n"},
+      // in a C file old-style parameter declarations still follow the list
+      {"a.c", "int old(a, b) int a; char *b; { return a; }\nint after(void);\n",
+       "FUNCTION_SEC name='old' type='int' args='(int a, char *b)' body=1 end=1\n"
+       "FUNCTION_SEC name='after' type='int' args='(void)' line=2\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+}

@@ -133,6 +133,7 @@ struct CScannerState
 
   // --- where open constructs began, for the end-of-file warnings
   int argListStartLine = 0;
+  int argListEndLine = 0; // the line of the ")" that closed the last argument list
   int bodyStartLine = 0;
   int initializerStartLine = 0;
   int stringStartLine = 0;
