@@ -154,6 +154,7 @@ struct CScannerState
   QGString docBlock;     ///< the comment collected so far
   QCString docBlockName; ///< the verbatim-like section whose end is awaited
   bool docBlockInBody = false;
+  bool docBlockBehindSlashes = false; // "// /**": a block whose lines were commented out
   bool docBlockAutoBrief = false;
   char docBlockTerm = 0; ///< terminator to push back after the hand-over
   int g_fencedSize = 0;
