@@ -114,6 +114,15 @@ bool findAttribute(const HtmlAttribList &tagHtmlAttribs, const char *attrName, Q
   return false;
 }
 
+/** An element whose attributes are not written (<p>, <br>, <hr>) keeps its id as a target:
+ *  an anchor in front of it. */
+void appendIdAnchor(DocNode *parent, DocNodeList &children, const HtmlAttribList &attribs)
+{
+  QCString id;
+  if (findAttribute(attribs, "id", id) && !id.isEmpty())
+    children.append(new DocAnchor(parent, id, true));
+}
+
 /** Whether the text is written in a C# source, where <code> is always a block: the summary
  *  that marks XML documentation may have been read in another part of the comment. */
 bool inCSharpText()
@@ -288,14 +297,10 @@ int DocPara::handleHtmlStartTag(const QCString &tagName, const HtmlAttribList &t
     doctokenizerYYsetInsidePre(true);
     break;
   case HTML_P:
-  {
     // the paragraph's attributes are not written: its id stays a target as an anchor
-    QCString id;
-    if (findAttribute(tagHtmlAttribs, "id", id) && !id.isEmpty())
-      m_children.append(new DocAnchor(this, id, true));
+    appendIdAnchor(this, m_children, tagHtmlAttribs);
     retval = TK_NEWPARA;
     break;
-  }
   case HTML_DL:
     retval = appendAndParse(m_children, new DocHtmlDescList(this, tagHtmlAttribs));
     break;
@@ -325,9 +330,11 @@ int DocPara::handleHtmlStartTag(const QCString &tagName, const HtmlAttribList &t
   case HTML_TFOOT:
     break; // a table's row groups: their rows are the table's rows
   case HTML_BR:
+    appendIdAnchor(this, m_children, tagHtmlAttribs);
     m_children.append(new DocLineBreak(this));
     break;
   case HTML_HR:
+    appendIdAnchor(this, m_children, tagHtmlAttribs);
     m_children.append(new DocHorRuler(this));
     break;
   case HTML_A:
@@ -669,6 +676,7 @@ int DocHtmlHeader::parse()
         }
         else if (tagId == HTML_BR)
         {
+          appendIdAnchor(this, m_children, g_token->attribs);
           m_children.append(new DocLineBreak(this));
         }
         else

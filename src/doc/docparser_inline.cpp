@@ -5,6 +5,7 @@
 #include <string>
 
 #include "classdef.h"
+#include "classresolve.h"
 #include "cmdmapper.h"
 #include "config.h"
 #include "docparser_p.h"
@@ -196,6 +197,33 @@ namespace
 /** The text of "{@value ref}": the value a constant is initialised with, that of the member
  *  documented when \a ref is empty; the reference itself, with a warning, when it names no
  *  constant with a value. */
+/** The variable \a ref ("#NAME", "Class#NAME" or "Class.NAME") names in a class, whatever its
+ *  protection: its value is shown where the constant itself has no documentation to link to.
+ *  Without a class the text's own class and those around it are searched. */
+MemberDef *classConstant(const QCString &ref)
+{
+  int sep = ref.findRev('#');
+  if (sep == -1) sep = ref.findRev('.');
+  QCString scope = sep == -1 ? QCString() : ref.left((uint)sep);
+  QCString name = sep == -1 ? ref : ref.mid((uint)sep + 1);
+  if (name.isEmpty()) return nullptr;
+  Definition *d = g_memberDef ? g_memberDef->getOuterScope() : g_scope;
+  ClassDef *cd = nullptr;
+  if (!scope.isEmpty())
+    cd = getResolvedClass(d, currentFileDef(), substitute(scope, ".", "::").data());
+  else if (d && d->definitionType() == Definition::TypeClass)
+    cd = static_cast<ClassDef *>(d);
+  while (cd)
+  {
+    MemberDef *md = cd->getMemberByName(name);
+    if (md && md->isVariable()) return md;
+    Definition *outer = scope.isEmpty() ? cd->getOuterScope() : nullptr;
+    cd = outer && outer->definitionType() == Definition::TypeClass ? static_cast<ClassDef *>(outer)
+                                                                   : nullptr;
+  }
+  return nullptr;
+}
+
 QCString constantValue(const QCString &ref)
 {
   MemberDef *md = nullptr;
@@ -210,6 +238,7 @@ QCString constantValue(const QCString &ref)
     if (resolveLink(g_context, ref, true, &target, anchor, currentFileDef()) && target &&
         target->definitionType() == Definition::TypeMember)
       md = static_cast<MemberDef *>(target);
+    if (md == nullptr || !md->isVariable()) md = classConstant(ref);
   }
   QCString value = md && md->isVariable() ? md->initializer().stripWhiteSpace() : QCString();
   if (!value.isEmpty() && value.at(0) == '=') value = value.mid(1).stripWhiteSpace();
@@ -462,6 +491,18 @@ QCString docparser::pageOfCurrentText()
 
 namespace
 {
+/** The page the text being parsed was written for: a member's inherited documentation keeps
+ *  its in-page links ("#formatting") to the page of the member that wrote it. */
+QCString pageOfTextOrigin()
+{
+  MemberDef *from = g_memberDef ? g_memberDef->inheritsDocsFrom() : nullptr;
+  if (from == nullptr || g_linkScope) return pageOfCurrentText();
+  // a text inherited over several levels comes from the first that wrote it
+  for (int depth = 0; depth < 64 && from->inheritsDocsFrom(); depth++)
+    from = from->inheritsDocsFrom();
+  return from->isLinkable() ? from->getOutputFileBase() : pageOfCurrentText();
+}
+
 /** The class member that an in-page link "#name" or "#name(types)" names as Java pages do,
  *  where every member is a target of its own name, seen from the text's scope; or null. */
 MemberDef *memberOfInPageLink(const QCString &target)
@@ -518,7 +559,7 @@ int handleAHref(DocNode *parent, DocNodeList &children, const HtmlAttribList &ta
         }
         else
         {
-          file = pageOfCurrentText();
+          file = pageOfTextOrigin();
         }
       }
       auto *href = new DocHRef(parent, attrList, url, g_relPath, file);

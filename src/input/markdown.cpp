@@ -579,13 +579,17 @@ int processLink(GrowBuf &out, const char *data, int, int size)
   i++; // the ']'
   while (i < size && data[i] == ' ')
     i++;
+  bool nextLine = false;
   if (i < size && data[i] == '\n')
   {
+    nextLine = true;
     i++;
     while (i < size && data[i] == ' ')
       i++;
   }
-  if (i < size && data[i] == '(') // inline form
+  // an inline link's target starts on the line of its text: "[host:port]" and a
+  // parenthesis on the next line are text
+  if (i < size && data[i] == '(' && !nextLine) // inline form
   {
     i++;
     while (i < size && data[i] == ' ')
@@ -2084,6 +2088,51 @@ QCString inputFileLinkTarget(const QCString &link)
 }
 
 } // namespace
+
+int markdownRefIndent(const QCString &text)
+{
+  int refIndent = 0;
+  detab(text, refIndent);
+  return refIndent;
+}
+
+int markdownFencedBlockEnd(const QCString &text, int pos, int refIndent)
+{
+  int size = (int)text.length();
+  if (pos < 0 || pos >= size) return -1;
+  QCString lang;
+  int start = 0, end = 0, blockEnd = 0;
+  if (!isFencedCodeBlock(text.data() + pos, pos, size - pos, refIndent, lang, start, end,
+                         blockEnd))
+    return -1;
+  return pos + blockEnd;
+}
+
+int markdownIndentedBlockEnd(const QCString &text, int pos, int refIndent)
+{
+  const char *data = text.data();
+  int size = (int)text.length();
+  if (pos < 0 || pos >= size) return -1;
+  int blockIndent = refIndent;
+  if (!isCodeBlock(data + pos, pos, lineEnd(data, size, pos) - pos, blockIndent)) return -1;
+  // the lines writeCodeBlock takes, without the empty lines after the last one: those stay
+  // ordinary text, a paragraph break
+  int i = pos, last = -1;
+  while (i < size)
+  {
+    int end = lineEnd(data, size, i);
+    int j = i;
+    while (j < end && data[j] == ' ')
+      j++;
+    if (j < end && data[j] != '\n')
+    {
+      if (j - i < blockIndent + codeBlockIndent) break;
+      last = end > i && data[end - 1] == '\n' ? end - 1 : end;
+    }
+    i = end;
+  }
+  return last;
+}
 
 bool isMdFileAsMainPage(const QCString &fileName)
 {

@@ -12,6 +12,15 @@ class Entry;
  *  table-of-contents flag. A null or empty \a input comes back unchanged. Not re-entrant. */
 QCString processMarkdown(const QCString &fileName, Entry *e, const QCString &input);
 
+/** The comment scanner copies a Markdown code block as written, as it copies a verbatim
+ *  block, so that no command in it runs. These find the blocks processMarkdown will find in
+ *  \a text, the whole comment: \a refIndent is markdownRefIndent(text), \a pos the start of
+ *  a line. Each returns the end of the block that starts at \a pos (just after the closing
+ *  fence, or the end of the last indented line), or -1 when none starts there. */
+int markdownRefIndent(const QCString &text);
+int markdownFencedBlockEnd(const QCString &text, int pos, int refIndent);
+int markdownIndentedBlockEnd(const QCString &text, int pos, int refIndent);
+
 /** Whether USE_MDFILE_AS_MAINPAGE selects the input file \a fileName: the setting is either a
  *  bare file name, which matches that name in any directory, or a path, relative to the
  *  working directory as INPUT is. */

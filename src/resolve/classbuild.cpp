@@ -202,8 +202,10 @@ void resolveClassNestingRelations()
     {
       d->addInnerCompound(cd);
       cd->setOuterScope(d);
-      warn(cd->getDefFileName(), cd->getDefLine(),
-           "Internal inconsistency: scope for class %s not found!", name.data());
+      // a Tcl namespace exists by being named: "oo::class create a::b::C" makes a::b
+      if (cd->getLanguage() != SrcLangExt_Tcl)
+        warn(cd->getDefFileName(), cd->getDefLine(),
+             "Internal inconsistency: scope for class %s not found!", name.data());
     }
   }
 }

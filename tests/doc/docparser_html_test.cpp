@@ -157,6 +157,11 @@ TEST(HtmlTags, AnchorsLinksAndImages)
       {"a<p id=\"p1\">b",
        "<root>\n.<para>\n..a<anchor name=\"p1\"/>\n.</para>\n.<para>\n..b \n.</para>\n</root>\n",
        ""},
+      // a line break or a ruler keeps its id as an anchor in front of it; the text goes on
+      {"a<br id=\"m\">b<hr id=\"r\">c<br>d",
+       "<root>\n.<para>\n..a<anchor name=\"m\"/><br/>b<anchor name=\"r\"/><hr>c<br/>d \n.</para>\n"
+       "</root>\n",
+       ""},
       {"<a id=\"x\" href=\"#y\">t</a>",
        "<root>\n.<para>\n..<a url=\"#y\">\n...t\n..</a>\n.. \n.</para>\n</root>\n", ""},
       // every source gives an image, holding the other attributes

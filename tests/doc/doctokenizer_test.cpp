@@ -202,7 +202,14 @@ TEST(DocTokenizer, CodeAndRawBlocks)
               {"int a;\\endcode", "RC_OK verb=int a;|\n"},
               {"<b>@endcode", "RC_OK verb=<b>|\n"}},
              doctokenizerYYsetStateCode);
-  expectRows({{"a<b/></code>", "RC_OK verb=a<b/>|\n"}}, doctokenizerYYsetStateXmlCode);
+  // a CDATA section in XML code is its content, "<", "&" and "</code>" as written; markers on
+  // lines of their own leave no empty line; the code after the section stays
+  expectRows({{"a<b/></code>", "RC_OK verb=a<b/>|\n"},
+              {"\n<![CDATA[\nif (a < b && c) {}\n]]>\n</code>",
+               "RC_OK verb=\\nif (a < b && c) {}\\n|\n"},
+              {"<![CDATA[x</code>]]> y;</code>", "RC_OK verb=x</code> y;|\n"},
+              {"<![CDATA[open", "TK_EOF verb=open|\n"}},
+             doctokenizerYYsetStateXmlCode);
   expectRows({{"\n \n  a\n\n  b\n\t\n\\endverbatim", "RC_OK verb=  a\\n\\n  b|\n"},
               {"  a\n\\endverbatim", "RC_OK verb=  a\\n|\n"},
               {"  \t", "TK_EOF verb=  \\t|\n"}},
@@ -487,6 +494,37 @@ TEST(DocTokenizer, TextAsWritten)
                                     "TK_HTMLTAG name=code end\nTK_EOF\n"},
        })
     EXPECT_EQ(dump(r.text, nullptr, 1, 1000, "T.java"), r.tokens) << r.text;
+  // in C# "@name" is a verbatim name: one that names no command is text wherever it stands;
+  // the commands keep their meaning
+  updateLanguageMapping(".cs", "csharp");
+  for (const Row &r : std::vector<Row>{
+           {"(<c>@yourParam</c> etc), 'in @foo'.",
+            "TK_WORD name=(\nTK_HTMLTAG name=c\nTK_WORD name=@yourParam\nTK_HTMLTAG name=c end\n"
+            "TK_WHITESPACE chars= |\nTK_LNKWORD name=etc\nTK_WORD name=)\nTK_WORD name=,\n"
+            "TK_WHITESPACE chars= |\nTK_WORD name='\nTK_LNKWORD name=in\nTK_WHITESPACE chars= |\n"
+            "TK_WORD name=@foo\nTK_WORD name='\nTK_WORD name=.\nTK_EOF\n"},
+           {"a\n@unknown b", "TK_LNKWORD name=a\nTK_WHITESPACE chars=\\n|\nTK_WORD name=@unknown\n"
+                             "TK_WHITESPACE chars= |\nTK_LNKWORD name=b\nTK_EOF\n"},
+           {"@return x", "TK_COMMAND name=return\nTK_WHITESPACE chars= |\nTK_LNKWORD name=x\nTK_EOF\n"},
+       })
+    EXPECT_EQ(dump(r.text, nullptr, 1, 1000, "T.cs"), r.tokens) << r.text;
+  // in Java a reference's argument list goes on over line ends, the next line's comment star
+  // dropped; the text after it stays; an empty line ends the list
+  for (const Row &r : std::vector<Row>{
+           {"#m(String,\n *  Throwable) next", "TK_LNKWORD name=#m(String, Throwable)\n"
+                                               "TK_WHITESPACE chars= |\nTK_LNKWORD name=next\nTK_EOF\n"},
+           {"L#m(java.lang.String,\n   Object...).", "TK_LNKWORD name=L#m(java.lang.String, Object...)\n"
+                                                   "TK_WORD name=.\nTK_EOF\n"},
+           {"m(a,\n\n b)", "TK_LNKWORD name=m\nTK_WORD name=(\nTK_LNKWORD name=a\nTK_WORD name=,\n"
+                           "TK_NEWPARA indent=1\n"},
+       })
+    EXPECT_EQ(dump(r.text, nullptr, 1, 5, "T.java"), r.tokens) << r.text;
+  // a link's target goes on over line ends in every language
+  for (const char *file : {"T.java", "t.h"})
+    EXPECT_EQ(dump("#m(String,\n *  Throwable) the label", doctokenizerYYsetStateLink, 1, 1, file),
+              "TK_WORD name=#m(String, Throwable)\n") << file;
+  expectRows({{"f(a,\n b) x", "TK_LNKWORD name=f\nTK_WORD name=(\nTK_LNKWORD name=a\n"}}, nullptr,
+             1, 3);
   // elsewhere an '@' word is a command, known or not
   expectRows({{"a @mode='x'", "TK_LNKWORD name=a\nTK_WHITESPACE chars= |\nTK_COMMAND name=mode\n"
                               "TK_WORD name==\nTK_WORD name='\nTK_LNKWORD name=x\n"

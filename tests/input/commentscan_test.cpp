@@ -195,6 +195,26 @@ TEST_F(CommentScan, TextAsWritten)
        "", SrcLangExt_Java},
       {"java tags keep their meaning", "Text.\n@brief Short", details(), "Short ", "Text.", 2,
        1, 2, false, "", SrcLangExt_Java},
+      // with Markdown a code block is code as written: no command in it runs, nothing in it
+      // moves to another entry, and the text after it stays in this one
+      {"fenced block", "Before.\n```objc\n@interface Log : NSObject <NSCopying>\n@end\n```\n"
+       "After the block.", details(), "",
+       "Before.\n@code{objc}\n@interface Log : NSObject <NSCopying>\n@end\n@endcode\n"
+       "After the block. ", -1, 1, 6, true},
+      {"tilde fence with a group marker", "~~~~\n@{ \\class X\n~~~~\nThen @b y", details(), "",
+       "@code\n@{ \\class X\n@endcode\nThen @b y ", -1, 1, 4, true},
+      {"indented block", "Use:\n\n    @class Foo\n\n    @brief x\nDone.", details(), "",
+       "Use:\n@verbatim\n@class Foo\n\n@brief x\n@endverbatim\nDone. ", -1, 1, 6, true},
+      {"fence ends the brief", "Brief\n```\n@brief x\n```\nMore.", autoBrief(), "Brief\n",
+       "@code\n@brief x\n@endcode\nMore. ", 1, 2, 5, true},
+      // not code blocks: an indented line right after text, a tilde fence left open, a fence
+      // without Markdown
+      {"indented line after text", "Text\n    @todo fix\nMore", details(), "",
+       "Text\n\\xrefitem todo 1.", -1, 1, 3, true},
+      {"open tilde fence", "~~~\n@todo fix", details(), "",
+       "~~~\n\\xrefitem todo 2.", -1, 1, 2, true},
+      {"fence without Markdown", "```\n@todo fix\n```", details(), "",
+       "```\n\\xrefitem todo 3.", -1, 1, 3},
 
   });
 }

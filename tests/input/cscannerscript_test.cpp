@@ -209,7 +209,7 @@ TEST_F(CScannerScriptTest, JavaScriptStringsAndRegularExpressions)
       // single-quoted keys and a double quote between single quotes
       {"var map = { '&#39;': \"'\", '\"': '&quot;' };\n",
        "VARIABLE_SEC name='map' type='var' body=1\n"},
-      {"x = call('it\"s', /\"/);\n", "VARIABLE_SEC name='x' body=1\n"},
+      {"var x = call('it\"s', /\"/);\n", "VARIABLE_SEC name='x' type='var' body=1\n"},
       // a template string's brace opens nothing
       {"function g() { return `}`; }\n",
        "FUNCTION_SEC name='g' type='function' args='()' body=1 end=1\n"},
@@ -262,6 +262,25 @@ TEST_F(CScannerScriptTest, JavaScriptStatementsDeclareOnlyWhatTheyDeclare)
        "doc(a.js:4)='Subtracts.'\n"
        "VARIABLE_SEC name='neg' type='const' line=5 body=5 doc(a.js:5)='Negates.'\n"},
       {"const add = (a, b) => { return a + b; }\n", "VARIABLE_SEC name='add' type='const' body=1\n"},
+      // assignments and expressions without a declaring word declare nothing, unless documented
+      {"axios.Axios = Axios;\nmodule.exports = chunk;\na = b, c = d;\n"
+       "isFetchSupported && ((res) => { return res; })();\n",
+       ""},
+      {"/** Bars. */\nFoo.prototype.bar = 1;\nFoo.prototype.baz = function () {};\n",
+       "VARIABLE_SEC name='bar' type='Foo prototype' line=2 body=2 doc(a.js:1)='Bars.'\n"
+       "VARIABLE_SEC name='baz' type='Foo prototype' line=3 body=3\n"},
+      // an import declares nothing; "export" marks the declaration after it
+      {"import isFunction from './x.js';\nimport { a, b as c } from \"./y.js\";\n"
+       "import * as ns from './z.js';\nimport './side.js';\nimport y from 'y'\n",
+       ""},
+      {"/** Has. */\nexport default function has(o, k) { return true; }\nexport function f() {}\n"
+       "export const c = 1;\nexport class K {}\nexport { a, c };\nexport * from './w.js';\n"
+       "export default { a: 1 };\nexport default Axios;\n",
+       "FUNCTION_SEC name='has' type='function' args='(o, k)' line=2 body=2 end=2 "
+       "doc(a.js:1)='Has.'\n"
+       "FUNCTION_SEC name='f' type='function' args='()' line=3 body=3 end=3\n"
+       "VARIABLE_SEC name='c' type='const' line=4 body=4\n"
+       "CLASS_SEC name='K' type='class' line=5 body=5 end=5\n"},
   };
   for (const auto &c : cases)
   {

@@ -206,6 +206,9 @@ TEST_F(Markdown, Inline)
        "Mode [<em>req</em>] (<em>default</em>) keeps"},
       {"blanks in the target", "[a] (b c.html) [d](e f.html)", "[a] (b c.html) [d](e f.html)"},
       {"blank before the target", "[a] (b.html)", "<a href=\"b.html\">a</a>"},
+      // a target on the next line is text, and so is the bracket before it
+      {"target on the next line", "in this format: [hostname:port]\n (e.g. \"smtp1.example.com:25\").",
+       "in this format: [hostname:port]\n (e.g. \"smtp1.example.com:25\")."},
       {"link to a reference", "[the page](@ref intro)", "@ref intro \"the page\""},
       {"image", "![alt](img.png \"T\")", "<img src=\"img.png\" alt=\"alt\" title=\"T\"/>"},
       {"image by reference", "![cap](@ref pic.png) ![](\\ref b.png)",

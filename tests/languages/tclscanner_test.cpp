@@ -440,6 +440,16 @@ TEST_F(TclScannerTest, Definitions)
        "NAMESPACE_SEC name='n' body=1 end=1\n  FUNCTION_SEC name='p' body=1 end=1\n"},
       {"oo::define C method m {a} {body}\n",
        "CLASS_SEC name='C'\n  FUNCTION_SEC name='m' args='a ' body=1 end=1 params=(a)\n"},
+      // a class whose name alone makes its namespace ("cat" is a proc and, by the class's
+      // name, a namespace): the class keeps its full name, and the proc after it its own
+      {"namespace eval ::tcl::chan {}\nproc ::tcl::chan::cat {args} {}\n"
+       "oo::class create ::tcl::chan::cat::implementation {\n  method read {c n} {}\n}\n"
+       "proc ::tcl::chan::after {} {}\n",
+       "NAMESPACE_SEC name='tcl::chan' body=1 end=1\n"
+       "  FUNCTION_SEC name='cat' args='args ' line=2 body=2 end=2 params=(args)\n"
+       "  FUNCTION_SEC name='after' line=6 body=6 end=6\n"
+       "CLASS_SEC name='tcl::chan::cat::implementation' line=3 body=3 end=5\n"
+       "  FUNCTION_SEC name='read' args='c n ' line=4 body=4 end=4 params=(c,n)\n"},
       {"oo::class create P {\n  method mv {dx} {}\n}\n",
        "CLASS_SEC name='P' body=1 end=3\n"
        "  FUNCTION_SEC name='mv' args='dx ' line=2 body=2 end=2 params=(dx)\n"},

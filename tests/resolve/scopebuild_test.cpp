@@ -282,13 +282,35 @@ TEST_F(ScopeBuild, UnknownOuterScopeBecomesAPlaceholderWithAWarning)
         });
   // a class without a definition file is left alone and warned about by nobody
   t.add(nullptr, Entry::CLASSDOC_SEC, "Q::Z", SrcLangExt_Cpp, nullptr, documented);
+  // a Tcl class makes the namespaces its name holds, with no word about it; the C++ class
+  // after it is still warned about
+  t.add(nullptr, Entry::CLASSDOC_SEC, "tcl::chan::cat::implementation", SrcLangExt_Tcl, nullptr,
+        [](Entry &e)
+        {
+          e.fileName = "/p/cat.tcl";
+          e.startLine = 37;
+          e.brief = "Cat.";
+        });
+  t.add(nullptr, Entry::CLASSDOC_SEC, "V::W", SrcLangExt_Cpp, nullptr,
+        [](Entry &e)
+        {
+          e.fileName = "/p/w.doc";
+          e.startLine = 2;
+          e.brief = "W.";
+        });
   buildClassDocList(t.root());
   std::string warnings = stderrOf([] { resolveClassNestingRelations(); });
   EXPECT_NE(warnings.find("/p/y.doc:4: Warning: Internal inconsistency: scope for class X::Y not "
                           "found!"),
             std::string::npos)
       << warnings;
+  EXPECT_NE(warnings.find("/p/w.doc:2: Warning: Internal inconsistency: scope for class V::W not "
+                          "found!"),
+            std::string::npos)
+      << warnings;
   EXPECT_EQ(warnings.find("Q::Z"), std::string::npos) << warnings;
+  EXPECT_EQ(warnings.find("cat.tcl"), std::string::npos) << warnings;
+  EXPECT_EQ(outerName(getClass("tcl::chan::cat::implementation")), "tcl::chan::cat");
   NamespaceDef *x = Quorvex::namespaceSDict->find("X");
   ASSERT_NE(x, nullptr);
   EXPECT_EQ(str(x->getDefFileName()), "[generated]");

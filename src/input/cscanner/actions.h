@@ -219,5 +219,6 @@ static void dAttribute(yyscan_t yyscanner, bool withArgs);
 static bool dAttributesOnly(const QCString &text);
 static void regexLiteralOrSlash(yyscan_t yyscanner);
 static bool jsCallStatement(yyscan_t yyscanner);
+static bool jsDeclaresNothing(const CScannerState &s, const Entry *e);
 
 #endif
