@@ -157,6 +157,7 @@ struct CScannerState
   bool docBlockBehindSlashes = false; // "// /**": a block whose lines were commented out
   bool docBlockAutoBrief = false;
   char docBlockTerm = 0; ///< terminator to push back after the hand-over
+  bool docBlockOneLine = false; ///< a D trailing line comment: the next "///" line is not its
   int g_fencedSize = 0;
   int docBlockStartLine = 0; ///< where the open comment began, for end-of-file warnings
   int commentStartLine = 0;  ///< where the open ordinary comment began
