@@ -19,6 +19,7 @@ import shutil
 import subprocess
 import sys
 import time
+import traceback
 import xml.etree.ElementTree as ET
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -70,6 +71,10 @@ NOT_COVERED = {
     "Fortran": {"interface"}, "VHDL": {"record"},
 }
 CASELESS = {"Fortran", "VHDL"}
+# Fortran and VHDL names are the same in any case, and the output may lower them; a VHDL
+# package body is named after its package with a _ before it (no VHDL name starts so)
+FOLD = {"Fortran": lambda n: n.lower().strip('"'),
+        "VHDL": lambda n: n.lower().strip('"').lstrip("_")}
 # Keywords that name members of their own: D's constructors and destructors, C#'s indexers.
 CONSTRUCTOR_WORDS = {"D": {"this", "~this"}, "C#": {"this"}}
 # Kinds whose names are not members a reader looks up: they do not make a name "known".
@@ -389,7 +394,7 @@ def prose_of(element):
 # the file's or a namespace's level.
 PLACE_KINDS = {"file", "dir", "group", "page", "example", "namespace", "package", "module"}
 # ctags scope kinds of the same sort
-TAG_PLACE_KINDS = {"namespace", "package", "module", "file", "program", "unknown"}
+TAG_PLACE_KINDS = {"namespace", "package", "module", "file", "program", "unknown", "node"}
 # ctags scope kinds of a body: what is declared inside a function is not a member of anything
 TAG_BODY_KINDS = {"function", "method", "subroutine", "procedure", "prototype", "singletonMethod"}
 # What sort of declaration a ctags kind is, and which sorts of XML entry can stand for it.
@@ -401,6 +406,10 @@ TAG_SORT.update({k: "type" for k in ("class", "struct", "union", "enum", "interf
                                      "implementation", "category")})
 # ctags's Objective-C calls a class method "class"
 TAG_SORT_OF = {"Objective-C": {"class": "function"}}
+# Languages whose declarations the output sorts in its own way: VHDL's types and Fortran's
+# interfaces are members or compounds of their own kinds, and a JavaScript function assigned
+# to a name is a variable.
+LOOSE_SORTS = {"VHDL", "Fortran", "JavaScript"}
 XML_SORT = {"function": "function", "signal": "function", "slot": "function",
             "prototype": "function", "dcop": "function", "event": "function",
             "typedef": "type", "enum": "type", "variable": "variable", "property": "variable"}
@@ -495,6 +504,8 @@ def read_xml(xmldir, src):
 
 
 def sort_fits(tag_kind, entry, lang):
+    if lang in LOOSE_SORTS:
+        return True
     want = TAG_SORT_OF.get(lang, {}).get(tag_kind, TAG_SORT.get(tag_kind))
     if want is None or (lang == "Python" and tag_kind == "member"):
         return True  # a kind of many sorts (ctags's "member", D's templates)
@@ -577,10 +588,16 @@ def place_fits(tag, entry, sources):
     return False
 
 
+def qualified(name):
+    return re.sub(r"::|\\|\.", ".", name)
+
+
 def scope_fits(tag, entry, fold):
     scope = tag.get("scope", "")
     if "__anon" in scope:
         return True  # ctags's name of an unnamed type; the program names it its own way
+    if re.search(r"::|\.", tag["name"]) and fold(qualified(tag["name"])) == fold(qualified(entry["name"])):
+        return True  # named in full (a D-Bus interface)
     seen = [(fold(last_component(s)), k) for s, k in entry["in"]]
     types = [s for s, k in seen if k not in PLACE_KINDS]
     if not scope:
@@ -623,12 +640,25 @@ def conditional_lines(path):
     return inside
 
 
+def page_titles(titles, path, settings):
+    """The titles and headings of the page the Markdown file PATH became: the page of that
+    file, or the one named after it (md_dir_name), or the main page it was made."""
+    stem = "_" + re.sub(r"[/\s]", "_", os.path.splitext(path)[0])
+    main = re.search(r"^USE_MDFILE_AS_MAINPAGE\s*=\s*(\S+)", settings, re.M)
+    found = set(titles.get(path, ()))
+    for page, held in titles.items():
+        if page.startswith("md_") and ("_" + page[3:]).endswith(stem) or \
+                page == "indexpage" and main and os.path.basename(main.group(1)) == os.path.basename(path):
+            found |= held
+    return found
+
+
 def coverage(tree, src, tags, entries, counts, examples=True):
     """Finds each ctags declaration of a covered kind in its place in the XML: found (same
     file, line, scope and sort), moved (its name in that file elsewhere or in another scope)
     or lost. Without EXAMPLES only the counts (another build's)."""
     lang = tree["language"]
-    fold = (lambda n: n.lower().strip('"')) if lang in CASELESS else (lambda n: n)
+    fold = FOLD.get(lang, lambda n: n)
     private = re.search(r"^EXTRACT_PRIVATE\s*=\s*YES", tree["settings"], re.M) is None
     index = collections.defaultdict(list)  # (file, name) -> entries
     by_file = collections.defaultdict(list)
@@ -643,7 +673,7 @@ def coverage(tree, src, tags, entries, counts, examples=True):
         for n in names:
             elsewhere[n].append(e)
         if e["what"] == "compound" and e["kind"] == "page":
-            titles[e["file"]] |= e["titles"]
+            titles[e["file"] or e["name"]] |= e["titles"]
     all_titles = set().union(*titles.values()) if titles else set()
     sources = Sources(src)
     # a definition outside its class stands for the member declared inside it, where the
@@ -685,7 +715,7 @@ def coverage(tree, src, tags, entries, counts, examples=True):
             at += f" in {t['scope']}"
         if kind == "chapter":
             title = short(t["name"], 300)
-            if title in titles.get(t["path"], ()):
+            if title in page_titles(titles, t["path"], tree["settings"]):
                 counts.add("found")
             elif title in all_titles:
                 counts.add("moved", f"{at}: on another page" if examples else None)
@@ -1458,6 +1488,7 @@ def main():
             try:
                 name, rec = fut.result()
             except Exception as e:  # a fault of the bench itself stays within its tree
+                traceback.print_exc()
                 name, rec = t["name"], {"language": t["language"], "skipped": f"bench fault: {e!r}",
                                         "counts": {}, "examples": {}}
             results[name] = rec

@@ -553,7 +553,7 @@ TEST_F(CScannerDeclTest, EndOfFileInsideAConstruct)
 
   // a declarator list cut off after its ",": the entry for the next declarator goes with the
   // scanner (the leak check of the test run sees it otherwise)
-  root = parse("a.js", "int a, b");
+  root = parse("a.js", "var a, b");
   ASSERT_NE(find(*root, "a"), nullptr);
   EXPECT_EQ(find(*root, "b"), nullptr);
 }

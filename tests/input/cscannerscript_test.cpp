@@ -209,7 +209,7 @@ TEST_F(CScannerScriptTest, JavaScriptStringsAndRegularExpressions)
       // single-quoted keys and a double quote between single quotes
       {"var map = { '&#39;': \"'\", '\"': '&quot;' };\n",
        "VARIABLE_SEC name='map' type='var' body=1\n"},
-      {"x = call('it\"s', /\"/);\n", "VARIABLE_SEC name='x' body=1\n"},
+      {"var x = call('it\"s', /\"/);\n", "VARIABLE_SEC name='x' type='var' body=1\n"},
       // a template string's brace opens nothing
       {"function g() { return `}`; }\n",
        "FUNCTION_SEC name='g' type='function' args='()' body=1 end=1\n"},
@@ -262,6 +262,25 @@ TEST_F(CScannerScriptTest, JavaScriptStatementsDeclareOnlyWhatTheyDeclare)
        "doc(a.js:4)='Subtracts.'\n"
        "VARIABLE_SEC name='neg' type='const' line=5 body=5 doc(a.js:5)='Negates.'\n"},
       {"const add = (a, b) => { return a + b; }\n", "VARIABLE_SEC name='add' type='const' body=1\n"},
+      // assignments and expressions without a declaring word declare nothing, unless documented
+      {"axios.Axios = Axios;\nmodule.exports = chunk;\na = b, c = d;\n"
+       "isFetchSupported && ((res) => { return res; })();\n",
+       ""},
+      {"/** Bars. */\nFoo.prototype.bar = 1;\nFoo.prototype.baz = function () {};\n",
+       "VARIABLE_SEC name='bar' type='Foo prototype' line=2 body=2 doc(a.js:1)='Bars.'\n"
+       "VARIABLE_SEC name='baz' type='Foo prototype' line=3 body=3\n"},
+      // an import declares nothing; "export" marks the declaration after it
+      {"import isFunction from './x.js';\nimport { a, b as c } from \"./y.js\";\n"
+       "import * as ns from './z.js';\nimport './side.js';\nimport y from 'y'\n",
+       ""},
+      {"/** Has. */\nexport default function has(o, k) { return true; }\nexport function f() {}\n"
+       "export const c = 1;\nexport class K {}\nexport { a, c };\nexport * from './w.js';\n"
+       "export default { a: 1 };\nexport default Axios;\n",
+       "FUNCTION_SEC name='has' type='function' args='(o, k)' line=2 body=2 end=2 "
+       "doc(a.js:1)='Has.'\n"
+       "FUNCTION_SEC name='f' type='function' args='()' line=3 body=3 end=3\n"
+       "VARIABLE_SEC name='c' type='const' line=4 body=4\n"
+       "CLASS_SEC name='K' type='class' line=5 body=5 end=5\n"},
   };
   for (const auto &c : cases)
   {
@@ -280,6 +299,138 @@ TEST_F(CScannerScriptTest, JavaScriptStatementsDeclareOnlyWhatTheyDeclare)
   const Entry *get = find(*root, "get");
   ASSERT_NE(get, nullptr);
   EXPECT_EQ(get->args, "(a)");
+}
+
+// D as its projects write it: labels, trailing "///" comments, members of delegate type,
+// deprecated enumerators and "alias this" each cost only themselves, and the documented
+// declaration after each keeps its own text.
+TEST_F(CScannerScriptTest, DLabelsTrailingCommentsAndMemberTypes)
+{
+  const std::string after = "/// Kept.\nint after;\n";
+  auto kept = [](int line) {
+    return "VARIABLE_SEC name='after' type='int' line=" + std::to_string(line) +
+           " body=" + std::to_string(line) + " brief(a.d:" + std::to_string(line - 1) +
+           ")='Kept.'\n";
+  };
+  const struct
+  {
+    const char *text, *first;
+    int afterLine;
+    const char *afterProt;
+  } cases[] = {
+      // protection labels, and labels that only pass over a condition
+      {"package:\n/** A reader. */ struct Reader { int pos; }\n",
+       "CLASS_SEC name='Reader' type='struct' prot=Package spec=Struct line=2 body=2 end=2 "
+       "doc(a.d:2)='A reader.'\n"
+       "  VARIABLE_SEC name='pos' type='int' line=2 body=2\n",
+       4, "prot=Package "},
+      {"class C {\nprivate:\n  int h;\nexport:\n  int e;\n}\n",
+       "CLASS_SEC name='C' type='class' body=1 end=6\n"
+       "  VARIABLE_SEC name='h' type='int' prot=Private line=3 body=3\n"
+       "  VARIABLE_SEC name='e' type='int' line=5 body=5\n",
+       8, ""},
+      {"version (Posix):\nint v;\nelse:\nint w;\n",
+       "VARIABLE_SEC name='v' type='int' line=2 body=2\n"
+       "VARIABLE_SEC name='w' type='int' line=4 body=4\n",
+       6, ""},
+      {"debug:\nstatic if (X):\nint d;\n", "VARIABLE_SEC name='d' type='int' line=3 body=3\n", 5,
+       ""},
+      // a "///" to the right of a declaration documents it; one on a line of its own the next
+      {"struct S {\n  int a; /// first field\n  int b; /// second field\n  /// third\n  int c;\n"
+       "  void f() {} /// fn\n}\n",
+       "CLASS_SEC name='S' type='struct' spec=Struct body=1 end=7\n"
+       "  VARIABLE_SEC name='a' type='int' line=2 body=2 brief(a.d:2)='first field'\n"
+       "  VARIABLE_SEC name='b' type='int' line=3 body=3 brief(a.d:3)='second field'\n"
+       "  VARIABLE_SEC name='c' type='int' line=5 body=5 brief(a.d:4)='third'\n"
+       "  FUNCTION_SEC name='f' type='void' args='()' spec=Inline line=6 body=6 end=6 "
+       "brief(a.d:6)='fn'\n",
+       9, ""},
+      {"enum Type { null_, ///< no value\n  one, /// one\n  two /// two\n}\n",
+       "ENUM_SEC name='Type' type='enum' body=1 end=4\n"
+       "  VARIABLE_SEC name='null_' type='@' body=1 brief(a.d:1)='no value'\n"
+       "  VARIABLE_SEC name='one' type='@' line=2 body=2 brief(a.d:2)='one'\n"
+       "  VARIABLE_SEC name='two' type='@' line=4 body=3 brief(a.d:3)='two'\n"
+       "@\n"
+       "VARIABLE_SEC name='null_' type='@' body=1 brief(a.d:1)='no value'\n"
+       "VARIABLE_SEC name='one' type='@' line=2 body=2 brief(a.d:2)='one'\n"
+       "VARIABLE_SEC name='two' type='@' line=4 body=3 brief(a.d:3)='two'\n",
+       6, ""},
+      // "delegate(...)" and "function(...)" are part of the type
+      {"/// Called back.\nvoid delegate(int) onEvent;\n/// Makes one.\n"
+       "int function(string) maker(int n);\n",
+       "VARIABLE_SEC name='onEvent' type='void delegate(int)' line=2 body=2 brief(a.d:1)='Called "
+       "back.'\n"
+       "FUNCTION_SEC name='maker' type='int function(string)' args='(int n)' line=4 "
+       "brief(a.d:3)='Makes one.'\n",
+       6, ""},
+      // a deprecated enumerator keeps its name; "alias x this" declares nothing
+      {"enum E { a, deprecated(\"use c\") b, deprecated c, d }\n",
+       "ENUM_SEC name='E' type='enum' body=1 end=1\n"
+       "  VARIABLE_SEC name='a' type='@' body=1\n"
+       "  VARIABLE_SEC name='b' type='@' body=1\n"
+       "  VARIABLE_SEC name='c' type='@' body=1\n"
+       "  VARIABLE_SEC name='d' type='@' body=1\n"
+       "@\n"
+       "VARIABLE_SEC name='a' type='@' body=1\n"
+       "VARIABLE_SEC name='b' type='@' body=1\n"
+       "VARIABLE_SEC name='c' type='@' body=1\n"
+       "VARIABLE_SEC name='d' type='@' body=1\n",
+       3, ""},
+      {"struct S { int value; alias value this; }\n",
+       "CLASS_SEC name='S' type='struct' spec=Struct body=1 end=1\n"
+       "  VARIABLE_SEC name='value' type='int' body=1\n",
+       3, ""},
+  };
+  for (const auto &c : cases)
+  {
+    // "@" marks where the entry after goes when entries follow it (an enum's values, which
+    // are also listed in the enclosing scope)
+    std::string expected = c.first;
+    std::string k = kept(c.afterLine);
+    if (*c.afterProt) k.insert(k.find("line="), c.afterProt);
+    size_t at = expected.find("@\n");
+    if (at == std::string::npos)
+      expected += k;
+    else
+      expected.replace(at, 2, k);
+    EXPECT_EQ(declDump(*parse("a.d", c.text + after)), expected) << c.text;
+  }
+
+  // elsewhere a trailing "///" keeps the rule of its language: it documents what follows
+  EXPECT_EQ(declDump(*parse("a.cpp", "int a; /// of b\nint b;\n")),
+            "VARIABLE_SEC name='a' type='int' body=1\n"
+            "VARIABLE_SEC name='b' type='int' line=2 body=2 brief(a.cpp:1)='of b'\n");
+}
+
+TEST(TrailingLineDocs, MarkedInPlace)
+{
+  const struct
+  {
+    const char *in;
+    const char *out;
+  } cases[] = {
+      {"int a; /// x\n", "int a; ///<x\n"},
+      {"a, /// x\nb }", "a, ///<x\nb }"},
+      {"void f() {} /// x\n", "void f() {} ///<x\n"},
+      // the last enumerator, before the closing brace
+      {"b /// x\n}", "b ///<x\n}"},
+      {"b /// x\n/* c */ }", "b ///<x\n/* c */ }"},
+      // a line of its own, an opening brace, a name before more code, and the other markers
+      {"  /// x\nint a;", "  /// x\nint a;"},
+      {"struct S { /// x\n", "struct S { /// x\n"},
+      {"int a /// x\n;", "int a /// x\n;"},
+      {"int a; //// x\nint b; ///< y\nint c; //// z", "int a; //// x\nint b; ///< y\nint c; //// z"},
+      // nothing inside strings, character literals and comments
+      {"s = \"; /// x\"; c = ';'; /* a; /// x */", "s = \"; /// x\"; c = ';'; /* a; /// x */"},
+      {"s = `a;` /// x\n", "s = `a;` /// x\n"},
+  };
+  for (const auto &c : cases)
+  {
+    std::string text = c.in;
+    bool changed = markTrailingLineDocs(text);
+    EXPECT_EQ(text, c.out) << c.in;
+    EXPECT_EQ(changed, text != c.in) << c.in;
+  }
 }
 
 TEST(NestingComments, RewrittenInPlace)

@@ -354,7 +354,7 @@ TEST(RtfDocVisitor, TextAndInlineNodes)
          add<DocCite>(p, QCString("nobody{}"), QCString());
          return Tree(std::move(r));
        },
-       .rtf = bodyAfterPar("\\par{\\b nobody\\{\\}}")},
+       .rtf = bodyAfterPar("\\par\n{\\b nobody\\{\\}}")},
       {.what = "a reference without link text writes the target's title",
        .comment = "\\ref usage",
        .rtf = body(bookmarkLink("mainpage_usage", "Use \\{it\\}") + " "),
@@ -434,6 +434,11 @@ TEST(RtfDocVisitor, TextAndInlineNodes)
        .comment = "see http://x.org/a and <a href=\"http://x.org/b\">b</a>",
        .rtf = body("see {\\f2 http://x.org/a} and {\\f2 b} "),
        .hyperlinks = false},
+      // "\\par" right before a word would be read as one control word with it
+      {.what = "the word after a line break stays a word",
+       .comment = "line<br>next",
+       .rtf = body("line\\par\nnext "),
+       .readBack = "next"},
       {.what = "a line break, a ruler and an anchor",
        .build =
            []
@@ -446,7 +451,7 @@ TEST(RtfDocVisitor, TextAndInlineNodes)
          add<DocAnchor>(p, QCString("spot"), true);
          return Tree(std::move(r));
        },
-       .rtf = body("a\\par{\\pard\\widctlpar\\brdrb\\brdrs\\brdrw5\\brsp20 \\adjustright \\par}\n"
+       .rtf = body("a\\par\n{\\pard\\widctlpar\\brdrb\\brdrs\\brdrw5\\brsp20 \\adjustright \\par}\n"
                    "{\\bkmkstart " +
                    tag("spot") + "}\n{\\bkmkend " + tag("spot") + "}\n")},
   });

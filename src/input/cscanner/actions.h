@@ -38,6 +38,7 @@ static void openDocComment(yyscan_t yyscanner, DocOpener kind, bool inBody);
 static void startCommentBlock(yyscan_t yyscanner, bool brief);
 static void handleCommentBlock(yyscan_t yyscanner, const QCString &doc, bool brief);
 static void endLineDocComment(yyscan_t yyscanner);
+static bool endOneLineDoc(yyscan_t yyscanner);
 static void endBlockDocComment(yyscan_t yyscanner);
 static bool blockLeftOpenAtCommentEnd(yyscan_t yyscanner);
 static bool sectionLeftOpenAtCommentEnd(yyscan_t yyscanner, const QCString &name);
@@ -203,6 +204,8 @@ static void objcMethodHead(yyscan_t yyscanner);
 static void objcSelectorName(yyscan_t yyscanner);
 static bool objcTypeParen(yyscan_t yyscanner, QCString &type);
 static void objcKeyword(yyscan_t yyscanner);
+static void objcKeywordArgName(yyscan_t yyscanner);
+static void objcAfterSelector(yyscan_t yyscanner, bool inSelector);
 static void objcMethodEnd(yyscan_t yyscanner, bool body);
 static void objcPropertyStorage(yyscan_t yyscanner, uint64_t bit);
 static void objcAtWord(yyscan_t yyscanner, bool withArgs);
@@ -219,5 +222,6 @@ static void dAttribute(yyscan_t yyscanner, bool withArgs);
 static bool dAttributesOnly(const QCString &text);
 static void regexLiteralOrSlash(yyscan_t yyscanner);
 static bool jsCallStatement(yyscan_t yyscanner);
+static bool jsDeclaresNothing(const CScannerState &s, const Entry *e);
 
 #endif

@@ -475,7 +475,8 @@ void RTFDocVisitor::visit(DocLineBreak *)
     m_t << " ";
     return;
   }
-  m_t << "\\par";
+  // the line end ends the control word: "\\par" before "next" would read as "\\parnext"
+  m_t << "\\par" << endl;
   m_lastIsPara = true;
 }
 
