@@ -146,6 +146,104 @@ bool rewriteNestingComments(char *text, size_t len)
   return changed;
 }
 
+namespace
+{
+
+/** The position after the quoted text, comment or other token that starts at \a i, or
+ *  \a i + 1 for a character of code. */
+size_t skipToken(const char *text, size_t len, size_t i)
+{
+  char c = text[i];
+  char n = i + 1 < len ? text[i + 1] : '\0';
+  if (c == '/' && n == '/')
+  {
+    while (i < len && text[i] != '\n') i++;
+    return i;
+  }
+  if (c == '/' && (n == '*' || n == '+'))
+  {
+    // nesting comments are block comments by now, or are skipped to their first closer
+    char star = n;
+    i += 2;
+    while (i + 1 < len && !(text[i] == star && text[i + 1] == '/')) i++;
+    return i + 1 < len ? i + 2 : len;
+  }
+  if (c == '"')
+  {
+    if (prefixedBy(text, i, 'q') && n != '\0' && std::strchr("([{<", n) != nullptr)
+      return skipDelimited(text, len, i);
+    return skipQuoted(text, len, i, '"', !prefixedBy(text, i, 'r'));
+  }
+  if (c == '`') return skipQuoted(text, len, i, '`', false);
+  if (c == '\'') return skipQuoted(text, len, i, '\'', true);
+  return i + 1;
+}
+
+/** The first character of code at or after \a i, blanks, line ends and comments aside. */
+char nextCode(const char *text, size_t len, size_t i)
+{
+  while (i < len)
+  {
+    char c = text[i];
+    char n = i + 1 < len ? text[i + 1] : '\0';
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
+      i++;
+    else if (c == '/' && (n == '/' || n == '*' || n == '+'))
+      i = skipToken(text, len, i);
+    else
+      return c;
+  }
+  return '\0';
+}
+
+} // namespace
+
+bool markTrailingLineDocs(char *text, size_t len)
+{
+  bool changed = false;
+  char lastCode = '\0'; // the last character of code on the current line
+  size_t i = 0;
+  while (i < len)
+  {
+    char c = text[i];
+    if (c == '\n')
+    {
+      lastCode = '\0';
+      i++;
+    }
+    else if (c == ' ' || c == '\t' || c == '\r')
+    {
+      i++;
+    }
+    else if (c == '/' && i + 4 < len && text[i + 1] == '/' && text[i + 2] == '/' &&
+             (text[i + 3] == ' ' || text[i + 3] == '\t') && lastCode != '\0')
+    {
+      bool completed = lastCode == ';' || lastCode == ',' || lastCode == '}' ||
+                       (isIdChar(lastCode) && nextCode(text, len, i) == '}');
+      if (completed)
+      {
+        text[i + 3] = '<';
+        changed = true;
+      }
+      i = skipToken(text, len, i);
+    }
+    else
+    {
+      size_t next = skipToken(text, len, i);
+      // a string or character literal ends a value, as a name does
+      lastCode = next > i + 1 ? (c == '/' ? lastCode : 'x') : c;
+      i = next;
+    }
+  }
+  return changed;
+}
+
+bool markTrailingLineDocs(std::string &text)
+{
+  if (text.find("///") == std::string::npos) return false;
+  return markTrailingLineDocs(text.data(), text.size());
+}
+
 bool rewriteNestingComments(std::string &text)
 {
   if (text.find("/+") == std::string::npos) return false;

@@ -17,4 +17,16 @@ bool rewriteNestingComments(char *text, size_t len);
 // The same for a whole text.
 bool rewriteNestingComments(std::string &text);
 
+// D's own convention puts a "///" comment to the right of the declaration it documents
+// ("int a; /// the first field"), where C++ would write "///<". Such a comment, after a
+// declaration completed on its line (a ";", "," or "}" before it, or an enumerator's name
+// just before the enum's closing brace), gets the "<" in place of the blank after its
+// marker, so that every later reader takes it as trailing documentation. A "///" on a line of
+// its own, "////" and "///<" stay as they are; so do strings, character literals and the
+// other comments. Every character keeps its place. Returns whether anything was rewritten.
+bool markTrailingLineDocs(char *text, size_t len);
+
+// The same for a whole text.
+bool markTrailingLineDocs(std::string &text);
+
 #endif

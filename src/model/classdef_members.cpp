@@ -285,7 +285,7 @@ std::vector<QCString> memberLabels(const ClassDef *cd, const MemberDef *md, Prot
   if (virt == Virtual && !objC) sl.push_back("virtual");
   if (virt == Pure) sl.push_back("pure virtual");
   const std::pair<bool, const char *> flags[] = {
-      {md->isStatic(), "static"},
+      {md->isStatic(), md->isObjCProperty() ? "class" : "static"},
       {md->isSignal(), "signal"},
       {md->isSlot(), "slot"},
       {md->isOptional(), "optional"},

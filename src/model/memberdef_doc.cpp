@@ -116,7 +116,8 @@ void MemberDef::_getLabels(QStrList &sl, Definition *container) const
           {hasInlineLabel(), "inline"},
           {isExplicit(), "explicit"},
           {isMutable(), "mutable"},
-          {isStatic(), "static"},
+          // an Objective-C class property is written "@property (class)"
+          {isStatic(), isObjCProperty() ? "class" : "static"},
           {isGettable(), "get"},
           {isSettable(), "set"},
           {isInitable(), "init"},

@@ -286,8 +286,10 @@ bool findClassRelation(EntryNav *rootNav, Definition *context, ClassDef *cd, Bas
         }
         else
         {
+          // only a list that ends the name is the template's arguments: the base of
+          // "ns::tmpl<D>::type" is a member type of an instance, named as written
           int e = findEndOfTemplate(baseClassName, i + 1);
-          if (e != -1)
+          if (e != -1 && baseClassName.mid((uint)e).stripWhiteSpace().isEmpty())
           {
             templSpec = removeRedundantWhiteSpace(baseClassName.mid((uint)i, (uint)(e - i)));
             baseClassName =

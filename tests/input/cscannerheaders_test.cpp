@@ -139,3 +139,46 @@ TEST_F(CScannerHeadersTest, TypedefOfAForwardDeclaredStruct)
   EXPECT_EQ(m->startLine, 3);
   EXPECT_EQ(m->startColumn, 20);
 }
+
+TEST_F(CScannerHeadersTest, MacroCallAfterAParameterList)
+{
+  const DumpCase cases[] = {
+      {"a.h",
+       "void set(int e, const char *fmt, ...) P(3, 4);\n"
+       "int get(int a) DEPRECATED(\"use (b, c)\") NONNULL;\nint after(void);\n",
+       "FUNCTION_SEC name='set' type='void' args='(int e, const char *fmt,...) P(3, 4)'\n"
+       "FUNCTION_SEC name='get' type='int' args='(int a) DEPRECATED(\"use (b, c)\") NONNULL' "
+       "line=2\n"
+       "FUNCTION_SEC name='after' type='int' args='(void)' line=3\n"},
+      // in a C file old-style parameter declarations still follow the list
+      {"a.c", "int old(a, b) int a; char *b; { return a; }\nint after(void);\n",
+       "FUNCTION_SEC name='old' type='int' args='(int a, char *b)' body=1 end=1\n"
+       "FUNCTION_SEC name='after' type='int' args='(void)' line=2\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+TEST_F(CScannerHeadersTest, LineCommentMarksInsideABlockComment)
+{
+  // "//" at the start of a line is text of the comment, unless the comment's opener was behind
+  // "//" too: then the whole block was commented out line by line
+  const DumpCase cases[] = {
+      {"a.h",
+       "/**\n  Top level.\n\n  // a line comment\n*/\nint f(void);\n"
+       "/**\n  Use:\n\n      auto s = fmt(\"{:L}\", 12345);\n      // Output: \"12,345\"\n*/\n"
+       "int g(void);\n"
+       "// /**\n//  Commented out.\n//  */\nint h(void);\nint after(void);\n",
+       "FUNCTION_SEC name='f' type='int' args='(void)' line=6 doc(a.h:2)='Top level.'\n"
+       "FUNCTION_SEC name='g' type='int' args='(void)' line=13 doc(a.h:8)='Use:'\n"
+       "FUNCTION_SEC name='h' type='int' args='(void)' line=17 doc(a.h:15)='Commented out.'\n"
+       "FUNCTION_SEC name='after' type='int' args='(void)' line=18\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+
+  auto root = parse("a.h", cases[0].text);
+  const Entry *f = find(*root, "f"), *g = find(*root, "g"), *h = find(*root, "h");
+  ASSERT_TRUE(f && g && h);
+  EXPECT_EQ(f->doc.str(), "Top level.\n\n// a line comment");
+  EXPECT_EQ(g->doc.str(), "Use:\n\n    auto s = fmt(\"{:L}\", 12345);\n    // Output: \"12,345\"");
+  EXPECT_EQ(h->doc.str(), "Commented out.");
+}

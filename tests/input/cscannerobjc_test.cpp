@@ -128,6 +128,49 @@ TEST_F(CScannerObjcTest, MethodHeadsGiveMethods)
   EXPECT_EQ(f->virt, Virtual);
 }
 
+// An attribute or a macro after a complete selector names nothing: the method keeps its name
+// and its last parameter, and the method after it is read as before.
+TEST_F(CScannerObjcTest, AttributesAndMacrosAfterASelector)
+{
+  const char *after = "- (void)after:(int)y;\n@end\n";
+  const std::string kept = "  FUNCTION_SEC name='after:' type='void' args='(int y)' virt=Virtual "
+                           "line=3\n";
+  const struct
+  {
+    const char *method, *expected;
+  } cases[] = {
+      {"- (BOOL)inTransaction __attribute__((deprecated(\"Use isInTransaction)\")));",
+       "FUNCTION_SEC name='inTransaction' type='BOOL' args='()' virt=Virtual line=2"},
+      {"- (void)remove:(NSInteger)ctx __attribute__((deprecated(\"x\")));",
+       "FUNCTION_SEC name='remove:' type='void' args='(NSInteger ctx)' virt=Virtual line=2"},
+      // a macro the headers never define, with or without arguments
+      {"- (void)old:(int)x __deprecated_msg(\"gone\");",
+       "FUNCTION_SEC name='old:' type='void' args='(int x)' virt=Virtual line=2"},
+      {"- (instancetype)init NS_DESIGNATED_INITIALIZER;",
+       "FUNCTION_SEC name='init' type='instancetype' args='()' virt=Virtual line=2"},
+      {"- (void)at:(int)i in:(id)s NS_SWIFT_NAME(at(_:in:)) NS_REQUIRES_SUPER;",
+       "FUNCTION_SEC name='at:in:' type='void' args='(int i,[in] id s)' virt=Virtual line=2"},
+      {"- (void)log:(NSString *)fmt, ... NS_FORMAT_FUNCTION(1,2);",
+       "FUNCTION_SEC name='log:' type='void' args='(NSString *fmt,[,]...)' virt=Virtual line=2"},
+      // a keyword with blanks before its colon is still the next keyword
+      {"- (void)set:(int)x y :(int)y;",
+       "FUNCTION_SEC name='set:y:' type='void' args='(int x,[y] int y)' virt=Virtual line=2"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(declDump(*parse("a.m", std::string("@interface A\n") + c.method + "\n" + after)),
+              "CLASS_SEC name='A' type=' interface' spec=Interface line=2 body=1 end=4\n  " +
+                  std::string(c.expected) + "\n" + kept)
+        << c.method;
+
+  // in a definition, before the body
+  EXPECT_EQ(declDump(*parse("a.m", "@implementation A\n- (void)f:(int)a NS_REQUIRES_SUPER { }\n"
+                                   "- (void)after:(int)y { }\n@end\n")),
+            "OBJCIMPL_SEC name='A' type=' implementation' body=1 end=4\n"
+            "  FUNCTION_SEC name='f:' type='void' args='(int a)' virt=Virtual line=2 body=2 end=2\n"
+            "  FUNCTION_SEC name='after:' type='void' args='(int y)' virt=Virtual line=3 body=3 "
+            "end=3\n");
+}
+
 TEST_F(CScannerObjcTest, PropertiesAndTheirAttributes)
 {
   auto root = parse("a.m", "@interface A\n"
@@ -182,6 +225,15 @@ TEST_F(CScannerObjcTest, PropertiesAndTheirAttributes)
       {"a.m", "@interface A (Cat)\n@property int x;\n@end\n",
        "CLASS_SEC name='A(Cat)' type=' interface' spec=Interface|Category body=1 end=3\n"
        "  VARIABLE_SEC name='x' type='int' spec=Readable|Writable line=2 body=2\n"},
+      // a class property is static; the property after it is not
+      {"a.m",
+       "@interface DDLog\n@property (class, nonatomic, readonly) DDLog *sharedInstance;\n"
+       "@property (nonatomic) int after;\n@end\n",
+       "CLASS_SEC name='DDLog' type=' interface' spec=Interface line=2 body=1 end=4\n"
+       "  VARIABLE_SEC name='sharedInstance' type='DDLog *' spec=Readable|NonAtomic|Assign static "
+       "line=2 body=2\n"
+       "  VARIABLE_SEC name='after' type='int' spec=Readable|Writable|NonAtomic|Assign line=3 "
+       "body=3\n"},
       {"a.m", "@interface A\n@end\nint y;\n",
        "CLASS_SEC name='A' type=' interface' spec=Interface line=2 body=1 end=2\n"
        "VARIABLE_SEC name='y' type='int' line=3 body=3\n"},

@@ -301,6 +301,138 @@ TEST_F(CScannerScriptTest, JavaScriptStatementsDeclareOnlyWhatTheyDeclare)
   EXPECT_EQ(get->args, "(a)");
 }
 
+// D as its projects write it: labels, trailing "///" comments, members of delegate type,
+// deprecated enumerators and "alias this" each cost only themselves, and the documented
+// declaration after each keeps its own text.
+TEST_F(CScannerScriptTest, DLabelsTrailingCommentsAndMemberTypes)
+{
+  const std::string after = "/// Kept.\nint after;\n";
+  auto kept = [](int line) {
+    return "VARIABLE_SEC name='after' type='int' line=" + std::to_string(line) +
+           " body=" + std::to_string(line) + " brief(a.d:" + std::to_string(line - 1) +
+           ")='Kept.'\n";
+  };
+  const struct
+  {
+    const char *text, *first;
+    int afterLine;
+    const char *afterProt;
+  } cases[] = {
+      // protection labels, and labels that only pass over a condition
+      {"package:\n/** A reader. */ struct Reader { int pos; }\n",
+       "CLASS_SEC name='Reader' type='struct' prot=Package spec=Struct line=2 body=2 end=2 "
+       "doc(a.d:2)='A reader.'\n"
+       "  VARIABLE_SEC name='pos' type='int' line=2 body=2\n",
+       4, "prot=Package "},
+      {"class C {\nprivate:\n  int h;\nexport:\n  int e;\n}\n",
+       "CLASS_SEC name='C' type='class' body=1 end=6\n"
+       "  VARIABLE_SEC name='h' type='int' prot=Private line=3 body=3\n"
+       "  VARIABLE_SEC name='e' type='int' line=5 body=5\n",
+       8, ""},
+      {"version (Posix):\nint v;\nelse:\nint w;\n",
+       "VARIABLE_SEC name='v' type='int' line=2 body=2\n"
+       "VARIABLE_SEC name='w' type='int' line=4 body=4\n",
+       6, ""},
+      {"debug:\nstatic if (X):\nint d;\n", "VARIABLE_SEC name='d' type='int' line=3 body=3\n", 5,
+       ""},
+      // a "///" to the right of a declaration documents it; one on a line of its own the next
+      {"struct S {\n  int a; /// first field\n  int b; /// second field\n  /// third\n  int c;\n"
+       "  void f() {} /// fn\n}\n",
+       "CLASS_SEC name='S' type='struct' spec=Struct body=1 end=7\n"
+       "  VARIABLE_SEC name='a' type='int' line=2 body=2 brief(a.d:2)='first field'\n"
+       "  VARIABLE_SEC name='b' type='int' line=3 body=3 brief(a.d:3)='second field'\n"
+       "  VARIABLE_SEC name='c' type='int' line=5 body=5 brief(a.d:4)='third'\n"
+       "  FUNCTION_SEC name='f' type='void' args='()' spec=Inline line=6 body=6 end=6 "
+       "brief(a.d:6)='fn'\n",
+       9, ""},
+      {"enum Type { null_, ///< no value\n  one, /// one\n  two /// two\n}\n",
+       "ENUM_SEC name='Type' type='enum' body=1 end=4\n"
+       "  VARIABLE_SEC name='null_' type='@' body=1 brief(a.d:1)='no value'\n"
+       "  VARIABLE_SEC name='one' type='@' line=2 body=2 brief(a.d:2)='one'\n"
+       "  VARIABLE_SEC name='two' type='@' line=4 body=3 brief(a.d:3)='two'\n"
+       "@\n"
+       "VARIABLE_SEC name='null_' type='@' body=1 brief(a.d:1)='no value'\n"
+       "VARIABLE_SEC name='one' type='@' line=2 body=2 brief(a.d:2)='one'\n"
+       "VARIABLE_SEC name='two' type='@' line=4 body=3 brief(a.d:3)='two'\n",
+       6, ""},
+      // "delegate(...)" and "function(...)" are part of the type
+      {"/// Called back.\nvoid delegate(int) onEvent;\n/// Makes one.\n"
+       "int function(string) maker(int n);\n",
+       "VARIABLE_SEC name='onEvent' type='void delegate(int)' line=2 body=2 brief(a.d:1)='Called "
+       "back.'\n"
+       "FUNCTION_SEC name='maker' type='int function(string)' args='(int n)' line=4 "
+       "brief(a.d:3)='Makes one.'\n",
+       6, ""},
+      // a deprecated enumerator keeps its name; "alias x this" declares nothing
+      {"enum E { a, deprecated(\"use c\") b, deprecated c, d }\n",
+       "ENUM_SEC name='E' type='enum' body=1 end=1\n"
+       "  VARIABLE_SEC name='a' type='@' body=1\n"
+       "  VARIABLE_SEC name='b' type='@' body=1\n"
+       "  VARIABLE_SEC name='c' type='@' body=1\n"
+       "  VARIABLE_SEC name='d' type='@' body=1\n"
+       "@\n"
+       "VARIABLE_SEC name='a' type='@' body=1\n"
+       "VARIABLE_SEC name='b' type='@' body=1\n"
+       "VARIABLE_SEC name='c' type='@' body=1\n"
+       "VARIABLE_SEC name='d' type='@' body=1\n",
+       3, ""},
+      {"struct S { int value; alias value this; }\n",
+       "CLASS_SEC name='S' type='struct' spec=Struct body=1 end=1\n"
+       "  VARIABLE_SEC name='value' type='int' body=1\n",
+       3, ""},
+  };
+  for (const auto &c : cases)
+  {
+    // "@" marks where the entry after goes when entries follow it (an enum's values, which
+    // are also listed in the enclosing scope)
+    std::string expected = c.first;
+    std::string k = kept(c.afterLine);
+    if (*c.afterProt) k.insert(k.find("line="), c.afterProt);
+    size_t at = expected.find("@\n");
+    if (at == std::string::npos)
+      expected += k;
+    else
+      expected.replace(at, 2, k);
+    EXPECT_EQ(declDump(*parse("a.d", c.text + after)), expected) << c.text;
+  }
+
+  // elsewhere a trailing "///" keeps the rule of its language: it documents what follows
+  EXPECT_EQ(declDump(*parse("a.cpp", "int a; /// of b\nint b;\n")),
+            "VARIABLE_SEC name='a' type='int' body=1\n"
+            "VARIABLE_SEC name='b' type='int' line=2 body=2 brief(a.cpp:1)='of b'\n");
+}
+
+TEST(TrailingLineDocs, MarkedInPlace)
+{
+  const struct
+  {
+    const char *in;
+    const char *out;
+  } cases[] = {
+      {"int a; /// x\n", "int a; ///<x\n"},
+      {"a, /// x\nb }", "a, ///<x\nb }"},
+      {"void f() {} /// x\n", "void f() {} ///<x\n"},
+      // the last enumerator, before the closing brace
+      {"b /// x\n}", "b ///<x\n}"},
+      {"b /// x\n/* c */ }", "b ///<x\n/* c */ }"},
+      // a line of its own, an opening brace, a name before more code, and the other markers
+      {"  /// x\nint a;", "  /// x\nint a;"},
+      {"struct S { /// x\n", "struct S { /// x\n"},
+      {"int a /// x\n;", "int a /// x\n;"},
+      {"int a; //// x\nint b; ///< y\nint c; //// z", "int a; //// x\nint b; ///< y\nint c; //// z"},
+      // nothing inside strings, character literals and comments
+      {"s = \"; /// x\"; c = ';'; /* a; /// x */", "s = \"; /// x\"; c = ';'; /* a; /// x */"},
+      {"s = `a;` /// x\n", "s = `a;` /// x\n"},
+  };
+  for (const auto &c : cases)
+  {
+    std::string text = c.in;
+    bool changed = markTrailingLineDocs(text);
+    EXPECT_EQ(text, c.out) << c.in;
+    EXPECT_EQ(changed, text != c.in) << c.in;
+  }
+}
+
 TEST(NestingComments, RewrittenInPlace)
 {
   const struct

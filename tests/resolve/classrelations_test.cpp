@@ -243,6 +243,31 @@ TEST_F(ClassRelations, PlaceholderBases)
   EXPECT_EQ(z->subClasses()->first()->classDef, p);
 }
 
+TEST_F(ClassRelations, ATemplateListInsideABaseNameStaysWhereItIsWritten)
+{
+  model.ns("internal");
+  ClassDef *baseOf = model.cls("internal::base_of");
+  baseOf->setTemplateArguments(typeParams("T").get());
+  ClassDef *p = model.cls("P");
+  p->setTemplateArguments(typeParams("D").get());
+  EntryNav *pn = classNode(nullptr, "P", {"internal::base_of<D>::type", "internal::base_of<D>"});
+  findBaseClassesForClass(pn, p, p, p, DocumentedOnly, false);
+
+  BaseClassList *bl = p->baseClasses();
+  ASSERT_NE(bl, nullptr);
+  ASSERT_EQ(bl->count(), 2u);
+  // the member type of an instance: a placeholder named as written, with no page of its own
+  EXPECT_EQ(Quorvex::classSDict->find("internal::base_of::type"), nullptr);
+  const BaseClassDef *type = bl->at(0);
+  EXPECT_EQ(str(type->classDef->name()), "internal::base_of< D >::type");
+  EXPECT_EQ(str(type->templSpecifiers), "");
+  EXPECT_TRUE(type->classDef->isArtificial());
+  // a list that ends the name is still the template's arguments
+  const BaseClassDef *tmpl = bl->at(1);
+  EXPECT_EQ(tmpl->classDef, baseOf);
+  EXPECT_EQ(str(tmpl->templSpecifiers), "< D >");
+}
+
 TEST_F(ClassRelations, PlaceholdersAreListedWithoutHideUndocRelations)
 {
   Config_getBool("HIDE_UNDOC_RELATIONS") = false;

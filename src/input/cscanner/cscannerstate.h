@@ -133,6 +133,7 @@ struct CScannerState
 
   // --- where open constructs began, for the end-of-file warnings
   int argListStartLine = 0;
+  int argListEndLine = 0; // the line of the ")" that closed the last argument list
   int bodyStartLine = 0;
   int initializerStartLine = 0;
   int stringStartLine = 0;
@@ -153,8 +154,10 @@ struct CScannerState
   QGString docBlock;     ///< the comment collected so far
   QCString docBlockName; ///< the verbatim-like section whose end is awaited
   bool docBlockInBody = false;
+  bool docBlockBehindSlashes = false; // "// /**": a block whose lines were commented out
   bool docBlockAutoBrief = false;
   char docBlockTerm = 0; ///< terminator to push back after the hand-over
+  bool docBlockOneLine = false; ///< a D trailing line comment: the next "///" line is not its
   int g_fencedSize = 0;
   int docBlockStartLine = 0; ///< where the open comment began, for end-of-file warnings
   int commentStartLine = 0;  ///< where the open ordinary comment began
