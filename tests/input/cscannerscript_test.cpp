@@ -370,6 +370,15 @@ TEST_F(CScannerScriptTest, DLabelsTrailingCommentsAndMemberTypes)
        "  FUNCTION_SEC name='heapSort' type='void' args='(T[] r)' line=5 body=5 end=5 "
        "brief(a.d:4)='Sorts.'\n",
        8, ""},
+      // D reserves no "namespace": a property of that name is a member like any other
+      {"class Attr {\n  @property string namespace() { return ns; }\n"
+       "  @property void namespace(string value) { ns = value; }\n}\n",
+       "CLASS_SEC name='Attr' type='class' body=1 end=4\n"
+       "  FUNCTION_SEC name='namespace' type='@property string' args='()' spec=Inline line=2 "
+       "body=2 end=2\n"
+       "  FUNCTION_SEC name='namespace' type='@property void' args='(string value)' spec=Inline "
+       "line=3 body=3 end=3\n",
+       6, ""},
       // a deprecated enumerator keeps its name; "alias x this" declares nothing
       {"enum E { a, deprecated(\"use c\") b, deprecated c, d }\n",
        "ENUM_SEC name='E' type='enum' body=1 end=1\n"

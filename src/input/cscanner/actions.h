@@ -123,6 +123,7 @@ static void accessSection(yyscan_t yyscanner, Protection prot, MethodTypes mt);
 static void rejectWord(yyscan_t yyscanner, int n);
 static void wordAsName(yyscan_t yyscanner);
 static bool javaOrdinaryWord(yyscan_t yyscanner);
+static bool ordinaryWordWhen(yyscan_t yyscanner, bool ordinary);
 static void interfaceKeyword(yyscan_t yyscanner);
 static void boxedValueType(yyscan_t yyscanner);
 static void startCliProperty(yyscan_t yyscanner, MethodTypes mt);
