@@ -4,6 +4,7 @@
 #include "classdef.h"
 #include "classresolve.h"
 #include "collections.h"
+#include "namehelpers.h"
 #include "namespacedef.h"
 #include "qregexp.h"
 #include "quorvex.h"
@@ -25,12 +26,6 @@ const QRegExp &fortranClassNamePattern()
   return re;
 }
 
-const QRegExp &identifierPattern()
-{
-  static const QRegExp re("[a-z_A-Z\\x80-\\xFF][a-z_A-Z0-9\\x80-\\xFF]*");
-  return re;
-}
-
 // Defaults that name each other (T defaults to U, U to T) would otherwise recurse forever.
 constexpr int kMaxDefaultDepth = 32;
 
@@ -41,7 +36,7 @@ QCString substituteTemplateArguments(const QCString &name, const ArgumentList *f
   QCString result;
   const int len = (int)name.length();
   int p = 0, l = 0, i = 0;
-  while ((i = identifierPattern().match(name.data(), p, &l)) != -1)
+  while ((i = findIdentifier(name.data(), p, &l)) != -1)
   {
     result += name.mid((uint)p, (uint)(i - p));
     QCString n = name.mid((uint)i, (uint)l);
@@ -279,7 +274,7 @@ QCString normalizeNonTemplateArgumentsInString(const QCString &name, Definition 
   p++;
   QCString result = name.left((uint)p);
   int l = 0, i = 0;
-  while ((i = identifierPattern().match(name.data(), p, &l)) != -1)
+  while ((i = findIdentifier(name.data(), p, &l)) != -1)
   {
     result += name.mid((uint)p, (uint)(i - p));
     QCString n = name.mid((uint)i, (uint)l);
