@@ -410,6 +410,8 @@ TAG_SORT_OF = {"Objective-C": {"class": "function"}}
 # interfaces are members or compounds of their own kinds, and a JavaScript function assigned
 # to a name is a variable.
 LOOSE_SORTS = {"VHDL", "Fortran", "JavaScript"}
+# the patterns that stand in for an IDL parser of ctags know no scopes
+SCOPELESS = {"IDL"}
 XML_SORT = {"function": "function", "signal": "function", "slot": "function",
             "prototype": "function", "dcop": "function", "event": "function",
             "typedef": "type", "enum": "type", "variable": "variable", "property": "variable"}
@@ -592,7 +594,9 @@ def qualified(name):
     return re.sub(r"::|\\|\.", ".", name)
 
 
-def scope_fits(tag, entry, fold):
+def scope_fits(tag, entry, fold, lang):
+    if lang in SCOPELESS:
+        return True
     scope = tag.get("scope", "")
     if "__anon" in scope:
         return True  # ctags's name of an unnamed type; the program names it its own way
@@ -727,7 +731,7 @@ def coverage(tree, src, tags, entries, counts, examples=True):
         definition = kind == "function" and (t.get("scope", ""), name) in declared
         if definition:
             candidates = candidates or [e for e in elsewhere.get(name, [])]
-        if any((definition or place_fits(t, e, sources)) and scope_fits(t, e, fold)
+        if any((definition or place_fits(t, e, sources)) and scope_fits(t, e, fold, lang)
                and sort_fits(kind, e, lang) for e in candidates):
             counts.add("found")
             continue
@@ -973,6 +977,9 @@ def tree_names(src, entries):
              if os.path.isfile(p)}
     names |= {e["short"] for e in entries if e["what"] == "compound" and e["kind"] in
               ("class", "struct", "union", "interface", "protocol", "namespace", "file")}
+    for e in entries:
+        if e["what"] == "compound" and e["kind"] == "page":
+            names |= e["titles"]  # a Markdown tree's pages
     return {n for n in names if len(n) >= 3}
 
 

@@ -202,6 +202,7 @@ struct CCodeState
   bool insideTemplate = false;
   bool inFunctionTryBlock = false;
   bool insideObjC = false;
+  bool insideJS = false; ///< a JavaScript file: a "/" may open a regular expression
   bool insideProtocolList = false;
   CallContext callContext{name, type};
   ObjCMessage objc;

@@ -1,3 +1,5 @@
+// Telling an @ word of a Java comment that is text (a path step, an attribute) from a command.
+
 #include "javatags.h"
 
 bool javaAtWordIsText(char before, char after)

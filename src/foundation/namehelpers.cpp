@@ -542,3 +542,20 @@ const char *groupDocCommand(int groupDocType)
   }
   return "unknown group command";
 }
+
+bool jsRegexMayStartAt(const char *begin, const char *at)
+{
+  const char *p = at;
+  while (p > begin && (p[-1] == ' ' || p[-1] == '\t' || p[-1] == '\r' || p[-1] == '\n')) p--;
+  if (p == begin) return true;
+  char c = p[-1];
+  if (isIdChar(c))
+  {
+    const char *end = p;
+    while (p > begin && isIdChar(p[-1])) p--;
+    QCString word(p, (uint)(end - p));
+    return word == "return" || word == "typeof" || word == "case" || word == "throw" ||
+           word == "in" || word == "of" || word == "delete" || word == "void" || word == "new";
+  }
+  return strchr("(,=:[!&|?{};~+-*%<>^", c) != nullptr;
+}

@@ -77,6 +77,11 @@ QCString fileExtension(const char *path);
 /** The text after the last "/" and then after the last backslash. */
 QCString stripPath(const char *s);
 
+/** True when a "/" at \a at, in the text that begins at \a begin, may open a JavaScript
+ *  regular expression literal rather than divide: at the start of the text, after an
+ *  operator or an opening bracket, or after a keyword that takes an operand. */
+bool jsRegexMayStartAt(const char *begin, const char *at);
+
 /** True when a word of \a s (a run of letters, underscores and bytes of 0x80 or more) equals
  *  \a word.
  */

@@ -181,9 +181,10 @@ void addDefine(const DefineScanState &s)
 {
   // The global name dictionary owns the member; without it there is nowhere to keep one.
   if (s.insideDisabledSection || !Quorvex::gatherDefines || !Quorvex::functionNameSDict) return;
-  // The macro belongs to the file that holds it; text of a header outside the input that is
-  // read inside braces is documented with the input file, as its other declarations are.
-  FileDef *owner = s.fileDef ? s.fileDef : s.inputFileDef;
+  // The macro belongs to the input file that holds it; text of a header outside the input
+  // that is read inside braces is documented with the input file being preprocessed, as its
+  // other declarations are (a header found on the include path has no page to link to).
+  FileDef *owner = s.fileDef && s.fileIsInput ? s.fileDef : s.inputFileDef;
   int line = s.lineNr - s.continuationLines;
   MemberName *mn = Quorvex::functionNameSDict->find(s.defName);
   if (mn)

@@ -144,6 +144,7 @@ struct DefineScanState
 {
   QCString fileName;               ///< file being scanned, maybe an included one
   FileDef *fileDef = nullptr;      ///< its definition, maybe null
+  bool fileIsInput = false;        ///< the file being scanned is one of the input files
   FileDef *inputFileDef = nullptr; ///< definition of the input file being preprocessed
   int lineNr = 1;                  ///< line at the end of the definition
   int columnNr = 1;

@@ -335,6 +335,14 @@ static uint64_t textSignature(const char *p)
   return h;
 }
 
+QCString docFileLineMarker(const QCString &fileName, int line)
+{
+  if (fileName.isEmpty() || line <= 0) return QCString();
+  QCString s;
+  s.sprintf("\\_fileline %d ", line);
+  return s + fileName + "\n";
+}
+
 bool Definition::_docsAlreadyAdded(const QCString &doc)
 {
   // asked for every piece of documentation added; a hash of the text, not a digest of a copy
@@ -354,14 +362,32 @@ void Definition::_setDocumentation(const char *d, const char *docFile, int docLi
   if (_docsAlreadyAdded(doc)) return;
   if (!m_impl->details) m_impl->details = std::make_unique<DocInfo>();
   DocInfo &di = *m_impl->details;
+  int line = docLine == -1 ? 1 : docLine;
   if (di.doc.isEmpty())
+  {
     di.doc = doc;
-  else if (atTop)
-    di.doc = doc + "\n\n" + di.doc;
+  }
+  else if (doc.stripWhiteSpace().isEmpty() || (di.file == docFile && di.line == line))
+  {
+    if (atTop)
+      di.doc = doc + "\n\n" + di.doc;
+    else
+      di.doc += "\n\n" + doc;
+  }
   else
-    di.doc += "\n\n" + doc;
+  {
+    // several fragments, maybe from several files: each says where it was written, so that
+    // a warning about it names its own file and line
+    QCString mark = docFileLineMarker(docFile, line);
+    QCString oldMark =
+        di.doc.left(11) == "\\_fileline " ? QCString() : docFileLineMarker(di.file, di.line);
+    if (atTop)
+      di.doc = mark + doc + "\n\n" + oldMark + di.doc;
+    else
+      di.doc = oldMark + di.doc + "\n\n" + mark + doc;
+  }
   di.file = docFile;
-  di.line = docLine == -1 ? 1 : docLine;
+  di.line = line;
 }
 
 void Definition::setDocumentation(const char *d, const char *docFile, int docLine,

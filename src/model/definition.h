@@ -241,4 +241,9 @@ bool readCodeFragment(const char *fileName, int &startLine, int &endLine, QCStri
 /** True when the run writes a tag file (GENERATE_TAGFILE is set). */
 bool tagFileWanted();
 
+/** The marker ("\\_fileline LINE FILE" and a line end) that makes the documentation text after
+ *  it count its lines from \a line of \a fileName, so that warnings about text joined or copied
+ *  from elsewhere name the place it was written; empty when that place is not known. */
+QCString docFileLineMarker(const QCString &fileName, int line);
+
 #endif

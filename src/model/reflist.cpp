@@ -1,5 +1,6 @@
 #include "reflist.h"
 
+#include "definition.h"
 #include "util.h"
 
 RefList::RefList(const char *listName, const char *pageTitle, const char *secTitle)
@@ -96,10 +97,7 @@ QCString asPlainText(const QCString &s)
  *  a line of the list page; empty when that is not known. */
 QCString sourceLocation(const RefItem *item)
 {
-  if (item->fileName.isEmpty() || item->lineNr <= 0) return QCString();
-  QCString s;
-  s.sprintf("\\_fileline %d ", item->lineNr);
-  return s + item->fileName + "\n";
+  return docFileLineMarker(item->fileName, item->lineNr);
 }
 
 /** The marker that makes the text that follows resolve its links in \a scope, when the text

@@ -403,6 +403,13 @@ bool findClassRelation(EntryNav *rootNav, Definition *context, ClassDef *cd, Bas
               Definition *sd = findScopeFromQualifiedName(Quorvex::globalScope,
                                                           baseClassName.left((uint)sep), nullptr);
               if (sd == nullptr || sd == Quorvex::globalScope) baseClass->setArtificial(true);
+              if (baseClassName.left((uint)sep).find('<') != -1)
+              {
+                // a member type of an instance ("ns::tmpl<D>::type") is no class of its own:
+                // no page, and it is shown by its whole name as written
+                baseClass->setArtificial(true);
+                baseClass->setClassName(removeRedundantWhiteSpace(baseClassName));
+              }
             }
           }
         }

@@ -609,6 +609,12 @@ bool resolveRef(const char *scName, const char *name, bool inSeeBlock, Definitio
   fullName = removeRedundantWhiteSpace(fullName);
 
   int bracePos = findParameterList(fullName);
+  // "value::operator()": the parentheses are the operator's name, and like a list they show
+  // that a function is meant; a list may follow them
+  const bool callOperator = bracePos >= 8 && fullName.mid((uint)bracePos, 2) == "()" &&
+                            fullName.mid((uint)bracePos - 8, 8) == "operator" &&
+                            (bracePos == 8 || !isIdChar(fullName.at((uint)bracePos - 9)));
+  if (callOperator) bracePos = fullName.find('(', (uint)bracePos + 2);
   int endNamePos = bracePos != -1 ? bracePos : (int)fullName.length();
   int scopePos = endNamePos > 0 ? fullName.findRev("::", endNamePos - 1) : -1;
   bool explicitScope =
@@ -616,7 +622,7 @@ bool resolveRef(const char *scName, const char *name, bool inSeeBlock, Definitio
 
   QCString scopeStr = scName;
 
-  if (bracePos == -1)
+  if (bracePos == -1 && !callOperator)
   {
     ClassDef *cd = nullptr;
     NamespaceDef *nd = nullptr;

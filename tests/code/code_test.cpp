@@ -11,6 +11,7 @@
 #include "config.h"
 #include "filelookup.h"
 #include "filename.h"
+#include "langmap.h"
 
 namespace
 {
@@ -489,3 +490,31 @@ TEST_F(CodeTest, EveryRunEndsWithItsLinesAndClassesClosed)
 }
 
 } // namespace
+
+TEST_F(CodeTest, JavaScriptRegularExpressionsAreOnePiece)
+{
+  // where an operand is expected a "/" opens a regular expression, whose quotes open no
+  // string; after an operand it divides. The line after each keeps its own text and links.
+  initDefaultExtensionMapping();
+  FileDef *js = w.otherFile("a.js");
+  const Case cases[] = {
+      {"var re = /[&<>\"']/g;\nFoo x;",
+       "( \"var\" \" \" \"re\" \" \" \"=\" \" \" stringliteral{ \"/[&<>\"']/g\" } \";\" ) "
+       "( link{Foo -> Foo} \" \" \"x\" \";\" )"},
+      {"f(/\"/, '\"');\nFoo x;",
+       "( \"f\" \"(\" stringliteral{ \"/\"/\" } \",\" \" \" charliteral{ \"'\"'\" } \")\" \";\" ) "
+       "( link{Foo -> Foo} \" \" \"x\" \";\" )"},
+      {"return /a'b/.test(s) ? 1 : 2;\nFoo x;",
+       "( keywordflow{ \"return\" } \" \" stringliteral{ \"/a'b/\" } \".\" \"test\" \"(\" \"s\" \")\" "
+       "\" \" \"?\" \" \" \"1\" \" \" \":\" \" \" \"2\" \";\" ) ( link{Foo -> Foo} \" \" \"x\" \";\" )"},
+      {"n = a / b / c; s = \"x\";\nFoo x;",
+       "( \"n\" \" \" \"=\" \" \" \"a\" \" \" \"/\" \" \" \"b\" \" \" \"/\" \" \" \"c\" \";\" \" \" \"s\" \" \" "
+       "\"=\" \" \" stringliteral{ \"\"\" \"x\" \"\"\" } \";\" ) ( link{Foo -> Foo} \" \" \"x\" \";\" )"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(run(c.text, js), c.expected) << c.text;
+  // elsewhere the slash is a character and the quote opens a string, as before
+  EXPECT_EQ(run("var re = /[&<>\"']/g;"),
+            "( \"var\" \" \" \"re\" \" \" \"=\" \" \" \"/\" \"[\" \"&\" \"<\" \">\" "
+            "stringliteral{ \"\"\" \"']/g;\" } )");
+}

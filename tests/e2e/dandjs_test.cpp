@@ -1,7 +1,7 @@
 // D modules and JavaScript files read as a new user would (FILE_PATTERNS = *.d *.js): template
-// constraints, templated aggregates, unittest blocks, nesting comments, regular expression
-// literals and single-quoted strings each cost only themselves; modules that all import each
-// other are read in a time of the order of their number.
+// constraints, template blocks, templated aggregates, unittest blocks, nesting comments,
+// regular expression literals and single-quoted strings each cost only themselves; modules
+// that all import each other are read in a time of the order of their number.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -68,7 +68,8 @@ TEST_F(DAndJavaScript, EveryDeclarationIsFoundOnce)
             "class algo::C: function front\n"
             "interface algo::I: function front\n"
             "struct algo::S: variable value function get\n"
-            "namespace algo: function map function find function after\n"
+            "namespace algo: function find function after\n"
+            "namespace algo::map: function map\n"
             "file algo.d:\n"
             "file ui.js: variable map function esc function f\n");
 
@@ -87,8 +88,11 @@ TEST_F(DAndJavaScript, EveryDeclarationIsFoundOnce)
   EXPECT_TRUE(contains(ns, "<argsstring>(R haystack, E needle) if(isInputRange!R)</argsstring>"))
       << ns;
   EXPECT_TRUE(contains(ns, "<type>alias</type>\n            <declname>pred</declname>")) << ns;
-  for (const char *doc : {"Maps.", "Finds.", "After, documented.", "Algorithms on ranges."})
+  for (const char *doc : {"Finds.", "After, documented.", "Algorithms on ranges."})
     EXPECT_TRUE(contains(ns, doc)) << doc;
+  // a template block is a namespace of its own
+  std::string map = read("out/xml/namespacealgo_1_1map.xml");
+  EXPECT_TRUE(contains(map, "Maps.") && contains(map, "Applies.")) << map;
   EXPECT_TRUE(contains(read("out/xml/ui_8js.xml"), "After the regex.")) << read("out/xml/ui_8js.xml");
   EXPECT_EQ(linkComplaints(s_dir->path() + "/out/html"), "");
 }

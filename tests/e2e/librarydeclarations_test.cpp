@@ -123,3 +123,91 @@ TEST(LibraryDeclarations, CSharpAndJava)
   EXPECT_EQ(xhtmlComplaints(dir / "out/html"), "");
   EXPECT_EQ(linkComplaints(dir / "out/html"), "");
 }
+
+namespace
+{
+const char *kUtils = R"(import isFunction from './isFunction.js';
+import { a, b as c } from "./pair.js";
+
+var re = /[&<>"']/g;
+
+/** Adds.
+ * @param a The first.
+ * @param b The second.
+ * @returns The sum.
+ * @example
+ *
+ * add(1, 2);
+ */
+const add = (a, b) => {
+  return a + b
+}
+
+/**
+ * Subtracts.
+ * @example
+ * ```js
+ * sub(3, 1);
+ * ```
+ */
+export function sub(a, b) { return a - b; }
+
+/** Negates. */
+const neg = (a) => -a;
+
+/** Multiplies. */
+export default function mul(a, b) { return a * b; }
+
+utils.add = add;
+module.exports = mul;
+export { add, neg };
+)";
+} // namespace
+
+TEST(LibraryDeclarations, JavaScriptAsItsProjectsWriteIt)
+{
+  TempDir dir;
+  dir.write("utils.js", kUtils);
+  dir.write("Revororu", "INPUT = utils.js\nOUTPUT_DIRECTORY = out\nEXTRACT_ALL = YES\n"
+                        "SOURCE_BROWSER = YES\nGENERATE_XML = YES\nGENERATE_LATEX = NO\n"
+                        "QUIET = YES\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(contains(r.err, "EXAMPLE_PATH")) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_FALSE(std::filesystem::exists(dir / "out/html/examples.html"));
+
+  std::string xml = TempDir::read(dir / "out/xml/utils_8js.xml");
+  // every declaration, none made of an import, an export list or an assignment
+  for (const char *name : {"re", "add", "sub", "neg", "mul"})
+    EXPECT_TRUE(contains(xml, std::string("<name>") + name + "</name>")) << name;
+  EXPECT_EQ(countOf(xml, "<memberdef "), 5) << xml;
+  for (const char *invented : {"<name>from</name>", "<name>exports</name>", "export "})
+    EXPECT_FALSE(contains(xml, invented)) << invented;
+  EXPECT_TRUE(contains(xml, "<definition>function sub</definition>")) << xml;
+  EXPECT_TRUE(contains(xml, "<definition>function mul</definition>")) << xml;
+  // the example is a section of the member's own documentation, its parameters kept
+  size_t at = xml.find("<name>add</name>");
+  ASSERT_NE(at, std::string::npos);
+  std::string member = xml.substr(at, xml.find("</memberdef>", at) - at);
+  for (const char *part : {"<parametername>a</parametername>", "<simplesect kind=\"return\">",
+                           "<title>Example</title>", "add(1, 2);"})
+    EXPECT_TRUE(contains(member, part)) << part << "\n" << member;
+  at = xml.find("<name>sub</name>");
+  ASSERT_NE(at, std::string::npos);
+  member = xml.substr(at, xml.find("</memberdef>", at) - at);
+  EXPECT_TRUE(contains(member, "<programlisting")) << member;
+  // the listing: the regular expression is one piece, the code after it keeps its links
+  EXPECT_TRUE(contains(xml, "<highlight class=\"stringliteral\">/[&amp;&lt;&gt;&quot;&apos;]/g"
+                            "</highlight>"))
+      << xml;
+  std::string source = TempDir::read(dir / "out/html/utils_8js_source.html");
+  EXPECT_TRUE(contains(source, "<span class=\"stringliteral\">/[&amp;&lt;&gt;&quot;&#39;]/g"
+                               "</span>"))
+      << source;
+  EXPECT_TRUE(contains(source, ">neg</a> = (a) =&gt; -a;")) << source;
+
+  EXPECT_EQ(pagecheck::compoundSchemaComplaints(dir / "out/xml"), "");
+  EXPECT_EQ(xhtmlComplaints(dir / "out/html"), "");
+  EXPECT_EQ(linkComplaints(dir / "out/html"), "");
+}

@@ -219,6 +219,27 @@ TEST_F(CommentScan, TextAsWritten)
   });
 }
 
+TEST_F(CommentScan, ExampleWithoutAFileNameIsASectionOfTheEntry)
+{
+  // the text before the example stays where it was; what follows is the section's
+  runTextTable({
+      {"example after the returns",
+       "Adds two numbers.\n@param a The first.\n@returns The sum.\n@example\n\nadd(1, 2);",
+       autoBrief(), "Adds two numbers.",
+       "@param a The first.\n@returns The sum.\n\n\n@par Example\n\n\nadd(1, 2); ", 1, 2, 6},
+      {"example closing the comment", "Negates.\n@example", autoBrief(), "Negates.",
+       "@par Example", 1, 2, 2},
+      {"fenced example", "Fenced.\n@example  \n```js\nneg(1);\n```", autoBrief(), "Fenced.",
+       "@par Example\n\n@code{js}\nneg(1);\n@endcode", 1, 2, 5, true},
+  });
+  // with a file name the comment documents that example, as before
+  Entry e;
+  BlockCall call;
+  scan(e, "@example demo.js\nShows the use.", call);
+  EXPECT_EQ(e.section, Entry::EXAMPLE_SEC);
+  EXPECT_EQ(e.name.str(), "demo.js");
+}
+
 TEST_F(CommentScan, LanguageSwitches)
 {
   const char *text = "\\~dutch Hallo \\~ Hello";

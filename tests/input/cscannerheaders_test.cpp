@@ -23,7 +23,8 @@ TEST_F(CScannerHeadersTest, PragmaOperatorsLeaveNothingBehind)
        "  FUNCTION_SEC name='g' type='int' args='(int)' line=2\n"
        "FUNCTION_SEC name='h' type='int' args='(void)' line=3\n"},
       {"a.cpp",
-       "class Q {\n  _Pragma(\"GCC diagnostic push\") int a;\n  __pragma(warning(push)) int b;\n};\n"
+       "class Q {\n  _Pragma(\"GCC diagnostic push\") int a;\n  __pragma(warning(push)) int "
+       "b;\n};\n"
        "_Pragma(\"x\") _Pragma(\"y\")\nint after();\n",
        "CLASS_SEC name='Q' type='class' body=1 end=4\n"
        "  VARIABLE_SEC name='a' type='int' prot=Private line=2 body=2\n"
@@ -121,7 +122,8 @@ TEST_F(CScannerHeadersTest, AttributesAfterAStructBody)
 TEST_F(CScannerHeadersTest, TypedefOfAForwardDeclaredStruct)
 {
   const DumpCase cases[] = {
-      {"a.h", "int before(void);\n/** A mutex. */\nstruct M;\n  typedef struct M M;\nint after(void);\n",
+      {"a.h",
+       "int before(void);\n/** A mutex. */\nstruct M;\n  typedef struct M M;\nint after(void);\n",
        "FUNCTION_SEC name='before' type='int' args='(void)'\n"
        "VARIABLE_SEC name='M' type='typedef struct M' line=4 body=4\n"
        "FUNCTION_SEC name='after' type='int' args='(void)' line=5\n"},

@@ -16,11 +16,12 @@ class CScannerScriptTest : public CScannerTest
 TEST_F(CScannerScriptTest, DConstructsCostOnlyThemselves)
 {
   const DumpCase cases[] = {
-      // "=" inside a constraint opens no initializer
+      // "=" inside a constraint opens no initializer; a template block is a scope of its own
       {"a.d",
        "template map(fun...) if (fun.length >= 1)\n{\n  auto map(Range)(Range r) { return r; }\n}\n"
        "int after(int x) { return x; }\n",
-       "FUNCTION_SEC name='map' type='template' args='(fun...) if(fun.length >=1)' body=1 end=4\n"
+       "NAMESPACE_SEC name='map' type='namespace' line=2 body=1 end=4\n"
+       "  FUNCTION_SEC name='map' type='auto' args='(Range r)' line=3 body=3 end=3\n"
        "FUNCTION_SEC name='after' type='int' args='(int x)' line=5 body=5 end=5\n"},
       // the "," of the run-time parameters ends nothing
       {"a.d",
@@ -363,6 +364,12 @@ TEST_F(CScannerScriptTest, DLabelsTrailingCommentsAndMemberTypes)
        "FUNCTION_SEC name='maker' type='int function(string)' args='(int n)' line=4 "
        "brief(a.d:3)='Makes one.'\n",
        6, ""},
+      // a template block keeps its documented members
+      {"/// Helpers.\ntemplate HeapOps(T)\n{\n    /// Sorts.\n    void heapSort(T[] r) {}\n}\n",
+       "NAMESPACE_SEC name='HeapOps' type='namespace' line=3 body=2 end=6 brief(a.d:1)='Helpers.'\n"
+       "  FUNCTION_SEC name='heapSort' type='void' args='(T[] r)' line=5 body=5 end=5 "
+       "brief(a.d:4)='Sorts.'\n",
+       8, ""},
       // a deprecated enumerator keeps its name; "alias x this" declares nothing
       {"enum E { a, deprecated(\"use c\") b, deprecated c, d }\n",
        "ENUM_SEC name='E' type='enum' body=1 end=1\n"

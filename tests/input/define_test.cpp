@@ -231,6 +231,37 @@ TEST_F(MacroMemberTest, DocumentedFunctionLikeMacro)
   EXPECT_EQ(Quorvex::functionNameSDict->find("OFF"), nullptr);
 }
 
+TEST_F(MacroMemberTest, FiledUnderTheInputFileThatHoldsIt)
+{
+  // a header read inside braces: its macro is filed under it when it is an input file itself,
+  // else under the input file being preprocessed (a header found on the include path has no
+  // page of its own)
+  FileDef input("/src/", "cls.h"), header("/src/", "plugin.h"), outside("/usr/include/", "p.h");
+  const struct
+  {
+    const char *name;
+    FileDef *fileDef;
+    bool fileIsInput;
+    FileDef *owner;
+  } cases[] = {
+      {"IN_INPUT_HEADER", &header, true, &header},
+      {"IN_OUTSIDE_HEADER", &outside, false, &input},
+      {"IN_UNKNOWN_FILE", nullptr, false, &input},
+      {"IN_THE_INPUT", &input, true, &input},
+  };
+  for (const auto &c : cases)
+  {
+    DefineScanState s = maxState(c.fileDef);
+    s.inputFileDef = &input;
+    s.fileIsInput = c.fileIsInput;
+    s.defName = c.name;
+    addDefine(s);
+    MemberName *mn = Quorvex::functionNameSDict->find(c.name);
+    ASSERT_NE(mn, nullptr) << c.name;
+    EXPECT_EQ(mn->first()->getFileDef(), c.owner) << c.name;
+  }
+}
+
 TEST_F(MacroMemberTest, NewDefineFromTheScannedState)
 {
   Quorvex::expandAsDefinedDict.insert("MAX");

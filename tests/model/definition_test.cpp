@@ -180,17 +180,24 @@ TEST_F(DefinitionTest, DocumentationIsMergedOnceBySignature)
   d.setDocumentation(" First text. ", "b.h", 9); // same after white space is simplified
   EXPECT_EQ(d.documentation(), QCString("First   text."));
   EXPECT_EQ(d.docFile(), QCString("a.h"));
+  // fragments of several places each say where they were written, for the warnings about them
   d.setDocumentation("Second.", "c.h", -1);
-  EXPECT_EQ(d.documentation(), QCString("First   text.\n\nSecond."));
+  const char *joined = "\\_fileline 5 a.h\nFirst   text.\n\n\\_fileline 1 c.h\nSecond.";
+  EXPECT_EQ(d.documentation(), QCString(joined));
   EXPECT_EQ(d.docFile(), QCString("c.h"));
   EXPECT_EQ(d.docLine(), 1);
 
   d.setBriefDescription("Short", "a.h", 1); // stored as "Short."
   d.setDocumentation("Short.", "a.h", 2);  // equals the brief text after its full stop
-  EXPECT_EQ(d.documentation(), QCString("First   text.\n\nSecond."));
+  EXPECT_EQ(d.documentation(), QCString(joined));
   d.setBriefDescription("Another one", "a.h", 4);
   EXPECT_EQ(d.briefDescription(), QCString("Short."));
-  EXPECT_EQ(d.documentation(), QCString("Another one.\n\nFirst   text.\n\nSecond."));
+  EXPECT_EQ(d.documentation(), QCString("\\_fileline 4 a.h\nAnother one.\n\n") + joined);
+  // another fragment of the same place needs no marker
+  TestDef e("E");
+  e.setDocumentation("One.", "e.h", 2);
+  e.setDocumentation("Two.", "e.h", 2);
+  EXPECT_EQ(e.documentation(), QCString("One.\n\nTwo."));
 
   d.setInbodyDocumentation("in body", "a.cpp", 20);
   d.setInbodyDocumentation("in body", "b.cpp", 30); // not protected against repetition

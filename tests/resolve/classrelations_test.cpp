@@ -259,7 +259,7 @@ TEST_F(ClassRelations, ATemplateListInsideABaseNameStaysWhereItIsWritten)
   // the member type of an instance: a placeholder named as written, with no page of its own
   EXPECT_EQ(Quorvex::classSDict->find("internal::base_of::type"), nullptr);
   const BaseClassDef *type = bl->at(0);
-  EXPECT_EQ(str(type->classDef->name()), "internal::base_of< D >::type");
+  EXPECT_EQ(str(type->classDef->displayName()), "internal::base_of< D >::type");
   EXPECT_EQ(str(type->templSpecifiers), "");
   EXPECT_TRUE(type->classDef->isArtificial());
   // a list that ends the name is still the template's arguments

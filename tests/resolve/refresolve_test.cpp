@@ -37,6 +37,8 @@ protected:
     w.member(a, "f", "(int)");
     w.member(a, "f", "(double)");
     w.member(a, "operator N::T", "()");
+    w.member(a, "operator()", "(int) const");
+    w.member(a, "operator==", "(const A &o)");
     m.member(a, MemberType_Function, "void", "undoc", "()"); // no documentation: no page
     w.member(a, "rel", "()")->makeRelated();
     w.member(w.cls("A::B"), "f", "(int)");
@@ -574,6 +576,14 @@ TEST_F(RefResolve, ResolveRefTurnsReferencesIntoDefinitions)
        "N::Verbose (member)"},
       {"an enumerator of a class's enum", "A::B", "Mode::Fast", false, true, "A::Fast (member)"},
       {"an enum without that enumerator", "N", "Level::Fast", false, true, "false"},
+      // an operator's name may end in parentheses of its own
+      {"the call operator", "", "A::operator()", false, false, "A::operator()(int) const (member)"},
+      {"the call operator from its class", "A", "operator()", false, false,
+       "A::operator()(int) const (member)"},
+      {"the call operator with its list", "", "A::operator()(int) const", false, false,
+       "A::operator()(int) const (member)"},
+      {"another operator", "", "A::operator==", false, false, "A::operator==(const A &o) (member)"},
+      {"a name that only ends in operator", "", "A::cooperator()", false, false, "false"},
   };
   for (const Case &c : cases)
   {

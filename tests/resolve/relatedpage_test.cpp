@@ -190,7 +190,10 @@ TEST_F(RelatedPage, SecondBlockOfAPageAddsItsText)
   EXPECT_EQ(third, first);
   EXPECT_EQ(Quorvex::pageSDict->count(), 1u);
   EXPECT_EQ(str(first->title()), "A");
-  EXPECT_EQ(str(first->documentation()), "First text.\n\nSecond text.\n\nThird text.");
+  // each block says where it was written, for the warnings about it
+  EXPECT_EQ(str(first->documentation()), "\\_fileline 1 a.qvx\nFirst text.\n\n"
+                                         "\\_fileline 9 b.qvx\nSecond text.\n\n"
+                                         "\\_fileline 5 c.qvx\nThird text.");
 }
 
 TEST_F(RelatedPage, PagesOfTagFilesAndOfGroups)

@@ -211,6 +211,7 @@ static void objcPropertyStorage(yyscan_t yyscanner, uint64_t bit);
 static void objcAtWord(yyscan_t yyscanner, bool withArgs);
 
 // scriptlangs.inc: rules of D and JavaScript alone
+static void dTemplateBlock(yyscan_t yyscanner);
 static bool regexMayStartHere(yyscan_t yyscanner);
 static void dAggregateTemplateParams(yyscan_t yyscanner);
 static void dBaseInstanceArgs(yyscan_t yyscanner);
