@@ -1,5 +1,7 @@
 // Taking scoped names and types apart and putting them together again.
 
+#include <cstring>
+
 #include "arguments.h"
 #include "classdef.h"
 #include "classresolve.h"
@@ -44,26 +46,31 @@ QCString substituteTemplateArguments(const QCString &name, const ArgumentList *f
     for (uint k = 0; k < formalArgs->count() && !found; k++)
     {
       const Argument *formArg = formalArgs->at(k);
-      const Argument *actArg = actualArgs ? actualArgs->at(k) : nullptr;
-      QCString formType = formArg->type;
-      QCString formName = formArg->name;
-      // a parameter written in one piece ("class T") is read as type "class" and name "T"
-      if (formName.isEmpty())
+      const QCString &formType = formArg->type;
+      // compared in place: this runs for every word of every member of every instance
+      bool typeParam;
+      if (!formArg->name.isEmpty())
       {
-        if (formType.left(6) == "class ")
-        {
-          formName = formType.mid(6);
-          formType = "class";
-        }
-        else if (formType.left(9) == "typename ")
-        {
-          formName = formType.mid(9);
-          formType = "typename";
-        }
+        if (formArg->name != n) continue;
+        typeParam =
+            formType == "class" || formType == "typename" || formType.left(8) == "template";
       }
-      if (formName != n) continue;
-      bool typeParam =
-          formType == "class" || formType == "typename" || formType.left(8) == "template";
+      // a parameter written in one piece ("class T") is read as type "class" and name "T"
+      else if (formType.data() && strncmp(formType.data(), "class ", 6) == 0)
+      {
+        if (strcmp(formType.data() + 6, n.data()) != 0) continue;
+        typeParam = true;
+      }
+      else if (formType.data() && strncmp(formType.data(), "typename ", 9) == 0)
+      {
+        if (strcmp(formType.data() + 9, n.data()) != 0) continue;
+        typeParam = true;
+      }
+      else
+      {
+        continue; // no name to match: n is never empty
+      }
+      const Argument *actArg = actualArgs ? actualArgs->at(k) : nullptr;
       if (typeParam && actArg && !actArg->type.isEmpty())
       {
         // keeps A from becoming A::T, then A::T::T, ...
