@@ -343,16 +343,27 @@ QCString correctURL(const QCString &url, const QCString &relPath)
 QCString escapeURIReference(const QCString &url)
 {
   // what a URI holds besides letters, digits, '%' and '#': the unreserved and reserved marks
-  static const char kAllowed[] = "-._~:/?[]@!$&'()*+,;=";
+  static const char kAllowed[] = "-._~:/?@!$&'()*+,;=";
   static const char kHex[] = "0123456789ABCDEF";
   QCString result;
   bool fragment = false;
+  bool ipLiteral = false; // inside the brackets of a host "[::1]", the only place they may stand
   const int len = url.length();
   for (int i = 0; i < len; i++)
   {
     const uchar c = (uchar)url.at(i);
     bool keep = c < 0x80 && (isalnum(c) || (c != 0 && strchr(kAllowed, c) != nullptr));
-    if (c == '%')
+    if (c == '[' && !ipLiteral && i >= 3 && url.mid((uint)i - 3, 3) == "://")
+    {
+      ipLiteral = url.find(']', i) != -1;
+      keep = ipLiteral;
+    }
+    else if (c == ']' && ipLiteral)
+    {
+      keep = true;
+      ipLiteral = false;
+    }
+    else if (c == '%')
       keep = i + 2 < len && isxdigit((uchar)url.at(i + 1)) && isxdigit((uchar)url.at(i + 2));
     else if (c == '#')
     {

@@ -261,6 +261,16 @@ bool NamespaceDef::isLinkable() const
   return isLinkableInProject() || isReference();
 }
 
+bool NamespaceDef::isEmptyPlaceholder() const
+{
+  if (!isArtificial() || isLinkableInProject()) return false;
+  if (m_classSDict && m_classSDict->count() > 0) return false;
+  if (m_namespaceSDict && m_namespaceSDict->count() > 0) return false;
+  for (const MemberList *ml : getMemberLists())
+    if (ml->count() > 0) return false;
+  return true;
+}
+
 // ---------------------------------------------------------------------------
 // The page
 

@@ -69,6 +69,10 @@ public:
   NamespaceSDict *getNamespaceSDict() const { return m_namespaceSDict.get(); }
   MemberGroupSDict *getMemberGroupSDict() const { return m_memberGroupSDict.get(); }
   bool subGrouping() const { return m_subGrouping; }
+  /** Whether the namespace was made up for a name that is only used or imported (a D or
+   *  Fortran module is a class) and holds no class, namespace or member. It has no page, and
+   *  the exports give it no compound either. */
+  bool isEmptyPlaceholder() const;
 
   // ---- member lists ----
   void addMemberToList(MemberListType lt, MemberDef *md);

@@ -132,10 +132,12 @@ void transferFunctionDocumentation()
     // alone anyway; testing that first keeps a name with many overloads cheap
     std::vector<MemberDef *> definitions = membersWhere(mn, isDefinition);
     if (definitions.empty()) continue;
+    // a namesake in another namespace is another function, whatever its arguments
     for (MemberDef *mdec : *mn)
       if (isDeclaration(mdec))
         for (MemberDef *mdef : definitions)
-          if (mayMatchArguments(mdef->argumentList(), mdec->argumentList()))
+          if (mdef->getNamespaceDef() == mdec->getNamespaceDef() &&
+              mayMatchArguments(mdef->argumentList(), mdec->argumentList()))
             combineDeclarationAndDefinition(mdec, mdef);
   }
 }

@@ -75,12 +75,14 @@ int formats(void);
 )";
 
 const char *const kNew = R"(/** @file a.h New. */
-namespace lib { namespace fs { /** A path. */ class path {}; /** Sets. */ inline void setp(const path &p) noexcept {} } }
+namespace lib { namespace fs { /** A path. */ class path {}; /** Sets. */ inline void setp(const path &p) noexcept {}
+/** Gets. */ inline int getr() { return 0; } } }
 )";
 
 const char *const kOld = R"(/** @file b.h Old. */
 namespace lib { namespace old { namespace fs {
 /** Sets too. */ void setp(const path &p) noexcept;
+int getr();
 } } }
 )";
 
@@ -189,7 +191,9 @@ TEST_F(CHeaderForms, EveryDeclarationIsReadWithItsOwnText)
   for (const char *wrong : {"<name>_Pragma</name>", "<name>__attribute__</name>",
                             "<name>get&lt; int &gt;</name>", "<name>Expr&lt; D &gt;</name>"})
     EXPECT_FALSE(contains(index, wrong)) << wrong;
-  EXPECT_FALSE(contains(member("namespacelib_1_1old_1_1fs.xml", "setp"), "a.h"));
+  for (const char *name : {"setp", "getr"})
+    EXPECT_FALSE(contains(member("namespacelib_1_1old_1_1fs.xml", name), "a.h")) << name;
+  EXPECT_FALSE(contains(member("namespacelib_1_1old_1_1fs.xml", "getr"), "Gets."));
 }
 
 TEST_F(CHeaderForms, MemberTypesOfInstancesAndCallOperators)

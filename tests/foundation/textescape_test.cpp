@@ -257,6 +257,10 @@ TEST(EscapeURIReference, EscapesOnlyWhatNoURIMayHold)
       {"%zz", "%25zz"},
       {"x\\y|z^`", "x%5Cy%7Cz%5E%60"},
       {"caf\xc3\xa9", "caf%C3%A9"}, // UTF-8 bytes one by one
+      // brackets only around a host's address, as a link typed with a stray one has them
+      {"http://[::1]:8080/a", "http://[::1]:8080/a"},
+      {"https://x.org/Classes/]", "https://x.org/Classes/%5D"},
+      {"a[1].html", "a%5B1%5D.html"},
   };
   for (const Case &c : cases) EXPECT_EQ(str(escapeURIReference(c.url)), c.expected) << c.url;
 }

@@ -213,6 +213,8 @@ TEST_F(CommentScan, TextAsWritten)
        "Text\n\\xrefitem todo 1.", -1, 1, 3, true},
       {"open tilde fence", "~~~\n@todo fix", details(), "",
        "~~~\n\\xrefitem todo 2.", -1, 1, 2, true},
+      {"a backtick run closed on its line is a code span", "```@{x}``` and @{",
+       details(), "", "<tt>\\@{x}</tt> and ", -1, 1, 1, true},
       {"fence without Markdown", "```\n@todo fix\n```", details(), "",
        "```\n\\xrefitem todo 3.", -1, 1, 3},
 

@@ -276,7 +276,7 @@ TEST_F(CScannerScriptTest, JavaScriptStatementsDeclareOnlyWhatTheyDeclare)
        ""},
       {"/** Has. */\nexport default function has(o, k) { return true; }\nexport function f() {}\n"
        "export const c = 1;\nexport class K {}\nexport { a, c };\nexport * from './w.js';\n"
-       "export default { a: 1 };\nexport default Axios;\n",
+       "export default { a: 1 };\nexport default Axios;\nexport default (config) => {\n  return config;\n}\n",
        "FUNCTION_SEC name='has' type='function' args='(o, k)' line=2 body=2 end=2 "
        "doc(a.js:1)='Has.'\n"
        "FUNCTION_SEC name='f' type='function' args='()' line=3 body=3 end=3\n"

@@ -96,6 +96,41 @@ TEST_F(DocbookFiles, ClassesWrittenOrSkipped)
   }
 }
 
+TEST_F(DocbookFiles, NamespacesMadeUpForUsedNames)
+{
+  // "import a.b;" or "use m" makes up a namespace for a name that is only used: with nothing
+  // in it, it has no file and no list names it, as in the XML; made up but holding a class, and
+  // written empty in the source, it has one
+  NamespaceDef *imported = m.ns("imported");
+  imported->setArtificial(true);
+  NamespaceDef *outer = m.ns("outer");
+  outer->setArtificial(true);
+  outer->insertClass(m.cls("outer::C"));
+  NamespaceDef *declared = m.ns("declared");
+  struct Row
+  {
+    NamespaceDef *nd;
+    bool written;
+  } rows[] = {{imported, false}, {outer, true}, {declared, true}};
+  NamespaceSDict inner;
+  for (const Row &r : rows)
+  {
+    std::string base = str(r.nd->getOutputFileBase());
+    std::string book = written([&](FTextStream &t) { generateDocbookForNamespace(r.nd, t); });
+    EXPECT_EQ(book, r.written ? include(base + ".xml") : "") << base;
+    EXPECT_EQ(fs::exists(out / (base + ".xml")), r.written) << base;
+    inner.append(r.nd->name().data(), r.nd);
+  }
+  std::string list = written([&](FTextStream &t) { writeInnerNamespaces(&inner, t); });
+  EXPECT_FALSE(contains(list, "namespaceimported")) << list;
+  EXPECT_TRUE(contains(list, "<link linkend=\"namespaceouter\">outer</link>")) << list;
+  EXPECT_TRUE(contains(list, "<link linkend=\"namespacedeclared\">declared</link>")) << list;
+  std::string lint;
+  EXPECT_TRUE(runTool("xmllint --noout --nonet '" + (out / "namespaceouter.xml") + "'", &lint))
+      << lint;
+  EXPECT_EQ(lint, "");
+}
+
 TEST_F(DocbookFiles, ClassFileInFull)
 {
   ClassDef *cd = w.cls("A&B");

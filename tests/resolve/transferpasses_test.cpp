@@ -179,6 +179,23 @@ TEST_F(TransferPasses, OverloadsPairByTheirArguments)
   EXPECT_EQ(defI->memberDeclaration(), decs[0]);
   EXPECT_EQ(decs[2]->memberDefinition(), defII);
 
+  // a namesake in another namespace is another function, also without arguments
+  NamespaceDef *pmr = model.ns("pmr"), *other = model.ns("x::pmr");
+  MemberDef *nsDec = add(nullptr, h, MemberType_Function, "get", {});
+  nsDec->setPrototype(true);
+  nsDec->setNamespace(pmr);
+  MemberDef *nsDef = add(nullptr, c, MemberType_Function, "get", {});
+  nsDef->setNamespace(other);
+  nsDef->setDocumentation("Other.", "a.c", 2);
+  nsDef->setBodySegment(4, 5);
+  MemberDef *ownDef = add(nullptr, c, MemberType_Function, "get", {});
+  ownDef->setNamespace(pmr);
+  ownDef->setDocumentation("Own.", "a.c", 2);
+  transferFunctionDocumentation();
+  EXPECT_EQ(str(nsDec->documentation()), "Own.");
+  EXPECT_EQ(nsDec->memberDefinition(), ownDef);
+  EXPECT_EQ(nsDef->memberDeclaration(), nullptr);
+
   // a friend "g()" is the global "g(void)"; one of another length is not
   ClassDef *a = model.cls("A");
   MemberDef *fr = add(a, h, MemberType_Friend, "g", {});

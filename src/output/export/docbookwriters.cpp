@@ -214,7 +214,7 @@ QCString classOutputFileBase(const ClassDef *cd)
 
 bool hasDocbookFile(const NamespaceDef *nd)
 {
-  return !nd->isReference() && !nd->isHidden() && !nd->isArtificial();
+  return !nd->isReference() && !nd->isHidden() && !nd->isEmptyPlaceholder();
 }
 
 QCString memberOutputFileBase(const MemberDef *md)

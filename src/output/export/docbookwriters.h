@@ -98,8 +98,8 @@ QCString docbookDocBlock(const QCString &fileName, int lineNr, Definition *scope
  *  characters); advances \a col. */
 void writeDocbookCodeString(FTextStream &t, const char *s, int &col);
 /** Whether the namespace \a nd gets a file of its own (and so may be linked): not one of
- *  another project, not hidden, not made up for a name that a using directive or an import
- *  names but nothing declares. */
+ *  another project, not hidden, and not made up for a used or imported name with nothing in
+ *  it; one made up that holds something keeps its file, so its contents are not lost. */
 bool hasDocbookFile(const NamespaceDef *nd);
 QCString classOutputFileBase(const ClassDef *cd);
 QCString memberOutputFileBase(const MemberDef *md);

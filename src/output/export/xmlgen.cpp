@@ -250,7 +250,7 @@ void generateXMLForClass(ClassDef *cd, FTextStream &ti)
 
 void generateXMLForNamespace(NamespaceDef *nd, FTextStream &ti)
 {
-  if (nd->isReference() || nd->isHidden() || !isListedNamespace(nd)) return;
+  if (nd->isReference() || nd->isHidden() || nd->isEmptyPlaceholder()) return;
   QCString id = nd->getOutputFileBase();
   CompoundFile f(ti, id, "namespace", nd->name());
   if (!f.isOpen()) return;

@@ -437,22 +437,12 @@ void writeInnerClasses(const ClassSDict *cl, FTextStream &t)
   }
 }
 
-bool isListedNamespace(const NamespaceDef *nd)
-{
-  if (!nd->isArtificial() || nd->isLinkableInProject()) return true;
-  if (nd->getClassSDict() && nd->getClassSDict()->count() > 0) return true;
-  if (nd->getNamespaceSDict() && nd->getNamespaceSDict()->count() > 0) return true;
-  for (const MemberList *ml : nd->getMemberLists())
-    if (ml->count() > 0) return true;
-  return false;
-}
-
 void writeInnerNamespaces(const NamespaceSDict *nl, FTextStream &t)
 {
   if (nl == nullptr) return;
   for (NamespaceDef *nd : *nl)
   {
-    if (nd->isHidden() || nd->name().find('@') != -1 || !isListedNamespace(nd)) continue;
+    if (nd->isHidden() || nd->name().find('@') != -1 || nd->isEmptyPlaceholder()) continue;
     innerElement(t, "innernamespace", nd->getOutputFileBase(), nd->name());
   }
 }

@@ -140,9 +140,6 @@ void generateXMLSection(Definition *d, FTextStream &ti, FTextStream &t, MemberLi
                         const char *documentation = nullptr);
 void writeListOfAllMembers(ClassDef *cd, FTextStream &t);
 void writeInnerClasses(const ClassSDict *cl, FTextStream &t);
-/** Whether \a nd has a compound of its own: not a namespace made up for a name that is only
- *  used or imported and holds nothing (a D or Fortran module is a class). */
-bool isListedNamespace(const NamespaceDef *nd);
 void writeInnerNamespaces(const NamespaceSDict *nl, FTextStream &t);
 void writeInnerFiles(const FileList *fl, FTextStream &t);
 void writeInnerPages(const PageSDict *pl, FTextStream &t);
