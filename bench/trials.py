@@ -805,7 +805,7 @@ def invented_and_markers(tree, tags, entries, descriptions, counts):
 # ----------------------------------------------------------------------------------------------
 # Two builds member by member
 
-CHANGE_KINDS = ["brief", "details", "signature", "location", "body", "added", "gone"]
+CHANGE_KINDS = ["brief", "details", "signature", "scope", "location", "body", "added", "gone"]
 
 
 def entry_keys(entries):
@@ -823,7 +823,7 @@ def entry_keys(entries):
         while key in keyed:
             n += 1
             key = base + (n,)
-        keyed[key] = e
+        keyed[key] = dict(e, key=key)
     return keyed
 
 
@@ -837,29 +837,36 @@ def member_changes(old_entries, new_entries):
     """Every compound and member that differs between two builds: (kind, what, old, new)."""
     old, new = entry_keys(old_entries), entry_keys(new_entries)
     pairs = [(old[k], new[k]) for k in old if k in new]
-    # what changed its arguments: paired by scope, kind and name, in order
-    rest_old = collections.defaultdict(list)
-    for k in old:
-        if k not in new:
-            rest_old[k[:3]].append(old[k])
-    added = []
-    for k in new:
-        if k in old:
-            continue
-        if rest_old.get(k[:3]):
-            pairs.append((rest_old[k[:3]].pop(0), new[k]))
-        else:
-            added.append(new[k])
-    gone = [e for es in rest_old.values() for e in es]
+    rest_old = [old[k] for k in old if k not in new]
+    rest_new = [new[k] for k in new if k not in old]
+    # what is left is paired in order by less and less: scope, kind and name (its arguments
+    # changed); scope and name (its kind changed); name, file and line (its scope changed)
+    for part in (lambda e, k: k[:3], lambda e, k: (k[0], k[2]),
+                 lambda e, k: (e["short"], e["file"], e["line"])):
+        waiting = collections.defaultdict(list)
+        for e in rest_old:
+            waiting[part(e, e["key"])].append(e)
+        unpaired = []
+        for e in rest_new:
+            same = waiting.get(part(e, e["key"]))
+            if same:
+                pairs.append((same.pop(0), e))
+            else:
+                unpaired.append(e)
+        rest_new = unpaired
+        rest_old = [e for es in waiting.values() for e in es]
+    added, gone = rest_new, rest_old
     changes = []
     where = lambda e: f"{e['file']}:{e['line']}" if e["file"] else "-"
     body = lambda e: (f"{e['bodyfile']}:{e['bodystart']}" + (f"-{e['bodyend']}" if e["bodyend"] > 0
                                                                else "")) if e["bodyfile"] else "-"
-    sig = lambda e: clean(f"{e['type']} {e['name']}{e['args']}")
+    sig = lambda e: clean(f"{e['kind']} {e['type']} {e['short']}{e['args']}")
+    scope = lambda e: e["key"][0] if e["what"] == "member" else scope_parent(e["name"])
     for a, b in pairs:
         what = described(b)
         for kind, get in (("brief", lambda e: e["brief"]), ("details", lambda e: e["details"]),
-                          ("signature", sig), ("location", where), ("body", body)):
+                          ("signature", sig), ("scope", scope), ("location", where),
+                          ("body", body)):
             if get(a) != get(b):
                 changes.append((kind, what, get(a), get(b)))
     for e in added:

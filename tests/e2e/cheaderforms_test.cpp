@@ -214,6 +214,7 @@ TEST_F(CHeaderForms, HeadingsShowTheWholeReturnType)
   // the summary, the heading and the man page show the comparison whole, without "= 0"
   std::string html = read("html/exprs_8hpp.html");
   EXPECT_TRUE(contains(html, "std::enable_if_t&lt; sizeof(int)==0, int &gt;")) << html;
+  EXPECT_FALSE(contains(html, "sizeof(int)=</td>")) << html;
   std::string man = pagecheck::manRenderedText(*s_dir / "man", "man3/exprs.hpp.3");
   EXPECT_TRUE(contains(man, "auto check9 () -> std::enable_if_t< sizeof(int)==0, int >")) << man;
   EXPECT_FALSE(contains(man, "sizeof(int)=,")) << man;
