@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -336,10 +337,12 @@ void resolveModuleProcedures(std::vector<Entry *> &moduleProcedures, Entry *scop
 
 void foldConstructorInterfaces(Entry *scope, std::vector<Entry *> &moduleProcedures)
 {
-  std::unordered_set<std::string> typeNames;
+  // a constructor shares its type's name, and so its accessibility: "type, public :: t"
+  // opens the interface "t" in a private module as well
+  std::unordered_map<std::string, Protection> typeNames;
   for (const auto &child : scope->children())
     if (child->section == Entry::CLASS_SEC && (child->spec & Entry::Struct))
-      typeNames.insert(child->name.str());
+      typeNames.emplace(child->name.str(), child->protection);
   if (typeNames.empty()) return;
   // a procedure declared in the interface block itself has no other place: it joins the scope
   std::vector<std::unique_ptr<Entry>> declaredHere;
@@ -348,7 +351,9 @@ void foldConstructorInterfaces(Entry *scope, std::vector<Entry *> &moduleProcedu
     Entry *e = child.get();
     if (e->section != Entry::CLASS_SEC || !(e->spec & Entry::Interface) || e->type != "generic")
       continue;
-    if (typeNames.count(e->name.str()) == 0) continue;
+    auto type = typeNames.find(e->name.str());
+    if (type == typeNames.end()) continue;
+    e->protection = type->second;
     QCString procs;
     while (!e->children().empty())
     {

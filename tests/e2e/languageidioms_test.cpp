@@ -41,6 +41,11 @@ module shapes
     procedure, public :: area
   end type shape
 
+  !> Builds a shape: public, as its type is.
+  interface shape
+    module procedure make_default
+  end interface
+
   !> Not public: the module's default.
   interface make_shape
     module procedure make_default
@@ -206,12 +211,15 @@ TEST(LanguageIdioms, FortranTypeProtectionAndOperators)
   EXPECT_FALSE(contains(page, "Hidden helper.")) << page;
   EXPECT_TRUE(contains(page, "The area.")) << page;
 
-  // the interface after the type takes the module's default; the public operator shows
+  // the interface after the type takes the module's default, but the type's constructor
+  // shares the type's name and protection; the public operator shows
   EXPECT_FALSE(fs::exists(dir / "out/html/interfaceshapes_1_1make__shape.html"));
   const char *op = "interfaceshapes_1_1operator_07_8cross_8_08";
   EXPECT_TRUE(fs::exists(dir / (std::string("out/html/") + op + ".html")));
   std::string module = TempDir::read(dir / "out/html/classshapes.html");
   EXPECT_TRUE(contains(module, std::string("href=\"") + op + ".html\"")) << module;
+  EXPECT_TRUE(contains(module, "Builds a shape: public, as its type is.")) << module;
+  EXPECT_FALSE(contains(module, "Not public")) << module;
   std::string moduleXml = TempDir::read(dir / "out/xml/classshapes.xml");
   EXPECT_TRUE(contains(moduleXml, std::string("<innerclass refid=\"") + op +
                                       "\" prot=\"public\">shapes::operator(.cross.)</innerclass>"))

@@ -242,6 +242,28 @@ TEST_F(CommentScan, ExampleWithoutAFileNameIsASectionOfTheEntry)
   EXPECT_EQ(e.name.str(), "demo.js");
 }
 
+TEST_F(CommentScan, JavaScriptCategoryTagNamesAGroupNotACategory)
+{
+  // the entry keeps its brief, its parameters and the text after the tag
+  runTextTable({
+      {"between since and param",
+       "Splits an array.\n\n@since 3.0.0\n@category Array\n@param {Array} array The array.",
+       autoBrief(), "Splits an array.",
+       "@since 3.0.0\n\n\n@par Category\nArray\n@param {Array} array The array. ", 1, 3, 5,
+       false, "", SrcLangExt_JS},
+      {"first in the details", "Brief.\n\n@category Lang\nMore text.", autoBrief(), "Brief.",
+       "@par Category\nLang\nMore text. ", 1, 3, 4, false, "", SrcLangExt_JS},
+      {"without a name, before a full stop", "Brief.\n@category\n@category.", autoBrief(),
+       "Brief.", "@par Category\n. ", 1, 3, 3, false, "", SrcLangExt_JS},
+  });
+  // elsewhere the command still documents an Objective-C category
+  Entry e;
+  BlockCall call;
+  scan(e, "@category NSString(Paths)\nText.", call);
+  EXPECT_EQ(e.section, Entry::CATEGORYDOC_SEC);
+  EXPECT_EQ(e.name.str(), "NSString(Paths)");
+}
+
 TEST_F(CommentScan, LanguageSwitches)
 {
   const char *text = "\\~dutch Hallo \\~ Hello";

@@ -476,6 +476,33 @@ TEST_F(FortranScannerTest, ProtectionInsideATypeAndAfterIt)
        "    VARIABLE_SEC name='privately' type='integer' line=3 body=3\n"
        "    VARIABLE_SEC name='public_x' type='integer' line=3 body=3\n"
        "  VARIABLE_SEC name='after' type='integer' prot=Private line=6 body=6\n"},
+      // a constructor (an interface named like a type) shares its type's name and so its
+      // protection; a generic of another name after them keeps the module's default
+      {"module m\n  private\n  type, public :: t\n  end type\n  interface t\n"
+       "    module procedure make_t\n  end interface\n  type :: u\n  end type\n"
+       "  interface u\n    module procedure make_u\n  end interface\n"
+       "  interface gen\n    module procedure make_t\n  end interface\ncontains\n"
+       "  function make_t() result(r)\n  end function\n"
+       "  function make_u() result(r)\n  end function\nend module\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  CLASS_SEC name='m::t' spec=Struct line=3 body=3 end=4\n"
+       "  FUNCTION_SEC name='t' type='interface' args=' => make_t' line=5 body=5\n"
+       "  CLASS_SEC name='m::u' prot=Private spec=Struct line=8 body=8 end=9\n"
+       "  FUNCTION_SEC name='u' type='interface' args=' => make_u' prot=Private line=10 "
+       "body=10\n"
+       "  CLASS_SEC name='m::gen' type='generic' prot=Private spec=Interface line=13 body=13\n"
+       "    FUNCTION_SEC name='make_t' type='function' args='()' prot=Private line=14 body=17\n"
+       "  FUNCTION_SEC name='make_t' type='function' args='()' prot=Private line=17 body=17\n"
+       "  FUNCTION_SEC name='make_u' type='function' args='()' prot=Private line=19 body=19\n"},
+      // a statement that names the type names its constructor too
+      {"module m\n  type :: t\n  end type\n  interface t\n    module procedure make_t\n"
+       "  end interface\n  private :: t\ncontains\n  function make_t() result(r)\n"
+       "  end function\nend module\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  CLASS_SEC name='m::t' prot=Private spec=Struct line=2 body=2 end=3\n"
+       "  FUNCTION_SEC name='t' type='interface, private' args=' => make_t' prot=Private "
+       "line=4 body=4\n"
+       "  FUNCTION_SEC name='make_t' type='function' args='()' line=9 body=9\n"},
   };
   expectDumps(cases, std::size(cases));
 }
