@@ -8,6 +8,7 @@ program does, as a program that misread those lines would. Run by hand, not by C
 It needs what bench/trials.sh needs (run that once first: it installs the readers)."""
 
 import concurrent.futures
+import glob
 import json
 import os
 import shutil
@@ -61,6 +62,12 @@ def drop_closing_brace(lines):
     first = next(i for i, l in enumerate(lines) if l.startswith("struct ") and l.endswith("{"))
     close = next(i for i in range(first, len(lines)) if lines[i] == "};")
     return lines[:close] + lines[close + 1:]
+
+
+def drop_declarations(lines):
+    """curl.h without the ten lines from its first function on."""
+    at = next(i for i, l in enumerate(lines) if l.startswith("CURL_EXTERN "))
+    return lines[:at] + lines[at + 10:]
 
 
 def garble(lines):
@@ -128,8 +135,8 @@ def main():
          dict(binary=planting(os.path.join(tmp, "drops-brace"), binary, drop_closing_brace)),
          lambda st, rec, b: (count(rec, "moved") >= count(b, "moved") + 10,
                              f"moved {count(b, 'moved')} -> {count(rec, 'moved')}")),
-        ("a garbled line in curl.h shows lost declarations",
-         dict(binary=planting(os.path.join(tmp, "garbles"), binary, garble)),
+        ("declarations the program does not read show as lost",
+         dict(binary=planting(os.path.join(tmp, "drops-lines"), binary, drop_declarations)),
          lambda st, rec, b: (count(rec, "lost") > count(b, "lost"),
                              f"lost {count(b, 'lost')} -> {count(rec, 'lost')}")),
         ("a binary that exits 0 and writes nothing fails every format and the run",
@@ -159,6 +166,18 @@ def main():
                                                  .values()),
                              f"changes {rec.get('against', {}).get('changes')}")),
     ]
+    # a program that lost what followed a garbled line: the build the bench keeps of 43be831
+    older = glob.glob(os.path.join(HERE, "trials-results", "builds", "43be831*", "build",
+                                   "release", "quorvex"))
+    if older:
+        rows.insert(2, (
+            "a garbled line in curl.h shows lost declarations (read by 43be831's build)",
+            dict(binary=planting(os.path.join(tmp, "garbles"), older[0], garble)),
+            lambda st, rec, b: (count(rec, "lost") > count(b, "lost"),
+                                f"lost {count(b, 'lost')} -> {count(rec, 'lost')}")))
+    else:
+        print("(no build of 43be831 below bench/trials-results/builds: the garbled-line row "
+              "is left out; bench/trials.sh --against 43be831 makes one)")
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
         baseline = pool.submit(bench, tmp, "baseline", binary, intact, readers)
         runs = [pool.submit(bench, tmp, f"row{i}", given.get("binary", binary),
