@@ -87,9 +87,11 @@ void VariableContext::addVariable(const QCString &type, const QCString &name)
     ClassDef *inst = nullptr;
     if (tcd && tcd->templateArguments())
     {
-      // a new instance puts copies of its members into the model's member names
-      m_state.defsMemo.clear();
-      inst = tcd->getVariableInstance(templateArgs);
+      // a new instance puts copies of its members into the model's member names; one met
+      // before changes nothing, and the answers found so far still hold
+      bool fresh = false;
+      inst = tcd->getVariableInstance(templateArgs, &fresh);
+      if (fresh) m_state.defsMemo.clear();
     }
     if (inst)
       bind(lname, inst);

@@ -16,6 +16,28 @@ inline bool isIdChar(char c)
          u >= 0x80;
 }
 
+/** The first identifier of \a s at or after \a from (which is at most the length of \a s): a
+ *  letter, '_' or byte of 0x80 or more, then any isIdChar run. Its position and, in \a len, its
+ *  length; -1 when there is none. A hand-written scan: the hot callers ask for every word of a
+ *  type, one after the other. */
+inline int findIdentifier(const char *s, int from, int *len)
+{
+  if (s == nullptr) return -1;
+  for (const char *p = s + from; *p; p++)
+  {
+    unsigned char u = static_cast<unsigned char>(*p);
+    if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '_' || u >= 0x80)
+    {
+      const char *e = p + 1;
+      while (isIdChar(*e))
+        e++;
+      *len = (int)(e - p);
+      return (int)(p - s);
+    }
+  }
+  return -1;
+}
+
 /** The last component of a qualified name; "::" inside template brackets does not count. */
 QCString stripScope(const char *name);
 

@@ -221,9 +221,21 @@ QCString convertToHtml(const char *s, bool keepEntities)
       p++;
       break;
     default:
-      if (!isDroppedControlChar(c)) growBuf.addChar(c);
-      p++;
+    {
+      // plain text goes over as one run rather than a character at a time
+      const char *e = p;
+      while (*e && *e != '<' && *e != '>' && *e != '"' && *e != '\'' && *e != '&' &&
+             !isDroppedControlChar(*e))
+        e++;
+      if (e == p)
+        p++; // a control character no output keeps
+      else
+      {
+        growBuf.addStr(p, (int)(e - p));
+        p = e;
+      }
       break;
+    }
     }
   }
   return takeResult(growBuf);

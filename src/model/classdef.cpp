@@ -1210,8 +1210,9 @@ ClassDef *ClassDef::insertTemplateInstance(const QCString &fileName, int startLi
   return inst;
 }
 
-ClassDef *ClassDef::getVariableInstance(const char *templSpec)
+ClassDef *ClassDef::getVariableInstance(const char *templSpec, bool *fresh)
 {
+  if (fresh) *fresh = false;
   if (!m_impl->variableInstances)
   {
     m_impl->variableInstances = std::make_unique<SDict<ClassDef>>(17);
@@ -1225,6 +1226,7 @@ ClassDef *ClassDef::getVariableInstance(const char *templSpec)
   m_impl->variableInstances->append(templSpec, inst);
   inst->addMembersToTemplateInstance(this, templSpec);
   inst->setTemplateMaster(this);
+  if (fresh) *fresh = true;
   return inst;
 }
 

@@ -225,8 +225,9 @@ public:
    *  hands it to the global class collections. */
   ClassDef *insertTemplateInstance(const QCString &fileName, int startLine, int startColumn,
                                    const QCString &templSpec, bool &freshInstance);
-  /** The instance for a variable declared with the arguments \a templSpec; owned here. */
-  ClassDef *getVariableInstance(const char *templSpec);
+  /** The instance for a variable declared with the arguments \a templSpec; owned here.
+   *  \a fresh, when given, tells whether this call made it (and so added members). */
+  ClassDef *getVariableInstance(const char *templSpec, bool *fresh = nullptr);
   /** Gives this instance of \a templateClass a copy of each of its members. */
   void addMembersToTemplateInstance(ClassDef *templateClass, const char *templSpec);
   void setTemplateBaseClassNames(SDict<int> *templateNames);

@@ -30,12 +30,6 @@ namespace
 // Typedef chains are followed this deep before a word is left as written.
 constexpr int kMaxTypedefSteps = 10;
 
-const QRegExp &identifierPattern()
-{
-  static const QRegExp re("[a-z_A-Z\\x80-\\xFF][a-z_A-Z0-9\\x80-\\xFF]*");
-  return re;
-}
-
 QCString getCanonicalTypeForIdentifier(Definition *d, FileDef *fs, const QCString &word,
                                        QCString *tSpec, int count = 0);
 
@@ -401,7 +395,7 @@ QCString extractCanonicalType(Definition *d, FileDef *fs, QCString type)
     {
       // the specifier was not absorbed: canonicalise each identifier inside it
       int tp = 0, tl = 0, ti = 0;
-      while ((ti = identifierPattern().match(templSpec.data(), tp, &tl)) != -1)
+      while ((ti = findIdentifier(templSpec.data(), tp, &tl)) != -1)
       {
         canType += templSpec.mid((uint)tp, (uint)(ti - tp));
         canType += getCanonicalTypeForIdentifier(d, fs, templSpec.mid((uint)ti, (uint)tl), nullptr);

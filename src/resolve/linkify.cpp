@@ -1,6 +1,7 @@
 #include "linkify.h"
 
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -214,6 +215,17 @@ WordLink findWordLink(Definition *scope, FileDef *fileScope, Definition *self, c
 const int kMaxWordLinks = 4096;
 std::unique_ptr<QCache<WordLink>> g_wordLinks;
 
+// A pointer as a fixed-width run of hex digits that never holds a NUL byte.
+void appendPointerKey(std::string &key, const void *p)
+{
+  static const char digits[] = "0123456789abcdef";
+  uintptr_t v = reinterpret_cast<uintptr_t>(p);
+  char text[2 * sizeof v];
+  for (int i = (int)sizeof text - 1; i >= 0; i--, v >>= 4)
+    text[i] = digits[v & 0xF];
+  key.append(text, sizeof text);
+}
+
 WordLink memoizedWordLink(Definition *scope, FileDef *fileScope, Definition *self, const char *word,
                           int wordLen, bool external)
 {
@@ -221,10 +233,13 @@ WordLink memoizedWordLink(Definition *scope, FileDef *fileScope, Definition *sel
     return findWordLink(scope, fileScope, self, word, wordLen, external);
   if (!g_wordLinks) g_wordLinks = std::make_unique<QCache<WordLink>>(kMaxWordLinks);
   static std::string key; // kept to spare an allocation per word
-  char head[80];          // the cache keeps keys as C strings: the pointers as text
-  snprintf(head, sizeof head, "%p %p %p %d ", static_cast<void *>(scope),
-           static_cast<void *>(fileScope), static_cast<void *>(self), external ? 1 : 0);
-  key.assign(head);
+  // the cache keeps keys as C strings: the pointers as hex digits (formatting them with
+  // printf for every word cost more than the lookup saved)
+  key.clear();
+  appendPointerKey(key, scope);
+  appendPointerKey(key, fileScope);
+  appendPointerKey(key, self);
+  key += external ? '1' : '0';
   key.append(word, (size_t)wordLen);
   if (const WordLink *known = g_wordLinks->find(key)) return *known;
   WordLink link = findWordLink(scope, fileScope, self, word, wordLen, external);

@@ -1,9 +1,12 @@
 // Taking scoped names and types apart and putting them together again.
 
+#include <cstring>
+
 #include "arguments.h"
 #include "classdef.h"
 #include "classresolve.h"
 #include "collections.h"
+#include "namehelpers.h"
 #include "namespacedef.h"
 #include "qregexp.h"
 #include "quorvex.h"
@@ -25,12 +28,6 @@ const QRegExp &fortranClassNamePattern()
   return re;
 }
 
-const QRegExp &identifierPattern()
-{
-  static const QRegExp re("[a-z_A-Z\\x80-\\xFF][a-z_A-Z0-9\\x80-\\xFF]*");
-  return re;
-}
-
 // Defaults that name each other (T defaults to U, U to T) would otherwise recurse forever.
 constexpr int kMaxDefaultDepth = 32;
 
@@ -41,7 +38,7 @@ QCString substituteTemplateArguments(const QCString &name, const ArgumentList *f
   QCString result;
   const int len = (int)name.length();
   int p = 0, l = 0, i = 0;
-  while ((i = identifierPattern().match(name.data(), p, &l)) != -1)
+  while ((i = findIdentifier(name.data(), p, &l)) != -1)
   {
     result += name.mid((uint)p, (uint)(i - p));
     QCString n = name.mid((uint)i, (uint)l);
@@ -49,26 +46,31 @@ QCString substituteTemplateArguments(const QCString &name, const ArgumentList *f
     for (uint k = 0; k < formalArgs->count() && !found; k++)
     {
       const Argument *formArg = formalArgs->at(k);
-      const Argument *actArg = actualArgs ? actualArgs->at(k) : nullptr;
-      QCString formType = formArg->type;
-      QCString formName = formArg->name;
-      // a parameter written in one piece ("class T") is read as type "class" and name "T"
-      if (formName.isEmpty())
+      const QCString &formType = formArg->type;
+      // compared in place: this runs for every word of every member of every instance
+      bool typeParam;
+      if (!formArg->name.isEmpty())
       {
-        if (formType.left(6) == "class ")
-        {
-          formName = formType.mid(6);
-          formType = "class";
-        }
-        else if (formType.left(9) == "typename ")
-        {
-          formName = formType.mid(9);
-          formType = "typename";
-        }
+        if (formArg->name != n) continue;
+        typeParam =
+            formType == "class" || formType == "typename" || formType.left(8) == "template";
       }
-      if (formName != n) continue;
-      bool typeParam =
-          formType == "class" || formType == "typename" || formType.left(8) == "template";
+      // a parameter written in one piece ("class T") is read as type "class" and name "T"
+      else if (formType.data() && strncmp(formType.data(), "class ", 6) == 0)
+      {
+        if (strcmp(formType.data() + 6, n.data()) != 0) continue;
+        typeParam = true;
+      }
+      else if (formType.data() && strncmp(formType.data(), "typename ", 9) == 0)
+      {
+        if (strcmp(formType.data() + 9, n.data()) != 0) continue;
+        typeParam = true;
+      }
+      else
+      {
+        continue; // no name to match: n is never empty
+      }
+      const Argument *actArg = actualArgs ? actualArgs->at(k) : nullptr;
       if (typeParam && actArg && !actArg->type.isEmpty())
       {
         // keeps A from becoming A::T, then A::T::T, ...
@@ -279,7 +281,7 @@ QCString normalizeNonTemplateArgumentsInString(const QCString &name, Definition 
   p++;
   QCString result = name.left((uint)p);
   int l = 0, i = 0;
-  while ((i = identifierPattern().match(name.data(), p, &l)) != -1)
+  while ((i = findIdentifier(name.data(), p, &l)) != -1)
   {
     result += name.mid((uint)p, (uint)(i - p));
     QCString n = name.mid((uint)i, (uint)l);

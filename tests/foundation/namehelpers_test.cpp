@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "grouping.h"
 #include "namehelpers.h"
 #include "qfileinfo.h"
+#include "qregexp.h"
 #include "quorvex.h"
 
 namespace
@@ -311,4 +313,28 @@ TEST(PatternMatch, NamePathAndAbsolutePath)
   };
   for (const Case &c : cases) EXPECT_EQ(patternMatch(QFileInfo(c.file), &pats), c.expected) << c.file;
   EXPECT_FALSE(patternMatch(QFileInfo("a.cpp"), nullptr));
+}
+
+// The scan stands in for the pattern below in the type substitutions: both must find the same
+// word from every position, digits, scope colons, UTF-8 bytes and all.
+TEST(FindIdentifier, AgreesWithTheIdentifierPatternFromEveryPosition)
+{
+  const QRegExp re("[a-z_A-Z\\x80-\\xFF][a-z_A-Z0-9\\x80-\\xFF]*");
+  const char *texts[] = {"",           "   ",          "T",        "const T &",
+                         "9lives x2",  "A::B<C, D*>", "_a1_ $b",  "\xC3\xA4rger<\xE2\x82\xAC>",
+                         "x-y+z;",     "((int))",     "0x1F ULL", "vector<pair<K,V>>"};
+  for (const char *t : texts)
+  {
+    int n = (int)strlen(t);
+    for (int from = 0; from <= n; from++)
+    {
+      int len = -7, reLen = -7;
+      int at = findIdentifier(t, from, &len);
+      int reAt = re.match(t, from, &reLen);
+      EXPECT_EQ(at, reAt) << '"' << t << "\" from " << from;
+      if (reAt != -1) EXPECT_EQ(len, reLen) << '"' << t << "\" from " << from;
+    }
+  }
+  int len = 0;
+  EXPECT_EQ(findIdentifier(nullptr, 0, &len), -1);
 }

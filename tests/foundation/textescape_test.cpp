@@ -96,6 +96,10 @@ TEST(ConvertToHtml, Cases)
     EXPECT_EQ(str(convertToHtml(c.in, c.keep)), c.expected) << c.in << " keep=" << c.keep;
   }
   EXPECT_TRUE(convertToHtml(nullptr).isEmpty());
+  // a plain run longer than the shared buffer has grown to yet, then a short text after it
+  std::string longText(5000, 'x');
+  EXPECT_EQ(str(convertToHtml((longText + "<").c_str())), longText + "&lt;");
+  EXPECT_EQ(str(convertToHtml("a>")), "a&gt;");
 }
 
 TEST(ConvertToJSString, EscapesQuotesBackslashesAndConvertsEntities)

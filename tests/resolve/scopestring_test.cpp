@@ -114,6 +114,12 @@ TEST_F(ScopeString, SubstituteTemplateArguments)
   QCString r = substituteTemplateArgumentsInString("W<T>", cyclic.get(), nullptr);
   EXPECT_EQ(r.left(2), QCString("W<"));
   EXPECT_EQ(substituteTemplateArgumentsInString("V<T>", nullptr, actual.get()), QCString("V<T>"));
+  // how a formal is written decides whether it is a type parameter; only whole words match
+  auto mixed = params({{"typename U"}, {"template<class> class", "C"}, {"int", "K"}});
+  auto threeActuals = params({{"long"}, {"std::vector"}, {"char"}});
+  EXPECT_EQ(substituteTemplateArgumentsInString("C<U> *UU, U2, K, C::U", mixed.get(),
+                                                threeActuals.get()),
+            QCString("std::vector <long > *UU, U2, K, std::vector ::long"));
 }
 
 class ScopeStringClasses : public ScopeString
