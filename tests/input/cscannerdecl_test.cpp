@@ -502,6 +502,13 @@ TEST_F(CScannerDeclTest, DeclarationCutOffByTheEndOfTheFileCostsOnlyItself)
        {"S@1", "after@3", "g@5"}},
       // nothing ends the declaration: the file ends there
       {"int a;\nvoid f(int x,\n int y\n", 2, {"a@1"}},
+      // a parenthesis after the parameter list that nothing closes: the declaration goes from
+      // the line of its list
+      {"void f(int a) M(3, ;\nint g(void);\n", 1, {"g@2"}},
+      {"auto f(int a)\n  -> decltype(h(a) ;\nint g(void);\n", 1, {"g@3"}},
+      {"void f(int a) noexcept(noexcept(h(a)) ;\nint g(void);\n", 1, {"g@2"}},
+      {"struct S {\n  void f(int a) const M(1, ;\n  int after;\n};\nint g;\n", 2,
+       {"S@1", "after@3", "g@5"}},
   };
   for (const Case &c : cases)
   {
@@ -511,7 +518,9 @@ TEST_F(CScannerDeclTest, DeclarationCutOffByTheEndOfTheFileCostsOnlyItself)
     EXPECT_EQ(err.substr(0, err.find('\n') + 1),
               "a.h:" + std::to_string(c.warnLine) + ": Warning: the file ends inside " +
                   (std::string(c.text).find(" = h(") != std::string::npos ? "an initializer"
-                                                                           : "a parameter list") +
+                   : std::string(c.text).find("(int a)") != std::string::npos
+                       ? "a declaration"
+                       : "a parameter list") +
                   " that begins here\n");
     std::vector<std::string> places;
     placesBelow(*root, places);

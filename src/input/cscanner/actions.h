@@ -80,6 +80,7 @@ static void fixArgumentListForJavaScript(ArgumentList *al);
 static void endOfFileInside(yyscan_t yyscanner, const char *what, int startLine);
 static void markOpenBrackets(yyscan_t yyscanner, int depth, int resumeState);
 static bool readOnAfterOpenBrackets(yyscan_t yyscanner, int startLine);
+static bool readOnAfterUnclosedSuffix(yyscan_t yyscanner);
 
 // knr.inc: qualifiers after an argument list and K&R parameter declarations
 static void funcQualifier(yyscan_t yyscanner, const char *text, uint64_t bit);
