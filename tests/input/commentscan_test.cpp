@@ -223,16 +223,29 @@ TEST_F(CommentScan, TextAsWritten)
 
 TEST_F(CommentScan, ExampleWithoutAFileNameIsASectionOfTheEntry)
 {
-  // the text before the example stays where it was; what follows is the section's
+  // the text before the example stays where it was; what follows is the section's, with no
+  // empty line that would leave the section empty, its later paragraphs continuing it up to
+  // the next command
   runTextTable({
       {"example after the returns",
        "Adds two numbers.\n@param a The first.\n@returns The sum.\n@example\n\nadd(1, 2);",
        autoBrief(), "Adds two numbers.",
-       "@param a The first.\n@returns The sum.\n\n\n@par Example\n\n\nadd(1, 2); ", 1, 2, 6},
+       "@param a The first.\n@returns The sum.\n\n\n@par Example\nadd(1, 2); ", 1, 2, 6},
       {"example closing the comment", "Negates.\n@example", autoBrief(), "Negates.",
        "@par Example", 1, 2, 2},
       {"fenced example", "Fenced.\n@example  \n```js\nneg(1);\n```", autoBrief(), "Fenced.",
-       "@par Example\n\n@code{js}\nneg(1);\n@endcode", 1, 2, 5, true},
+       "@par Example\n@code{js}\nneg(1);\n@endcode", 1, 2, 5, true},
+      {"indented example", "Indented.\n@example\n\n    sub(3, 1);\n        // => 2\n\nAfter.",
+       autoBrief(), "Indented.",
+       "@par Example\n@verbatim\nsub(3, 1);\n    // => 2@endverbatim\n\n@par\nAfter. ", 1, 2, 7,
+       true},
+      {"paragraphs up to the next command",
+       "Chunks.\n@example\n\nchunk(a, 2);\n// => b\n\nchunk(a, 3);\n\n@since 3.0\n\nLast.",
+       autoBrief(), "Chunks.",
+       "@par Example\nchunk(a, 2);\n// => b\n\n@par\nchunk(a, 3);\n\n@since 3.0\n\nLast. ", 1,
+       2, 11},
+      {"empty lines closing the comment", "Brief.\n@example\n\nx();\n\n", autoBrief(),
+       "Brief.", "@par Example\nx();", 1, 2, 6},
   });
   // with a file name the comment documents that example, as before
   Entry e;
