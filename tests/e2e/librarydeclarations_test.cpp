@@ -132,6 +132,7 @@ import { a, b as c } from "./pair.js";
 var re = /[&<>"']/g;
 
 /** Adds.
+ * @category Math
  * @param a The first.
  * @param b The second.
  * @returns The sum.
@@ -190,13 +191,15 @@ TEST(LibraryDeclarations, JavaScriptAsItsProjectsWriteIt)
   size_t at = xml.find("<name>add</name>");
   ASSERT_NE(at, std::string::npos);
   std::string member = xml.substr(at, xml.find("</memberdef>", at) - at);
+  // (the grouping tag names no Objective-C category: the text stays with the function)
   for (const char *part : {"<parametername>a</parametername>", "<simplesect kind=\"return\">",
-                           "<title>Example</title>", "add(1, 2);"})
+                           "<title>Category</title><para>Math", "Adds.",
+                           "<title>Example</title><para>add(1, 2);"})
     EXPECT_TRUE(contains(member, part)) << part << "\n" << member;
   at = xml.find("<name>sub</name>");
   ASSERT_NE(at, std::string::npos);
   member = xml.substr(at, xml.find("</memberdef>", at) - at);
-  EXPECT_TRUE(contains(member, "<programlisting")) << member;
+  EXPECT_TRUE(contains(member, "<title>Example</title><para><programlisting")) << member;
   // the listing: the regular expression is one piece, the code after it keeps its links
   EXPECT_TRUE(contains(xml, "<highlight class=\"stringliteral\">/[&amp;&lt;&gt;&quot;&apos;]/g"
                             "</highlight>"))
