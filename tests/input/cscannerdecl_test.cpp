@@ -485,6 +485,7 @@ TEST_F(CScannerDeclTest, DeclarationCutOffByTheEndOfTheFileCostsOnlyItself)
     const char *text;
     int warnLine; // the line the warning names
     std::vector<std::string> kept;
+    const char *inside = nullptr; // what the warning says the file ends in, if not the list
   };
   const Case cases[] = {
       {"int before(void);\nint (( broken [ = ;\nstruct S { int a; };\nint g(void);\n", 2,
@@ -504,11 +505,15 @@ TEST_F(CScannerDeclTest, DeclarationCutOffByTheEndOfTheFileCostsOnlyItself)
       {"int a;\nvoid f(int x,\n int y\n", 2, {"a@1"}},
       // a parenthesis after the parameter list that nothing closes: the declaration goes from
       // the line of its list
-      {"void f(int a) M(3, ;\nint g(void);\n", 1, {"g@2"}},
-      {"auto f(int a)\n  -> decltype(h(a) ;\nint g(void);\n", 1, {"g@3"}},
-      {"void f(int a) noexcept(noexcept(h(a)) ;\nint g(void);\n", 1, {"g@2"}},
+      {"void f(int a) M(3, ;\nint g(void);\n", 1, {"g@2"}, "a declaration"},
+      {"auto f(int a)\n  -> decltype(h(a) ;\nint g(void);\n", 1, {"g@3"}, "a declaration"},
+      {"void f(int a) noexcept(noexcept(h(a)) ;\nint g(void);\n", 1, {"g@2"}, "a declaration"},
       {"struct S {\n  void f(int a) const M(1, ;\n  int after;\n};\nint g;\n", 2,
-       {"S@1", "after@3", "g@5"}},
+       {"S@1", "after@3", "g@5"}, "a declaration"},
+      // so does a skipped pragma or attribute group
+      {"int a;\n_Pragma(\"x\" ;\nint g(void);\n", 2, {"a@1", "g@3"}, "a declaration"},
+      {"typedef struct C { int n; } __attribute__((packed) C;\nint g(void);\n", 1,
+       {"C@1", "n@1", "g@2"}, "a declaration"},
   };
   for (const Case &c : cases)
   {
@@ -517,10 +522,9 @@ TEST_F(CScannerDeclTest, DeclarationCutOffByTheEndOfTheFileCostsOnlyItself)
     std::string err = stderrOf([&] { root = parse("a.h", c.text); });
     EXPECT_EQ(err.substr(0, err.find('\n') + 1),
               "a.h:" + std::to_string(c.warnLine) + ": Warning: the file ends inside " +
-                  (std::string(c.text).find(" = h(") != std::string::npos ? "an initializer"
-                   : std::string(c.text).find("(int a)") != std::string::npos
-                       ? "a declaration"
-                       : "a parameter list") +
+                  (c.inside ? c.inside
+                   : std::string(c.text).find(" = h(") != std::string::npos ? "an initializer"
+                                                                           : "a parameter list") +
                   " that begins here\n");
     std::vector<std::string> places;
     placesBelow(*root, places);

@@ -81,6 +81,7 @@ static void endOfFileInside(yyscan_t yyscanner, const char *what, int startLine)
 static void markOpenBrackets(yyscan_t yyscanner, int depth, int resumeState);
 static bool readOnAfterOpenBrackets(yyscan_t yyscanner, int startLine);
 static bool readOnAfterUnclosedSuffix(yyscan_t yyscanner);
+static void startSkippedDeclarationGroup(yyscan_t yyscanner, int back);
 
 // knr.inc: qualifiers after an argument list and K&R parameter declarations
 static void funcQualifier(yyscan_t yyscanner, const char *text, uint64_t bit);

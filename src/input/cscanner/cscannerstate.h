@@ -137,6 +137,7 @@ struct CScannerState
   int bodyStartLine = 0;
   int initializerStartLine = 0;
   int stringStartLine = 0;
+  int skippedGroupStartLine = 0; // a skipped attribute or pragma group of a declaration, 0: none
   /// Where the brackets of the declaration being read opened (its parameter list or its
   /// initializer): the text scanned, the offset after the bracket, the braces open there, the
   /// line and the state that reads the next declaration. A file that ends inside them is read
