@@ -296,7 +296,9 @@ bool handleLineBr(const QCString &)
 bool handleStatic(const QCString &)
 {
   endBrief(true);
-  current->stat = true;
+  // JSDoc's tag says a member is reached through its namespace object rather than an
+  // instance; a script has no file scope to hide a function in, so it stays visible
+  if (current->lang != SrcLangExt_JS) current->stat = true;
   return false;
 }
 

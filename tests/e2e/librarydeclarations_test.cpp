@@ -132,6 +132,7 @@ import { a, b as c } from "./pair.js";
 var re = /[&<>"']/g;
 
 /** Adds.
+ * @static
  * @category Math
  * @param a The first.
  * @param b The second.
@@ -196,6 +197,11 @@ TEST(LibraryDeclarations, JavaScriptAsItsProjectsWriteIt)
                            "<title>Category</title><para>Math", "Adds.",
                            "<title>Example</title><para>add(1, 2);"})
     EXPECT_TRUE(contains(member, part)) << part << "\n" << member;
+  // JSDoc's @static leaves it a function of the file, shown on the file's page
+  size_t head = xml.rfind("<memberdef", at);
+  std::string tag = xml.substr(head, at - head);
+  EXPECT_TRUE(contains(tag, "static=\"no\"")) << tag;
+  EXPECT_TRUE(contains(TempDir::read(dir / "out/html/utils_8js.html"), ">Category</dt>"));
   at = xml.find("<name>sub</name>");
   ASSERT_NE(at, std::string::npos);
   member = xml.substr(at, xml.find("</memberdef>", at) - at);

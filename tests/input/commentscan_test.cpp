@@ -275,6 +275,18 @@ TEST_F(CommentScan, JavaScriptCategoryTagNamesAGroupNotACategory)
   scan(e, "@category NSString(Paths)\nText.", call);
   EXPECT_EQ(e.section, Entry::CATEGORYDOC_SEC);
   EXPECT_EQ(e.name.str(), "NSString(Paths)");
+
+  // JSDoc's @static, next to @category in the same comments, hides no function in its file
+  for (SrcLangExt lang : {SrcLangExt_JS, SrcLangExt_Cpp})
+  {
+    SCOPED_TRACE(lang);
+    Entry f;
+    f.lang = lang;
+    BlockCall c = autoBrief();
+    scan(f, "Splits.\n\n@static\n@category Array\n@param size The length.", c);
+    EXPECT_EQ(f.stat, lang != SrcLangExt_JS);
+    EXPECT_EQ(f.brief.str(), "Splits.");
+  }
 }
 
 TEST_F(CommentScan, LanguageSwitches)
