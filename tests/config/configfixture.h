@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "config.h"
 
 namespace configtest
@@ -47,7 +49,9 @@ protected:
     {
       if (c == '/') c = '_';
     }
-    m_dir = std::filesystem::temp_directory_path() / ("quorvex_cfg_" + name);
+    // the process id keeps two test runs on one machine out of each other's directories
+    m_dir = std::filesystem::temp_directory_path() /
+            ("quorvex_cfg_" + name + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(m_dir);
     std::filesystem::create_directories(m_dir);
   }
