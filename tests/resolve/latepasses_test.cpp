@@ -20,9 +20,10 @@ namespace
 class LatePasses : public ResolveTest
 {
 protected:
-  /** A method \a name of \a cd taking one argument of each of \a types. */
+  /** A method \a name of \a cd taking one argument of each of \a types (or a member of
+   *  another \a kind, which takes none). */
   MemberDef *method(ClassDef *cd, const char *name, std::initializer_list<const char *> types,
-                    Specifier virt = Normal)
+                    Specifier virt = Normal, MemberType kind = MemberType_Function)
   {
     ArgumentList al;
     for (const char *t : types)
@@ -33,7 +34,7 @@ protected:
       al.append(std::move(a));
     }
     auto *md = new MemberDef("f.h", 1, 1, "void", name, "", nullptr, Public, virt, false, Member,
-                             MemberType_Function, nullptr, &al);
+                             kind, nullptr, kind == MemberType_Function ? &al : nullptr);
     md->setMemberClass(cd);
     MemberName *mn = Quorvex::memberNameSDict->find(name);
     if (mn == nullptr)
@@ -499,20 +500,6 @@ TEST_F(LatePasses, APropertyOrEventImplementsItsNamesakeOfTheSameKind)
 {
   // C# properties and events implement those of an interface or a virtual base as methods do;
   // a member of another kind by the same name implements nothing
-  auto member = [](ClassDef *cd, const char *name, MemberType kind, Specifier virt = Normal)
-  {
-    auto *md = new MemberDef("f.cs", 1, 1, "string", name, "", nullptr, Public, virt, false,
-                             Member, kind, nullptr, nullptr);
-    md->setMemberClass(cd);
-    MemberName *mn = Quorvex::memberNameSDict->find(name);
-    if (mn == nullptr)
-    {
-      mn = new MemberName(name);
-      Quorvex::memberNameSDict->append(name, mn);
-    }
-    mn->append(md);
-    return md;
-  };
   const struct
   {
     MemberType base, derived;
@@ -537,8 +524,8 @@ TEST_F(LatePasses, APropertyOrEventImplementsItsNamesakeOfTheSameKind)
     ClassDef *derived = model.cls(("C" + tag).c_str());
     derive(derived, base);
     std::string name = "Name" + tag;
-    MemberDef *bmd = member(base, name.c_str(), c.base, c.virt);
-    MemberDef *md = member(derived, name.c_str(), c.derived);
+    MemberDef *bmd = method(base, name.c_str(), {}, c.virt, c.base);
+    MemberDef *md = method(derived, name.c_str(), {}, Normal, c.derived);
     bmd->setBriefDescription("The name.", "i.cs", 2);
     computeMemberRelations();
     inheritDocumentation();
