@@ -58,6 +58,20 @@ std::string qualifiers(const ArgumentList &al)
          (al.pureSpecifier ? "p" : "");
 }
 
+/** Reads \a c's text into \a al and checks its arguments, qualifiers and trailing return type;
+ *  false when the number of arguments is wrong, which leaves nothing more to compare. */
+bool readsAs(const ListCase &c, ArgumentList &al, bool withDocs)
+{
+  stringToArgumentList(c.text, &al);
+  EXPECT_EQ(al.count(), c.args.size());
+  if (al.count() != c.args.size()) return false;
+  for (uint i = 0; i < al.count(); i++)
+    EXPECT_EQ(describe(*al.at(i), withDocs), describe(c.args[i], withDocs)) << i;
+  EXPECT_EQ(qualifiers(al), c.qualifiers);
+  EXPECT_EQ(al.trailingReturnType, QCString(c.trailing));
+  return true;
+}
+
 TEST_F(DefArgs, ReadsEveryFormOfParameter)
 {
   const ListCase cases[] = {
@@ -116,12 +130,7 @@ TEST_F(DefArgs, ReadsEveryFormOfParameter)
   {
     SCOPED_TRACE(c.text);
     ArgumentList al;
-    stringToArgumentList(c.text, &al);
-    ASSERT_EQ(al.count(), c.args.size());
-    for (uint i = 0; i < al.count(); i++)
-      EXPECT_EQ(describe(*al.at(i), true), describe(c.args[i], true)) << i;
-    EXPECT_EQ(qualifiers(al), c.qualifiers);
-    EXPECT_EQ(al.trailingReturnType, QCString(c.trailing));
+    if (!readsAs(c, al, true)) continue;
     EXPECT_EQ(al.requiresClause, QCString(c.requiresClause));
 
     // what the writer makes of the list reads back as the same arguments
@@ -162,12 +171,7 @@ TEST_F(DefArgs, ComparisonsInsideBrackets)
   {
     SCOPED_TRACE(c.text);
     ArgumentList al;
-    stringToArgumentList(c.text, &al);
-    ASSERT_EQ(al.count(), c.args.size());
-    for (uint i = 0; i < al.count(); i++)
-      EXPECT_EQ(describe(*al.at(i), false), describe(c.args[i], false)) << i;
-    EXPECT_EQ(qualifiers(al), c.qualifiers);
-    EXPECT_EQ(al.trailingReturnType, QCString(c.trailing));
+    readsAs(c, al, false);
   }
 }
 
