@@ -98,57 +98,6 @@ size_t rewriteOne(char *text, size_t len, size_t i)
   return len;
 }
 
-} // namespace
-
-bool rewriteNestingComments(char *text, size_t len)
-{
-  bool changed = false;
-  size_t i = 0;
-  while (i < len)
-  {
-    char c = text[i];
-    char n = i + 1 < len ? text[i + 1] : '\0';
-    if (c == '/' && n == '/')
-    {
-      while (i < len && text[i] != '\n') i++;
-    }
-    else if (c == '/' && n == '*')
-    {
-      i += 2;
-      while (i + 1 < len && !(text[i] == '*' && text[i + 1] == '/')) i++;
-      i = i + 1 < len ? i + 2 : len;
-    }
-    else if (c == '/' && n == '+')
-    {
-      i = rewriteOne(text, len, i);
-      changed = true;
-    }
-    else if (c == '"')
-    {
-      if (prefixedBy(text, i, 'q') && n != '\0' && std::strchr("([{<", n) != nullptr)
-        i = skipDelimited(text, len, i);
-      else
-        i = skipQuoted(text, len, i, '"', !prefixedBy(text, i, 'r'));
-    }
-    else if (c == '`')
-    {
-      i = skipQuoted(text, len, i, '`', false);
-    }
-    else if (c == '\'')
-    {
-      i = skipQuoted(text, len, i, '\'', true);
-    }
-    else
-    {
-      i++;
-    }
-  }
-  return changed;
-}
-
-namespace
-{
-
 /** The position after the quoted text, comment or other token that starts at \a i, or
  *  \a i + 1 for a character of code. */
 size_t skipToken(const char *text, size_t len, size_t i)
@@ -197,6 +146,25 @@ char nextCode(const char *text, size_t len, size_t i)
 }
 
 } // namespace
+
+bool rewriteNestingComments(char *text, size_t len)
+{
+  bool changed = false;
+  size_t i = 0;
+  while (i < len)
+  {
+    if (text[i] == '/' && i + 1 < len && text[i + 1] == '+')
+    {
+      i = rewriteOne(text, len, i);
+      changed = true;
+    }
+    else
+    {
+      i = skipToken(text, len, i);
+    }
+  }
+  return changed;
+}
 
 bool markTrailingLineDocs(char *text, size_t len)
 {

@@ -140,35 +140,15 @@ void LatexGenerator::startMemberDoc(const char *clname, const char *memname, con
   // anonymous entities have names beginning with '@' and no place in the index
   if (memname && *memname && memname[0] != '@')
   {
-    t << "\\index{";
     if (hasClass)
-    {
-      escapeLabelName(clname);
-      t << "@{";
-      escapeMakeIndexChars(clname);
-      t << "}!";
-    }
-    escapeLabelName(memname);
-    t << "@{";
-    escapeMakeIndexChars(memname);
-    t << "}}" << endl;
-
-    t << "\\index{";
-    escapeLabelName(memname);
-    t << "@{";
-    escapeMakeIndexChars(memname);
-    t << "}";
-    if (hasClass)
-    {
-      // the class as the sub-entry, quoted as it is where it is the main entry: a name
-      // like float_info<N, (N == 64 || N == 128)> must not cut the entry
-      t << "!";
-      escapeLabelName(clname);
-      t << "@{";
-      escapeMakeIndexChars(clname);
-      t << "}";
-    }
-    t << "}" << endl;
+      addIndexItem(clname, memname);
+    else
+      addIndexItem(memname, nullptr);
+    t << endl;
+    // the class as the sub-entry, quoted as it is where it is the main entry: a name like
+    // float_info<N, (N == 64 || N == 128)> must not cut the entry
+    addIndexItem(memname, clname);
+    t << endl;
   }
   static const char *const levelLab[] = {"subsubsection", "paragraph", "subparagraph",
                                          "subparagraph"};
