@@ -532,6 +532,25 @@ TEST_F(CScannerDeclTest, DeclarationCutOffByTheEndOfTheFileCostsOnlyItself)
   }
 }
 
+TEST_F(CScannerDeclTest, CSharpClassHeadCutOffByTheEndOfTheFileIsDroppedWhole)
+{
+  // found by fuzzing: a C# class head whose parameter list nothing closes is dropped, and the
+  // compound read on after it must not take it for a class with a primary constructor
+  const char *text =
+      "\xff\\\xb5\\(\x05HHHH\x05\xff\\\xb5\\(\x05HHHHinterfa~e\xde\xff" "ck\xff" "g\n"
+      "interX\xb5\\(\\\\\\\\\\ (EA, E3%;\\\\\\\\\\f v\xff" "g"
+      "\\\\\\\\\\\\\\\\union }tinterfa~e\xde\xff" "ck\xff" "g\n"
+      "interX\xb5\\(\\\\\\\\\\ (EA, E3%;\\\\\\\\\\f v\xff" "g"
+      "\\\\\\\\\\\\\\\\union }t;";
+  std::unique_ptr<Entry> root;
+  stderrOf([&] { root = parse("f.cs", text); });
+  ASSERT_NE(root, nullptr);
+  // a well-formed class with a primary constructor still gets it
+  stderrOf([&] { root = parse("g.cs", "class P(int a) { }\nclass Q { }\n"); });
+  EXPECT_NE(find(*root, "P"), nullptr);
+  EXPECT_NE(find(*root, "Q"), nullptr);
+}
+
 TEST_F(CScannerDeclTest, EndOfFileInsideAConstruct)
 {
   struct Case
