@@ -450,7 +450,7 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
   // removeRedundantWhiteSpace() remembers its answers: the same few names come back
   QCString name = removeRedundantWhiteSpace(n);
   QCString strippedTemplateParams;
-  name = stripTemplateSpecifiersFromScope(name, true, &strippedTemplateParams);
+  if (name.find('<') != -1) name = stripTemplateSpecifiersFromScope(name, true, &strippedTemplateParams);
 
   QCString explicitScopePart = splitQualifier(name);
   if (name.isEmpty()) return nullptr;
