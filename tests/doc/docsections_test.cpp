@@ -81,6 +81,8 @@ TEST_F(SectionFinder, RegistersLabelsOutsideSkippedBlocks)
       {"\\manonly\n\\section inman T\n\\endmanonly", nullptr, {{"inman", "page_p"}}},
       {"\\\\section intro T", nullptr, {{"intro", "old"}}}, // an escaped command character
       {"\\section nosuch Title\n\\anchor other", nullptr, {{"other", "page_p"}}},
+      {"mail x@y.z, see \\ref a, then @anchor after", nullptr, {{"after", "page_p"}}},
+      {"no command here\nintro", nullptr, {{"intro", "old"}}},
   };
   for (const Row &r : rows)
   {
