@@ -2,6 +2,11 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace
 {
@@ -128,21 +133,26 @@ struct TreeDesc
   int maxLength;
 };
 
-/** LSB-first bit writer appending to a byte vector. */
+/** LSB-first bit writer appending to a byte vector, through a buffer of its own. */
 class BitWriter
 {
 public:
   explicit BitWriter(std::vector<unsigned char> &out) : m_out(out) {}
-  void send(unsigned value, int len)
+  ~BitWriter() { flush(); }
+  BitWriter(const BitWriter &) = delete;
+  BitWriter &operator=(const BitWriter &) = delete;
+
+  /** Sends the \a len (at most 32) low bits of \a value. */
+  void send(uint32_t value, int len)
   {
     m_buf |= static_cast<uint64_t>(value) << m_count;
     m_count += len;
     if (m_count >= 32)
     {
-      unsigned char b[4] = {
-          static_cast<unsigned char>(m_buf), static_cast<unsigned char>(m_buf >> 8),
-          static_cast<unsigned char>(m_buf >> 16), static_cast<unsigned char>(m_buf >> 24)};
-      m_out.insert(m_out.end(), b, b + 4);
+      if (m_used + 4 > sizeof(m_bytes)) flush();
+      for (int k = 0; k < 4; k++)
+        m_bytes[m_used + k] = static_cast<unsigned char>(m_buf >> (8 * k));
+      m_used += 4;
       m_buf >>= 32;
       m_count -= 32;
     }
@@ -152,19 +162,35 @@ public:
   {
     while (m_count > 0)
     {
-      m_out.push_back(static_cast<unsigned char>(m_buf));
+      putByte(static_cast<unsigned char>(m_buf));
       m_buf >>= 8;
       m_count = m_count > 8 ? m_count - 8 : 0;
     }
     m_buf = 0;
   }
-  void putByte(unsigned char c) { m_out.push_back(c); }
-  void putBytes(const unsigned char *p, size_t n) { m_out.insert(m_out.end(), p, p + n); }
+  void putByte(unsigned char c)
+  {
+    if (m_used == sizeof(m_bytes)) flush();
+    m_bytes[m_used++] = c;
+  }
+  void putBytes(const unsigned char *p, size_t n)
+  {
+    flush();
+    m_out.insert(m_out.end(), p, p + n);
+  }
+  /** Moves the whole bytes written so far to the output vector. */
+  void flush()
+  {
+    m_out.insert(m_out.end(), m_bytes, m_bytes + m_used);
+    m_used = 0;
+  }
 
 private:
   std::vector<unsigned char> &m_out;
   uint64_t m_buf = 0;
   int m_count = 0;
+  size_t m_used = 0;
+  unsigned char m_bytes[4096];
 };
 
 /** The block encoder: zlib's tree construction and block choice, on a block of symbols. */
@@ -176,24 +202,23 @@ public:
     m_lDesc = {m_dynLTree, 0, m_st.ltree, extraLBits, kLiterals + 1, kLCodes, kMaxBits};
     m_dDesc = {m_dynDTree, 0, m_st.dtree, extraDBits, 0, kDCodes, kMaxBits};
     m_blDesc = {m_blTree, 0, nullptr, extraBLBits, 0, kBLCodes, kMaxBLBits};
-    m_syms.reserve(kSymbolsPerBlock);
     initBlock();
   }
 
   void literal(unsigned char c)
   {
-    m_syms.push_back(c);
+    m_syms[m_symCount++] = c;
     m_dynLTree[c].fc++;
   }
   /** A match of distance 1 and length \a len. */
   void match(unsigned len)
   {
     unsigned lc = len - kMinMatch;
-    m_syms.push_back(static_cast<uint16_t>(kLiterals + lc));
+    m_syms[m_symCount++] = static_cast<uint16_t>(kLiterals + lc);
     m_dynLTree[m_st.lengthCode[lc] + kLiterals + 1].fc++;
     m_dynDTree[0].fc++; // the code of distance 1
   }
-  bool blockFull() const { return m_syms.size() == kSymbolsPerBlock; }
+  bool blockFull() const { return m_symCount == kSymbolsPerBlock; }
 
   /** Ends the block of the \a storedLen bytes at \a buf; \a storable is whether zlib would
    *  still have them in its window to write them as they are. */
@@ -210,7 +235,7 @@ private:
       m_blTree[n].fc = 0;
     m_dynLTree[kEndBlock].fc = 1;
     m_optLen = m_staticLen = 0;
-    m_syms.clear();
+    m_symCount = 0;
   }
   bool smaller(const Node *tree, int n, int m) const
   {
@@ -254,7 +279,9 @@ private:
   unsigned char m_depth[kHeapSize] = {};
   uint64_t m_optLen = 0; // unsigned like zlib's: it may wrap below zero for a moment
   uint64_t m_staticLen = 0;
-  std::vector<uint16_t> m_syms; // a literal byte, or kLiterals + match length - 3
+  // the block's symbols: a literal byte, or kLiterals + match length - 3
+  std::unique_ptr<uint16_t[]> m_syms{new uint16_t[kSymbolsPerBlock]};
+  size_t m_symCount = 0;
 };
 
 void Deflater::genBitLen(TreeDesc &desc)
@@ -480,20 +507,48 @@ void Deflater::sendAllTrees(int lcodes, int dcodes, int blcodes)
 
 void Deflater::compressBlock(const Node *ltree, const Node *dtree)
 {
-  for (uint16_t s : m_syms)
+  // Each symbol's bits in one piece: a match is its length code, the length's extra bits
+  // and the code of distance 1 (which has no extra bits).
+  uint64_t code[kLiterals * 2];
+  unsigned char bits[kLiterals * 2];
+  for (int c = 0; c < kLiterals; c++)
   {
-    if (s < kLiterals)
+    code[c] = ltree[c].fc;
+    bits[c] = static_cast<unsigned char>(ltree[c].dl);
+  }
+  for (unsigned lc = 0; lc < kLiterals; lc++)
+  {
+    unsigned lcode = m_st.lengthCode[lc];
+    const Node &l = ltree[lcode + kLiterals + 1];
+    if (l.dl == 0 || l.dl > kMaxBits) // a length that does not occur (or the guard of scanTree)
     {
-      sendCode(s, ltree);
+      code[kLiterals + lc] = 0;
+      bits[kLiterals + lc] = 0;
+      continue;
     }
-    else
+    uint64_t v = l.fc;
+    int n = l.dl;
+    int extra = extraLBits[lcode];
+    if (extra != 0) // (length 258 has none: its code stands for it alone)
+      v |= static_cast<uint64_t>(lc - static_cast<unsigned>(m_st.baseLength[lcode])) << n;
+    n += extra;
+    v |= static_cast<uint64_t>(dtree[0].fc) << n;
+    n += dtree[0].dl;
+    code[kLiterals + lc] = v;
+    bits[kLiterals + lc] = static_cast<unsigned char>(n);
+  }
+  for (size_t i = 0; i < m_symCount; i++)
+  {
+    uint16_t s = m_syms[i];
+    int n = bits[s];
+    if (n <= 32)
     {
-      unsigned lc = s - kLiterals;
-      unsigned code = m_st.lengthCode[lc];
-      sendCode(static_cast<int>(code) + kLiterals + 1, ltree);
-      int extra = extraLBits[code];
-      if (extra != 0) m_bits.send(lc - static_cast<unsigned>(m_st.baseLength[code]), extra);
-      sendCode(0, dtree); // distance 1: code 0, no extra bits
+      m_bits.send(static_cast<uint32_t>(code[s]), n);
+    }
+    else // a long length code with a long distance code: in two parts
+    {
+      m_bits.send(static_cast<uint32_t>(code[s] & 0xffff), 16);
+      m_bits.send(static_cast<uint32_t>(code[s] >> 16), n - 16);
     }
   }
   sendCode(kEndBlock, ltree);
@@ -530,25 +585,59 @@ void Deflater::flushBlock(const unsigned char *buf, size_t storedLen, bool stora
     compressBlock(m_dynLTree, m_dynDTree);
   }
   initBlock();
-  if (last) m_bits.windup();
+  if (last)
+  {
+    m_bits.windup();
+    m_bits.flush();
+  }
 }
 
 /** Length of the run of bytes equal to \a c at \a p, at most \a max. */
 size_t runLength(const unsigned char *p, unsigned char c, size_t max)
 {
-  const uint64_t pattern = 0x0101010101010101ull * c;
   size_t k = 0;
+#ifdef __SSE2__
+  const __m128i pattern = _mm_set1_epi8(static_cast<char>(c));
+  while (k + 16 <= max)
+  {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + k));
+    unsigned same = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, pattern)));
+    if (same != 0xffff) return k + static_cast<size_t>(__builtin_ctz(~same));
+    k += 16;
+  }
+#endif
+  const uint64_t pattern8 = 0x0101010101010101ull * c;
   while (k + 8 <= max)
   {
     uint64_t w;
     memcpy(&w, p + k, 8);
-    uint64_t diff = w ^ pattern;
+    uint64_t diff = w ^ pattern8;
     if (diff != 0) return k + static_cast<size_t>(__builtin_ctzll(diff) >> 3);
     k += 8;
   }
   while (k < max && p[k] == c)
     k++;
   return k;
+}
+
+/** Adds \a run bytes \a c to the Adler-32 sums \a a and \a b. They are kept unreduced
+ *  while they are far from overflowing: below 2^32 and 2^60 (a literal adds 255 to \a a and
+ *  less than 2^33 to \a b). */
+void addRunToAdler(uint64_t &a, uint64_t &b, unsigned char c, size_t run)
+{
+  while (run > 0)
+  {
+    // in steps that keep the products within 64 bits
+    uint64_t n = run < 65536 ? run : 65536;
+    b += n * a + c * (n * (n + 1) / 2);
+    a += n * c;
+    if (a >= (1ull << 32) || b >= (1ull << 60))
+    {
+      a %= kAdlerBase;
+      b %= kAdlerBase;
+    }
+    run -= n;
+  }
 }
 
 } // namespace
@@ -563,7 +652,7 @@ void rleZlibCompress(const unsigned char *in, size_t size, std::vector<unsigned 
   out.push_back(static_cast<unsigned char>(header));
 
   Deflater d(out);
-  uint64_t a = 1, b = 0; // Adler-32, reduced at each match and every few thousand literals
+  uint64_t a = 1, b = 0; // Adler-32, reduced when near overflow and every few thousand literals
   unsigned sinceReduce = 0;
 
   // zlib reads the input into a window of twice 32K and slides it by 32K when the next match
@@ -573,6 +662,9 @@ void rleZlibCompress(const unsigned char *in, size_t size, std::vector<unsigned 
   size_t windowEnd = size < kWindowSize ? size : kWindowSize;
   size_t pos = 0;
   size_t blockStart = 0;
+  // The run being matched: the bytes before runEnd equal the one before pos. zlib measures
+  // it again for every match of at most 258 bytes; here it is measured once.
+  size_t runEnd = 0;
   for (;;)
   {
     if (windowEnd - pos <= static_cast<size_t>(kMaxMatch))
@@ -581,35 +673,48 @@ void rleZlibCompress(const unsigned char *in, size_t size, std::vector<unsigned 
       windowEnd = size - windowBase < kWindowSize ? size : windowBase + kWindowSize;
       if (windowEnd == pos) break;
     }
-    size_t left = size - pos;
-    unsigned char c = in[pos];
-    size_t len = 0;
-    if (left >= static_cast<size_t>(kMinMatch) && pos > 0 && in[pos - 1] == c && in[pos + 1] == c &&
-        in[pos + 2] == c)
+    if (pos < runEnd) // within the run: matches while at least three of its bytes are left
     {
-      size_t max = left < static_cast<size_t>(kMaxMatch) ? left : static_cast<size_t>(kMaxMatch);
-      len = 3 + runLength(in + pos + 3, c, max - 3);
-    }
-    if (len != 0)
-    {
-      d.match(static_cast<unsigned>(len));
-      b = (b + len * a + c * (len * (len + 1) / 2)) % kAdlerBase;
-      a = (a + len * c) % kAdlerBase;
-      sinceReduce = 0;
-      pos += len;
+      size_t len = runEnd - pos;
+      if (len >= static_cast<size_t>(kMinMatch))
+      {
+        if (len > static_cast<size_t>(kMaxMatch)) len = kMaxMatch;
+        d.match(static_cast<unsigned>(len));
+        pos += len;
+      }
+      else // its last bytes are in the checksum already
+      {
+        d.literal(in[pos]);
+        pos++;
+      }
     }
     else
     {
-      d.literal(c);
-      a += c;
-      b += a;
-      if (++sinceReduce == 4096)
+      unsigned char c = in[pos];
+      if (pos > 0 && size - pos >= static_cast<size_t>(kMinMatch) && in[pos - 1] == c &&
+          in[pos + 1] == c && in[pos + 2] == c)
       {
-        a %= kAdlerBase;
-        b %= kAdlerBase;
+        size_t run = 3 + runLength(in + pos + 3, c, size - pos - 3);
+        runEnd = pos + run;
+        addRunToAdler(a, b, c, run);
         sinceReduce = 0;
+        size_t len = run > static_cast<size_t>(kMaxMatch) ? kMaxMatch : run;
+        d.match(static_cast<unsigned>(len));
+        pos += len;
       }
-      pos++;
+      else
+      {
+        d.literal(c);
+        a += c;
+        b += a;
+        if (++sinceReduce == 4096)
+        {
+          a %= kAdlerBase;
+          b %= kAdlerBase;
+          sinceReduce = 0;
+        }
+        pos++;
+      }
     }
     if (d.blockFull())
     {
