@@ -877,7 +877,7 @@ FTextStream &operator<<(FTextStream &t, AttrValue v)
          !isDroppedControlChar(*p))
     p++;
   if (*p == '\0') return t.writeBlock(v.s, (uint)(p - v.s));
-  return t << attrValue(v.s);
+  return t << attr(v.s);
 }
 } // namespace
 
