@@ -102,15 +102,16 @@ bool linkableAs(const Definition *d, bool external)
   return external ? d->isLinkable() : d->isLinkableInProject();
 }
 
-// A pointer as a fixed-width run of hex digits that never holds a NUL byte.
+// A pointer as a fixed-width run of bytes that never holds a NUL: six bits to a byte, which
+// takes fewer steps than hex digits (every word of every declaration builds such a key).
 void appendPointerKey(std::string &key, const void *p)
 {
-  static const char digits[] = "0123456789abcdef";
   uintptr_t v = reinterpret_cast<uintptr_t>(p);
-  char text[2 * sizeof v];
-  for (int i = (int)sizeof text - 1; i >= 0; i--, v >>= 4)
-    text[i] = digits[v & 0xF];
-  key.append(text, sizeof text);
+  constexpr int n = (int)(8 * sizeof(uintptr_t) + 5) / 6;
+  char text[n];
+  for (int i = 0; i < n; i++, v >>= 6)
+    text[i] = (char)('0' + (v & 0x3F));
+  key.append(text, (size_t)n);
 }
 
 // The lookups behind a word do not depend on the definition being documented, which only
