@@ -675,10 +675,9 @@ void HtmlGenerator::docify(const char *str)
   for (;;)
   {
     // the plain text up to the next character that needs care goes out as one block
+    static constexpr StopBytes special = stopBytes("<>&\"\\");
     const char *run = p;
-    while (*p && *p != '<' && *p != '>' && *p != '&' && *p != '"' && *p != '\\' &&
-           !isDroppedControlChar(*p))
-      p++;
+    p = plainRunEnd(p, special);
     if (p != run) t.writeBlock(run, (uint)(p - run));
     char c = *p++;
     switch (c)
@@ -871,11 +870,9 @@ AttrValue attrValue(const char *s)
 FTextStream &operator<<(FTextStream &t, AttrValue v)
 {
   // file names and anchors seldom hold anything to escape: those go out as they are
-  const char *p = v.s;
-  if (p == nullptr) return t;
-  while (*p && *p != '<' && *p != '>' && *p != '"' && *p != '\'' && *p != '&' &&
-         !isDroppedControlChar(*p))
-    p++;
+  static constexpr StopBytes special = stopBytes("<>\"'&");
+  if (v.s == nullptr) return t;
+  const char *p = plainRunEnd(v.s, special);
   if (*p == '\0') return t.writeBlock(v.s, (uint)(p - v.s));
   return t << attr(v.s);
 }
