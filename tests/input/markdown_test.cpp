@@ -90,6 +90,12 @@ TEST_F(Markdown, Blocks)
 {
   runTable({
       {"tab stops every TAB_SIZE columns", "abc\tx\na\tb\n", "abc x\na   b\n"},
+      // tabs and multi-byte characters are looked for eight bytes a step: one inside a later
+      // step, one in the bytes after the last whole step, one across two steps
+      {"a tab in the second step", "abcdefghi\tx\nabcdefgh\n", "abcdefghi   x\nabcdefgh\n"},
+      {"a tab after the last whole step", "0123456789\tx\n", "0123456789  x\n"},
+      {"a multi-byte character counts one column", "aaaaaaa\xC3\xA9\tb\n",
+       "aaaaaaa\xC3\xA9    b\n"},
       {"common indentation is the base of the code test", "  para\n\n      code\n",
        "  para\n@verbatim\ncode\n@endverbatim\n"},
       {"one blank short of a code line", "  para\n\n     code\n", "  para\n\n     code\n"},
