@@ -2,10 +2,12 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include <lodepng.h>
 #include <zlib.h>
@@ -16,6 +18,7 @@
 #include "message.h"
 #include "qregexp.h"
 #include "quorvex.h"
+#include "rledeflate.h"
 
 namespace
 {
@@ -93,33 +96,16 @@ void tint(int grey, int hue, int sat, int gamma, uchar &red, uchar &green, uchar
 unsigned pngZlibCompress(unsigned char **out, size_t *outSize, const unsigned char *in,
                          size_t inSize, const LodePNGCompressSettings *)
 {
-  // Diagrams are long runs of a few palette indices. Matching runs only (Z_RLE) compresses
-  // them about ten times faster than LodePNG's own deflate, for files about half as large
-  // again (a few hundred bytes a diagram); zlib's full search is three times faster, at the
-  // same size.
-  z_stream zs{};
-  if (deflateInit2(&zs, 6, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) return 1;
-  uLong bound = deflateBound(&zs, static_cast<uLong>(inSize));
-  auto *buf = static_cast<unsigned char *>(malloc(bound)); // freed by LodePNG
-  if (buf == nullptr)
-  {
-    deflateEnd(&zs);
-    return 1;
-  }
-  zs.next_in = const_cast<Bytef *>(in);
-  zs.avail_in = static_cast<uInt>(inSize);
-  zs.next_out = buf;
-  zs.avail_out = static_cast<uInt>(bound);
-  int rc = deflate(&zs, Z_FINISH);
-  size_t written = zs.total_out;
-  deflateEnd(&zs);
-  if (rc != Z_STREAM_END)
-  {
-    free(buf);
-    return 1;
-  }
+  // Diagrams are long runs of a few palette indices. Matching runs only compresses them about
+  // ten times faster than LodePNG's own deflate, for files about half as large again (a few
+  // hundred bytes a diagram).
+  std::vector<unsigned char> z;
+  rleZlibCompress(in, inSize, z);
+  auto *buf = static_cast<unsigned char *>(malloc(z.size())); // freed by LodePNG
+  if (buf == nullptr) return 1;
+  memcpy(buf, z.data(), z.size());
   *out = buf;
-  *outSize = written;
+  *outSize = z.size();
   return 0;
 }
 
@@ -130,6 +116,26 @@ void usePngZlib(LodePNGState &state)
 
 namespace
 {
+
+/** Writes \a size bytes to \a fileName; false (with an error message) on failure. */
+bool writeFile(const char *fileName, const unsigned char *bytes, size_t size)
+{
+  FILE *f = fopen(fileName, "wb");
+  if (f == nullptr)
+  {
+    err("Could not open file %s for writing: %s\n", fileName, strerror(errno));
+    return false;
+  }
+  bool written = fwrite(bytes, 1, size, f) == size;
+  int writeErrno = errno;
+  if (fclose(f) != 0 && written)
+  {
+    written = false;
+    writeErrno = errno;
+  }
+  if (!written) err("Could not write image file %s: %s\n", fileName, strerror(writeErrno));
+  return written;
+}
 
 /** Encodes \a pixels with the colour modes set in \a state and writes them to \a fileName.
  *  Takes care of \a state's clean-up. */
@@ -144,36 +150,91 @@ bool encodeAndWrite(const char *fileName, const uchar *pixels, int w, int h, Lod
   lodepng_state_cleanup(&state);
   bool ok = false;
   if (error)
-  {
     err("Could not encode image %s: %s\n", fileName, lodepng_error_text(error));
-  }
   else
-  {
-    FILE *f = fopen(fileName, "wb");
-    if (f == nullptr)
-    {
-      err("Could not open file %s for writing: %s\n", fileName, strerror(errno));
-    }
-    else
-    {
-      bool written = fwrite(buffer, 1, size, f) == size;
-      int writeErrno = errno;
-      if (fclose(f) != 0 && written)
-      {
-        written = false;
-        writeErrno = errno;
-      }
-      if (written)
-        ok = true;
-      else
-        err("Could not write image file %s: %s\n", fileName, strerror(writeErrno));
-    }
-  }
+    ok = writeFile(fileName, buffer, size);
   free(buffer);
   return ok;
 }
 
+void putBigEndian(std::vector<unsigned char> &out, uint32_t v)
+{
+  for (int shift = 24; shift >= 0; shift -= 8)
+    out.push_back(static_cast<unsigned char>(v >> shift));
+}
+
+/** Makes room for a chunk's length and type; the data follows. */
+size_t startChunk(std::vector<unsigned char> &out)
+{
+  size_t start = out.size();
+  out.resize(start + 8);
+  return start;
+}
+
+/** Completes the chunk begun at \a headerStart by startChunk(): its data is everything after
+ *  the header's room; fills in the length and type, and appends the CRC. */
+void endChunk(std::vector<unsigned char> &out, size_t headerStart, const char *type)
+{
+  size_t dataStart = headerStart + 8;
+  uint32_t length = static_cast<uint32_t>(out.size() - dataStart);
+  for (int i = 0; i < 4; i++)
+  {
+    out[headerStart + i] = static_cast<unsigned char>(length >> (24 - 8 * i));
+    out[headerStart + 4 + i] = static_cast<unsigned char>(type[i]);
+  }
+  uLong crc = crc32(0L, out.data() + headerStart + 4, static_cast<uInt>(length + 4));
+  putBigEndian(out, static_cast<uint32_t>(crc));
+}
+
 } // namespace
+
+std::vector<unsigned char> encodePalettePng(const unsigned char *pixels, int w, int h,
+                                            const unsigned char *rgba, size_t count)
+{
+  size_t width = w > 0 ? static_cast<size_t>(w) : 0, height = h > 0 ? static_cast<size_t>(h) : 0;
+  std::vector<unsigned char> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  png.reserve(128 + 3 * count + height * (width + 1) / 16);
+
+  size_t chunk = startChunk(png);
+  putBigEndian(png, static_cast<uint32_t>(width));
+  putBigEndian(png, static_cast<uint32_t>(height));
+  const unsigned char ihdr[] = {8, 3, 0, 0, 0}; // 8 bits per index, palette, no interlace
+  png.insert(png.end(), ihdr, ihdr + sizeof(ihdr));
+  endChunk(png, chunk, "IHDR");
+
+  chunk = startChunk(png);
+  for (size_t i = 0; i < count; i++)
+    png.insert(png.end(), rgba + 4 * i, rgba + 4 * i + 3);
+  endChunk(png, chunk, "PLTE");
+
+  // the alpha of each entry up to the last one that is not opaque
+  size_t alphas = count;
+  while (alphas > 0 && rgba[4 * (alphas - 1) + 3] == 255)
+    alphas--;
+  if (alphas > 0)
+  {
+    chunk = startChunk(png);
+    for (size_t i = 0; i < alphas; i++)
+      png.push_back(rgba[4 * i + 3]);
+    endChunk(png, chunk, "tRNS");
+  }
+
+  // every row unfiltered: a palette image gains nothing from the filters
+  std::unique_ptr<unsigned char[]> rows(new unsigned char[height * (width + 1) + 1]);
+  for (size_t y = 0; y < height; y++)
+  {
+    unsigned char *row = &rows[y * (width + 1)];
+    row[0] = 0;
+    memcpy(row + 1, pixels + y * width, width);
+  }
+  chunk = startChunk(png);
+  rleZlibCompress(rows.get(), height * (width + 1), png);
+  endChunk(png, chunk, "IDAT");
+
+  chunk = startChunk(png);
+  endChunk(png, chunk, "IEND");
+  return png;
+}
 
 //----------------------------------------------------------------------------
 
@@ -320,18 +381,16 @@ bool Image::save(const char *fileName, int mode)
     pal = useTransparency ? palette2 : palette3;
     count = 16;
   }
-  LodePNGState state;
-  lodepng_state_init(&state);
+  unsigned char rgba[16 * 4];
   for (size_t i = 0; i < count; i++)
   {
-    lodepng_palette_add(&state.info_png.color, pal[i].red, pal[i].green, pal[i].blue, pal[i].alpha);
-    lodepng_palette_add(&state.info_raw, pal[i].red, pal[i].green, pal[i].blue, pal[i].alpha);
+    rgba[4 * i] = pal[i].red;
+    rgba[4 * i + 1] = pal[i].green;
+    rgba[4 * i + 2] = pal[i].blue;
+    rgba[4 * i + 3] = pal[i].alpha;
   }
-  state.info_png.color.colortype = LCT_PALETTE;
-  state.info_png.color.bitdepth = 8;
-  state.info_raw.colortype = LCT_PALETTE;
-  state.info_raw.bitdepth = 8;
-  return encodeAndWrite(fileName, data.get(), width, height, state);
+  std::vector<unsigned char> png = encodePalettePng(data.get(), width, height, rgba, count);
+  return writeFile(fileName, png.data(), png.size());
 }
 
 //----------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #define IMAGE_H
 
 #include <memory>
+#include <vector>
 
 #include "qcstring.h"
 
@@ -14,6 +15,12 @@ unsigned pngZlibCompress(unsigned char **out, size_t *outSize, const unsigned ch
                          size_t inSize, const LodePNGCompressSettings *settings);
 /** Makes the encoder of \a state compress through pngZlibCompress(). */
 void usePngZlib(LodePNGState &state);
+
+/** The PNG file of a \a w x \a h bitmap of 8-bit indices into the \a count colours of
+ *  \a rgba (red, green, blue, alpha each): the palette, the alpha of each entry up to the last
+ *  one that is not opaque, and the rows unfiltered, compressed by rleZlibCompress(). */
+std::vector<unsigned char> encodePalettePng(const unsigned char *pixels, int w, int h,
+                                            const unsigned char *rgba, size_t count);
 
 /** An 8-bit paletted bitmap with a small built-in font, saved as a palette PNG.
  *  Class diagrams are drawn on it (mode 0) and formulas rendered into it (mode 1). */

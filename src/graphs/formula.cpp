@@ -340,30 +340,55 @@ bool readPixmap(const QCString &pnmName, int &width, int &height, std::vector<un
 void saveFormulaImage(int width, int height, const std::vector<unsigned char> &rgb,
                       const QCString &pngName)
 {
-  Image src(width, height);
-  for (int y = 0; y < height; y++)
-    for (int x = 0; x < width; x++)
-      src.setPixel(x, y, rgb[((size_t)y * width + x) * 3] == 0 ? 1 : 0);
-  Image filtered(width, height);
-  for (int y = 0; y < height; y++)
-    for (int x = 0; x < width; x++)
-    {
-      int s = src.getPixel(x - 1, y - 1) + 2 * src.getPixel(x, y - 1) + 2 * src.getPixel(x - 1, y) +
-              8 * src.getPixel(x, y);
-      filtered.setPixel(x, y, (uchar)s);
-    }
+  // Each pixel weighs itself 8, its left and upper neighbours 2 and the one above-left 1
+  // (a neighbour outside the picture counts as white); a 4x4 block of those sums gives the
+  // level. Rows are worked through directly: these pictures are large, and per-pixel bounds
+  // checks cost more than the rest of the batch.
+  const size_t w = (size_t)width;
+  std::vector<unsigned char> above(w + 1, 0), row(w + 1, 0); // index 0: the white left edge
+  std::vector<unsigned char> filtered(w * (size_t)height);
+  for (size_t y = 0; y < (size_t)height; y++)
+  {
+    const unsigned char *in = rgb.data() + y * w * 3;
+    for (size_t x = 0; x < w; x++)
+      row[x + 1] = in[x * 3] == 0 ? 1 : 0;
+    unsigned char *out = filtered.data() + y * w;
+    for (size_t x = 0; x < w; x++)
+      out[x] = (unsigned char)(above[x] + 2 * above[x + 1] + 2 * row[x] + 8 * row[x + 1]);
+    std::swap(above, row);
+  }
   Image dst(width / 4, height / 4);
   for (int y = 0; y < height / 4; y++)
     for (int x = 0; x < width / 4; x++)
     {
       int c = 0;
       for (int j = 0; j < 4; j++)
-        for (int i = 0; i < 4; i++)
-          c += filtered.getPixel(x * 4 + i, y * 4 + j);
+      {
+        const unsigned char *p = filtered.data() + (size_t)(y * 4 + j) * w + (size_t)x * 4;
+        c += p[0] + p[1] + p[2] + p[3];
+      }
       int level = c * 15 / 160;
       dst.setPixel(x, y, (uchar)(level > 15 ? 15 : level));
     }
   dst.save(pngName.data(), 1);
+}
+
+/** \a names as the path lists of Ghostscript's --permit-file-read options, each short
+ *  enough for one option: Ghostscript refuses an argument of 2048 characters or more, and a
+ *  batch of many pages names more than that. */
+std::vector<std::string> permitLists(const std::vector<QCString> &names)
+{
+  constexpr size_t kMaxList = 1000; // well below the limit, with the option's own name
+  std::vector<std::string> lists;
+  for (const QCString &name : names)
+  {
+    std::string n = name.str();
+    if (lists.empty() || lists.back().size() + 1 + n.size() > kMaxList)
+      lists.push_back(n);
+    else
+      lists.back() += portable_pathListSeparator() + n;
+  }
+  return lists;
 }
 
 /** The pages one dvips run and one Ghostscript run make into images. */
@@ -421,7 +446,7 @@ bool makeFormulaBatch(const std::vector<const Formula *> &formulas, int firstPag
   };
   std::vector<Page> pages;
   std::string program;
-  QCString readable; // the files the safe mode of Ghostscript lets it read
+  std::vector<QCString> readable; // the files the safe mode of Ghostscript lets it read
   for (size_t k = 0; k < formulas.size(); k++)
   {
     const Formula *formula = formulas[k];
@@ -450,8 +475,7 @@ bool makeFormulaBatch(const std::vector<const Formula *> &formulas, int firstPag
              gx * 72.0 / resolution, gy * 72.0 / resolution, x2 - x1 + 2, x2 - x1 + 2, y2 - y1 + 2,
              y2 - y1 + 2, -x1, -y1, eps.data());
     program += text;
-    if (!readable.isEmpty()) readable += portable_pathListSeparator();
-    readable += eps;
+    readable.push_back(eps);
     pages.push_back({formula, eps, gx, gy});
   }
   if (pages.empty()) return true;
@@ -470,10 +494,11 @@ bool makeFormulaBatch(const std::vector<const Formula *> &formulas, int firstPag
   const char *gsExe = portable_ghostScriptCommand();
   // The safe mode of Ghostscript stays on; it may read this batch's EPS files only.
   QCString gsArgs;
-  gsArgs.sprintf("-q -r%dx%dx -sDEVICE=ppmraw -sOutputFile=%s -dNOPAUSE -dBATCH "
-                 "--permit-file-read=%s -- %s",
-                 resolution, resolution, portable_shellQuote(base + "_%d.pnm").data(),
-                 portable_shellQuote(readable).data(), portable_shellQuote(psName).data());
+  gsArgs.sprintf("-q -r%dx%dx -sDEVICE=ppmraw -sOutputFile=%s -dNOPAUSE -dBATCH", resolution,
+                 resolution, portable_shellQuote(base + "_%d.pnm").data());
+  for (const std::string &list : permitLists(readable))
+    gsArgs += " --permit-file-read=" + portable_shellQuote(list.c_str());
+  gsArgs += " -- " + portable_shellQuote(psName);
   if (portable_system(gsExe, gsArgs.data()) != 0)
   {
     err("Problem running ghostscript %s %s. Check your installation!\n", gsExe, gsArgs.data());
@@ -510,18 +535,23 @@ bool makeFormulaBatch(const std::vector<const Formula *> &formulas, int firstPag
 }
 
 /** Makes the image of every formula of \a toMake, the k-th from page k, in batches on
- *  \a workers threads (each batch is two tool runs, mostly their start-up, so there are no
- *  more batches than workers unless a batch would get too long). False when a tool is
- *  missing or failed: then no further batch is started. */
-bool makeFormulaImages(const std::vector<const Formula *> &toMake, int workers)
+ *  \a workers threads (each batch is two tool runs, so there are no more batches than
+ *  workers unless a batch would get too long, and none of fewer than \a minBatch pages
+ *  unless all are fewer). False when a tool is missing or failed: then no further batch
+ *  is started. */
+bool makeFormulaImages(const std::vector<const Formula *> &toMake, int workers, int minBatch)
 {
   if (toMake.empty()) return true;
   // checked here, once: the workers must not race on the report of a missing tool
   if (!externalToolAvailable("dvips", "formula images are not made") ||
       !externalToolAvailable(portable_ghostScriptCommand(), "formula images are not made"))
     return false;
-  size_t threads = std::min((size_t)std::max(1, workers), toMake.size());
-  size_t batches = std::max(threads, (toMake.size() + kMaxBatch - 1) / kMaxBatch);
+  // A batch costs the start-up of both tools, so a worker gets one only when there are
+  // enough pages for it; the pages of each are rendered on their own, whatever the split.
+  size_t n = toMake.size(), least = (size_t)std::max(1, minBatch);
+  size_t batches = std::min((size_t)std::max(1, workers), std::max((size_t)1, n / least));
+  batches = std::max(batches, (n + kMaxBatch - 1) / kMaxBatch);
+  size_t threads = std::min((size_t)std::max(1, workers), batches);
   std::atomic<size_t> next{0};
   std::atomic<bool> stop{false};
   auto work = [&]
@@ -599,7 +629,7 @@ void FormulaList::generateBitmaps(const char *path)
   generateBitmaps(path, graphWorkerCount(Config_getInt("DOT_NUM_THREADS")));
 }
 
-void FormulaList::generateBitmaps(const char *path, int workers)
+void FormulaList::generateBitmaps(const char *path, int workers, int minBatch)
 {
   QDir d(path);
   if (!d.exists())
@@ -725,7 +755,7 @@ void FormulaList::generateBitmaps(const char *path, int workers)
         latexOk = false;
       }
     }
-    if (latexOk) stopped = !makeFormulaImages(toMake, workers);
+    if (latexOk) stopped = !makeFormulaImages(toMake, workers, minBatch);
     // after a failing tool the intermediate files stay for inspection
     if (!stopped)
     {

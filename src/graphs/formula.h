@@ -53,8 +53,9 @@ public:
    *  keeps every text with its number for the next run. */
   void generateBitmaps(const char *path);
   /** The same with the conversions on \a workers threads instead of the graph workers'
-   *  count. */
-  void generateBitmaps(const char *path, int workers);
+   *  count, in batches of at least \a minBatch formulas where there are enough (a batch is a
+   *  dvips and a Ghostscript run, each a start-up that costs as much as many pages). */
+  void generateBitmaps(const char *path, int workers, int minBatch = 64);
   /** In the HTML pages below \a htmlDir, a formula whose image is missing is written as its
    *  text. */
   void showFormulasWithoutImageAsText(const char *htmlDir) const;

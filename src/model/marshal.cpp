@@ -9,14 +9,14 @@
 
 namespace
 {
-void writeBytes(StorageIntf *s, const char *buf, uint n)
+inline void writeBytes(StorageIntf *s, const char *buf, uint n)
 {
-  if (s->write(buf, n) != static_cast<int>(n)) corruptTempStore();
+  if (!s->writeExact(buf, n)) corruptTempStore();
 }
 
-void readBytes(StorageIntf *s, char *buf, uint n)
+inline void readBytes(StorageIntf *s, char *buf, uint n)
 {
-  if (s->read(buf, n) != static_cast<int>(n)) corruptTempStore();
+  if (!s->readExact(buf, n)) corruptTempStore();
 }
 
 /** Reads \a n bytes of string data. A damaged length could be huge, so large

@@ -95,6 +95,7 @@ FileStorage::~FileStorage()
 {
   if (m_file)
   {
+    if (!m_readOnly) flushBuffer();
     fclose(m_file);
     m_file = nullptr;
   }
@@ -121,51 +122,116 @@ bool FileStorage::open(int mode)
     if (!m_file) return false;
     registerTempStore(m_name.data());
   }
-  m_pos = 0;
+  setvbuf(m_file, nullptr, _IONBF, 0);
   m_buffer = std::make_unique<char[]>(kStoreBufferSize);
-  setvbuf(m_file, m_buffer.get(), _IOFBF, kStoreBufferSize);
+  m_bufPos = 0;
+  char *b = m_buffer.get();
+  if (m_readOnly)
+  {
+    m_getPtr = m_getEnd = b;
+    m_putPtr = m_putEnd = nullptr;
+  }
+  else
+  {
+    m_getPtr = m_getEnd = nullptr;
+    m_putPtr = b;
+    m_putEnd = b + kStoreBufferSize;
+  }
   return true;
+}
+
+bool FileStorage::flushBuffer()
+{
+  char *b = m_buffer.get();
+  size_t n = static_cast<size_t>(m_putPtr - b);
+  if (n == 0) return true;
+  size_t written = fwrite_unlocked(b, 1, n, m_file);
+  m_bufPos += static_cast<portable_off_t>(written);
+  // unwritten bytes stay in front, so that pos() still counts them
+  memmove(b, b + written, n - written);
+  m_putPtr = b + (n - written);
+  return written == n;
+}
+
+bool FileStorage::refillBuffer()
+{
+  char *b = m_buffer.get();
+  m_bufPos += static_cast<portable_off_t>(m_getEnd - b);
+  size_t n = fread_unlocked(b, 1, kStoreBufferSize, m_file);
+  m_getPtr = b;
+  m_getEnd = b + n;
+  return n > 0;
 }
 
 bool FileStorage::seek(portable_off_t pos)
 {
-  if (!m_file || portable_fseek(m_file, pos, SEEK_SET) != 0) return false;
-  m_pos = pos;
+  if (!m_file || pos < 0) return false;
+  char *b = m_buffer.get();
+  if (!m_readOnly)
+  {
+    if (!flushBuffer() || portable_fseek(m_file, pos, SEEK_SET) != 0) return false;
+    m_bufPos = pos;
+    return true;
+  }
+  if (pos >= m_bufPos && pos <= m_bufPos + (m_getEnd - b))
+  {
+    m_getPtr = b + (pos - m_bufPos);
+    return true;
+  }
+  // from the start of pos's block, so that going back a little stays in the window
+  portable_off_t start = pos - pos % static_cast<portable_off_t>(kStoreBufferSize);
+  if (portable_fseek(m_file, start, SEEK_SET) != 0) return false;
+  m_bufPos = start;
+  m_getPtr = m_getEnd = b;
+  if (start < pos)
+  {
+    refillBuffer();
+    if (pos > m_bufPos + (m_getEnd - b))
+    {
+      // past the end of the file: reading from there fails
+      if (portable_fseek(m_file, pos, SEEK_SET) != 0) return false;
+      m_bufPos = pos;
+      m_getPtr = m_getEnd = b;
+      return true;
+    }
+    m_getPtr = b + (pos - start);
+  }
   return true;
 }
 
 portable_off_t FileStorage::pos() const
 {
-  return m_file ? m_pos : -1;
+  if (!m_file) return -1;
+  const char *b = m_buffer.get();
+  return m_bufPos + (m_readOnly ? m_getPtr - b : m_putPtr - b);
 }
 
 void FileStorage::close()
 {
   if (!m_file) return;
   // buffered writes only reach the disk here; losing them would lose entries
-  bool failed = fclose(m_file) != 0;
+  bool failed = !m_readOnly && !flushBuffer();
+  failed = fclose(m_file) != 0 || failed;
   m_file = nullptr;
   m_buffer.reset();
+  m_getPtr = m_getEnd = nullptr;
+  m_putPtr = m_putEnd = nullptr;
   if (failed && !m_readOnly) corruptTempStore();
 }
 
 int FileStorage::read(char *buf, uint size)
 {
-  if (!m_file) return 0;
-  // the file is private to this object and read in many small pieces: no stream locking
-  size_t n = 0;
-  if (size <= kSmallPiece)
+  if (!m_file || !m_readOnly) return 0;
+  size_t done = 0;
+  while (done < size)
   {
-    // the marshalled numbers: taken from the stdio buffer directly, without a call of fread
-    for (int c; n < size && (c = getc_unlocked(m_file)) != EOF; n++)
-      buf[n] = static_cast<char>(c);
+    if (m_getPtr == m_getEnd && !refillBuffer()) break;
+    size_t n = std::min(static_cast<size_t>(size) - done, static_cast<size_t>(m_getEnd - m_getPtr));
+    memcpy(buf + done, m_getPtr, n);
+    m_getPtr += n;
+    done += n;
   }
-  else
-  {
-    n = fread_unlocked(buf, 1, size, m_file);
-  }
-  m_pos += static_cast<portable_off_t>(n);
-  return static_cast<int>(n);
+  return static_cast<int>(done);
 }
 
 int FileStorage::write(const char *buf, uint size)
@@ -173,21 +239,19 @@ int FileStorage::write(const char *buf, uint size)
   if (m_readOnly)
   {
     fprintf(stderr, "ASSERT: \"%s\" in %s (%d)\n", "m_readOnly==FALSE", __FILE__, __LINE__);
+    return 0;
   }
   if (!m_file) return 0;
-  size_t n = 0;
-  if (size <= kSmallPiece)
+  if (!flushBuffer()) return 0;
+  if (size >= kStoreBufferSize)
   {
-    for (; n < size && putc_unlocked(buf[n], m_file) != EOF; n++)
-    {
-    }
+    size_t n = fwrite_unlocked(buf, 1, size, m_file);
+    m_bufPos += static_cast<portable_off_t>(n);
+    return static_cast<int>(n);
   }
-  else
-  {
-    n = fwrite_unlocked(buf, 1, size, m_file);
-  }
-  m_pos += static_cast<portable_off_t>(n);
-  return static_cast<int>(n);
+  memcpy(m_putPtr, buf, size);
+  m_putPtr += size;
+  return static_cast<int>(size);
 }
 
 // ---------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #define STORE_H
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,38 @@ public:
   virtual int read(char *buf, uint size) = 0;
   /** Writes \a size bytes from \a buf; returns how many were written. */
   virtual int write(const char *buf, uint size) = 0;
+
+  /** Reads exactly \a size bytes into \a buf; false when fewer were there. */
+  bool readExact(char *buf, uint size)
+  {
+    if (m_getPtr && size <= static_cast<size_t>(m_getEnd - m_getPtr))
+    {
+      memcpy(buf, m_getPtr, size);
+      m_getPtr += size;
+      return true;
+    }
+    return read(buf, size) == static_cast<int>(size);
+  }
+  /** Writes all \a size bytes of \a buf; false when not all were written. */
+  bool writeExact(const char *buf, uint size)
+  {
+    if (m_putPtr && size <= static_cast<size_t>(m_putEnd - m_putPtr))
+    {
+      memcpy(m_putPtr, buf, size);
+      m_putPtr += size;
+      return true;
+    }
+    return write(buf, size) == static_cast<int>(size);
+  }
+
+protected:
+  // A storage with a buffer of its own shows the part ready for reading, or free for
+  // writing, here: a record's many small pieces are copied without a virtual call each, and
+  // read() or write() is called only at the window's end. Null where there is no window.
+  const char *m_getPtr = nullptr;
+  const char *m_getEnd = nullptr;
+  char *m_putPtr = nullptr;
+  char *m_putEnd = nullptr;
 };
 
 /** A temporary file written once from start to end and then read back by
@@ -46,12 +79,13 @@ public:
   int write(const char *buf, uint size) override;
 
 private:
-  static constexpr uint kSmallPiece = 8; // read and written byte by byte
+  bool flushBuffer();
+  bool refillBuffer();
   QCString m_name;
   bool m_readOnly = false;
-  FILE *m_file = nullptr;
-  portable_off_t m_pos = 0;         // tracked here: asking stdio costs a system call per entry
-  std::unique_ptr<char[]> m_buffer; // stdio buffer; must outlive m_file
+  FILE *m_file = nullptr;           // unbuffered: this object buffers itself
+  std::unique_ptr<char[]> m_buffer; // the window's bytes
+  portable_off_t m_bufPos = 0;      // file position of m_buffer[0]
 };
 
 /** A temporary file of 512-byte blocks holding chains of marshalled data that

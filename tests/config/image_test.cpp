@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <set>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include <lodepng.h>
+#include <zlib.h>
 
 #include "config.h"
 #include "foundation/tempdir_fixture.h"
@@ -592,4 +594,123 @@ TEST(PngZlib, CompressesToAStreamThatInflatesToItsInput)
   EXPECT_EQ(std::vector<unsigned char>(back, back + backSize), input);
   free(out);
   free(back);
+}
+
+namespace
+{
+
+// The zlib hook images were written with before they had a writer of their own.
+unsigned referenceZlib(unsigned char **out, size_t *outSize, const unsigned char *in, size_t inSize,
+                       const LodePNGCompressSettings *)
+{
+  z_stream zs{};
+  if (deflateInit2(&zs, 6, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) return 1;
+  uLong bound = deflateBound(&zs, static_cast<uLong>(inSize));
+  auto *buf = static_cast<unsigned char *>(malloc(bound));
+  zs.next_in = const_cast<Bytef *>(in);
+  zs.avail_in = static_cast<uInt>(inSize);
+  zs.next_out = buf;
+  zs.avail_out = static_cast<uInt>(bound);
+  int rc = deflate(&zs, Z_FINISH);
+  *out = buf;
+  *outSize = zs.total_out;
+  deflateEnd(&zs);
+  return rc == Z_STREAM_END ? 0 : 1;
+}
+
+// The palette PNG as LodePNG writes it, compressed by zlib.
+std::vector<unsigned char> lodePngPalette(const std::vector<unsigned char> &pixels, int w, int h,
+                                          const std::vector<std::vector<unsigned char>> &palette)
+{
+  LodePNGState state;
+  lodepng_state_init(&state);
+  for (const auto &c : palette)
+    for (LodePNGColorMode *m : {&state.info_png.color, &state.info_raw})
+      lodepng_palette_add(m, c[0], c[1], c[2], c[3]);
+  state.info_png.color.colortype = state.info_raw.colortype = LCT_PALETTE;
+  state.info_png.color.bitdepth = state.info_raw.bitdepth = 8;
+  state.encoder.auto_convert = 0;
+  state.encoder.zlibsettings.custom_zlib = referenceZlib;
+  unsigned char *bytes = nullptr;
+  size_t size = 0;
+  unsigned error = lodepng_encode(&bytes, &size, pixels.data(), static_cast<unsigned>(w),
+                                  static_cast<unsigned>(h), &state);
+  lodepng_state_cleanup(&state);
+  std::vector<unsigned char> result;
+  if (error == 0) result.assign(bytes, bytes + size);
+  free(bytes);
+  return result;
+}
+
+} // namespace
+
+// The images' own writer must give the very bytes LodePNG gave: headers, palette, the
+// transparency chunk (left out, or cut after the last entry that is not opaque), the
+// unfiltered rows and their compression.
+TEST(PalettePng, IsByteForByteWhatLodePngWritesThroughZlib)
+{
+  using Palette = std::vector<std::vector<unsigned char>>;
+  const Palette diagram = {{255, 255, 255, 0},   {0, 0, 0, 255},      {232, 236, 245, 255},
+                           {117, 143, 194, 255}, {144, 0, 0, 255},    {0, 144, 0, 255},
+                           {0, 0, 144, 255},     {192, 192, 192, 255}};
+  Palette transparentLevels, opaqueGreys, holeInTheMiddle;
+  for (int i = 0; i < 16; i++)
+  {
+    transparentLevels.push_back({0, 0, 0, static_cast<unsigned char>(i * 17)});
+    opaqueGreys.push_back({static_cast<unsigned char>(255 - i * 16),
+                           static_cast<unsigned char>(255 - i * 16),
+                           static_cast<unsigned char>(255 - i * 16), 255});
+    holeInTheMiddle.push_back(
+        {static_cast<unsigned char>(i), 0, 0, static_cast<unsigned char>(i == 5 ? 128 : 255)});
+  }
+  struct Case
+  {
+    const char *what;
+    int w, h;
+    const Palette &palette;
+  } cases[] = {
+      {"a class diagram", 420, 130, diagram},
+      {"one pixel", 1, 1, diagram},
+      {"an odd width", 37, 3, diagram},
+      {"one wide row", 2011, 1, diagram},
+      {"one high column", 1, 700, diagram},
+      {"no pixels", 0, 0, diagram},
+      {"formula levels on transparency", 151, 23, transparentLevels},
+      {"formula levels on white", 151, 23, opaqueGreys},
+      {"one translucent entry among opaque ones", 64, 9, holeInTheMiddle},
+  };
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    std::vector<unsigned char> pixels(static_cast<size_t>(c.w) * c.h);
+    if (&c.palette == &diagram)
+    {
+      // boxes with text-like speckle on a transparent background
+      Image img(c.w, c.h);
+      for (int x = 0; x < c.w; x += 100)
+      {
+        img.fillRect(x + 10, 10, 80, 24, x % 200 ? 2 : 3, 0xffffffff);
+        img.drawRect(x + 10, 10, 80, 24, 1, 0xffffffff);
+        img.writeString(x + 14, 16, "List<E>", 1);
+        img.drawVertArrow(x + 50, 100, 36, 4, 0xf0f0f0f0);
+      }
+      img.drawHorzArrow(c.h - 5, 0, c.w - 1, 7, 0xcccccccc);
+      img.setPixel(c.w - 1, c.h - 1, 6);
+      if (c.w * c.h > 0) memcpy(pixels.data(), img.getData(), pixels.size());
+    }
+    else
+    {
+      for (int y = 0; y < c.h; y++)
+        for (int x = 0; x < c.w; x++)
+          pixels[static_cast<size_t>(y) * c.w + x] =
+              static_cast<unsigned char>(((x * 7) ^ (y * 3)) % 16 * ((x / 30 + y / 7) % 3 != 0));
+    }
+    std::vector<unsigned char> rgba;
+    for (const auto &e : c.palette)
+      rgba.insert(rgba.end(), e.begin(), e.end());
+    std::vector<unsigned char> expected = lodePngPalette(pixels, c.w, c.h, c.palette);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_TRUE(encodePalettePng(pixels.data(), c.w, c.h, rgba.data(), c.palette.size()) ==
+                expected);
+  }
 }

@@ -120,3 +120,31 @@ TEST(Formulas, ImagesAreMadeOnceAndKeepTheirNumbers)
   EXPECT_EQ(xhtmlComplaints(html), "");
   EXPECT_EQ(linkComplaints(html), "");
 }
+
+// With one worker every formula goes into one dvips and one Ghostscript run, whose list of
+// the files it may read is then far longer than one option of Ghostscript's may be.
+TEST(Formulas, HundredsOfFormulasInOneBatchAllGetImages)
+{
+  for (const char *tool : {"latex", "dvips", "gs"})
+    if (portable_findExecutable(tool).isEmpty())
+      GTEST_SKIP() << tool << " is not installed (scripts/deps.sh)";
+  TempDir dir;
+  const int count = 260;
+  std::string text = "/** \\mainpage Formulas\n\n";
+  for (int i = 0; i < count; i++)
+    text += "\\f$x_{" + std::to_string(i) + "}\\f$\n";
+  dir.write("main.h", text + "*/\n");
+  dir.write("Revororu",
+            "INPUT = main.h\nGENERATE_LATEX = NO\nSEARCHENGINE = NO\nDOT_NUM_THREADS = 1\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(contains(r.err, "rror")) << r.err;
+  std::string html = dir / "html";
+  for (int i = 0; i < count; i++)
+  {
+    Png png;
+    EXPECT_TRUE(decode(html + "/form_" + std::to_string(i) + ".png", png)) << i;
+  }
+  for (const auto &e : std::filesystem::directory_iterator(html))
+    EXPECT_NE(e.path().filename().string().rfind("_form", 0), 0u) << e.path();
+}

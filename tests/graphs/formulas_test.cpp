@@ -115,7 +115,8 @@ for k, page in enumerate(pages):
 // Writes a pixmap for each page of the program, of the page size it sets at the resolution of
 // -r: white, with one black pixel in the block (1,1), the left half of the block (3,1) black,
 // the block (5,1) all black, and the block (8 + n, 3) black for the EPS file of page n. Fails,
-// as the safe mode does, on a file it may not read.
+// as the safe mode does, on a file it may not read, and, as Ghostscript does, on an argument
+// of 2048 characters or more.
 const char *kGs = R"TOOL(#!/usr/bin/python3
 import os, re, shutil, sys
 d = os.path.dirname(os.path.abspath(__file__))
@@ -127,7 +128,10 @@ if os.path.exists(os.path.join(d, "gs.fail")):
     sys.exit(2)
 res = int([a for a in args if a.startswith("-r")][0][2:].split("x")[0])
 out = [a for a in args if a.startswith("-sOutputFile=")][0][len("-sOutputFile="):]
-readable = [a for a in args if a.startswith("--permit-file-read=")][0].split("=", 1)[1].split(":")
+if any(len(a) >= 2048 for a in args):
+    sys.exit(5)
+readable = [p for a in args if a.startswith("--permit-file-read=")
+            for p in a.split("=", 1)[1].split(":")]
 program = open(args[-1]).read()
 sizes = re.findall(r"<< /PageSize \[([0-9.]+) ([0-9.]+)\] >> setpagedevice", program)
 files = re.findall(r"\((.*)\) run", program)
@@ -219,15 +223,16 @@ protected:
   }
   std::string image(int id) const { return inHtml("form_" + std::to_string(id) + ".png"); }
   bool exists(const std::string &path) const { return std::filesystem::exists(path); }
-  /** Runs the image making, on \a workers threads (0: the graph workers' count), and gives
-   *  what it reported as errors. */
-  std::string generate(int workers = 0)
+  /** Runs the image making, on \a workers threads (0: the graph workers' count and the
+   *  usual batch sizes) in batches of at least \a minBatch formulas, and gives what it
+   *  reported as errors. */
+  std::string generate(int workers = 0, int minBatch = 1)
   {
     testing::internal::CaptureStderr();
     if (workers == 0)
       m_list.generateBitmaps(html().c_str());
     else
-      m_list.generateBitmaps(html().c_str(), workers);
+      m_list.generateBitmaps(html().c_str(), workers, minBatch);
     return testing::internal::GetCapturedStderr();
   }
   /** The number of the DVI page whose picture the image of formula \a id shows (the
@@ -642,6 +647,54 @@ TEST_F(FormulaImages, OneOrEightWorkersMakeTheSameImages)
     EXPECT_EQ(leftOver(), std::vector<std::string>{});
   }
   EXPECT_EQ(made[0], made[1]);
+}
+
+// A batch is two tool start-ups, so a worker gets one only for enough pages; one that holds
+// hundreds of pages still names every EPS file it may read, in options Ghostscript accepts.
+TEST_F(FormulaImages, BatchesAreFewForFewFormulasAndLongOnesStillRun)
+{
+  struct Case
+  {
+    int formulas, workers;
+    size_t runs;
+  } cases[] = {{20, 8, 1}, {130, 8, 2}, {300, 8, 4}, {300, 1, 1}};
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(std::to_string(c.formulas) + " formulas, " + std::to_string(c.workers) +
+                 " workers");
+    m_list = FormulaList();
+    std::vector<int> ids;
+    for (int i = 0; i < c.formulas; i++)
+      ids.push_back(add(("$y_{" + std::to_string(i) + "}$").c_str()));
+    removeControl("dvips.log");
+    removeControl("gs.log");
+    testing::internal::CaptureStderr();
+    m_list.generateBitmaps(html().c_str(), c.workers); // the usual batch sizes
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    std::vector<std::string> dvipsRuns = lines(tool("dvips.log"));
+    EXPECT_EQ(dvipsRuns.size(), c.runs);
+    EXPECT_EQ(lines(tool("gs.log")).size(), c.runs);
+    std::vector<int> pages;
+    for (const std::string &r : dvipsRuns)
+    {
+      int first = 0, count = 0;
+      ASSERT_EQ(sscanf(r.c_str(), "-q -D 600 -E -i -S 1 -p %d -n %d", &first, &count), 2) << r;
+      for (int p = first; p < first + count; p++)
+        pages.push_back(p);
+    }
+    std::sort(pages.begin(), pages.end());
+    std::vector<int> all(c.formulas);
+    for (int i = 0; i < c.formulas; i++)
+      all[i] = i + 1;
+    EXPECT_EQ(pages, all);
+    for (int i = 0; i < c.formulas; i++)
+    {
+      // the stand-in marks pages only as far as the picture is wide
+      if (i < 60) EXPECT_EQ(pageShown(ids[i]), i + 1) << i;
+      EXPECT_TRUE(exists(image(ids[i]))) << i;
+    }
+    EXPECT_EQ(leftOver(), std::vector<std::string>{});
+  }
 }
 
 TEST_F(FormulaImages, FailingGhostscriptKeepsTheRepository)

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "foundation/tempdir_fixture.h"
+#include "qiodevice.h"
 #include "store.h"
 
 namespace
@@ -158,6 +159,70 @@ TEST(TempStores, RemovedTogether)
   EXPECT_NE(stat(a.c_str(), &st), 0);
   EXPECT_NE(stat(b.c_str(), &st), 0);
   EXPECT_EQ(stat(kept.c_str(), &st), 0);
+}
+
+// The entry store buffers by itself: pieces of every size, crossing its buffer's edges and
+// read back from positions before and after the part it holds, come back as written.
+TEST(EntryStorage, PiecesCrossingTheBufferComeBackAtAnyPosition)
+{
+  TempDir dir;
+  std::string path = dir / "quorvex_entrydb_1.tmp";
+  const size_t mb = 1 << 20;
+  std::string expected;
+  {
+    FileStorage fs(path.c_str());
+    ASSERT_TRUE(fs.open(IO_WriteOnly));
+    auto put = [&](const std::string &piece)
+    {
+      ASSERT_TRUE(fs.writeExact(piece.data(), static_cast<uint>(piece.size())));
+      expected += piece;
+      ASSERT_EQ(fs.pos(), static_cast<portable_off_t>(expected.size()));
+    };
+    for (uint i = 0; expected.size() < mb + 100; i++) // small pieces across the first edge
+      put(std::string(1 + i % 7, static_cast<char>('a' + i % 26)));
+    std::string big(2 * mb + 333, 'x'); // larger than the buffer
+    for (size_t i = 0; i < big.size(); i += 4099) big[i] = static_cast<char>(i % 251);
+    put(big);
+    put("tail");
+    fs.close();
+    unregisterTempStore(path.c_str());
+  }
+  ASSERT_EQ(TempDir::read(path), expected);
+
+  FileStorage fs(path.c_str());
+  ASSERT_TRUE(fs.open(IO_ReadOnly));
+  const portable_off_t size = static_cast<portable_off_t>(expected.size());
+  struct Case
+  {
+    portable_off_t pos;
+    size_t len;
+  };
+  const Case cases[] = {
+      {0, 4},                 // the start
+      {mb - 2, 5},            // across the first refill
+      {3 * mb - 10, 40},      // far ahead
+      {10, 3},                // far back
+      {mb + 50, mb + 7},      // one read over several refills
+      {mb + 40, 20},          // a little back from where that read began
+      {size - 4, 4},          // the last bytes
+      {static_cast<portable_off_t>(mb), 1}, // a block's first byte
+  };
+  for (const Case &c : cases)
+  {
+    ASSERT_TRUE(fs.seek(c.pos)) << c.pos;
+    std::string buf(c.len, '\0');
+    ASSERT_TRUE(fs.readExact(buf.data(), static_cast<uint>(c.len))) << c.pos;
+    EXPECT_EQ(buf, expected.substr(static_cast<size_t>(c.pos), c.len)) << c.pos;
+    EXPECT_EQ(fs.pos(), c.pos + static_cast<portable_off_t>(c.len)) << c.pos;
+  }
+  char byte;
+  ASSERT_TRUE(fs.seek(size));
+  EXPECT_FALSE(fs.readExact(&byte, 1)) << "nothing after the end";
+  ASSERT_TRUE(fs.seek(size + 100));
+  EXPECT_FALSE(fs.readExact(&byte, 1)) << "nothing past the end";
+  ASSERT_TRUE(fs.seek(size - 2));
+  char two[4];
+  EXPECT_EQ(fs.read(two, 4), 2) << "a read stops at the end";
 }
 
 } // namespace

@@ -1,0 +1,627 @@
+#include "rledeflate.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace
+{
+
+// Sizes and limits of zlib's deflate with these settings.
+constexpr int kLiterals = 256;
+constexpr int kLengthCodes = 29;
+constexpr int kLCodes = kLiterals + 1 + kLengthCodes; // 286
+constexpr int kDCodes = 30;
+constexpr int kBLCodes = 19;
+constexpr int kHeapSize = 2 * kLCodes + 1;
+constexpr int kMaxBits = 15;
+constexpr int kMaxBLBits = 7;
+constexpr int kEndBlock = 256;
+constexpr int kRep3to6 = 16;
+constexpr int kRepZ3to10 = 17;
+constexpr int kRepZ11to138 = 18;
+constexpr int kMinMatch = 3;
+constexpr int kMaxMatch = 258;
+constexpr size_t kWSize = 32768;           // window bits 15
+constexpr size_t kWindowSize = 2 * kWSize; // zlib's window buffer
+constexpr size_t kMinLookahead = kMaxMatch + kMinMatch + 1;
+constexpr size_t kMaxDist = kWSize - kMinLookahead;
+constexpr size_t kSymbolsPerBlock = (1u << (8 + 6)) - 1; // memLevel 8: a block ends after these
+constexpr uint32_t kAdlerBase = 65521;
+
+const int extraLBits[kLengthCodes] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                      2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+const int extraDBits[kDCodes] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
+                                 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+const int extraBLBits[kBLCodes] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 3, 7};
+const unsigned char blOrder[kBLCodes] = {16, 17, 18, 0, 8,  7, 9,  6, 10, 5,
+                                         11, 4,  12, 3, 13, 2, 14, 1, 15};
+
+/** A tree node as zlib keeps it: the frequency doubles as the code, the parent as the length. */
+struct Node
+{
+  uint16_t fc; // frequency while building, then the code
+  uint16_t dl; // parent while building, then the code length
+};
+
+unsigned bitReverse(unsigned code, int len)
+{
+  unsigned res = 0;
+  do
+  {
+    res |= code & 1;
+    code >>= 1, res <<= 1;
+  } while (--len > 0);
+  return res >> 1;
+}
+
+void genCodes(Node *tree, int maxCode, const uint16_t *blCount)
+{
+  uint16_t nextCode[kMaxBits + 1];
+  unsigned code = 0;
+  for (int bits = 1; bits <= kMaxBits; bits++)
+  {
+    code = (code + blCount[bits - 1]) << 1;
+    nextCode[bits] = static_cast<uint16_t>(code);
+  }
+  for (int n = 0; n <= maxCode; n++)
+  {
+    int len = tree[n].dl;
+    if (len == 0) continue;
+    tree[n].fc = static_cast<uint16_t>(bitReverse(nextCode[len]++, len));
+  }
+}
+
+struct StaticTables
+{
+  Node ltree[kLCodes + 2];
+  Node dtree[kDCodes];
+  unsigned char lengthCode[256]; // match length - 3 to its length code
+  int baseLength[kLengthCodes];
+
+  StaticTables()
+  {
+    int length = 0;
+    int code;
+    for (code = 0; code < kLengthCodes - 1; code++)
+    {
+      baseLength[code] = length;
+      for (int n = 0; n < (1 << extraLBits[code]); n++)
+        lengthCode[length++] = static_cast<unsigned char>(code);
+    }
+    // length 258 has a code of its own, shorter than the last code with five extra bits
+    lengthCode[length - 1] = static_cast<unsigned char>(code);
+    baseLength[kLengthCodes - 1] = 0;
+
+    uint16_t blCount[kMaxBits + 1] = {};
+    int n = 0;
+    while (n <= 143)
+      ltree[n++].dl = 8, blCount[8]++;
+    while (n <= 255)
+      ltree[n++].dl = 9, blCount[9]++;
+    while (n <= 279)
+      ltree[n++].dl = 7, blCount[7]++;
+    while (n <= 287)
+      ltree[n++].dl = 8, blCount[8]++;
+    genCodes(ltree, kLCodes + 1, blCount);
+    for (n = 0; n < kDCodes; n++)
+    {
+      dtree[n].dl = 5;
+      dtree[n].fc = static_cast<uint16_t>(bitReverse(static_cast<unsigned>(n), 5));
+    }
+  }
+};
+
+const StaticTables &staticTables()
+{
+  static const StaticTables tables;
+  return tables;
+}
+
+struct TreeDesc
+{
+  Node *dynTree;
+  int maxCode;
+  const Node *staticTree;
+  const int *extraBits;
+  int extraBase;
+  int elems;
+  int maxLength;
+};
+
+/** LSB-first bit writer appending to a byte vector. */
+class BitWriter
+{
+public:
+  explicit BitWriter(std::vector<unsigned char> &out) : m_out(out) {}
+  void send(unsigned value, int len)
+  {
+    m_buf |= static_cast<uint64_t>(value) << m_count;
+    m_count += len;
+    if (m_count >= 32)
+    {
+      unsigned char b[4] = {
+          static_cast<unsigned char>(m_buf), static_cast<unsigned char>(m_buf >> 8),
+          static_cast<unsigned char>(m_buf >> 16), static_cast<unsigned char>(m_buf >> 24)};
+      m_out.insert(m_out.end(), b, b + 4);
+      m_buf >>= 32;
+      m_count -= 32;
+    }
+  }
+  /** Pads with zero bits to the next byte boundary. */
+  void windup()
+  {
+    while (m_count > 0)
+    {
+      m_out.push_back(static_cast<unsigned char>(m_buf));
+      m_buf >>= 8;
+      m_count = m_count > 8 ? m_count - 8 : 0;
+    }
+    m_buf = 0;
+  }
+  void putByte(unsigned char c) { m_out.push_back(c); }
+  void putBytes(const unsigned char *p, size_t n) { m_out.insert(m_out.end(), p, p + n); }
+
+private:
+  std::vector<unsigned char> &m_out;
+  uint64_t m_buf = 0;
+  int m_count = 0;
+};
+
+/** The block encoder: zlib's tree construction and block choice, on a block of symbols. */
+class Deflater
+{
+public:
+  explicit Deflater(std::vector<unsigned char> &out) : m_st(staticTables()), m_bits(out)
+  {
+    m_lDesc = {m_dynLTree, 0, m_st.ltree, extraLBits, kLiterals + 1, kLCodes, kMaxBits};
+    m_dDesc = {m_dynDTree, 0, m_st.dtree, extraDBits, 0, kDCodes, kMaxBits};
+    m_blDesc = {m_blTree, 0, nullptr, extraBLBits, 0, kBLCodes, kMaxBLBits};
+    m_syms.reserve(kSymbolsPerBlock);
+    initBlock();
+  }
+
+  void literal(unsigned char c)
+  {
+    m_syms.push_back(c);
+    m_dynLTree[c].fc++;
+  }
+  /** A match of distance 1 and length \a len. */
+  void match(unsigned len)
+  {
+    unsigned lc = len - kMinMatch;
+    m_syms.push_back(static_cast<uint16_t>(kLiterals + lc));
+    m_dynLTree[m_st.lengthCode[lc] + kLiterals + 1].fc++;
+    m_dynDTree[0].fc++; // the code of distance 1
+  }
+  bool blockFull() const { return m_syms.size() == kSymbolsPerBlock; }
+
+  /** Ends the block of the \a storedLen bytes at \a buf; \a storable is whether zlib would
+   *  still have them in its window to write them as they are. */
+  void flushBlock(const unsigned char *buf, size_t storedLen, bool storable, bool last);
+
+private:
+  void initBlock()
+  {
+    for (int n = 0; n < kLCodes; n++)
+      m_dynLTree[n].fc = 0;
+    for (int n = 0; n < kDCodes; n++)
+      m_dynDTree[n].fc = 0;
+    for (int n = 0; n < kBLCodes; n++)
+      m_blTree[n].fc = 0;
+    m_dynLTree[kEndBlock].fc = 1;
+    m_optLen = m_staticLen = 0;
+    m_syms.clear();
+  }
+  bool smaller(const Node *tree, int n, int m) const
+  {
+    return tree[n].fc < tree[m].fc || (tree[n].fc == tree[m].fc && m_depth[n] <= m_depth[m]);
+  }
+  void pqDownHeap(const Node *tree, int k)
+  {
+    int v = m_heap[k];
+    int j = k << 1;
+    while (j <= m_heapLen)
+    {
+      if (j < m_heapLen && smaller(tree, m_heap[j + 1], m_heap[j])) j++;
+      if (smaller(tree, v, m_heap[j])) break;
+      m_heap[k] = m_heap[j];
+      k = j;
+      j <<= 1;
+    }
+    m_heap[k] = v;
+  }
+  void genBitLen(TreeDesc &desc);
+  void buildTree(TreeDesc &desc);
+  void scanTree(Node *tree, int maxCode);
+  void sendTree(const Node *tree, int maxCode);
+  int buildBLTree();
+  void sendAllTrees(int lcodes, int dcodes, int blcodes);
+  void sendCode(int c, const Node *tree) { m_bits.send(tree[c].fc, tree[c].dl); }
+  void compressBlock(const Node *ltree, const Node *dtree);
+
+  const StaticTables &m_st;
+  BitWriter m_bits;
+  Node m_dynLTree[kHeapSize];
+  Node m_dynDTree[2 * kDCodes + 1];
+  Node m_blTree[2 * kBLCodes + 1];
+  TreeDesc m_lDesc;
+  TreeDesc m_dDesc;
+  TreeDesc m_blDesc;
+  uint16_t m_blCount[kMaxBits + 1] = {};
+  int m_heap[kHeapSize] = {};
+  int m_heapLen = 0;
+  int m_heapMax = 0;
+  unsigned char m_depth[kHeapSize] = {};
+  uint64_t m_optLen = 0; // unsigned like zlib's: it may wrap below zero for a moment
+  uint64_t m_staticLen = 0;
+  std::vector<uint16_t> m_syms; // a literal byte, or kLiterals + match length - 3
+};
+
+void Deflater::genBitLen(TreeDesc &desc)
+{
+  Node *tree = desc.dynTree;
+  int maxCode = desc.maxCode;
+  const Node *stree = desc.staticTree;
+  const int *extra = desc.extraBits;
+  int base = desc.extraBase;
+  int maxLength = desc.maxLength;
+  int h;
+  int overflow = 0;
+  for (int bits = 0; bits <= kMaxBits; bits++)
+    m_blCount[bits] = 0;
+  tree[m_heap[m_heapMax]].dl = 0; // the root
+  for (h = m_heapMax + 1; h < kHeapSize; h++)
+  {
+    int n = m_heap[h];
+    int bits = tree[tree[n].dl].dl + 1;
+    if (bits > maxLength) bits = maxLength, overflow++;
+    tree[n].dl = static_cast<uint16_t>(bits);
+    if (n > maxCode) continue; // not a leaf
+    m_blCount[bits]++;
+    int xbits = 0;
+    if (n >= base) xbits = extra[n - base];
+    uint16_t f = tree[n].fc;
+    m_optLen += static_cast<uint64_t>(f) * static_cast<unsigned>(bits + xbits);
+    if (stree) m_staticLen += static_cast<uint64_t>(f) * static_cast<unsigned>(stree[n].dl + xbits);
+  }
+  if (overflow == 0) return;
+  do
+  {
+    int bits = maxLength - 1;
+    while (m_blCount[bits] == 0)
+      bits--;
+    m_blCount[bits]--;
+    m_blCount[bits + 1] += 2;
+    m_blCount[maxLength]--;
+    overflow -= 2;
+  } while (overflow > 0);
+  for (int bits = maxLength; bits != 0; bits--)
+  {
+    int n = m_blCount[bits];
+    while (n != 0)
+    {
+      int m = m_heap[--h];
+      if (m > maxCode) continue;
+      if (static_cast<unsigned>(tree[m].dl) != static_cast<unsigned>(bits))
+      {
+        m_optLen += (static_cast<uint64_t>(bits) - tree[m].dl) * tree[m].fc;
+        tree[m].dl = static_cast<uint16_t>(bits);
+      }
+      n--;
+    }
+  }
+}
+
+void Deflater::buildTree(TreeDesc &desc)
+{
+  Node *tree = desc.dynTree;
+  const Node *stree = desc.staticTree;
+  int elems = desc.elems;
+  int maxCode = -1;
+  m_heapLen = 0, m_heapMax = kHeapSize;
+  for (int n = 0; n < elems; n++)
+  {
+    if (tree[n].fc != 0)
+    {
+      m_heap[++m_heapLen] = maxCode = n;
+      m_depth[n] = 0;
+    }
+    else
+    {
+      tree[n].dl = 0;
+    }
+  }
+  // A tree needs two codes at least: force some in.
+  while (m_heapLen < 2)
+  {
+    int node = m_heap[++m_heapLen] = (maxCode < 2 ? ++maxCode : 0);
+    tree[node].fc = 1;
+    m_depth[node] = 0;
+    m_optLen--;
+    if (stree) m_staticLen -= stree[node].dl;
+  }
+  desc.maxCode = maxCode;
+  for (int n = m_heapLen / 2; n >= 1; n--)
+    pqDownHeap(tree, n);
+  int node = elems;
+  do
+  {
+    int n = m_heap[1];
+    m_heap[1] = m_heap[m_heapLen--];
+    pqDownHeap(tree, 1);
+    int m = m_heap[1];
+    m_heap[--m_heapMax] = n;
+    m_heap[--m_heapMax] = m;
+    tree[node].fc = static_cast<uint16_t>(tree[n].fc + tree[m].fc);
+    m_depth[node] =
+        static_cast<unsigned char>((m_depth[n] >= m_depth[m] ? m_depth[n] : m_depth[m]) + 1);
+    tree[n].dl = tree[m].dl = static_cast<uint16_t>(node);
+    m_heap[1] = node++;
+    pqDownHeap(tree, 1);
+  } while (m_heapLen >= 2);
+  m_heap[--m_heapMax] = m_heap[1];
+  genBitLen(desc);
+  genCodes(tree, maxCode, m_blCount);
+}
+
+void Deflater::scanTree(Node *tree, int maxCode)
+{
+  int prevlen = -1;
+  int nextlen = tree[0].dl;
+  int count = 0;
+  int maxCount = 7;
+  int minCount = 4;
+  if (nextlen == 0) maxCount = 138, minCount = 3;
+  tree[maxCode + 1].dl = 0xffff; // guard
+  for (int n = 0; n <= maxCode; n++)
+  {
+    int curlen = nextlen;
+    nextlen = tree[n + 1].dl;
+    if (++count < maxCount && curlen == nextlen)
+      continue;
+    else if (count < minCount)
+      m_blTree[curlen].fc = static_cast<uint16_t>(m_blTree[curlen].fc + count);
+    else if (curlen != 0)
+    {
+      if (curlen != prevlen) m_blTree[curlen].fc++;
+      m_blTree[kRep3to6].fc++;
+    }
+    else if (count <= 10)
+      m_blTree[kRepZ3to10].fc++;
+    else
+      m_blTree[kRepZ11to138].fc++;
+    count = 0;
+    prevlen = curlen;
+    if (nextlen == 0)
+      maxCount = 138, minCount = 3;
+    else if (curlen == nextlen)
+      maxCount = 6, minCount = 3;
+    else
+      maxCount = 7, minCount = 4;
+  }
+}
+
+void Deflater::sendTree(const Node *tree, int maxCode)
+{
+  int prevlen = -1;
+  int nextlen = tree[0].dl;
+  int count = 0;
+  int maxCount = 7;
+  int minCount = 4;
+  if (nextlen == 0) maxCount = 138, minCount = 3;
+  for (int n = 0; n <= maxCode; n++) // the guard is still in place from scanTree()
+  {
+    int curlen = nextlen;
+    nextlen = tree[n + 1].dl;
+    if (++count < maxCount && curlen == nextlen)
+      continue;
+    else if (count < minCount)
+    {
+      do
+      {
+        sendCode(curlen, m_blTree);
+      } while (--count != 0);
+    }
+    else if (curlen != 0)
+    {
+      if (curlen != prevlen)
+      {
+        sendCode(curlen, m_blTree);
+        count--;
+      }
+      sendCode(kRep3to6, m_blTree);
+      m_bits.send(static_cast<unsigned>(count - 3), 2);
+    }
+    else if (count <= 10)
+    {
+      sendCode(kRepZ3to10, m_blTree);
+      m_bits.send(static_cast<unsigned>(count - 3), 3);
+    }
+    else
+    {
+      sendCode(kRepZ11to138, m_blTree);
+      m_bits.send(static_cast<unsigned>(count - 11), 7);
+    }
+    count = 0;
+    prevlen = curlen;
+    if (nextlen == 0)
+      maxCount = 138, minCount = 3;
+    else if (curlen == nextlen)
+      maxCount = 6, minCount = 3;
+    else
+      maxCount = 7, minCount = 4;
+  }
+}
+
+int Deflater::buildBLTree()
+{
+  scanTree(m_dynLTree, m_lDesc.maxCode);
+  scanTree(m_dynDTree, m_dDesc.maxCode);
+  buildTree(m_blDesc);
+  int maxBLIndex;
+  for (maxBLIndex = kBLCodes - 1; maxBLIndex >= 3; maxBLIndex--)
+  {
+    if (m_blTree[blOrder[maxBLIndex]].dl != 0) break;
+  }
+  m_optLen += 3 * (static_cast<uint64_t>(maxBLIndex) + 1) + 5 + 5 + 4;
+  return maxBLIndex;
+}
+
+void Deflater::sendAllTrees(int lcodes, int dcodes, int blcodes)
+{
+  m_bits.send(static_cast<unsigned>(lcodes - 257), 5);
+  m_bits.send(static_cast<unsigned>(dcodes - 1), 5);
+  m_bits.send(static_cast<unsigned>(blcodes - 4), 4);
+  for (int rank = 0; rank < blcodes; rank++)
+    m_bits.send(m_blTree[blOrder[rank]].dl, 3);
+  sendTree(m_dynLTree, lcodes - 1);
+  sendTree(m_dynDTree, dcodes - 1);
+}
+
+void Deflater::compressBlock(const Node *ltree, const Node *dtree)
+{
+  for (uint16_t s : m_syms)
+  {
+    if (s < kLiterals)
+    {
+      sendCode(s, ltree);
+    }
+    else
+    {
+      unsigned lc = s - kLiterals;
+      unsigned code = m_st.lengthCode[lc];
+      sendCode(static_cast<int>(code) + kLiterals + 1, ltree);
+      int extra = extraLBits[code];
+      if (extra != 0) m_bits.send(lc - static_cast<unsigned>(m_st.baseLength[code]), extra);
+      sendCode(0, dtree); // distance 1: code 0, no extra bits
+    }
+  }
+  sendCode(kEndBlock, ltree);
+}
+
+void Deflater::flushBlock(const unsigned char *buf, size_t storedLen, bool storable, bool last)
+{
+  buildTree(m_lDesc);
+  buildTree(m_dDesc);
+  int maxBLIndex = buildBLTree();
+  uint64_t optLenb = (m_optLen + 3 + 7) >> 3;
+  uint64_t staticLenb = (m_staticLen + 3 + 7) >> 3;
+  if (staticLenb <= optLenb) optLenb = staticLenb;
+  unsigned lastBit = last ? 1 : 0;
+  if (storedLen + 4 <= optLenb && storable)
+  {
+    m_bits.send((0u << 1) + lastBit, 3);
+    m_bits.windup();
+    m_bits.putByte(static_cast<unsigned char>(storedLen));
+    m_bits.putByte(static_cast<unsigned char>(storedLen >> 8));
+    m_bits.putByte(static_cast<unsigned char>(~storedLen));
+    m_bits.putByte(static_cast<unsigned char>(~storedLen >> 8));
+    m_bits.putBytes(buf, storedLen);
+  }
+  else if (staticLenb == optLenb)
+  {
+    m_bits.send((1u << 1) + lastBit, 3);
+    compressBlock(m_st.ltree, m_st.dtree);
+  }
+  else
+  {
+    m_bits.send((2u << 1) + lastBit, 3);
+    sendAllTrees(m_lDesc.maxCode + 1, m_dDesc.maxCode + 1, maxBLIndex + 1);
+    compressBlock(m_dynLTree, m_dynDTree);
+  }
+  initBlock();
+  if (last) m_bits.windup();
+}
+
+/** Length of the run of bytes equal to \a c at \a p, at most \a max. */
+size_t runLength(const unsigned char *p, unsigned char c, size_t max)
+{
+  const uint64_t pattern = 0x0101010101010101ull * c;
+  size_t k = 0;
+  while (k + 8 <= max)
+  {
+    uint64_t w;
+    memcpy(&w, p + k, 8);
+    uint64_t diff = w ^ pattern;
+    if (diff != 0) return k + static_cast<size_t>(__builtin_ctzll(diff) >> 3);
+    k += 8;
+  }
+  while (k < max && p[k] == c)
+    k++;
+  return k;
+}
+
+} // namespace
+
+void rleZlibCompress(const unsigned char *in, size_t size, std::vector<unsigned char> &out)
+{
+  // zlib header: deflate, 32K window, the "fastest" level flag that zlib gives a run-only
+  // strategy, no dictionary
+  unsigned header = (8 + ((15 - 8) << 4)) << 8;
+  header += 31 - (header % 31);
+  out.push_back(static_cast<unsigned char>(header >> 8));
+  out.push_back(static_cast<unsigned char>(header));
+
+  Deflater d(out);
+  uint64_t a = 1, b = 0; // Adler-32, reduced at each match and every few thousand literals
+  unsigned sinceReduce = 0;
+
+  // zlib reads the input into a window of twice 32K and slides it by 32K when the next match
+  // could reach past its end. A block whose start has slid out cannot be written stored, so
+  // the window's position is followed here, though the data is read in place.
+  size_t windowBase = 0;
+  size_t windowEnd = size < kWindowSize ? size : kWindowSize;
+  size_t pos = 0;
+  size_t blockStart = 0;
+  for (;;)
+  {
+    if (windowEnd - pos <= static_cast<size_t>(kMaxMatch))
+    {
+      if (pos - windowBase >= kWSize + kMaxDist) windowBase += kWSize;
+      windowEnd = size - windowBase < kWindowSize ? size : windowBase + kWindowSize;
+      if (windowEnd == pos) break;
+    }
+    size_t left = size - pos;
+    unsigned char c = in[pos];
+    size_t len = 0;
+    if (left >= static_cast<size_t>(kMinMatch) && pos > 0 && in[pos - 1] == c && in[pos + 1] == c &&
+        in[pos + 2] == c)
+    {
+      size_t max = left < static_cast<size_t>(kMaxMatch) ? left : static_cast<size_t>(kMaxMatch);
+      len = 3 + runLength(in + pos + 3, c, max - 3);
+    }
+    if (len != 0)
+    {
+      d.match(static_cast<unsigned>(len));
+      b = (b + len * a + c * (len * (len + 1) / 2)) % kAdlerBase;
+      a = (a + len * c) % kAdlerBase;
+      sinceReduce = 0;
+      pos += len;
+    }
+    else
+    {
+      d.literal(c);
+      a += c;
+      b += a;
+      if (++sinceReduce == 4096)
+      {
+        a %= kAdlerBase;
+        b %= kAdlerBase;
+        sinceReduce = 0;
+      }
+      pos++;
+    }
+    if (d.blockFull())
+    {
+      d.flushBlock(in + blockStart, pos - blockStart, blockStart >= windowBase, false);
+      blockStart = pos;
+    }
+  }
+  d.flushBlock(in + blockStart, pos - blockStart, blockStart >= windowBase, true);
+
+  a %= kAdlerBase;
+  b %= kAdlerBase;
+  uint32_t adler = static_cast<uint32_t>((b << 16) | a);
+  for (int shift = 24; shift >= 0; shift -= 8)
+    out.push_back(static_cast<unsigned char>(adler >> shift));
+}

@@ -1,0 +1,43 @@
+#ifndef LINECOUNT_H
+#define LINECOUNT_H
+
+#include <cstdint>
+#include <cstring>
+
+// Counting helpers for the scanners, which track lines and columns over every token they
+// match: eight bytes are tested at a time instead of one.
+
+/** The eight bytes at \a p, in memory order. */
+inline uint64_t loadBytes8(const char *p)
+{
+  uint64_t w;
+  memcpy(&w, p, sizeof w);
+  return w;
+}
+
+/** The value with 0x80 in each byte where \a w holds \a c and 0 in every other byte. */
+inline uint64_t bytesEqual8(uint64_t w, char c)
+{
+  const uint64_t low7 = 0x7f7f7f7f7f7f7f7fULL;
+  uint64_t v = w ^ (0x0101010101010101ULL * static_cast<unsigned char>(c));
+  return ~(((v & low7) + low7) | v | low7);
+}
+
+/** Number of newlines in [p, e). */
+inline int countNewlines(const char *p, const char *e)
+{
+  int n = 0;
+  while (e - p >= 8)
+  {
+    // a count per byte; 31 rounds keep each below 256, so their sum is exact
+    uint64_t counts = 0;
+    for (int round = 0; round < 31 && e - p >= 8; round++, p += 8)
+      counts += bytesEqual8(loadBytes8(p), '\n') >> 7;
+    n += static_cast<int>((counts * 0x0101010101010101ULL) >> 56);
+  }
+  for (; p < e; p++)
+    n += *p == '\n';
+  return n;
+}
+
+#endif
