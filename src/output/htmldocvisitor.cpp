@@ -607,7 +607,7 @@ void HtmlDocVisitor::visit(DocWhiteSpace *w)
   if (m_insidePre)
     m_t << w->chars();
   else
-    m_t << " ";
+    m_t << ' ';
 }
 
 static const char *htmlSymbolText(DocSymbol::SymType s)
