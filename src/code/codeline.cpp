@@ -191,13 +191,10 @@ int CodeLines::countLines()
 
 int CodeLines::read(char *buf, int maxSize)
 {
-  int c = 0;
-  const char *src = inputString ? inputString + inputPosition : "";
-  while (c < maxSize && src[c])
-  {
-    buf[c] = src[c];
-    c++;
-  }
+  if (inputString == nullptr || maxSize <= 0) return 0;
+  const char *src = inputString + inputPosition;
+  int c = (int)strnlen(src, (size_t)maxSize); // the text ends at its NUL
+  memcpy(buf, src, (size_t)c);
   inputPosition += c;
   return c;
 }

@@ -5,17 +5,20 @@
 #include "qfile.h"
 #include "qgstringbuffer.h"
 
-FTextStream::FTextStream() : m_dev(nullptr), m_owndev(false) {}
+FTextStream::FTextStream() : m_dev(nullptr), m_buf(nullptr), m_owndev(false) {}
 
-FTextStream::FTextStream(QIODevice *dev) : m_dev(dev), m_owndev(false) {}
+FTextStream::FTextStream(QIODevice *dev)
+    : m_dev(dev), m_buf(dynamic_cast<DirectWriteBuffer *>(dev)), m_owndev(false)
+{
+}
 
-FTextStream::FTextStream(QGString *s) : m_dev(nullptr), m_owndev(true)
+FTextStream::FTextStream(QGString *s) : m_dev(nullptr), m_buf(nullptr), m_owndev(true)
 {
   m_dev = new QGStringBuffer(s);
   m_dev->open(IO_WriteOnly);
 }
 
-FTextStream::FTextStream(FILE *fh) : m_dev(nullptr), m_owndev(true)
+FTextStream::FTextStream(FILE *fh) : m_dev(nullptr), m_buf(nullptr), m_owndev(true)
 {
   QFile *f = new QFile;
   f->open(IO_WriteOnly, fh);
@@ -35,29 +38,17 @@ void FTextStream::setDevice(QIODevice *dev)
     m_owndev = false;
   }
   m_dev = dev;
+  m_buf = dynamic_cast<DirectWriteBuffer *>(dev);
 }
 
-FTextStream &FTextStream::operator<<(char c)
+void FTextStream::putSlow(const char *data, size_t len)
+{
+  if (m_dev && len > 0) m_dev->writeBlock(data, (uint)len);
+}
+
+void FTextStream::putSlow(char c)
 {
   if (m_dev) m_dev->putch((uchar)c);
-  return *this;
-}
-
-FTextStream &FTextStream::operator<<(const char *s)
-{
-  if (m_dev && s && *s) m_dev->writeBlock(s, (uint)strlen(s));
-  return *this;
-}
-
-FTextStream &FTextStream::writeBlock(const char *data, uint len)
-{
-  if (m_dev && data && len > 0) m_dev->writeBlock(data, len);
-  return *this;
-}
-
-FTextStream &FTextStream::operator<<(const QCString &s)
-{
-  return operator<<(s.data());
 }
 
 FTextStream &FTextStream::output_int(unsigned long n, bool neg)
@@ -70,7 +61,7 @@ FTextStream &FTextStream::output_int(unsigned long n, bool neg)
     n /= 10;
   } while (n > 0);
   if (neg) *--p = '-';
-  if (m_dev) m_dev->writeBlock(p, (uint)(buf + sizeof(buf) - p));
+  put(p, (size_t)(buf + sizeof(buf) - p));
   return *this;
 }
 

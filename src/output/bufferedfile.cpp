@@ -5,6 +5,8 @@
 BufferedFile::BufferedFile(std::unique_ptr<QFile> file)
     : m_file(std::move(file)), m_buffer(new char[kCapacity])
 {
+  m_put = m_buffer.get();
+  m_end = m_put + kCapacity;
   setOpen(IO_WriteOnly);
 }
 
@@ -28,14 +30,17 @@ void BufferedFile::flush()
 
 long long BufferedFile::writeBlock(const char *data, uint len)
 {
-  m_total += len;
-  if (len > kCapacity - m_used)
+  if (len > (uint)(m_end - m_put))
   {
     drain();
-    if (len >= kCapacity) return write(data, len);
+    if (len >= kCapacity)
+    {
+      m_drained += len;
+      return write(data, len);
+    }
   }
-  memcpy(m_buffer.get() + m_used, data, len);
-  m_used += len;
+  if (len > 0) memcpy(m_put, data, len);
+  m_put += len;
   return (long long)len;
 }
 
@@ -54,7 +59,9 @@ long long BufferedFile::write(const char *data, uint len)
 
 void BufferedFile::drain()
 {
-  if (m_used == 0) return;
-  write(m_buffer.get(), m_used);
-  m_used = 0;
+  uint used = (uint)(m_put - m_buffer.get());
+  if (used == 0) return;
+  m_drained += used;
+  write(m_buffer.get(), used);
+  m_put = m_buffer.get();
 }

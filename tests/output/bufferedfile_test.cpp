@@ -39,3 +39,37 @@ TEST(BufferedFile, EverythingWrittenReachesTheFileInOrder)
   } // the device goes first: it writes what it holds
   EXPECT_EQ(readFile(path), expected);
 }
+
+// Pieces of every size up to well past the buffer's, from two streams and the device itself,
+// so that pieces end exactly at the buffer's end, straddle it and overflow it.
+TEST(BufferedFile, PiecesAroundTheBufferEndStayWholeAndInOrder)
+{
+  TempDir tmp;
+  std::string path = tmp.path() + "/page.xml";
+  std::string expected;
+  {
+    auto file = std::make_unique<QFile>(path.c_str());
+    ASSERT_TRUE(file->open(IO_WriteOnly));
+    BufferedFile dev(std::move(file));
+    FTextStream a(&dev);
+    FTextStream b(&dev);
+    std::string piece;
+    for (size_t n = 1; n < 70000; n = n * 3 / 2 + 1)
+    {
+      piece.assign(n, (char)('a' + n % 26));
+      piece.back() = '|';
+      a.writeBlock(piece.data(), (uint)piece.size());
+      b << piece.c_str() << '#';
+      dev.writeBlock(piece.data(), (uint)piece.size());
+      expected += piece + piece + "#" + piece;
+      EXPECT_EQ(dev.size(), (long long)expected.size()) << n;
+    }
+    a.writeBlock(nullptr, 3);
+    b << (const char *)nullptr << "";
+    a.unsetDevice(); // a stream without device writes nowhere, not into the old buffer
+    a << "lost" << 'x';
+    EXPECT_EQ(dev.size(), (long long)expected.size());
+    EXPECT_EQ(dev.status(), IO_Ok);
+  }
+  EXPECT_EQ(readFile(path), expected);
+}

@@ -97,6 +97,16 @@ TEST_F(XmlWriters, CodeTextEncoding)
       {"a lone 0xFF and a cut sequence are each one U+FFFD", "\xFFx\xE2\x82", 0,
        "\xEF\xBF\xBDx\xEF\xBF\xBD\xEF\xBF\xBD|4"},
       {"a line feed is copied", "a\nb", 0, "a\nb|3"},
+      {"in a run of blanks and tabs each tab fills from where the blanks before it end",
+       "  \t \tx", 1, "<sp/><sp/><sp/><sp/><sp/><sp/><sp/>x|9"},
+      {"two tabs in a row: the second fills a whole stop", "\t\t", 3,
+       "<sp/><sp/><sp/><sp/><sp/>|8"},
+      {"DEL is dropped and takes no column",
+       "a\x7F"
+       "b",
+       0, "ab|2"},
+      {"after a character of two bytes, a blank, a U+FFFD and a tab the columns still add up",
+       "x\xC3\xA9 \xFF\t<", 2, "x\xC3\xA9<sp/>\xEF\xBF\xBD<sp/><sp/>&lt;|9"},
   };
   std::vector<std::string> outputs;
   for (const auto &r : rows)

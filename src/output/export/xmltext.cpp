@@ -105,58 +105,93 @@ int referenceLength(const char *p)
   return 0;
 }
 
+/** How the text writers treat a byte: most bytes are copied as they are, so the writers look
+ *  up each byte once and copy runs of plain ones. */
+enum ByteClass : unsigned char
+{
+  Plain,     ///< copied (in code text it takes one column)
+  Special,   ///< one of the five characters, or (in code text) a blank or a tab
+  Lead,      ///< begins a character of several bytes, or no valid character
+  Dropped,   ///< a control character XML forbids, or DEL
+  Terminator ///< the NUL that ends the text
+};
+
+struct ByteClasses
+{
+  ByteClass of[256];
+  explicit ByteClasses(bool code) : of()
+  {
+    for (int c = 0; c < 256; c++)
+    {
+      if (c == 0)
+        of[c] = Terminator;
+      else if (c >= 0x80)
+        of[c] = Lead;
+      else if (isDroppedControlChar((char)c))
+        of[c] = Dropped;
+      else if (c == '<' || c == '>' || c == '&' || c == '"' || c == '\'' ||
+               (code && (c == ' ' || c == '\t')))
+        of[c] = Special;
+      else
+        of[c] = Plain;
+    }
+  }
+};
+
+const ByteClasses g_textBytes(false);
+const ByteClasses g_codeBytes(true);
+
+/** A replacement with its length, so that it is written without measuring it. */
+struct Piece
+{
+  const char *text;
+  uint len;
+};
+
+template <uint N> constexpr Piece piece(const char (&s)[N])
+{
+  return Piece{s, N - 1};
+}
+
+/** The reference of one of the five characters. */
+Piece charReference(char c)
+{
+  switch (c)
+  {
+  case '<':
+    return piece("&lt;");
+  case '>':
+    return piece("&gt;");
+  case '&':
+    return piece("&amp;");
+  case '\'':
+    return piece("&apos;");
+  default: // '"'
+    return piece("&quot;");
+  }
+}
+
 void writeEscaped(FTextStream &t, const char *s, bool keepReferences)
 {
   if (s == nullptr) return;
   const char *run = s; // start of the bytes not yet written
   const char *p = s;
-  auto flush = [&]
+  for (;;)
   {
-    if (p > run) t.writeBlock(run, (uint)(p - run));
-  };
-  while (*p)
-  {
-    unsigned char c = (unsigned char)*p;
-    const char *subst = nullptr;
-    if (c >= 0x20 && c < 0x7F)
+    while (g_textBytes.of[(unsigned char)*p] == Plain)
+      p++;
+    Piece subst;
+    switch (g_textBytes.of[(unsigned char)*p])
     {
-      switch (c)
-      {
-      case '<':
-        subst = "&lt;";
-        break;
-      case '>':
-        subst = "&gt;";
-        break;
-      case '"':
-        subst = "&quot;";
-        break;
-      case '\'':
-        subst = "&apos;";
-        break;
-      case '&':
-        if (keepReferences && referenceLength(p) > 0) break;
-        subst = "&amp;";
-        break;
-      default:
-        break;
-      }
-      if (subst == nullptr)
+    case Special:
+      if (*p == '&' && keepReferences && referenceLength(p) > 0)
       {
         p++;
         continue;
       }
-    }
-    else if (c == 0x09 || c == 0x0A || c == 0x0D)
-    {
-      p++;
-      continue;
-    }
-    else if (isDroppedControlChar((char)c))
-    {
-      subst = ""; // forbidden in XML 1.0, or DEL, which no output keeps
-    }
-    else
+      subst = charReference(*p);
+      break;
+    case Lead:
     {
       int len = validMultiByteChar((const unsigned char *)p);
       if (len > 0)
@@ -164,14 +199,21 @@ void writeEscaped(FTextStream &t, const char *s, bool keepReferences)
         p += len;
         continue;
       }
-      subst = g_replacement;
+      subst = piece(g_replacement);
+      break;
     }
-    flush();
-    t << subst;
+    case Dropped:
+      subst = Piece{"", 0}; // forbidden in XML 1.0, or DEL, which no output keeps
+      break;
+    default: // the end
+      if (p > run) t.writeBlock(run, (uint)(p - run));
+      return;
+    }
+    if (p > run) t.writeBlock(run, (uint)(p - run));
+    t.writeBlock(subst.text, subst.len);
     p++;
     run = p;
   }
-  flush();
 }
 } // namespace
 
@@ -196,73 +238,60 @@ int xmlCharLength(const char *p)
 void writeXMLCodeText(FTextStream &t, const char *s, int &col, const char *blank)
 {
   if (s == nullptr) return;
+  const uint blankLen = (uint)strlen(blank);
   const char *run = s; // start of the plain bytes not yet written
   const char *p = s;
-  auto flush = [&]
+  for (;;)
   {
-    if (p > run) t.writeBlock(run, (uint)(p - run));
-  };
-  while (*p)
-  {
-    const char *subst = nullptr;
-    int width = 1; // columns taken by the byte replaced
-    switch (*p)
-    {
-    case '\t':
-    {
-      int spaces = tabSize() - (col % tabSize());
-      flush();
-      for (int i = 0; i < spaces; i++)
-        t << blank;
-      col += spaces;
+    const char *plain = p;
+    while (g_codeBytes.of[(unsigned char)*p] == Plain)
       p++;
-      run = p;
-      continue;
-    }
-    case ' ':
-      subst = blank;
-      break;
-    case '<':
-      subst = "&lt;";
-      break;
-    case '>':
-      subst = "&gt;";
-      break;
-    case '&':
-      subst = "&amp;";
-      break;
-    case '\'':
-      subst = "&apos;";
-      break;
-    case '"':
-      subst = "&quot;";
-      break;
-    default:
+    col += (int)(p - plain);
+    Piece subst;
+    int width = 1; // columns taken by the byte replaced
+    switch (g_codeBytes.of[(unsigned char)*p])
     {
-      int len = xmlCharLength(p);
+    case Special:
+      if (*p == ' ' || *p == '\t')
+      {
+        if (p > run) t.writeBlock(run, (uint)(p - run));
+        // a run of blanks and tabs goes out in one go
+        for (; *p == ' ' || *p == '\t'; p++)
+        {
+          int spaces = *p == ' ' ? 1 : tabSize() - (col % tabSize());
+          for (int i = 0; i < spaces; i++)
+            t.writeBlock(blank, blankLen);
+          col += spaces;
+        }
+        run = p;
+        continue;
+      }
+      subst = charReference(*p);
+      break;
+    case Lead:
+    {
+      int len = validMultiByteChar((const unsigned char *)p);
       if (len > 0)
       {
         p += len;
         col++;
         continue;
       }
-      if (isDroppedControlChar(*p))
-      {
-        subst = ""; // a control byte XML does not allow (a form feed, say) takes no column
-        width = 0;
-      }
-      else
-      {
-        subst = g_replacement; // a byte that begins no valid character
-      }
+      subst = piece(g_replacement); // a byte that begins no valid character
       break;
     }
+    case Dropped:
+      subst = Piece{"", 0}; // a control byte XML does not allow (a form feed, say) takes no column
+      width = 0;
+      break;
+    default: // the end
+      if (p > run) t.writeBlock(run, (uint)(p - run));
+      return;
     }
-    flush();
-    t << subst;
+    if (p > run) t.writeBlock(run, (uint)(p - run));
+    t.writeBlock(subst.text, subst.len);
     p++;
     col += width;
     run = p;
   }
-  flush();
 }
