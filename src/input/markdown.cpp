@@ -1158,6 +1158,14 @@ QCString detab(const QCString &s, int &refIndent)
   return passResult(out);
 }
 
+/** Whether the eight bytes of \a v hold the byte \a c: a zero byte of v ^ c...c. */
+inline bool holdsByte(uint64_t v, unsigned char c)
+{
+  const uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+  uint64_t t = v ^ (ones * c);
+  return ((t - ones) & ~t & highs) != 0;
+}
+
 /** Finds the end of the line starting at \a i; the bodies of block commands and of
  *  "<pre>" blocks are written to \a out at once (with the pending line \a pi). */
 void findEndOfLine(GrowBuf &out, const char *data, int size, int &pi, int &i, int &end)
@@ -1172,6 +1180,14 @@ void findEndOfLine(GrowBuf &out, const char *data, int size, int &pi, int &i, in
   end = i + 1;
   while (end < size && data[end - 1] != '\n')
   {
+    // eight bytes a step while none of them is one of the stops, then byte by byte
+    for (uint64_t v; end + 8 <= size; end += 8)
+    {
+      memcpy(&v, data + end - 1, 8);
+      if (holdsByte(v, '\n') || holdsByte(v, '\\') || holdsByte(v, '@') || holdsByte(v, '<') ||
+          holdsByte(v, '`'))
+        break;
+    }
     while (end < size && !stops[(unsigned char)data[end - 1]])
       end++;
     if (end >= size || data[end - 1] == '\n') break;
