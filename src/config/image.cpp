@@ -268,15 +268,24 @@ void Image::writeChar(int x, int y, char c, uchar fg)
   uchar ch = static_cast<uchar>(c);
   if (ch < 32 || ch > 127) return;
   int k = ch - 32;
-  int pos = imagefont::charPos[k];
   int w = imagefont::charWidth[k];
+  // a glyph's columns beyond its advance are not part of it
+  const uint columns = (0xfffu << (12 - w)) & 0xfffu;
+  bool inside = x >= 0 && y >= 0 && x + 12 <= width && y + imagefont::charHeight <= height;
   for (int row = 0; row < imagefont::charHeight; row++)
   {
-    const auto &bits = imagefont::fontStrip[row];
-    for (int j = 0; j < w; j++)
+    uint bits = imagefont::glyphRows[k][row] & columns;
+    if (bits == 0) continue;
+    if (inside)
     {
-      int col = pos + j;
-      if (bits[col / 8] & (0x80 >> (col % 8))) setPixel(x + j, y + row, fg);
+      uchar *p = &data[static_cast<size_t>(y + row) * width + x];
+      for (; bits; bits &= bits - 1)
+        p[11 - __builtin_ctz(bits)] = fg;
+    }
+    else
+    {
+      for (; bits; bits &= bits - 1)
+        setPixel(x + 11 - __builtin_ctz(bits), y + row, fg);
     }
   }
 }
@@ -307,11 +316,21 @@ uint Image::stringLength(const char *s)
 
 void Image::drawHorzLine(int y, int xs, int xe, uchar colIndex, uint mask)
 {
+  if (y < 0 || y >= height) return;
+  int x0 = xs < 0 ? 0 : xs, x1 = xe >= width ? width - 1 : xe;
+  if (x0 > x1) return;
+  uchar *row = &data[static_cast<size_t>(y) * width];
+  if (mask == solidMask)
+  {
+    memset(row + x0, colIndex, static_cast<size_t>(x1 - x0 + 1));
+    return;
+  }
   // The dash counter advances every second pixel, so horizontal dashes come out
   // as long as vertical ones look on a diagram of wide boxes.
-  for (int x = xs, k = 0; x <= xe; x++, k++)
+  for (int x = x0; x <= x1; x++)
   {
-    if (mask & (1u << (((k + 1) / 2) & 0x1f))) setPixel(x, y, colIndex);
+    int k = x - xs;
+    if (mask & (1u << (((k + 1) / 2) & 0x1f))) row[x] = colIndex;
   }
 }
 
@@ -324,9 +343,11 @@ void Image::drawHorzArrow(int y, int xs, int xe, uchar colIndex, uint mask)
 
 void Image::drawVertLine(int x, int ys, int ye, uchar colIndex, uint mask)
 {
-  for (int y = ys, k = 0; y <= ye; y++, k++)
+  if (x < 0 || x >= width) return;
+  int y0 = ys < 0 ? 0 : ys, y1 = ye >= height ? height - 1 : ye;
+  for (int y = y0; y <= y1; y++)
   {
-    if (mask & (1u << (k & 0x1f))) setPixel(x, y, colIndex);
+    if (mask & (1u << ((y - ys) & 0x1f))) data[static_cast<size_t>(y) * width + x] = colIndex;
   }
 }
 

@@ -11,7 +11,6 @@ namespace imagefont
 {
 
 constexpr int charHeight = 12;
-constexpr int charSetWidth = 80; // bytes per row of the glyph strip (640 columns)
 constexpr int charCount = 96;
 
 /** Advance of each glyph in pixels, including its spacing column. */
@@ -125,45 +124,6 @@ constexpr unsigned short glyphRows[charCount][charHeight] = {
     {0x000, 0x000, 0x000, 0x640, 0x980, 0x000, 0x000, 0x000, 0x000, 0x000, 0x000, 0x000}, // ~
     {0xF00, 0x900, 0x900, 0x900, 0x900, 0x900, 0x900, 0x900, 0xF00, 0x000, 0x000, 0x000}, // DEL
 };
-
-/** Column where each glyph starts in the strip: the glyphs lie side by side. */
-constexpr std::array<int, charCount> charPos = []
-{
-  std::array<int, charCount> pos{};
-  int x = 0;
-  for (int k = 0; k < charCount; k++)
-  {
-    pos[k] = x;
-    x += charWidth[k];
-  }
-  return pos;
-}();
-
-using Strip = std::array<std::array<unsigned char, charSetWidth>, charHeight>;
-
-/** All glyphs as one bitmap, most significant bit first, built at compile time. */
-constexpr Strip fontStrip = []
-{
-  Strip s{};
-  for (int k = 0; k < charCount; k++)
-  {
-    for (int row = 0; row < charHeight; row++)
-    {
-      for (int j = 0; j < charWidth[k]; j++)
-      {
-        if (glyphRows[k][row] & (0x800 >> j))
-        {
-          int col = charPos[k] + j;
-          s[row][col / 8] |= static_cast<unsigned char>(0x80 >> (col % 8));
-        }
-      }
-    }
-  }
-  return s;
-}();
-
-static_assert(charPos[charCount - 1] + charWidth[charCount - 1] <= charSetWidth * 8,
-              "the glyphs must fit the strip");
 
 } // namespace imagefont
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 namespace
 {
@@ -176,24 +177,23 @@ public:
     m_lDesc = {m_dynLTree, 0, m_st.ltree, extraLBits, kLiterals + 1, kLCodes, kMaxBits};
     m_dDesc = {m_dynDTree, 0, m_st.dtree, extraDBits, 0, kDCodes, kMaxBits};
     m_blDesc = {m_blTree, 0, nullptr, extraBLBits, 0, kBLCodes, kMaxBLBits};
-    m_syms.reserve(kSymbolsPerBlock);
     initBlock();
   }
 
   void literal(unsigned char c)
   {
-    m_syms.push_back(c);
+    m_syms[m_symCount++] = c;
     m_dynLTree[c].fc++;
   }
   /** A match of distance 1 and length \a len. */
   void match(unsigned len)
   {
     unsigned lc = len - kMinMatch;
-    m_syms.push_back(static_cast<uint16_t>(kLiterals + lc));
+    m_syms[m_symCount++] = static_cast<uint16_t>(kLiterals + lc);
     m_dynLTree[m_st.lengthCode[lc] + kLiterals + 1].fc++;
     m_dynDTree[0].fc++; // the code of distance 1
   }
-  bool blockFull() const { return m_syms.size() == kSymbolsPerBlock; }
+  bool blockFull() const { return m_symCount == kSymbolsPerBlock; }
 
   /** Ends the block of the \a storedLen bytes at \a buf; \a storable is whether zlib would
    *  still have them in its window to write them as they are. */
@@ -210,7 +210,7 @@ private:
       m_blTree[n].fc = 0;
     m_dynLTree[kEndBlock].fc = 1;
     m_optLen = m_staticLen = 0;
-    m_syms.clear();
+    m_symCount = 0;
   }
   bool smaller(const Node *tree, int n, int m) const
   {
@@ -254,7 +254,9 @@ private:
   unsigned char m_depth[kHeapSize] = {};
   uint64_t m_optLen = 0; // unsigned like zlib's: it may wrap below zero for a moment
   uint64_t m_staticLen = 0;
-  std::vector<uint16_t> m_syms; // a literal byte, or kLiterals + match length - 3
+  // the block's symbols: a literal byte, or kLiterals + match length - 3
+  std::unique_ptr<uint16_t[]> m_syms{new uint16_t[kSymbolsPerBlock]};
+  size_t m_symCount = 0;
 };
 
 void Deflater::genBitLen(TreeDesc &desc)
@@ -480,8 +482,9 @@ void Deflater::sendAllTrees(int lcodes, int dcodes, int blcodes)
 
 void Deflater::compressBlock(const Node *ltree, const Node *dtree)
 {
-  for (uint16_t s : m_syms)
+  for (size_t i = 0; i < m_symCount; i++)
   {
+    uint16_t s = m_syms[i];
     if (s < kLiterals)
     {
       sendCode(s, ltree);
@@ -551,6 +554,21 @@ size_t runLength(const unsigned char *p, unsigned char c, size_t max)
   return k;
 }
 
+/** Adds \a run bytes \a c to the Adler-32 sums \a a and \a b, and reduces them. */
+void addRunToAdler(uint64_t &a, uint64_t &b, unsigned char c, size_t run)
+{
+  a %= kAdlerBase;
+  b %= kAdlerBase;
+  while (run > 0)
+  {
+    // in steps that keep the products within 64 bits
+    uint64_t n = run < 65536 ? run : 65536;
+    b = (b + n * a + c * (n * (n + 1) / 2)) % kAdlerBase;
+    a = (a + n * c) % kAdlerBase;
+    run -= n;
+  }
+}
+
 } // namespace
 
 void rleZlibCompress(const unsigned char *in, size_t size, std::vector<unsigned char> &out)
@@ -563,7 +581,7 @@ void rleZlibCompress(const unsigned char *in, size_t size, std::vector<unsigned 
   out.push_back(static_cast<unsigned char>(header));
 
   Deflater d(out);
-  uint64_t a = 1, b = 0; // Adler-32, reduced at each match and every few thousand literals
+  uint64_t a = 1, b = 0; // Adler-32, reduced after each run and every few thousand literals
   unsigned sinceReduce = 0;
 
   // zlib reads the input into a window of twice 32K and slides it by 32K when the next match
@@ -573,6 +591,9 @@ void rleZlibCompress(const unsigned char *in, size_t size, std::vector<unsigned 
   size_t windowEnd = size < kWindowSize ? size : kWindowSize;
   size_t pos = 0;
   size_t blockStart = 0;
+  // The run being matched: the bytes before runEnd equal the one before pos. zlib measures
+  // it again for every match of at most 258 bytes; here it is measured once.
+  size_t runEnd = 0;
   for (;;)
   {
     if (windowEnd - pos <= static_cast<size_t>(kMaxMatch))
@@ -581,33 +602,35 @@ void rleZlibCompress(const unsigned char *in, size_t size, std::vector<unsigned 
       windowEnd = size - windowBase < kWindowSize ? size : windowBase + kWindowSize;
       if (windowEnd == pos) break;
     }
-    size_t left = size - pos;
     unsigned char c = in[pos];
-    size_t len = 0;
-    if (left >= static_cast<size_t>(kMinMatch) && pos > 0 && in[pos - 1] == c && in[pos + 1] == c &&
-        in[pos + 2] == c)
+    if (pos >= runEnd && size - pos >= static_cast<size_t>(kMinMatch) && pos > 0 &&
+        in[pos - 1] == c && in[pos + 1] == c && in[pos + 2] == c)
     {
-      size_t max = left < static_cast<size_t>(kMaxMatch) ? left : static_cast<size_t>(kMaxMatch);
-      len = 3 + runLength(in + pos + 3, c, max - 3);
-    }
-    if (len != 0)
-    {
-      d.match(static_cast<unsigned>(len));
-      b = (b + len * a + c * (len * (len + 1) / 2)) % kAdlerBase;
-      a = (a + len * c) % kAdlerBase;
+      size_t run = 3 + runLength(in + pos + 3, c, size - pos - 3);
+      runEnd = pos + run;
+      addRunToAdler(a, b, c, run);
       sinceReduce = 0;
+    }
+    if (pos < runEnd && runEnd - pos >= static_cast<size_t>(kMinMatch))
+    {
+      size_t len = runEnd - pos;
+      if (len > static_cast<size_t>(kMaxMatch)) len = kMaxMatch;
+      d.match(static_cast<unsigned>(len));
       pos += len;
     }
     else
     {
       d.literal(c);
-      a += c;
-      b += a;
-      if (++sinceReduce == 4096)
+      if (pos >= runEnd) // the last bytes of a run are in the checksum already
       {
-        a %= kAdlerBase;
-        b %= kAdlerBase;
-        sinceReduce = 0;
+        a += c;
+        b += a;
+        if (++sinceReduce == 4096)
+        {
+          a %= kAdlerBase;
+          b %= kAdlerBase;
+          sinceReduce = 0;
+        }
       }
       pos++;
     }

@@ -297,6 +297,48 @@ TEST_F(ImageTest, PixelsOutsideTheBitmapAreIgnored)
   img.writeString(-5, -5, "Wide text", 1);
 }
 
+// A shape that runs off an edge keeps exactly its pixels inside: drawn on a small bitmap at
+// an offset, it looks like the same window of the shape drawn whole on a large one, with the
+// dashes and glyph columns counted from where the shape starts, not from the edge.
+TEST_F(ImageTest, ClippedShapesKeepTheirInsidePixels)
+{
+  using Draw = void (*)(Image &, int, int);
+  struct Case
+  {
+    const char *what;
+    Draw draw;
+  } cases[] = {
+      {"text", [](Image &img, int x, int y) { img.writeString(x, y, "Wg@%|}", 1); }},
+      {"dashed horizontal",
+       [](Image &img, int x, int y) { img.drawHorzLine(y, x, x + 29, 1, 0xf0c3a5e1); }},
+      {"solid horizontal",
+       [](Image &img, int x, int y) { img.drawHorzLine(y, x, x + 29, 1, 0xffffffff); }},
+      {"dashed vertical",
+       [](Image &img, int x, int y) { img.drawVertLine(x, y, y + 29, 1, 0xf0c3a5e1); }},
+      {"arrows",
+       [](Image &img, int x, int y)
+       {
+         img.drawHorzArrow(y + 3, x, x + 20, 1, 0xcccccccc);
+         img.drawVertArrow(x + 4, y, y + 20, 1, 0xffffffff);
+       }},
+  };
+  const int w = 9, h = 7;
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    Image whole(100, 80);
+    c.draw(whole, 20, 20);
+    for (int dx = -35; dx <= 12; dx += 3)
+      for (int dy = -33; dy <= 10; dy += 3)
+      {
+        Image part(w, h);
+        c.draw(part, dx, dy);
+        EXPECT_EQ(region(part, 0, 0, w, h), region(whole, 20 - dx, 20 - dy, w, h))
+            << "at " << dx << "," << dy;
+      }
+  }
+}
+
 TEST_F(ImageTest, DashMasksSetTheDrawnPixels)
 {
   struct Case
