@@ -4,6 +4,10 @@
 #include <cstring>
 #include <memory>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace
 {
 
@@ -129,21 +133,26 @@ struct TreeDesc
   int maxLength;
 };
 
-/** LSB-first bit writer appending to a byte vector. */
+/** LSB-first bit writer appending to a byte vector, through a buffer of its own. */
 class BitWriter
 {
 public:
   explicit BitWriter(std::vector<unsigned char> &out) : m_out(out) {}
-  void send(unsigned value, int len)
+  ~BitWriter() { flush(); }
+  BitWriter(const BitWriter &) = delete;
+  BitWriter &operator=(const BitWriter &) = delete;
+
+  /** Sends the \a len (at most 32) low bits of \a value. */
+  void send(uint32_t value, int len)
   {
     m_buf |= static_cast<uint64_t>(value) << m_count;
     m_count += len;
     if (m_count >= 32)
     {
-      unsigned char b[4] = {
-          static_cast<unsigned char>(m_buf), static_cast<unsigned char>(m_buf >> 8),
-          static_cast<unsigned char>(m_buf >> 16), static_cast<unsigned char>(m_buf >> 24)};
-      m_out.insert(m_out.end(), b, b + 4);
+      if (m_used + 4 > sizeof(m_bytes)) flush();
+      for (int k = 0; k < 4; k++)
+        m_bytes[m_used + k] = static_cast<unsigned char>(m_buf >> (8 * k));
+      m_used += 4;
       m_buf >>= 32;
       m_count -= 32;
     }
@@ -153,19 +162,35 @@ public:
   {
     while (m_count > 0)
     {
-      m_out.push_back(static_cast<unsigned char>(m_buf));
+      putByte(static_cast<unsigned char>(m_buf));
       m_buf >>= 8;
       m_count = m_count > 8 ? m_count - 8 : 0;
     }
     m_buf = 0;
   }
-  void putByte(unsigned char c) { m_out.push_back(c); }
-  void putBytes(const unsigned char *p, size_t n) { m_out.insert(m_out.end(), p, p + n); }
+  void putByte(unsigned char c)
+  {
+    if (m_used == sizeof(m_bytes)) flush();
+    m_bytes[m_used++] = c;
+  }
+  void putBytes(const unsigned char *p, size_t n)
+  {
+    flush();
+    m_out.insert(m_out.end(), p, p + n);
+  }
+  /** Moves the whole bytes written so far to the output vector. */
+  void flush()
+  {
+    m_out.insert(m_out.end(), m_bytes, m_bytes + m_used);
+    m_used = 0;
+  }
 
 private:
   std::vector<unsigned char> &m_out;
   uint64_t m_buf = 0;
   int m_count = 0;
+  size_t m_used = 0;
+  unsigned char m_bytes[4096];
 };
 
 /** The block encoder: zlib's tree construction and block choice, on a block of symbols. */
@@ -482,21 +507,48 @@ void Deflater::sendAllTrees(int lcodes, int dcodes, int blcodes)
 
 void Deflater::compressBlock(const Node *ltree, const Node *dtree)
 {
+  // Each symbol's bits in one piece: a match is its length code, the length's extra bits
+  // and the code of distance 1 (which has no extra bits).
+  uint64_t code[kLiterals * 2];
+  unsigned char bits[kLiterals * 2];
+  for (int c = 0; c < kLiterals; c++)
+  {
+    code[c] = ltree[c].fc;
+    bits[c] = static_cast<unsigned char>(ltree[c].dl);
+  }
+  for (unsigned lc = 0; lc < kLiterals; lc++)
+  {
+    unsigned lcode = m_st.lengthCode[lc];
+    const Node &l = ltree[lcode + kLiterals + 1];
+    if (l.dl == 0 || l.dl > kMaxBits) // a length that does not occur (or the guard of scanTree)
+    {
+      code[kLiterals + lc] = 0;
+      bits[kLiterals + lc] = 0;
+      continue;
+    }
+    uint64_t v = l.fc;
+    int n = l.dl;
+    int extra = extraLBits[lcode];
+    if (extra != 0) // (length 258 has none: its code stands for it alone)
+      v |= static_cast<uint64_t>(lc - static_cast<unsigned>(m_st.baseLength[lcode])) << n;
+    n += extra;
+    v |= static_cast<uint64_t>(dtree[0].fc) << n;
+    n += dtree[0].dl;
+    code[kLiterals + lc] = v;
+    bits[kLiterals + lc] = static_cast<unsigned char>(n);
+  }
   for (size_t i = 0; i < m_symCount; i++)
   {
     uint16_t s = m_syms[i];
-    if (s < kLiterals)
+    int n = bits[s];
+    if (n <= 32)
     {
-      sendCode(s, ltree);
+      m_bits.send(static_cast<uint32_t>(code[s]), n);
     }
-    else
+    else // a long length code with a long distance code: in two parts
     {
-      unsigned lc = s - kLiterals;
-      unsigned code = m_st.lengthCode[lc];
-      sendCode(static_cast<int>(code) + kLiterals + 1, ltree);
-      int extra = extraLBits[code];
-      if (extra != 0) m_bits.send(lc - static_cast<unsigned>(m_st.baseLength[code]), extra);
-      sendCode(0, dtree); // distance 1: code 0, no extra bits
+      m_bits.send(static_cast<uint32_t>(code[s] & 0xffff), 16);
+      m_bits.send(static_cast<uint32_t>(code[s] >> 16), n - 16);
     }
   }
   sendCode(kEndBlock, ltree);
@@ -533,19 +585,33 @@ void Deflater::flushBlock(const unsigned char *buf, size_t storedLen, bool stora
     compressBlock(m_dynLTree, m_dynDTree);
   }
   initBlock();
-  if (last) m_bits.windup();
+  if (last)
+  {
+    m_bits.windup();
+    m_bits.flush();
+  }
 }
 
 /** Length of the run of bytes equal to \a c at \a p, at most \a max. */
 size_t runLength(const unsigned char *p, unsigned char c, size_t max)
 {
-  const uint64_t pattern = 0x0101010101010101ull * c;
   size_t k = 0;
+#ifdef __SSE2__
+  const __m128i pattern = _mm_set1_epi8(static_cast<char>(c));
+  while (k + 16 <= max)
+  {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + k));
+    unsigned same = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, pattern)));
+    if (same != 0xffff) return k + static_cast<size_t>(__builtin_ctz(~same));
+    k += 16;
+  }
+#endif
+  const uint64_t pattern8 = 0x0101010101010101ull * c;
   while (k + 8 <= max)
   {
     uint64_t w;
     memcpy(&w, p + k, 8);
-    uint64_t diff = w ^ pattern;
+    uint64_t diff = w ^ pattern8;
     if (diff != 0) return k + static_cast<size_t>(__builtin_ctzll(diff) >> 3);
     k += 8;
   }
@@ -554,17 +620,22 @@ size_t runLength(const unsigned char *p, unsigned char c, size_t max)
   return k;
 }
 
-/** Adds \a run bytes \a c to the Adler-32 sums \a a and \a b, and reduces them. */
+/** Adds \a run bytes \a c to the Adler-32 sums \a a and \a b. They are kept unreduced
+ *  while they are far from overflowing: below 2^32 and 2^60 (a literal adds 255 to \a a and
+ *  less than 2^33 to \a b). */
 void addRunToAdler(uint64_t &a, uint64_t &b, unsigned char c, size_t run)
 {
-  a %= kAdlerBase;
-  b %= kAdlerBase;
   while (run > 0)
   {
     // in steps that keep the products within 64 bits
     uint64_t n = run < 65536 ? run : 65536;
-    b = (b + n * a + c * (n * (n + 1) / 2)) % kAdlerBase;
-    a = (a + n * c) % kAdlerBase;
+    b += n * a + c * (n * (n + 1) / 2);
+    a += n * c;
+    if (a >= (1ull << 32) || b >= (1ull << 60))
+    {
+      a %= kAdlerBase;
+      b %= kAdlerBase;
+    }
     run -= n;
   }
 }
@@ -581,7 +652,7 @@ void rleZlibCompress(const unsigned char *in, size_t size, std::vector<unsigned 
   out.push_back(static_cast<unsigned char>(header));
 
   Deflater d(out);
-  uint64_t a = 1, b = 0; // Adler-32, reduced after each run and every few thousand literals
+  uint64_t a = 1, b = 0; // Adler-32, reduced when near overflow and every few thousand literals
   unsigned sinceReduce = 0;
 
   // zlib reads the input into a window of twice 32K and slides it by 32K when the next match
@@ -602,27 +673,38 @@ void rleZlibCompress(const unsigned char *in, size_t size, std::vector<unsigned 
       windowEnd = size - windowBase < kWindowSize ? size : windowBase + kWindowSize;
       if (windowEnd == pos) break;
     }
-    unsigned char c = in[pos];
-    if (pos >= runEnd && size - pos >= static_cast<size_t>(kMinMatch) && pos > 0 &&
-        in[pos - 1] == c && in[pos + 1] == c && in[pos + 2] == c)
-    {
-      size_t run = 3 + runLength(in + pos + 3, c, size - pos - 3);
-      runEnd = pos + run;
-      addRunToAdler(a, b, c, run);
-      sinceReduce = 0;
-    }
-    if (pos < runEnd && runEnd - pos >= static_cast<size_t>(kMinMatch))
+    if (pos < runEnd) // within the run: matches while at least three of its bytes are left
     {
       size_t len = runEnd - pos;
-      if (len > static_cast<size_t>(kMaxMatch)) len = kMaxMatch;
-      d.match(static_cast<unsigned>(len));
-      pos += len;
+      if (len >= static_cast<size_t>(kMinMatch))
+      {
+        if (len > static_cast<size_t>(kMaxMatch)) len = kMaxMatch;
+        d.match(static_cast<unsigned>(len));
+        pos += len;
+      }
+      else // its last bytes are in the checksum already
+      {
+        d.literal(in[pos]);
+        pos++;
+      }
     }
     else
     {
-      d.literal(c);
-      if (pos >= runEnd) // the last bytes of a run are in the checksum already
+      unsigned char c = in[pos];
+      if (pos > 0 && size - pos >= static_cast<size_t>(kMinMatch) && in[pos - 1] == c &&
+          in[pos + 1] == c && in[pos + 2] == c)
       {
+        size_t run = 3 + runLength(in + pos + 3, c, size - pos - 3);
+        runEnd = pos + run;
+        addRunToAdler(a, b, c, run);
+        sinceReduce = 0;
+        size_t len = run > static_cast<size_t>(kMaxMatch) ? kMaxMatch : run;
+        d.match(static_cast<unsigned>(len));
+        pos += len;
+      }
+      else
+      {
+        d.literal(c);
         a += c;
         b += a;
         if (++sinceReduce == 4096)
@@ -631,8 +713,8 @@ void rleZlibCompress(const unsigned char *in, size_t size, std::vector<unsigned 
           b %= kAdlerBase;
           sinceReduce = 0;
         }
+        pos++;
       }
-      pos++;
     }
     if (d.blockFull())
     {
