@@ -2,6 +2,7 @@
 
 #include "classresolve.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -263,15 +264,10 @@ bool importedOnDemand(FileDef *fileScope, Definition *item)
   return false;
 }
 
-/** The type a typedef visible from \a scope stands for when \a name is one; \a name otherwise. */
-QCString substTypedef(Definition *scope, FileDef *fileScope, const QCString &name,
-                      MemberDef **pTypeDef)
+/** The typedef among the symbols \a di that is nearest to \a scope seen from \a fileScope, or
+ *  null. The accessibility tests it makes start afresh and read only the model. */
+MemberDef *nearestTypedef(Definition *scope, FileDef *fileScope, DefinitionIntf *di)
 {
-  QCString result = name;
-  if (name.isEmpty() || Quorvex::symbolMap == nullptr) return result;
-  DefinitionIntf *di = Quorvex::symbolMap->find(name);
-  if (di == nullptr) return result;
-
   MemberDef *bestMatch = nullptr;
   int minDist = kNoDistance;
   auto judge = [&](Definition *d)
@@ -287,6 +283,91 @@ QCString substTypedef(Definition *scope, FileDef *fileScope, const QCString &nam
     }
   };
   forEachSymbol(di, judge);
+  return bestMatch;
+}
+
+/** The answers of nearestTypedef() while a lookup runs. A lookup changes nothing those
+ *  answers read, and the candidates of one name ask the same questions again and again (each
+ *  qualifier, each enclosing scope); the answers are forgotten when the outermost lookup
+ *  returns, since the model may change between lookups. */
+class TypedefChoices
+{
+public:
+  /** Marks a lookup running for as long as it lives. */
+  class Frame
+  {
+  public:
+    Frame() { instance().m_depth++; }
+    ~Frame()
+    {
+      TypedefChoices &c = instance();
+      // stale answers are told apart by their generation rather than cleared one by one
+      if (--c.m_depth == 0) c.m_generation++;
+    }
+    Frame(const Frame &) = delete;
+    Frame &operator=(const Frame &) = delete;
+  };
+
+  static MemberDef *nearest(Definition *scope, FileDef *fileScope, DefinitionIntf *di)
+  {
+    TypedefChoices &c = instance();
+    if (c.m_depth == 0) return nearestTypedef(scope, fileScope, di);
+    Key key{scope, fileScope, di};
+    auto it = c.m_answers.find(key);
+    if (it != c.m_answers.end() && it->second.generation == c.m_generation)
+      return it->second.typeDef;
+    MemberDef *md = nearestTypedef(scope, fileScope, di);
+    if (c.m_answers.size() >= kMaxAnswers) c.m_answers.clear();
+    c.m_answers[key] = Answer{md, c.m_generation};
+    return md;
+  }
+
+private:
+  static TypedefChoices &instance()
+  {
+    static TypedefChoices choices;
+    return choices;
+  }
+  struct Key
+  {
+    Definition *scope;
+    FileDef *fileScope;
+    DefinitionIntf *symbols;
+    bool operator==(const Key &o) const
+    {
+      return scope == o.scope && fileScope == o.fileScope && symbols == o.symbols;
+    }
+  };
+  struct KeyHash
+  {
+    size_t operator()(const Key &k) const
+    {
+      size_t h = std::hash<const void *>()(k.scope);
+      h = h * 31 + std::hash<const void *>()(k.fileScope);
+      return h * 31 + std::hash<const void *>()(k.symbols);
+    }
+  };
+  struct Answer
+  {
+    MemberDef *typeDef;
+    uint64_t generation;
+  };
+  static constexpr size_t kMaxAnswers = 16384;
+  std::unordered_map<Key, Answer, KeyHash> m_answers;
+  int m_depth = 0;
+  uint64_t m_generation = 0;
+};
+
+/** The type a typedef visible from \a scope stands for when \a name is one; \a name otherwise. */
+QCString substTypedef(Definition *scope, FileDef *fileScope, const QCString &name,
+                      MemberDef **pTypeDef)
+{
+  QCString result = name;
+  if (name.isEmpty() || Quorvex::symbolMap == nullptr) return result;
+  DefinitionIntf *di = Quorvex::symbolMap->find(name);
+  if (di == nullptr) return result;
+
+  MemberDef *bestMatch = TypedefChoices::nearest(scope, fileScope, di);
   if (bestMatch)
   {
     result = bestMatch->typeString();
@@ -447,10 +528,11 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
                               MemberDef **pTypeDef, QCString *pTemplSpec, QCString *pResolvedType)
 {
   if (Quorvex::symbolMap == nullptr || scope == nullptr) return nullptr;
+  TypedefChoices::Frame frame;
   // removeRedundantWhiteSpace() remembers its answers: the same few names come back
   QCString name = removeRedundantWhiteSpace(n);
   QCString strippedTemplateParams;
-  name = stripTemplateSpecifiersFromScope(name, true, &strippedTemplateParams);
+  if (name.find('<') != -1) name = stripTemplateSpecifiersFromScope(name, true, &strippedTemplateParams);
 
   QCString explicitScopePart = splitQualifier(name);
   if (name.isEmpty()) return nullptr;
@@ -687,6 +769,7 @@ int isAccessibleFromWithExpScope(Definition *scope, FileDef *fileScope, Definiti
 {
   if (explicitScopePart.isEmpty()) return isAccessibleFrom(scope, fileScope, item);
   if (scope == nullptr || item == nullptr) return -1;
+  TypedefChoices::Frame frame;
   AccessStack &stack = accessStackWithExpScope();
   if (stack.find(scope, fileScope, item, explicitScopePart)) return -1;
   stack.push(scope, fileScope, item, explicitScopePart);
@@ -912,6 +995,7 @@ MemberDef *getMemberFromSymbol(Definition *scope, FileDef *fileScope, const char
   DefinitionIntf *di = Quorvex::symbolMap->find(name);
   if (di == nullptr) return nullptr;
 
+  TypedefChoices::Frame frame;
   int minDistance = kNoDistance;
   MemberDef *bestMatch = nullptr;
   auto judge = [&](Definition *d)

@@ -547,28 +547,41 @@ bool getScopeDefs(const char *docScope, const char *scope, ClassDef *&cd, Namesp
 {
   cd = nullptr;
   nd = nullptr;
-  QCString scopeName = scope;
-  if (scopeName.isEmpty()) return false;
+  if (scope == nullptr || scope[0] == '\0') return false;
   bool explicitGlobalScope = false;
-  if (scopeName.left(2) == "::")
+  if (scope[0] == ':' && scope[1] == ':')
   {
-    scopeName = scopeName.mid(2);
+    scope += 2;
     explicitGlobalScope = true;
   }
   QCString docScopeName = docScope;
   int scopeOffset = explicitGlobalScope ? 0 : (int)docScopeName.length();
+  // every candidate is built in one buffer: this runs for each word a comment may link
+  std::string fullName;
   do
   {
-    QCString fullName = scopeName;
-    if (scopeOffset > 0) fullName.prepend(docScopeName.left((uint)scopeOffset) + "::");
-    ClassDef *fcd = getClass(fullName);
-    if (fcd == nullptr) fcd = getClass(fullName + "-p");
+    fullName.clear();
+    if (scopeOffset > 0)
+    {
+      fullName.append(docScopeName.data(), (size_t)scopeOffset);
+      fullName += "::";
+    }
+    fullName += scope;
+    ClassDef *fcd = getClass(fullName.c_str());
+    if (fcd == nullptr)
+    {
+      fullName += "-p";
+      fcd = getClass(fullName.c_str());
+      fullName.resize(fullName.size() - 2);
+    }
     if (fcd && fcd->isLinkable())
     {
       cd = fcd;
       return true;
     }
-    NamespaceDef *fnd = findIn(Quorvex::namespaceSDict, fullName);
+    // an empty name (the scope was just "::") names no namespace
+    NamespaceDef *fnd =
+        fullName.empty() ? nullptr : findIn(Quorvex::namespaceSDict, fullName.c_str());
     if (fnd && fnd->isLinkable())
     {
       nd = fnd;

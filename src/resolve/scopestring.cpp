@@ -115,8 +115,13 @@ Definition *getClassOrNamespace(const char *n)
 
 int computeQualifiedIndex(const QCString &name)
 {
-  int i = name.find('<');
-  return i == -1 ? name.findRev("::") : name.findRev("::", i);
+  // the last "::" before the first '<', in one pass: asked for every name looked up
+  const char *s = name.data();
+  if (s == nullptr) return -1;
+  int last = -1;
+  for (int i = 0; s[i] != '\0' && s[i] != '<'; i++)
+    if (s[i] == ':' && s[i + 1] == ':') last = i;
+  return last;
 }
 
 int extractClassNameFromType(const QCString &type, int &pos, QCString &name, QCString &templSpec,

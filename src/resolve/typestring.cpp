@@ -1,5 +1,6 @@
 // Normal form of type and declaration texts, and the argument-list writers that produce it.
 
+#include <array>
 #include <cctype>
 #include <cstring>
 #include <string>
@@ -126,32 +127,59 @@ bool followsVariadicType(const std::string &buf)
   return isIdChar(t) || t == '>' || t == ']';
 }
 
+/** What isPlainName() makes of a character: part of a plain name, the start of something to
+ *  look at more closely (".", "c", "v"), or never in a plain name. */
+enum class NameChar : unsigned char
+{
+  Plain,
+  Check,
+  Other
+};
+
+constexpr std::array<NameChar, 256> makeNameCharTable()
+{
+  std::array<NameChar, 256> t{};
+  for (int c = 0; c < 256; c++)
+  {
+    // the characters isIdChar() accepts, and the ':' of a qualifier
+    bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                 c == '_' || c >= 0x80 || c == ':';
+    if (c == '.' || c == 'c' || c == 'v')
+      t[(size_t)c] = NameChar::Check;
+    else if (plain)
+      t[(size_t)c] = NameChar::Plain;
+    else
+      t[(size_t)c] = NameChar::Other;
+  }
+  return t;
+}
+
+constexpr std::array<NameChar, 256> kNameChar = makeNameCharTable();
+
 /** True when removeRedundantWhiteSpace() would give \a s back unchanged: a plain (qualified)
  *  name, which is what most lookups pass. Names holding the words that get a blank after them
  *  ("const", "virtual") or a "..." take the full scan. */
-bool isPlainName(const char *s, int l)
+bool isPlainName(const char *s)
 {
-  for (int i = 0; i < l; i++)
+  // the terminator is an Other character that ends the scan
+  for (const char *p = s;; p++)
   {
-    char c = s[i];
-    if (c == '.')
+    NameChar k = kNameChar[(unsigned char)*p];
+    if (k == NameChar::Plain) continue;
+    if (k == NameChar::Other) return *p == '\0';
+    if (*p == '.')
     {
-      if (i + 1 < l && s[i + 1] == '.') return false;
+      if (p[1] == '.') return false;
     }
-    else if (c == 'c')
+    else if (*p == 'c')
     {
-      if (i + 5 <= l && memcmp(s + i, "const", 5) == 0) return false;
+      if (strncmp(p, "const", 5) == 0) return false;
     }
-    else if (c == 'v')
+    else // 'v'
     {
-      if (i + 7 <= l && memcmp(s + i, "virtual", 7) == 0) return false;
-    }
-    else if (c != ':' && !isIdChar(c))
-    {
-      return false;
+      if (strncmp(p, "virtual", 7) == 0) return false;
     }
   }
-  return true;
 }
 
 QCString normalizeBlanks(const QCString &s, bool cliSupport, std::string &buf);
@@ -168,13 +196,17 @@ bool findOperator2(const QCString &s, int i)
   return findOperatorWith(s, i, [](char c) { return !isIdChar(c); });
 }
 
-QCString removeRedundantWhiteSpace(const QCString &s)
+namespace
+{
+/** The normal form of \a s when it is not \a s itself, from a bounded memo; null when \a s is
+ *  its own normal form (empty or a plain name), so that the caller can hand \a s back. */
+const QCString *normalFormIfChanged(const QCString &s)
 {
   static bool cliSupport = Config_getBool("CPP_CLI_SUPPORT");
   // reused by every call so that only the result is allocated
   static std::string buf;
-  if (s.isEmpty()) return s;
-  if (isPlainName(s.data(), (int)s.length())) return s;
+  if (s.isEmpty()) return nullptr;
+  if (isPlainName(s.data())) return nullptr;
 
   // The same types and argument lists come back all the time (each use of a type, each
   // overload): answers are remembered, in a bounded table forgotten all at once when full.
@@ -187,9 +219,23 @@ QCString removeRedundantWhiteSpace(const QCString &s)
   constexpr size_t kMemoSize = 1024;
   const std::string_view key(s.data(), s.length());
   auto hit = memo.find(key);
-  if (hit != memo.end()) return hit->second;
+  if (hit != memo.end()) return &hit->second;
   if (memo.size() >= kMemoSize) memo.clear();
-  return memo.emplace(key, normalizeBlanks(s, cliSupport, buf)).first->second;
+  return &memo.emplace(key, normalizeBlanks(s, cliSupport, buf)).first->second;
+}
+} // namespace
+
+QCString removeRedundantWhiteSpace(const QCString &s)
+{
+  const QCString *normal = normalFormIfChanged(s);
+  return normal ? *normal : s;
+}
+
+QCString removeRedundantWhiteSpace(QCString &&s)
+{
+  // most texts are their own normal form: a temporary is then handed back without a copy
+  const QCString *normal = normalFormIfChanged(s);
+  return normal ? *normal : std::move(s);
 }
 
 namespace

@@ -24,6 +24,7 @@ class GroupDef;
 
 /** The text with the spacing of a type or declaration normalised. */
 QCString removeRedundantWhiteSpace(const QCString &s);
+QCString removeRedundantWhiteSpace(QCString &&s);
 
 /** The argument list written back as "(type name[array]=default, ...)" with its qualifiers,
  *  normalised; empty for a null list. */

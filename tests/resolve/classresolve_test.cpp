@@ -394,6 +394,33 @@ TEST_F(ClassResolve, TypedefLookups)
   EXPECT_TRUE(handle->isTypedefValCached());
 }
 
+// A qualifier that is a typedef is read afresh by each lookup: a base class added between two
+// lookups brings a nearer typedef of the same name, and the second lookup goes through it.
+TEST_F(ClassResolve, TypedefQualifierFollowsTheModelBetweenLookups)
+{
+  HandModel m;
+  m.cls("Outer");
+  ClassDef *outerInner = m.cls("Outer::Inner");
+  m.cls("Other");
+  ClassDef *otherInner = m.cls("Other::Inner");
+  m.typedefOf(m.global(), "Outer", "Alias");
+  ClassDef *base = m.cls("B");
+  m.typedefOf(base, "Other", "Alias");
+  ClassDef *d = m.cls("D");
+
+  // each candidate asks about the qualifier again: both get the global typedef's answer
+  EXPECT_EQ(isAccessibleFromWithExpScope(d, nullptr, outerInner, "Alias"), 0);
+  EXPECT_EQ(isAccessibleFromWithExpScope(d, nullptr, otherInner, "Alias"), -1);
+  EXPECT_EQ(getMemberFromSymbol(d, nullptr, "Alias")->getOuterScope(), m.global());
+
+  d->insertBaseClass(base, "B", Public, Normal);
+  base->insertSubClass(d, Public, Normal);
+  EXPECT_EQ(isAccessibleFromWithExpScope(d, nullptr, otherInner, "Alias"), 0);
+  // from the enclosing (global) scope the qualifier still names Outer
+  EXPECT_EQ(isAccessibleFromWithExpScope(d, nullptr, outerInner, "Alias"), 2);
+  EXPECT_EQ(getMemberFromSymbol(d, nullptr, "Alias")->getOuterScope(), base);
+}
+
 TEST_F(ClassResolve, VhdlFindsOnlyExactNames)
 {
   // the option is read once per run: a fresh run of this test alone sees it

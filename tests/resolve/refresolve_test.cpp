@@ -742,6 +742,29 @@ TEST_F(RefResolve, ResolveLinkTriesEachKindOfTarget)
   }
 }
 
+TEST_F(RefResolve, ScopeDefsTryTheDocumentationScopeFromInsideOut)
+{
+  const struct
+  {
+    const char *docScope, *scope, *expected;
+  } cases[] = {
+      {"A::B", "B", "A::B::B"},      {"A", "B", "A::B"},           {"A", "::B", "B"},
+      {"A::B", "::A::B", "A::B"},    {"", "MyProto", "MyProto-p"}, {"A", "N", "N"},
+      {"A::B", "Nowhere", "false"},  {nullptr, "Foo", "Foo"},      {"A", "", "false"},
+      {"A", "::", "false"},          {"A", ":B", "false"},
+  };
+  for (const auto &c : cases)
+  {
+    SCOPED_TRACE(std::string(c.docScope ? c.docScope : "(null)") + " / " + c.scope);
+    ClassDef *cd = nullptr;
+    NamespaceDef *nd = nullptr;
+    bool found = getScopeDefs(c.docScope, c.scope, cd, nd);
+    std::string got = !found ? "false" : cd ? w.labelOf(cd) : nd ? w.labelOf(nd) : "(none)";
+    EXPECT_EQ(got, c.expected);
+    EXPECT_FALSE(cd && nd);
+  }
+}
+
 TEST(RefResolveText, LowerCaseWords)
 {
   struct Case

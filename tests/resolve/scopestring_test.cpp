@@ -174,6 +174,18 @@ TEST_F(ScopeString, QualifiedIndexMergeAndFragments)
   EXPECT_EQ(computeQualifiedIndex("A::B<C::D>"), 1);
   EXPECT_EQ(computeQualifiedIndex("A::B::c"), 4);
   EXPECT_EQ(computeQualifiedIndex("f"), -1);
+  // only a "::" wholly before the first '<' counts; of ":::" the later pair
+  const struct
+  {
+    const char *name;
+    int index;
+  } qualified[] = {
+      {"", -1}, {"A<B>::C", -1}, {"A:<B::C>", -1}, {"A::<B>", 1}, {"a:::b", 2},
+      {"::x", 0}, {"x::", 1}, {"x:", -1}, {"A::B<C>::D<E::F>", 1},
+  };
+  for (const auto &c : qualified)
+    EXPECT_EQ(computeQualifiedIndex(c.name), c.index) << c.name;
+  EXPECT_EQ(computeQualifiedIndex(QCString()), -1);
 
   const struct
   {

@@ -91,6 +91,9 @@ TEST_F(TypeString, RemoveRedundantWhiteSpace)
       {"virtual:x", "virtual :x"},
       {"a...b", "a... b"},
       {"constant::value", "constant::value"},
+      // the words and dots that need a closer look, cut short by the end of the text
+      {"c", "c"}, {"v", "v"}, {".", "."}, {"x.", "x."}, {"cons", "cons"}, {"virtua", "virtua"},
+      {"const", "const"}, {"virtual", "virtual"}, {"x..", "x.."}, {"N::\xc3\xa9t\xc3\xa9", "N::\xc3\xa9t\xc3\xa9"},
   };
   for (const TextCase &c : cases)
   {
