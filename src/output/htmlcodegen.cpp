@@ -2,9 +2,6 @@
 
 #include <cstdio>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "config.h"
 #include "filenames.h"
@@ -37,74 +34,32 @@ void HtmlCodeGenerator::setRelativePath(const QCString &path)
   m_relPath = path;
 }
 
-namespace
-{
-#if defined(__SSE2__)
-/** Of the sixteen bytes at \a p: the bits of those that end a plain run of codify() (every
- *  control character, DEL and the five HTML specials) in \a stops, the bits of the UTF-8
- *  continuation bytes in \a cont. */
-void classify16(const char *p, unsigned &stops, unsigned &cont)
-{
-  __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-  __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v);
-  __m128i special = _mm_or_si128(
-      _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(0x7F)), _mm_cmpeq_epi8(v, _mm_set1_epi8('<'))),
-      _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('>')),
-                                _mm_cmpeq_epi8(v, _mm_set1_epi8('&'))),
-                   _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')),
-                                _mm_cmpeq_epi8(v, _mm_set1_epi8('\'')))));
-  stops = (unsigned)_mm_movemask_epi8(_mm_or_si128(control, special));
-  cont = (unsigned)_mm_movemask_epi8(
-      _mm_cmpeq_epi8(_mm_and_si128(v, _mm_set1_epi8((char)0xC0)), _mm_set1_epi8((char)0x80)));
-}
-#endif
-} // namespace
-
 void HtmlCodeGenerator::codify(const char *s)
 {
   if (s == nullptr) return;
   static const char blanks[] = "                "; // the widest tab stop TAB_SIZE allows
   // every byte of every highlighted line comes here: the bytes that end a run are found
-  // through a table, or sixteen at a time where the processor compares them at once
+  // through a table
   static constexpr StopBytes special = stopBytes("\n\t\r<>&\"'");
   const char *run = s; // start of the bytes written as they are
   const char *p = s;
-#if defined(__SSE2__)
-  const char *const end = s + strlen(s);
-#endif
-  for (;;)
+  for (char c; (c = *p); p++)
   {
-#if defined(__SSE2__)
-    if (end - p >= 16)
-    {
-      unsigned stops, cont;
-      classify16(p, stops, cont);
-      int plain = stops ? __builtin_ctz(stops) : 16;
-      unsigned below = plain == 16 ? 0xFFFFu : (1u << plain) - 1;
-      // a UTF-8 character takes one column, its continuation bytes none
-      m_col += plain - __builtin_popcount(cont & below);
-      p += plain;
-      if (plain == 16) continue; // else p stands on the byte that ends the run
-    }
-#endif
-    char c = *p;
     if (!special.stop[(unsigned char)c])
     {
-      // source is shown as written, so a backslash is an ordinary character
+      // source is shown as written, so a backslash is an ordinary character; a UTF-8
+      // character takes one column, its continuation bytes none
       if (((unsigned char)c & 0xC0) != 0x80) m_col++;
-      p++;
       continue;
     }
-    if (c == '\0') break;
-    p++;
     if (c == '\n')
     {
       m_col = 0; // the newline stays in the run
       continue;
     }
     const char *esc = htmlCharEntity(c);
-    m_t.writeBlock(run, (uint)(p - 1 - run));
-    run = p;
+    m_t.writeBlock(run, (uint)(p - run));
+    run = p + 1;
     if (esc)
     {
       m_t << esc;
