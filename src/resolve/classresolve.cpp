@@ -921,8 +921,31 @@ NamespaceDef *getResolvedNamespace(const char *name)
   return Quorvex::namespaceSDict->find(*subst);
 }
 
-QCString resolveTypeDef(Definition *context, const QCString &qualifiedName,
-                        Definition **typedefContext)
+namespace
+{
+
+/** The answers for the parts of qualifiers while one resolveTypeDef() runs, by context and
+ *  text. A qualifier is read from each enclosing scope in turn, and the template arguments of
+ *  its parts hold qualifiers of their own, so without them the same parts are read again and
+ *  again, more often the deeper the nesting. Nothing read changes while one runs. */
+using ScopePartAnswers = std::unordered_map<std::string, QCString>;
+
+QCString resolveTypeDefIn(Definition *context, const QCString &qualifiedName,
+                          Definition **typedefContext, ScopePartAnswers &parts);
+
+QCString resolveScopePart(Definition *context, const QCString &part, ScopePartAnswers &parts)
+{
+  std::string key(reinterpret_cast<const char *>(&context), sizeof(context));
+  if (!part.isEmpty()) key.append(part.data(), part.length());
+  auto it = parts.find(key);
+  if (it != parts.end()) return it->second;
+  QCString result = resolveTypeDefIn(context, part, nullptr, parts);
+  parts.emplace(std::move(key), result);
+  return result;
+}
+
+QCString resolveTypeDefIn(Definition *context, const QCString &qualifiedName,
+                          Definition **typedefContext, ScopePartAnswers &parts)
 {
   QCString result;
   if (qualifiedName.isEmpty()) return result;
@@ -948,7 +971,7 @@ QCString resolveTypeDef(Definition *context, const QCString &qualifiedName,
       while ((is = getScopeFragment(resScopeName, ps, &l)) != -1)
       {
         QCString qualScopePart = resScopeName.mid((uint)is, (uint)l);
-        QCString tmp = resolveTypeDef(mContext, qualScopePart);
+        QCString tmp = resolveScopePart(mContext, qualScopePart, parts);
         if (!tmp.isEmpty()) qualScopePart = tmp;
         resScope = resScope->findInnerCompound(qualScopePart);
         if (resScope == nullptr) break;
@@ -982,6 +1005,15 @@ QCString resolveTypeDef(Definition *context, const QCString &qualifiedName,
     if (typedefContext) *typedefContext = md->getOuterScope();
   }
   return result;
+}
+
+} // namespace
+
+QCString resolveTypeDef(Definition *context, const QCString &qualifiedName,
+                        Definition **typedefContext)
+{
+  ScopePartAnswers parts;
+  return resolveTypeDefIn(context, qualifiedName, typedefContext, parts);
 }
 
 MemberDef *getMemberFromSymbol(Definition *scope, FileDef *fileScope, const char *n)
