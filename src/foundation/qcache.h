@@ -4,6 +4,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "qcstring.h"
@@ -62,9 +63,10 @@ public:
 
   /** The item under \a key, or null. With \a ref the entry becomes the most
    *  recently used. Counts a hit or a miss. */
-  T *find(const char *key, bool ref = true) { return find(std::string(key ? key : ""), ref); }
+  T *find(const char *key, bool ref = true) { return find(std::string_view(key ? key : ""), ref); }
   /** As find(const char *), for a caller that holds the key as a string already. */
-  T *find(const std::string &key, bool ref = true)
+  T *find(const std::string &key, bool ref = true) { return find(std::string_view(key), ref); }
+  T *find(std::string_view key, bool ref = true)
   {
     auto it = m_index.find(key);
     if (it == m_index.end())
@@ -80,7 +82,7 @@ public:
   /** Deletes the entry under \a key; false when there is none. */
   bool remove(const char *key)
   {
-    auto it = m_index.find(std::string(key ? key : ""));
+    auto it = m_index.find(std::string_view(key ? key : ""));
     if (it == m_index.end()) return false;
     erase(it);
     return true;
@@ -89,7 +91,7 @@ public:
   /** Hands the item under \a key to the caller (null when absent). */
   std::unique_ptr<T> take(const char *key)
   {
-    auto it = m_index.find(std::string(key ? key : ""));
+    auto it = m_index.find(std::string_view(key ? key : ""));
     if (it == m_index.end()) return nullptr;
     std::unique_ptr<T> item = std::move(it->second->item);
     erase(it);
@@ -128,7 +130,18 @@ private:
     int cost;
   };
   using EntryList = std::list<Entry>;
-  using Index = std::unordered_map<std::string, typename EntryList::iterator>;
+  // Lookups hash the caller's characters in place: no key string is built per find.
+  struct KeyHash
+  {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return qHashBytes(s.data(), s.size()); }
+  };
+  struct KeyEqual
+  {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const { return a == b; }
+  };
+  using Index = std::unordered_map<std::string, typename EntryList::iterator, KeyHash, KeyEqual>;
 
   void erase(typename Index::iterator it)
   {

@@ -24,6 +24,18 @@ static size_t capacityOf(const char *p)
 #endif
 }
 
+/** Bytes the block at \a p holds, of which \a known are in use as capacity. */
+static size_t blockSize(const char *p, size_t known)
+{
+#if defined(__GLIBC__)
+  (void)known;
+  return malloc_usable_size(const_cast<char *>(p));
+#else
+  (void)p;
+  return known;
+#endif
+}
+
 /** Whether a buffer of \a cap bytes is worth keeping for a text of \a len characters: it must
  *  fit, and a large buffer is not kept for a much shorter text. */
 static bool reusable(size_t cap, size_t len)
@@ -77,6 +89,18 @@ char *qstrdup(const char *s)
   return dupBytes(s, (uint)strlen(s));
 }
 
+/** The last of the first \a n bytes of \a s that equals \a c, or null. */
+static inline const void *lastByte(const char *s, char c, size_t n)
+{
+#if defined(__GLIBC__)
+  return memrchr(s, c, n);
+#else
+  while (n > 0)
+    if (s[--n] == c) return s + n;
+  return nullptr;
+#endif
+}
+
 static inline bool isWhite(char c)
 {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -96,43 +120,26 @@ QCString::QCString(int size) : m_data(nullptr)
   }
 }
 
-QCString::QCString(const QCString &s) : m_data(nullptr)
+/** A malloc'ed copy of \a s, or null for a null or empty text (or a failed allocation). */
+static char *dupText(const char *s)
 {
-  if (!s.isEmpty()) m_data = dupBytes(s.m_data, s.length());
+  if (!s || !*s) return nullptr;
+  // one measure, and the terminator copied along with the text
+  size_t n = strlen(s) + 1;
+  char *p = static_cast<char *>(malloc(n));
+  if (p) memcpy(p, s, n);
+  return p;
 }
 
-QCString::QCString(const char *str) : m_data(nullptr)
-{
-  if (str && *str) m_data = dupBytes(str, (uint)strlen(str));
-}
+QCString::QCString(const QCString &s) : m_data(dupText(s.m_data)) {}
+
+QCString::QCString(const char *str) : m_data(dupText(str)) {}
 
 QCString::QCString(const char *str, uint maxlen) : m_data(nullptr)
 {
   if (!str) return;
   uint l = (uint)strnlen(str, maxlen);
   if (l > 0) m_data = dupBytes(str, l);
-}
-
-QCString &QCString::operator=(const QCString &s)
-{
-  return operator=(s.m_data);
-}
-
-QCString &QCString::operator=(QCString &&s) noexcept
-{
-  if (this != &s)
-  {
-    free(m_data);
-    m_data = s.m_data;
-    s.m_data = nullptr;
-    // keep the rule that an assignment of an empty text gives null
-    if (m_data && m_data[0] == '\0')
-    {
-      free(m_data);
-      m_data = nullptr;
-    }
-  }
-  return *this;
 }
 
 QCString &QCString::operator=(const char *str)
@@ -382,10 +389,15 @@ int QCString::findRev(char c, int index, bool cs) const
     return -1;
   else if ((uint)index == len)
     index = (int)len - 1;
+  if (cs)
+  {
+    const void *p = lastByte(m_data, c, (size_t)index + 1);
+    return p ? (int)(static_cast<const char *>(p) - m_data) : -1;
+  }
   int lc = tolower((uchar)c);
   for (int i = index; i >= 0; i--)
   {
-    if (cs ? m_data[i] == c : tolower((uchar)m_data[i]) == lc) return i;
+    if (tolower((uchar)m_data[i]) == lc) return i;
   }
   return -1;
 }
@@ -402,11 +414,22 @@ int QCString::findRev(const char *str, int index, bool cs) const
     return slen == 0 && index == 0 ? 0 : -1;
   }
   if (slen == 0) return index;
+  if (cs)
+  {
+    // jump between occurrences of the first byte; the rest fits after each one
+    size_t n = (size_t)index + 1;
+    while (n > 0)
+    {
+      const char *p = static_cast<const char *>(lastByte(m_data, str[0], n));
+      if (!p) return -1;
+      if (memcmp(p + 1, str + 1, (size_t)slen - 1) == 0) return (int)(p - m_data);
+      n = (size_t)(p - m_data);
+    }
+    return -1;
+  }
   for (int i = index; i >= 0; i--)
   {
-    if (cs ? m_data[i] == str[0] && memcmp(m_data + i, str, (size_t)slen) == 0
-           : qstrnicmp(m_data + i, str, (size_t)slen) == 0)
-      return i;
+    if (qstrnicmp(m_data + i, str, (size_t)slen) == 0) return i;
   }
   return -1;
 }
@@ -831,7 +854,21 @@ bool QGString::grow(uint addLen)
   uint ms = capacityFor(m_len + addLen);
   if (ms != m_memSize || !m_data)
   {
-    char *n = static_cast<char *>(realloc(m_data, ms));
+    // The capacity follows the 64-byte rule, but a text built by many appends would move
+    // to a new block every few steps: the block itself grows by half again, so that the
+    // next steps find their room in it without a copy.
+    if (m_data && ms <= blockSize(m_data, m_memSize))
+    {
+      m_memSize = ms;
+      return true;
+    }
+    size_t block = ms;
+    if (m_data && ms > m_memSize)
+    {
+      size_t ahead = (size_t)m_memSize + m_memSize / 2;
+      if (ahead > block && ahead <= UINT_MAX) block = ahead;
+    }
+    char *n = static_cast<char *>(realloc(m_data, block));
     if (!n) return false;
     if (!m_data) n[0] = '\0';
     m_data = n;
@@ -860,9 +897,13 @@ QGString &QGString::operator+=(const char *str)
 {
   if (!str) return *this;
   uint l = (uint)strlen(str);
-  std::string tmp(str, l); // str may alias our buffer
+  // str may point into our own buffer, which can move
+  uintptr_t sp = reinterpret_cast<uintptr_t>(str), dp = reinterpret_cast<uintptr_t>(m_data);
+  bool alias = m_data && sp >= dp && sp < dp + m_memSize;
+  size_t offset = alias ? (size_t)(sp - dp) : 0;
   if (!grow(l)) return *this;
-  memcpy(m_data + m_len, tmp.data(), l);
+  if (alias) str = m_data + offset;
+  memmove(m_data + m_len, str, l);
   m_len += l;
   m_data[m_len] = '\0';
   return *this;

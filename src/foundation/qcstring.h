@@ -33,10 +33,28 @@ public:
   QCString(const char *str);
   QCString(const char *str, uint maxlen);
   QCString(const std::string &s) : QCString(s.c_str()) {}
-  ~QCString() { free(m_data); }
+  ~QCString()
+  {
+    if (m_data) free(m_data);
+  }
 
-  QCString &operator=(const QCString &s);
-  QCString &operator=(QCString &&s) noexcept;
+  QCString &operator=(const QCString &s) { return operator=(s.m_data); }
+  QCString &operator=(QCString &&s) noexcept
+  {
+    if (this != &s)
+    {
+      if (m_data) free(m_data);
+      m_data = s.m_data;
+      s.m_data = nullptr;
+      // keep the rule that an assignment of an empty text gives null
+      if (m_data && m_data[0] == '\0')
+      {
+        free(m_data);
+        m_data = nullptr;
+      }
+    }
+    return *this;
+  }
   QCString &operator=(const char *str);
   QCString &assign(const char *str) { return operator=(str); }
 
@@ -154,11 +172,56 @@ inline uint qstrlen(const char *s) { return s ? (uint)strlen(s) : 0; }
 /** Duplicates with malloc; null gives null. */
 char *qstrdup(const char *s);
 
+/** Hash of \a n bytes for the program's own hash tables. Only lookups use it (no table
+ *  is walked in hash order), so it is free to trade the library hash's generality for
+ *  speed: keys are mostly short names, read here eight bytes at a time, inline. */
+inline size_t qHashBytes(const char *p, size_t n)
+{
+  const uint64_t k = 0x9E3779B97F4A7C15ull;
+  auto load8 = [](const char *q) {
+    uint64_t v;
+    memcpy(&v, q, 8);
+    return v;
+  };
+  auto load4 = [](const char *q) {
+    uint32_t v;
+    memcpy(&v, q, 4);
+    return (uint64_t)v;
+  };
+  uint64_t h = (uint64_t)n * k;
+  if (n >= 8)
+  {
+    const char *end = p + n;
+    while (end - p > 8)
+    {
+      h = (h ^ load8(p)) * k;
+      h ^= h >> 29;
+      p += 8;
+    }
+    h = (h ^ load8(end - 8)) * k; // the last eight bytes, overlapping the loop's when short
+  }
+  else if (n >= 4)
+  {
+    h = (h ^ (load4(p) | (load4(p + n - 4) << 32))) * k;
+  }
+  else if (n > 0)
+  {
+    uint64_t v = (uint64_t)(uchar)p[0] | ((uint64_t)(uchar)p[n / 2] << 8) |
+                 ((uint64_t)(uchar)p[n - 1] << 16);
+    h = (h ^ v) * k;
+  }
+  h ^= h >> 32;
+  h *= 0xD6E8FEB86659FD93ull;
+  h ^= h >> 32;
+  return (size_t)h;
+}
+
 struct QCStringHash
 {
   size_t operator()(const QCString &s) const
   {
-    return std::hash<std::string_view>()(std::string_view(s.data() ? s.data() : ""));
+    const char *d = s.data();
+    return d ? qHashBytes(d, strlen(d)) : qHashBytes("", 0);
   }
 };
 

@@ -98,7 +98,7 @@ struct TextKeyHash
   bool fold = false;
   size_t operator()(std::string_view s) const
   {
-    if (!fold) return std::hash<std::string_view>()(s);
+    if (!fold) return qHashBytes(s.data(), s.size());
     size_t h = 14695981039346656037ull;
     for (char c : s)
     {

@@ -223,10 +223,8 @@ QCString convertToHtml(const char *s, bool keepEntities)
     default:
     {
       // plain text goes over as one run rather than a character at a time
-      const char *e = p;
-      while (*e && *e != '<' && *e != '>' && *e != '"' && *e != '\'' && *e != '&' &&
-             !isDroppedControlChar(*e))
-        e++;
+      static constexpr StopBytes special = stopBytes("<>\"'&");
+      const char *e = plainRunEnd(p, special);
       if (e == p)
         p++; // a control character no output keeps
       else

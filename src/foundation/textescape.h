@@ -20,6 +20,32 @@ inline bool isDroppedControlChar(char c)
   return (u < 0x20 && u != '\t' && u != '\n' && u != '\r') || u == 0x7F;
 }
 
+/** The bytes that end a run of text an escaper can copy as it is: NUL, the control characters
+ *  no output keeps, and the characters of \a special. A table, as the escapers ask it of
+ *  every byte of every page. */
+struct StopBytes
+{
+  bool stop[256];
+};
+
+constexpr StopBytes stopBytes(const char *special)
+{
+  StopBytes s{};
+  for (int c = 0; c < 256; c++)
+    s.stop[c] = c == 0 || (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F;
+  for (const char *p = special; *p; p++)
+    s.stop[(unsigned char)*p] = true;
+  return s;
+}
+
+/** The end of the run of \a p that holds none of the bytes of \a s. */
+inline const char *plainRunEnd(const char *p, const StopBytes &s)
+{
+  while (!s.stop[(unsigned char)*p])
+    p++;
+  return p;
+}
+
 /** The escape of one of the five characters special in HTML text and attribute values
  *  ("&lt;", "&gt;", "&amp;", "&quot;", "&#39;"); null for any other character. */
 inline const char *htmlCharEntity(char c)

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -41,15 +42,53 @@ struct FileCloser
 };
 using File = std::unique_ptr<FILE, FileCloser>;
 
-bool readWholeFile(const char *name, std::string &text)
+/** The bytes of a whole file, followed by a NUL. */
+struct FileBytes
+{
+  std::unique_ptr<char[]> data;
+  size_t size = 0;
+  std::string_view view() const { return std::string_view(data.get(), size); }
+};
+
+/** Reads the file \a name into \a bytes; false when it cannot be opened. The pixmaps and
+ *  pages read here are large, so they go straight into a buffer of the file's size: neither
+ *  zero-filled first nor grown and copied on the way. */
+bool readWholeFile(const char *name, FileBytes &bytes)
 {
   File f(portable_fopen(name, "rb"));
   if (!f) return false;
-  text.clear();
-  char buf[8192];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof(buf), f.get())) > 0)
-    text.append(buf, n);
+  portable_off_t size = -1;
+  if (portable_fseek(f.get(), 0, SEEK_END) == 0)
+  {
+    size = portable_ftell(f.get());
+    if (portable_fseek(f.get(), 0, SEEK_SET) != 0) return false;
+  }
+  // room for the file as it is now, and the terminating NUL; grown if it is longer after all
+  size_t room = size > 0 ? (size_t)size + 1 : 8192;
+  bytes.data.reset(new char[room]);
+  bytes.size = 0;
+  for (;;)
+  {
+    size_t n = fread(bytes.data.get() + bytes.size, 1, room - 1 - bytes.size, f.get());
+    bytes.size += n;
+    if (bytes.size < room - 1) break; // the end, or an error
+    int c = fgetc(f.get());
+    if (c == EOF) break;
+    std::unique_ptr<char[]> more(new char[room * 2]);
+    memcpy(more.get(), bytes.data.get(), bytes.size);
+    bytes.data = std::move(more);
+    room *= 2;
+    bytes.data[bytes.size++] = (char)c;
+  }
+  bytes.data[bytes.size] = '\0';
+  return true;
+}
+
+bool readWholeFile(const char *name, std::string &text)
+{
+  FileBytes bytes;
+  if (!readWholeFile(name, bytes)) return false;
+  text.assign(bytes.data.get(), bytes.size);
   return true;
 }
 
@@ -282,12 +321,12 @@ int dviPageCount()
  *  area. */
 bool readEpsBoundingBox(const QCString &epsName, int &x1, int &y1, int &x2, int &y2)
 {
-  std::string eps;
+  FileBytes eps;
   if (!readWholeFile(epsName.data(), eps)) return false;
-  size_t i = eps.find("%%BoundingBox:");
+  size_t i = eps.view().find("%%BoundingBox:");
   if (i == std::string::npos ||
-      sscanf(eps.c_str() + i, "%%%%BoundingBox:%d %d %d %d", &x1, &y1, &x2, &y2) != 4 || x2 <= x1 ||
-      y2 <= y1)
+      sscanf(eps.data.get() + i, "%%%%BoundingBox:%d %d %d %d", &x1, &y1, &x2, &y2) != 4 ||
+      x2 <= x1 || y2 <= y1)
   {
     err("Couldn't extract bounding box!\n");
     return false;
@@ -295,12 +334,14 @@ bool readEpsBoundingBox(const QCString &epsName, int &x1, int &y1, int &x2, int 
   return true;
 }
 
-/** Reads the raw PPM image \a pnmName; false (with the message) when it is not one or
- *  holds fewer pixels than its header promises. */
-bool readPixmap(const QCString &pnmName, int &width, int &height, std::vector<unsigned char> &rgb)
+/** Reads the raw PPM image \a pnmName into \a data, its pixels from \a pixels on; false
+ *  (with the message) when it is not one or holds fewer pixels than its header promises. */
+bool readPixmap(const QCString &pnmName, int &width, int &height, FileBytes &file,
+                size_t &pixels)
 {
-  std::string data;
-  bool ok = readWholeFile(pnmName.data(), data) && data.compare(0, 2, "P6") == 0;
+  bool ok = readWholeFile(pnmName.data(), file);
+  std::string_view data = ok ? file.view() : std::string_view();
+  ok = ok && data.compare(0, 2, "P6") == 0;
   size_t pos = ok ? data.find('\n') : std::string::npos;
   ok = pos != std::string::npos;
   if (ok)
@@ -319,7 +360,8 @@ bool readPixmap(const QCString &pnmName, int &width, int &height, std::vector<un
     width = height = 0;
     size_t sizeEnd = data.find('\n', pos);
     ok = sizeEnd != std::string::npos &&
-         sscanf(data.substr(pos, sizeEnd - pos).c_str(), "%d %d", &width, &height) == 2 &&
+         sscanf(std::string(data.substr(pos, sizeEnd - pos)).c_str(), "%d %d", &width, &height) ==
+             2 &&
          width >= 0 && height >= 0 && width <= 1000000 && height <= 1000000;
     pos = ok ? data.find('\n', sizeEnd + 1) : std::string::npos; // the maximum sample value
     ok = ok && pos != std::string::npos;
@@ -329,7 +371,7 @@ bool readPixmap(const QCString &pnmName, int &width, int &height, std::vector<un
     pos++;
     size_t bytes = (size_t)width * (size_t)height * 3;
     ok = data.size() - pos >= bytes;
-    if (ok) rgb.assign(data.begin() + (long)pos, data.begin() + (long)(pos + bytes));
+    pixels = pos;
   }
   if (!ok) err("ghostscript produced an illegal image format!\n");
   return ok;
@@ -337,39 +379,39 @@ bool readPixmap(const QCString &pnmName, int &width, int &height, std::vector<un
 
 /** Anti-aliases the black-on-white rendering \a rgb (four times the final size in each
  *  direction) into 16 grey levels and saves it as \a pngName. */
-void saveFormulaImage(int width, int height, const std::vector<unsigned char> &rgb,
-                      const QCString &pngName)
+void saveFormulaImage(int width, int height, const unsigned char *rgb, const QCString &pngName)
 {
   // Each pixel weighs itself 8, its left and upper neighbours 2 and the one above-left 1
   // (a neighbour outside the picture counts as white); a 4x4 block of those sums gives the
-  // level. Rows are worked through directly: these pictures are large, and per-pixel bounds
-  // checks cost more than the rest of the batch.
-  const size_t w = (size_t)width;
-  std::vector<unsigned char> above(w + 1, 0), row(w + 1, 0); // index 0: the white left edge
-  std::vector<unsigned char> filtered(w * (size_t)height);
-  for (size_t y = 0; y < (size_t)height; y++)
+  // level. The rows are worked through directly, each block's sum gathered as its rows
+  // pass, and the rows and columns that make no whole block are left out: these pictures
+  // are large, and going pixel by pixel through bounds checks cost more than the rest.
+  const size_t bw = (size_t)width / 4, bh = (size_t)height / 4, used = bw * 4;
+  std::vector<unsigned char> above(used + 1, 0), row(used + 1, 0); // [0]: the white edge
+  std::vector<int> sums(bw, 0);
+  Image dst((int)bw, (int)bh);
+  for (size_t y = 0; y < bh * 4; y++)
   {
-    const unsigned char *in = rgb.data() + y * w * 3;
-    for (size_t x = 0; x < w; x++)
+    const unsigned char *in = rgb + y * (size_t)width * 3;
+    for (size_t x = 0; x < used; x++)
       row[x + 1] = in[x * 3] == 0 ? 1 : 0;
-    unsigned char *out = filtered.data() + y * w;
-    for (size_t x = 0; x < w; x++)
-      out[x] = (unsigned char)(above[x] + 2 * above[x + 1] + 2 * row[x] + 8 * row[x + 1]);
-    std::swap(above, row);
-  }
-  Image dst(width / 4, height / 4);
-  for (int y = 0; y < height / 4; y++)
-    for (int x = 0; x < width / 4; x++)
+    const unsigned char *a = above.data(), *r = row.data();
+    for (size_t b = 0; b < bw; b++, a += 4, r += 4)
     {
-      int c = 0;
-      for (int j = 0; j < 4; j++)
-      {
-        const unsigned char *p = filtered.data() + (size_t)(y * 4 + j) * w + (size_t)x * 4;
-        c += p[0] + p[1] + p[2] + p[3];
-      }
-      int level = c * 15 / 160;
-      dst.setPixel(x, y, (uchar)(level > 15 ? 15 : level));
+      int s = 0;
+      for (size_t i = 0; i < 4; i++)
+        s += a[i] + 2 * a[i + 1] + 2 * r[i] + 8 * r[i + 1];
+      sums[b] += s;
     }
+    std::swap(above, row);
+    if (y % 4 != 3) continue;
+    for (size_t b = 0; b < bw; b++)
+    {
+      int level = sums[b] * 15 / 160;
+      dst.setPixel((int)b, (int)(y / 4), (uchar)(level > 15 ? 15 : level));
+      sums[b] = 0;
+    }
+  }
   dst.save(pngName.data(), 1);
 }
 
@@ -511,8 +553,9 @@ bool makeFormulaBatch(const std::vector<const Formula *> &formulas, int firstPag
     QCString pnmName;
     pnmName.sprintf("%s_%d.pnm", base.data(), (int)k + 1);
     int width = 0, height = 0;
-    std::vector<unsigned char> rgb;
-    if (readPixmap(pnmName, width, height, rgb))
+    FileBytes pnm;
+    size_t pixels = 0;
+    if (readPixmap(pnmName, width, height, pnm, pixels))
     {
       if (width != page.width || height != page.height)
         err("ghostscript made an image of %dx%d pixels for formula %d instead of %dx%d\n", width,
@@ -523,7 +566,7 @@ bool makeFormulaBatch(const std::vector<const Formula *> &formulas, int firstPag
         pngName.sprintf("form_%d.png", page.formula->getId());
         // An image that exists is never made again, so it gets its name only when complete.
         UnfinishedFile png(pngName);
-        saveFormulaImage(width, height, rgb, png.name());
+        saveFormulaImage(width, height, (const unsigned char *)pnm.data.get() + pixels, png.name());
         png.commit();
       }
     }
@@ -864,9 +907,12 @@ void FormulaList::showFormulasWithoutImageAsText(const char *htmlDir) const
        it.increment(ec))
   {
     if (!it->is_regular_file(ec) || it->path().extension() != ext) continue;
-    std::string page;
-    if (!readWholeFile(it->path().string().c_str(), page)) continue;
-    if (page.find("<img class=\"formula") == std::string::npos) continue;
+    FileBytes bytes;
+    if (!readWholeFile(it->path().string().c_str(), bytes)) continue;
+    static const char tag[] = "<img class=\"formula";
+    // memmem, not find, which stops at every '<' of the page
+    if (memmem(bytes.data.get(), bytes.size, tag, sizeof(tag) - 1) == nullptr) continue;
+    std::string page(bytes.data.get(), bytes.size);
     if (!replaceFormulaImages(page, texts)) continue;
     FILE *f = portable_fopen(it->path().string().c_str(), "wb");
     if (f == nullptr || fwrite(page.data(), 1, page.size(), f) != page.size())

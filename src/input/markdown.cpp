@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -1075,6 +1076,25 @@ int writeTableBlock(GrowBuf &out, const char *data, int size)
 // ---------------------------------------------------------------------------
 // block structure
 
+/** Whether the \a size bytes of \a data hold neither a tab nor a byte of 128 or more. Asked of
+ *  every comment, so eight bytes are looked at a step. */
+bool isPlainAscii(const char *data, int size)
+{
+  const uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+  int k = 0;
+  for (; k + 8 <= size; k += 8)
+  {
+    uint64_t v;
+    memcpy(&v, data + k, 8);
+    // a high bit in v, or a zero byte in v ^ tabs (exact while v has no high bit)
+    uint64_t t = v ^ (ones * '\t');
+    if ((v | ((t - ones) & ~t)) & highs) return false;
+  }
+  for (; k < size; k++)
+    if (data[k] == '\t' || (unsigned char)data[k] >= 0x80) return false;
+  return true;
+}
+
 QCString detab(const QCString &s, int &refIndent)
 {
   static int tabSize = Config_getInt("TAB_SIZE");
@@ -1083,10 +1103,7 @@ QCString detab(const QCString &s, int &refIndent)
   int minIndent = 1000000;
   // Most texts hold neither tabs nor multi-byte characters: then the text stays as it is and
   // only the smallest indent of a line holding more than blanks is wanted.
-  bool plain = true;
-  for (int k = 0; k < size && plain; k++)
-    plain = data[k] != '\t' && (unsigned char)data[k] < 0x80;
-  if (plain)
+  if (isPlainAscii(data, size))
   {
     for (int ls = 0; ls < size;)
     {
@@ -1141,6 +1158,14 @@ QCString detab(const QCString &s, int &refIndent)
   return passResult(out);
 }
 
+/** Whether the eight bytes of \a v hold the byte \a c: a zero byte of v ^ c...c. */
+inline bool holdsByte(uint64_t v, unsigned char c)
+{
+  const uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+  uint64_t t = v ^ (ones * c);
+  return ((t - ones) & ~t & highs) != 0;
+}
+
 /** Finds the end of the line starting at \a i; the bodies of block commands and of
  *  "<pre>" blocks are written to \a out at once (with the pending line \a pi). */
 void findEndOfLine(GrowBuf &out, const char *data, int size, int &pi, int &i, int &end)
@@ -1155,6 +1180,14 @@ void findEndOfLine(GrowBuf &out, const char *data, int size, int &pi, int &i, in
   end = i + 1;
   while (end < size && data[end - 1] != '\n')
   {
+    // eight bytes a step while none of them is one of the stops, then byte by byte
+    for (uint64_t v; end + 8 <= size; end += 8)
+    {
+      memcpy(&v, data + end - 1, 8);
+      if (holdsByte(v, '\n') || holdsByte(v, '\\') || holdsByte(v, '@') || holdsByte(v, '<') ||
+          holdsByte(v, '`'))
+        break;
+    }
     while (end < size && !stops[(unsigned char)data[end - 1]])
       end++;
     if (end >= size || data[end - 1] == '\n') break;

@@ -13,7 +13,7 @@ Entry::Entry()
       anchors(std::make_unique<SectionInfoList>(false)), startLine(1), startColumn(1),
       lang(SrcLangExt_Unknown), hidden(false), artificial(false), groupDocType(GROUPDOC_NORMAL)
 {
-  reset();
+  // the members start as reset() leaves them: null texts, empty lists, the values above
 }
 
 Entry::Entry(const Entry &e)

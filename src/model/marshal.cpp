@@ -40,6 +40,67 @@ std::string readText(StorageIntf *s, uint n)
   return buf;
 }
 
+inline void writeUInt(StorageIntf *s, uint v)
+{
+  char b[4];
+  b[0] = static_cast<char>((v >> 24) & 0xff);
+  b[1] = static_cast<char>((v >> 16) & 0xff);
+  b[2] = static_cast<char>((v >> 8) & 0xff);
+  b[3] = static_cast<char>(v & 0xff);
+  writeBytes(s, b, 4);
+}
+
+inline uint readUInt(StorageIntf *s)
+{
+  unsigned char b[4];
+  readBytes(s, reinterpret_cast<char *>(b), 4);
+  return (uint(b[0]) << 24) | (uint(b[1]) << 16) | (uint(b[2]) << 8) | uint(b[3]);
+}
+
+inline void writeInt(StorageIntf *s, int v)
+{
+  writeUInt(s, static_cast<uint>(v));
+}
+
+inline int readInt(StorageIntf *s)
+{
+  return static_cast<int>(readUInt(s));
+}
+
+inline void writeText(StorageIntf *s, const QCString &str)
+{
+  uint l = str.length();
+  writeUInt(s, l);
+  if (l > 0) writeBytes(s, str.data(), l);
+}
+
+/** The \a len bytes of a stored text (len > 0). */
+QCString readTextOfLength(StorageIntf *s, uint len)
+{
+  if (len > kDirectRead)
+  {
+    std::string buf = readText(s, len);
+    return QCString(buf.data(), len);
+  }
+  // the usual short text goes straight into the string's own buffer
+  QCString result(static_cast<int>(len) + 1);
+  readBytes(s, result.data(), len);
+  // text stops at a NUL, as it would when built from the bytes
+  if (strlen(result.data()) < len) result = QCString(result.data());
+  return result;
+}
+
+/** Reads a stored text into \a dst, as dst = unmarshalQCString(s) would: most of an entry's
+ *  texts are empty, and a field that is null already needs no new value. */
+inline void readTextInto(StorageIntf *s, QCString &dst)
+{
+  uint len = readUInt(s);
+  if (len > 0)
+    dst = readTextOfLength(s, len);
+  else if (!dst.isNull())
+    dst = QCString();
+}
+
 void marshalCount(StorageIntf *s, size_t count)
 {
   if (count >= MAX_STORED_COUNT) corruptTempStore(); // could not be read back
@@ -57,12 +118,7 @@ void marshalInt(StorageIntf *s, int v)
 
 void marshalUInt(StorageIntf *s, uint v)
 {
-  char b[4];
-  b[0] = static_cast<char>((v >> 24) & 0xff);
-  b[1] = static_cast<char>((v >> 16) & 0xff);
-  b[2] = static_cast<char>((v >> 8) & 0xff);
-  b[3] = static_cast<char>(v & 0xff);
-  writeBytes(s, b, 4);
+  writeUInt(s, v);
 }
 
 void marshalUInt64(StorageIntf *s, uint64_t v)
@@ -79,9 +135,7 @@ void marshalBool(StorageIntf *s, bool b)
 
 void marshalQCString(StorageIntf *s, const QCString &str)
 {
-  uint l = str.length();
-  marshalUInt(s, l);
-  if (l > 0) writeBytes(s, str.data(), l);
+  writeText(s, str);
 }
 
 void marshalQGString(StorageIntf *s, const QGString &str)
@@ -98,9 +152,7 @@ int unmarshalInt(StorageIntf *s)
 
 uint unmarshalUInt(StorageIntf *s)
 {
-  unsigned char b[4];
-  readBytes(s, reinterpret_cast<char *>(b), 4);
-  return (uint(b[0]) << 24) | (uint(b[1]) << 16) | (uint(b[2]) << 8) | uint(b[3]);
+  return readUInt(s);
 }
 
 uint64_t unmarshalUInt64(StorageIntf *s)
@@ -119,19 +171,9 @@ bool unmarshalBool(StorageIntf *s)
 
 QCString unmarshalQCString(StorageIntf *s)
 {
-  uint len = unmarshalUInt(s);
+  uint len = readUInt(s);
   if (len == 0) return QCString();
-  if (len > kDirectRead)
-  {
-    std::string buf = readText(s, len);
-    return QCString(buf.data(), len);
-  }
-  // the usual short text goes straight into the string's own buffer
-  QCString result(static_cast<int>(len) + 1);
-  readBytes(s, result.data(), len);
-  // text stops at a NUL, as it would when built from the bytes
-  if (strlen(result.data()) < len) result = QCString(result.data());
-  return result;
+  return readTextOfLength(s, len);
 }
 
 QGString unmarshalQGString(StorageIntf *s)
@@ -324,120 +366,120 @@ std::unique_ptr<std::vector<ListItemInfo>> unmarshalItemInfoList(StorageIntf *s)
 
 void marshalEntry(StorageIntf *s, const Entry *e)
 {
-  marshalUInt(s, ENTRY_HEADER);
-  marshalQCString(s, e->name);
-  marshalQCString(s, e->type);
-  marshalInt(s, e->section);
-  marshalInt(s, static_cast<int>(e->protection));
-  marshalInt(s, static_cast<int>(e->mtype));
+  writeUInt(s, ENTRY_HEADER);
+  writeText(s, e->name);
+  writeText(s, e->type);
+  writeInt(s, e->section);
+  writeInt(s, static_cast<int>(e->protection));
+  writeInt(s, static_cast<int>(e->mtype));
   marshalUInt64(s, e->spec);
-  marshalInt(s, e->initLines);
+  writeInt(s, e->initLines);
   marshalBool(s, e->stat);
   marshalBool(s, e->explicitExternal);
   marshalBool(s, e->proto);
   marshalBool(s, e->subGrouping);
   marshalBool(s, e->callGraph);
   marshalBool(s, e->callerGraph);
-  marshalInt(s, static_cast<int>(e->virt));
-  marshalQCString(s, e->args);
-  marshalQCString(s, e->bitfields);
+  writeInt(s, static_cast<int>(e->virt));
+  writeText(s, e->args);
+  writeText(s, e->bitfields);
   marshalArgumentList(s, e->argList.get());
   marshalArgumentLists(s, e->tArgLists.get());
   marshalQGString(s, e->program);
   marshalQGString(s, e->initializer);
-  marshalQCString(s, e->includeFile);
-  marshalQCString(s, e->includeName);
-  marshalQCString(s, e->doc);
-  marshalInt(s, e->docLine);
-  marshalQCString(s, e->docFile);
-  marshalQCString(s, e->brief);
-  marshalInt(s, e->briefLine);
-  marshalQCString(s, e->briefFile);
-  marshalQCString(s, e->inbodyDocs);
-  marshalInt(s, e->inbodyLine);
-  marshalQCString(s, e->inbodyFile);
-  marshalQCString(s, e->relates);
-  marshalInt(s, static_cast<int>(e->relatesType));
-  marshalQCString(s, e->read);
-  marshalQCString(s, e->write);
-  marshalQCString(s, e->inside);
-  marshalQCString(s, e->exception);
+  writeText(s, e->includeFile);
+  writeText(s, e->includeName);
+  writeText(s, e->doc);
+  writeInt(s, e->docLine);
+  writeText(s, e->docFile);
+  writeText(s, e->brief);
+  writeInt(s, e->briefLine);
+  writeText(s, e->briefFile);
+  writeText(s, e->inbodyDocs);
+  writeInt(s, e->inbodyLine);
+  writeText(s, e->inbodyFile);
+  writeText(s, e->relates);
+  writeInt(s, static_cast<int>(e->relatesType));
+  writeText(s, e->read);
+  writeText(s, e->write);
+  writeText(s, e->inside);
+  writeText(s, e->exception);
   marshalArgumentList(s, e->typeConstr.get());
-  marshalInt(s, e->bodyLine);
-  marshalInt(s, e->endBodyLine);
-  marshalInt(s, e->mGrpId);
+  writeInt(s, e->bodyLine);
+  writeInt(s, e->endBodyLine);
+  writeInt(s, e->mGrpId);
   marshalBaseInfoList(s, &e->extends);
   marshalGroupingList(s, &e->groups);
   marshalSectionInfoList(s, e->anchors.get());
-  marshalQCString(s, e->fileName);
-  marshalInt(s, e->startLine);
-  marshalInt(s, e->startColumn);
+  writeText(s, e->fileName);
+  writeInt(s, e->startLine);
+  writeInt(s, e->startColumn);
   marshalItemInfoList(s, e->sli.get());
-  marshalInt(s, static_cast<int>(e->lang));
+  writeInt(s, static_cast<int>(e->lang));
   marshalBool(s, e->hidden);
   marshalBool(s, e->artificial);
-  marshalInt(s, static_cast<int>(e->groupDocType));
-  marshalQCString(s, e->id);
+  writeInt(s, static_cast<int>(e->groupDocType));
+  writeText(s, e->id);
 }
 
 std::unique_ptr<Entry> unmarshalEntry(StorageIntf *s)
 {
   auto e = std::make_unique<Entry>();
-  if (unmarshalUInt(s) != ENTRY_HEADER) corruptTempStore();
-  e->name = unmarshalQCString(s);
-  e->type = unmarshalQCString(s);
-  e->section = unmarshalInt(s);
-  e->protection = static_cast<Protection>(unmarshalInt(s));
-  e->mtype = static_cast<MethodTypes>(unmarshalInt(s));
+  if (readUInt(s) != ENTRY_HEADER) corruptTempStore();
+  readTextInto(s, e->name);
+  readTextInto(s, e->type);
+  e->section = readInt(s);
+  e->protection = static_cast<Protection>(readInt(s));
+  e->mtype = static_cast<MethodTypes>(readInt(s));
   e->spec = unmarshalUInt64(s);
-  e->initLines = unmarshalInt(s);
+  e->initLines = readInt(s);
   e->stat = unmarshalBool(s);
   e->explicitExternal = unmarshalBool(s);
   e->proto = unmarshalBool(s);
   e->subGrouping = unmarshalBool(s);
   e->callGraph = unmarshalBool(s);
   e->callerGraph = unmarshalBool(s);
-  e->virt = static_cast<Specifier>(unmarshalInt(s));
-  e->args = unmarshalQCString(s);
-  e->bitfields = unmarshalQCString(s);
+  e->virt = static_cast<Specifier>(readInt(s));
+  readTextInto(s, e->args);
+  readTextInto(s, e->bitfields);
   // an entry always has an argument list; the marker is only written for none
   if (auto al = unmarshalArgumentList(s)) e->argList = std::move(al);
   e->tArgLists = unmarshalArgumentLists(s);
   e->program = unmarshalQGString(s);
   e->initializer = unmarshalQGString(s);
-  e->includeFile = unmarshalQCString(s);
-  e->includeName = unmarshalQCString(s);
-  e->doc = unmarshalQCString(s);
-  e->docLine = unmarshalInt(s);
-  e->docFile = unmarshalQCString(s);
-  e->brief = unmarshalQCString(s);
-  e->briefLine = unmarshalInt(s);
-  e->briefFile = unmarshalQCString(s);
-  e->inbodyDocs = unmarshalQCString(s);
-  e->inbodyLine = unmarshalInt(s);
-  e->inbodyFile = unmarshalQCString(s);
-  e->relates = unmarshalQCString(s);
-  e->relatesType = static_cast<RelatesType>(unmarshalInt(s));
-  e->read = unmarshalQCString(s);
-  e->write = unmarshalQCString(s);
-  e->inside = unmarshalQCString(s);
-  e->exception = unmarshalQCString(s);
+  readTextInto(s, e->includeFile);
+  readTextInto(s, e->includeName);
+  readTextInto(s, e->doc);
+  e->docLine = readInt(s);
+  readTextInto(s, e->docFile);
+  readTextInto(s, e->brief);
+  e->briefLine = readInt(s);
+  readTextInto(s, e->briefFile);
+  readTextInto(s, e->inbodyDocs);
+  e->inbodyLine = readInt(s);
+  readTextInto(s, e->inbodyFile);
+  readTextInto(s, e->relates);
+  e->relatesType = static_cast<RelatesType>(readInt(s));
+  readTextInto(s, e->read);
+  readTextInto(s, e->write);
+  readTextInto(s, e->inside);
+  readTextInto(s, e->exception);
   e->typeConstr = unmarshalArgumentList(s);
-  e->bodyLine = unmarshalInt(s);
-  e->endBodyLine = unmarshalInt(s);
-  e->mGrpId = unmarshalInt(s);
+  e->bodyLine = readInt(s);
+  e->endBodyLine = readInt(s);
+  e->mGrpId = readInt(s);
   if (auto extends = unmarshalBaseInfoList(s)) e->extends = std::move(*extends);
   if (auto groups = unmarshalGroupingList(s)) e->groups = std::move(*groups);
   if (auto anchors = unmarshalSectionInfoList(s)) e->anchors = std::move(anchors);
-  e->fileName = unmarshalQCString(s);
-  e->startLine = unmarshalInt(s);
-  e->startColumn = unmarshalInt(s);
+  readTextInto(s, e->fileName);
+  e->startLine = readInt(s);
+  e->startColumn = readInt(s);
   e->sli = unmarshalItemInfoList(s);
-  e->lang = static_cast<SrcLangExt>(unmarshalInt(s));
+  e->lang = static_cast<SrcLangExt>(readInt(s));
   e->hidden = unmarshalBool(s);
   e->artificial = unmarshalBool(s);
-  e->groupDocType = static_cast<Entry::GroupDocType>(unmarshalInt(s));
-  e->id = unmarshalQCString(s);
+  e->groupDocType = static_cast<Entry::GroupDocType>(readInt(s));
+  readTextInto(s, e->id);
   return e;
 }
 

@@ -38,23 +38,26 @@ void HtmlCodeGenerator::codify(const char *s)
 {
   if (s == nullptr) return;
   static const char blanks[] = "                "; // the widest tab stop TAB_SIZE allows
-  const char *run = s;                             // start of the bytes written as they are
+  // every byte of every highlighted line comes here: the bytes that end a run are found
+  // through a table
+  static constexpr StopBytes special = stopBytes("\n\t\r<>&\"'");
+  const char *run = s; // start of the bytes written as they are
   const char *p = s;
   for (char c; (c = *p); p++)
   {
-    if (c == '\n')
-    {
-      m_col = 0; // the newline stays in the run
-      continue;
-    }
-    const char *esc = htmlCharEntity(c);
-    if (esc == nullptr && c != '\t' && c != '\r' && !isDroppedControlChar(c))
+    if (!special.stop[(unsigned char)c])
     {
       // source is shown as written, so a backslash is an ordinary character; a UTF-8
       // character takes one column, its continuation bytes none
       if (((unsigned char)c & 0xC0) != 0x80) m_col++;
       continue;
     }
+    if (c == '\n')
+    {
+      m_col = 0; // the newline stays in the run
+      continue;
+    }
+    const char *esc = htmlCharEntity(c);
     m_t.writeBlock(run, (uint)(p - run));
     run = p + 1;
     if (esc)

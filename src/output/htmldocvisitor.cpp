@@ -233,32 +233,31 @@ HtmlDocVisitor::HtmlDocVisitor(FTextStream &t, CodeOutputInterface &ci, Definiti
 void HtmlDocVisitor::filter(const char *s)
 {
   if (s == nullptr) return;
-  const char *run = s;
+  static constexpr StopBytes special = stopBytes("<>&");
   const char *p = s;
-  for (; *p; p++)
+  for (;;)
   {
-    const char *esc = nullptr;
+    const char *run = p;
+    p = plainRunEnd(p, special);
+    m_t.writeBlock(run, (uint)(p - run));
     switch (*p)
     {
+    case '\0':
+      return;
     case '<':
-      esc = "&lt;";
+      m_t.writeBlock("&lt;", 4);
       break;
     case '>':
-      esc = "&gt;";
+      m_t.writeBlock("&gt;", 4);
       break;
     case '&':
-      esc = "&amp;";
+      m_t.writeBlock("&amp;", 5);
       break;
-    default:
-      if (!isDroppedControlChar(*p)) continue;
-      esc = "";
+    default: // a control character no output keeps
       break;
     }
-    m_t.writeBlock(run, (uint)(p - run));
-    m_t << esc;
-    run = p + 1;
+    p++;
   }
-  m_t.writeBlock(run, (uint)(p - run));
 }
 
 void HtmlDocVisitor::filterQuotedCdataAttr(const char *s)
@@ -608,7 +607,7 @@ void HtmlDocVisitor::visit(DocWhiteSpace *w)
   if (m_insidePre)
     m_t << w->chars();
   else
-    m_t << " ";
+    m_t << ' ';
 }
 
 static const char *htmlSymbolText(DocSymbol::SymType s)

@@ -672,10 +672,18 @@ void HtmlGenerator::docify(const char *str)
 {
   if (!str) return;
   const char *p = str;
-  while (char c = *p++)
+  for (;;)
   {
+    // the plain text up to the next character that needs care goes out as one block
+    static constexpr StopBytes special = stopBytes("<>&\"\\");
+    const char *run = p;
+    p = plainRunEnd(p, special);
+    if (p != run) t.writeBlock(run, (uint)(p - run));
+    char c = *p++;
     switch (c)
     {
+    case '\0':
+      return;
     case '<':
       t.writeBlock("&lt;", 4);
       break;
@@ -702,8 +710,8 @@ void HtmlGenerator::docify(const char *str)
       else
         t << '\\';
       break;
-    default:
-      if (!isDroppedControlChar(c)) t << c;
+    default: // a control character no output keeps
+      break;
     }
   }
 }
@@ -846,6 +854,30 @@ static QCString attr(const char *s)
   return convertToHtml(s, true);
 }
 
+namespace
+{
+/** A value written into an attribute as attr() escapes it. */
+struct AttrValue
+{
+  const char *s;
+};
+
+AttrValue attrValue(const char *s)
+{
+  return AttrValue{s};
+}
+
+FTextStream &operator<<(FTextStream &t, AttrValue v)
+{
+  // file names and anchors seldom hold anything to escape: those go out as they are
+  static constexpr StopBytes special = stopBytes("<>\"'&");
+  if (v.s == nullptr) return t;
+  const char *p = plainRunEnd(v.s, special);
+  if (*p == '\0') return t.writeBlock(v.s, (uint)(p - v.s));
+  return t << attr(v.s);
+}
+} // namespace
+
 void HtmlGenerator::startSection(const char *lab, const char *, SectionInfo::SectionType type)
 {
   int level = sectionLevel(type);
@@ -853,7 +885,7 @@ void HtmlGenerator::startSection(const char *lab, const char *, SectionInfo::Sec
     t << "\n\n<h" << level << ">";
   else
     ASSERT(0);
-  t << "<a class=\"anchor\" id=\"" << attr(lab) << "\"></a>";
+  t << "<a class=\"anchor\" id=\"" << attrValue(lab) << "\"></a>";
 }
 
 void HtmlGenerator::endSection(const char *, SectionInfo::SectionType type)
@@ -871,14 +903,14 @@ void HtmlGenerator::startQuorAnchor(const char *, const char *, const char *anch
   // members of one signature share their anchor, and an id is defined once per page: the
   // first keeps it, and links to the anchor lead there
   if (!m_pageAnchors.insert(anchor ? anchor : "").second) return;
-  t << "<a class=\"anchor\" id=\"" << attr(anchor) << "\"></a>";
+  t << "<a class=\"anchor\" id=\"" << attrValue(anchor) << "\"></a>";
 }
 
 void HtmlGenerator::writeAnchor(const char *, const char *name)
 {
   // the page's HTML reader takes an anchor's name for an id too: the same value twice would
   // be a second definition of that id
-  t << "<a id=\"" << attr(name) << "\"></a>";
+  t << "<a id=\"" << attrValue(name) << "\"></a>";
 }
 
 void HtmlGenerator::startSimpleSect(SectionTypes, const char *filename, const char *anchor,
@@ -917,8 +949,8 @@ void HtmlGenerator::writeObjectLink(const char *ref, const char *f, const char *
                                     const char *name)
 {
   writeLinkStart(ref);
-  if (f) t << attr(f) << Quorvex::htmlFileExtension;
-  if (anchor) t << "#" << attr(anchor);
+  if (f) t << attrValue(f) << Quorvex::htmlFileExtension;
+  if (anchor) t << "#" << attrValue(anchor);
   t << "\">";
   docify(name);
   t << "</a>";
@@ -932,7 +964,7 @@ void HtmlGenerator::startIndexItem(const char *ref, const char *f)
     return;
   }
   writeLinkStart(ref);
-  if (f) t << attr(f) << Quorvex::htmlFileExtension;
+  if (f) t << attrValue(f) << Quorvex::htmlFileExtension;
   t << "\">";
 }
 
@@ -946,7 +978,7 @@ void HtmlGenerator::writeStartAnnoItem(const char *, const char *f, const char *
 {
   t << "<li>";
   if (path) docify(path);
-  t << "<a class=\"el\" href=\"" << attr(f) << Quorvex::htmlFileExtension << "\">";
+  t << "<a class=\"el\" href=\"" << attrValue(f) << Quorvex::htmlFileExtension << "\">";
   docify(name);
   t << "</a> ";
 }
@@ -959,8 +991,8 @@ void HtmlGenerator::writeEndAnnoItem(const char *)
 void HtmlGenerator::startTextLink(const char *f, const char *anchor)
 {
   t << "<a href=\"";
-  if (f) t << relPath << attr(f) << Quorvex::htmlFileExtension;
-  if (anchor) t << "#" << attr(anchor);
+  if (f) t << relPath << attrValue(f) << Quorvex::htmlFileExtension;
+  if (anchor) t << "#" << attrValue(anchor);
   t << "\">";
 }
 
@@ -968,7 +1000,7 @@ void HtmlGenerator::startHtmlLink(const char *url)
 {
   t << "<a ";
   if (m_treeView) t << "target=\"top\" ";
-  t << "href=\"" << attr(url) << "\">";
+  t << "href=\"" << attrValue(url) << "\">";
 }
 
 // ---- member documentation blocks ----
@@ -1116,8 +1148,8 @@ void HtmlGenerator::openDeclTable()
 
 void HtmlGenerator::writeRowClass(const char *kind, const char *anchor, const char *inheritId)
 {
-  t << "<tr class=\"" << kind << attr(anchor);
-  if (inheritId) t << " inherit " << attr(inheritId);
+  t << "<tr class=\"" << kind << attrValue(anchor);
+  if (inheritId) t << " inherit " << attrValue(inheritId);
   t << "\">";
 }
 

@@ -474,12 +474,13 @@ QCString substituteHtmlKeywords(const QCString &s, const char *title, const char
   const QCString &text = it->second.text;
   std::string out;
   out.reserve(text.length() + 128);
-  for (const char *p = text.data(); p && *p; p++)
+  for (const char *p = text.data(); p && *p;)
   {
-    if (isMark(*p))
-      out += values[*p - 1].data();
-    else
-      out += *p;
+    const char *run = p;
+    while (*p && !isMark(*p))
+      p++;
+    out.append(run, (size_t)(p - run));
+    if (*p) out += values[*p++ - 1].data();
   }
   return QCString(out.c_str());
 }

@@ -102,31 +102,89 @@ bool linkableAs(const Definition *d, bool external)
   return external ? d->isLinkable() : d->isLinkableInProject();
 }
 
-/** The typedef, class or protocol \a matchWord names, when it may be linked to; null else. */
-const Definition *findClassTarget(Definition *scope, FileDef *fileScope, const Definition *self,
-                                  const QCString &matchWord, bool external)
+// A pointer as a fixed-width run of bytes that never holds a NUL: six bits to a byte, which
+// takes fewer steps than hex digits (every word of every declaration builds such a key).
+void appendPointerKey(std::string &key, const void *p)
+{
+  uintptr_t v = reinterpret_cast<uintptr_t>(p);
+  constexpr int n = (int)(8 * sizeof(uintptr_t) + 5) / 6;
+  char text[n];
+  for (int i = 0; i < n; i++, v >>= 6)
+    text[i] = (char)('0' + (v & 0x3F));
+  key.append(text, (size_t)n);
+}
+
+// The lookups behind a word do not depend on the definition being documented, which only
+// filters their answers; on a settled model the same words come back for every member of a
+// scope, so the lookups are kept too, bounded as the word answers are. Looking a name up can
+// warn about a cycle of namespace aliases: with aliases every lookup is made again, so that
+// each warning is given as often as before.
+const int kMaxLookups = 8192;
+
+bool lookupsMemoized()
+{
+  return SettledModelMemos::active() && Quorvex::namespaceAliasDict.isEmpty();
+}
+
+/** The typedef and the class or protocol a name resolves to in a scope and file. */
+struct ClassLookup
 {
   MemberDef *typeDef = nullptr;
-  ClassDef *cd = getResolvedClass(scope, fileScope, matchWord, &typeDef);
-  if (typeDef && linkableAs(typeDef, external) && typeDef->getOuterScope() != self) return typeDef;
-  if (cd == nullptr) cd = getClass(matchWord);
-  if (cd == nullptr && Quorvex::classSDict)
+  ClassDef *cd = nullptr;
+};
+std::unique_ptr<QCache<ClassLookup>> g_classLookups;
+
+ClassLookup lookUpClass(Definition *scope, FileDef *fileScope, const QCString &matchWord)
+{
+  ClassLookup r;
+  r.cd = getResolvedClass(scope, fileScope, matchWord, &r.typeDef);
+  if (r.cd == nullptr) r.cd = getClass(matchWord);
+  if (r.cd == nullptr && Quorvex::classSDict)
   {
     // an Objective-C protocol; the key is built in a buffer kept for the run, as nearly every
     // word of every declaration comes here
     static std::string protocolKey;
     protocolKey.assign(matchWord.data());
     protocolKey += "-p";
-    cd = Quorvex::classSDict->find(protocolKey.c_str());
+    r.cd = Quorvex::classSDict->find(protocolKey.c_str());
   }
-  if (cd && linkableAs(cd, external) && cd != self) return cd;
+  return r;
+}
+
+ClassLookup memoizedClassLookup(Definition *scope, FileDef *fileScope, const QCString &matchWord)
+{
+  if (!lookupsMemoized()) return lookUpClass(scope, fileScope, matchWord);
+  if (!g_classLookups) g_classLookups = std::make_unique<QCache<ClassLookup>>(kMaxLookups);
+  static std::string key;
+  key.clear();
+  appendPointerKey(key, scope);
+  appendPointerKey(key, fileScope);
+  key.append(matchWord.data(), matchWord.length());
+  if (const ClassLookup *known = g_classLookups->find(key)) return *known;
+  ClassLookup r = lookUpClass(scope, fileScope, matchWord);
+  g_classLookups->insert(key.c_str(), std::make_unique<ClassLookup>(r));
+  return r;
+}
+
+/** The typedef, class or protocol \a matchWord names, when it may be linked to; null else. */
+const Definition *findClassTarget(Definition *scope, FileDef *fileScope, const Definition *self,
+                                  const QCString &matchWord, bool external)
+{
+  ClassLookup r = memoizedClassLookup(scope, fileScope, matchWord);
+  if (r.typeDef && linkableAs(r.typeDef, external) && r.typeDef->getOuterScope() != self)
+    return r.typeDef;
+  if (r.cd && linkableAs(r.cd, external) && r.cd != self) return r.cd;
   return nullptr;
 }
 
-/** The member \a matchWord names, when it may be linked to; null else. The member being
- *  documented and its overloads are never linked. */
-const Definition *findMemberTarget(Definition *scope, const Definition *self, QCString matchWord,
-                                   bool external)
+/** The member a name resolves to in a scope, or null. */
+struct MemberLookup
+{
+  MemberDef *md = nullptr;
+};
+std::unique_ptr<QCache<MemberLookup>> g_memberLookups;
+
+MemberDef *lookUpMember(Definition *scope, QCString matchWord)
 {
   // most words name no member at all: ask the member dictionaries before the full search
   int last = matchWord.findRev("::");
@@ -158,7 +216,31 @@ const Definition *findMemberTarget(Definition *scope, const Definition *self, QC
   FileDef *fd = nullptr;
   NamespaceDef *nd = nullptr;
   GroupDef *gd = nullptr;
-  if (!getDefs(scopeName, matchWord, nullptr, md, cd, fd, nd, gd) || md == nullptr) return nullptr;
+  if (!getDefs(scopeName, matchWord, nullptr, md, cd, fd, nd, gd)) return nullptr;
+  return md;
+}
+
+MemberDef *memoizedMemberLookup(Definition *scope, const QCString &matchWord)
+{
+  if (!lookupsMemoized()) return lookUpMember(scope, matchWord);
+  if (!g_memberLookups) g_memberLookups = std::make_unique<QCache<MemberLookup>>(kMaxLookups);
+  static std::string key;
+  key.clear();
+  appendPointerKey(key, scope);
+  key.append(matchWord.data(), matchWord.length());
+  if (const MemberLookup *known = g_memberLookups->find(key)) return known->md;
+  MemberDef *md = lookUpMember(scope, matchWord);
+  g_memberLookups->insert(key.c_str(), std::make_unique<MemberLookup>(MemberLookup{md}));
+  return md;
+}
+
+/** The member \a matchWord names, when it may be linked to; null else. The member being
+ *  documented and its overloads are never linked. */
+const Definition *findMemberTarget(Definition *scope, const Definition *self,
+                                   const QCString &matchWord, bool external)
+{
+  MemberDef *md = memoizedMemberLookup(scope, matchWord);
+  if (md == nullptr) return nullptr;
   if (!linkableAs(md, external) || md == self || (self && md->name() == self->name()))
     return nullptr;
   return md;
@@ -215,17 +297,6 @@ WordLink findWordLink(Definition *scope, FileDef *fileScope, Definition *self, c
 const int kMaxWordLinks = 4096;
 std::unique_ptr<QCache<WordLink>> g_wordLinks;
 
-// A pointer as a fixed-width run of hex digits that never holds a NUL byte.
-void appendPointerKey(std::string &key, const void *p)
-{
-  static const char digits[] = "0123456789abcdef";
-  uintptr_t v = reinterpret_cast<uintptr_t>(p);
-  char text[2 * sizeof v];
-  for (int i = (int)sizeof text - 1; i >= 0; i--, v >>= 4)
-    text[i] = digits[v & 0xF];
-  key.append(text, sizeof text);
-}
-
 WordLink memoizedWordLink(Definition *scope, FileDef *fileScope, Definition *self, const char *word,
                           int wordLen, bool external)
 {
@@ -252,6 +323,8 @@ WordLink memoizedWordLink(Definition *scope, FileDef *fileScope, Definition *sel
 void clearLinkifyMemo()
 {
   g_wordLinks.reset();
+  g_classLookups.reset();
+  g_memberLookups.reset();
 }
 
 void linkifyText(const TextGeneratorIntf &out, Definition *scope, FileDef *fileScope,

@@ -131,6 +131,49 @@ TEST(QCString, FindRevBoundaries)
     EXPECT_EQ(cases[i].got, cases[i].expected) << "case " << i;
 }
 
+// findRev against a plain scan from the end, over texts where the first byte of the needle
+// occurs often and the needle fits only in places, at every start index.
+TEST(QCString, FindRevAgreesWithAScanFromTheEnd)
+{
+  auto scanChar = [](const std::string &t, char c, int index) {
+    int len = (int)t.size();
+    if (len == 0 || index > len) return -1;
+    if (index < 0 || index == len) index = len - 1;
+    for (int i = index; i >= 0; i--)
+      if (t[(size_t)i] == c) return i;
+    return -1;
+  };
+  auto scanText = [](const std::string &t, const std::string &n, int index) {
+    int len = (int)t.size(), sl = (int)n.size();
+    if (index > len || sl > len) return -1;
+    if (index < 0 || index > len - sl) index = len - sl;
+    for (int i = index; i >= 0; i--)
+      if (t.compare((size_t)i, (size_t)sl, n) == 0) return i;
+    return -1;
+  };
+  const std::string texts[] = {"", ":", "a", "::", ":::", "a::b::c", "java::util::Map<K,V>",
+                               "x:y::z:", std::string(300, ':') + "a", "a" + std::string(200, ':'),
+                               "aXbXXbXXXb"};
+  const std::string needles[] = {":", "::", "a", "b", "Xb", "XXb", "c", "zz", "::a", "a::b::c"};
+  for (const auto &t : texts)
+  {
+    QCString s(t.c_str());
+    int len = (int)t.size();
+    for (int index : {-1, 0, 1, 2, len / 2, len - 2, len - 1, len, len + 1})
+    {
+      for (const auto &n : needles)
+      {
+        EXPECT_EQ(s.findRev(n.c_str(), index), scanText(t, n, index))
+            << "'" << t << "' '" << n << "' " << index;
+        EXPECT_EQ(s.findRev(n[0], index), scanChar(t, n[0], index))
+            << "'" << t << "' '" << n[0] << "' " << index;
+      }
+      EXPECT_EQ(s.findRev("", index), scanText(t, "", index)) << "'" << t << "' " << index;
+      EXPECT_EQ(s.findRev('\0', index), -1) << "'" << t << "' " << index;
+    }
+  }
+}
+
 TEST(QCString, ContainsCountsOverlapping)
 {
   EXPECT_EQ(QCString("aaaa").contains("aa"), 3);
@@ -368,6 +411,61 @@ TEST(QGString, CapacityRule)
   QGString blanks(3u);
   EXPECT_STREQ(blanks.data(), "   ");
   EXPECT_EQ(blanks.capacity(), 64u);
+}
+
+// Appends that grow the buffer many times, with sources inside the buffer itself and after a
+// shortened length: the text stays exact and the capacity follows the rule at every step.
+TEST(QGString, GrowingAppendsKeepTextAndCapacityRule)
+{
+  QGString g("0123456789");
+  std::string expected = "0123456789";
+  for (int i = 0; i < 12; i++)
+  {
+    g += g.data() + 3; // the source lies in the buffer that may move
+    expected += expected.substr(3);
+    ASSERT_EQ(std::string(g.data()), expected) << i;
+    ASSERT_EQ(g.length(), expected.size()) << i;
+    ASSERT_EQ(g.capacity(), QGString::capacityFor((uint)expected.size())) << i;
+  }
+  g.setLen(5); // shorter than the bytes held: the next append writes from there
+  expected = expected.substr(0, 5);
+  for (int i = 0; i < 500; i++)
+  {
+    const char piece[] = "piece of text ";
+    g += (i % 7 == 0) ? "" : piece + i % 10;
+    g += (char)('a' + i % 26);
+    expected += (i % 7 == 0) ? "" : piece + i % 10;
+    expected += (char)('a' + i % 26);
+    ASSERT_EQ(g.capacity(), QGString::capacityFor((uint)expected.size())) << i;
+  }
+  EXPECT_EQ(std::string(g.data()), expected);
+  EXPECT_EQ(g.length(), expected.size());
+  QGString copy(g);
+  EXPECT_EQ(std::string(copy.data()), expected);
+  EXPECT_EQ(copy.capacity(), g.capacity());
+}
+
+// The hash of n bytes depends on those bytes only: a key inside a longer buffer hashes as the
+// same key on its own (a table would otherwise miss it), and every byte of it counts.
+TEST(QCString, HashReadsExactlyItsBytes)
+{
+  for (size_t n = 0; n <= 40; n++)
+  {
+    std::string key;
+    for (size_t i = 0; i < n; i++) key += (char)('a' + (i * 7) % 26);
+    std::string a = key + std::string(16, 'x'), b = key + std::string(16, 'y');
+    size_t h = qHashBytes(key.data(), n);
+    EXPECT_EQ(qHashBytes(a.data(), n), h) << n;
+    EXPECT_EQ(qHashBytes(b.data(), n), h) << n;
+    EXPECT_EQ(QCStringHash()(QCString(key.c_str())), h) << n;
+    for (size_t i = 0; i < n; i++)
+    {
+      std::string changed = key;
+      changed[i] = (char)(changed[i] ^ 0x20);
+      EXPECT_NE(qHashBytes(changed.data(), n), h) << n << " " << i;
+    }
+  }
+  EXPECT_NE(qHashBytes("ab", 2), qHashBytes("ab\0", 3));
 }
 
 TEST(QGString, AppendCopyResize)

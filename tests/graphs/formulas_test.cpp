@@ -376,6 +376,8 @@ TEST_F(FormulaImages, FramesTheBoxAndScalesByTheFontSize)
     EXPECT_EQ(level(3, 1), 9);  // the left half
     EXPECT_EQ(level(4, 1), 0);  // nothing spills across the block's right edge
     EXPECT_EQ(level(5, 1), 15); // all black
+    EXPECT_EQ(level(6, 1), 1);  // its right column weighs into the next block, as its
+    EXPECT_EQ(level(5, 2), 1);  // bottom row does into the block below
     EXPECT_EQ(level(50, 20), 0);
   }
 }

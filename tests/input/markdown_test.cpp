@@ -90,6 +90,12 @@ TEST_F(Markdown, Blocks)
 {
   runTable({
       {"tab stops every TAB_SIZE columns", "abc\tx\na\tb\n", "abc x\na   b\n"},
+      // tabs and multi-byte characters are looked for eight bytes a step: one inside a later
+      // step, one in the bytes after the last whole step, one across two steps
+      {"a tab in the second step", "abcdefghi\tx\nabcdefgh\n", "abcdefghi   x\nabcdefgh\n"},
+      {"a tab after the last whole step", "0123456789\tx\n", "0123456789  x\n"},
+      {"a multi-byte character counts one column", "aaaaaaa\xC3\xA9\tb\n",
+       "aaaaaaa\xC3\xA9    b\n"},
       {"common indentation is the base of the code test", "  para\n\n      code\n",
        "  para\n@verbatim\ncode\n@endverbatim\n"},
       {"one blank short of a code line", "  para\n\n     code\n", "  para\n\n     code\n"},
@@ -175,6 +181,16 @@ TEST_F(Markdown, Blocks)
       {"pre inside a code span opens no block", "`<pre>`\n# H\n</pre>\n",
        "<tt>\\<pre\\></tt>\n<h1>H</h1>\n</pre>\n"},
       {"ruler", "* * *\n", "<hr>\n"},
+      // a line is scanned eight bytes a step up to the first byte that may start something
+      {"a code command after more than a step of text", "0123456789abcdef @code\n# x\n@endcode\n",
+       "0123456789abcdef @code\n# x\n@endcode\n"},
+      {"a pre block after more than a step of text", "some plain words <pre>\n# H\n</pre>\n",
+       "some plain words <pre>\n# H\n</pre>\n"},
+      {"a code span after more than a step of text holds its pre",
+       "plain text, long enough `<pre>`\n# H\n</pre>\n",
+       "plain text, long enough <tt>\\<pre\\></tt>\n<h1>H</h1>\n</pre>\n"},
+      {"a long line ends at its newline", "0123456789abcdefghijklm\n# H\n",
+       "0123456789abcdefghijklm\n<h1>H</h1>\n"},
   });
 }
 

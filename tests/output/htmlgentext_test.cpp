@@ -113,6 +113,8 @@ TEST_F(HtmlGenText, TextAndBlocks)
        [](G &g) { g.docify("a<b>&\"c\" \\<x\\> \\n \xC3\xA9\\"); },
        "a&lt;b&gt;&amp;&quot;c&quot; &lt;x&gt; \\n \xC3\xA9\\"},
       {"docify of null writes nothing", [](G &g) { g.docify(nullptr); }, ""},
+      {"docify drops control characters no output keeps, also at either end",
+       [](G &g) { g.docify("\001a\002b\tc\n\177d\r\037"); }, "ab\tc\nd\r"},
       {"writeChar escapes",
        [](G &g)
        {
@@ -278,6 +280,9 @@ TEST_F(HtmlGenText, Links)
        [](G &g) { g.writeObjectLink("other.tag", "a\"b&amp;", "x\"><s", "B"); },
        "<a class=\"elRef\" quorvex=\"other.tag:../other/\" "
        "href=\"../other/a&quot;b&amp;.html#x&quot;&gt;&lt;s\">B</a>"},
+      {"control characters and apostrophes of a file name, an anchor and a text",
+       [](G &g) { g.writeObjectLink(nullptr, "a\001b'c", "d'\177", "e\002'f"); },
+       "<a class=\"el\" href=\"ab&#39;c.html#d&#39;\">e'f</a>"},
       {"index items: plain, local, external",
        [](G &g)
        {
