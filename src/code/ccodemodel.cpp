@@ -68,7 +68,11 @@ void VariableContext::addVariable(const QCString &type, const QCString &name)
   auto codeClass = [this](const QCString &n)
   { return m_state.codeClassSDict ? m_state.codeClassSDict->find(n) : nullptr; };
   ClassDef *cd = codeClass(ltype);
-  if (cd == nullptr) cd = getResolvedClass(lines.currentDefinition, lines.sourceFileDef, ltype);
+  if (cd == nullptr)
+  {
+    MemberDef *typedefMember = nullptr; // unused: only the class counts here
+    cd = findResolvedClass(m_state, ltype, typedefMember);
+  }
   if (cd)
   {
     bind(lname, cd);
@@ -286,6 +290,22 @@ ClassDef *CCodeModel::addCodeClass(const QCString &name)
 
 ClassDef *CCodeModel::stripClassName(const char *type, Definition *d)
 {
+  if (!SettledModelMemos::active()) return firstClassOfType(type, d);
+  DefsMemo &memo = s.defsMemo;
+  memo.useFor(s.lines.sourceFileDef);
+  // the definition's address, the class scope and the type; no name holds a NUL byte
+  std::string key(reinterpret_cast<const char *>(&d), sizeof(Definition *));
+  if (s.classScope.data()) key += s.classScope.data();
+  key += '\0';
+  if (type) key += type;
+  auto it = memo.typeClasses.find(key);
+  if (it == memo.typeClasses.end())
+    it = memo.typeClasses.emplace(std::move(key), firstClassOfType(type, d)).first;
+  return it->second;
+}
+
+ClassDef *CCodeModel::firstClassOfType(const char *type, Definition *d)
+{
   QCString t = type;
   QCString clName, templSpec;
   int pos = 0;
@@ -453,9 +473,9 @@ bool CCodeModel::findDefs(const QCString &c, const QCString &m, MemberDef *&md, 
   return a.found;
 }
 
-ClassDef *CCodeModel::findClass(const QCString &name, MemberDef *&md)
+ClassDef *findResolvedClass(const CCodeState &s, const QCString &name, MemberDef *&md)
 {
-  CodeLines &l = s.lines;
+  const CodeLines &l = s.lines;
   md = nullptr;
   if (!SettledModelMemos::active())
     return getResolvedClass(l.currentDefinition, l.sourceFileDef, name, &md);

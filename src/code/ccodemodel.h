@@ -134,9 +134,10 @@ struct ObjCMessage
 };
 
 /** What getDefs() and getResolvedClass() answered for the links of one source file: the same
- *  names are looked up on almost every line. Only used while the model is settled; emptied
- *  when the file changes, when a template instance may have added members to the model and
- *  when the file gets a using directive. */
+ *  names are looked up on almost every line, and the same member types are read for the
+ *  classes they name. Only used while the model is settled; emptied when the file changes,
+ *  when a template instance may have added members to the model and when the file gets a
+ *  using directive. */
 struct DefsMemo
 {
   struct Answer
@@ -157,17 +158,20 @@ struct DefsMemo
   const FileDef *file = nullptr;
   std::unordered_map<std::string, Answer> answers;
   std::unordered_map<std::string, ClassAnswer> classes;
+  /** The first class a type names, seen from a definition in a class scope. */
+  std::unordered_map<std::string, ClassDef *> typeClasses;
   void clear()
   {
     answers.clear();
     classes.clear();
+    typeClasses.clear();
     file = nullptr;
   }
   /** Empties the memo when \a f is not the file it holds answers for, or when it has grown
    *  large: a bound keeps the memory small, and most repeats are near one another. */
   void useFor(const FileDef *f)
   {
-    if (file == f && answers.size() + classes.size() < kMaxAnswers) return;
+    if (file == f && answers.size() + classes.size() + typeClasses.size() < kMaxAnswers) return;
     clear();
     file = f;
   }
@@ -216,6 +220,9 @@ struct CCodeState
   QCString forceTagReference;
   int anchorCount = 0;
 };
+
+/** CCodeModel::findClass() over the state \a s; the variable context resolves through it too. */
+ClassDef *findResolvedClass(const CCodeState &s, const QCString &name, MemberDef *&md);
 
 /** The operations over the state that the rules call. */
 class CCodeModel : public CodeLineListener
@@ -304,7 +311,9 @@ private:
                 NamespaceDef *&nd, GroupDef *&gd);
   /** getResolvedClass() for \a name seen from the current definition and the source file,
    *  with the typedef it went through in \a md; remembered like findDefs(). */
-  ClassDef *findClass(const QCString &name, MemberDef *&md);
+  ClassDef *findClass(const QCString &name, MemberDef *&md) { return findResolvedClass(s, name, md); }
+  /** stripClassName() without the memo. */
+  ClassDef *firstClassOfType(const char *type, Definition *d);
   void writeLink(CodeOutputInterface &ol, Definition *d, const char *text);
   void writePlain(const char *text);
   void writeExampleAnchor(CodeOutputInterface &ol, MemberDef *md);

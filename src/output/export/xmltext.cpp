@@ -1,6 +1,8 @@
 #include "xmltext.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "config.h"
 #include "ftextstream.h"
@@ -171,6 +173,23 @@ Piece charReference(char c)
   }
 }
 
+/** Writes \a n copies of \a blank. */
+void writeBlanks(FTextStream &t, const char *blank, int n)
+{
+  constexpr int kCopies = 32;
+  // the blank last written and kCopies of it in a row: a code listing uses one blank throughout
+  static thread_local std::string s_blank, s_copies;
+  if (s_blank != blank)
+  {
+    s_blank = blank;
+    s_copies.clear();
+    for (int i = 0; i < kCopies; i++)
+      s_copies += s_blank;
+  }
+  for (; n > 0; n -= kCopies)
+    t.writeBlock(s_copies.data(), (uint)(std::min(n, kCopies) * s_blank.size()));
+}
+
 void writeEscaped(FTextStream &t, const char *s, bool keepReferences)
 {
   if (s == nullptr) return;
@@ -238,7 +257,6 @@ int xmlCharLength(const char *p)
 void writeXMLCodeText(FTextStream &t, const char *s, int &col, const char *blank)
 {
   if (s == nullptr) return;
-  const uint blankLen = (uint)strlen(blank);
   const char *run = s; // start of the plain bytes not yet written
   const char *p = s;
   for (;;)
@@ -255,14 +273,11 @@ void writeXMLCodeText(FTextStream &t, const char *s, int &col, const char *blank
       if (*p == ' ' || *p == '\t')
       {
         if (p > run) t.writeBlock(run, (uint)(p - run));
-        // a run of blanks and tabs goes out in one go
+        // a run of blanks and tabs (the indentation, mostly) goes out in one go
+        int from = col;
         for (; *p == ' ' || *p == '\t'; p++)
-        {
-          int spaces = *p == ' ' ? 1 : tabSize() - (col % tabSize());
-          for (int i = 0; i < spaces; i++)
-            t.writeBlock(blank, blankLen);
-          col += spaces;
-        }
+          col += *p == ' ' ? 1 : tabSize() - (col % tabSize());
+        writeBlanks(t, blank, col - from);
         run = p;
         continue;
       }
