@@ -197,7 +197,8 @@ bool QCString::resize(uint newlen)
 {
   if (newlen == 0)
   {
-    free(m_data);
+    // the highlighters clear their names this way, mostly names that are null already
+    if (m_data) free(m_data);
     m_data = nullptr;
     return true;
   }
