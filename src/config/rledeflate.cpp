@@ -143,20 +143,25 @@ public:
   BitWriter &operator=(const BitWriter &) = delete;
 
   /** Sends the \a len (at most 32) low bits of \a value. */
-  void send(uint32_t value, int len)
+  void send(uint32_t value, int len) { send(value, len, m_buf, m_count); }
+  /** send() on pending bits kept by the caller (in registers, for a long loop) between
+   *  takePending() and restorePending(). */
+  void send(uint32_t value, int len, uint64_t &buf, int &count)
   {
-    m_buf |= static_cast<uint64_t>(value) << m_count;
-    m_count += len;
-    if (m_count >= 32)
+    buf |= static_cast<uint64_t>(value) << count;
+    count += len;
+    if (count >= 32)
     {
       if (m_used + 4 > sizeof(m_bytes)) flush();
       for (int k = 0; k < 4; k++)
-        m_bytes[m_used + k] = static_cast<unsigned char>(m_buf >> (8 * k));
+        m_bytes[m_used + k] = static_cast<unsigned char>(buf >> (8 * k));
       m_used += 4;
-      m_buf >>= 32;
-      m_count -= 32;
+      buf >>= 32;
+      count -= 32;
     }
   }
+  void takePending(uint64_t &buf, int &count) const { buf = m_buf, count = m_count; }
+  void restorePending(uint64_t buf, int count) { m_buf = buf, m_count = count; }
   /** Pads with zero bits to the next byte boundary. */
   void windup()
   {
@@ -218,7 +223,32 @@ public:
     m_dynLTree[m_st.lengthCode[lc] + kLiterals + 1].fc++;
     m_dynDTree[0].fc++; // the code of distance 1
   }
+  /** The literal at \a pos and those after it up to \a limit, until three bytes equal to the
+   *  one before them; adds them to the Adler-32 sums \a a and \a b. Returns where they end.
+   *  Needs \a pos > 0, three bytes to read after every position before \a limit, and room
+   *  in the block up to \a limit. */
+  size_t literals(const unsigned char *in, size_t pos, size_t limit, uint64_t &a, uint64_t &b)
+  {
+    uint16_t *syms = m_syms.get();
+    size_t count = m_symCount;
+    uint64_t sa = a, sb = b;
+    size_t p = pos;
+    do
+    {
+      unsigned char c = in[p];
+      syms[count++] = c;
+      m_dynLTree[c].fc++;
+      sa += c;
+      sb += sa;
+      p++;
+    } while (p < limit && !(in[p - 1] == in[p] && in[p] == in[p + 1] && in[p] == in[p + 2]));
+    m_symCount = count;
+    a = sa;
+    b = sb;
+    return p;
+  }
   bool blockFull() const { return m_symCount == kSymbolsPerBlock; }
+  size_t room() const { return kSymbolsPerBlock - m_symCount; }
 
   /** Ends the block of the \a storedLen bytes at \a buf; \a storable is whether zlib would
    *  still have them in its window to write them as they are. */
@@ -537,20 +567,25 @@ void Deflater::compressBlock(const Node *ltree, const Node *dtree)
     code[kLiterals + lc] = v;
     bits[kLiterals + lc] = static_cast<unsigned char>(n);
   }
-  for (size_t i = 0; i < m_symCount; i++)
+  uint64_t buf;
+  int count;
+  m_bits.takePending(buf, count);
+  const uint16_t *syms = m_syms.get();
+  for (size_t i = 0, end = m_symCount; i < end; i++)
   {
-    uint16_t s = m_syms[i];
+    uint16_t s = syms[i];
     int n = bits[s];
     if (n <= 32)
     {
-      m_bits.send(static_cast<uint32_t>(code[s]), n);
+      m_bits.send(static_cast<uint32_t>(code[s]), n, buf, count);
     }
     else // a long length code with a long distance code: in two parts
     {
-      m_bits.send(static_cast<uint32_t>(code[s] & 0xffff), 16);
-      m_bits.send(static_cast<uint32_t>(code[s] >> 16), n - 16);
+      m_bits.send(static_cast<uint32_t>(code[s] & 0xffff), 16, buf, count);
+      m_bits.send(static_cast<uint32_t>(code[s] >> 16), n - 16, buf, count);
     }
   }
+  m_bits.restorePending(buf, count);
   sendCode(kEndBlock, ltree);
 }
 
@@ -598,6 +633,15 @@ size_t runLength(const unsigned char *p, unsigned char c, size_t max)
   size_t k = 0;
 #ifdef __SSE2__
   const __m128i pattern = _mm_set1_epi8(static_cast<char>(c));
+  // background runs are long: 32 bytes a step while they last
+  while (k + 32 <= max)
+  {
+    __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + k));
+    __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + k + 16));
+    __m128i both = _mm_and_si128(_mm_cmpeq_epi8(v0, pattern), _mm_cmpeq_epi8(v1, pattern));
+    if (_mm_movemask_epi8(both) != 0xffff) break;
+    k += 32;
+  }
   while (k + 16 <= max)
   {
     __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + k));
@@ -620,9 +664,19 @@ size_t runLength(const unsigned char *p, unsigned char c, size_t max)
   return k;
 }
 
-/** Adds \a run bytes \a c to the Adler-32 sums \a a and \a b. They are kept unreduced
- *  while they are far from overflowing: below 2^32 and 2^60 (a literal adds 255 to \a a and
- *  less than 2^33 to \a b). */
+/** Reduces the Adler-32 sums \a a and \a b when they come near overflowing. They are kept
+ *  below 2^32 and 2^60 between the steps; a step (a run, or the literals of one block) adds
+ *  less than 2^25 to \a a and 2^50 to \a b. */
+void reduceNearOverflow(uint64_t &a, uint64_t &b)
+{
+  if (a >= (1ull << 32) || b >= (1ull << 60))
+  {
+    a %= kAdlerBase;
+    b %= kAdlerBase;
+  }
+}
+
+/** Adds \a run bytes \a c to the Adler-32 sums \a a and \a b. */
 void addRunToAdler(uint64_t &a, uint64_t &b, unsigned char c, size_t run)
 {
   while (run > 0)
@@ -631,11 +685,7 @@ void addRunToAdler(uint64_t &a, uint64_t &b, unsigned char c, size_t run)
     uint64_t n = run < 65536 ? run : 65536;
     b += n * a + c * (n * (n + 1) / 2);
     a += n * c;
-    if (a >= (1ull << 32) || b >= (1ull << 60))
-    {
-      a %= kAdlerBase;
-      b %= kAdlerBase;
-    }
+    reduceNearOverflow(a, b);
     run -= n;
   }
 }
@@ -652,8 +702,7 @@ void rleZlibCompress(const unsigned char *in, size_t size, std::vector<unsigned 
   out.push_back(static_cast<unsigned char>(header));
 
   Deflater d(out);
-  uint64_t a = 1, b = 0; // Adler-32, reduced when near overflow and every few thousand literals
-  unsigned sinceReduce = 0;
+  uint64_t a = 1, b = 0; // Adler-32, reduced when near overflow
 
   // zlib reads the input into a window of twice 32K and slides it by 32K when the next match
   // could reach past its end. A block whose start has slid out cannot be written stored, so
@@ -697,22 +746,25 @@ void rleZlibCompress(const unsigned char *in, size_t size, std::vector<unsigned 
         size_t run = 3 + runLength(in + pos + 3, c, size - pos - 3);
         runEnd = pos + run;
         addRunToAdler(a, b, c, run);
-        sinceReduce = 0;
         size_t len = run > static_cast<size_t>(kMaxMatch) ? kMaxMatch : run;
         d.match(static_cast<unsigned>(len));
         pos += len;
+      }
+      else if (pos > 0 && windowEnd - pos > static_cast<size_t>(kMaxMatch))
+      {
+        // literals up to the next run, while the block has room and the window need not be
+        // looked at (which also leaves three bytes to compare at least)
+        size_t limit = windowEnd - kMaxMatch;
+        if (limit - pos > d.room()) limit = pos + d.room();
+        pos = d.literals(in, pos, limit, a, b);
+        reduceNearOverflow(a, b);
       }
       else
       {
         d.literal(c);
         a += c;
         b += a;
-        if (++sinceReduce == 4096)
-        {
-          a %= kAdlerBase;
-          b %= kAdlerBase;
-          sinceReduce = 0;
-        }
+        reduceNearOverflow(a, b);
         pos++;
       }
     }

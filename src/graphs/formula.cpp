@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -383,29 +385,61 @@ void saveFormulaImage(int width, int height, const unsigned char *rgb, const QCS
 {
   // Each pixel weighs itself 8, its left and upper neighbours 2 and the one above-left 1
   // (a neighbour outside the picture counts as white); a 4x4 block of those sums gives the
-  // level. The rows are worked through directly, each block's sum gathered as its rows
-  // pass, and the rows and columns that make no whole block are left out: these pictures
-  // are large, and going pixel by pixel through bounds checks cost more than the rest.
+  // level. These pictures are large, so the rows are worked through eight pixels at a time
+  // and each block's sum is gathered as its rows pass; the rows and columns that make no
+  // whole block are left out.
   const size_t bw = (size_t)width / 4, bh = (size_t)height / 4, used = bw * 4;
-  std::vector<unsigned char> above(used + 1, 0), row(used + 1, 0); // [0]: the white edge
+  // a row's pixels as 1 for black, from [1] on: [0] is the white left edge, and the tail is
+  // room for reading eight at a time
+  std::vector<unsigned char> above(used + 8, 0), row(used + 8, 0);
   std::vector<int> sums(bw, 0);
   Image dst((int)bw, (int)bh);
+  constexpr uint64_t kAllSet = ~(uint64_t)0, kEvenBytes = 0x00FF00FF00FF00FFull;
+  constexpr bool kLittle = std::endian::native == std::endian::little;
   for (size_t y = 0; y < bh * 4; y++)
   {
     const unsigned char *in = rgb + y * (size_t)width * 3;
-    for (size_t x = 0; x < used; x++)
+    size_t x = 0;
+    for (; x + 8 <= used; x += 8)
+    {
+      uint64_t p[3];
+      memcpy(p, in + x * 3, sizeof(p));
+      if ((p[0] & p[1] & p[2]) == kAllSet) // eight white pixels, the common case
+        memset(&row[x + 1], 0, 8);
+      else
+        for (size_t k = x; k < x + 8; k++)
+          row[k + 1] = in[k * 3] == 0 ? 1 : 0;
+    }
+    for (; x < used; x++)
       row[x + 1] = in[x * 3] == 0 ? 1 : 0;
+
     const unsigned char *a = above.data(), *r = row.data();
-    for (size_t b = 0; b < bw; b++, a += 4, r += 4)
+    size_t b = 0;
+    for (x = 0; x + 8 <= used; x += 8, b += 2)
+    {
+      // the weighted sums of eight pixels side by side, one to a byte (at most 13 each)
+      uint64_t a0, a1, r0, r1;
+      memcpy(&a0, a + x, 8);
+      memcpy(&a1, a + x + 1, 8);
+      memcpy(&r0, r + x, 8);
+      memcpy(&r1, r + x + 1, 8);
+      uint64_t f = a0 + 2 * a1 + 2 * r0 + 8 * r1;
+      uint64_t pairs = (f & kEvenBytes) + ((f >> 8) & kEvenBytes);
+      uint64_t quads = pairs + (pairs >> 16);
+      int low = (int)(quads & 0xFFFF), high = (int)((quads >> 32) & 0xFFFF);
+      sums[b] += kLittle ? low : high;
+      sums[b + 1] += kLittle ? high : low;
+    }
+    for (; b < bw; b++)
     {
       int s = 0;
-      for (size_t i = 0; i < 4; i++)
+      for (size_t i = 4 * b; i < 4 * b + 4; i++)
         s += a[i] + 2 * a[i + 1] + 2 * r[i] + 8 * r[i + 1];
       sums[b] += s;
     }
     std::swap(above, row);
     if (y % 4 != 3) continue;
-    for (size_t b = 0; b < bw; b++)
+    for (b = 0; b < bw; b++)
     {
       int level = sums[b] * 15 / 160;
       dst.setPixel((int)b, (int)(y / 4), (uchar)(level > 15 ? 15 : level));
