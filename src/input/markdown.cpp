@@ -9,6 +9,9 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "bufstr.h"
 #include "commentcnv.h"
@@ -1158,38 +1161,49 @@ QCString detab(const QCString &s, int &refIndent)
   return passResult(out);
 }
 
-/** Whether the eight bytes of \a v hold the byte \a c: a zero byte of v ^ c...c. */
-inline bool holdsByte(uint64_t v, unsigned char c)
+/** The bytes findEndOfLine acts on; plain text in between is skipped. */
+constexpr std::array<bool, 256> lineStops()
 {
-  const uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
-  uint64_t t = v ^ (ones * c);
-  return ((t - ones) & ~t & highs) != 0;
+  std::array<bool, 256> t{};
+  for (unsigned char c : {'\n', '\\', '@', '<', '`'})
+    t[c] = true;
+  return t;
+}
+constexpr std::array<bool, 256> kLineStops = lineStops();
+
+/** The first position from \a j on, below \a limit, that holds one of the line stops;
+ *  \a limit when there is none. Every line of every comment is scanned: sixteen bytes a step
+ *  where the processor compares them at once. */
+int nextLineStop(const char *data, int j, int limit)
+{
+#if defined(__SSE2__)
+  const __m128i nl = _mm_set1_epi8('\n'), bs = _mm_set1_epi8('\\'), at = _mm_set1_epi8('@'),
+                lt = _mm_set1_epi8('<'), bt = _mm_set1_epi8('`');
+  for (; j + 16 <= limit; j += 16)
+  {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + j));
+    __m128i hit =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, nl), _mm_cmpeq_epi8(v, bs)),
+                     _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, at), _mm_cmpeq_epi8(v, lt)),
+                                  _mm_cmpeq_epi8(v, bt)));
+    if (int mask = _mm_movemask_epi8(hit)) return j + __builtin_ctz((unsigned)mask);
+  }
+#endif
+  while (j < limit && !kLineStops[(unsigned char)data[j]])
+    j++;
+  return j;
 }
 
 /** Finds the end of the line starting at \a i; the bodies of block commands and of
  *  "<pre>" blocks are written to \a out at once (with the pending line \a pi). */
 void findEndOfLine(GrowBuf &out, const char *data, int size, int &pi, int &i, int &end)
 {
-  // the bytes the loop below acts on; plain text in between is skipped in a tight loop
-  static const auto stops = [] {
-    std::array<bool, 256> t{};
-    for (unsigned char c : {'\n', '\\', '@', '<', '`'}) t[c] = true;
-    return t;
-  }();
   int nb = 0; // length of an open code-span delimiter
   end = i + 1;
   while (end < size && data[end - 1] != '\n')
   {
-    // eight bytes a step while none of them is one of the stops, then byte by byte
-    for (uint64_t v; end + 8 <= size; end += 8)
-    {
-      memcpy(&v, data + end - 1, 8);
-      if (holdsByte(v, '\n') || holdsByte(v, '\\') || holdsByte(v, '@') || holdsByte(v, '<') ||
-          holdsByte(v, '`'))
-        break;
-    }
-    while (end < size && !stops[(unsigned char)data[end - 1]])
-      end++;
+    // the next stop among the bytes data[end - 1] .. data[size - 2]
+    end = nextLineStop(data, end - 1, size - 1) + 1;
     if (end >= size || data[end - 1] == '\n') break;
     int j = end - 1;
     char c = data[j];

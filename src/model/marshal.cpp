@@ -82,6 +82,8 @@ QCString readTextOfLength(StorageIntf *s, uint len)
     std::string buf = readText(s, len);
     return QCString(buf.data(), len);
   }
+  // text stops at a NUL, as it does when built from the bytes
+  if (const char *p = s->readInPlace(len)) return QCString(p, len);
   // the usual short text goes straight into the string's own buffer
   QCString result(static_cast<int>(len) + 1);
   readBytes(s, result.data(), len);

@@ -30,6 +30,15 @@ public:
     }
     return read(buf, size) == static_cast<int>(size);
   }
+  /** The next \a size bytes, read where they are in the buffer, valid until the next read;
+   *  nullptr (and nothing read) when the buffer does not hold them all. */
+  const char *readInPlace(uint size)
+  {
+    if (!m_getPtr || size > static_cast<size_t>(m_getEnd - m_getPtr)) return nullptr;
+    const char *p = m_getPtr;
+    m_getPtr += size;
+    return p;
+  }
   /** Writes all \a size bytes of \a buf; false when not all were written. */
   bool writeExact(const char *buf, uint size)
   {

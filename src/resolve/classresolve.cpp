@@ -64,19 +64,20 @@ public:
     Definition *scope;
     FileDef *fileScope;
     Definition *item;
-    QCString expScope;
+    // the caller's qualifier, which outlives the entry: entries are popped before it returns
+    const QCString *expScope;
   };
   void push(Definition *scope, FileDef *fs, Definition *item)
   {
     if (m_elements.size() < kMaxElements)
-      m_elements.push_back({scope, fs, item, QCString()});
+      m_elements.push_back({scope, fs, item, nullptr});
     else
       m_overflow++;
   }
   void push(Definition *scope, FileDef *fs, Definition *item, const QCString &expScope)
   {
     if (m_elements.size() < kMaxElements)
-      m_elements.push_back({scope, fs, item, expScope});
+      m_elements.push_back({scope, fs, item, &expScope});
     else
       m_overflow++;
   }
@@ -97,8 +98,8 @@ public:
   bool find(Definition *scope, FileDef *fs, Definition *item, const QCString &expScope) const
   {
     for (const AccessElem &e : m_elements)
-      if (e.scope == scope && e.fileScope == fs && e.item == item &&
-          e.expScope.isNull() == expScope.isNull() && e.expScope == expScope)
+      if (e.scope == scope && e.fileScope == fs && e.item == item && e.expScope &&
+          e.expScope->isNull() == expScope.isNull() && *e.expScope == expScope)
         return true;
     return false;
   }
@@ -358,22 +359,12 @@ private:
   uint64_t m_generation = 0;
 };
 
-/** The type a typedef visible from \a scope stands for when \a name is one; \a name otherwise. */
-QCString substTypedef(Definition *scope, FileDef *fileScope, const QCString &name,
-                      MemberDef **pTypeDef)
+/** The typedef visible from \a scope that \a name is, or null. */
+MemberDef *typedefNamed(Definition *scope, FileDef *fileScope, const QCString &name)
 {
-  QCString result = name;
-  if (name.isEmpty() || Quorvex::symbolMap == nullptr) return result;
+  if (name.isEmpty() || Quorvex::symbolMap == nullptr) return nullptr;
   DefinitionIntf *di = Quorvex::symbolMap->find(name);
-  if (di == nullptr) return result;
-
-  MemberDef *bestMatch = TypedefChoices::nearest(scope, fileScope, di);
-  if (bestMatch)
-  {
-    result = bestMatch->typeString();
-    if (pTypeDef) *pTypeDef = bestMatch;
-  }
-  return result;
+  return di ? TypedefChoices::nearest(scope, fileScope, di) : nullptr;
 }
 
 /** Where the qualifier \a path leads when read from \a start, or null. */
@@ -384,14 +375,18 @@ Definition *followPath(Definition *start, FileDef *fileScope, const QCString &pa
   while (current && (is = getScopeFragment(path, ps, &l)) != -1)
   {
     QCString qualScopePart = path.mid((uint)is, (uint)l);
-    MemberDef *typeDef = nullptr;
-    QCString tmp = substTypedef(current, fileScope, qualScopePart, &typeDef);
-    if (typeDef)
+    Definition *next;
+    if (MemberDef *typeDef = typedefNamed(current, fileScope, qualScopePart))
     {
-      // a typedef standing for a class ends the path there
-      if (ClassDef *type = newResolveTypedef(fileScope, typeDef)) return type;
+      // a typedef standing for a class ends the path there; otherwise its type is looked for
+      if (ClassDef *cd = newResolveTypedef(fileScope, typeDef)) return cd;
+      const char *type = typeDef->typeString();
+      next = current->findInnerCompound(type && *type ? type : nullptr);
     }
-    Definition *next = current->findInnerCompound(tmp);
+    else
+    {
+      next = current->findInnerCompound(qualScopePart);
+    }
     if (next == nullptr && (isNamespace(current) || isFile(current)))
       next = endOfPathIsUsedClass(usedDeclarationsOf(current), qualScopePart);
     current = next;
@@ -538,7 +533,14 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
   if (name.isEmpty()) return nullptr;
 
   DefinitionIntf *di = Quorvex::symbolMap->find(name);
-  if (di == nullptr) di = Quorvex::symbolMap->find(name + "-p"); // an Objective-C protocol
+  if (di == nullptr)
+  {
+    // an Objective-C protocol; most names are neither, so the key is built in a kept buffer
+    static std::string protocolName;
+    protocolName.assign(name.data(), name.length());
+    protocolName += "-p";
+    di = Quorvex::symbolMap->find(protocolName.c_str());
+  }
   if (di == nullptr) return nullptr;
 
   bool hasUsingStatements = fileScope && (hasEntries(fileScope->getUsedNamespaces()) ||
@@ -921,8 +923,31 @@ NamespaceDef *getResolvedNamespace(const char *name)
   return Quorvex::namespaceSDict->find(*subst);
 }
 
-QCString resolveTypeDef(Definition *context, const QCString &qualifiedName,
-                        Definition **typedefContext)
+namespace
+{
+
+/** The answers for the parts of qualifiers while one resolveTypeDef() runs, by context and
+ *  text. A qualifier is read from each enclosing scope in turn, and the template arguments of
+ *  its parts hold qualifiers of their own, so without them the same parts are read again and
+ *  again, more often the deeper the nesting. Nothing read changes while one runs. */
+using ScopePartAnswers = std::unordered_map<std::string, QCString>;
+
+QCString resolveTypeDefIn(Definition *context, const QCString &qualifiedName,
+                          Definition **typedefContext, ScopePartAnswers &parts);
+
+QCString resolveScopePart(Definition *context, const QCString &part, ScopePartAnswers &parts)
+{
+  std::string key(reinterpret_cast<const char *>(&context), sizeof(context));
+  if (!part.isEmpty()) key.append(part.data(), part.length());
+  auto it = parts.find(key);
+  if (it != parts.end()) return it->second;
+  QCString result = resolveTypeDefIn(context, part, nullptr, parts);
+  parts.emplace(std::move(key), result);
+  return result;
+}
+
+QCString resolveTypeDefIn(Definition *context, const QCString &qualifiedName,
+                          Definition **typedefContext, ScopePartAnswers &parts)
 {
   QCString result;
   if (qualifiedName.isEmpty()) return result;
@@ -948,7 +973,7 @@ QCString resolveTypeDef(Definition *context, const QCString &qualifiedName,
       while ((is = getScopeFragment(resScopeName, ps, &l)) != -1)
       {
         QCString qualScopePart = resScopeName.mid((uint)is, (uint)l);
-        QCString tmp = resolveTypeDef(mContext, qualScopePart);
+        QCString tmp = resolveScopePart(mContext, qualScopePart, parts);
         if (!tmp.isEmpty()) qualScopePart = tmp;
         resScope = resScope->findInnerCompound(qualScopePart);
         if (resScope == nullptr) break;
@@ -982,6 +1007,15 @@ QCString resolveTypeDef(Definition *context, const QCString &qualifiedName,
     if (typedefContext) *typedefContext = md->getOuterScope();
   }
   return result;
+}
+
+} // namespace
+
+QCString resolveTypeDef(Definition *context, const QCString &qualifiedName,
+                        Definition **typedefContext)
+{
+  ScopePartAnswers parts;
+  return resolveTypeDefIn(context, qualifiedName, typedefContext, parts);
 }
 
 MemberDef *getMemberFromSymbol(Definition *scope, FileDef *fileScope, const char *n)

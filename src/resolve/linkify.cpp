@@ -119,7 +119,7 @@ void appendPointerKey(std::string &key, const void *p)
 // scope, so the lookups are kept too, bounded as the word answers are. Looking a name up can
 // warn about a cycle of namespace aliases: with aliases every lookup is made again, so that
 // each warning is given as often as before.
-const int kMaxLookups = 8192;
+const int kMaxLookups = 2048;
 
 bool lookupsMemoized()
 {

@@ -356,3 +356,26 @@ TEST_F(CommentConverter, StarColumnsOfABlockComment)
   for (const Pair &c : afterCode)
     EXPECT_EQ(convert(c.in, "C.java"), c.out) << c.in;
 }
+
+// Whether every line of a block starts with '*' is decided past stars inside the text, blank
+// lines, and text after the comment's end.
+TEST_F(CommentConverter, StarsInsideTheTextOfAStarredBlock)
+{
+  struct Pair
+  {
+    const char *what, *in, *out;
+  } cases[] = {
+      {"stars in the text", "  /** a * b\n      * c*d **\n   */\n",
+       "  /** a * b\n   * c*d **\n   */\n"},
+      {"a blank line", "  /**\n      * a\n\n   * b\n   */\n", "  /**\n   * a\n\n   * b\n   */\n"},
+      {"text after the end", "  /**\n      * a\n   * b */ int x;\n",
+       "  /**\n   * a\n   * b */ int x;\n"},
+      {"the end on the first line, a star after it", "  /** a */ /* b\n   * c */\n",
+       "  /** a */ /* b\n   * c */\n"},
+      {"a star on the first line, one line without", "  /** a * b\n   c\n   */\n",
+       "  /** a * b\n   c\n   */\n"},
+      {"never closed, a star last", "  /**\n      * a\n   *", "  /**\n      * a\n   *"},
+  };
+  for (const Pair &c : cases)
+    EXPECT_EQ(convert(c.in, "S.java"), c.out) << c.what;
+}

@@ -181,7 +181,7 @@ TEST_F(Markdown, Blocks)
       {"pre inside a code span opens no block", "`<pre>`\n# H\n</pre>\n",
        "<tt>\\<pre\\></tt>\n<h1>H</h1>\n</pre>\n"},
       {"ruler", "* * *\n", "<hr>\n"},
-      // a line is scanned eight bytes a step up to the first byte that may start something
+      // a line is scanned several bytes a step up to the first byte that may start something
       {"a code command after more than a step of text", "0123456789abcdef @code\n# x\n@endcode\n",
        "0123456789abcdef @code\n# x\n@endcode\n"},
       {"a pre block after more than a step of text", "some plain words <pre>\n# H\n</pre>\n",
@@ -189,8 +189,8 @@ TEST_F(Markdown, Blocks)
       {"a code span after more than a step of text holds its pre",
        "plain text, long enough `<pre>`\n# H\n</pre>\n",
        "plain text, long enough <tt>\\<pre\\></tt>\n<h1>H</h1>\n</pre>\n"},
-      {"a long line ends at its newline", "0123456789abcdefghijklm\n# H\n",
-       "0123456789abcdefghijklm\n<h1>H</h1>\n"},
+      {"a long line ends at its newline", "0123456789abcdefghijklm\n# H, a longer title\n",
+       "0123456789abcdefghijklm\n<h1>H, a longer title</h1>\n"},
   });
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/tempdir_fixture.h"
 #include "marshal.h"
 #include "membytes.h"
+#include "qiodevice.h"
 #include "store.h"
 
 namespace
@@ -84,6 +85,56 @@ TEST(Marshal, PrimitivesReadBack)
   EXPECT_STREQ(g2.data(), "12345");
   EXPECT_TRUE(unmarshalBool(&m));
   EXPECT_TRUE(m.atEnd());
+}
+
+// Texts are read from the entry store's own buffer or, at its end, copied out of it: both
+// ways a stored NUL ends the text, and a text that starts with one is null.
+TEST(Marshal, TextsFromTheFileStoreStopAtANul)
+{
+  TempDir dir;
+  std::string path = dir / "quorvex_entrydb_1.tmp";
+  struct Case
+  {
+    std::string stored;
+    const char *text; // nullptr: a null string
+  };
+  const Case cases[] = {
+      {"plain", "plain"},
+      {std::string("ab\0cd", 5), "ab"},
+      {std::string("\0xy", 3), nullptr},
+      {"z", "z"},
+  };
+  // the second round starts each text at a different offset, so one of them crosses the
+  // buffer's end when it is read
+  const size_t mb = 1 << 20;
+  for (size_t pad : {size_t(0), mb - 9, mb - 6})
+  {
+    {
+      FileStorage fs(path.c_str());
+      ASSERT_TRUE(fs.open(IO_WriteOnly));
+      std::string padding(pad, 'p');
+      if (pad) ASSERT_TRUE(fs.writeExact(padding.data(), static_cast<uint>(pad)));
+      for (const Case &c : cases)
+      {
+        Bytes b;
+        b.str(c.stored);
+        ASSERT_TRUE(fs.writeExact(b.bytes().data(), static_cast<uint>(b.bytes().size())));
+      }
+      fs.close();
+      unregisterTempStore(path.c_str());
+    }
+    FileStorage fs(path.c_str());
+    ASSERT_TRUE(fs.open(IO_ReadOnly));
+    ASSERT_TRUE(fs.seek(static_cast<portable_off_t>(pad)));
+    for (const Case &c : cases)
+    {
+      QCString t = unmarshalQCString(&fs);
+      if (c.text)
+        EXPECT_EQ(t, QCString(c.text)) << pad << " " << hex(c.stored);
+      else
+        EXPECT_TRUE(t.isNull()) << pad << " " << hex(c.stored);
+    }
+  }
 }
 
 TEST(Marshal, NullAndEmptyArgumentListsStayApart)

@@ -181,7 +181,8 @@ TEST(EntryStorage, PiecesCrossingTheBufferComeBackAtAnyPosition)
     for (uint i = 0; expected.size() < mb + 100; i++) // small pieces across the first edge
       put(std::string(1 + i % 7, static_cast<char>('a' + i % 26)));
     std::string big(2 * mb + 333, 'x'); // larger than the buffer
-    for (size_t i = 0; i < big.size(); i += 4099) big[i] = static_cast<char>(i % 251);
+    for (size_t i = 0; i < big.size(); i += 4099)
+      big[i] = static_cast<char>(i % 251);
     put(big);
     put("tail");
     fs.close();
@@ -198,13 +199,13 @@ TEST(EntryStorage, PiecesCrossingTheBufferComeBackAtAnyPosition)
     size_t len;
   };
   const Case cases[] = {
-      {0, 4},                 // the start
-      {mb - 2, 5},            // across the first refill
-      {3 * mb - 10, 40},      // far ahead
-      {10, 3},                // far back
-      {mb + 50, mb + 7},      // one read over several refills
-      {mb + 40, 20},          // a little back from where that read began
-      {size - 4, 4},          // the last bytes
+      {0, 4},                               // the start
+      {mb - 2, 5},                          // across the first refill
+      {3 * mb - 10, 40},                    // far ahead
+      {10, 3},                              // far back
+      {mb + 50, mb + 7},                    // one read over several refills
+      {mb + 40, 20},                        // a little back from where that read began
+      {size - 4, 4},                        // the last bytes
       {static_cast<portable_off_t>(mb), 1}, // a block's first byte
   };
   for (const Case &c : cases)

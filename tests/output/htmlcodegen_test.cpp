@@ -74,6 +74,18 @@ TEST_F(HtmlCodeGen, OperationTable)
        [](G &g) { g.codify("\x0c\na\x07\x1b\x7f\tb"); }, "", "\na   b"},
       {"codify escapes, the apostrophe too", [](G &g) { g.codify("a<b>&'\"c'"); }, "",
        "a&lt;b&gt;&amp;&#39;&quot;c&#39;"},
+      {"long lines: UTF-8 letters across sixteen-byte steps, escapes, a dropped control "
+       "character and a newline inside a step",
+       [](G &g)
+       {
+         g.codify("0123456789abcde\xC3\xA9\xC3\xA9xyz0123456789\tq\n");
+         g.codify("0123456789abcdefgh<ij>klmnopqrstuv\tw\n");
+         g.codify("0123456789\007gh\nabcdefghijklmnop\tz");
+       },
+       "",
+       "0123456789abcde\xC3\xA9\xC3\xA9xyz0123456789  q\n"
+       "0123456789abcdefgh&lt;ij&gt;klmnopqrstuv  w\n"
+       "0123456789gh\nabcdefghijklmnop    z"},
       {"docify of link text keeps the apostrophe",
        [](G &g) { g.writeCodeLink(nullptr, "f", "a1", "it's <&\">", nullptr); }, "",
        "<a class=\"code\" href=\"f.html#a1\">it's &lt;&amp;&quot;&gt;</a>"},

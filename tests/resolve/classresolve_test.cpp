@@ -421,6 +421,38 @@ TEST_F(ClassResolve, TypedefQualifierFollowsTheModelBetweenLookups)
   EXPECT_EQ(getMemberFromSymbol(d, nullptr, "Alias")->getOuterScope(), base);
 }
 
+// Template arguments that hold qualifiers of their own, nested deep and read from a deep scope:
+// each part is read once per scope, not once per path through the nesting.
+TEST_F(ClassResolve, NestedQualifiersInTemplateArgumentsResolveQuickly)
+{
+  HandModel m;
+  // ten nested namespaces: a part is read from each of them in turn
+  std::string scope = "s0";
+  NamespaceDef *deep = m.ns(scope.c_str());
+  for (int i = 1; i < 10; i++)
+  {
+    scope += "::s" + std::to_string(i);
+    deep = m.ns(scope.c_str());
+  }
+  ClassDef *x = m.cls("X");
+  m.typedefOf(x, "int", "T");
+  std::string name = "X";
+  for (int i = 0; i < 20; i++)
+    name = "X<s0::" + name + ">";
+  name += "::T";
+
+  auto start = std::chrono::steady_clock::now();
+  Definition *ctx = nullptr;
+  // the arguments name no scope that holds a typedef T
+  EXPECT_TRUE(resolveTypeDef(deep, name.c_str(), &ctx).isEmpty());
+  EXPECT_EQ(ctx, deep);
+  EXPECT_EQ(str(resolveTypeDef(deep, "X::T", &ctx)), "int");
+  EXPECT_EQ(ctx, x);
+  double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(seconds, 5.0);
+}
+
 TEST_F(ClassResolve, VhdlFindsOnlyExactNames)
 {
   // the option is read once per run: a fresh run of this test alone sees it
