@@ -3,6 +3,7 @@
 #include "classresolve.h"
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -353,7 +354,7 @@ private:
     MemberDef *typeDef;
     uint64_t generation;
   };
-  static constexpr size_t kMaxAnswers = 16384;
+  static constexpr size_t kMaxAnswers = 4096;
   std::unordered_map<Key, Answer, KeyHash> m_answers;
   int m_depth = 0;
   uint64_t m_generation = 0;
@@ -889,7 +890,7 @@ ClassDef *getResolvedClass(Definition *scope, FileDef *fileScope, const char *n,
   static const bool optimizeOutputVhdl = Config_getBool("OPTIMIZE_OUTPUT_VHDL");
   resolvedTypedefs().clear();
   if (scope == nullptr || (!isClass(scope) && !isNamespace(scope)) ||
-      (scope->getLanguage() == SrcLangExt_Java && QCString(n).find("::") != -1))
+      (scope->getLanguage() == SrcLangExt_Java && n && strstr(n, "::") != nullptr))
     scope = Quorvex::globalScope;
 
   ClassDef *result;
