@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdio>
 #include <limits>
+#include <utility>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -335,7 +336,8 @@ ulong QCString::toULong(bool *ok) const { return toUnsignedT<ulong>(m_data, ok);
 int QCString::find(char c, int index, bool cs) const
 {
   // only the first index bytes need measuring to know the start lies inside the text
-  if (!m_data || index < 0 || strnlen(m_data, (size_t)index) < (size_t)index) return -1;
+  if (!m_data || index < 0 || (index > 0 && strnlen(m_data, (size_t)index) < (size_t)index))
+    return -1;
   const char *p = m_data + index;
   if (cs)
   {
@@ -665,23 +667,11 @@ void QCString::msg_index(uint index)
 // ---------------------------------------------------------------------------
 // comparison and concatenation
 
-static bool eq(const char *a, const char *b)
-{
-  if (!a || !b) return a == nullptr && b == nullptr;
-  return strcmp(a, b) == 0;
-}
-
 static int ord(const char *a, const char *b)
 {
   return strcmp(a ? a : "", b ? b : "");
 }
 
-bool operator==(const QCString &s1, const QCString &s2) { return eq(s1.data(), s2.data()); }
-bool operator==(const QCString &s1, const char *s2) { return eq(s1.data(), s2); }
-bool operator==(const char *s1, const QCString &s2) { return eq(s1, s2.data()); }
-bool operator!=(const QCString &s1, const QCString &s2) { return !eq(s1.data(), s2.data()); }
-bool operator!=(const QCString &s1, const char *s2) { return !eq(s1.data(), s2); }
-bool operator!=(const char *s1, const QCString &s2) { return !eq(s1, s2.data()); }
 bool operator<(const QCString &s1, const char *s2) { return ord(s1.data(), s2) < 0; }
 bool operator<=(const QCString &s1, const char *s2) { return ord(s1.data(), s2) <= 0; }
 bool operator>(const QCString &s1, const char *s2) { return ord(s1.data(), s2) > 0; }
@@ -708,6 +698,37 @@ QCString QCString::joined(const char *a, const char *b, size_t lb)
   return r;
 }
 
+QCString QCString::appended(QCString &&a, const char *b, size_t lb)
+{
+  QCString r(std::move(a));
+  if (!r.m_data) return joined(nullptr, b, lb);
+  size_t la = strlen(r.m_data);
+  uintptr_t bp = reinterpret_cast<uintptr_t>(b), dp = reinterpret_cast<uintptr_t>(r.m_data);
+  // the same results as joined(): null for an empty left side and a null right side, and a
+  // right side that lies in the buffer itself is copied out before the buffer can move
+  if ((la == 0 && b == nullptr) || (b && bp >= dp && bp <= dp + la)) return joined(r.m_data, b, lb);
+  char *n = static_cast<char *>(realloc(r.m_data, la + lb + 1));
+  if (!n) return QCString(); // r still owns the old buffer and frees it
+  r.m_data = n;
+  if (lb) memcpy(n + la, b, lb);
+  n[la + lb] = '\0';
+  return r;
+}
+
+QCString operator+(QCString &&s1, const QCString &s2)
+{
+  const char *b = s2.data();
+  return QCString::appended(std::move(s1), b, qstrlen(b));
+}
+QCString operator+(QCString &&s1, const char *s2)
+{
+  return QCString::appended(std::move(s1), s2, qstrlen(s2));
+}
+QCString operator+(QCString &&s1, char c)
+{
+  return QCString::appended(std::move(s1), &c, 1);
+}
+
 QCString operator+(const QCString &s1, const QCString &s2)
 {
   return QCString::joined(s1.data(), s2.data(), qstrlen(s2.data()));
@@ -722,9 +743,7 @@ QCString operator+(const char *s1, const QCString &s2)
 }
 QCString operator+(const QCString &s1, char c)
 {
-  QCString r(s1);
-  r += c;
-  return r;
+  return QCString::joined(s1.data(), &c, 1);
 }
 QCString operator+(char c, const QCString &s)
 {
@@ -849,6 +868,13 @@ bool QGString::enlarge(uint newlen)
   return true;
 }
 
+/** Whether the capacity rule keeps a buffer of \a memSize bytes for a text of \a len
+ *  characters: most appends stay within the current 64-byte step. */
+static inline bool sameCapacity(const char *data, uint len, uint memSize)
+{
+  return data && QGString::capacityFor(len) == memSize;
+}
+
 bool QGString::grow(uint addLen)
 {
   uint ms = capacityFor(m_len + addLen);
@@ -886,7 +912,7 @@ QGString &QGString::operator+=(const QGString &s)
     QGString copy(s);
     return operator+=(copy);
   }
-  if (!grow(l)) return *this;
+  if (!sameCapacity(m_data, m_len + l, m_memSize) && !grow(l)) return *this;
   memcpy(m_data + m_len, s.m_data, l);
   m_len += l;
   m_data[m_len] = '\0';
@@ -901,7 +927,7 @@ QGString &QGString::operator+=(const char *str)
   uintptr_t sp = reinterpret_cast<uintptr_t>(str), dp = reinterpret_cast<uintptr_t>(m_data);
   bool alias = m_data && sp >= dp && sp < dp + m_memSize;
   size_t offset = alias ? (size_t)(sp - dp) : 0;
-  if (!grow(l)) return *this;
+  if (!sameCapacity(m_data, m_len + l, m_memSize) && !grow(l)) return *this;
   if (alias) str = m_data + offset;
   memmove(m_data + m_len, str, l);
   m_len += l;
@@ -911,7 +937,7 @@ QGString &QGString::operator+=(const char *str)
 
 QGString &QGString::operator+=(char c)
 {
-  if (!grow(1)) return *this;
+  if (!sameCapacity(m_data, m_len + 1, m_memSize) && !grow(1)) return *this;
   m_data[m_len++] = c;
   m_data[m_len] = '\0';
   return *this;

@@ -135,18 +135,25 @@ public:
 
   /** Concatenation for the operator+ family; \a b has \a lb bytes and may be null. */
   static QCString joined(const char *a, const char *b, size_t lb);
+  /** As joined(), but the text of \a a is taken over and extended in place where it can be. */
+  static QCString appended(QCString &&a, const char *b, size_t lb);
 
 private:
   char *m_data;
 };
 
-// Comparison: when either side is null, equal only if both are null.
-bool operator==(const QCString &s1, const QCString &s2);
-bool operator==(const QCString &s1, const char *s2);
-bool operator==(const char *s1, const QCString &s2);
-bool operator!=(const QCString &s1, const QCString &s2);
-bool operator!=(const QCString &s1, const char *s2);
-bool operator!=(const char *s1, const QCString &s2);
+// Comparison: when either side is null, equal only if both are null. Inline: millions of
+// comparisons a run, most of them decided by strcmp's first bytes.
+inline bool qstrEqual(const char *a, const char *b)
+{
+  return a && b ? strcmp(a, b) == 0 : a == b;
+}
+inline bool operator==(const QCString &s1, const QCString &s2) { return qstrEqual(s1.data(), s2.data()); }
+inline bool operator==(const QCString &s1, const char *s2) { return qstrEqual(s1.data(), s2); }
+inline bool operator==(const char *s1, const QCString &s2) { return qstrEqual(s1, s2.data()); }
+inline bool operator!=(const QCString &s1, const QCString &s2) { return !qstrEqual(s1.data(), s2.data()); }
+inline bool operator!=(const QCString &s1, const char *s2) { return !qstrEqual(s1.data(), s2); }
+inline bool operator!=(const char *s1, const QCString &s2) { return !qstrEqual(s1, s2.data()); }
 // Ordering by unsigned bytes; a null side orders as the empty text.
 bool operator<(const QCString &s1, const char *s2);
 bool operator<=(const QCString &s1, const char *s2);
@@ -162,6 +169,10 @@ QCString operator+(const QCString &s1, const char *s2);
 QCString operator+(const char *s1, const QCString &s2);
 QCString operator+(const QCString &s1, char c);
 QCString operator+(char c, const QCString &s);
+// A temporary on the left (the middle of a + b + c) lends its buffer to the result.
+QCString operator+(QCString &&s1, const QCString &s2);
+QCString operator+(QCString &&s1, const char *s2);
+QCString operator+(QCString &&s1, char c);
 
 /** Case-insensitive comparison with the C library's tolower (ASCII in the C locale). */
 int qstricmp(const char *s1, const char *s2);

@@ -336,7 +336,7 @@ bool readEpsBoundingBox(const QCString &epsName, int &x1, int &y1, int &x2, int 
   return true;
 }
 
-/** Reads the raw PPM image \a pnmName into \a data, its pixels from \a pixels on; false
+/** Reads the raw PPM image \a pnmName into \a file, its pixels from \a pixels on; false
  *  (with the message) when it is not one or holds fewer pixels than its header promises. */
 bool readPixmap(const QCString &pnmName, int &width, int &height, FileBytes &file,
                 size_t &pixels)

@@ -161,6 +161,23 @@ int findEndMarker(const char *data, int i, int size, const QCString &marker)
   int l = (int)marker.length();
   for (; i < size - l; i++)
   {
+    // a marker that is never found ("}" of "{@code") makes this run to the end of the text for
+    // every such block: the command bytes are looked for sixteen at a time where the
+    // processor compares them at once
+#if defined(__SSE2__)
+    const __m128i bs = _mm_set1_epi8('\\'), at = _mm_set1_epi8('@');
+    for (; i + 16 <= size - l; i += 16)
+    {
+      __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+      int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, bs), _mm_cmpeq_epi8(v, at)));
+      if (mask)
+      {
+        i += __builtin_ctz((unsigned)mask);
+        break;
+      }
+    }
+    if (i >= size - l) break;
+#endif
     if (isCmdChar(data[i]) && !isCmdChar(data[i - 1]) &&
         strncmp(data + i + 1, marker.data(), (size_t)l) == 0)
       return i;

@@ -353,7 +353,7 @@ private:
     MemberDef *typeDef;
     uint64_t generation;
   };
-  static constexpr size_t kMaxAnswers = 16384;
+  static constexpr size_t kMaxAnswers = 4096;
   std::unordered_map<Key, Answer, KeyHash> m_answers;
   int m_depth = 0;
   uint64_t m_generation = 0;

@@ -115,13 +115,15 @@ Definition *getClassOrNamespace(const char *n)
 
 int computeQualifiedIndex(const QCString &name)
 {
-  // the last "::" before the first '<', in one pass: asked for every name looked up
+  // the last "::" before the first '<': asked for every name looked up, so the end is found
+  // with the library's fast scans and the pair looked for from there backwards
   const char *s = name.data();
   if (s == nullptr) return -1;
-  int last = -1;
-  for (int i = 0; s[i] != '\0' && s[i] != '<'; i++)
-    if (s[i] == ':' && s[i + 1] == ':') last = i;
-  return last;
+  const char *lt = strchr(s, '<');
+  int i = (lt ? (int)(lt - s) : (int)strlen(s)) - 1;
+  for (; i > 0; i--)
+    if (s[i] == ':' && s[i - 1] == ':') return i - 1;
+  return -1;
 }
 
 int extractClassNameFromType(const QCString &type, int &pos, QCString &name, QCString &templSpec,

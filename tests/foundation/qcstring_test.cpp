@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "qcstring.h"
@@ -374,6 +375,59 @@ TEST(QCString, Concatenation)
   EXPECT_EQ('a' + QCString("b"), "ab");
   EXPECT_EQ(QCString() + "b", "b");
   EXPECT_EQ(QCString("a") + QCString(), "a");
+}
+
+// A temporary on the left of + gives the same result as a named string there, null or not,
+// whatever the right side is (including a right side inside the temporary's own buffer).
+TEST(QCString, ConcatenationOntoATemporaryMatchesTheCopyingForm)
+{
+  auto nonNullEmpty = [] {
+    QCString e("x");
+    e.truncate(0);
+    return e;
+  };
+  auto same = [](const QCString &a, const QCString &b) {
+    return a.isNull() == b.isNull() && qstrcmp(a.data(), b.data()) == 0;
+  };
+  auto grown = [] {
+    QCString g;
+    for (int i = 0; i < 40; i++) g += "ab"; // room ahead of its text
+    return g;
+  };
+  const char *rights[] = {nullptr, "", "x", "::", "a longer right side than the left one"};
+  std::function<QCString()> lefts[] = {[] { return QCString(); }, nonNullEmpty,
+                                       [] { return QCString("a"); },
+                                       [] { return QCString("Scope::Name"); }, grown};
+  for (size_t l = 0; l < sizeof(lefts) / sizeof(lefts[0]); l++)
+  {
+    for (const char *r : rights)
+    {
+      const QCString left = lefts[l]();
+      const QCString right(r);
+      std::string what = std::to_string(l) + " + " + (r ? r : "(null)");
+      EXPECT_TRUE(same(lefts[l]() + r, left + r)) << what;
+      EXPECT_TRUE(same(lefts[l]() + right, left + right)) << what;
+    }
+    for (char c : {'c', '\0'})
+    {
+      const QCString left = lefts[l]();
+      EXPECT_TRUE(same(lefts[l]() + c, left + c)) << l << " + char " << (int)c;
+      // the copying form: a copy of the left side with the character appended
+      QCString byHand(left);
+      byHand += c;
+      EXPECT_TRUE(same(left + c, byHand)) << l << " + char " << (int)c;
+    }
+  }
+  // a chain, and a right side that lies in the temporary's buffer
+  EXPECT_EQ(QCString("ns") + "::" + QCString("Cls") + "::" + "member" + '(' + ')',
+            "ns::Cls::member()");
+  QCString t("abc");
+  QCString r = std::move(t) + t.data();
+  EXPECT_EQ(r, "abcabc");
+  QCString u("tail");
+  const char *inside = u.data() + 2;
+  QCString v = std::move(u) + inside;
+  EXPECT_EQ(v, "tailil");
 }
 
 TEST(QCString, Duplicate)

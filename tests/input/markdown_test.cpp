@@ -189,6 +189,12 @@ TEST_F(Markdown, Blocks)
       {"a code span after more than a step of text holds its pre",
        "plain text, long enough `<pre>`\n# H\n</pre>\n",
        "plain text, long enough <tt>\\<pre\\></tt>\n<h1>H</h1>\n</pre>\n"},
+      {"the end of a code block found far after its start",
+       "@code\nint a_long_name = another_long_name + 1; // and more\n@endcode\n# H\n",
+       "@code\nint a_long_name = another_long_name + 1; // and more\n@endcode\n<h1>H</h1>\n"},
+      {"a brace code span looks for no end: the rest of the text stays one line",
+       "see {@code x} and a long text after it with more words\n# H\n",
+       "see {@code x} and a long text after it with more words\n# H\n"},
       {"a long line ends at its newline", "0123456789abcdefghijklm\n# H, a longer title\n",
        "0123456789abcdefghijklm\n<h1>H, a longer title</h1>\n"},
   });
