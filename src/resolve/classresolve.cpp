@@ -3,6 +3,7 @@
 #include "classresolve.h"
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -889,7 +890,7 @@ ClassDef *getResolvedClass(Definition *scope, FileDef *fileScope, const char *n,
   static const bool optimizeOutputVhdl = Config_getBool("OPTIMIZE_OUTPUT_VHDL");
   resolvedTypedefs().clear();
   if (scope == nullptr || (!isClass(scope) && !isNamespace(scope)) ||
-      (scope->getLanguage() == SrcLangExt_Java && QCString(n).find("::") != -1))
+      (scope->getLanguage() == SrcLangExt_Java && n && strstr(n, "::") != nullptr))
     scope = Quorvex::globalScope;
 
   ClassDef *result;
