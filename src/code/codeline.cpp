@@ -172,15 +172,14 @@ void CodeLines::addToSearchIndex(const char *text)
 
 int CodeLines::countLines()
 {
-  const char *p = inputString ? inputString : "";
+  const char *text = inputString ? inputString : "";
+  const size_t len = strlen(text);
+  const char *end = text + len;
   int count = 1;
-  char c = '\0';
-  for (; *p; ++p)
-  {
-    c = *p;
-    if (c == '\n') count++;
-  }
-  if (c != '\0' && c != '\n')
+  // whole sources come through here: memchr finds the line breaks far faster than a byte loop
+  for (const char *p = text; (p = (const char *)memchr(p, '\n', (size_t)(end - p))) != nullptr; p++)
+    count++;
+  if (len > 0 && text[len - 1] != '\n')
   {
     // the last line has no line break: it is closed after the scan
     needsTermination = true;

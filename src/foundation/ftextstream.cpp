@@ -89,7 +89,3 @@ FTextStream &FTextStream::operator<<(double d)
   return operator<<((const char *)buf);
 }
 
-FTextStream &endl(FTextStream &s)
-{
-  return s << '\n';
-}

@@ -93,6 +93,9 @@ private:
 };
 
 /** Writes one newline byte; does not flush. */
-FTextStream &endl(FTextStream &s);
+inline FTextStream &endl(FTextStream &s)
+{
+  return s << '\n';
+}
 
 #endif

@@ -124,7 +124,8 @@ TEST_F(CodeLineTest, CountLinesGivesTheLimitAndTheTerminationFlag)
     const char *text;
     int limit;
     bool needsTermination;
-  } cases[] = {{"", 1, false}, {"a\n", 2, false}, {"a\nb", 3, true}, {"a\nb\nc\n", 4, false}};
+  } cases[] = {{"", 1, false},         {"a\n", 2, false}, {"a\nb", 3, true}, {"a\nb\nc\n", 4, false},
+               {"\n", 2, false},       {"a", 2, true},    {"\n\nb", 4, true}};
   for (const auto &c : cases)
   {
     CodeLines l;

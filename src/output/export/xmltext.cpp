@@ -143,6 +143,20 @@ struct ByteClasses
 const ByteClasses g_textBytes(false);
 const ByteClasses g_codeBytes(true);
 
+/** The first byte from \a p on that \a classes does not count as plain; the NUL at the latest. */
+inline const char *skipPlain(const ByteClasses &classes, const char *p)
+{
+  const unsigned char *q = (const unsigned char *)p;
+  // four bytes a round: most text is plain, and a byte is only read after a plain one
+  for (;; q += 4)
+  {
+    if (classes.of[q[0]] != Plain) return (const char *)q;
+    if (classes.of[q[1]] != Plain) return (const char *)q + 1;
+    if (classes.of[q[2]] != Plain) return (const char *)q + 2;
+    if (classes.of[q[3]] != Plain) return (const char *)q + 3;
+  }
+}
+
 /** A replacement with its length, so that it is written without measuring it. */
 struct Piece
 {
@@ -197,8 +211,7 @@ void writeEscaped(FTextStream &t, const char *s, bool keepReferences)
   const char *p = s;
   for (;;)
   {
-    while (g_textBytes.of[(unsigned char)*p] == Plain)
-      p++;
+    p = skipPlain(g_textBytes, p);
     Piece subst;
     switch (g_textBytes.of[(unsigned char)*p])
     {
@@ -262,8 +275,7 @@ void writeXMLCodeText(FTextStream &t, const char *s, int &col, const char *blank
   for (;;)
   {
     const char *plain = p;
-    while (g_codeBytes.of[(unsigned char)*p] == Plain)
-      p++;
+    p = skipPlain(g_codeBytes, p);
     col += (int)(p - plain);
     Piece subst;
     int width = 1; // columns taken by the byte replaced
