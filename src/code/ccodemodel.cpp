@@ -70,8 +70,14 @@ void VariableContext::addVariable(const QCString &type, const QCString &name)
   ClassDef *cd = codeClass(ltype);
   if (cd == nullptr)
   {
-    MemberDef *typedefMember = nullptr; // unused: only the class counts here
-    cd = findResolvedClass(m_state, ltype, typedefMember);
+    // A lookup may warn about a cycle of namespace aliases: with aliases each one is made.
+    if (Quorvex::namespaceAliasDict.isEmpty())
+    {
+      MemberDef *typedefMember = nullptr; // unused: only the class counts here
+      cd = findResolvedClass(m_state, ltype, typedefMember);
+    }
+    else
+      cd = getResolvedClass(lines.currentDefinition, lines.sourceFileDef, ltype);
   }
   if (cd)
   {
@@ -290,7 +296,9 @@ ClassDef *CCodeModel::addCodeClass(const QCString &name)
 
 ClassDef *CCodeModel::stripClassName(const char *type, Definition *d)
 {
-  if (!SettledModelMemos::active()) return firstClassOfType(type, d);
+  // without aliases no lookup warns, so an answer kept is as good as one made again
+  if (!SettledModelMemos::active() || !Quorvex::namespaceAliasDict.isEmpty())
+    return firstClassOfType(type, d);
   DefsMemo &memo = s.defsMemo;
   memo.useFor(s.lines.sourceFileDef);
   // the definition's address, the class scope and the type; no name holds a NUL byte

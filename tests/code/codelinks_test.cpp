@@ -256,3 +256,31 @@ TEST_F(CodeLinksTest, LookupsRememberedInTheOutputPhaseFollowAUsingDirective)
   m.generateClassOrGlobalLink(*sink, "K");
   EXPECT_EQ(out(), "\"K\"");
 }
+
+TEST_F(CodeLinksTest, ASettledModelWarnsAboutAnAliasCycleAtEveryLookupAsBefore)
+{
+  // a lookup through a cycle of namespace aliases warns each time it is made: the memos of
+  // the output phase must not make a highlighted file warn less often than lookups made anew
+  Quorvex::namespaceAliasDict.insert("B", "C");
+  Quorvex::namespaceAliasDict.insert("C", "B");
+  auto warnings = [this]
+  {
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 2; i++)
+    {
+      m.s.varContext.addVariable("B::Foo", "f");
+      m.stripClassName("B::Foo", w.source());
+    }
+    std::string err = testing::internal::GetCapturedStderr();
+    size_t n = 0;
+    for (size_t at = err.find("recursive namespace alias"); at != std::string::npos;
+         at = err.find("recursive namespace alias", at + 1))
+      n++;
+    return n;
+  };
+  size_t fresh = warnings();
+  EXPECT_GT(fresh, 0u);
+  SettledModelMemos settled;
+  startRun();
+  EXPECT_EQ(warnings(), fresh);
+}
