@@ -421,7 +421,12 @@ void Deflater::buildTree(TreeDesc &desc)
   genCodes(tree, maxCode, m_blCount);
 }
 
-void Deflater::scanTree(Node *tree, int maxCode)
+/** Walks the code lengths 0..\a maxCode of \a tree (a guard behind them) in the runs the
+ *  code-length alphabet sends: \a run(len, count, prevLen, apart) for each run of \a count equal
+ *  lengths \a len after a run of \a prevLen; \a apart when the run is too short for a repeat
+ *  code, so that each of its lengths goes on its own. */
+template <class Run>
+void forEachLengthRun(const Node *tree, int maxCode, Run &&run)
 {
   int prevlen = -1;
   int nextlen = tree[0].dl;
@@ -429,24 +434,12 @@ void Deflater::scanTree(Node *tree, int maxCode)
   int maxCount = 7;
   int minCount = 4;
   if (nextlen == 0) maxCount = 138, minCount = 3;
-  tree[maxCode + 1].dl = 0xffff; // guard
   for (int n = 0; n <= maxCode; n++)
   {
     int curlen = nextlen;
     nextlen = tree[n + 1].dl;
-    if (++count < maxCount && curlen == nextlen)
-      continue;
-    else if (count < minCount)
-      m_blTree[curlen].fc = static_cast<uint16_t>(m_blTree[curlen].fc + count);
-    else if (curlen != 0)
-    {
-      if (curlen != prevlen) m_blTree[curlen].fc++;
-      m_blTree[kRep3to6].fc++;
-    }
-    else if (count <= 10)
-      m_blTree[kRepZ3to10].fc++;
-    else
-      m_blTree[kRepZ11to138].fc++;
+    if (++count < maxCount && curlen == nextlen) continue;
+    run(curlen, count, prevlen, count < minCount);
     count = 0;
     prevlen = curlen;
     if (nextlen == 0)
@@ -458,56 +451,60 @@ void Deflater::scanTree(Node *tree, int maxCode)
   }
 }
 
+void Deflater::scanTree(Node *tree, int maxCode)
+{
+  tree[maxCode + 1].dl = 0xffff; // guard
+  forEachLengthRun(tree, maxCode,
+                   [this](int curlen, int count, int prevlen, bool apart)
+                   {
+                     if (apart)
+                       m_blTree[curlen].fc = static_cast<uint16_t>(m_blTree[curlen].fc + count);
+                     else if (curlen != 0)
+                     {
+                       if (curlen != prevlen) m_blTree[curlen].fc++;
+                       m_blTree[kRep3to6].fc++;
+                     }
+                     else if (count <= 10)
+                       m_blTree[kRepZ3to10].fc++;
+                     else
+                       m_blTree[kRepZ11to138].fc++;
+                   });
+}
+
 void Deflater::sendTree(const Node *tree, int maxCode)
 {
-  int prevlen = -1;
-  int nextlen = tree[0].dl;
-  int count = 0;
-  int maxCount = 7;
-  int minCount = 4;
-  if (nextlen == 0) maxCount = 138, minCount = 3;
-  for (int n = 0; n <= maxCode; n++) // the guard is still in place from scanTree()
-  {
-    int curlen = nextlen;
-    nextlen = tree[n + 1].dl;
-    if (++count < maxCount && curlen == nextlen)
-      continue;
-    else if (count < minCount)
-    {
-      do
-      {
-        sendCode(curlen, m_blTree);
-      } while (--count != 0);
-    }
-    else if (curlen != 0)
-    {
-      if (curlen != prevlen)
-      {
-        sendCode(curlen, m_blTree);
-        count--;
-      }
-      sendCode(kRep3to6, m_blTree);
-      m_bits.send(static_cast<unsigned>(count - 3), 2);
-    }
-    else if (count <= 10)
-    {
-      sendCode(kRepZ3to10, m_blTree);
-      m_bits.send(static_cast<unsigned>(count - 3), 3);
-    }
-    else
-    {
-      sendCode(kRepZ11to138, m_blTree);
-      m_bits.send(static_cast<unsigned>(count - 11), 7);
-    }
-    count = 0;
-    prevlen = curlen;
-    if (nextlen == 0)
-      maxCount = 138, minCount = 3;
-    else if (curlen == nextlen)
-      maxCount = 6, minCount = 3;
-    else
-      maxCount = 7, minCount = 4;
-  }
+  // the guard is still in place from scanTree()
+  forEachLengthRun(tree, maxCode,
+                   [this](int curlen, int count, int prevlen, bool apart)
+                   {
+                     if (apart)
+                     {
+                       do
+                       {
+                         sendCode(curlen, m_blTree);
+                       } while (--count != 0);
+                     }
+                     else if (curlen != 0)
+                     {
+                       if (curlen != prevlen)
+                       {
+                         sendCode(curlen, m_blTree);
+                         count--;
+                       }
+                       sendCode(kRep3to6, m_blTree);
+                       m_bits.send(static_cast<unsigned>(count - 3), 2);
+                     }
+                     else if (count <= 10)
+                     {
+                       sendCode(kRepZ3to10, m_blTree);
+                       m_bits.send(static_cast<unsigned>(count - 3), 3);
+                     }
+                     else
+                     {
+                       sendCode(kRepZ11to138, m_blTree);
+                       m_bits.send(static_cast<unsigned>(count - 11), 7);
+                     }
+                   });
 }
 
 int Deflater::buildBLTree()
