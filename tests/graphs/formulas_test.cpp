@@ -175,6 +175,21 @@ std::vector<std::string> lines(const std::string &text)
   return result;
 }
 
+/** The pages the dvips runs of \a runs (the stand-in's log lines) made, sorted. */
+std::vector<int> dvipsPages(const std::vector<std::string> &runs)
+{
+  std::vector<int> pages;
+  for (const std::string &r : runs)
+  {
+    int first = 0, count = 0;
+    EXPECT_EQ(sscanf(r.c_str(), "-q -D 600 -E -i -S 1 -p %d -n %d", &first, &count), 2) << r;
+    for (int p = first; p < first + count; p++)
+      pages.push_back(p);
+  }
+  std::sort(pages.begin(), pages.end());
+  return pages;
+}
+
 class FormulaImages : public GraphTest
 {
 protected:
@@ -636,15 +651,7 @@ TEST_F(FormulaImages, OneOrEightWorkersMakeTheSameImages)
     // the batches' pages, each once, in runs of consecutive pages
     std::vector<std::string> dvipsRuns = lines(tool("dvips.log"));
     EXPECT_EQ(dvipsRuns.size(), run == 0 ? 1u : 8u);
-    std::vector<int> pages;
-    for (const std::string &r : dvipsRuns)
-    {
-      int first = 0, count = 0;
-      ASSERT_EQ(sscanf(r.c_str(), "-q -D 600 -E -i -S 1 -p %d -n %d", &first, &count), 2) << r;
-      for (int p = first; p < first + count; p++)
-        pages.push_back(p);
-    }
-    std::sort(pages.begin(), pages.end());
+    std::vector<int> pages = dvipsPages(dvipsRuns);
     EXPECT_EQ(pages, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     EXPECT_EQ(leftOver(), std::vector<std::string>{});
   }
@@ -676,15 +683,7 @@ TEST_F(FormulaImages, BatchesAreFewForFewFormulasAndLongOnesStillRun)
     std::vector<std::string> dvipsRuns = lines(tool("dvips.log"));
     EXPECT_EQ(dvipsRuns.size(), c.runs);
     EXPECT_EQ(lines(tool("gs.log")).size(), c.runs);
-    std::vector<int> pages;
-    for (const std::string &r : dvipsRuns)
-    {
-      int first = 0, count = 0;
-      ASSERT_EQ(sscanf(r.c_str(), "-q -D 600 -E -i -S 1 -p %d -n %d", &first, &count), 2) << r;
-      for (int p = first; p < first + count; p++)
-        pages.push_back(p);
-    }
-    std::sort(pages.begin(), pages.end());
+    std::vector<int> pages = dvipsPages(dvipsRuns);
     std::vector<int> all(c.formulas);
     for (int i = 0; i < c.formulas; i++)
       all[i] = i + 1;
