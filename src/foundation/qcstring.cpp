@@ -2,6 +2,7 @@
 
 #include "qcstring.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -15,26 +16,22 @@
 // ---------------------------------------------------------------------------
 // helpers
 
-/** Bytes \a p can hold, terminator included; at least what the text in it needs. */
-static size_t capacityOf(const char *p)
+/** Bytes the block at \a p holds as the allocator tells, or 0 where it cannot tell. */
+static size_t usableSize(const char *p)
 {
 #if defined(__GLIBC__)
-  return malloc_usable_size(const_cast<char *>(p));
-#else
-  return strlen(p) + 1;
-#endif
-}
-
-/** Bytes the block at \a p holds, of which \a known are in use as capacity. */
-static size_t blockSize(const char *p, size_t known)
-{
-#if defined(__GLIBC__)
-  (void)known;
   return malloc_usable_size(const_cast<char *>(p));
 #else
   (void)p;
-  return known;
+  return 0;
 #endif
+}
+
+/** Bytes \a p can hold, terminator included; at least what the text in it needs. */
+static size_t capacityOf(const char *p)
+{
+  size_t n = usableSize(p);
+  return n ? n : strlen(p) + 1;
 }
 
 /** Whether a buffer of \a cap bytes is worth keeping for a text of \a len characters: it must
@@ -884,7 +881,7 @@ bool QGString::grow(uint addLen)
     // The capacity follows the 64-byte rule, but a text built by many appends would move
     // to a new block every few steps: the block itself grows by half again, so that the
     // next steps find their room in it without a copy.
-    if (m_data && ms <= blockSize(m_data, m_memSize))
+    if (m_data && ms <= std::max(usableSize(m_data), (size_t)m_memSize))
     {
       m_memSize = ms;
       return true;

@@ -40,4 +40,26 @@ inline int countNewlines(const char *p, const char *e)
   return n;
 }
 
+/** Moves \a p past the last newline of [p, e) and gives the number of newlines passed; 0,
+ *  with \a p unchanged, when there is none. Only the text after the last one moves columns. */
+inline int skipPastLastNewline(const char *&p, const char *e)
+{
+  const char *nl = static_cast<const char *>(memrchr(p, '\n', static_cast<size_t>(e - p)));
+  if (nl == nullptr) return 0;
+  int lines = 1 + countNewlines(p, nl);
+  p = nl + 1;
+  return lines;
+}
+
+/** Moves \a p over the groups of eight bytes of [p, e) that hold no tab (nor a newline: the
+ *  caller has passed them) and gives the number of bytes passed, each one column. */
+inline int skipTabFreeGroups(const char *&p, const char *e)
+{
+  const char *start = p;
+  for (; e - p >= 8 && !bytesEqual8(loadBytes8(p), '\t'); p += 8)
+  {
+  }
+  return static_cast<int>(p - start);
+}
+
 #endif
