@@ -617,10 +617,19 @@ RelationCache g_relations;
 void syncRelationCache()
 {
   if (g_relations.generation == g_classRelationGeneration) return;
+  // clear() wipes every bucket, and the tables are grown by the large walks: one that holds
+  // few answers now is made anew instead
+  auto forget = [](auto &table)
+  {
+    if (table.size() * 4 < table.bucket_count())
+      std::remove_reference_t<decltype(table)>().swap(table);
+    else
+      table.clear();
+  };
   for (int k = 0; k < WalkKinds; k++)
   {
-    g_relations.reachesCircle[k].clear();
-    g_relations.reaches[k].clear();
+    forget(g_relations.reachesCircle[k]);
+    forget(g_relations.reaches[k]);
   }
   g_relations.generation = g_classRelationGeneration;
 }

@@ -102,18 +102,6 @@ bool linkableAs(const Definition *d, bool external)
   return external ? d->isLinkable() : d->isLinkableInProject();
 }
 
-// A pointer as a fixed-width run of bytes that never holds a NUL: six bits to a byte, which
-// takes fewer steps than hex digits (every word of every declaration builds such a key).
-void appendPointerKey(std::string &key, const void *p)
-{
-  uintptr_t v = reinterpret_cast<uintptr_t>(p);
-  constexpr int n = (int)(8 * sizeof(uintptr_t) + 5) / 6;
-  char text[n];
-  for (int i = 0; i < n; i++, v >>= 6)
-    text[i] = (char)('0' + (v & 0x3F));
-  key.append(text, (size_t)n);
-}
-
 // The lookups behind a word do not depend on the definition being documented, which only
 // filters their answers; on a settled model the same words come back for every member of a
 // scope, so the lookups are kept too, bounded as the word answers are. Looking a name up can

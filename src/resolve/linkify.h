@@ -3,7 +3,22 @@
 
 // The parts of the link writers (util.h) that callers other than the writers themselves need.
 
+#include <cstdint>
+#include <string>
+
 class MemberDef;
+
+/** Appends \a p to a memo's key as a fixed-width run of bytes that never holds a NUL (the
+ *  memos keep their keys as C strings): six bits to a byte, fewer steps than hex digits. */
+inline void appendPointerKey(std::string &key, const void *p)
+{
+  uintptr_t v = reinterpret_cast<uintptr_t>(p);
+  constexpr int n = (int)(8 * sizeof(uintptr_t) + 5) / 6;
+  char text[n];
+  for (int i = 0; i < n; i++, v >>= 6)
+    text[i] = (char)('0' + (v & 0x3F));
+  key.append(text, (size_t)n);
+}
 
 /** The options that decide which reference lists addDocCrossReference fills. */
 struct CrossRefOptions

@@ -1,6 +1,7 @@
 #include "refresolve.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -736,15 +737,89 @@ struct AutolinkAnswer
 // (six in ten lookups) in a few hundred kilobytes.
 const int kMaxAutolinkAnswers = 4096;
 
+/** What resolveLink() found for a target written in a scope and file. */
+struct LinkAnswer
+{
+  bool found;
+  Definition *target;
+  QCString anchor;
+};
+// Explicit links repeat less than words: briefs are read several times, and each page links
+// the same few members from its text.
+const int kMaxLinkAnswers = 2048;
+
 struct Memos
 {
   bool on = false;
   std::thread::id owner;
   int protocols = -1; // unknown
   std::unique_ptr<QCache<AutolinkAnswer>> autolinks;
+  std::unique_ptr<QCache<LinkAnswer>> links;
   std::string key; // the key of the latest lookup, kept to spare an allocation per word
+  // the last parts of the names of all classes and namespaces, and the sizes of the two
+  // lists they were read from (made again should a list grow)
+  std::unordered_set<std::string> scopeLastParts;
+  int classCount = -1;
+  int namespaceCount = -1;
 };
 Memos g_memos;
+
+/** True when \a word is a name as a comment writes it and nothing more: letters, digits and
+ *  underscores, its own normal form. */
+bool isBareName(const QCString &word)
+{
+  if (word.isEmpty()) return false;
+  for (const char *p = word.data(); *p; p++)
+  {
+    unsigned char c = static_cast<unsigned char>(*p);
+    if (!isalnum(c) && c != '_') return false;
+  }
+  return removeRedundantWhiteSpace(word) == word;
+}
+
+/** Whether some class, protocol or namespace has \a part as the last part of its name. */
+bool namesScope(const std::string &part)
+{
+  Memos &m = g_memos;
+  int classes = Quorvex::classSDict ? (int)Quorvex::classSDict->count() : 0;
+  int namespaces = Quorvex::namespaceSDict ? (int)Quorvex::namespaceSDict->count() : 0;
+  if (classes != m.classCount || namespaces != m.namespaceCount)
+  {
+    m.scopeLastParts.clear();
+    auto addLastPart = [&m](const char *name)
+    {
+      if (name == nullptr) return;
+      const char *last = name;
+      for (const char *p = name; (p = strstr(p, "::")) != nullptr; p += 2) last = p + 2;
+      m.scopeLastParts.emplace(last);
+    };
+    if (Quorvex::classSDict)
+    {
+      ClassSDict::Iterator it(*Quorvex::classSDict);
+      for (it.toFirst(); it.current(); ++it) addLastPart(it.currentKey());
+    }
+    if (Quorvex::namespaceSDict)
+    {
+      NamespaceSDict::Iterator it(*Quorvex::namespaceSDict);
+      for (it.toFirst(); it.current(); ++it) addLastPart(it.currentKey());
+    }
+    m.classCount = classes;
+    m.namespaceCount = namespaces;
+  }
+  return m.scopeLastParts.count(part) != 0;
+}
+
+/** False when the bare name \a word, outside a see-also block, can link nothing whatever the
+ *  scope and file it is written in. Such a word links only to a class, protocol or namespace
+ *  of that last name (tried from each enclosing scope) or, in a Java file, to a class its
+ *  imports bring in, which is a symbol of that name. */
+bool bareNameMayLink(const QCString &word)
+{
+  if (Quorvex::symbolMap && Quorvex::symbolMap->find(word)) return true;
+  std::string protocol = word.str() + "-p";
+  if (Quorvex::symbolMap && Quorvex::symbolMap->find(protocol.c_str())) return true;
+  return namesScope(word.str()) || namesScope(protocol);
+}
 
 bool resolveAutolinkUncached(const QCString &context, const QCString &word, bool inSeeBlock,
                              FileDef *currentFile, Definition **compound, MemberDef **member)
@@ -784,6 +859,7 @@ SettledModelMemos::SettledModelMemos()
   g_memos.owner = std::this_thread::get_id();
   g_memos.protocols = -1;
   g_memos.autolinks = std::make_unique<QCache<AutolinkAnswer>>(kMaxAutolinkAnswers);
+  g_memos.links = std::make_unique<QCache<LinkAnswer>>(kMaxLinkAnswers);
 }
 
 SettledModelMemos::~SettledModelMemos()
@@ -791,7 +867,11 @@ SettledModelMemos::~SettledModelMemos()
   g_memos.on = false;
   g_memos.protocols = -1;
   g_memos.autolinks.reset();
+  g_memos.links.reset();
   std::string().swap(g_memos.key);
+  std::unordered_set<std::string>().swap(g_memos.scopeLastParts);
+  g_memos.classCount = -1;
+  g_memos.namespaceCount = -1;
   clearLinkifyMemo();
 }
 
@@ -805,13 +885,22 @@ bool resolveAutolink(const QCString &context, const QCString &word, bool inSeeBl
 {
   if (!SettledModelMemos::active())
     return resolveAutolinkUncached(context, word, inSeeBlock, currentFile, compound, member);
+  // Most capitalised words of running text name nothing at all: they are turned down without
+  // a lookup from each scope. (With namespace aliases every lookup is made, for its warnings.)
+  if (!inSeeBlock && Quorvex::namespaceAliasDict.isEmpty() && !isLowerCase(word) &&
+      isBareName(word) && !bareNameMayLink(word))
+  {
+    *compound = nullptr;
+    *member = nullptr;
+    return false;
+  }
   std::string &key = g_memos.key;
   key.assign(context.data() ? context.data() : "");
   key += '\x01';
   key.append(word.data() ? word.data() : "");
-  char tail[40]; // the cache keeps keys as C strings: the file as text
-  snprintf(tail, sizeof tail, "\x01%d\x01%p", inSeeBlock ? 1 : 0, static_cast<void *>(currentFile));
-  key += tail;
+  key += '\x01';
+  key += inSeeBlock ? '1' : '0';
+  appendPointerKey(key, currentFile);
   if (const AutolinkAnswer *a = g_memos.autolinks->find(key))
   {
     *compound = a->compound;
@@ -844,8 +933,10 @@ bool runHasProtocols()
   return g_memos.protocols == 1;
 }
 
-bool resolveLink(const char *scName, const char *lr, bool /*inSeeBlock*/, Definition **resContext,
-                 QCString &resAnchor, FileDef *currentFile)
+namespace
+{
+bool resolveLinkUncached(const char *scName, const char *lr, Definition **resContext,
+                         QCString &resAnchor, FileDef *currentFile)
 {
   *resContext = nullptr;
   QCString linkRef = lr;
@@ -933,6 +1024,34 @@ bool resolveLink(const char *scName, const char *lr, bool /*inSeeBlock*/, Defini
   }
   if (md) resAnchor = md->anchor();
   return res;
+}
+} // namespace
+
+bool resolveLink(const char *scName, const char *lr, bool /*inSeeBlock*/, Definition **resContext,
+                 QCString &resAnchor, FileDef *currentFile)
+{
+  // A lookup may warn about a cycle of namespace aliases: with aliases each one is made.
+  if (!SettledModelMemos::active() || !Quorvex::namespaceAliasDict.isEmpty())
+    return resolveLinkUncached(scName, lr, resContext, resAnchor, currentFile);
+  std::string &key = g_memos.key;
+  key.assign(scName ? scName : "");
+  key += '\x01';
+  key.append(lr ? lr : "");
+  key += '\x01';
+  appendPointerKey(key, currentFile);
+  if (const LinkAnswer *a = g_memos.links->find(key))
+  {
+    *resContext = a->target;
+    if (!a->anchor.isEmpty()) resAnchor = a->anchor;
+    return a->found;
+  }
+  // the callers hand over an empty anchor: only a found one is kept
+  QCString anchor;
+  bool found = resolveLinkUncached(scName, lr, resContext, anchor, currentFile);
+  g_memos.links->insert(key.c_str(),
+                        std::make_unique<LinkAnswer>(LinkAnswer{found, *resContext, anchor}));
+  if (!anchor.isEmpty()) resAnchor = anchor;
+  return found;
 }
 
 QCString linkToText(SrcLangExt lang, const char *link, bool isFileName)

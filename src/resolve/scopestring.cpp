@@ -35,65 +35,84 @@ QCString substituteTemplateArguments(const QCString &name, const ArgumentList *f
                                      const ArgumentList *actualArgs, int depth)
 {
   if (formalArgs == nullptr) return name;
+  // Most words of most members name no parameter: the result is built only from the first
+  // word that is replaced on, and until then stands for the text read so far.
   QCString result;
+  bool changed = false;
+  const char *text = name.data();
   const int len = (int)name.length();
   int p = 0, l = 0, i = 0;
-  while ((i = findIdentifier(name.data(), p, &l)) != -1)
+  while ((i = findIdentifier(text, p, &l)) != -1)
   {
-    result += name.mid((uint)p, (uint)(i - p));
-    QCString n = name.mid((uint)i, (uint)l);
+    // compared in place: this runs for every word of every member of every instance
+    auto isWord = [&](const char *w)
+    { return strlen(w) == (size_t)l && memcmp(w, text + i, (size_t)l) == 0; };
+    QCString replacement;
     bool found = false;
     for (uint k = 0; k < formalArgs->count() && !found; k++)
     {
       const Argument *formArg = formalArgs->at(k);
       const QCString &formType = formArg->type;
-      // compared in place: this runs for every word of every member of every instance
       bool typeParam;
       if (!formArg->name.isEmpty())
       {
-        if (formArg->name != n) continue;
+        if (!isWord(formArg->name.data())) continue;
         typeParam =
             formType == "class" || formType == "typename" || formType.left(8) == "template";
       }
       // a parameter written in one piece ("class T") is read as type "class" and name "T"
       else if (formType.data() && strncmp(formType.data(), "class ", 6) == 0)
       {
-        if (strcmp(formType.data() + 6, n.data()) != 0) continue;
+        if (!isWord(formType.data() + 6)) continue;
         typeParam = true;
       }
       else if (formType.data() && strncmp(formType.data(), "typename ", 9) == 0)
       {
-        if (strcmp(formType.data() + 9, n.data()) != 0) continue;
+        if (!isWord(formType.data() + 9)) continue;
         typeParam = true;
       }
       else
       {
-        continue; // no name to match: n is never empty
+        continue; // no name to match: the word is never empty
       }
       const Argument *actArg = actualArgs ? actualArgs->at(k) : nullptr;
       if (typeParam && actArg && !actArg->type.isEmpty())
       {
         // keeps A from becoming A::T, then A::T::T, ...
-        if (!leftScopeMatch(actArg->type, n))
+        if (!leftScopeMatch(actArg->type, QCString(text + i, (uint)l)))
         {
           if (actArg->name.isEmpty())
-            result += actArg->type + " ";
+            replacement = actArg->type + " ";
           else // the name part carries the rest of types like "unsigned int"
-            result += actArg->type + " " + actArg->name + " ";
+            replacement = actArg->type + " " + actArg->name + " ";
           found = true;
         }
       }
       else if (actArg == nullptr && !formArg->defval.isEmpty() && formArg->defval != name &&
                depth < kMaxDefaultDepth)
       {
-        result +=
+        replacement =
             substituteTemplateArguments(formArg->defval, formalArgs, actualArgs, depth + 1) + " ";
         found = true;
       }
     }
-    if (!found) result += n;
+    if (found)
+    {
+      // the text before the word, then what stands for it
+      if (changed)
+        result += name.mid((uint)p, (uint)(i - p));
+      else
+        result = name.left((uint)i);
+      changed = true;
+      result += replacement;
+    }
+    else if (changed)
+    {
+      result += name.mid((uint)p, (uint)(i + l - p));
+    }
     p = i + l;
   }
+  if (!changed) return name.stripWhiteSpace();
   result += name.right((uint)(len - p));
   return result.stripWhiteSpace();
 }

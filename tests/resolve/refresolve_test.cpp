@@ -662,6 +662,80 @@ TEST_F(RefResolve, RememberedAutolinksAnswerAsTheUncachedPath)
     }
 }
 
+// A capitalised bare word of running text that names nothing is turned down at once with the
+// model settled; one that is the last part of a class, protocol or namespace name, or that a
+// Java file's imports bring in, still takes the full path, from every scope. A class that
+// comes into being while the memos live is seen too.
+TEST_F(RefResolve, BareWordsAnswerAsTheUncachedPath)
+{
+  w.ns("p");
+  w.cls("p::Outer");
+  FileDef *javaFile = m.file("/src/q/", "User.java");
+  javaFile->setLanguage(SrcLangExt_Java);
+  javaFile->addUsingDirective(Quorvex::namespaceSDict->find("p"));
+  struct Case
+  {
+    const char *context, *word;
+    FileDef *file;
+  } cases[] = {
+      {"A::B", "B", nullptr},      {"Derived", "Base", nullptr}, {"", "MyProto", nullptr},
+      {"", "N", nullptr},          {"A", "Nothing", nullptr},    {"", "Outer", javaFile},
+      {"q", "Outer", javaFile},    {"", "Outer", nullptr},       {"A", "B2", nullptr},
+      {"A", "Late", nullptr},      {"", "The", javaFile},
+  };
+  auto answer = [&](const Case &c)
+  {
+    Definition *ctx = nullptr;
+    MemberDef *md = nullptr;
+    if (!resolveAutolink(c.context, c.word, false, c.file, &ctx, &md)) return std::string("false");
+    return w.labelOf(ctx);
+  };
+  std::vector<std::string> uncached;
+  for (const Case &c : cases)
+    uncached.push_back(answer(c));
+  EXPECT_EQ(uncached[0], "A::B::B");
+  EXPECT_EQ(uncached[1], "Base");
+  EXPECT_EQ(uncached[4], "false");
+  EXPECT_EQ(uncached[5], "p::Outer");
+  EXPECT_EQ(uncached[7], "false");
+  EXPECT_EQ(uncached[9], "false");
+  {
+    SettledModelMemos memos;
+    for (size_t i = 0; i < std::size(cases); i++)
+    {
+      SCOPED_TRACE(std::string(cases[i].context) + " / " + cases[i].word);
+      EXPECT_EQ(answer(cases[i]), uncached[i]);
+    }
+    w.cls("Late");
+    EXPECT_EQ(answer({"", "Late", nullptr}), "Late");
+  }
+}
+
+// Explicit links with the model settled answer as without, the anchor too, asked twice.
+TEST_F(RefResolve, RememberedLinksAnswerAsTheUncachedPath)
+{
+  const char *targets[] = {"A", "A::f(double)", "A#f(int)", "Nowhere", "value()", "N::Verbose",
+                           "grp", "MyProto", "Base::own"};
+  auto answer = [&](const char *target)
+  {
+    Definition *ctx = nullptr;
+    QCString anchor;
+    if (!resolveLink("Derived", target, true, &ctx, anchor, w.file())) return std::string("false");
+    return w.labelOf(ctx) + " #" + anchor.str();
+  };
+  std::vector<std::string> uncached;
+  for (const char *t : targets)
+    uncached.push_back(answer(t));
+  EXPECT_EQ(uncached[3], "false");
+  SettledModelMemos memos;
+  for (int round = 0; round < 2; round++)
+    for (size_t i = 0; i < std::size(targets); i++)
+    {
+      SCOPED_TRACE(std::string(targets[i]) + " round " + std::to_string(round));
+      EXPECT_EQ(answer(targets[i]), uncached[i]);
+    }
+}
+
 // Looking a word up as an Objective-C protocol pays only when the run has one: with the model
 // settled the classes are looked at once; before, the lookup is always made.
 class RefResolveProtocols : public ResolveTest
