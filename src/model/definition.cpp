@@ -231,11 +231,22 @@ void Definition::addToMap(const char *name, Definition *d)
   d->_setSymbolName(symbolName);
 }
 
+namespace
+{
+unsigned long g_symbolMapRemovals = 0;
+}
+
+unsigned long Definition::symbolMapRemovals()
+{
+  return g_symbolMapRemovals;
+}
+
 void Definition::removeFromMap(Definition *d)
 {
   SDict<DefinitionIntf> *map = Quorvex::symbolMap;
   QCString symbolName = d->m_symbolName;
   if (map == nullptr || symbolName.isEmpty()) return;
+  g_symbolMapRemovals++;
   DefinitionIntf *di = map->find(symbolName);
   if (di == nullptr) return;
   if (di == d)

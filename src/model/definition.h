@@ -190,6 +190,10 @@ public:
   /** The navigation block of a page; HTML only. */
   void writeNavigationPath(OutputList &ol) const;
 
+  /** How many times a symbol has left the global symbol map so far. Symbols only join the
+   *  end of their name's list otherwise, so a list of the same length holds the same ones. */
+  static unsigned long symbolMapRemovals();
+
 protected:
   Definition(const Definition &d);
 

@@ -158,6 +158,58 @@ template <class Fn> void forEachSymbol(DefinitionIntf *di, Fn fn)
     fn(d);
 }
 
+/** Whether \a d can answer a lookup of a class: a class, a typedef or an enumeration. */
+bool isClassCandidate(Definition *d)
+{
+  if (isClass(d)) return true;
+  if (!isMember(d)) return false;
+  auto *md = static_cast<MemberDef *>(d);
+  return md->isTypedef() || md->isEnumerate();
+}
+
+/** The candidates of one list of symbols, and the list's length and the map's removals when
+ *  they were picked. */
+struct ClassCandidates
+{
+  uint count = 0;
+  unsigned long removals = 0;
+  std::vector<Definition *> symbols;
+};
+// A common name ("get", "size") has hundreds of members and next to no class: each lookup of
+// it would look at every one of them.
+constexpr uint kCandidateListMin = 16;
+bool g_keepCandidates = false;
+std::unordered_map<const DefinitionIntf *, ClassCandidates> g_classCandidates;
+
+/** Calls \a fn for each symbol of \a di that isClassCandidate() accepts, in their order. */
+template <class Fn> void forEachClassCandidate(DefinitionIntf *di, Fn fn)
+{
+  if (!g_keepCandidates || di->definitionType() != DefinitionIntf::TypeSymbolList ||
+      static_cast<DefinitionList *>(di)->count() < kCandidateListMin)
+  {
+    forEachSymbol(di,
+                  [&](Definition *d)
+                  {
+                    if (isClassCandidate(d)) fn(d);
+                  });
+    return;
+  }
+  auto *list = static_cast<DefinitionList *>(di);
+  ClassCandidates &known = g_classCandidates[di];
+  if (known.count != list->count() || known.removals != Definition::symbolMapRemovals())
+  {
+    known.symbols.clear();
+    for (Definition *d : *list)
+      if (isClassCandidate(d)) known.symbols.push_back(d);
+    known.count = list->count();
+    known.removals = Definition::symbolMapRemovals();
+  }
+  // a lookup made by fn may pick the candidates of this list again
+  std::vector<Definition *> symbols = known.symbols;
+  for (Definition *d : symbols)
+    fn(d);
+}
+
 template <class Dict> bool hasEntries(const Dict *d)
 {
   return d != nullptr && d->count() > 0;
@@ -284,7 +336,7 @@ MemberDef *nearestTypedef(Definition *scope, FileDef *fileScope, DefinitionIntf 
       bestMatch = md;
     }
   };
-  forEachSymbol(di, judge);
+  forEachClassCandidate(di, judge);
   return bestMatch;
 }
 
@@ -585,7 +637,7 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
   MemberDef *bestTypedef = nullptr;
   QCString bestTemplSpec, bestResolvedType;
   bool ambiguous = false;
-  forEachSymbol(di,
+  forEachClassCandidate(di,
                 [&](Definition *d)
                 {
                   getResolvedSymbol(scope, fileScope, d, explicitScopePart, actTemplParams.get(),
@@ -881,6 +933,12 @@ void replaceNamespaceAliases(QCString &scope, int i)
     }
     if (i > 0 && ns == scope.left((uint)i)) break;
   }
+}
+
+void keepClassCandidates(bool on)
+{
+  g_keepCandidates = on;
+  std::unordered_map<const DefinitionIntf *, ClassCandidates>().swap(g_classCandidates);
 }
 
 ClassDef *getResolvedClass(Definition *scope, FileDef *fileScope, const char *n,

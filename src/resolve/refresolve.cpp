@@ -479,12 +479,14 @@ SettledMemberLookups::SettledMemberLookups()
 {
   g_classIndex.clear();
   g_settled = true;
+  keepClassCandidates(true);
 }
 
 SettledMemberLookups::~SettledMemberLookups()
 {
   g_settled = false;
   g_classIndex.clear();
+  keepClassCandidates(false);
 }
 
 bool getDefs(const QCString &scName, const QCString &memberName, const char *args, MemberDef *&md,

@@ -475,3 +475,44 @@ TEST_F(ClassResolve, VhdlFindsOnlyExactNames)
 }
 
 } // namespace
+
+namespace
+{
+// A name that many members share and a few classes and typedefs too: with the model settled
+// the lookups look only at the classes and typedefs of the name's list, and see those that
+// join it later.
+TEST_F(ClassResolve, LongSymbolListsGiveTheSameAnswersWhenSettled)
+{
+  HandModel m(1); // every lookup is made: none comes from the cache
+  NamespaceDef *n = m.ns("N");
+  m.cls("N::Node");
+  for (int i = 0; i < 40; i++)
+  {
+    ClassDef *owner = m.cls(("C" + std::to_string(i)).c_str());
+    m.member(owner, MemberType_Function, "int", "Node", "()");
+  }
+  FileDef *usingN = m.file("/src/", "u.cpp");
+  usingN->addUsingDirective(n);
+  auto lookUp = [&](Definition *scope, FileDef *file)
+  {
+    ClassDef *cd = getResolvedClass(scope, file, "Node", nullptr, nullptr, true, true);
+    return cd ? std::string(cd->name().data()) : std::string("none");
+  };
+  for (bool settled : {false, true})
+  {
+    SCOPED_TRACE(settled);
+    keepClassCandidates(settled);
+    EXPECT_EQ(lookUp(n, nullptr), "N::Node");
+    EXPECT_EQ(lookUp(m.global(), nullptr), "none");
+    EXPECT_EQ(lookUp(m.global(), usingN), "N::Node");
+    EXPECT_EQ(lookUp(getClass("C3"), nullptr), "none");
+  }
+  // a class and then a typedef of the name join the list while the candidates are kept
+  m.cls("Node");
+  EXPECT_EQ(lookUp(m.global(), nullptr), "Node");
+  NamespaceDef *q = m.ns("Q");
+  m.typedefOf(q, "N::Node", "Node");
+  EXPECT_EQ(lookUp(q, nullptr), "N::Node");
+  keepClassCandidates(false);
+}
+} // namespace
