@@ -12,14 +12,14 @@ class FileDef;
 class MemberDef;
 class NamespaceDef;
 
-/** The class that \a n denotes seen from \a scope in \a fileScope, or null. The typedef the
- *  name went through, the template specifier met on the way and the fully qualified type go to
- *  the outputs that are given. Unlinkable classes count only with \a mayBeUnlinkable, hidden
- *  ones also with \a mayBeHidden. Every answer is kept in the lookup cache. */
 /** While on (the model is settled), the class lookups keep, for each long list of symbols of
  *  one name, the symbols that can answer them: the classes, typedefs and enumerations. */
 void keepClassCandidates(bool on);
 
+/** The class that \a n denotes seen from \a scope in \a fileScope, or null. The typedef the
+ *  name went through, the template specifier met on the way and the fully qualified type go to
+ *  the outputs that are given. Unlinkable classes count only with \a mayBeUnlinkable, hidden
+ *  ones also with \a mayBeHidden. Every answer is kept in the lookup cache. */
 ClassDef *getResolvedClass(Definition *scope, FileDef *fileScope, const char *n,
                            MemberDef **pTypeDef = nullptr, QCString *pTemplSpec = nullptr,
                            bool mayBeUnlinkable = false, bool mayBeHidden = false,

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -757,7 +756,9 @@ struct Memos
   int protocols = -1; // unknown
   std::unique_ptr<QCache<AutolinkAnswer>> autolinks;
   std::unique_ptr<QCache<LinkAnswer>> links;
-  std::string key; // the key of the latest lookup, kept to spare an allocation per word
+  // the keys of the latest lookups, kept to spare an allocation per word or link
+  std::string key;
+  std::string linkKey;
   // the last parts of the names of all classes and namespaces, and the sizes of the two
   // lists they were read from (made again should a list grow)
   std::unordered_set<std::string> scopeLastParts;
@@ -871,6 +872,7 @@ SettledModelMemos::~SettledModelMemos()
   g_memos.autolinks.reset();
   g_memos.links.reset();
   std::string().swap(g_memos.key);
+  std::string().swap(g_memos.linkKey);
   std::unordered_set<std::string>().swap(g_memos.scopeLastParts);
   g_memos.classCount = -1;
   g_memos.namespaceCount = -1;
@@ -1035,7 +1037,7 @@ bool resolveLink(const char *scName, const char *lr, bool /*inSeeBlock*/, Defini
   // A lookup may warn about a cycle of namespace aliases: with aliases each one is made.
   if (!SettledModelMemos::active() || !Quorvex::namespaceAliasDict.isEmpty())
     return resolveLinkUncached(scName, lr, resContext, resAnchor, currentFile);
-  std::string &key = g_memos.key;
+  std::string &key = g_memos.linkKey;
   key.assign(scName ? scName : "");
   key += '\x01';
   key.append(lr ? lr : "");
