@@ -320,7 +320,7 @@ def trial(tree, args):
     pairs = coverage(tree, src, tags, new["entries"], counts)
     invented(tree, tags, new["entries"], counts)
     names(tree, tags, new["entries"], src, counts)
-    words_kept(tree, src, new["entries"], counts)
+    words_kept(tree, src, new["entries"], tags, counts)
     signatures(tree, pairs, counts)
     links(tree, new["entries"], new["links"]["refs"], new["links"]["names"], counts)
     marker_text(new["descriptions"], counts)

@@ -7,6 +7,7 @@ import html.parser
 import os
 import re
 
+from trials_coverage import conditional_lines
 from trials_model import short
 
 # Commands of comment markup that a reader should never see as text.
@@ -124,7 +125,10 @@ callgraph callergraph hidecallgraph hidecallergraph qualifier var property metho
 mainpage nosubgrouping overload headerfile extends implements memberof relates related
 relatesalso relatedalso tableofcontents category throws ifnot endif else elseif cond endcond
 name static optional required experimental description summary typeparam typeparamref
-paramref returns exception seealso remarks value list item term para""".split())
+paramref returns exception seealso remarks value list item term para final api mixin
+template discussion abstract constant const field function updated availability
+unavailable coclass superclass helper instancesize ownership performance security
+classdesign dependency helps frameworkuid indexgroup""".split())
 # Commands whose arguments name something rather than say something: the rest of their line
 # is not text a reader is owed.
 NAMING = set("""class struct union enum fn def file dir namespace package interface protocol
@@ -133,7 +137,7 @@ includelineno includedoc dontinclude example anchor cite copydoc copybrief copyd
 subpage uses subpackage module license link see sa seealso page section subsection
 subsubsection paragraph var property typedef memberof relates related relatesalso
 relatedalso extends implements headerfile dotfile mscfile diafile mainpage refitem
-secreflist endsecreflist""".split())
+secreflist endsecreflist phpstan psalm""".split())
 # a tag of HTML or XML markup (a C# cref's target, a <see/>): its attributes are not text
 TAG = re.compile(r"</?[A-Za-z][^<>\n]*>")
 URL = re.compile(r"\b(?:https?|ftp|file|mailto):[^\s)>\]]+")
@@ -238,10 +242,17 @@ def doc_comments(path, lang):
     return found
 
 
-def words_kept(tree, src, entries, counts):
+C_FAMILY = {"C", "C++", "C#", "Objective-C", "IDL"}
+
+
+def words_kept(tree, src, entries, tags, counts):
     """Counts the words of every documentation comment that the XML text of the entity it
-    documents (or another entity of its file in a few lines of it) does not hold."""
+    documents (or another entity of its file in a few lines of it) does not hold. A comment
+    before no declaration ctags knows documents nothing and is passed over."""
     lang = tree["language"]
+    tag_lines = {}
+    for t in tags:
+        tag_lines.setdefault(t["path"], set()).add(int(t.get("line", 0)))
     by_file = {}
     for e in entries:
         for f in {e["file"], e["bodyfile"]} - {None, ""}:
@@ -263,6 +274,7 @@ def words_kept(tree, src, entries, counts):
             whole = [e for e in here if e["what"] == "compound" and
                      e["kind"] in ("file", "page", "group", "namespace", "dir", "package",
                                    "module")]
+            conditional = conditional_lines(path) if lang in C_FAMILY else set()
             for first, last, text, trailing in doc_comments(path, lang):
                 words = comment_text_words(text)
                 if not words:
@@ -270,11 +282,18 @@ def words_kept(tree, src, entries, counts):
                 lo, hi = (first - 3, last + 1) if trailing else (first - 3, last + 15)
                 if lang == "Python":
                     lo, hi = first - 12, last + 2
-                # the entities declared near it, and the compounds whose body holds it
-                near = [e for e in here if lo <= e["line"] <= hi or
-                        e["bodyfile"] == rel and lo <= e["bodystart"] <= hi or
-                        e["what"] == "compound" and e["bodyfile"] == rel and
-                        e["bodystart"] <= first <= e["bodyend"]] + whole
+                if first in conditional:
+                    continue  # the settings decide which branch of an #if is read
+                # the entities declared near it, and those whose body holds it (a class's
+                # member groups, an enum's values, a function's in-body comments)
+                local = [e for e in here if lo <= e["line"] <= hi or
+                         e["bodyfile"] == rel and lo <= e["bodystart"] <= hi or
+                         e["bodyfile"] == rel and e["bodystart"] <= first <= e["bodyend"]]
+                near = local + whole
+                if not local and not any(lo <= n <= hi for n in tag_lines.get(rel, ())):
+                    continue  # documents nothing
+                if not local and lang == "Objective-C" and rel.endswith(".m"):
+                    continue  # an implementation's own methods are left out on purpose
                 have = set().union(*(tokens(e) for e in near)) if near else set()
                 missing = [w for w in words if w.lower() not in have]
                 total += len(words)
@@ -313,6 +332,15 @@ def balanced(text):
     return text, ""
 
 
+def declared(type_, name):
+    """A parameter's type and name as a declaration writes them: a pointer to a function
+    (or a block) holds the name inside its brackets."""
+    for hole in ("(*)", "(&)", "(^)"):
+        if hole in type_ and name:
+            return type_.replace(hole, hole[:2] + name + ")", 1)
+    return type_ + " " + name
+
+
 def split_top(text):
     """TEXT split at its commas outside brackets."""
     out, depth, cur = [], 0, ""
@@ -329,6 +357,10 @@ def split_top(text):
     return out + [cur] if cur or out else []
 
 
+# a C# attribute or Java annotation on a parameter, which the XML keeps apart or leaves out
+ATTRIBUTE = re.compile(r"\[[A-Z]\w*(\([^()]*\))?\]\s*|@[A-Z]\w*(\([^()]*\))?\s*")
+
+
 # languages whose <param> elements carry the types as written, so that they can be compared
 TYPED_PARAMS = {"C", "C++", "Java", "C#", "D", "PHP", "IDL"}
 
@@ -340,17 +372,19 @@ def signatures(tree, pairs, counts):
         if e["what"] != "member" and not t.get("template"):
             continue
         where = f"{t['path']}:{t.get('line', 0)}: {t.get('kind')} {t['name']}"
+        if e["file"] != t["path"] or abs(e["line"] - int(t.get("line", 0))) > 2:
+            continue  # a definition away from its declaration may name its parameters anew
         sig = t.get("signature")
-        if sig and e["what"] == "member" and e["kind"] in ("function", "slot", "signal",
+        if sig and lang != "Objective-C" and e["what"] == "member" and e["kind"] in ("function", "slot", "signal",
                                                            "prototype", "event"):
-            t_par, t_rest = balanced(nows(sig))
-            x_par, x_rest = balanced(nows(e["args"]))
+            t_par, t_rest = balanced(nows(ATTRIBUTE.sub("", sig)))
+            x_par, x_rest = balanced(nows(ATTRIBUTE.sub("", e["args"])))
             if t_par != x_par or t_rest not in x_rest:
                 counts.add("signature mismatches", f"{where}: ctags {sig!r}, XML argsstring "
                            f"{e['args']!r}")
                 continue
             if lang in TYPED_PARAMS and e["params"]:
-                built = "(" + ",".join(nows(ty + " " + na + ar + (("=" + dv) if dv else ""))
+                built = "(" + ",".join(nows(declared(ty, na) + ar + (("=" + dv) if dv else ""))
                                        for ty, na, ar, dv in e["params"]) + ")"
                 if built != t_par and not (t_par in ("()", "(void)") and built in ("()", "(void)")):
                     counts.add("signature mismatches", f"{where}: ctags {sig!r}, XML <param>s "
