@@ -139,7 +139,7 @@ subsubsection paragraph var property typedef memberof relates related relatesals
 relatedalso extends implements headerfile dotfile mscfile diafile mainpage refitem
 secreflist endsecreflist phpstan psalm""".split())
 # a tag of HTML or XML markup (a C# cref's target, a <see/>): its attributes are not text
-TAG = re.compile(r"</?[A-Za-z][^<>\n]*>")
+TAG = re.compile(r"</?[A-Za-z][^<>]*>")
 URL = re.compile(r"\b(?:https?|ftp|file|mailto):[^\s)>\]]+")
 WORD = re.compile(r"[A-Za-z0-9]+")
 
@@ -379,12 +379,18 @@ def signatures(tree, pairs, counts):
                                                            "prototype", "event"):
             t_par, t_rest = balanced(nows(ATTRIBUTE.sub("", sig)))
             x_par, x_rest = balanced(nows(ATTRIBUTE.sub("", e["args"])))
+            if lang == "D" and t_par != x_par and e["templateparams"]:
+                # ctags gives a D template's first parameter list, its template parameters
+                x_par = "(" + ",".join(nows(ty + " " + na + (("=" + dv) if dv else ""))
+                                       for ty, na, ar, dv in e["templateparams"]) + ")"
+                t_rest = ""
             if t_par != x_par or t_rest not in x_rest:
                 counts.add("signature mismatches", f"{where}: ctags {sig!r}, XML argsstring "
                            f"{e['args']!r}")
                 continue
             if lang in TYPED_PARAMS and e["params"]:
-                built = "(" + ",".join(nows(declared(ty, na) + ar + (("=" + dv) if dv else ""))
+                built = "(" + ",".join(nows(ATTRIBUTE.sub("", declared(ty, na)) + ar +
+                                            (("=" + dv) if dv else ""))
                                        for ty, na, ar, dv in e["params"]) + ")"
                 if built != t_par and not (t_par in ("()", "(void)") and built in ("()", "(void)")):
                     counts.add("signature mismatches", f"{where}: ctags {sig!r}, XML <param>s "
@@ -439,6 +445,10 @@ def links(tree, entries, refs, names, counts):
     lang = tree["language"]
     fold = (lambda n: n.lower()) if lang in ("Fortran", "VHDL") else (lambda n: n)
     by_id = {e["id"]: e for e in entries if e.get("id")}
+    known = {fold(last_of(n)) for n, _ in names.values()}
+    # the generic types' names without their parameters: a link to a namesake without them
+    generic = {re.sub(r"\s*<.*>$", "", e["name"]) for e in entries
+               if e["what"] == "compound" and re.search(r"<.*>$", e["name"])}
     counts.set("wrong links", 0)
     for place, text, refid, owner, f, line in refs:
         where = f"{f or '?'}:{line}"
@@ -459,16 +469,16 @@ def links(tree, entries, refs, names, counts):
                            f"{o['name']}'s text links to {tkind} {target}")
                 continue
         said = link_name(text)
-        if said is None:
-            continue
+        if said is None or fold(said) not in known:
+            continue  # words of a label, not the name of an entity
         want = re.sub(r"<.*>$", "", last_of(target)).strip()
         if fold(said) != fold(want) and fold(said) != fold(target) and \
                 not (tkind in ("namespace", "package", "module") and fold(said) in
                      fold(re.sub(r"::|\\|\.", ".", target)).split(".")):
             counts.add("wrong links", f"{where}: {place} link {text.strip()!r} points to "
                        f"{tkind} {target}")
-        elif lang in ("C#", "Java", "C++", "D") and tkind in ("class", "struct", "interface") \
-                and arity(text) != arity(target) and ("<" in text or "{" in text or "<" in target):
+        elif tkind in ("class", "struct", "interface") and arity(text) != arity(target) and \
+                ("<" in target or arity(text) and target in generic):
             counts.add("wrong links", f"{where}: {place} link {text.strip()!r} points to "
                        f"{tkind} {target} (another number of type parameters)")
 

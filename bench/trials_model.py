@@ -158,6 +158,8 @@ def refs_of(root, src):
                 break
             if place is None and e.tag in REF_PLACES:
                 place = REF_PLACES[e.tag]
+            if e.tag == "parameterlist" and e.get("kind") in ("exception", "retval"):
+                place = "text"  # the names of exceptions and return values, not parameters
             if e.tag in ("memberdef", "compounddef"):
                 owner = e
                 break
