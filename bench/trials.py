@@ -328,7 +328,8 @@ def trial(tree, args):
         raw_markup(tree, os.path.join(new["out"], "html"), counts)
     else:
         counts.set("raw markup", 0)
-    readers(tree, new["out"], counts, args, work, src, new["entries"], faults)
+    if not args.no_readers:
+        readers(tree, new["out"], counts, args, work, src, new["entries"], faults)
     warnings(text, src, counts)
     if old is not None:
         before = Counts()
@@ -500,6 +501,7 @@ def main():
     ap.add_argument("--old-name", default="")
     ap.add_argument("--no-save", action="store_true")
     ap.add_argument("--keep", action="store_true")
+    ap.add_argument("--no-readers", action="store_true")
     ap.add_argument("--list", action="store_true")
     ap.add_argument("--timeout", type=int, default=900)
     ap.add_argument("--latex-timeout", type=int, default=600)

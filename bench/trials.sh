@@ -43,10 +43,12 @@
 # got worse first. Debian packages, npm packages and the checking tools are installed when
 # missing. A benchmark, not a test: CI does not run it.
 # Usage: bench/trials.sh [--jobs N] [--language L]... [--tree NAME]... [--list]
-#                        [--against REV|BINARY|FILE] [--no-save] [--keep] [quorvex binary]
+#                        [--against REV|BINARY|FILE] [--no-save] [--keep] [--no-readers]
+#                        [quorvex binary]
 #   --language and --tree pick trees (each may be given more than once); --list shows the
 #   table's trees; --no-save leaves the saved figures as they are; --keep keeps each tree's
-#   output below bench/trials-results/work/<tree>.
+#   output below bench/trials-results/work/<tree>; --no-readers leaves the readers of the
+#   formats out (the slowest part: their columns show "-"), for a quick look at the rest.
 #   --against REV (a commit id, a branch such as main, anything git names) builds REV in release
 #   mode in a worktree of its own below bench/trials-results/builds/ (once per commit; ccache
 #   makes it quick) and runs both builds on every tree, three times each, taking turns: then
@@ -75,7 +77,7 @@ while [ $# -gt 0 ]; do
     ARGS+=("$1" "${2:?trials.sh: $1 needs a value}")
     shift
     ;;
-  --list | --no-save | --keep) ARGS+=("$1") ;;
+  --list | --no-save | --keep | --no-readers) ARGS+=("$1") ;;
   -*)
     echo "trials.sh: unknown option $1"
     exit 2
