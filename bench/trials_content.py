@@ -125,8 +125,8 @@ callgraph callergraph hidecallgraph hidecallergraph qualifier var property metho
 mainpage nosubgrouping overload headerfile extends implements memberof relates related
 relatesalso relatedalso tableofcontents category throws ifnot endif else elseif cond endcond
 name static optional required experimental description summary typeparam typeparamref
-paramref returns exception seealso remarks value list item term para final api mixin
-template discussion abstract constant const field function updated availability
+paramref returns exception seealso remarks value list item term para final api
+discussion abstract constant const field function updated availability
 unavailable coclass superclass helper instancesize ownership performance security
 classdesign dependency helps frameworkuid indexgroup""".split())
 # Commands whose arguments name something rather than say something: the rest of their line
@@ -137,7 +137,7 @@ includelineno includedoc dontinclude example anchor cite copydoc copybrief copyd
 subpage uses subpackage module license link see sa seealso page section subsection
 subsubsection paragraph var property typedef memberof relates related relatesalso
 relatedalso extends implements headerfile dotfile mscfile diafile mainpage refitem
-secreflist endsecreflist phpstan psalm""".split())
+secreflist endsecreflist phpstan psalm template mixin use""".split())
 # a tag of HTML or XML markup (a C# cref's target, a <see/>): its attributes are not text
 TAG = re.compile(r"</?[A-Za-z][^<>]*>")
 URL = re.compile(r"\b(?:https?|ftp|file|mailto):[^\s)>\]]+")
@@ -261,7 +261,10 @@ def words_kept(tree, src, entries, tags, counts):
 
     def tokens(e):
         if id(e) not in words_of:
-            words_of[id(e)] = {w.lower() for w in WORD.findall(e["text"] + " " + e["name"])}
+            words = {w.lower() for w in WORD.findall(e["text"] + " " + e["name"])}
+            # a link's name with a plural's ending after it ("{@link Decorator}s") is one word
+            words |= {w[:-1] for w in words if w.endswith("s")}
+            words_of[id(e)] = words
         return words_of[id(e)]
 
     total = lost = 0
@@ -375,10 +378,21 @@ def signatures(tree, pairs, counts):
         if e["file"] != t["path"] or abs(e["line"] - int(t.get("line", 0))) > 2:
             continue  # a definition away from its declaration may name its parameters anew
         sig = t.get("signature")
-        if sig and lang != "Objective-C" and e["what"] == "member" and e["kind"] in ("function", "slot", "signal",
+        # ctags gives Objective-C's types alone and Tcl's defaults cut short: not comparable
+        if sig and lang not in ("Objective-C", "Tcl") and e["what"] == "member" and e["kind"] in ("function", "slot", "signal",
                                                            "prototype", "event"):
-            t_par, t_rest = balanced(nows(ATTRIBUTE.sub("", sig)))
-            x_par, x_rest = balanced(nows(ATTRIBUTE.sub("", e["args"])))
+            strip = (lambda x: ATTRIBUTE.sub("", x)) if lang in ("C#", "Java") else (lambda x: x)
+            sig = sig.strip("{}") if lang == "Tcl" else sig  # ctags gives a Tcl list braced
+            t_par, t_rest = balanced(nows(strip(sig)))
+            x_par, x_rest = balanced(nows(strip(e["args"])))
+            if lang == "Tcl":
+                t_par, x_par = "(" + t_par + ")", "(" + x_par + ")"
+            if lang == "Python":
+                t_par = t_par.replace(",)", ")")  # a trailing comma
+                x_par = x_par.replace("\\", "")  # ctags drops a string's escapes
+            if lang == "PHP":
+                # ctags drops a nullable type's ? and a union's bars
+                x_par = re.sub(r"(?<=[(,])\?", "", x_par).replace("|", "")
             if lang == "D" and t_par != x_par and e["templateparams"]:
                 # ctags gives a D template's first parameter list, its template parameters
                 x_par = "(" + ",".join(nows(ty + " " + na + (("=" + dv) if dv else ""))
@@ -389,9 +403,11 @@ def signatures(tree, pairs, counts):
                            f"{e['args']!r}")
                 continue
             if lang in TYPED_PARAMS and e["params"]:
-                built = "(" + ",".join(nows(ATTRIBUTE.sub("", declared(ty, na)) + ar +
+                built = "(" + ",".join(nows(strip(declared(ty, na)) + ar +
                                             (("=" + dv) if dv else ""))
                                        for ty, na, ar, dv in e["params"]) + ")"
+                if lang == "PHP":
+                    built = re.sub(r"(?<=[(,])\?", "", built)
                 if built != t_par and not (t_par in ("()", "(void)") and built in ("()", "(void)")):
                     counts.add("signature mismatches", f"{where}: ctags {sig!r}, XML <param>s "
                                + ", ".join("|".join(p) for p in e["params"]))

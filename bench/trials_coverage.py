@@ -267,12 +267,15 @@ def place_fits(tag, entry, sources):
     spans = []
     if entry["file"] == tag["path"] and entry["line"]:
         spans.append((entry["line"], sources.declaration_end(entry["file"], entry["line"])))
-    if entry["bodyfile"] == tag["path"] and entry["bodystart"] > 0:
+    inside = entry["file"] == entry["bodyfile"] and \
+        entry["bodystart"] + 1 < entry["line"] <= max(entry["bodyend"], entry["bodystart"])
+    if entry["bodyfile"] == tag["path"] and entry["bodystart"] > 0 and not inside:
         # a definition: its body starts on its declaration's last line; a typedef names the
         # type on the line that closes its body
         spans.append((entry["bodystart"], entry["bodystart"]))
         if entry["bodyend"] > entry["bodystart"]:
             spans.append((entry["bodyend"], entry["bodyend"]))
+    # (a declaration line inside its own body is not the declaration's place)
     end = sources.declaration_end(tag["path"], t)
     for first, last in spans:
         if first - 2 <= t <= last + 2 or t - 2 <= first <= end + 2:
