@@ -5,6 +5,7 @@ the row and prints ok or FAILED with the figures it read. A fault of the program
 planted by a wrapper that edits curl.h in the bench's copy after ctags read it and before the
 program does, as a program that misread those lines would. Run by hand, not by CI:
     bench/trials_planted.py [quorvex binary]
+(TRIALS_PLANTED_ONLY=WORDS runs only the rows whose name holds WORDS.)
 It needs what bench/trials.sh needs (run that once first: it installs the readers)."""
 
 import concurrent.futures
@@ -29,7 +30,7 @@ CURL = "/usr/include/x86_64-linux-gnu/curl"
 OVERLOAD_TREE = "llvm-adt"
 # the files of a tree its rows read, fewer than the bench's
 PLANTED_FILES = {"llvm-adt": "StringRef.h ArrayRef.h SmallVector.h"}
-SLOW_TREE = "qtcore"
+SLOW_TREE = "jackson-core"
 FORMAT_COUNTS = ["dead links", "invalid XHTML pages", "XML schema errors", "DocBook errors",
                  "LaTeX errors", "groff warnings", "perl -c failures", "RTF unreadable",
                  "AutoGen def faults"]
@@ -124,9 +125,11 @@ def param_type(texts):
 
 
 def word_from_brief(texts):
-    """A member's brief without one of its words (one of seven letters or more)."""
-    return changed(texts, r"(<memberdef[^>]*>.*?<briefdescription>\s*<para>[^<]*?)\b([A-Za-z]{7,})\b",
-                   lambda m: m.group(1), lambda p, m: "</memberdef>" not in m.group(1))
+    """A member's first paragraph (its brief, where the tree's comments give none apart)
+    without one of its words, one of ten letters or more."""
+    return changed(texts, r"(<memberdef [^>]*>(?:(?!</memberdef>).)*?<(?:brief|detailed)description>"
+                   r"\s*<para>[^<]*?)\b([A-Za-z]{10,})\b", lambda m: m.group(1),
+                   lambda p, m: len(re.findall(r"\b%s\b" % m.group(2), texts[p])) == 1)
 
 
 def renamed_attribute(texts):
@@ -140,7 +143,7 @@ def shifted_line(texts):
     def long_body(p, m):
         return int(m.group(3)) - int(m.group(2)) > 12
     return changed(texts, r'<location file="[^"]*" line="(\d+)" column="\d+" bodyfile="[^"]*" '
-                   r'bodystart="(\d+)" bodyend="(\d+)"/>\s*<listofallmembers>',
+                   r'bodystart="(\d+)" bodyend="(\d+)" ?/>\s*(?:<listofallmembers>|</compounddef>)',
                    lambda m: m.group(0).replace(f'line="{m.group(1)}"',
                                                 f'line="{int(m.group(1)) + 10}"', 1), long_body)
 
@@ -205,8 +208,12 @@ def bench(tmp, row, binary, base, readers, extra=(), env=None, name="libcurl"):
                                                            if tree["limit"] else "")
                 + (f"ctags = {ctags}\n" if ctags else "") + f"settings =\n  {settings}\n")
     results = os.path.join(tmp, "results-" + row)
+    corpora = next((c for c in (os.environ.get("QUORVEX_CORPORA", ""),
+                                os.path.join(ROOT, "..", "shared", "corpora"),
+                                os.path.join(ROOT, "..", "..", "shared", "corpora"))
+                    if c and os.path.isdir(c)), "")
     cmd = [sys.executable, os.path.join(HERE, "trials.py"), "--binary", binary, "--readers",
-           readers, "--table", table, "--results", results] + list(extra)
+           readers, "--table", table, "--results", results, "--corpora", corpora] + list(extra)
     r = subprocess.run(cmd, capture_output=True, text=True, env=env, timeout=1800)
     record = {}
     last = os.path.join(results, "last.json")
@@ -293,7 +300,7 @@ def main():
          dict(binary=editing(os.path.join(tmp, "shifted"), binary, shifted_line)),
          lambda st, rec, b: (count(rec, "moved") > count(b, "moved"),
                              f"moved {count(b, 'moved')} -> {count(rec, 'moved')}")),
-        ("one word deleted from a brief is a word lost",
+        ("one word deleted from a member's first paragraph is a word lost",
          dict(binary=editing(os.path.join(tmp, "word"), binary, word_from_brief),
               tree=OVERLOAD_TREE),
          lambda st, rec, b: (count(rec, "words lost") > count(b, "words lost"),
@@ -310,7 +317,8 @@ def main():
                              f"{count(rec, 'impossible names')}")),
         (f"a run 2 s slower on a tree above 8 s ({SLOW_TREE}) is marked",
          dict(binary=script(os.path.join(tmp, "slower"), f'sleep 2\nexec "{binary}" "$@"\n'),
-              extra=["--old-binary", binary, "--old-name", "intact"], tree=SLOW_TREE),
+              extra=["--old-binary", binary, "--old-name", "intact", "--no-readers"],
+              tree=SLOW_TREE),
          lambda st, rec, b: (rec.get("against", {}).get("wall marked") is True and
                              min(rec.get("against", {}).get("old walls", [0])) > 8,
                              f"wall {rec.get('against', {}).get('old walls')} -> "
@@ -329,6 +337,8 @@ def main():
     else:
         print("(no build of 43be831 below bench/trials-results/builds: the garbled-line row "
               "is left out; bench/trials.sh --against 43be831 makes one)")
+    only = os.environ.get("TRIALS_PLANTED_ONLY", "")
+    rows = [r for r in rows if only in r[0]]  # rows whose name holds these words, to rerun a few
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
         # the slow tree first: it takes longest
         trees = sorted({given.get("tree", "libcurl") for _, given, _ in rows},

@@ -227,7 +227,7 @@ bool findClassRelation(EntryNav *rootNav, Definition *context, ClassDef *cd, Bas
                        SDict<int> *templateNames, FindBaseClassRelation_Mode mode,
                        bool isArtificial)
 {
-  static const bool sipSupport = Config_getBool("SIP_SUPPORT");
+  const bool sipSupport = Config_getBool("SIP_SUPPORT");
   Entry *root = rootNav->entry();
   QCString biName = bi->name;
   bool explicitGlobalScope = false;
@@ -438,7 +438,7 @@ void findBaseClassesForClass(EntryNav *rootNav, Definition *context, ClassDef *m
                              ClassDef *instanceCd, FindBaseClassRelation_Mode mode,
                              bool isArtificial, ArgumentList *actualArgs, SDict<int> *templateNames)
 {
-  static const bool hideUndocRelations = Config_getBool("HIDE_UNDOC_RELATIONS");
+  const bool hideUndocRelations = Config_getBool("HIDE_UNDOC_RELATIONS");
   Entry *root = rootNav->entry();
   masterCd->visited = true;
   ArgumentList *formalArgs = masterCd->templateArguments();
@@ -473,7 +473,7 @@ void findUsedClassesForClass(EntryNav *rootNav, Definition *context, ClassDef *m
                              ClassDef *instanceCd, bool isArtificial, ArgumentList *actualArgs,
                              SDict<int> *templateNames)
 {
-  static const bool hideUndocRelations = Config_getBool("HIDE_UNDOC_RELATIONS");
+  const bool hideUndocRelations = Config_getBool("HIDE_UNDOC_RELATIONS");
   masterCd->visited = true;
   ArgumentList *formalArgs = masterCd->templateArguments();
   MemberNameInfoSDict *mnd = masterCd->memberNameInfoSDict();
