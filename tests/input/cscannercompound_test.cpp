@@ -1559,3 +1559,36 @@ TEST_F(CScannerCompoundTest, ExpressionBodiesConstraintsAndAnnotationDefaults)
   ASSERT_NE(make, nullptr);
   EXPECT_NE(make->brief.find("Makes a pair."), -1) << make->brief.data();
 }
+
+TEST_F(CScannerCompoundTest, MacrosAndAttributesBetweenANameAndWhatFollows)
+{
+  // a macro call or a word between a namespace's name and its brace, and a compiler's
+  // attribute after a typedef name, a compound's name or an enumerator, declare nothing; the
+  // declaration after each keeps its own place and text
+  const DumpCase cases[] = {
+      {"a.cpp",
+       "namespace std _GLIBCXX_VISIBILITY(default)\n{\n/** Finds. */ int find(int x);\n}\n"
+       "/** After. */ int after;\n",
+       "TODO"},
+      {"a.cpp", "namespace n ABI_TAG {\n/** G. */ int g();\n}\n/** After. */ int after;\n", "TODO"},
+      {"a.cpp",
+       "inline namespace __cxx11 __attribute__((__abi_tag__ (\"cxx11\"))) {\n/** G. */ int g();\n}\n"
+       "/** After. */ int after;\n",
+       "TODO"},
+      {"a.h", "typedef struct _Old Old __attribute__((deprecated));\n/** After. */ int after;\n",
+       "TODO"},
+      {"a.h", "struct S __attribute__((packed)) { int x; };\n/** After. */ int after;\n", "TODO"},
+      {"a.h",
+       "typedef enum { FLAG_NONE __attribute__((deprecated)) = 0, FLAG_ONE = 1 } Flags;\n"
+       "/** After. */ int after;\n",
+       "TODO"},
+      {"a.cpp",
+       "struct D : B {\n  using B::operator=;\n  using B::operator();\n  /** After. */ int after;\n};\n",
+       "TODO"},
+      // a function returning a compound is still one
+      {"a.cpp", "struct S { int x; } make(int a);\n/** After. */ int after;\n", "TODO"},
+  };
+  for (const DumpCase &c : cases)
+    std::printf("----\n%s", declDump(*parse(c.fileName, c.text)).c_str());
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+}
