@@ -4,6 +4,7 @@
 #include "argmatch.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <deque>
 #include <map>
@@ -957,7 +958,8 @@ int minClassDistance(const ClassDef *cd, const ClassDef *bcd, int level)
 namespace
 {
 /** The kind of the template parameter at \a k of \a al, comparable across declarations: the
- *  parameters' own names as their positions, "class" as "typename", blanks normalised. */
+ *  parameters' own names as their positions, "class" as "typename", blanks only between
+ *  words. */
 QCString templateParameterKind(const ArgumentList *al, uint k)
 {
   const QCString type = al->at(k)->type;
@@ -989,7 +991,25 @@ QCString templateParameterKind(const ArgumentList *al, uint k)
     result += replacement;
     i = e;
   }
-  return removeRedundantWhiteSpace(result);
+  // a blank counts only between two words
+  QCString kind;
+  for (uint k = 0; k < result.length(); k++)
+  {
+    char c = result.at(k);
+    if (!isspace((uchar)c))
+    {
+      kind += c;
+      continue;
+    }
+    uint next = k;
+    while (next < result.length() && isspace((uchar)result.at(next)))
+      next++;
+    if (!kind.isEmpty() && next < result.length() && isIdChar(kind.at(kind.length() - 1)) &&
+        (isIdChar(result.at(next)) || result.at(next) == '$'))
+      kind += ' ';
+    k = next - 1;
+  }
+  return kind;
 }
 } // namespace
 

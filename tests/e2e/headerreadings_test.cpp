@@ -86,7 +86,7 @@ int D::value() && { return 2; }
 int D::value() & { return 1; }
 )";
 
-class InstalledHeaders : public OneRunSuite<InstalledHeaders>
+class HeaderReadings : public OneRunSuite<HeaderReadings>
 {
 protected:
   static void SetUpTestSuite()
@@ -117,7 +117,7 @@ protected:
   }
 };
 
-TEST_F(InstalledHeaders, PagesAreValidAndEveryLinkResolves)
+TEST_F(HeaderReadings, PagesAreValidAndEveryLinkResolves)
 {
   EXPECT_EQ(s_run->err, "");
   EXPECT_EQ(xhtmlComplaints(*s_dir / "html"), "");
@@ -125,7 +125,7 @@ TEST_F(InstalledHeaders, PagesAreValidAndEveryLinkResolves)
   EXPECT_EQ(pagecheck::compoundSchemaComplaints(*s_dir / "xml"), "");
 }
 
-TEST_F(InstalledHeaders, EveryDeclarationKeepsItsOwnText)
+TEST_F(HeaderReadings, EveryDeclarationKeepsItsOwnText)
 {
   const struct
   {
@@ -151,7 +151,7 @@ TEST_F(InstalledHeaders, EveryDeclarationKeepsItsOwnText)
     EXPECT_FALSE(contains(index, wrong)) << wrong;
 }
 
-TEST_F(InstalledHeaders, AClassTemplateIsWhereItIsDefined)
+TEST_F(HeaderReadings, AClassTemplateIsWhereItIsDefined)
 {
   std::string box = read("xml/classBox.xml");
   EXPECT_TRUE(contains(box, "<includes refid=\"box_8h\" local=\"no\">box.h</includes>")) << box;
@@ -161,7 +161,7 @@ TEST_F(InstalledHeaders, AClassTemplateIsWhereItIsDefined)
   EXPECT_TRUE(contains(read("xml/box_8h.xml"), "<innerclass refid=\"classBox\""));
 }
 
-TEST_F(InstalledHeaders, OverloadsStayApart)
+TEST_F(HeaderReadings, OverloadsStayApart)
 {
   // aliases of one template with different scoped arguments
   std::string f = members("namespacen.xml", "f");
@@ -186,7 +186,7 @@ TEST_F(InstalledHeaders, OverloadsStayApart)
     EXPECT_TRUE(contains(man, text)) << text << "\n" << man;
 }
 
-TEST_F(InstalledHeaders, ASpecialisationIsTitledWhole)
+TEST_F(HeaderReadings, ASpecialisationIsTitledWhole)
 {
   const std::string name = "m::Small&lt; T, std::enable_if_t&lt; sizeof(T)&lt;=8 &gt; &gt;";
   std::string page = read("html/structm_1_1Small_3_01T_00_01std_1_1enable__if__t_3_01sizeof_07T_08_3_0A8_01_4_01_4.html");
