@@ -275,6 +275,12 @@ reparsetoken:
     {
       tok = handleStyleCommand(parent, children, style, tokenName);
       if (tok == TK_NEWPARA) goto handlepara;
+      if (tok == TK_HTMLTAG && g_token->endTag)
+      {
+        // the end tag that ended the argument closes what the caller reads: it reads it next
+        doctokenizerYYpushBackHtmlTag(("/" + g_token->name).data());
+        break;
+      }
       if (tok == TK_WORD || tok == TK_HTMLTAG) goto reparsetoken;
       break;
     }

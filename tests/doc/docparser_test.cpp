@@ -318,6 +318,10 @@ TEST(DocParser, CommentTextAsWrittenKeepsWordsEndTagsAndCharacters)
        "test.h:1: Warning: Found unknown command `\\foo'\n"},
       {"test.h", "Frees @b bold and \\c code.", "Frees <bold>bold</bold> and <code>code</code>. ",
        ""},
+      // each with the character it was written with
+      {"test.h", "@b x \\. y", "<bold>x</bold> \\. y ",
+       "test.h:1: Warning: Found unknown command `\\.'\n"},
+      {"test.h", "@b x \\| y", "<bold>x</bold> | y ", ""},
       // a command at a line end inside <pre> takes no end tag as its argument: the example
       // ends at its </pre>
       {"T.java", "<pre>\na\\b\\c.jpg --&gt; a\\b\\c\n</pre>\n@param fileName The file name.",
@@ -326,6 +330,14 @@ TEST(DocParser, CommentTextAsWrittenKeepsWordsEndTagsAndCharacters)
        "....</para>\n...</parameters>\n..</paramsect>",
        "T.java:2: Warning: expected whitespace after b command\n"},
       {"T.java", "<pre>\n\\c code\n</pre>\nafter", "<pre> <code>code</code> </pre> after ", ""},
+      // also where that command stands in another one's argument
+      {"T.java", "<pre>\na\\b\\c\na.b\\c\n</pre>\n@param f The file.",
+       "<pre> a<bold></bold> <code>a.b<code></code> </code> </pre> \n..<paramsect type=param>\n"
+       "...<parameters><param>....f</param>\n\n....<para>\n.....The file. \n....</para>\n"
+       "...</parameters>\n..</paramsect>",
+       "T.java:2: Warning: expected whitespace after b command\n"},
+      {"T.java", "<pre>\n\\c a \\b b\n</pre>\nafter", "<pre> <code>a</code> <bold>b</bold> </pre> after ",
+       ""},
       // the entities of HTML 4 are their characters; those with a symbol of their own stay it
       {"T.java", "Wait&hellip; a&middot;b &spades; &sup2; &euro;",
        "Wait\u2026 a\u00B7b \u2660 \u00B2 \u20AC ", ""},

@@ -149,7 +149,7 @@ TEST(PythonProject, ColumnZeroHashLinesInsideBodiesKeepTheMembersInTheirClass)
   RunResult r = runQuorvex(dir, "Revororu");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_FALSE(contains(r.err, "arning")) << r.err;
-  EXPECT_EQ(compoundSchemaComplaints(dir / "xml"), "");
+  EXPECT_EQ(pagecheck::compoundSchemaComplaints(dir / "xml"), "");
 
   std::string cls = TempDir::read(dir / "xml/classm_1_1A.xml");
   std::string ns = TempDir::read(dir / "xml/namespacem.xml");
