@@ -112,8 +112,16 @@ bool appendSymbol(DocNode *parent, DocNodeList &children)
 {
   char letter = '\0';
   DocSymbol::SymType s = DocSymbol::decodeSymbol(g_token->name, &letter);
-  if (s == DocSymbol::Unknown) return false;
-  children.append(new DocSymbol(parent, s, letter));
+  if (s != DocSymbol::Unknown)
+  {
+    children.append(new DocSymbol(parent, s, letter));
+    return true;
+  }
+  // the other entities of HTML have no symbol of their own: their character is text, which
+  // every output writes
+  const char *text = namedEntityUtf8(g_token->name);
+  if (!text) return false;
+  children.append(new DocWord(parent, text));
   return true;
 }
 
@@ -267,6 +275,12 @@ reparsetoken:
     {
       tok = handleStyleCommand(parent, children, style, tokenName);
       if (tok == TK_NEWPARA) goto handlepara;
+      if (tok == TK_HTMLTAG && g_token->endTag)
+      {
+        // the end tag that ended the argument closes what the caller reads: it reads it next
+        doctokenizerYYpushBackHtmlTag(("/" + g_token->name).data());
+        break;
+      }
       if (tok == TK_WORD || tok == TK_HTMLTAG) goto reparsetoken;
       break;
     }
@@ -392,6 +406,11 @@ int handleStyleArgument(DocNode *parent, DocNodeList &children, const QCString &
   {
     // a single punctuation mark ends the argument and is read again as text
     if (tok == TK_WORD && isArgumentPunctuation(g_token->name)) return TK_WORD;
+    // an end tag closes what encloses the command ("</pre>" after "a\b\c" at a line end):
+    // never its argument
+    if (tok == TK_HTMLTAG && g_token->endTag &&
+        !(insideLI(parent) && Mappers::htmlTagMapper->map(g_token->name)))
+      return tok;
     if (defaultHandleToken(parent, tok, children)) continue;
     if (tok == TK_COMMAND)
     {
