@@ -85,6 +85,54 @@ TEST(DocIncludes, ExamplePathComesBeforeTheExampleFilesAndMissingFilesWarn)
                       "EXAMPLE_PATH\n");
 }
 
+TEST(DocIncludes, NamesResolveOnlyBelowTheExamplePath)
+{
+  // tree/secret.txt lies beside the example directory; tree/ex/link is a link the tree holds
+  TempDir tree;
+  std::filesystem::create_directories(tree / "ex" / "sub");
+  tree.write("secret.txt", "secret\n");
+  tree.write("ex/sub/x.cpp", "below\n");
+  std::filesystem::create_symlink(tree / "secret.txt", tree / "ex" / "link.txt");
+  auto setup = [&] { Config_getList("EXAMPLE_PATH").push_back((tree / "ex").c_str()); };
+  struct Case
+  {
+    const char *name;
+    const char *text; // empty: refused with the usual warning
+  } cases[] = {
+      {"sub/x.cpp", "below\n"},
+      {"sub/../sub/x.cpp", "below\n"},
+      {"./sub/x.cpp", "below\n"},
+      {"link.txt", "secret\n"},
+      {"../secret.txt", ""},
+      {"sub/../../secret.txt", ""},
+      {"sub/../../ex/sub/x.cpp", "below\n"},
+      {"../../../../../../../../etc/passwd", ""},
+  };
+  for (const Case &c : cases)
+  {
+    for (const char *cmd : {"include", "verbinclude", "htmlinclude", "snippet"})
+    {
+      SCOPED_TRACE(std::string(cmd) + " " + c.name);
+      std::string warnings;
+      std::string text = inspect(std::string("\\") + cmd + " " + c.name +
+                                     (std::string(cmd) == "snippet" ? " [a]" : ""),
+                                 warnings, setup,
+                                 [](DocNode *root) { return allOf(root, includeText, DocNode::Kind_Include); });
+      if (*c.text)
+      {
+        EXPECT_EQ(text, std::string(c.text) + "|");
+        EXPECT_EQ(warnings.find("is not found"), std::string::npos) << warnings;
+      }
+      else
+      {
+        EXPECT_EQ(text, "|");
+        EXPECT_EQ(warnings, std::string("test.h:1: Warning: included file ") + c.name +
+                                " is not found. Check your EXAMPLE_PATH\n");
+      }
+    }
+  }
+}
+
 TEST(DocIncludes, SnippetMarkerCount)
 {
   TempDir tree;
