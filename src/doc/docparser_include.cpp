@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "cmdmapper.h"
@@ -455,9 +456,10 @@ template <class Node>
 void readDiagramFileName(DocPara *para, DocNodeList &children, const QCString &cmdName)
 {
   if (!readWordArgument(cmdName, doctokenizerYYsetStateFile)) return;
-  auto *node = new Node(para, g_token->name, g_context);
-  children.append(node);
+  auto node = std::make_unique<Node>(para, g_token->name, g_context);
   node->parse();
+  // a file that is not found has had its warning; no format refers to it
+  if (!node->file().isEmpty()) children.append(node.release());
 }
 } // namespace
 

@@ -406,7 +406,7 @@ bool TagFileParser::characters(const char *text, int length)
 
 void TagFileParser::fatalError(int line, int column, const char *message)
 {
-  err("Fatal error at line %d column %d: %s\n", line, column, message);
+  err("Fatal error at line %d column %d of %s: %s\n", line, column, m_inputFileName.data(), message);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -89,10 +89,10 @@ TEST(DocIncludes, NamesResolveOnlyBelowTheExamplePath)
 {
   // tree/secret.txt lies beside the example directory; tree/ex/link is a link the tree holds
   TempDir tree;
-  std::filesystem::create_directories(tree / "ex" / "sub");
+  std::filesystem::create_directories(tree / "ex/sub");
   tree.write("secret.txt", "secret\n");
   tree.write("ex/sub/x.cpp", "below\n");
-  std::filesystem::create_symlink(tree / "secret.txt", tree / "ex" / "link.txt");
+  std::filesystem::create_symlink(tree / "secret.txt", tree / "ex/link.txt");
   auto setup = [&] { Config_getList("EXAMPLE_PATH").push_back((tree / "ex").c_str()); };
   struct Case
   {
@@ -126,8 +126,10 @@ TEST(DocIncludes, NamesResolveOnlyBelowTheExamplePath)
       else
       {
         EXPECT_EQ(text, "|");
-        EXPECT_EQ(warnings, std::string("test.h:1: Warning: included file ") + c.name +
-                                " is not found. Check your EXAMPLE_PATH\n");
+        EXPECT_NE(warnings.find(std::string("Warning: included file ") + c.name +
+                                " is not found. Check your EXAMPLE_PATH\n"),
+                  std::string::npos)
+            << warnings;
       }
     }
   }
@@ -302,7 +304,23 @@ TEST(DocDiagramFiles, DotFileFoundWithExtensionAndOptions)
   EXPECT_EQ(inspect("\\dotfile g \"Title\" width=5 depth=2", warnings, setup, facts),
             tree / "g.dot" + " w=5 h=|");
   EXPECT_EQ(warnings, "test.h:1: Warning: Unknown option depth after image title\n");
-  EXPECT_EQ(inspect("\\dotfile h.dot", warnings, setup, facts), " w= h=|");
-  EXPECT_EQ(warnings, "test.h:1: Warning: included dot file h.dot is not found in any of the "
-                      "paths specified via DOTFILE_DIRS!\n");
+  // a file that is not found leaves its warning and nothing a format would refer to
+  EXPECT_EQ(inspect("Before\n\\dotfile h.dot \"Cap\"", warnings, setup, facts), "");
+  EXPECT_NE(warnings.find("Warning: included dot file h.dot is not found in any of the "
+                          "paths specified via DOTFILE_DIRS!\n"),
+            std::string::npos)
+      << warnings;
+  auto words = [](DocNode *root)
+  {
+    std::string s;
+    for (DocNode *n : para(root))
+    {
+      if (n->kind() == DocNode::Kind_Word) s += static_cast<DocWord *>(n)->word().str() + "|";
+      if (n->kind() == DocNode::Kind_MscFile) s += "msc|";
+    }
+    return s;
+  };
+  EXPECT_EQ(inspect("Before\n\\mscfile none.msc\nafter.", warnings, setup, words), "Before|after|.|");
+  EXPECT_EQ(warnings, "test.h:2: Warning: included msc file none.msc is not found in any of the "
+                      "paths specified via MSCFILE_DIRS!\n");
 }

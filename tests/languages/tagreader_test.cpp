@@ -239,7 +239,7 @@ TEST(TagReader, FileCutOffInItsSecondCompound)
                                 "<filename>classB.ht");
   // the first compound is still read, the open one is lost
   EXPECT_EQ(w.dump(w.root), "CLASS_SEC name='A' tag=classA.html\n");
-  EXPECT_EQ(messages.rfind("Error: Fatal error at line 5 column 20: ", 0), 0u) << messages;
+  EXPECT_EQ(messages.rfind("Error: Fatal error at line 5 column 20 of T: ", 0), 0u) << messages;
   EXPECT_EQ(std::count(messages.begin(), messages.end(), '\n'), 1) << messages;
 }
 
