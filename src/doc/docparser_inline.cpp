@@ -387,8 +387,26 @@ int handleStyleCommand(DocNode *parent, DocNodeList &children, DocStyleChange::S
 {
   // the style commands close their own style: it never goes on the style stack
   children.append(new DocStyleChange(parent, nodeDepth(), s, true));
+  size_t outer = g_styleStack.size();
   int retval = handleStyleArgument(parent, children, cmdName);
+  // An HTML style opened in the argument and still open goes on after it: it ends before
+  // the command's own style and starts again after it, so that every output nests.
+  std::vector<DocStyleChange *> carried;
+  while (g_styleStack.size() > outer)
+  {
+    DocStyleChange *sc = g_styleStack.back();
+    g_styleStack.pop_back();
+    children.append(new DocStyleChange(parent, nodeDepth(), sc->style(), false));
+    carried.push_back(sc);
+  }
   children.append(new DocStyleChange(parent, nodeDepth(), s, false));
+  for (auto it = carried.rbegin(); it != carried.rend(); ++it)
+  {
+    HtmlAttribList kept; // the style started again must not repeat its id
+    for (const HtmlAttrib &a : (*it)->attribs())
+      if (a.name.lower() != "id") kept.append(a);
+    handleStyleEnter(parent, children, (*it)->style(), &kept);
+  }
   if (retval != TK_WORD) children.append(new DocWhiteSpace(parent, " "));
   return retval;
 }
