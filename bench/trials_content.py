@@ -148,6 +148,8 @@ def comment_text_words(text):
     """The words a reader is owed of one comment's text: letters and digits, the commands,
     markup, comment markers and the names after naming commands left out."""
     text = html.unescape(URL.sub(" ", text))
+    # a link with a label shows the label, not its target
+    text = re.sub(r"\{@link(?:plain)?\s+\S+\s+([^{}]+)\}", r"\1", text)
     text = TAG.sub(" ", text)
     out = []
     for line in text.splitlines():
@@ -277,6 +279,10 @@ def words_kept(tree, src, entries, tags, counts):
             whole = [e for e in here if e["what"] == "compound" and
                      e["kind"] in ("file", "page", "group", "namespace", "dir", "package",
                                    "module")]
+            if name == "package-info.java":
+                # a package's comment documents the package, which stands in no one file
+                whole += [e for e in entries if e["what"] == "compound" and
+                          e["kind"] in ("namespace", "package")]
             conditional = conditional_lines(path) if lang in C_FAMILY else set()
             for first, last, text, trailing in doc_comments(path, lang):
                 words = comment_text_words(text)

@@ -559,6 +559,8 @@ def names(tree, tags, entries, src, counts):
             continue  # extended identifiers and operator symbols; library clauses
         if lang == "Objective-C" and e["what"] == "member":
             bare = bare.replace(":", "")  # a selector's parts
+        if lang == "Fortran" and re.match(r"(assignment|operator)\s*\(", bare, re.I):
+            continue  # a generic interface of an operator: assignment(=), operator(+)
         if lang == "PHP":
             bare = bare.lstrip("$")
         if lang == "D":
