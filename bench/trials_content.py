@@ -413,7 +413,7 @@ def signatures(tree, pairs, counts):
                                             (("=" + dv) if dv else ""))
                                        for ty, na, ar, dv in e["params"]) + ")"
                 if lang == "PHP":
-                    built = re.sub(r"(?<=[(,])\?", "", built)
+                    built = re.sub(r"(?<=[(,])\?", "", built).replace("|", "")
                 if built != t_par and not (t_par in ("()", "(void)") and built in ("()", "(void)")):
                     counts.add("signature mismatches", f"{where}: ctags {sig!r}, XML <param>s "
                                + ", ".join("|".join(p) for p in e["params"]))
