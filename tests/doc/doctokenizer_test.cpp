@@ -242,7 +242,9 @@ TEST(DocTokenizer, CommandArguments)
              doctokenizerYYsetStateLink, 1, 1);
   // a bracketed script type may hold blanks and commas: the name is what follows it
   expectRows({{"(callable(string, array): int)|null $handler The",
-               "TK_WORD name=(callable(string, array): int)|null#$handler\n"}},
+               "TK_WORD name=(callable(string, array): int)|null#$handler\n"},
+              {"array<array-key, array|string>|string  $relations The",
+               "TK_WORD name=array<array-key, array|string>|string#$relations\n"}},
              doctokenizerYYsetStateParam, 1, 1);
   expectRows({{"knuth:84 rest", "TK_WORD name=knuth:84\nTK_EOF\n"}}, doctokenizerYYsetStateCite);
   expectRows({{"page-2 \"the text\" after",
