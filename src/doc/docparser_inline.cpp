@@ -779,15 +779,15 @@ void handleLinkedWord(DocNode *parent, DocNodeList &children)
 void handleParameterType(DocNode *parent, DocNodeList &children, const QCString &paramTypes)
 {
   QCString name = g_token->name;
-  // the alternatives of a union type; a "|" inside "<...>" or "(...)" ("array<int, A|B>",
-  // "callable(A|B): C") belongs to the alternative around it
+  // the alternatives of a union type; a "|" inside "<...>", "(...)" or "{...}" ("array<int, A|B>",
+  // "callable(A|B): C", "array{a: A|B}") belongs to the alternative around it
   const char *t = paramTypes.data() ? paramTypes.data() : "";
   int p = 0, depth = 0;
   for (int i = 0; t[i]; i++)
   {
-    if (t[i] == '<' || t[i] == '(')
+    if (t[i] == '<' || t[i] == '(' || t[i] == '{')
       depth++;
-    else if ((t[i] == '>' || t[i] == ')') && depth > 0)
+    else if ((t[i] == '>' || t[i] == ')' || t[i] == '}') && depth > 0)
       depth--;
     else if (t[i] == '|' && depth == 0)
     {

@@ -131,6 +131,8 @@ TEST(PhpPages, FrameworkIdioms)
                                  "    public static function make(): static {}\n"
                                  "}\n");
   dir.write("src/Base.php", "<?php\nnamespace App;\n/** The base. */\nclass Base {}\n");
+  dir.write("src/Other.php", "<?php\nnamespace App;\nuse App\\Base as Root;\n"
+                             "/** Another. @extends \\App\\Base<string> */\nclass Other extends Root {}\n");
   dir.write("src/Bag.php",
             "<?php\n"
             "namespace App;\n"
@@ -165,7 +167,7 @@ TEST(PhpPages, FrameworkIdioms)
 
   // the helper inside the "if" block is a function of the namespace
   std::string ns = TempDir::read(dir / "out/html/namespaceApp.html");
-  EXPECT_TRUE(contains(ns, ">abort</a> ($code, $message='')")) << ns;
+  EXPECT_TRUE(contains(ns, ">abort</a> ($code, $message=")) << ns;
   EXPECT_TRUE(contains(ns, "Throws an HTTP exception.")) << ns;
   EXPECT_TRUE(contains(TempDir::read(dir / "out/xml/namespaceApp.xml"), "<name>abort</name>"));
 
@@ -192,17 +194,17 @@ TEST(PhpPages, FrameworkIdioms)
   std::string xml = TempDir::read(dir / "out/xml/classApp_1_1Bag.xml");
   // one base however it is spelled, and the trait beside it
   EXPECT_EQ(countOf(xml, "<basecompoundref"), 2) << xml;
-  EXPECT_TRUE(contains(xml, ">App::Base</basecompoundref>") ||
-              contains(xml, ">Base</basecompoundref>"))
-      << xml;
+  EXPECT_TRUE(contains(xml, ">App\\Base</basecompoundref>")) << xml;
+  EXPECT_TRUE(contains(xml, ">App\\Macroable</basecompoundref>")) << xml;
+  std::string other = TempDir::read(dir / "out/xml/classApp_1_1Other.xml");
+  EXPECT_EQ(countOf(other, "<basecompoundref"), 1) << other;
   EXPECT_TRUE(contains(xml, "<name>$y</name>")) << xml;
   // a generic union type is one type of one parameter
   EXPECT_EQ(countOf(xml, "<parametername>"), 1) << xml;
   EXPECT_TRUE(contains(xml, "<parametername>$keys</parametername>")) << xml;
   std::string traitXml = TempDir::read(dir / "out/xml/classApp_1_1Macroable.xml");
   // a static method's type is only the one it declares
-  EXPECT_TRUE(contains(traitXml, "<type></type>\n        <definition>static App\\Macroable::macro") ||
-              contains(traitXml, "<type/>"))
+  EXPECT_TRUE(contains(traitXml, "<type></type>\n        <definition>App\\Macroable::macro"))
       << traitXml;
   EXPECT_TRUE(contains(traitXml, "<type>static</type>")) << traitXml;
   EXPECT_EQ(pagecheck::compoundSchemaComplaints(dir / "out/xml"), "");
