@@ -816,12 +816,22 @@ void handleLinkedWord(DocNode *parent, DocNodeList &children)
 void handleParameterType(DocNode *parent, DocNodeList &children, const QCString &paramTypes)
 {
   QCString name = g_token->name;
-  int p = 0, i;
-  while ((i = paramTypes.find('|', p)) != -1)
+  // the alternatives of a union type; a "|" inside "<...>", "(...)" or "{...}" ("array<int, A|B>",
+  // "callable(A|B): C", "array{a: A|B}") belongs to the alternative around it
+  const char *t = paramTypes.data() ? paramTypes.data() : "";
+  int p = 0, depth = 0;
+  for (int i = 0; t[i]; i++)
   {
-    g_token->name = paramTypes.mid((uint)p, (uint)(i - p));
-    handleLinkedWord(parent, children);
-    p = i + 1;
+    if (t[i] == '<' || t[i] == '(' || t[i] == '{')
+      depth++;
+    else if ((t[i] == '>' || t[i] == ')' || t[i] == '}') && depth > 0)
+      depth--;
+    else if (t[i] == '|' && depth == 0)
+    {
+      g_token->name = paramTypes.mid((uint)p, (uint)(i - p));
+      handleLinkedWord(parent, children);
+      p = i + 1;
+    }
   }
   g_token->name = paramTypes.mid((uint)p);
   handleLinkedWord(parent, children);

@@ -221,6 +221,16 @@ bool isGenericNamesake(const Entry *root, const QCString &baseName)
     own = (int)root->tArgLists->back()->size();
   return own != genericArity(baseName);
 }
+
+/** True when \a base, with the type arguments \a templSpec, is a direct base of \a cd already. */
+bool isDirectBase(const ClassDef *cd, const ClassDef *base, const QCString &templSpec)
+{
+  const BaseClassList *bases = cd->baseClasses();
+  if (bases == nullptr) return false;
+  for (const BaseClassDef *bcd : *bases)
+    if (bcd->classDef == base && bcd->templSpecifiers == templSpec) return true;
+  return false;
+}
 } // namespace
 
 bool findClassRelation(EntryNav *rootNav, Definition *context, ClassDef *cd, BaseInfo *bi,
@@ -351,7 +361,12 @@ bool findClassRelation(EntryNav *rootNav, Definition *context, ClassDef *cd, Bas
           QCString usedName;
           if (baseClassTypeDef || cd->isCSharp()) usedName = biName;
           if (sipSupport) bi->prot = Public;
-          if (!cd->isSubClass(baseClass))
+          if (isDirectBase(cd, baseClass, templSpec))
+          {
+            // named twice ("@extends \\App\\Base<T>" in the comment, "extends Base" or an alias
+            // of it in the code): one base
+          }
+          else if (!cd->isSubClass(baseClass))
           {
             cd->insertBaseClass(baseClass, usedName, bi->prot, bi->virt, templSpec);
             baseClass->insertSubClass(cd, bi->prot, bi->virt, templSpec);

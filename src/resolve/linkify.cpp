@@ -348,7 +348,9 @@ void linkifyText(const TextGeneratorIntf &out, Definition *scope, FileDef *fileS
 
     // the rest of a number ("x1F" of 0x1F, "ULL" of 10ULL) is no name
     bool afterDigit = start > 0 && isdigit(static_cast<unsigned char>(t[start - 1]));
-    if (!insideString && !afterDigit)
+    // a word right after "$" is a variable's name ("$keys"), never the symbol of that name
+    bool afterDollar = start > 0 && t[start - 1] == '$';
+    if (!insideString && !afterDigit && !afterDollar)
     {
       WordLink link = memoizedWordLink(scope, fileScope, self, t + start, wordLen, external);
       if (link.target)

@@ -1152,8 +1152,9 @@ TEST_F(CScannerCompoundTest, CurrentCSharpAndPhpForms)
        "CLASS_SEC Code\n"
        "  VARIABLE_SEC Ok\n"
        "FUNCTION_SEC next()\n"},
+      // the trait an enum uses is one of its bases
       {"a.php", "<?php\nenum Pure implements I { use T; case A; }\nclass Next {}\n",
-       "CLASS_SEC Pure : I\n"
+       "CLASS_SEC Pure : I,T\n"
        "  VARIABLE_SEC A\n"
        "CLASS_SEC Next\n"},
       // elsewhere "case" and "enum" are what they were

@@ -107,6 +107,9 @@ TEST_F(Linkify, WordsBecomeLinksToWhatTheyName)
       {"a tag-file class", false, "Ext e", "[Ext|Ext@ext.tag] e"},
       {"a protocol", false, "id<P>", "id<[P|P-p]>"},
       {"unknown words", false, "unsigned long", "unsigned long"},
+      {"a variable named as a member", true, "($g, array $f = Bar::g)",
+       "($g, array $f = [Bar|Bar]::g)"},
+      {"a variable named as a class", false, "Bar $Bar, $FLAG_A", "[Bar|Bar] $Bar, $FLAG_A"},
   };
   for (const Case &c : cases)
   {

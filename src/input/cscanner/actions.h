@@ -59,6 +59,7 @@ static bool nameIsOperator(const QCString &name);
 static QCString normalizeOperatorName(const QCString &name);
 static void startTemplateParamList(yyscan_t yyscanner);
 static void memberName(yyscan_t yyscanner);
+static bool phpAfterFunctionWord(const CScannerState &s);
 /** C#'s nullable mark '?': added to the type read so far, after its array brackets. */
 static void csharpNullableMark(yyscan_t yyscanner);
 static void tidyDecltype(QCString &type);
