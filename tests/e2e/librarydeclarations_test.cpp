@@ -79,7 +79,10 @@ TEST(LibraryDeclarations, CSharpAndJava)
                         "EXTRACT_ALL = YES\nGENERATE_XML = YES\nGENERATE_LATEX = NO\nQUIET = YES\n");
   RunResult r = runQuorvex(dir, "Revororu");
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "");
+  // only the outside type's cref names nothing here, and says so
+  EXPECT_EQ(countOf(r.err, "Warning"), 1) << r.err;
+  EXPECT_TRUE(contains(r.err, "unable to resolve link to `System.Collections.Generic.IEnumerator'"))
+      << r.err;
 
   std::string xml = TempDir::read(dir / "out/xml/classProbe_1_1Mapper.xml");
   // only the members written: none made of the generic in an expression body
@@ -288,23 +291,23 @@ namespace App
 TEST(LibraryDeclarations, JavaAndCSharpMembersFindWhatTheyName)
 {
   TempDir dir;
-  dir.write("java/I.java", "package p;\n/** An interface. */\npublic interface I {\n"
+  dir.write("I.java", "package p;\n/** An interface. */\npublic interface I {\n"
                            "  /** Does f.\n   * @param s the string */\n  void f(String s);\n}\n");
-  dir.write("java/C.java", "package p;\n/** A class. */\npublic class C implements I {\n"
+  dir.write("C.java", "package p;\n/** A class. */\npublic class C implements I {\n"
                            "  @Override public void f(final String s) { }\n}\n");
-  dir.write("java/Feat.java",
+  dir.write("Feat.java",
             "package p;\n/** Features. */\npublic enum Feat {\n  /** First. */\n"
             "  @SuppressWarnings(\"deprecation\") FIRST(false),\n  /** Second. */\n"
             "  @SuppressWarnings(\"deprecation\")\n  SECOND(true),\n  /** Third. */\n"
             "  THIRD(true);\n  /** Hidden field. */\n  int hidden;\n  Feat(boolean d) { }\n}\n");
-  dir.write("java/Base.java", "package p;\n/** Base. */\npublic class Base {\n"
+  dir.write("Base.java", "package p;\n/** Base. */\npublic class Base {\n"
                               "  private static final int LIMIT = 42;\n"
                               "  /** Runs up to {@value #LIMIT} times. */\n  public void run() { }\n}\n");
-  dir.write("java/Sub.java", "package p;\n/** Sub. */\npublic class Sub extends Base {\n"
+  dir.write("Sub.java", "package p;\n/** Sub. */\npublic class Sub extends Base {\n"
                              "  @Override public void run() { }\n}\n");
-  dir.write("cs/Lib.cs", kShapes);
-  dir.write("cs/App.cs", kApp);
-  dir.write("Revororu", "INPUT = java cs\nOUTPUT_DIRECTORY = out\nEXTRACT_ALL = YES\n"
+  dir.write("Lib.cs", kShapes);
+  dir.write("App.cs", kApp);
+  dir.write("Revororu", "INPUT = I.java C.java Feat.java Base.java Sub.java Lib.cs App.cs\nOUTPUT_DIRECTORY = out\nEXTRACT_ALL = YES\n"
                         "EXTRACT_PRIVATE = YES\nEXTRACT_PACKAGE = YES\nGENERATE_XML = YES\n"
                         "GENERATE_LATEX = NO\nQUIET = YES\n");
   RunResult r = runQuorvex(dir, "Revororu");
@@ -331,8 +334,10 @@ TEST(LibraryDeclarations, JavaAndCSharpMembersFindWhatTheyName)
                              "        <type>int</type>"))
       << feat;
   std::string featPage = TempDir::read(dir / "out/html/enump_1_1Feat.html");
-  EXPECT_TRUE(contains(featPage, "Package Attributes")) << featPage;
-  EXPECT_FALSE(contains(featPage, "Public Attributes")) << featPage;
+  size_t packageRows = featPage.find("Package Attributes</h2>");
+  ASSERT_NE(packageRows, std::string::npos) << featPage;
+  EXPECT_LT(featPage.find(">THIRD</a>"), packageRows) << featPage;
+  EXPECT_GT(featPage.find(">hidden</a>"), packageRows) << featPage;
 
   // generic types link to the type with their number of parameters
   std::string run = TempDir::read(dir / "out/xml/classApp_1_1Run.xml");
