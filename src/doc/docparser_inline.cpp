@@ -202,6 +202,16 @@ bool autolinkSupport()
 
 namespace
 {
+/** The member whose documentation is being parsed or, for inherited text, the member that
+ *  wrote it (over any number of levels). */
+MemberDef *memberThatWroteText()
+{
+  MemberDef *from = g_memberDef;
+  for (int depth = 0; depth < 64 && from && from->inheritsDocsFrom(); depth++)
+    from = from->inheritsDocsFrom();
+  return from;
+}
+
 /** The text of "{@value ref}": the value a constant is initialised with, that of the member
  *  documented when \a ref is empty; the reference itself, with a warning, when it names no
  *  constant with a value. */
@@ -215,7 +225,9 @@ MemberDef *classConstant(const QCString &ref)
   QCString scope = sep == -1 ? QCString() : ref.left((uint)sep);
   QCString name = sep == -1 ? ref : ref.mid((uint)sep + 1);
   if (name.isEmpty()) return nullptr;
-  Definition *d = g_memberDef ? g_memberDef->getOuterScope() : g_scope;
+  // inherited text names the constants of the class that wrote it, private ones included
+  MemberDef *writer = memberThatWroteText();
+  Definition *d = writer ? writer->getOuterScope() : g_scope;
   ClassDef *cd = nullptr;
   if (!scope.isEmpty())
     cd = getResolvedClass(d, currentFileDef(), substitute(scope, ".", "::").data());
@@ -532,11 +544,9 @@ namespace
  *  its in-page links ("#formatting") to the page of the member that wrote it. */
 QCString pageOfTextOrigin()
 {
-  MemberDef *from = g_memberDef ? g_memberDef->inheritsDocsFrom() : nullptr;
-  if (from == nullptr || g_linkScope) return pageOfCurrentText();
   // a text inherited over several levels comes from the first that wrote it
-  for (int depth = 0; depth < 64 && from->inheritsDocsFrom(); depth++)
-    from = from->inheritsDocsFrom();
+  MemberDef *from = memberThatWroteText();
+  if (from == g_memberDef || g_linkScope) return pageOfCurrentText();
   return from->isLinkable() ? from->getOutputFileBase() : pageOfCurrentText();
 }
 
