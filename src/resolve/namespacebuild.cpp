@@ -69,6 +69,13 @@ void buildNamespaceList(EntryNav *rootNav)
     nd->insertUsedFile(root->fileName);
     nd->setBodySegment(root->bodyLine, root->endBodyLine);
     nd->setBodyDef(fd);
+    // a D template block is named with its parameters and constraint
+    if (root->lang == SrcLangExt_D && root->tArgLists && !root->tArgLists->empty())
+    {
+      QCString head = dTemplateParameterText(root->tArgLists->back().get());
+      if (!root->args.isEmpty()) head += " " + root->args.simplifyWhiteSpace();
+      nd->setTemplateHead(head);
+    }
     Quorvex::namespaceSDict->inSort(fullName, nd);
     Definition *d = findScopeFromQualifiedName(Quorvex::globalScope, fullName, nullptr);
     if (d == nullptr)

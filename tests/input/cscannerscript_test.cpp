@@ -302,6 +302,42 @@ TEST_F(CScannerScriptTest, JavaScriptStatementsDeclareOnlyWhatTheyDeclare)
   EXPECT_EQ(get->args, "(a)");
 }
 
+// D as its projects write it, again: a template function keeps its attributes and constraint
+// as written, a template block its parameters, constraint and declaration line; an attribute
+// block gives its protection to its declarations until its "}"; strings without escapes are
+// read whole.
+TEST_F(CScannerScriptTest, DTemplateHeadsProtectionBlocksAndStrings)
+{
+  const DumpCase cases[] = {
+      {"a.d", "void run(FT)(FT f) @safe nothrow if (isCallable!FT) {}\nint after;\n", ""},
+      {"a.d", "auto g(int a)@nogc pure { return a; }\nint after;\n", ""},
+      {"a.d",
+       "/// Helper predicate\ntemplate NameIs(string searching)\n{ /// the test\n"
+       "bool NameIs(string s) { return s == searching; } }\nint after;\n",
+       ""},
+      {"a.d", "template move(T) if (isMutable!T)\n{\n  void move(ref T a) {}\n}\nint after;\n",
+       ""},
+      {"a.d",
+       "struct Lock { private { int m_a; } private int m_c; int m_b; private: int m_d; }\n"
+       "private { int g; }\nint after;\n",
+       ""},
+      {"a.d",
+       "class C {\n  package { int p; }\n  protected { int q; @safe { int r; } int s; }\n"
+       "  int t;\n}\nint after;\n",
+       ""},
+      {"a.d", "enum raw = r\"C:\\\";\nvoid after(int n) {}\n", ""},
+      {"a.d", "enum q1 = q\"(a \" b)\";\nenum q2 = q\"[x \\]\";\nenum q3 = q\"{ \" }\";\n"
+              "enum q4 = q\"<\\>\";\nenum q5 = `\\`;\nvoid after(int n) {}\n",
+       ""},
+      {"a.d", "void f() { auto s = r\"\\\"; auto t = q\"(})\"; }\nvoid after(int n) {}\n", ""},
+      {"a.d", "void f(string sep = r\"\\\", int n = 1) {}\nvoid after(int n) {}\n", ""},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+
+  // elsewhere "r" and "q" before a quote are names, and a backslash escapes as before
+  EXPECT_EQ(declDump(*parse("a.cpp", "const char *s = (r\"x\\\"}\");\nint after;\n")), "");
+}
+
 // D as its projects write it: labels, trailing "///" comments, members of delegate type,
 // deprecated enumerators and "alias this" each cost only themselves, and the documented
 // declaration after each keeps its own text.

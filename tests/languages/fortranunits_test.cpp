@@ -597,6 +597,33 @@ TEST_F(FortranScannerTest, IntentAndDocumentationDisagree)
                  "variable: a\n");
 }
 
+// Fortran as its projects write it: a backslash is no escape, a comment before an access
+// statement documents nothing that comes later, each "!>" line inside a continued
+// declaration documents the name after it, and a public generic shows its procedures.
+TEST_F(FortranScannerTest, StringsAccessCommentsContinuedDeclarationsAndGenerics)
+{
+  const FortranCase cases[] = {
+      {"module m\ncontains\n  function path_sep() result(sep)\n    character(1) :: sep\n"
+       "    sep = '\\'\n  end function\n  subroutine after()\n  end subroutine\nend module\n",
+       ""},
+      {"module m\n  character(*), parameter :: a = 'it''s', b = \"x\\\", c = '\\\"'\n"
+       "  integer :: after\nend module\n",
+       ""},
+      {"module m\n  !> Public runner interface\n  public :: run\n  integer :: v\nend module\n", ""},
+      {"module m\n  !> The kinds.\n  integer, parameter, public :: &\n    !> The first kind\n"
+       "    k_one = 1, &\n    !> The second kind\n    !! and more.\n    k_two = 2, &\n"
+       "    k_three = 3 !< The third kind\n  integer :: after\nend module\n",
+       ""},
+      {"module m\n  private\n  public :: run\n  !> Runs a command.\n  interface run\n"
+       "    !> Runs a command line.\n    module function run_cmd(cmd) result(status)\n"
+       "      character(*), intent(in) :: cmd\n      integer :: status\n    end function\n"
+       "    module procedure run_args\n  end interface run\n  interface hidden\n"
+       "    module procedure run_args\n  end interface\nend module\n",
+       ""},
+  };
+  expectDumps(cases, std::size(cases));
+}
+
 TEST_F(FortranScannerTest, FileEndsInsideAUnit)
 {
   const struct

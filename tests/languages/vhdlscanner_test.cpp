@@ -396,6 +396,26 @@ TEST_F(VhdlEntries, SyntaxErrorsAreReportedAndRecovered)
   EXPECT_NE(err.find("VHDL parsing stops here"), std::string::npos) << err;
 }
 
+TEST_F(VhdlEntries, WordsReservedLaterAreNamesInOlderCode)
+{
+  // the words PSL and the 2008 revision reserve are names where VHDL-93 code uses them
+  const struct
+  {
+    const char *text, *expected;
+  } cases[] = {
+      {"package p is\n  function to_set(sequence : string) return cs;\nend;\n", ""},
+      {"package p is\n  constant property : integer := 1;\n  signal vunit, default : bit;\n"
+       "  procedure put(strong : in bit; fairness : out bit);\nend;\n",
+       ""},
+      {"entity e is\n  port (cover, assume, restrict : in bit);\nend;\n", ""},
+  };
+  for (const auto &c : cases)
+  {
+    std::string err = stderrOf([&] { EXPECT_EQ(dump(c.text), c.expected) << c.text; });
+    EXPECT_EQ(err, "") << c.text;
+  }
+}
+
 TEST_F(VhdlEntries, ABrokenListDoesNotReachTheNextUnit)
 {
   // the generic list never closes: the next entity is still a unit of its own, not a generic
