@@ -225,7 +225,6 @@ static bool dTemplateFunctionParams(yyscan_t yyscanner);
 static void dAttribute(yyscan_t yyscanner, bool withArgs);
 static bool dAttributesOnly(const QCString &text);
 static Protection dBlockProtection(const Entry *e, Protection outer);
-static QCString dArgsAsWritten(const QCString &args);
 static void dWholeString(yyscan_t yyscanner);
 static void regexLiteralOrSlash(yyscan_t yyscanner);
 static bool jsCallStatement(yyscan_t yyscanner);
