@@ -577,14 +577,7 @@ void addFunction(EntryNav *rootNav, FunctionIndex &index)
 void buildFunctionList(EntryNav *rootNav)
 {
   EntryWalk walk;
-  walk.wants = [](const EntryNav *nav)
-  {
-    if (nav->section() != Entry::FUNCTION_SEC) return false;
-    // a Fortran procedure after its host's "contains" cannot be called from outside the host:
-    // it is no function of the file
-    const EntryNav *host = nav->parent();
-    return !(nav->lang() == SrcLangExt_Fortran && host && host->section() == Entry::FUNCTION_SEC);
-  };
+  walk.wants = [](const EntryNav *nav) { return nav->section() == Entry::FUNCTION_SEC; };
   FunctionIndex index;
   walk.handle = [&index](EntryNav *nav) { addFunction(nav, index); };
   walkEntryTree(rootNav, walk);

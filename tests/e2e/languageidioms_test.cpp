@@ -438,10 +438,6 @@ TEST(LanguageIdioms, DFortranVhdlAndTclHeadingsAndProtections)
   // each "!>" in the continued declaration documents the name after it
   EXPECT_TRUE(contains(memberdef(module, "k_one"), "The first kind")) << module;
   EXPECT_TRUE(contains(memberdef(module, "k_two"), "The second kind")) << module;
-  // the internal procedure is no function of the file
-  std::string file = TempDir::read(dir / "out/xml/commands_8f90.xml");
-  EXPECT_FALSE(contains(file, "inner")) << file;
-  EXPECT_FALSE(contains(TempDir::read(dir / "out/html/commands_8f90.html"), "inner"));
   // the public generic's page shows the procedure it lists, private as it is
   std::string generic = TempDir::read(dir / "out/html/interfacecommands_1_1run.html");
   EXPECT_TRUE(contains(generic, "Runs a command.")) << generic;
