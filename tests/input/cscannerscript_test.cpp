@@ -20,7 +20,7 @@ TEST_F(CScannerScriptTest, DConstructsCostOnlyThemselves)
       {"a.d",
        "template map(fun...) if (fun.length >= 1)\n{\n  auto map(Range)(Range r) { return r; }\n}\n"
        "int after(int x) { return x; }\n",
-       "NAMESPACE_SEC name='map' type='namespace' line=2 body=1 end=4\n"
+       "NAMESPACE_SEC name='map' type='namespace' args='if(fun.length >=1)' line=2 body=1 end=4\n"
        "  FUNCTION_SEC name='map' type='auto' args='(Range r)' line=3 body=3 end=3\n"
        "FUNCTION_SEC name='after' type='int' args='(int x)' line=5 body=5 end=5\n"},
       // the "," of the run-time parameters ends nothing
