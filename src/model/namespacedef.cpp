@@ -276,7 +276,7 @@ bool NamespaceDef::isEmptyPlaceholder() const
 
 QCString NamespaceDef::pageTitle() const
 {
-  QCString n = displayName();
+  QCString n = displayName() + m_templateHead;
   switch (getLanguage())
   {
   case SrcLangExt_IDL:
