@@ -11,6 +11,7 @@
 #include "filedef.h"
 #include "filenames.h"
 #include "groupdef.h"
+#include "langmap.h"
 #include "membergroup.h"
 #include "memberlist.h"
 #include "message.h"
@@ -197,6 +198,8 @@ MemberDef::MemberDef(const char *df, int dl, int dc, const char *t, const char *
   {
     d.declArgList = std::make_unique<ArgumentList>();
     stringToArgumentList(d.args, d.declArgList.get(), &d.extraTypeChars);
+    // a JavaScript parameter is a name, as in the list the scanner read
+    if (getLanguageFromFileName(df) == SrcLangExt_JS) fixArgumentListForJavaScript(d.declArgList.get());
   }
   d.isDMember = QCString(df).right(2).lower() == ".d";
 }

@@ -726,8 +726,12 @@ void MemberDef::writeDeclaration(OutputList &ol, ClassDef *cd, NamespaceDef *nd,
   if (argsString() && !isObjCMethod())
   {
     if (!isDefine() && !dTemplate) ol.writeString(" ");
-    linkifyText(textGen, d, getBodyDef(), this, argsString(), annMemb != nullptr, true, false,
-                s_indentLevel);
+    // JavaScript parameters are names without types: nothing in them is a link
+    if (getLanguage() == SrcLangExt_JS)
+      ol.docify(argsString());
+    else
+      linkifyText(textGen, d, getBodyDef(), this, argsString(), annMemb != nullptr, true, false,
+                  s_indentLevel);
   }
 
   if (excpString())

@@ -268,8 +268,7 @@ TEST_F(CScannerScriptTest, JavaScriptStatementsDeclareOnlyWhatTheyDeclare)
        "isFetchSupported && ((res) => { return res; })();\n",
        ""},
       {"/** Bars. */\nFoo.prototype.bar = 1;\nFoo.prototype.baz = function () {};\n",
-       "VARIABLE_SEC name='bar' type='Foo prototype' line=2 body=2 doc(a.js:1)='Bars.'\n"
-       "VARIABLE_SEC name='baz' type='Foo prototype' line=3 body=3\n"},
+       "VARIABLE_SEC name='bar' type='Foo prototype' line=2 body=2 doc(a.js:1)='Bars.'\n"},
       // an import declares nothing; "export" marks the declaration after it
       {"import isFunction from './x.js';\nimport { a, b as c } from \"./y.js\";\n"
        "import * as ns from './z.js';\nimport './side.js';\nimport y from 'y'\n",
@@ -369,6 +368,63 @@ TEST_F(CScannerScriptTest, DTemplateHeadsProtectionBlocksAndStrings)
   EXPECT_EQ(declDump(*parse("a.cpp", "const char *s = (r\"x\\\"}\");\nint after;\n")),
             "VARIABLE_SEC name='s' type='const char *' body=1\n"
             "VARIABLE_SEC name='after' type='int' line=2 body=2\n");
+}
+
+// Function expressions as JavaScript libraries write them: one called where it stands declares
+// nothing, its parameters least of all; one assigned to a name is a function of that name when
+// it is documented or everything is listed; with everything listed an assignment to a
+// prototype is a member again.
+TEST_F(CScannerScriptTest, FunctionExpressionsAndAssignments)
+{
+  const struct
+  {
+    bool extractAll;
+    const char *text;
+    const char *expected;
+  } cases[] = {
+      {false,
+       "( function( global, factory ) { \"use strict\"; factory( global ); } )( this, "
+       "function( window ) { return 1; } );\n",
+       ""},
+      {true, "!function (a) { return a; }();\n(async function (b) {})();\n", ""},
+      {false, "jQuery.parseXML = function( data ) { return data; };\n", ""},
+      {true, "jQuery.parseXML = function( data ) { return data; };\n",
+       "FUNCTION_SEC name='jQuery.parseXML' type='function' args='(data)' body=1\n"},
+      {false, "/** Parses. */\njQuery.fn.parse = async function parse(a, b) {\n  return a;\n};\n",
+       "FUNCTION_SEC name='jQuery.fn.parse' type='function' args='(a, b)' line=2 body=2 "
+       "doc(a.js:1)='Parses.'\n"},
+      {false, "/** Adds. */\nadd = function (a, b) { return a + b; };\n",
+       "FUNCTION_SEC name='add' type='function' args='(a, b)' line=2 body=2 doc(a.js:1)='Adds.'\n"},
+      {false, "/** A cache. */\nfunction SetCache(values) { this.values = values; }\n"
+              "SetCache.prototype.add = setCacheAdd;\nmodule.exports = SetCache;\n",
+       "FUNCTION_SEC name='SetCache' type='function' args='(values)' line=2 body=2 end=2 "
+       "doc(a.js:1)='A cache.'\n"},
+      {true, "/** A cache. */\nfunction SetCache(values) { this.values = values; }\n"
+             "SetCache.prototype.add = setCacheAdd;\nmodule.exports = SetCache;\n"
+             "module.exports = function (x) { return x; };\naxios.Axios = Axios;\n",
+       "FUNCTION_SEC name='SetCache' type='function' args='(values)' line=2 body=2 end=2 "
+       "doc(a.js:1)='A cache.'\n"
+       "VARIABLE_SEC name='add' type='SetCache prototype' line=3 body=3\n"},
+      // a function passed to a call is no value of the name assigned
+      {true, "jQuery.ready = setup(function (x) { return x; });\n", ""},
+  };
+  for (const auto &c : cases)
+  {
+    Config_getBool("EXTRACT_ALL") = c.extractAll;
+    EXPECT_EQ(declDump(*parse("a.js", c.text)), c.expected) << c.extractAll << ": " << c.text;
+  }
+  Config_getBool("EXTRACT_ALL") = false;
+  // the parameters of a function assigned to a name are names, as any function's are
+  Config_getBool("EXTRACT_ALL") = true;
+  auto root = parse("a.js", "a.b = function (x, y = 2) {};\n");
+  Config_getBool("EXTRACT_ALL") = false;
+  const Entry *f = find(*root, "a.b");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(f->argList->size(), 2u);
+  EXPECT_EQ(f->argList->at(0)->name, "x");
+  EXPECT_TRUE(f->argList->at(0)->type.isEmpty());
+  EXPECT_EQ(f->argList->at(1)->name, "y");
+  EXPECT_EQ(f->argList->at(1)->defval, "2");
 }
 
 // D as its projects write it: labels, trailing "///" comments, members of delegate type,

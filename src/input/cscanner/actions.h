@@ -78,7 +78,6 @@ static QCString withoutVarianceWords(const QCString &name);
 static void startArgRawString(yyscan_t yyscanner);
 static void endArgList(yyscan_t yyscanner);
 static void endArgComment(yyscan_t yyscanner);
-static void fixArgumentListForJavaScript(ArgumentList *al);
 static void endOfFileInside(yyscan_t yyscanner, const char *what, int startLine);
 static void markOpenBrackets(yyscan_t yyscanner, int depth, int resumeState);
 static bool readOnAfterOpenBrackets(yyscan_t yyscanner, int startLine);
@@ -136,6 +135,8 @@ static void compoundKeyword(yyscan_t yyscanner, int section, uint64_t keep, uint
                             const char *typeWord, KwPos pos);
 static void objcMode(yyscan_t yyscanner, bool on);
 static void dropDeclaration(CScannerState *s);
+static void compoundNameBeforeAngle(yyscan_t yyscanner);
+static void objcTypeParams(yyscan_t yyscanner);
 static void forwardDeclaration(yyscan_t yyscanner);
 static void compoundBodyStart(yyscan_t yyscanner);
 static void startBody(yyscan_t yyscanner, int state);
@@ -232,5 +233,8 @@ static void dWholeString(yyscan_t yyscanner);
 static void regexLiteralOrSlash(yyscan_t yyscanner);
 static bool jsCallStatement(yyscan_t yyscanner);
 static bool jsDeclaresNothing(const CScannerState &s, const Entry *e);
+static bool jsFunctionFromAssignment(const CScannerState &s, Entry *e);
+static bool jsFunctionExpressionStatement(yyscan_t yyscanner);
+static void objcPropertyDeclaratorType(Entry *e);
 
 #endif
