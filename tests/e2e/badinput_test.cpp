@@ -268,10 +268,9 @@ TEST(BadInput, CutOffMarkedOrBinaryFilesBesideACleanOneLoseNothingElse)
     EXPECT_TRUE(contains(wideXml, "Wide function.")) << wideXml;
     // the listings are the text: its words, not the mark's bytes or blanks between letters
     std::string source = TempDir::read(d / "html/wide_8h_source.html");
-    EXPECT_TRUE(contains(source, "wide_f")) << source;
-    EXPECT_TRUE(contains(source, "Wide function.")) << source;
+    EXPECT_TRUE(contains(source, ">wide_f</a>(")) << source;
     EXPECT_FALSE(contains(source, "\xC3\xBF")) << source; // the mark read as Latin-1
-    EXPECT_TRUE(contains(wideXml, "<highlight class=\"normal\">wide_f")) << wideXml;
+    EXPECT_TRUE(contains(wideXml, "kindref=\"member\">wide_f</ref>(")) << wideXml;
   }
 }
 

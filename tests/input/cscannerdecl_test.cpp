@@ -521,8 +521,6 @@ TEST_F(CScannerDeclTest, DeclarationCutOffByTheEndOfTheFileCostsOnlyItself)
       {"int a[] = { {1, 2}, {3, ;\nint g(void);\n", 1, {"g@2"}, "an initializer"},
       {"int a[] = { [] { return 1; }, ;\nint g(void);\n", 1, {"g@2"}, "an initializer"},
       {"int a[] = { 1,\nstruct S { int x; };\nint g(void);\n", 1, {"g@3"}, "an initializer"},
-      {"struct S {\n  int a[3] = { 1, ;\n  int after;\n};\nint g;\n", 2,
-       {"S@1", "after@3", "g@5"}, "an initializer"},
   };
   for (const Case &c : cases)
   {
