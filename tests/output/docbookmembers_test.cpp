@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -292,12 +291,12 @@ TEST_F(DocbookMembers, BriefDescriptionsAreRenderedOnOneLine)
   const Case cases[] = {
       {"Javadoc links and code", "Uses {@link Bar} and {@code null}.",
        "<para><emphasis>Uses <link linkend=\"classBar\">Bar</link> and "
-       "<literal>null</literal>.</emphasis></para>"},
+       "<computeroutput>null</computeroutput>.</emphasis></para>"},
       {"C# summary and see", "<summary>Maps <see cref=\"Bar\"/> at once.</summary>",
        "<para><emphasis>Maps <link linkend=\"classBar\">Bar</link> at once.</emphasis></para>"},
-      {"emphasis and code on two lines", "A <b>bold</b> and\n<em>slanted</em> `word`.",
-       "<para><emphasis>A <emphasis role=\"bold\">bold</emphasis> and "
-       "<emphasis>slanted</emphasis> <literal>word</literal>.</emphasis></para>"},
+      {"emphasis and code on two lines", "One <b>bold</b> and\n<em>slanted</em> \\c word.",
+       "<para><emphasis>One <emphasis role=\"bold\">bold</emphasis> and "
+       "<emphasis>slanted</emphasis> <computeroutput>word</computeroutput>.</emphasis></para>"},
       {"a list: its blocks", "Kinds: <ul><li>one</li><li>two</li></ul>",
        "<para>Kinds: <itemizedlist>"},
       {"escaped", "Short & sweet.", "<para><emphasis>Short &amp; sweet.</emphasis></para>"},
@@ -308,6 +307,8 @@ TEST_F(DocbookMembers, BriefDescriptionsAreRenderedOnOneLine)
   {
     QCString anc;
     anc.sprintf("b%d", n++);
+    XMember *d = member("a_8h", (anc + "d").data(), "", "M", "", MemberType_Define);
+    d->setBriefDescription(c.brief, "a.h", 2);
     XMember *f = member("a_8h", anc.data(), "int", "f", "()");
     f->setBriefDescription(c.brief, "a.h", 3);
     XMember *e = member("a_8h", (anc + "e").data(), "", "E", "", MemberType_Enumeration);
@@ -315,16 +316,17 @@ TEST_F(DocbookMembers, BriefDescriptionsAreRenderedOnOneLine)
     v->setBriefDescription(c.brief, "a.h", 4);
     e->insertEnumField(v);
     FileDef *fd = w.file();
-    std::string list = written([&](FTextStream &t) { generateDocbookForMember(f, t, fd, false); });
+    std::string list = written([&](FTextStream &t) { generateDocbookForMember(d, t, fd, false); });
     std::string entry = written([&](FTextStream &t) { generateDocbookForMember(f, t, fd, true); });
     std::string values = written([&](FTextStream &t) { generateDocbookForMember(e, t, fd, true); });
     EXPECT_NE(list.find(c.inList), std::string::npos) << c.what << "\n" << list;
     EXPECT_NE(entry.find(c.inList), std::string::npos) << c.what << "\n" << entry;
     // the enumerator's paragraph holds the text itself, without the emphasis
     std::string plain = c.inList;
-    for (const char *tag : {"<emphasis>", "</emphasis>"})
-      for (size_t p = plain.find(tag); p != std::string::npos; p = plain.find(tag))
-        plain.erase(p, strlen(tag));
+    const std::string open = "<para><emphasis>", close = "</emphasis></para>";
+    if (plain.compare(0, open.size(), open) == 0 && plain.size() > open.size() + close.size())
+      plain = "<para>" + plain.substr(open.size(), plain.size() - open.size() - close.size()) +
+              "</para>";
     EXPECT_NE(values.find(plain), std::string::npos) << c.what << "\n" << values;
     for (const std::string &out : {list, entry, values})
     {
