@@ -92,9 +92,10 @@ QCString escapeCharsInString(const char *name, bool allowDots, bool allowUndersc
     case '|': g_escapeBuf += "_7"; break;
     case '}': g_escapeBuf += "_03"; break;
     default:
-      // quotes would end the attribute values and break the LaTeX inputs that name the file:
-      // they take the hexadecimal form of the bytes beyond ASCII
-      if (c >= 0x80 || c == '"' || c == '\'')
+      // quotes would end the attribute values and break the LaTeX inputs that name the file,
+      // and a line end would split the script and man lines that name it: they take the
+      // hexadecimal form of the bytes beyond ASCII
+      if (c >= 0x80 || c == '"' || c == '\'' || c < 0x20 || c == 0x7F)
       {
         g_escapeBuf += "_x";
         g_escapeBuf += hexDigits[c >> 4];

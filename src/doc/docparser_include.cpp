@@ -2,7 +2,9 @@
 // them, images copied into the output directories, and graph and chart files.
 
 #include <cstdio>
+#include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "cmdmapper.h"
@@ -16,6 +18,7 @@
 #include "inputfile.h"
 #include "message.h"
 #include "portable.h"
+#include "qdir.h"
 #include "qfileinfo.h"
 #include "quorvex.h"
 #include "util.h"
@@ -40,6 +43,19 @@ bool isRegularFile(const QCString &path)
 {
   return QFileInfo(path).isFile();
 }
+
+/** Whether \a path, with its "." and ".." parts folded, still lies below \a dir. A comment may
+ *  name files below the example directories only; a symbolic link the tree holds is followed. */
+bool staysBelow(const QCString &dir, const QCString &path)
+{
+  QCString cleanDir = QDir::cleanDirPath(dir);
+  QCString cleanPath = QDir::cleanDirPath(path);
+  if (cleanDir == ".")
+    return QDir::isRelativePath(cleanPath) && cleanPath != ".." && strncmp(cleanPath.data(), "../", 3) != 0;
+  if (cleanDir == "/") return !QDir::isRelativePath(cleanPath);
+  QCString prefix = cleanDir + "/";
+  return strncmp(cleanPath.data(), prefix.data(), prefix.length()) == 0;
+}
 } // namespace
 
 void readTextFileByName(const QCString &file, QCString &text)
@@ -47,7 +63,7 @@ void readTextFileByName(const QCString &file, QCString &text)
   for (const QCString &dir : Config_getList("EXAMPLE_PATH"))
   {
     QCString path = dir + portable_pathSeparator() + file;
-    if (isRegularFile(path))
+    if (staysBelow(dir, path) && isRegularFile(path))
     {
       text = cachedFileText(path);
       return;
@@ -440,9 +456,10 @@ template <class Node>
 void readDiagramFileName(DocPara *para, DocNodeList &children, const QCString &cmdName)
 {
   if (!readWordArgument(cmdName, doctokenizerYYsetStateFile)) return;
-  auto *node = new Node(para, g_token->name, g_context);
-  children.append(node);
+  auto node = std::make_unique<Node>(para, g_token->name, g_context);
   node->parse();
+  // a file that is not found has had its warning; no format refers to it
+  if (!node->file().isEmpty()) children.append(node.release());
 }
 } // namespace
 

@@ -112,8 +112,16 @@ bool appendSymbol(DocNode *parent, DocNodeList &children)
 {
   char letter = '\0';
   DocSymbol::SymType s = DocSymbol::decodeSymbol(g_token->name, &letter);
-  if (s == DocSymbol::Unknown) return false;
-  children.append(new DocSymbol(parent, s, letter));
+  if (s != DocSymbol::Unknown)
+  {
+    children.append(new DocSymbol(parent, s, letter));
+    return true;
+  }
+  // the other entities of HTML have no symbol of their own: their character is text, which
+  // every output writes
+  const char *text = namedEntityUtf8(g_token->name);
+  if (!text) return false;
+  children.append(new DocWord(parent, text));
   return true;
 }
 
@@ -267,6 +275,12 @@ reparsetoken:
     {
       tok = handleStyleCommand(parent, children, style, tokenName);
       if (tok == TK_NEWPARA) goto handlepara;
+      if (tok == TK_HTMLTAG && g_token->endTag)
+      {
+        // the end tag that ended the argument closes what the caller reads: it reads it next
+        doctokenizerYYpushBackHtmlTag(("/" + g_token->name).data());
+        break;
+      }
       if (tok == TK_WORD || tok == TK_HTMLTAG) goto reparsetoken;
       break;
     }
@@ -373,8 +387,26 @@ int handleStyleCommand(DocNode *parent, DocNodeList &children, DocStyleChange::S
 {
   // the style commands close their own style: it never goes on the style stack
   children.append(new DocStyleChange(parent, nodeDepth(), s, true));
+  size_t outer = g_styleStack.size();
   int retval = handleStyleArgument(parent, children, cmdName);
+  // An HTML style opened in the argument and still open goes on after it: it ends before
+  // the command's own style and starts again after it, so that every output nests.
+  std::vector<DocStyleChange *> carried;
+  while (g_styleStack.size() > outer)
+  {
+    DocStyleChange *sc = g_styleStack.back();
+    g_styleStack.pop_back();
+    children.append(new DocStyleChange(parent, nodeDepth(), sc->style(), false));
+    carried.push_back(sc);
+  }
   children.append(new DocStyleChange(parent, nodeDepth(), s, false));
+  for (auto it = carried.rbegin(); it != carried.rend(); ++it)
+  {
+    HtmlAttribList kept; // the style started again must not repeat its id
+    for (const HtmlAttrib &a : (*it)->attribs())
+      if (a.name.lower() != "id") kept.append(a);
+    handleStyleEnter(parent, children, (*it)->style(), &kept);
+  }
   if (retval != TK_WORD) children.append(new DocWhiteSpace(parent, " "));
   return retval;
 }
@@ -392,6 +424,11 @@ int handleStyleArgument(DocNode *parent, DocNodeList &children, const QCString &
   {
     // a single punctuation mark ends the argument and is read again as text
     if (tok == TK_WORD && isArgumentPunctuation(g_token->name)) return TK_WORD;
+    // an end tag closes what encloses the command ("</pre>" after "a\b\c" at a line end):
+    // never its argument
+    if (tok == TK_HTMLTAG && g_token->endTag &&
+        !(insideLI(parent) && Mappers::htmlTagMapper->map(g_token->name)))
+      return tok;
     if (defaultHandleToken(parent, tok, children)) continue;
     if (tok == TK_COMMAND)
     {

@@ -304,8 +304,14 @@ int DocPara::handleCommand(const QCString &cmdName)
   switch (cmdId)
   {
   case CMD_UNKNOWN:
+  {
+    // the reader sees what was written: a parameter named "@loop" in another tool's
+    // syntax, a path, a word of another language
     warnUnknownCommand(cmdName);
+    const char cmdChar[2] = {g_token->commandChar, '\0'};
+    m_children.append(new DocWord(this, QCString(cmdChar) + cmdName));
     break;
+  }
   case CMD_SA:
     g_inSeeBlock = true;
     retval = handleSimpleSection(DocSimpleSect::See);

@@ -40,6 +40,7 @@ struct TokenInfo
   };
 
   char unknownChar = 0;
+  char commandChar = '\\'; ///< the character a command was written with: '\\' or '@'
   QCString name;
   QCString text;
   bool isEnumList = false;

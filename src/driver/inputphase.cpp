@@ -42,6 +42,7 @@
 #include "startup.h"
 #include "store.h"
 #include "tagfiles.h"
+#include "unfinishedfile.h"
 #include "vhdldocgen.h"
 #include "vhdlscanner.h"
 
@@ -357,6 +358,8 @@ void parseInput()
     if (Config_getBool(f.generate))
       formatDirs.push_back(createOutputDirectory(outputDirectory, f.option, f.defaultDir));
   }
+  // what a killed run left behind is not published by this one
+  removeStaleTemporaries(outputDirectory, formatDirs);
 
   if (Config_getBool("HAVE_DOT")) initDotFontPath();
 

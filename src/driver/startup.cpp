@@ -214,7 +214,9 @@ void installCleanupHandlers()
   memset(&sa, 0, sizeof(sa));
   sa.sa_handler = stopQuorvex;
   sigemptyset(&sa.sa_mask);
-  sigaction(SIGINT, &sa, nullptr);
+  // a run ended by its terminal or by kill cleans up as one that is interrupted
+  for (int sig : {SIGINT, SIGTERM, SIGHUP})
+    sigaction(sig, &sa, nullptr);
 }
 
 void exitQuorvex()

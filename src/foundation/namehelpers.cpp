@@ -36,6 +36,13 @@ bool endsWith(const QCString &s, const char *suffix)
   return xl <= sl && strcmp(s.data() + sl - xl, suffix) == 0;
 }
 
+// "<=" and ">=" (and so "<<=", ">>=" and "<=>") compare or assign: no angle bracket of theirs
+// opens or closes a list.
+inline bool isComparison(const char *s, int i, int end)
+{
+  return i + 1 < end && s[i + 1] == '=';
+}
+
 // The number of "<" in s[0, end) that no ">" has closed. "<<" is a shift; ">>" closes two
 // lists when two are open and is a shift otherwise.
 int openAngles(const char *s, int end)
@@ -43,6 +50,7 @@ int openAngles(const char *s, int end)
   int depth = 0;
   for (int i = 0; i < end; i++)
   {
+    if ((s[i] == '<' || s[i] == '>') && isComparison(s, i, end)) continue;
     if (s[i] == '<')
     {
       if (i + 1 < end && s[i + 1] == '<')
@@ -76,7 +84,7 @@ int findLastScopeSeparator(const char *s, int len, bool honourBrackets, bool &ba
   {
     char c = s[p];
     if (c == ':' && p > 0 && s[p - 1] == ':') return p + 1;
-    if (c == '>' && honourBrackets)
+    if (c == '>' && honourBrackets && !isComparison(s, p, len))
     {
       int count = 1;
       int q = p - 1;
@@ -92,8 +100,19 @@ int findLastScopeSeparator(const char *s, int len, bool honourBrackets, bool &ba
         count = 2;
         q = p - 2;
       }
+      int parens = 0;
       while (q >= 0)
       {
+        // what a pair of parentheses holds is an expression: its angle brackets are operators
+        if (s[q] == ')')
+          parens++;
+        else if (s[q] == '(' && parens > 0)
+          parens--;
+        if (parens > 0 || s[q] == '(' || ((s[q] == '<' || s[q] == '>') && isComparison(s, q, len)))
+        {
+          q--;
+          continue;
+        }
         if (s[q] == '>')
         {
           count++;

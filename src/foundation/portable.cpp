@@ -82,6 +82,8 @@ struct ChildGroup
     sigset_t interrupt, before;
     sigemptyset(&interrupt);
     sigaddset(&interrupt, SIGINT);
+    sigaddset(&interrupt, SIGTERM);
+    sigaddset(&interrupt, SIGHUP);
     *slot = -1;
     for (;;)
     {

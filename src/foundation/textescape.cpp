@@ -96,6 +96,32 @@ const EntityDef g_entities[] = {
     {"prop", 0x221D},   {"le", 0x2264},     {"ge", 0x2265},     {"larr", 0x2190},
     {"rarr", 0x2192},   {"isin", 0x2208},   {"notin", 0x2209},  {"lceil", 0x2308},
     {"rceil", 0x2309},  {"lfloor", 0x230A}, {"rfloor", 0x230B},
+    // the other entities of HTML 4 but the four ASCII ones, which stay escapes
+    {"iexcl", 0xA1}, {"cent", 0xA2}, {"pound", 0xA3}, {"curren", 0xA4}, {"yen", 0xA5},
+    {"brvbar", 0xA6}, {"uml", 0xA8}, {"ordf", 0xAA}, {"laquo", 0xAB}, {"not", 0xAC},
+    {"shy", 0xAD}, {"macr", 0xAF}, {"sup2", 0xB2}, {"sup3", 0xB3}, {"acute", 0xB4},
+    {"micro", 0xB5}, {"para", 0xB6}, {"middot", 0xB7}, {"cedil", 0xB8}, {"sup1", 0xB9},
+    {"ordm", 0xBA}, {"raquo", 0xBB}, {"frac14", 0xBC}, {"frac12", 0xBD}, {"frac34", 0xBE},
+    {"iquest", 0xBF}, {"AElig", 0xC6}, {"ETH", 0xD0}, {"Oslash", 0xD8}, {"Yacute", 0xDD},
+    {"THORN", 0xDE}, {"aelig", 0xE6}, {"eth", 0xF0}, {"divide", 0xF7}, {"oslash", 0xF8},
+    {"yacute", 0xFD}, {"thorn", 0xFE}, {"fnof", 0x192}, {"Alpha", 0x391}, {"Beta", 0x392},
+    {"Epsilon", 0x395}, {"Zeta", 0x396}, {"Eta", 0x397}, {"Iota", 0x399}, {"Kappa", 0x39A},
+    {"Mu", 0x39C}, {"Nu", 0x39D}, {"Omicron", 0x39F}, {"Rho", 0x3A1}, {"Tau", 0x3A4},
+    {"Chi", 0x3A7}, {"omicron", 0x3BF}, {"thetasym", 0x3D1}, {"upsih", 0x3D2}, {"piv", 0x3D6},
+    {"bull", 0x2022}, {"hellip", 0x2026}, {"oline", 0x203E}, {"frasl", 0x2044},
+    {"weierp", 0x2118}, {"image", 0x2111}, {"real", 0x211C}, {"alefsym", 0x2135},
+    {"uarr", 0x2191}, {"darr", 0x2193}, {"harr", 0x2194}, {"crarr", 0x21B5}, {"lArr", 0x21D0},
+    {"uArr", 0x21D1}, {"rArr", 0x21D2}, {"dArr", 0x21D3}, {"hArr", 0x21D4}, {"forall", 0x2200},
+    {"exist", 0x2203}, {"ni", 0x220B}, {"lowast", 0x2217}, {"ang", 0x2220}, {"and", 0x2227},
+    {"or", 0x2228}, {"cap", 0x2229}, {"cup", 0x222A}, {"there4", 0x2234}, {"cong", 0x2245},
+    {"sub", 0x2282}, {"sup", 0x2283}, {"nsub", 0x2284}, {"sube", 0x2286}, {"supe", 0x2287},
+    {"oplus", 0x2295}, {"otimes", 0x2297}, {"lang", 0x2329}, {"rang", 0x232A}, {"loz", 0x25CA},
+    {"spades", 0x2660}, {"clubs", 0x2663}, {"hearts", 0x2665}, {"diams", 0x2666},
+    {"OElig", 0x152}, {"oelig", 0x153}, {"Scaron", 0x160}, {"scaron", 0x161}, {"circ", 0x2C6},
+    {"tilde", 0x2DC}, {"ensp", 0x2002}, {"emsp", 0x2003}, {"thinsp", 0x2009}, {"zwnj", 0x200C},
+    {"zwj", 0x200D}, {"lrm", 0x200E}, {"rlm", 0x200F}, {"sbquo", 0x201A}, {"bdquo", 0x201E},
+    {"dagger", 0x2020}, {"Dagger", 0x2021}, {"permil", 0x2030}, {"lsaquo", 0x2039},
+    {"rsaquo", 0x203A}, {"euro", 0x20AC},
 };
 
 const std::unordered_map<std::string, std::string> &entityTable()
@@ -115,12 +141,12 @@ const std::unordered_map<std::string, std::string> &entityTable()
   return table;
 }
 
-// Length of a match of "&[a-zA-Z]+;" starting at p, or 0.
+// Length of a match of "&[a-zA-Z][a-zA-Z0-9]*;" starting at p ("&sup2;" too), or 0.
 int namedEntityLength(const char *p)
 {
   if (*p != '&') return 0;
   const char *q = p + 1;
-  while (isAsciiLetter(*q)) q++;
+  while (isAsciiLetter(*q) || (q > p + 1 && isDigit(*q))) q++;
   if (q == p + 1 || *q != ';') return 0;
   return (int)(q - p) + 1;
 }
@@ -256,6 +282,16 @@ QCString convertToJSString(const char *s)
     }
   }
   return convertCharEntitiesToUTF8(takeResult(growBuf));
+}
+
+const char *namedEntityUtf8(const QCString &entity)
+{
+  if (entity.isEmpty()) return nullptr;
+  int l = namedEntityLength(entity.data());
+  if (l == 0 || l != (int)entity.length()) return nullptr;
+  const auto &table = entityTable();
+  auto it = table.find(std::string(entity.data() + 1, (size_t)l - 2));
+  return it == table.end() ? nullptr : it->second.c_str();
 }
 
 QCString convertCharEntitiesToUTF8(const QCString &s)

@@ -85,6 +85,10 @@ QCString convertToJSString(const char *s);
 /** Replaces the named character entities we know by their UTF-8 text; others are kept. */
 QCString convertCharEntitiesToUTF8(const QCString &s);
 
+/** The UTF-8 text of the named character entity \a entity ("&hellip;"), or null for a text
+ *  that is no entity we know. */
+const char *namedEntityUtf8(const QCString &entity);
+
 /** The length of a one-line Javadoc inline code span "{@code text}" at the start of \a s (of
  *  \a len bytes): "{@code", a blank or tab or any other character that ends the tag name
  *  ("{@code}", "{@code(x)}"), and the text up to and including the brace that balances the

@@ -3,8 +3,13 @@
 #include "unfinishedfile.h"
 
 #include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <string>
+#include <string_view>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -156,4 +161,84 @@ bool isNonEmptyFile(const char *name)
 {
   struct stat st;
   return name != nullptr && stat(name, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
+}
+
+namespace
+{
+/** Reads the digits at \a pos of \a s into \a value; false when there are none. */
+bool readNumber(std::string_view s, size_t &pos, unsigned long &value)
+{
+  size_t start = pos;
+  value = 0;
+  while (pos < s.size() && s[pos] >= '0' && s[pos] <= '9' && pos - start < 10)
+    value = value * 10 + (unsigned long)(s[pos++] - '0');
+  return pos > start && (pos == s.size() || s[pos] < '0' || s[pos] > '9');
+}
+
+/** Whether \a pid names a process other than this one that is no longer running. */
+bool isGone(unsigned long pid)
+{
+  if (pid == 0 || pid == portable_pid()) return false;
+  return kill((pid_t)pid, 0) != 0 && errno == ESRCH;
+}
+
+/** The process id in a store's name "quorvex_<kind>_<pid>.tmp", or 0. */
+unsigned long storeOwner(std::string_view name)
+{
+  static const char *const kinds[] = {"quorvex_objdb_", "quorvex_entrydb_", "quorvex_check_"};
+  for (const char *kind : kinds)
+  {
+    std::string_view k(kind);
+    if (name.substr(0, k.size()) != k) continue;
+    size_t pos = k.size();
+    unsigned long pid = 0;
+    if (readNumber(name, pos, pid) && name.substr(pos) == ".tmp") return pid;
+  }
+  return 0;
+}
+
+/** The process id in an unfinished file's name "<stem>.tmp<pid>-<n><ext>", or 0. */
+unsigned long unfinishedOwner(std::string_view name)
+{
+  for (size_t at = name.find(".tmp"); at != std::string_view::npos; at = name.find(".tmp", at + 1))
+  {
+    if (at == 0) continue;
+    size_t pos = at + 4;
+    unsigned long pid = 0, n = 0;
+    if (!readNumber(name, pos, pid) || pos >= name.size() || name[pos] != '-') continue;
+    pos++;
+    if (!readNumber(name, pos, n)) continue;
+    std::string_view ext = name.substr(pos);
+    // the extension is the target's own: one dot, at its start
+    if (ext.empty() || (ext[0] == '.' && ext.find('.', 1) == std::string_view::npos)) return pid;
+  }
+  return 0;
+}
+} // namespace
+
+void removeStaleTemporaries(const QCString &outputDir, const QStrList &formatDirs)
+{
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!outputDir.isEmpty())
+  {
+    for (fs::directory_iterator it(outputDir.str(), ec), end; !ec && it != end; it.increment(ec))
+    {
+      std::string name = it->path().filename().string();
+      if (it->is_regular_file(ec) && isGone(storeOwner(name))) fs::remove(it->path(), ec);
+    }
+  }
+  for (const QCString &dir : formatDirs)
+  {
+    if (dir.isEmpty()) continue;
+    ec.clear();
+    // symbolic links are not followed: nothing outside the output is touched
+    for (fs::recursive_directory_iterator it(dir.str(), fs::directory_options::skip_permission_denied, ec), end;
+         !ec && it != end; it.increment(ec))
+    {
+      std::string name = it->path().filename().string();
+      if (it->is_regular_file(ec) && !it->is_symlink(ec) && isGone(unfinishedOwner(name)))
+        fs::remove(it->path(), ec);
+    }
+  }
 }

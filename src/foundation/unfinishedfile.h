@@ -2,6 +2,7 @@
 #define UNFINISHEDFILE_H
 
 #include "qcstring.h"
+#include "qstrlist.h"
 
 /** A file that is written under a temporary name beside its target and takes the target's
  *  name only once it is complete.
@@ -54,6 +55,12 @@ void forgetIntermediateFile(IntermediateFileMark *mark);
 /** Removes every intermediate file still listed. Async-signal-safe: meant for the interrupt
  *  handler and the exit of a failed run. */
 void removeIntermediateFiles();
+
+/** Removes the temporaries that earlier runs, no longer running, left behind when they were
+ *  killed: the stores "quorvex_<kind>_<pid>.tmp" directly in \a outputDir and the unfinished
+ *  files "<stem>.tmp<pid>-<n><ext>" anywhere below the directories \a formatDirs. Files of a
+ *  process that is still running, this one included, are left alone. */
+void removeStaleTemporaries(const QCString &outputDir, const QStrList &formatDirs);
 
 /** Whether \a name is a file with some content; an empty file is what a tool leaves when it
  *  stops between creating and writing it, so it never counts as made. */

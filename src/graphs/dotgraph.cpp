@@ -74,7 +74,7 @@ void writeGraphHeader(FTextStream &t, const QCString &title)
   if (title.isEmpty())
     t << "\"Dot Graph\"";
   else
-    t << "\"" << convertToXML(title) << "\"";
+    t << "\"" << escapeTooltip(convertToXML(title).data()) << "\"";
   t << endl << "{" << endl;
   // The comment makes every digest change when the option is switched, so all pictures
   // are drawn again.
@@ -348,10 +348,13 @@ QCString writeDotGraph(const DotGraphValues &v, FTextStream &out, GraphOutputFor
   }
   else if (format == EPS)
   {
+    // the figure starts a line of its own, written now or patched in once it is drawn, so
+    // that a rerun over existing pictures writes the same text
+    out << endl;
     if (regenerate || !writeVecGfxFigure(out, base, absBaseName))
     {
       int figId = DotManager::instance()->addFigure(fileName, base, absBaseName, false);
-      out << endl << "% FIG " << figId << endl;
+      out << "% FIG " << figId << endl;
     }
   }
 

@@ -176,7 +176,7 @@ void DotGroupCollaboration::writeGraphHeader(FTextStream &t, const QCString &tit
   if (title.isEmpty())
     t << "\"Dot Graph\"";
   else
-    t << "\"" << convertToXML(title) << "\"";
+    t << "\"" << escapeTooltip(convertToXML(title).data()) << "\"";
   t << endl << "{" << endl;
   if (s.transparent) t << "  bgcolor=\"transparent\";" << endl;
   t << "  edge [fontname=\"" << s.fontName << "\",fontsize=\"" << s.fontSize

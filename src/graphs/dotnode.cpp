@@ -338,11 +338,14 @@ void DotNode::writeBox(FTextStream &t, GraphType gt, GraphOutputFormat format,
     if (!m_url.isEmpty())
     {
       int anchorPos = m_url.findRev('#');
+      // a tag file's names end up here: quoted like any other string of the graph
       if (anchorPos == -1)
-        t << ",URL=\"" << m_url << Quorvex::htmlFileExtension << "\"";
+        t << ",URL=\"" << escapeTooltip(m_url + Quorvex::htmlFileExtension) << "\"";
       else
-        t << ",URL=\"" << m_url.left((uint)anchorPos) << Quorvex::htmlFileExtension
-          << m_url.right(m_url.length() - (uint)anchorPos) << "\"";
+        t << ",URL=\""
+          << escapeTooltip(m_url.left((uint)anchorPos) + Quorvex::htmlFileExtension +
+                           m_url.right(m_url.length() - (uint)anchorPos))
+          << "\"";
     }
     if (!m_tooltip.isEmpty()) t << ",tooltip=\"" << escapeTooltip(m_tooltip) << "\"";
   }

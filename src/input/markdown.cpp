@@ -2174,11 +2174,24 @@ int markdownFencedBlockEnd(const QCString &text, int pos, int refIndent)
 
 int markdownIndentedBlockEnd(const QCString &text, int pos, int refIndent)
 {
+  int blockIndent = refIndent;
+  if (!markdownIndentedBlockStarts(text, pos, blockIndent)) return -1;
+  return markdownIndentedBlockLast(text, pos, blockIndent);
+}
+
+bool markdownIndentedBlockStarts(const QCString &text, int pos, int &blockIndent)
+{
+  const char *data = text.data();
+  int size = (int)text.length();
+  if (pos < 0 || pos >= size) return false;
+  return isCodeBlock(data + pos, pos, lineEnd(data, size, pos) - pos, blockIndent);
+}
+
+int markdownIndentedBlockLast(const QCString &text, int pos, int blockIndent)
+{
   const char *data = text.data();
   int size = (int)text.length();
   if (pos < 0 || pos >= size) return -1;
-  int blockIndent = refIndent;
-  if (!isCodeBlock(data + pos, pos, lineEnd(data, size, pos) - pos, blockIndent)) return -1;
   // the lines writeCodeBlock takes, without the empty lines after the last one: those stay
   // ordinary text, a paragraph break
   int i = pos, last = -1;

@@ -20,6 +20,12 @@ QCString processMarkdown(const QCString &fileName, Entry *e, const QCString &inp
 int markdownRefIndent(const QCString &text);
 int markdownFencedBlockEnd(const QCString &text, int pos, int refIndent);
 int markdownIndentedBlockEnd(const QCString &text, int pos, int refIndent);
+/** The two halves of markdownIndentedBlockEnd, for a caller that judges the start on another
+ *  text than the one it copies: whether an indented code block starts at the line at \a pos
+ *  of \a text (\a blockIndent in: the text's indentation; out: the one the block is measured
+ *  from), and the end of the block that starts at \a pos. */
+bool markdownIndentedBlockStarts(const QCString &text, int pos, int &blockIndent);
+int markdownIndentedBlockLast(const QCString &text, int pos, int blockIndent);
 
 /** Whether USE_MDFILE_AS_MAINPAGE selects the input file \a fileName: the setting is either a
  *  bare file name, which matches that name in any directory, or a path, relative to the

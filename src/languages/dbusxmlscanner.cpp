@@ -666,7 +666,7 @@ void DBusXMLScanner::parseInput(const char *fileName, const char *, Entry *root,
     reader.parse(handler, f);
     if (!handler.errorString().isEmpty())
     {
-      err("DBus XML Parser: Error at line %d: %s\n", handler.errorLine(),
+      err("DBus XML Parser: Error at line %d of %s: %s\n", handler.errorLine(), fileName,
           handler.errorString().data());
     }
     groupLeaveFile(fileName, 1);

@@ -34,6 +34,22 @@ int pyComputeIndent(const char *text)
   return col;
 }
 
+int pyNextCodeIndent(const char *text)
+{
+  const char *p = text ? strchr(text, '\n') : nullptr;
+  while (p)
+  {
+    const char *line = p + 1;
+    const char *q = line;
+    while (*q == ' ' || *q == '\t' || *q == '\f' || *q == '\r')
+      q++;
+    if (*q == '\0') return -1;
+    if (*q != '\n' && *q != '#') return pyComputeIndent(line);
+    p = strchr(q, '\n');
+  }
+  return -1;
+}
+
 QCString pyFindPackageScopeFromPath(const QCString &path)
 {
   std::string key = path.isEmpty() ? "" : path.data();

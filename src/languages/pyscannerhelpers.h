@@ -7,6 +7,11 @@
  *  TAB_SIZE, which is read on the first call and kept for the run. */
 int pyComputeIndent(const char *text);
 
+/** The indentation (as pyComputeIndent counts it) of the first line after the one \a text
+ *  stands on that holds code: blank lines and lines holding only a comment are passed over,
+ *  as Python passes them when it decides where a block ends. -1 when no such line follows. */
+int pyNextCodeIndent(const char *text);
+
 /** The package scope ("a::b") of the directory \a path: the chain of directory names, from the
  *  outermost one that holds an "__init__.py" or "__init__.pyi" down to \a path. Empty when \a
  *  path is no package.

@@ -44,6 +44,7 @@ struct PyScannerState
   int g_curIndent = 0;
   int bodyDepth = 0;    ///< open brackets in a captured body
   int bodyLastLine = 0; ///< last line of a captured body with text on it
+  bool hashLineInBody = false; ///< a "##" line that does not end the body is being copied
 
   // --- module and imports
   QCString g_moduleScope;

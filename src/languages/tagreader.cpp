@@ -4,6 +4,7 @@
 
 #include "tagreader.h"
 
+#include <cctype>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -313,6 +314,26 @@ const TagFileParser::ElementRow TagFileParser::s_elements[] = {
     {"type", &TagFileParser::startStringValue, &TagFileParser::endType},
 };
 
+/** \a name as a link target that a browser cannot run: a name that starts with a scheme whose
+ *  links execute (javascript:, vbscript:, data:) is made a relative path. Browsers drop tabs and
+ *  line ends inside a URL and leading blanks before they read its scheme, and so does this test. */
+static QCString inertLinkName(const QCString &name)
+{
+  std::string scheme;
+  for (const char *p = name.data() ? name.data() : ""; *p && scheme.size() < 16; p++)
+  {
+    unsigned char c = (unsigned char)*p;
+    if (c == '\t' || c == '\n' || c == '\r' || (scheme.empty() && c <= ' ')) continue;
+    if (c == ':')
+    {
+      if (scheme == "javascript" || scheme == "vbscript" || scheme == "data") return "./" + name;
+      break;
+    }
+    scheme += (char)tolower(c);
+  }
+  return name;
+}
+
 void TagFileParser::startDocument()
 {
   m_state = Invalid;
@@ -385,7 +406,7 @@ bool TagFileParser::characters(const char *text, int length)
 
 void TagFileParser::fatalError(int line, int column, const char *message)
 {
-  err("Fatal error at line %d column %d: %s\n", line, column, message);
+  err("Fatal error at line %d column %d of %s: %s\n", line, column, m_inputFileName.data(), message);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -523,7 +544,7 @@ void TagFileParser::startIncludes(const XmlAttributes &attrs)
 
 void TagFileParser::startDocAnchor(const XmlAttributes &attrs)
 {
-  m_fileName = attrs.value("file");
+  m_fileName = inertLinkName(attrs.value("file"));
   m_title = attrs.value("title");
   m_anchorLine = line();
   m_curString.clear();
@@ -692,7 +713,7 @@ void TagFileParser::endBase()
 
 void TagFileParser::endFilename()
 {
-  QCString text = curText();
+  QCString text = inertLinkName(curText());
   switch (m_state)
   {
   case InClass:
@@ -741,7 +762,7 @@ void TagFileParser::endPath()
 void TagFileParser::endAnchorFile()
 {
   if (m_state == InMember)
-    m_curMember->anchorFile = curText();
+    m_curMember->anchorFile = inertLinkName(curText());
   else
     warn("Unexpected tag `anchorfile' found\n");
 }

@@ -4,6 +4,7 @@
 #include "argmatch.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <deque>
 #include <map>
@@ -442,8 +443,10 @@ bool matchArguments2(Definition *srcScope, FileDef *srcFileScope, ArgumentList *
     return true;
   }
   if (srcAl->count() != dstAl->count()) return false;
+  // "value() const&" and "value() const&&" are two overloads
   if (checkCV && (srcAl->constSpecifier != dstAl->constSpecifier ||
-                  srcAl->volatileSpecifier != dstAl->volatileSpecifier))
+                  srcAl->volatileSpecifier != dstAl->volatileSpecifier ||
+                  srcAl->refQualifier != dstAl->refQualifier))
     return false;
   for (uint i = 0; i < srcAl->count(); i++)
   {
@@ -950,4 +953,72 @@ int minClassDistance(const ClassDef *cd, const ClassDef *bcd, int level)
   if (bcd->compoundType() == ClassDef::Category && bcd->categoryOf()) bcd = bcd->categoryOf();
   static DistanceMemo memo;
   return memo.distance(const_cast<ClassDef *>(cd), const_cast<ClassDef *>(bcd), level);
+}
+
+namespace
+{
+/** The kind of the template parameter at \a k of \a al, comparable across declarations: the
+ *  parameters' own names as their positions, "class" as "typename", blanks only between
+ *  words. */
+QCString templateParameterKind(const ArgumentList *al, uint k)
+{
+  const QCString type = al->at(k)->type;
+  QCString result;
+  const uint n = type.length();
+  uint i = 0;
+  while (i < n)
+  {
+    char c = type.at(i);
+    if (!isIdChar(c) || (i > 0 && isIdChar(type.at(i - 1))))
+    {
+      result += c;
+      i++;
+      continue;
+    }
+    uint e = i;
+    while (e < n && isIdChar(type.at(e)))
+      e++;
+    QCString word = type.mid(i, e - i);
+    QCString replacement = word == "class" ? QCString("typename") : word;
+    for (uint p = 0; p < al->count(); p++)
+    {
+      if (!al->at(p)->name.isEmpty() && al->at(p)->name == word)
+      {
+        replacement = "$" + QCString().setNum((int)p);
+        break;
+      }
+    }
+    result += replacement;
+    i = e;
+  }
+  // a blank counts only between two words
+  QCString kind;
+  for (uint k = 0; k < result.length(); k++)
+  {
+    char c = result.at(k);
+    if (!isspace((uchar)c))
+    {
+      kind += c;
+      continue;
+    }
+    uint next = k;
+    while (next < result.length() && isspace((uchar)result.at(next)))
+      next++;
+    if (!kind.isEmpty() && next < result.length() && isIdChar(kind.at(kind.length() - 1)) &&
+        (isIdChar(result.at(next)) || result.at(next) == '$'))
+      kind += ' ';
+    k = next - 1;
+  }
+  return kind;
+}
+} // namespace
+
+bool sameTemplateParameters(const ArgumentList *a, const ArgumentList *b)
+{
+  if (a == nullptr || b == nullptr)
+    return (a == nullptr || a->count() == 0) == (b == nullptr || b->count() == 0);
+  if (a->count() != b->count()) return false;
+  for (uint k = 0; k < a->count(); k++)
+    if (templateParameterKind(a, k) != templateParameterKind(b, k)) return false;
+  return true;
 }

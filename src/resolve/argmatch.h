@@ -47,4 +47,10 @@ QCString typeParameterErasure(const Argument &param, QCString &name);
 QCString substituteTypeParameters(const QCString &type, const ArgumentList *formal,
                                   const std::vector<QCString> &actual);
 
+/** True when the template parameter lists \a a and \a b declare the same parameters: of the
+ *  same number and kinds ("typename" or "class", or the type of a value parameter, written
+ *  with its own parameters' names as any others), whatever their names and defaults. Function
+ *  templates that differ only there (as through enable_if) are two overloads. */
+bool sameTemplateParameters(const ArgumentList *a, const ArgumentList *b);
+
 #endif

@@ -3,6 +3,8 @@
 
 #include "classbuild.h"
 
+#include <unordered_set>
+
 #include "arguments.h"
 #include "classlist.h"
 #include "collections.h"
@@ -59,11 +61,20 @@ static void setDocs(Definition *d, const Entry *root)
   d->setBriefDescription(root->brief, root->briefFile, root->briefLine);
 }
 
+/** True for "template <typename T> class Box;": a class template declared without its body.
+ *  Such an entry only adds to the class its definition makes. */
+static bool isTemplateForwardDeclaration(const EntryNav *nav, const Entry *root)
+{
+  return (root->section & Entry::CLASS_SEC) && root->tArgLists && !root->tArgLists->empty() &&
+         root->bodyLine != -1 && root->endBodyLine == -1 && nav->tagInfo() == nullptr;
+}
+
 /** Creates the class of the loaded entry of \a nav, or adds the entry to the class met before. */
 static void addClassToContext(EntryNav *nav)
 {
   Entry *root = nav->entry();
   FileDef *fd = nav->fileDef();
+  const bool forward = isTemplateForwardDeclaration(nav, root);
   QCString scName;
   if (nav->parent() && (nav->parent()->section() & Entry::SCOPE_MASK))
     scName = nav->parent()->name();
@@ -93,7 +104,8 @@ static void addClassToContext(EntryNav *nav)
     }
     if (cd->templateArguments() == nullptr)
       cd->setTemplateArguments(getTemplateArgumentsFromName(cd->name(), root->tArgLists.get()));
-    cd->setCompoundType(convertToCompoundType(root->section, root->spec));
+    // the definition ("struct Box {...}") decides the kind, not "class Box;" ahead of it
+    if (!forward) cd->setCompoundType(convertToCompoundType(root->section, root->spec));
   }
   else
   {
@@ -129,8 +141,11 @@ static void addClassToContext(EntryNav *nav)
 
   cd->addSectionsToDefinition(root->anchors.get());
   if (!root->subGrouping) cd->setSubGrouping(false);
-  if (cd->hasDocumentation()) addIncludeFile(cd, fd, root);
-  if (fd && (root->section & Entry::CLASS_SEC))
+  // a class declared ahead of its definition is included from, and listed in, the
+  // definition's file
+  FileDef *defFd = forward && cd->getFileDef() ? cd->getFileDef() : fd;
+  if (cd->hasDocumentation()) addIncludeFile(cd, defFd, root);
+  if (fd && (root->section & Entry::CLASS_SEC) && defFd == fd)
   {
     cd->setFileDef(fd);
     fd->insertClass(cd);
@@ -147,8 +162,22 @@ void buildClassList(EntryNav *rootNav)
     return ((nav->section() & Entry::CLASS_SEC) || nav->section() == Entry::OBJCIMPL_SEC) &&
            !nav->name().isEmpty();
   };
-  walk.handle = addClassToContext;
+  // class templates declared ahead come after all definitions, which set the place, the
+  // body and the include
+  std::unordered_set<const EntryNav *> forwards;
+  walk.handle = [&forwards](EntryNav *nav)
+  {
+    if (isTemplateForwardDeclaration(nav, nav->entry()))
+      forwards.insert(nav);
+    else
+      addClassToContext(nav);
+  };
   walkEntryTree(rootNav, walk);
+  if (forwards.empty()) return;
+  EntryWalk later;
+  later.wants = [&forwards](const EntryNav *nav) { return forwards.count(nav) != 0; };
+  later.handle = addClassToContext;
+  walkEntryTree(rootNav, later);
 }
 
 void buildClassDocList(EntryNav *rootNav)

@@ -20,6 +20,7 @@
 #include "memberdef.h"
 #include "membername.h"
 #include "message.h"
+#include "namehelpers.h"
 #include "namespacedef.h"
 #include "qcache.h"
 #include "quorvex.h"
@@ -724,7 +725,10 @@ ClassDef *newResolveTypedef(FileDef *fileScope, MemberDef *md, MemberDef **pMemT
     if (result == nullptr)
     {
       // the typedef may name a specialisation the model does not hold: try the template
-      int si = type.findRev("::");
+      // the scope ends at the last "::" outside the template lists: "in::W<in::A>" is W
+      // of in with the arguments <in::A>
+      const uint localLen = stripScope(type).length();
+      int si = localLen < type.length() ? (int)(type.length() - localLen) - 2 : -1;
       int i = type.find('<');
       if (si == -1 && i != -1)
       {

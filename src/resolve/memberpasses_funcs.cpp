@@ -396,16 +396,17 @@ MemberDef *findSameFunction(EntryNav *rootNav, const QCString &rname, const QCSt
     NamespaceDef *mnd = md->getNamespaceDef();
     FileDef *mfd = md->getFileDef();
     QCString nsName = mnd ? mnd->name() : QCString();
-    bool sameNumTemplateArgs = true;
+    bool sameTemplateParams = true;
     bool matchingReturnTypes = true;
     if (md->templateArguments() && tls && !tls->empty())
     {
-      if (md->templateArguments()->count() != tls->back()->count()) sameNumTemplateArgs = false;
+      if (!sameTemplateParameters(md->templateArguments(), tls->back().get()))
+        sameTemplateParams = false;
       if (md->typeString() != removeRedundantWhiteSpace(root->type)) matchingReturnTypes = false;
     }
     bool staticsInDifferentFiles =
         root->stat && md->isStatic() && root->fileName != md->getDefFileName();
-    if (!sameNumTemplateArgs || !matchingReturnTypes || staticsInDifferentFiles) continue;
+    if (!sameTemplateParams || !matchingReturnTypes || staticsInDifferentFiles) continue;
     // the place decides before the (costly) argument comparison; a member of the same group
     // counts wherever it was written
     bool samePlace =

@@ -273,22 +273,22 @@ TEST(DocParserEntry, InheritDocParsesTheReimplementedMembersText)
     const char *tree;
   } cases[] = {
       {"details take the base's brief and details", "Own. \\inheritdoc more", "", false,
-       "<root>\n.<para>\n..Own. Base brief.\n.</para>\n.<para>\n..Base  details.\n.</para>\n"
+       "<root>\n.<para>\n..Own. Base brief.\n.</para>\n.<para>\n..Base \\foo details.\n.</para>\n"
        ".<para>\n..Second.\n.</para>\n.<para>\n..more \n.</para>\n</root>\n"},
       {"nothing after it: no empty paragraph", "{@inheritDoc}", "", false,
-       "<root>\n.<para>\n..Base brief.\n.</para>\n.<para>\n..Base  details.\n.</para>\n"
+       "<root>\n.<para>\n..Base brief.\n.</para>\n.<para>\n..Base \\foo details.\n.</para>\n"
        ".<para>\n..Second.\n.</para>\n</root>\n"},
       {"a brief takes the base's brief", "{@inheritDoc} own", "", true,
        "<root>\n.<para>\n..Base brief. own \n.</para>\n</root>\n"},
       {"details after an inheriting brief take the details alone", "{@inheritDoc}", "{@inheritDoc}",
        false,
-       "<root>\n.<para>\n..Base  details.\n.</para>\n.<para>\n..Second.\n.</para>\n</root>\n"},
+       "<root>\n.<para>\n..Base \\foo details.\n.</para>\n.<para>\n..Second.\n.</para>\n</root>\n"},
       // C#'s element alike
       {"a brief of the element takes the base's brief", "<inheritdoc/>", "", true,
        "<root>\n.<para>\n..Base brief. \n.</para>\n</root>\n"},
       {"details after a brief of the element take the details alone", "@inheritdoc",
        "<inheritdoc/>", false,
-       "<root>\n.<para>\n..Base  details.\n.</para>\n.<para>\n..Second.\n.</para>\n</root>\n"},
+       "<root>\n.<para>\n..Base \\foo details.\n.</para>\n.<para>\n..Second.\n.</para>\n</root>\n"},
   };
   for (const auto &c : cases)
   {

@@ -85,6 +85,56 @@ TEST(DocIncludes, ExamplePathComesBeforeTheExampleFilesAndMissingFilesWarn)
                       "EXAMPLE_PATH\n");
 }
 
+TEST(DocIncludes, NamesResolveOnlyBelowTheExamplePath)
+{
+  // tree/secret.txt lies beside the example directory; tree/ex/link is a link the tree holds
+  TempDir tree;
+  std::filesystem::create_directories(tree / "ex/sub");
+  tree.write("secret.txt", "secret\n");
+  tree.write("ex/sub/x.cpp", "below\n");
+  std::filesystem::create_symlink(tree / "secret.txt", tree / "ex/link.txt");
+  auto setup = [&] { Config_getList("EXAMPLE_PATH").push_back((tree / "ex").c_str()); };
+  struct Case
+  {
+    const char *name;
+    const char *text; // empty: refused with the usual warning
+  } cases[] = {
+      {"sub/x.cpp", "below\n"},
+      {"sub/../sub/x.cpp", "below\n"},
+      {"./sub/x.cpp", "below\n"},
+      {"link.txt", "secret\n"},
+      {"../secret.txt", ""},
+      {"sub/../../secret.txt", ""},
+      {"sub/../../ex/sub/x.cpp", "below\n"},
+      {"../../../../../../../../etc/passwd", ""},
+  };
+  for (const Case &c : cases)
+  {
+    for (const char *cmd : {"include", "verbinclude", "htmlinclude", "snippet"})
+    {
+      SCOPED_TRACE(std::string(cmd) + " " + c.name);
+      std::string warnings;
+      std::string text = inspect(std::string("\\") + cmd + " " + c.name +
+                                     (std::string(cmd) == "snippet" ? " [a]" : ""),
+                                 warnings, setup,
+                                 [](DocNode *root) { return allOf(root, includeText, DocNode::Kind_Include); });
+      if (*c.text)
+      {
+        EXPECT_EQ(text, std::string(c.text) + "|");
+        EXPECT_EQ(warnings.find("is not found"), std::string::npos) << warnings;
+      }
+      else
+      {
+        EXPECT_EQ(text, "|");
+        EXPECT_NE(warnings.find(std::string("Warning: included file ") + c.name +
+                                " is not found. Check your EXAMPLE_PATH\n"),
+                  std::string::npos)
+            << warnings;
+      }
+    }
+  }
+}
+
 TEST(DocIncludes, SnippetMarkerCount)
 {
   TempDir tree;
@@ -254,7 +304,23 @@ TEST(DocDiagramFiles, DotFileFoundWithExtensionAndOptions)
   EXPECT_EQ(inspect("\\dotfile g \"Title\" width=5 depth=2", warnings, setup, facts),
             tree / "g.dot" + " w=5 h=|");
   EXPECT_EQ(warnings, "test.h:1: Warning: Unknown option depth after image title\n");
-  EXPECT_EQ(inspect("\\dotfile h.dot", warnings, setup, facts), " w= h=|");
-  EXPECT_EQ(warnings, "test.h:1: Warning: included dot file h.dot is not found in any of the "
-                      "paths specified via DOTFILE_DIRS!\n");
+  // a file that is not found leaves its warning and nothing a format would refer to
+  EXPECT_EQ(inspect("Before\n\\dotfile h.dot \"Cap\"", warnings, setup, facts), "");
+  EXPECT_NE(warnings.find("Warning: included dot file h.dot is not found in any of the "
+                          "paths specified via DOTFILE_DIRS!\n"),
+            std::string::npos)
+      << warnings;
+  auto words = [](DocNode *root)
+  {
+    std::string s;
+    for (DocNode *n : para(root))
+    {
+      if (n->kind() == DocNode::Kind_Word) s += static_cast<DocWord *>(n)->word().str() + "|";
+      if (n->kind() == DocNode::Kind_MscFile) s += "msc|";
+    }
+    return s;
+  };
+  EXPECT_EQ(inspect("Before\n\\mscfile none.msc\nafter.", warnings, setup, words), "Before|after|.|");
+  EXPECT_EQ(warnings, "test.h:2: Warning: included msc file none.msc is not found in any of the "
+                      "paths specified via MSCFILE_DIRS!\n");
 }

@@ -55,7 +55,8 @@ TEST(DocParser, InlineTokensAndStyleCommands)
        ""},
       {"  lead", para("lead ").c_str(), ""},
       {"\\n x", para("<br/> x ").c_str(), ""},
-      {"a \\foo b", para("a  b ").c_str(), "test.h:1: Warning: Found unknown command `\\foo'\n"},
+      {"a \\foo b", para("a \\foo b ").c_str(),
+       "test.h:1: Warning: Found unknown command `\\foo'\n"},
       // Javadoc's text tags: the literal text as written, a property name as code, the word
       // an index entry is made for
       {"a {@literal x<b> &amp;} b {@systemProperty x.y} c {@index \"two words\" more} d",
@@ -74,7 +75,8 @@ TEST(DocParser, InlineTokensAndStyleCommands)
            .c_str(),
        ""},
       // text copied from a comment elsewhere: its warnings name that comment's file and line
-      {"a \\foo\n\\_fileline 7 /src/dir one/Old.java\nb \\bar\n\\baz", para("a  b   ").c_str(),
+      {"a \\foo\n\\_fileline 7 /src/dir one/Old.java\nb \\bar\n\\baz",
+       para("a \\foo b \\bar \\baz ").c_str(),
        "test.h:1: Warning: Found unknown command `\\foo'\n"
        "/src/dir one/Old.java:7: Warning: Found unknown command `\\bar'\n"
        "/src/dir one/Old.java:8: Warning: Found unknown command `\\baz'\n"},
@@ -258,11 +260,11 @@ TEST(DocParser, BackslashNamesInPhpAndJavaAreText)
       {"test.php", "a\\n b \\e it", "a<br/> b <italic>it</italic> ", ""},
       // Java has no backslash commands of its own: a word after a backslash that names no
       // command is text, a path or a regular expression as written
-      {"T.java", "C:\\TEMP\\java0.log and \\s+[ \\t\\n\\x0B].", "C:\\TEMP\\java0.log and \\s+[ \\t\\n\\x0B]. ",
-       ""},
+      {"T.java", "C:\\TEMP\\java0.log and \\s+[ \\t\\n\\x0B].",
+       "C:\\TEMP\\java0.log and \\s+[ \\t\\n\\x0B]. ", ""},
       {"T.java", "a\\n b \\e it", "a<br/> b <italic>it</italic> ", ""},
       // elsewhere the backslash opens a command, known or not
-      {"test.h", "a \\DateTime b", "a  b ",
+      {"test.h", "a \\DateTime b", "a \\DateTime b ",
        "test.h:1: Warning: Found unknown command `\\DateTime'\n"},
       {"test.h", "\\b\\e x", "<bold></bold> <italic>x</italic> ",
        "test.h:1: Warning: expected whitespace after b command\n"},
@@ -280,7 +282,7 @@ TEST(DocParser, TextAsWritten)
        "<pre>//foo[@include='true'][@mode='bar']</pre> after ", ""},
       {"T.java", "a @b bold @c code", "a <bold>bold</bold> <code>code</code> ", ""},
       // elsewhere it is a command, known or not
-      {"test.h", "a @JsonIgnore'd b", "a 'd b ",
+      {"test.h", "a @JsonIgnore'd b", "a @JsonIgnore'd b ",
        "test.h:1: Warning: Found unknown command `\\JsonIgnore'\n"},
       // preformatted lines that begin with '-' are no list
       {"test.h", "<pre>\n  - whether\n  - how\n</pre>\nafter \\param x y",
@@ -294,12 +296,53 @@ TEST(DocParser, TextAsWritten)
       {"test.h", "\\image html a.png \"Caption\"\nText \"quoted\" more",
        "<image src=\"a.png\" type=\"html\" width= height=>\n...Caption\n..</image>\n"
        "..Text \"quoted\" more ",
-       "test.h:1: Warning: image file a.png is not found in IMAGE_PATH: assuming external image.\n"},
+       "test.h:1: Warning: image file a.png is not found in IMAGE_PATH: assuming external "
+       "image.\n"},
       // a script type with a return type
       {"test.php", "\\param callable(int): string $f the function",
        "<paramsect type=param>\n...<parameters><param>....$f</param>\n\n....<para>\n"
        ".....the function \n....</para>\n...</parameters>\n..</paramsect>",
        ""},
+  };
+  checkFileCases(cases);
+}
+
+TEST(DocParser, CommentTextAsWrittenKeepsWordsEndTagsAndCharacters)
+{
+  // each row is followed by a text that must stay as it is
+  const FileCase cases[] = {
+      // an unknown command is warned about and kept as it was written
+      {"test.h", "Frees the memory allocated for @loop, see \\foo too.",
+       "Frees the memory allocated for @loop, see \\foo too. ",
+       "test.h:1: Warning: Found unknown command `\\loop'\n"
+       "test.h:1: Warning: Found unknown command `\\foo'\n"},
+      {"test.h", "Frees @b bold and \\c code.", "Frees <bold>bold</bold> and <code>code</code>. ",
+       ""},
+      // each with the character it was written with
+      {"test.h", "@b x \\. y", "<bold>x</bold> \\. y ",
+       "test.h:1: Warning: Found unknown command `\\.'\n"},
+      {"test.h", "@b x \\| y", "<bold>x</bold> | y ", ""},
+      // a command at a line end inside <pre> takes no end tag as its argument: the example
+      // ends at its </pre>
+      {"T.java", "<pre>\na\\b\\c.jpg --&gt; a\\b\\c\n</pre>\n@param fileName The file name.",
+       "<pre> a\\b\\c.jpg --> a<bold></bold> <code></code> </pre> \n..<paramsect type=param>\n"
+       "...<parameters><param>....fileName</param>\n\n....<para>\n.....The file name. \n"
+       "....</para>\n...</parameters>\n..</paramsect>",
+       "T.java:2: Warning: expected whitespace after b command\n"},
+      {"T.java", "<pre>\n\\c code\n</pre>\nafter", "<pre> <code>code</code> </pre> after ", ""},
+      // also where that command stands in another one's argument
+      {"T.java", "<pre>\na\\b\\c\na.b\\c\n</pre>\n@param f The file.",
+       "<pre> a<bold></bold> <code>a.b<code></code> </code> </pre> \n..<paramsect type=param>\n"
+       "...<parameters><param>....f</param>\n\n....<para>\n.....The file. \n....</para>\n"
+       "...</parameters>\n..</paramsect>",
+       "T.java:2: Warning: expected whitespace after b command\n"},
+      {"T.java", "<pre>\n\\c a \\b b\n</pre>\nafter", "<pre> <code>a</code> <bold>b</bold> </pre> after ",
+       ""},
+      // the entities of HTML 4 are their characters; those with a symbol of their own stay it
+      {"T.java", "Wait&hellip; a&middot;b &spades; &sup2; &euro;",
+       "Wait\u2026 a\u00B7b \u2660 \u00B2 \u20AC ", ""},
+      {"T.java", "&copy; &alpha; &bad;", "&copy; &alpha;  ",
+       "T.java:1: Warning: Unsupported symbol &bad; found\n"},
   };
   checkFileCases(cases);
 }

@@ -511,10 +511,11 @@ TEST(DocTokenizer, TextAsWritten)
   // in Java a reference's argument list goes on over line ends, the next line's comment star
   // dropped; the text after it stays; an empty line ends the list
   for (const Row &r : std::vector<Row>{
-           {"#m(String,\n *  Throwable) next", "TK_LNKWORD name=#m(String, Throwable)\n"
-                                               "TK_WHITESPACE chars= |\nTK_LNKWORD name=next\nTK_EOF\n"},
-           {"L#m(java.lang.String,\n   Object...).", "TK_LNKWORD name=L#m(java.lang.String, Object...)\n"
-                                                   "TK_WORD name=.\nTK_EOF\n"},
+           {"#m(String,\n *  Throwable) next",
+            "TK_LNKWORD name=#m(String, Throwable)\n"
+            "TK_WHITESPACE chars= |\nTK_LNKWORD name=next\nTK_EOF\n"},
+           {"L#m(String[],\n   int).",
+            "TK_LNKWORD name=L#m(String[], int)\nTK_WORD name=.\nTK_EOF\n"},
            {"m(a,\n\n b)", "TK_LNKWORD name=m\nTK_WORD name=(\nTK_LNKWORD name=a\nTK_WORD name=,\n"
                            "TK_NEWPARA indent=1\n"},
        })
@@ -529,4 +530,37 @@ TEST(DocTokenizer, TextAsWritten)
   expectRows({{"a @mode='x'", "TK_LNKWORD name=a\nTK_WHITESPACE chars= |\nTK_COMMAND name=mode\n"
                               "TK_WORD name==\nTK_WORD name='\nTK_LNKWORD name=x\n"
                               "TK_WORD name='\nTK_EOF\n"}});
+}
+
+namespace docparser
+{
+extern bool g_inSeeBlock;
+}
+
+TEST(DocTokenizer, ArgumentListsOverLineEnds)
+{
+  MarkdownScope md(false);
+  updateLanguageMapping(".java", "java");
+  // outside a reference a word whose argument list runs over a line end is read as it is on
+  // one line: a call's arguments are words of their own; each row is followed by a text that
+  // must stay as it is
+  const char *const callTokens =
+      "TK_LNKWORD name=set\nTK_WORD name=(\nTK_LNKWORD name=Calendar.MONTH\n"
+      "TK_WORD name=,\n";
+  EXPECT_EQ(dump("set(Calendar.MONTH,\n Calendar.SEPTEMBER)", nullptr, 1, 4, "T.java"), callTokens);
+  EXPECT_EQ(dump("set(Calendar.MONTH, Calendar.SEPTEMBER)", nullptr, 1, 4, "T.java"), callTokens);
+  EXPECT_EQ(dump("#m(String,\n Throwable) x", nullptr, 1, 1, "T.java"),
+            "TK_LNKWORD name=#m(String, Throwable)\n");
+  // in a see-also section the word is a reference, argument list and all
+  docparser::g_inSeeBlock = true;
+  EXPECT_EQ(dump("L#m(java.lang.String,\n   Object...).", nullptr, 1, 1, "T.java"),
+            "TK_LNKWORD name=L#m(java.lang.String, Object...)\n");
+  docparser::g_inSeeBlock = false;
+  // a closing parenthesis alone on the next line ends the list: "one(" and ")" is "one()"
+  EXPECT_EQ(dump("B#one(\n )} x", doctokenizerYYsetStateLink, 1, 1, "T.java"),
+            "TK_WORD name=B#one()\n");
+  EXPECT_EQ(dump("B#one(int) x", doctokenizerYYsetStateLink, 1, 1, "T.java"),
+            "TK_WORD name=B#one(int)\n");
+  EXPECT_EQ(dump("one(\n   ) x", nullptr, 1, 1, "T.java"), "TK_LNKWORD name=one()\n");
+  EXPECT_EQ(dump("one(\n\n) x", nullptr, 1, 1, "T.java"), "TK_LNKWORD name=one\n");
 }

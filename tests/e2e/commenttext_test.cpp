@@ -278,4 +278,131 @@ TEST_F(CommentTextAsWritten, CommentsAfterCodeCaptionsAndScriptTypes)
   EXPECT_TRUE(contains(php, "<parametername>$f</parametername>")) << php;
 }
 
+const char *const kKeptHeader = R"(/** \file kept.h Kept. */
+      /**
+       * @brief Writes
+    os.
+       */
+      int put(int os, int x);
+
+/** Frees the memory allocated for @loop, see \foo too. */
+void g_free(int loop);
+)";
+
+const char *const kCal = R"(package p;
+/** Calendar fields. */
+public class Cal {
+  /** The month field. */
+  public static final int MONTH = 2;
+  /** The ninth month. */
+  public static final int SEPTEMBER = 8;
+  /** Sets a field. @param f the field @param v the value */
+  public void set(int f, int v) {}
+}
+)";
+
+const char *const kFiles = R"(package p;
+/** File names. */
+public class Files {
+  /**
+   * Gets the name.
+   * <pre>
+   * a\b\c.jpg --&gt; a\b\c
+   * a.b\c     --&gt; a.b\c
+   * </pre>
+   * @param fileName The file name.
+   * @return the name
+   */
+  public static String getName(String fileName) { return fileName; }
+  /** Waits&hellip; a&middot;b. See {@link #getName(
+   * )}, <code>set(Cal.MONTH,
+   * Cal.SEPTEMBER)</code> and <code>set(Cal.MONTH, Cal.SEPTEMBER)</code>. */
+  public void one() {}
+}
+)";
+
+class CommentTextKept : public OneRunSuite<CommentTextKept>
+{
+protected:
+  static void SetUpTestSuite()
+  {
+    runOnce({{"kept.h", kKeptHeader},
+             {"Cal.java", kCal},
+             {"Files.java", kFiles},
+             {"Revororu", "INPUT = kept.h Cal.java Files.java\nGENERATE_XML = YES\n"
+                          "GENERATE_DOCBOOK = YES\nGENERATE_MAN = YES\nGENERATE_RTF = YES\n"
+                          "QUIET = YES\n"}});
+  }
+};
+
+TEST_F(CommentTextKept, PagesAreValid)
+{
+  EXPECT_EQ(xhtmlComplaints(*s_dir / "html"), "");
+  EXPECT_EQ(linkComplaints(*s_dir / "html"), "");
+  EXPECT_EQ(docbookComplaints(*s_dir / "docbook"), "");
+  EXPECT_EQ(pagecheck::compoundSchemaComplaints(*s_dir / "xml"), "");
+}
+
+TEST_F(CommentTextKept, ContinuationLinesAndUnknownCommandsStayText)
+{
+  std::string xml = read("xml/kept_8h.xml");
+  EXPECT_TRUE(contains(xml, "<para>Writes os. </para>")) << xml;
+  EXPECT_FALSE(contains(xml, "verbatim")) << xml;
+  EXPECT_TRUE(contains(xml, "<para>Frees the memory allocated for @loop, see \\foo too. </para>"))
+      << xml;
+  // the unknown commands are still reported
+  EXPECT_TRUE(contains(s_run->err, "Found unknown command `\\loop'")) << s_run->err;
+}
+
+TEST_F(CommentTextKept, AnExampleEndsAtItsEndTagInEveryFormat)
+{
+  // the parameters and the return value follow the example, not inside it
+  const struct
+  {
+    const char *file, *exampleEnd, *params;
+  } formats[] = {
+      {"xml/classp_1_1Files.xml", "</preformatted>", "<parameterlist kind=\"param\">"},
+      {"docbook/classp_1_1Files.xml", "</literallayout>", "<title>Parameters</title>"},
+      {"latex/classp_1_1Files.tex", "\\end{QuorPre}", "\\begin{QuorParams}{Parameters}"},
+      {"man/man3/p_Files.3", "\n.fi\n", "\\fBParameters:\\fP"},
+  };
+  for (const auto &f : formats)
+  {
+    std::string page = read(f.file);
+    size_t example = page.find("a\\");
+    size_t end = page.find(f.exampleEnd, example);
+    size_t params = page.find(f.params, example);
+    ASSERT_NE(example, std::string::npos) << f.file;
+    EXPECT_NE(end, std::string::npos) << f.file << "\n" << page;
+    EXPECT_LT(end, params) << f.file << "\n" << page;
+  }
+}
+
+TEST_F(CommentTextKept, EntitiesAreTheirCharactersInEveryFormat)
+{
+  const struct
+  {
+    const char *file, *text;
+  } formats[] = {
+      {"html/classp_1_1Files.html", "Waits\u2026 a\u00B7b. See"},
+      {"xml/classp_1_1Files.xml", "Waits\u2026 a\u00B7b. See"},
+      {"docbook/classp_1_1Files.xml", "Waits\u2026 a\u00B7b. See"},
+      {"latex/classp_1_1Files.tex", "Waits\u2026 a\u00B7b. See"},
+      {"man/man3/p_Files.3", "Waits\u2026 a\u00B7b\\&. See"},
+      {"rtf/refman.rtf", "Waits\\'85 a\\'B7b. See"},
+  };
+  for (const auto &f : formats)
+    EXPECT_TRUE(contains(read(f.file), f.text)) << f.file << "\n" << read(f.file);
+  EXPECT_FALSE(contains(s_run->err, "Unsupported symbol")) << s_run->err;
+}
+
+TEST_F(CommentTextKept, ArgumentListsOverLineEndsAreReadAsOnOneLine)
+{
+  std::string page = read("html/classp_1_1Files.html");
+  // the call's constants are linked as on one line, twice; the link's label is as written
+  EXPECT_EQ(countOf(page, ">Cal.MONTH</a>"), 2) << page;
+  EXPECT_EQ(countOf(page, ">Cal.SEPTEMBER</a>"), 2) << page;
+  EXPECT_TRUE(contains(page, ">getName()</a>, <code>set(")) << page;
+}
+
 } // namespace

@@ -72,7 +72,7 @@ TEST(DBusXMLRuns, CutOffFileIsReportedAndTheRunGoesOn)
   writeConfig(dir, "calc.xml");
   RunResult r = runQuorvex(dir, "-m Revororu");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_TRUE(contains(r.err, "DBus XML Parser: Error at line 12: no element found")) << r.err;
+  EXPECT_TRUE(contains(r.err, "DBus XML Parser: Error at line 12 of " + (dir / "calc.xml") + ": no element found")) << r.err;
   std::string sql = TempDir::read(dir / "symbols.sql");
   EXPECT_TRUE(contains(sql, "'Add'")) << sql;
 }

@@ -3,6 +3,7 @@
 // leave behind never breaks the next run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -379,6 +380,64 @@ TEST(InterruptedRun, LeavesNoToolRunningAndNothingWrittenAfterItsExit)
   EXPECT_EQ(brokenFiles(out), std::vector<std::string>{});
   EXPECT_FALSE(contains(TempDir::read(dir / ".stderr"), "Problems running dot"))
       << TempDir::read(dir / ".stderr");
+}
+
+// A run ended by kill or by its terminal cleans up as an interrupted one; what a run killed
+// without a chance to clean up left behind (its stores and unfinished pictures) goes with the
+// next run, while the files of a process still running stay.
+TEST(InterruptedRun, TerminatedLeavesNothingAndTheNextRunRemovesWhatAKilledOneLeft)
+{
+  for (int sig : {SIGTERM, SIGHUP})
+  {
+    SCOPED_TRACE(sig == SIGTERM ? "SIGTERM" : "SIGHUP");
+    TempDir dir;
+    std::string classes = "/** \\file */\n/** The root. */ class Base {};\n";
+    for (int i = 0; i < 8; i++)
+      classes += "/** Derived " + std::to_string(i) + ". */ class D" + std::to_string(i) +
+                 " : public Base { Base *b; };\n";
+    dir.write("h.h", classes);
+    dir.write("Revororu", "INPUT = h.h\nSEARCHENGINE = NO\nQUIET = YES\nHAVE_DOT = YES\n"
+                          "GENERATE_LATEX = NO\nGENERATE_RTF = YES\nDOT_NUM_THREADS = 2\n");
+    const std::string starts = dir / "starts";
+    makeExecutable(dir, "dot",
+                   "#!/bin/sh\necho $$ >> '" + starts + "'\nprev=\"\"\n"
+                   "for a in \"$@\"; do [ \"$prev\" = \"-o\" ] && echo x > \"$a\"; prev=\"$a\"; done\n"
+                   "sleep 30\n");
+    LeftBehind leftBehind;
+    pid_t pid = startQuorvex(dir);
+    bool drawing = false;
+    for (int i = 0; i < 12000 && !drawing; i++)
+    {
+      drawing = countOf(TempDir::read(starts), "\n") >= 2;
+      if (!drawing) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(drawing) << TempDir::read(dir / ".stderr");
+    kill(pid, sig);
+    EXPECT_EQ(waitWithin(pid, 60), 1);
+    EXPECT_EQ(leftBehind.running(1000), std::vector<std::string>{});
+    EXPECT_EQ(brokenFiles(dir.path()), std::vector<std::string>{});
+
+    // what a process that is gone left, and what one that runs (this test) has open
+    pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    std::string g = std::to_string(gone), mine = std::to_string(getpid());
+    dir.write("quorvex_objdb_" + g + ".tmp", "x");
+    dir.write("quorvex_entrydb_" + g + ".tmp", "x");
+    dir.write("html/classBase__coll__graph.tmp" + g + "-7.png", "x");
+    dir.write("rtf/classD1__inherit__graph.tmp" + g + "-12.png", "x");
+    dir.write("quorvex_objdb_" + mine + ".tmp", "x");
+    dir.write("html/kept.tmp" + mine + "-1.png", "x");
+    dir.write("notes.tmp" + g + "-1.txt", "x"); // not in a format's directory
+    makeExecutable(dir, "dot", "#!/bin/sh\nprev=\"\"\nfor a in \"$@\"; do [ \"$prev\" = \"-o\" ] && "
+                               "echo x > \"$a\"; prev=\"$a\"; done\n");
+    pid = startQuorvex(dir);
+    EXPECT_EQ(waitWithin(pid, 300), 0) << TempDir::read(dir / ".stderr");
+    std::vector<std::string> left = brokenFiles(dir.path());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"kept.tmp" + mine + "-1.png", "notes.tmp" + g + "-1.txt",
+                                              "quorvex_objdb_" + mine + ".tmp"}));
+  }
 }
 
 /** The graph files (.dot) under \a dir. */

@@ -120,6 +120,62 @@ TEST(PythonProject, PackageModulesClassesAndMembersLandInTheirScopes)
   EXPECT_EQ(linkComplaints(dir / "html"), "");
 }
 
+TEST(PythonProject, ColumnZeroHashLinesInsideBodiesKeepTheMembersInTheirClass)
+{
+  // commented-out code and banners in column 0 are comments to Python: the class goes on
+  // while its next code line is indented; "##" before a column-0 definition still documents it
+  TempDir dir;
+  std::filesystem::create_directories(dir / "src");
+  dir.write("src/m.py", "class A:\n"
+                        "    def f(self):\n"
+                        "        x = 1\n"
+                        "##        y = 2\n"
+                        "        return x\n"
+                        "\n"
+                        "    def g(self):\n"
+                        "        return 1\n"
+                        "\n"
+                        "##############  stamp stuff  ##############\n"
+                        "\n"
+                        "    ## Documents k.\n"
+                        "    def k(self):\n"
+                        "        pass\n"
+                        "\n"
+                        "## Documents h.\n"
+                        "def h():\n"
+                        "    pass\n");
+  dir.write("Revororu", "INPUT = src\nEXTRACT_ALL = YES\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\n"
+                        "GENERATE_XML = YES\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(contains(r.err, "arning")) << r.err;
+  EXPECT_EQ(pagecheck::compoundSchemaComplaints(dir / "xml"), "");
+
+  std::string cls = TempDir::read(dir / "xml/classm_1_1A.xml");
+  std::string ns = TempDir::read(dir / "xml/namespacem.xml");
+  // the text of the member called name in the XML text, empty when it is not there
+  auto member = [](const std::string &xml, const std::string &name)
+  {
+    size_t at = xml.find("<name>" + name + "</name>");
+    if (at == std::string::npos) return std::string();
+    size_t end = xml.find("</memberdef>", at);
+    return xml.substr(at, end - at);
+  };
+  for (const char *name : {"f", "g", "k"})
+  {
+    EXPECT_FALSE(member(cls, name).empty()) << name << " in A:\n" << cls;
+    EXPECT_TRUE(member(ns, name).empty()) << name << " at module level:\n" << ns;
+  }
+  // the commented-out line and the banner document nothing
+  EXPECT_FALSE(contains(cls + ns, "y = 2")) << cls << ns;
+  EXPECT_FALSE(contains(cls + ns, "stamp stuff")) << cls << ns;
+  EXPECT_TRUE(contains(member(cls, "g"), "<briefdescription>\n        </briefdescription>"))
+      << member(cls, "g");
+  EXPECT_TRUE(contains(member(cls, "k"), "<para>Documents k. </para>")) << member(cls, "k");
+  EXPECT_TRUE(member(cls, "h").empty()) << cls;
+  EXPECT_TRUE(contains(member(ns, "h"), "<para>Documents h. </para>")) << member(ns, "h");
+}
+
 } // namespace
 
 namespace

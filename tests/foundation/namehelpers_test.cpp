@@ -36,6 +36,18 @@ TEST(StripScope, Cases)
       {"N::X<Y<A::B>>::f", "f"},
       {"A<B>::operator>>", "operator>>"},
       {"N::S<(a >> 1)>", "S<(a >> 1)>"},
+      // comparisons and shifts written as operators in the arguments are no brackets
+      {"n::Small< T, std::enable_if_t< sizeof(T)<=8 > >",
+       "Small< T, std::enable_if_t< sizeof(T)<=8 > >"},
+      {"n::Big< T, std::enable_if_t< 8 >=sizeof(T) > >",
+       "Big< T, std::enable_if_t< 8 >=sizeof(T) > >"},
+      {"n::S< (a >> 1), A::B >", "S< (a >> 1), A::B >"},
+      {"n::S< (a > 1), A::B >", "S< (a > 1), A::B >"},
+      {"n::S< 1<<2, A::B >", "S< 1<<2, A::B >"},
+      {"N::operator<=", "operator<="},
+      {"N::operator>=", "operator>="},
+      {"N::operator<=>", "operator<=>"},
+      {"A<B>::operator<", "operator<"},
       {"plain", "plain"},
       {"", ""},
   };

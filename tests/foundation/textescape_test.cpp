@@ -164,7 +164,9 @@ TEST(ConvertCharEntitiesToUTF8, UnknownAndNonEntityTextStays)
     const char *in, *expected;
   } cases[] = {
       {"&copy;", "\xC2\xA9"},
-      {"&lt;&gt;&amp;&quot;&hellip;&bull;", "&lt;&gt;&amp;&quot;&hellip;&bull;"},
+      // the ASCII ones stay escapes; every other entity of HTML 4 is its character
+      {"&lt;&gt;&amp;&quot;&hellip;&bull;", "&lt;&gt;&amp;&quot;\xE2\x80\xA6\xE2\x80\xA2"},
+      {"&sup2; &frac12;", "\xC2\xB2 \xC2\xBD"},
       {"&foo; &COPY;", "&foo; &COPY;"},       // names are case-sensitive
       {"&#169; &#x41;", "&#169; &#x41;"},     // numeric references stay
       {"&&eta;", "&\xCE\xB7"},

@@ -46,6 +46,10 @@ TEST_F(NodeTest, BoxStatements)
       {"unlinked truncated", [] {}, "U", "", "", false, true,
        "  Node3 [label=\"U\",height=0.2,width=0.4,color=\"grey75\", fillcolor=\"white\", "
        "style=\"filled\"];\n"},
+      {"a tag file's name with quotes stays inside the URL", [] {}, "E",
+       "ext$a\",label=\"X\\#q\"", "", false, false,
+       std::string("  Node3 [label=\"E\"") + kLinked +
+           ",URL=\"ext$a\\\",label=\\\"X\\\\.html#q\\\"\"];\n"},
       {"escapes", [] {}, "A<B>", "", "say \"hi\" <b> C:\\", false, false,
        "  Node3 [label=\"A\\<B\\>\",height=0.2,width=0.4,color=\"grey75\", fillcolor=\"white\", "
        "style=\"filled\",tooltip=\"say \\\"hi\\\" <b> C:\\\\\"];\n"},

@@ -221,6 +221,30 @@ TEST_F(CommentScan, TextAsWritten)
   });
 }
 
+TEST_F(CommentScan, CodeBlocksAreJudgedTextByText)
+{
+  // each row is followed by a text that must stay as it is
+  runTextTable({
+      // a continuation line left of the starred ones: the opener's empty rest is no empty line,
+      // and the brief is judged by its own lines
+      {"continuation left of the stars", "     \n     @brief Writes\nos.\n   ", details(),
+       "Writes\nos.\n    ", "", 2, 2, 4, true},
+      {"code after an empty line of the details",
+       "     \n     @brief Writes\nos.\n\nUse:\n\n         @class Foo\n", details(), "Writes\nos.",
+       "Use:\n@verbatim\n     @class Foo@endverbatim\n", 2, 6, 8, true},
+      // the details are judged by their own lines, not by the brief's
+      {"details indented as a whole",
+       "     \n     @brief Inserts into the stream\n            @p os\n@p __os.\n    \n"
+       "     @param __os An output stream.\n     @param __x The engine.\n   ",
+       details(), "Inserts into the stream\n            @p os\n@p __os.",
+       "@param __os An output stream.\n@param __x The engine.", 2, 7, 8, true},
+      {"details with a line further left",
+       "     \n     @brief Inserts.\n    \n     @param __os An output stream.\nThe rest.\n",
+       details(), "Inserts.", "@verbatim\n @param __os An output stream.\n@endverbatim\nThe rest.",
+       2, 5, 6, true},
+  });
+}
+
 TEST_F(CommentScan, ExampleWithoutAFileNameIsASectionOfTheEntry)
 {
   // the text before the example stays where it was; what follows is the section's, with no

@@ -1559,3 +1559,57 @@ TEST_F(CScannerCompoundTest, ExpressionBodiesConstraintsAndAnnotationDefaults)
   ASSERT_NE(make, nullptr);
   EXPECT_NE(make->brief.find("Makes a pair."), -1) << make->brief.data();
 }
+
+TEST_F(CScannerCompoundTest, MacrosAndAttributesBetweenANameAndWhatFollows)
+{
+  // a macro call or a word between a namespace's name and its brace, and a compiler's
+  // attribute after a typedef name, a compound's name or an enumerator, declare nothing; the
+  // declaration after each keeps its own place and text
+  const DumpCase cases[] = {
+      {"a.cpp",
+       "namespace std _GLIBCXX_VISIBILITY(default)\n{\n/** Finds. */ int find(int x);\n}\n"
+       "/** After. */ int after;\n",
+       "NAMESPACE_SEC name='std' type='namespace' line=2 body=1 end=4\n"
+       "  FUNCTION_SEC name='find' type='int' args='(int x)' line=3 doc(a.cpp:3)='Finds.'\n"
+       "VARIABLE_SEC name='after' type='int' line=5 body=5 doc(a.cpp:5)='After.'\n"},
+      {"a.cpp", "namespace n ABI_TAG {\n/** G. */ int g();\n}\n/** After. */ int after;\n",
+       "NAMESPACE_SEC name='n' type='namespace' body=1 end=3\n"
+       "  FUNCTION_SEC name='g' type='int' args='()' line=2 doc(a.cpp:2)='G.'\n"
+       "VARIABLE_SEC name='after' type='int' line=4 body=4 doc(a.cpp:4)='After.'\n"},
+      {"a.cpp",
+       "inline namespace __cxx11 __attribute__((__abi_tag__ (\"cxx11\"))) {\n/** G. */ int g();\n}\n"
+       "/** After. */ int after;\n",
+       "NAMESPACE_SEC name='__cxx11' type='namespace' spec=Inline body=1 end=3\n"
+       "  FUNCTION_SEC name='g' type='int' args='()' line=2 doc(a.cpp:2)='G.'\n"
+       "VARIABLE_SEC name='after' type='int' line=4 body=4 doc(a.cpp:4)='After.'\n"},
+      {"a.h", "typedef struct _Old Old __attribute__((deprecated));\n/** After. */ int after;\n",
+       "VARIABLE_SEC name='Old' type='typedef struct _Old' body=1\n"
+       "VARIABLE_SEC name='after' type='int' line=2 body=2 doc(a.h:2)='After.'\n"},
+      {"a.h", "struct S __attribute__((packed)) { int x; };\n/** After. */ int after;\n",
+       "CLASS_SEC name='S' type='struct' spec=Struct body=1 end=1\n"
+       "  VARIABLE_SEC name='x' type='int' body=1\n"
+       "VARIABLE_SEC name='after' type='int' line=2 body=2 doc(a.h:2)='After.'\n"},
+      {"a.h",
+       "typedef enum { FLAG_NONE __attribute__((deprecated)) = 0, FLAG_ONE = 1 } Flags;\n"
+       "/** After. */ int after;\n",
+       "ENUM_SEC name='Flags' type='enum' body=1 end=1\n"
+       "  VARIABLE_SEC name='FLAG_NONE' type='@' body=1\n"
+       "  VARIABLE_SEC name='FLAG_ONE' type='@' body=1\n"
+       "VARIABLE_SEC name='after' type='int' line=2 body=2 doc(a.h:2)='After.'\n"
+       "VARIABLE_SEC name='FLAG_NONE' type='@' body=1\n"
+       "VARIABLE_SEC name='FLAG_ONE' type='@' body=1\n"},
+      {"a.cpp",
+       "struct D : B {\n  using B::operator=;\n  using B::operator();\n  /** After. */ int after;\n};\n",
+       "CLASS_SEC name='D' args='B' spec=Struct body=1 end=5\n"
+       "  USINGDECL_SEC name='B::operator=' line=2\n"
+       "  USINGDECL_SEC name='B::operator()' line=3\n"
+       "  VARIABLE_SEC name='after' type='int' line=4 body=4 doc(a.cpp:4)='After.'\n"},
+      // a function returning a compound is still one
+      {"a.cpp", "struct S { int x; } make(int a);\n/** After. */ int after;\n",
+       "CLASS_SEC name='S' type='struct' spec=Struct body=1 end=1\n"
+       "  VARIABLE_SEC name='x' type='int' body=1\n"
+       "FUNCTION_SEC name='make' type='struct S' args='(int a)' end=1\n"
+       "VARIABLE_SEC name='after' type='int' line=2 body=2 doc(a.cpp:2)='After.'\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+}

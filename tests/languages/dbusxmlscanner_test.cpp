@@ -132,7 +132,7 @@ const Case cases[] = {
      "F:3: Warning: Argument without a name found.\n"
      "F:3: Warning: Argument without a type found.\n"
      "F:4: Warning: Method or signal without a name found.\n"
-     "Error: DBus XML Parser: Error at line 4: Argument found outside a method or signal.\n"},
+     "Error: DBus XML Parser: Error at line 4 of F: Argument found outside a method or signal.\n"},
     {"an invalid direction stops the parse",
      R"~(<node xmlns:x="EXT">
 <interface name="I">
@@ -145,7 +145,7 @@ const Case cases[] = {
      "SOURCE_SEC name='F'\n"
      "CLASS_SEC name='I' type='Interface' spec=Interface line=2 body=2\n"
      "  FUNCTION_SEC name='M' type='void' line=3 body=3 end=3 (in i a)\n",
-     "Error: DBus XML Parser: Error at line 4: Invalid direction found.\n"},
+     "Error: DBus XML Parser: Error at line 4 of F: Invalid direction found.\n"},
     {"unnamed root node and a node inside it",
      R"~(<node>
 <node name="child"/>
@@ -169,7 +169,7 @@ const Case cases[] = {
      R"~(<interface name="I"/>
 )~",
      "SOURCE_SEC name='F'\n",
-     "Error: DBus XML Parser: Error at line 1: Interface without a node.\n"},
+     "Error: DBus XML Parser: Error at line 1 of F: Interface without a node.\n"},
     {"extension namespaces under two prefixes, a rejected one closes nothing",
      R"~(<node xmlns:a="EXT" xmlns:b="EXT">
 <a:namespace name="a"><b:namespace name="b">
@@ -274,7 +274,7 @@ const Case cases[] = {
 </node>
 )~",
      "SOURCE_SEC name='F'\n",
-     "Error: DBus XML Parser: Error at line 2: Member found outside of struct.\n"},
+     "Error: DBus XML Parser: Error at line 2 of F: Member found outside of struct.\n"},
     {"a value outside an enumeration",
      R"~(<node xmlns:x="EXT">
 <interface name="I"/>
@@ -283,7 +283,7 @@ const Case cases[] = {
 )~",
      "SOURCE_SEC name='F'\n"
      "CLASS_SEC name='I' type='Interface' spec=Interface line=2 body=2 end=2\n",
-     "Error: DBus XML Parser: Error at line 3: Value found outside an enum.\n"},
+     "Error: DBus XML Parser: Error at line 3 of F: Value found outside an enum.\n"},
     {"comment markers and a ruler",
      R"~(<node xmlns:x="EXT">
 <interface name="I">
@@ -379,7 +379,7 @@ Text B.
      "SOURCE_SEC name='F'\n"
      "CLASS_SEC name='I' type='Interface' spec=Interface line=2 body=2\n"
      "  FUNCTION_SEC name='M' type='void' line=3 body=3 end=3\n",
-     "Error: DBus XML Parser: Error at line 4: no element found\n"},
+     "Error: DBus XML Parser: Error at line 4 of F: no element found\n"},
 };
 
 TEST_F(DBusXMLTest, ElementsCommentsAndMessages)

@@ -26,6 +26,18 @@ TEST_F(PyScannerTest, ComputeIndent)
   } cases[] = {{"\t \tx", 8}, {"  x", 2}, {"x", 0}, {"  \tx", 4}, {"", 0}};
   for (const auto &c : cases)
     EXPECT_EQ(pyComputeIndent(c.text), c.column) << c.text;
+  // the next line holding code, past blank and comment lines; none at the end of the text
+  const struct
+  {
+    const char *text;
+    int column;
+  } next[] = {{"##  x\n\n  # c\n   \n\t  y\n", 6},
+              {"## a\nz", 0},
+              {"## a\n  # b\n", -1},
+              {"## a", -1},
+              {"x\n  ## b\n    #\n  return", 2}};
+  for (const auto &c : next)
+    EXPECT_EQ(pyNextCodeIndent(c.text), c.column) << c.text;
 }
 
 TEST_F(PyScannerTest, ModuleScopeFromPackages)
@@ -481,6 +493,51 @@ TEST_F(PyScannerTest, HashCommentBlocks)
   std::string err =
       stderrOf([&] { dump("x = 1\n## The f.\n#\n# More.\n#\n# \\endinternal\ndef f(): pass\n"); });
   EXPECT_EQ(err, "m.py:6: Warning: found \\endinternal without matching \\internal\n");
+}
+
+TEST_F(PyScannerTest, ColumnZeroHashLinesEndABodyOnlyWhereItsCodeEnds)
+{
+  // Python passes over comments when it decides where a block ends: a "##" line in column 0
+  // is a comment in the body while the next code line is indented deeper than the header
+  const PyCase cases[] = {
+      // commented-out code in a class body and in a method body
+      {"class A:\n    def f(self): pass\n##  def old(self):\n##      pass\n    def g(self): pass\n",
+       "CLASS_SEC name='m::A' type='class' body=1 end=5\n"
+       "  FUNCTION_SEC name='f' type='def' args='(self)' line=2 body=2 end=2 params=(self)\n"
+       "  FUNCTION_SEC name='g' type='def' args='(self)' line=5 body=5 end=5 params=(self)\n"},
+      {"class A:\n    def f(self):\n        x = 1\n##        y = 2\n        return x\n\n"
+       "    def g(self):\n        return 1\n",
+       "CLASS_SEC name='m::A' type='class' body=1 end=8\n"
+       "  FUNCTION_SEC name='f' type='def' args='(self)' line=2 body=2 end=5 params=(self)\n"
+       "  FUNCTION_SEC name='g' type='def' args='(self)' line=7 body=7 end=8 params=(self)\n"},
+      // a banner between methods
+      {"class A:\n    def f(self): pass\n\n#####  stamp stuff  #####\n\n    def g(self): pass\n",
+       "CLASS_SEC name='m::A' type='class' body=1 end=6\n"
+       "  FUNCTION_SEC name='f' type='def' args='(self)' line=2 body=2 end=2 params=(self)\n"
+       "  FUNCTION_SEC name='g' type='def' args='(self)' line=6 body=6 end=6 params=(self)\n"},
+      // before a column-0 def, variable or class it documents that next entity
+      {"class A:\n    def f(self): pass\n## Documents h.\ndef h(): pass\n",
+       "CLASS_SEC name='m::A' type='class' body=1 end=2\n"
+       "  FUNCTION_SEC name='f' type='def' args='(self)' line=2 body=2 end=2 params=(self)\n"
+       "FUNCTION_SEC name='h' type='def' args='()' line=4 body=4 end=4 brief(m.py:3)='Documents "
+       "h.' doc(m.py:3)=''\n"},
+      {"class A:\n    x = 1\n## The v.\n\nv = 2\n",
+       "CLASS_SEC name='m::A' type='class' body=1 end=2\n"
+       "  VARIABLE_SEC name='x' type='int' static line=2 body=2 init='= 1'\n"
+       "VARIABLE_SEC name='v' type='int' line=5 body=5 brief(m.py:3)='The v.' doc(m.py:3)='' "
+       "init='= 2'\n"},
+      {"def f():\n    pass\n## The B.\n# More.\nclass B: pass\n",
+       "FUNCTION_SEC name='f' type='def' args='()' body=1 end=2\n"
+       "CLASS_SEC name='m::B' type='class' line=5 body=5 brief(m.py:3)='The B.' "
+       "doc(m.py:4)='More.'\n"},
+      // a block at the body's own indentation documents the member after it
+      {"class A:\n    def f(self): pass\n    ## The g.\n    def g(self): pass\n",
+       "CLASS_SEC name='m::A' type='class' body=1 end=4\n"
+       "  FUNCTION_SEC name='f' type='def' args='(self)' line=2 body=2 end=2 params=(self)\n"
+       "  FUNCTION_SEC name='g' type='def' args='(self)' line=4 body=4 end=4 brief(m.py:3)='The "
+       "g.' doc(m.py:3)='' params=(self)\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
 }
 
 TEST_F(PyScannerTest, EndOfInput)

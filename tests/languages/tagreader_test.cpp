@@ -239,7 +239,7 @@ TEST(TagReader, FileCutOffInItsSecondCompound)
                                 "<filename>classB.ht");
   // the first compound is still read, the open one is lost
   EXPECT_EQ(w.dump(w.root), "CLASS_SEC name='A' tag=classA.html\n");
-  EXPECT_EQ(messages.rfind("Error: Fatal error at line 5 column 20: ", 0), 0u) << messages;
+  EXPECT_EQ(messages.rfind("Error: Fatal error at line 5 column 20 of T: ", 0), 0u) << messages;
   EXPECT_EQ(std::count(messages.begin(), messages.end(), '\n'), 1) << messages;
 }
 
@@ -319,6 +319,23 @@ TEST(TagReader, EntriesFromRecords)
        "PAGEDOC_SEC name='p1' tag=p1 anchors=sec(p1|)\n"
        "PAGEDOC_SEC name='p2' tag=p2 anchors=other(p2|)\n",
        "T:8: Warning: Duplicate anchor sec found\n"},
+      {"a link name with a scheme that runs script becomes a relative path; http stays a link",
+       "<compound kind=\"class\"><name>J</name><filename>javascript:alert(1)//</filename>"
+       "<member kind=\"function\"><name>f</name><anchorfile>  VBScript:x</anchorfile>"
+       "<anchor>a</anchor></member></compound>\n"
+       "<compound kind=\"class\"><name>D</name><filename>java&#9;script:x</filename></compound>\n"
+       "<compound kind=\"class\"><name>E</name><filename>DATA:text/html,x</filename></compound>\n"
+       "<compound kind=\"class\"><name>H</name><filename>https://ext.example/h.html</filename>"
+       "</compound>\n"
+       "<compound kind=\"page\"><name>P</name><filename>p</filename>"
+       "<docanchor file=\"javascript:y\">s</docanchor></compound>\n</tagfile>\n",
+       "CLASS_SEC name='J' tag=./javascript:alert(1)//\n"
+       "  FUNCTION_SEC name='f' tag=./  VBScript:x#a\n"
+       "CLASS_SEC name='D' tag=./java\tscript:x\n"
+       "CLASS_SEC name='E' tag=./DATA:text/html,x\n"
+       "CLASS_SEC name='H' tag=https://ext.example/h.html\n"
+       "PAGEDOC_SEC name='P' tag=p anchors=s(./javascript:y|)\n",
+       ""},
   };
   runCases(cases, sizeof(cases) / sizeof(cases[0]));
 }

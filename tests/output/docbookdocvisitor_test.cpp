@@ -407,7 +407,7 @@ TEST(DocbookDocVisitor, TextLinksAndStructure)
        .xml = "\n"
               "<para>a </para>\n"
               "\n"
-              "<para>secret  </para>\n"},
+              "<para>secret \\endinternal </para>\n"},
   });
 }
 

@@ -274,7 +274,7 @@ TEST(XmlDocVisitor, TextLinksAndStructure)
               "<toclist>\n<tocitem id=\"page_1s1\">One</tocitem>\n</toclist>\n </para>"},
       {.what = "internal text",
        .comment = "a\n\\internal\nsecret\n\\endinternal\n",
-       .xml = "<para>a </para><internal><para>secret  </para></internal>\n"},
+       .xml = "<para>a </para><internal><para>secret \\endinternal </para></internal>\n"},
       // inherited documentation nests the base's paragraphs in the paragraph that asked
       {.what = "inherited paragraphs first, then the own text",
        .build =

@@ -242,6 +242,66 @@ TEST_F(ArgMatch, MatchArguments)
   EXPECT_TRUE(matchArguments2(g, nullptr, nullptr, g, nullptr, nullptr, false));
 }
 
+TEST_F(ArgMatch, RefQualifiersCountWhereConstDoes)
+{
+  HandModel m;
+  Definition *g = m.global();
+  const struct
+  {
+    const char *src, *dst;
+    bool srcConst, dstConst, checkCV, match;
+  } cases[] = {
+      {"&&", "&&", true, true, true, true},
+      {"&&", "&", true, true, true, false},
+      {"&", "", false, false, true, false},
+      {"&&", "", true, true, true, false},
+      {"&&", "&", false, false, false, true}, // a link without a signature names any
+      {"&", "&", true, false, true, false},
+  };
+  for (const auto &c : cases)
+  {
+    auto src = args({}, c.srcConst);
+    src->refQualifier = c.src;
+    auto dst = args({}, c.dstConst);
+    dst->refQualifier = c.dst;
+    EXPECT_EQ(matchArguments2(g, nullptr, src.get(), g, nullptr, dst.get(), c.checkCV), c.match)
+        << "'" << c.src << "' against '" << c.dst << "'";
+  }
+}
+
+TEST_F(ArgMatch, TemplateParametersAgreeByKindNotByName)
+{
+  const struct
+  {
+    std::vector<Arg> a, b;
+    bool same;
+  } cases[] = {
+      {{{"typename", "T"}}, {{"class", "U"}}, true},
+      {{{"typename", "T"}, {"std::enable_if_t<std::is_pointer<T>::value, int>", "", "0"}},
+       {{"class", "U"}, {"std::enable_if_t< std::is_pointer< U >::value,int >"}},
+       true},
+      {{{"typename", "T"}, {"std::enable_if_t<std::is_pointer<T>::value, int>", "", "0"}},
+       {{"typename", "T"}, {"std::enable_if_t<!std::is_pointer<T>::value, int>", "", "0"}},
+       false},
+      {{{"typename", "T"}, {"int", "N"}}, {{"typename", "T"}, {"size_t", "N"}}, false},
+      {{{"typename", "T"}}, {{"typename", "T"}, {"typename", "U"}}, false},
+      {{{"typename...", "Ts"}}, {{"class...", "Args"}}, true},
+      // a name that is no parameter of the list stays as written
+      {{{"typename", "T"}, {"Tag<T>", "t"}}, {{"typename", "U"}, {"Tag<T>", "t"}}, false},
+  };
+  for (const auto &c : cases)
+  {
+    auto a = args(c.a);
+    auto b = args(c.b);
+    EXPECT_EQ(sameTemplateParameters(a.get(), b.get()), c.same)
+        << a->at(a->count() - 1)->type.data() << " against " << b->at(b->count() - 1)->type.data();
+  }
+  auto one = args({{"typename", "T"}});
+  auto none = args({});
+  EXPECT_TRUE(sameTemplateParameters(none.get(), nullptr));
+  EXPECT_FALSE(sameTemplateParameters(one.get(), nullptr));
+}
+
 TEST_F(ArgMatch, ComparisonsChangeTheirLists)
 {
   HandModel m;

@@ -47,6 +47,10 @@ struct World
     tmpl->setTemplateArguments(typeParams("T").get());
     m.typedefOf(m.global(), "Tmpl<int>", "IntT");
     m.typedefOf(m.global(), "Foo (*", "Callback", ")(int)");
+    ClassDef *wrap = m.cls("N::W");
+    wrap->setTemplateArguments(typeParams("T").get());
+    m.typedefOf(m.global(), "N::W<N::B>", "WB");
+    m.typedefOf(m.global(), "N::W<B>", "WG");
     m.cls("P-p", ClassDef::Protocol);
 
     // "a::b" from a Java class means the package a, from a C++ class its nested class
@@ -95,6 +99,9 @@ const ResolveCase kCases[] = {
     {"pointer typedef", "", false, "FooHandle", "Foo", "FooHandle", "", "Foo *"},
     // member types are stored with their blanks normalised
     {"typedef of a specialisation", "", false, "IntT", "Tmpl", "IntT", "< int >", "Tmpl"},
+    // the scope ends at the last "::" outside the arguments: two aliases stay apart
+    {"typedef of a scoped specialisation", "", false, "WB", "N::W", "WB", "< N::B >", "N::W"},
+    {"its namesake with other arguments", "", false, "WG", "N::W", "WG", "< B >", "N::W"},
     {"function pointer", "", false, "Callback", nullptr, nullptr, "", ""},
     {"protocol", "", false, "P", "P-p", nullptr, "", "P-p"},
     {"java looks from the global scope", "JavaCls", false, "a::b", "a::b", nullptr, "", "a::b"},

@@ -200,6 +200,55 @@ TEST_F(FuncPasses, GlobalFunctionsMergeOnlyWhereTheyMay)
   EXPECT_EQ(functionNodes, 4); // N::q, dup, ext, and g that merged into its prototype
 }
 
+TEST_F(FuncPasses, TemplatesToldApartByAnEnableIfParameterStayTwo)
+{
+  FileDef *h = model.file("/p/", "a.h");
+  auto templ = [](std::vector<std::pair<const char *, const char *>> params, const char *doc,
+                  bool proto)
+  {
+    return [params, doc, proto](Entry &e)
+    {
+      e.tArgLists = std::make_unique<ArgumentLists>();
+      auto l = std::make_unique<ArgumentList>();
+      for (const auto &[type, name] : params)
+      {
+        auto p = std::make_unique<Argument>();
+        p->type = type;
+        p->name = name;
+        l->append(std::move(p));
+      }
+      e.tArgLists->push_back(std::move(l));
+      e.doc = doc;
+      e.proto = proto;
+    };
+  };
+  // two overloads, each with its own text
+  func(nullptr, "void", "sort", h, {"T"},
+       templ({{"typename", "T"}, {"std::enable_if_t< std::is_pointer< T >::value, int >", ""}},
+             "For pointers.", true));
+  func(nullptr, "void", "sort", h, {"T"},
+       templ({{"typename", "T"}, {"std::enable_if_t<!std::is_pointer< T >::value, int >", ""}},
+             "For the rest.", true));
+  // a declaration and its definition, their parameters named apart: one member
+  func(nullptr, "void", "one", h, {"T"},
+       templ({{"typename", "T"}, {"std::enable_if_t< X< T >::value, int >", ""}}, "One.", true));
+  func(nullptr, "void", "one", h, {"T"},
+       templ({{"class", "U"}, {"std::enable_if_t< X< U >::value, int >", ""}}, "", false));
+  func(nullptr, "void", "after", h, {}, [](Entry &e) { e.doc = "After."; });
+  buildFunctionList(tree.root());
+
+  std::vector<MemberDef *> sorts = named(Quorvex::functionNameSDict, "sort");
+  ASSERT_EQ(sorts.size(), 2u);
+  EXPECT_EQ(str(sorts[0]->documentation()), "For pointers.");
+  EXPECT_EQ(str(sorts[1]->documentation()), "For the rest.");
+  std::vector<MemberDef *> ones = named(Quorvex::functionNameSDict, "one");
+  ASSERT_EQ(ones.size(), 1u);
+  EXPECT_EQ(str(ones[0]->documentation()), "One.");
+  EXPECT_FALSE(ones[0]->isPrototype());
+  ASSERT_EQ(named(Quorvex::functionNameSDict, "after").size(), 1u);
+  EXPECT_EQ(str(named(Quorvex::functionNameSDict, "after")[0]->documentation()), "After.");
+}
+
 TEST_F(FuncPasses, ADocumentedDeclarationGivesTheSignature)
 {
   // the undocumented definition of a namespace function is read before the header that

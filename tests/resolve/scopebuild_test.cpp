@@ -162,6 +162,90 @@ TEST_F(ScopeBuild, DeclarationAndDocumentationMakeOneClass)
   EXPECT_EQ(str(cd->documentation()), "Details.");
 }
 
+TEST_F(ScopeBuild, AClassTemplateDeclaredAheadIsWhereItIsDefined)
+{
+  // "template <typename T> class Box;" in a.h, the definition in b.h, in either order; the
+  // class after each keeps its own place
+  for (bool aheadFirst : {true, false})
+  {
+    const char *boxName = aheadFirst ? "Box" : "Bin", *afterName = aheadFirst ? "After" : "Later";
+    FileDef *ah = input("/p/", aheadFirst ? "a.h" : "z.h");
+    FileDef *bh = input("/p/", aheadFirst ? "b.h" : "y.h");
+    EntryTree t;
+    auto ahead = [&]
+    {
+      t.add(nullptr, Entry::CLASS_SEC, boxName, SrcLangExt_Cpp, ah,
+            [&](Entry &e)
+            {
+              e.fileName = ah->absFilePath();
+              e.startLine = e.bodyLine = 1;
+              e.tArgLists = std::make_unique<ArgumentLists>();
+              e.tArgLists->push_back(typeParams("U"));
+            });
+    };
+    if (aheadFirst) ahead();
+    t.add(nullptr, Entry::CLASS_SEC, boxName, SrcLangExt_Cpp, bh,
+          [&](Entry &e)
+          {
+            e.fileName = bh->absFilePath();
+            e.startLine = e.bodyLine = 3;
+            e.endBodyLine = 6;
+            e.spec = Entry::Struct;
+            e.brief = "A box.";
+            e.tArgLists = std::make_unique<ArgumentLists>();
+            e.tArgLists->push_back(typeParams("T"));
+          });
+    t.add(nullptr, Entry::CLASS_SEC, afterName, SrcLangExt_Cpp, bh,
+          [&](Entry &e)
+          {
+            e.fileName = bh->absFilePath();
+            e.startLine = e.bodyLine = 8;
+            e.endBodyLine = 9;
+            e.brief = "After.";
+          });
+    if (!aheadFirst) ahead();
+    buildClassList(t.root());
+
+    ClassDef *box = getClass(boxName);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getDefFileName(), bh->absFilePath()) << aheadFirst;
+    EXPECT_EQ(box->getDefLine(), 3) << aheadFirst;
+    EXPECT_EQ(box->getStartBodyLine(), 3) << aheadFirst;
+    EXPECT_EQ(box->getEndBodyLine(), 6) << aheadFirst;
+    EXPECT_EQ(box->getFileDef(), bh) << aheadFirst;
+    EXPECT_EQ(box->compoundType(), ClassDef::Struct) << aheadFirst;
+    EXPECT_EQ(str(box->briefDescription()), "A box.");
+    ASSERT_NE(box->includeInfo(), nullptr);
+    EXPECT_EQ(box->includeInfo()->fileDef, bh) << aheadFirst;
+    ASSERT_NE(box->templateArguments(), nullptr);
+    EXPECT_EQ(str(box->templateArguments()->front()->name), "T") << aheadFirst;
+    EXPECT_TRUE(ah->getClassSDict() == nullptr || ah->getClassSDict()->find(boxName) == nullptr);
+    ClassDef *after = getClass(afterName);
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->getDefLine(), 8);
+    EXPECT_EQ(str(after->briefDescription()), "After.");
+  }
+  // declared ahead only, the declaration makes the class
+  FileDef *ch = input("/p/", "c.h");
+  EntryTree t;
+  t.add(nullptr, Entry::CLASS_SEC, "Only", SrcLangExt_Cpp, ch,
+        [&](Entry &e)
+        {
+          e.fileName = ch->absFilePath();
+          e.startLine = e.bodyLine = 2;
+          e.brief = "Only.";
+          e.tArgLists = std::make_unique<ArgumentLists>();
+          e.tArgLists->push_back(typeParams("T"));
+        });
+  buildClassList(t.root());
+  ClassDef *only = getClass("Only");
+  ASSERT_NE(only, nullptr);
+  EXPECT_EQ(only->getFileDef(), ch);
+  EXPECT_EQ(only->getDefLine(), 2);
+  ASSERT_NE(only->includeInfo(), nullptr);
+  EXPECT_EQ(only->includeInfo()->fileDef, ch);
+}
+
 TEST_F(ScopeBuild, StaticMakesOnlyACFamilyClassFileLocal)
 {
   // in Java, C# and D "static" on a nested type means "no inner class", never file-local

@@ -64,7 +64,8 @@ QCString buildFileName(const char *name)
       fileName += '_';
       break;
     default:
-      fileName += *p;
+      // a control character (a line end in a file's name) has no place in a file name
+      fileName += ((unsigned char)*p < 0x20 || *p == 0x7F) ? '_' : *p;
       break;
     }
   }
@@ -183,8 +184,13 @@ static QCString nameLineName(const char *name)
   return result;
 }
 
-void ManGenerator::endTitleHead(const char *, const char *name)
+void ManGenerator::endTitleHead(const char *, const char *rawName)
 {
+  // a request is one line: a line end or another control character in a name is a blank
+  QCString oneLine = rawName;
+  for (uint i = 0; i < oneLine.length(); i++)
+    if ((unsigned char)oneLine.at(i) < 0x20 || oneLine.at(i) == 0x7F) oneLine.at(i) = ' ';
+  const char *name = oneLine.data();
   QCString projectName = Config_getString("PROJECT_NAME");
   const QCString &projectNumber = Config_getString("PROJECT_NUMBER");
   if (projectName.isEmpty()) projectName = "Quorvex";
