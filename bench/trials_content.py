@@ -457,10 +457,22 @@ def link_name(text):
 
 
 def arity(name):
+    """How many type arguments the last "<...>" (or a cref's "{...}") of NAME holds, the
+    commas of nested ones not counted."""
     m = re.search(r"<(.*)>\s*$", name)
     if not m:
         m = re.search(r"\{(.*)\}\s*$", name)
-    return len(m.group(1).split(",")) if m else 0
+    if not m:
+        return 0
+    depth, count = 0, 1
+    for c in m.group(1):
+        if c in "<{([":
+            depth += 1
+        elif c in ">})]":
+            depth -= 1
+        elif c == "," and depth == 0:
+            count += 1
+    return count
 
 
 def links(tree, entries, refs, names, counts):

@@ -166,8 +166,34 @@ def refs_of(root, src):
         if place in (None, "skip") or owner is None:
             continue
         f, line, _, _, _ = located(owner, src)
-        out.append((place, text_of(ref), ref.get("refid", ""), owner.get("id", ""), f, line))
+        out.append((place, text_of(ref) + type_arguments_after(ref, parent),
+                    ref.get("refid", ""), owner.get("id", ""), f, line))
     return out
+
+
+def type_arguments_after(ref, parent):
+    """The type arguments written right after the link REF ("<TSource, TDestination>"), which
+    a link to a generic type leaves outside its own text; empty when none follow."""
+    text = ref.tail or ""
+    if not text.lstrip().startswith("<"):
+        return ""
+    siblings = list(parent[ref]) if ref in parent else []
+    at = siblings.index(ref) + 1 if ref in siblings else len(siblings)
+
+    def closed(t):
+        depth = 0
+        for i, c in enumerate(t):
+            depth += (c == "<") - (c == ">")
+            if depth == 0:
+                return t[:i + 1]
+        return None
+
+    args = closed(text.lstrip())
+    while args is None and at < len(siblings):
+        text += "".join(siblings[at].itertext()) + (siblings[at].tail or "")
+        at += 1
+        args = closed(text.lstrip())
+    return args or ""
 
 
 def read_xml(xmldir, src, content=False):
