@@ -1,6 +1,8 @@
 #ifndef PYSCANNERSTATE_H
 #define PYSCANNERSTATE_H
 
+#include <vector>
+
 #include "entry.h"
 #include "qcstring.h"
 #include "types.h"
@@ -72,6 +74,7 @@ struct PyScannerState
   bool valueFirst = true; ///< the next value token is the first one
   bool pendingBlank = false;
   int valueStartLine = 0;
+  std::vector<QCString> chainTargets; ///< the further names of "a = b = v", given the same value
   // an annotated name ("x: T", "x: T = v", "self.x: T")
   QGString annotation;
   int annotationBrackets = 0;
