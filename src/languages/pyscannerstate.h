@@ -46,6 +46,7 @@ struct PyScannerState
   int g_curIndent = 0;
   int bodyDepth = 0;    ///< open brackets in a captured body
   int bodyLastLine = 0; ///< last line of a captured body with text on it
+  bool memberScope = false;    ///< the function body being scanned is a method's
   bool hashLineInBody = false; ///< a "##" line that does not end the body is being copied
 
   // --- module and imports

@@ -409,6 +409,12 @@ TEST_F(PyScannerTest, MemberAssignments)
        "  FUNCTION_SEC name='f' type='def' args='(self)' line=2 body=2 end=7 params=(self)\n"
        "  VARIABLE_SEC name='count' line=3 body=3\n"
        "  VARIABLE_SEC name='_cache' prot=Private line=4 body=4\n"},
+      // outside a class's functions "self" is no instance: a local class's members stay local
+      {"def save(fname):\n    class Wrap:\n        def __init__(self, fh):\n            self.fh = fh\n"
+       "            self.n: int = 0\n    return Wrap\n## The count.\ncount = 0\n",
+       "FUNCTION_SEC name='save' type='def' args='(fname)' body=1 end=6 params=(fname)\n"
+       "VARIABLE_SEC name='count' type='int' line=8 body=8 brief(m.py:7)='The count.' "
+       "doc(m.py:7)='' init='= 0'\n"},
   };
   expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
 }
