@@ -650,8 +650,8 @@ TEST_F(CScannerDeclTest, PhpTypesFromSignaturesAndComments)
        "CLASS_SEC name='C' type='class' line=2 body=2 end=9\n"
        "  FUNCTION_SEC name='a' type='int' args='()' line=3 body=3 end=3\n"
        "  FUNCTION_SEC name='b' type='?string' args='()' line=4\n"
-       // the keyword, then the type
-       "  FUNCTION_SEC name='c' type='static static' args='()' static line=5 body=5 end=5\n"
+       // the keyword makes it static, the type is the one declared
+       "  FUNCTION_SEC name='c' type='static' args='()' static line=5 body=5 end=5\n"
        "  FUNCTION_SEC name='d' type='A|B' args='()' line=6 body=6 end=6\n"
        "  FUNCTION_SEC name='e' type='self' args='()' line=7 body=7 end=7\n"
        "  FUNCTION_SEC name='f' args='()' line=8 body=8 end=8\n"},
@@ -730,6 +730,91 @@ TEST_F(CScannerDeclTest, PhpTypesFromSignaturesAndComments)
   ASSERT_NE(next, nullptr);
   ASSERT_EQ(next->extends.size(), 1u);
   EXPECT_STREQ(next->extends[0].name.data(), "Base");
+}
+
+TEST_F(CScannerDeclTest, PhpAsFrameworksWriteIt)
+{
+  const DumpCase cases[] = {
+      // the declarations of an "if", "elseif" or "else" block at file or namespace level count
+      {"a.php",
+       "<?php\nnamespace App;\nif (! function_exists('abort')) {\n  /** Throw. */\n"
+       "  function abort($code, $message = '') {}\n}\n"
+       "if (PHP_VERSION_ID >= 80000) { class Runner { function run() {} } }\n"
+       "elseif (true) { function b() {} }\nelse if (false) { function c() {} }\n"
+       "else { class Runner { function old() {} } }\n"
+       "function after() { if ($x) { function inner() {} } }\n",
+       "NAMESPACE_SEC name='App' type='namespace' line=2 body=2\n"
+       "  FUNCTION_SEC name='abort' args='($code, $message= \'\')' line=5 body=5 end=5 "
+       "doc(a.php:4)='Throw.'\n"
+       "  CLASS_SEC name='App::Runner' type='class' line=7 body=7 end=7\n"
+       "    FUNCTION_SEC name='run' args='()' line=7 body=7 end=7\n"
+       "  FUNCTION_SEC name='b' args='()' line=8 body=8 end=8\n"
+       "  FUNCTION_SEC name='c' args='()' line=9 body=9 end=9\n"
+       "  CLASS_SEC name='App::Runner' type='class' line=10 body=10 end=10\n"
+       "    FUNCTION_SEC name='old' args='()' line=10 body=10 end=10\n"
+       "  FUNCTION_SEC name='after' args='()' line=11 body=11 end=11\n"},
+      // the word after "function" is the name, keyword or not
+      {"a.php",
+       "<?php\nclass Compiler {\n  /** B. */ public function before() {}\n"
+       "  /** I. */ public function include($p) {}\n  public function use(array $m) {}\n"
+       "  public function private(string $channel) {}\n  public static function echo() {}\n"
+       "  /** A. */ public function after() {}\n}\n",
+       "CLASS_SEC name='Compiler' type='class' line=2 body=2 end=9\n"
+       "  FUNCTION_SEC name='before' args='()' line=3 body=3 end=3 doc(a.php:3)='B.'\n"
+       "  FUNCTION_SEC name='include' args='($p)' line=4 body=4 end=4 doc(a.php:4)='I.'\n"
+       "  FUNCTION_SEC name='use' args='(array $m)' line=5 body=5 end=5\n"
+       "  FUNCTION_SEC name='private' args='(string $channel)' line=6 body=6 end=6\n"
+       "  FUNCTION_SEC name='echo' args='()' static line=7 body=7 end=7\n"
+       "  FUNCTION_SEC name='after' args='()' line=8 body=8 end=8 doc(a.php:8)='A.'\n"},
+      // a static method has a type only when it declares one
+      {"a.php",
+       "<?php\nclass M {\n  public static function macro($name, $macro) {}\n"
+       "  public static function make(): static {}\n  final public static function f(): ?int {}\n"
+       "  public function g(): static {}\n}\n",
+       "CLASS_SEC name='M' type='class' line=2 body=2 end=7\n"
+       "  FUNCTION_SEC name='macro' args='($name, $macro)' static line=3 body=3 end=3\n"
+       "  FUNCTION_SEC name='make' type='static' args='()' static line=4 body=4 end=4\n"
+       "  FUNCTION_SEC name='f' type='?int' args='()' spec=Final static line=5 body=5 end=5\n"
+       "  FUNCTION_SEC name='g' type='static' args='()' line=6 body=6 end=6\n"},
+      // promoted constructor parameters are properties too; the signature reads as written
+      {"a.php",
+       "<?php\nfinal class Point {\n  /** Make. */\n  public function __construct(\n"
+       "    public readonly int $x = 0,\n    protected readonly ?int $y = null,\n"
+       "    private ?\\A\\B $b = null, $plain = 1,\n  ) {}\n}\n",
+       "CLASS_SEC name='Point' type='final class' line=2 body=2 end=9\n"
+       "  FUNCTION_SEC name='__construct' args='(public readonly int $x=0, protected readonly "
+       "?int $y=null, private ?\\A\\B $b=null, $plain=1)' line=4 body=4 end=8 "
+       "doc(a.php:3)='Make.'\n"
+       "  VARIABLE_SEC name='$x' type='readonly int' line=4 body=4\n"
+       "  VARIABLE_SEC name='$y' type='readonly ?int' prot=Protected line=4 body=4\n"
+       "  VARIABLE_SEC name='$b' type='?\\A\\B' prot=Private line=4 body=4\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+
+  // a promoted property keeps its default
+  auto root = parse("a.php", "<?php\nclass P { function __construct(public array $a = []) {} }\n");
+  const Entry *a = find(*root, "$a");
+  ASSERT_NE(a, nullptr);
+  EXPECT_STREQ(a->initializer.data(), "= []");
+
+  // "use A, B;" in a class body makes the traits bases, a conflict block and all; a base
+  // named in the doc block with its namespace and in the declaration without is one base
+  root = parse("a.php", "<?php\ntrait Macroable { public static function macro($n, $m) {} }\n"
+                        "/** @extends \\App\\Base<int> */\nclass Bag extends Base {\n"
+                        "  use Macroable, \\Illuminate\\Support\\Traits\\Conditionable {\n"
+                        "    Macroable::macro insteadof Conditionable; }\n  use Tappable;\n"
+                        "  public function keys() {}\n}\n"
+                        "namespace N;\nuse function strlen;\nclass C {}\n");
+  const Entry *bag = find(*root, "Bag");
+  ASSERT_NE(bag, nullptr);
+  std::string bases;
+  for (const BaseInfo &b : bag->extends)
+    bases += std::string(b.name.data()) + (b.prot == Public ? " " : "? ");
+  EXPECT_EQ(bases, "Base Macroable ::Illuminate::Support::Traits::Conditionable Tappable ");
+  EXPECT_NE(find(*bag, "keys"), nullptr);
+  const Entry *c = find(*root, "N::C");
+  ASSERT_NE(c, nullptr);
+  EXPECT_TRUE(c->extends.empty());
 }
 
 TEST_F(CScannerDeclTest, NamesInParenthesesAndTypesOverLines)
