@@ -255,6 +255,24 @@ bool readCodeFragment(const char *fileName, int &startLine, int &endLine, QCStri
   {
     f = portable_fopen(fileName, "r");
   }
+  // a file with a byte-order mark is read as the text the mark says it is, which is UTF-8 then
+  QCString decoded;
+  if (f && !usePipe)
+  {
+    char head[4];
+    size_t got = fread(head, 1, sizeof(head), f);
+    size_t mark = 0;
+    if (byteOrderMark(head, got, mark))
+    {
+      fclose(f);
+      decoded = fileToString(fileName);
+      f = decoded.isEmpty() ? nullptr : fmemopen(decoded.data(), decoded.length(), "r");
+    }
+    else
+    {
+      rewind(f);
+    }
+  }
 
   SrcLangExt lang = getLanguageFromFileName(fileName);
   // languages without braces take the lines as they are
@@ -370,7 +388,7 @@ bool readCodeFragment(const char *fileName, int &startLine, int &endLine, QCStri
       fclose(f);
     }
   }
-  result = transcodeFileTextToUTF8(fileName, result, startLine);
+  if (decoded.isNull()) result = transcodeFileTextToUTF8(fileName, result, startLine);
   return found;
 }
 

@@ -139,7 +139,7 @@ bool FileDef::generateSourceFile() const
 {
   const bool sourceBrowser = Config_getBool("SOURCE_BROWSER");
   const bool verbatimHeaders = Config_getBool("VERBATIM_HEADERS");
-  if (isReference()) return false;
+  if (isReference() || m_looksBinary) return false;
   if (!sourceBrowser && !(verbatimHeaders && guessSection(name()) == Entry::HEADER_SEC))
     return false;
   return !endsWithDocSuffix(name());

@@ -614,40 +614,52 @@ QCString typeParameterErasure(const Argument &param, QCString &name)
   return withoutTypeArguments(bound.stripWhiteSpace());
 }
 
-QCString substituteTypeParameters(const QCString &type, const ArgumentList *formal,
-                                  const std::vector<QCString> &actual)
+namespace
 {
-  if (formal == nullptr || formal->count() == 0) return type;
+/** \a text with each identifier replaced by what \a replace gives for it; with \a keepAfterDot
+ *  a name right after a dot (a member of something else) stays as written. */
+template <class F> QCString rewriteWords(const QCString &text, bool keepAfterDot, F replace)
+{
   QCString result;
-  const uint n = type.length();
+  const uint n = text.length();
   uint i = 0;
   while (i < n)
   {
-    char c = type.at(i);
-    // a name after a dot is a member of something else: "Map.Entry" has no parameter Entry
-    if (!isIdChar(c) || (i > 0 && (isIdChar(type.at(i - 1)) || type.at(i - 1) == '.')))
+    char c = text.at(i);
+    if (!isIdChar(c) ||
+        (i > 0 && (isIdChar(text.at(i - 1)) || (keepAfterDot && text.at(i - 1) == '.'))))
     {
       result += c;
       i++;
       continue;
     }
     uint e = i;
-    while (e < n && isIdChar(type.at(e)))
+    while (e < n && isIdChar(text.at(e)))
       e++;
-    QCString word = type.mid(i, e - i);
-    QCString replacement = word;
-    for (uint k = 0; k < formal->count(); k++)
-    {
-      QCString name;
-      QCString erasure = typeParameterErasure(*formal->at(k), name);
-      if (name != word) continue;
-      replacement = k < actual.size() && !actual[k].isEmpty() ? actual[k] : erasure;
-      break;
-    }
-    result += replacement;
+    result += replace(text.mid(i, e - i));
     i = e;
   }
   return result;
+}
+} // namespace
+
+QCString substituteTypeParameters(const QCString &type, const ArgumentList *formal,
+                                  const std::vector<QCString> &actual)
+{
+  if (formal == nullptr || formal->count() == 0) return type;
+  // a name after a dot is a member of something else: "Map.Entry" has no parameter Entry
+  return rewriteWords(type, true,
+                      [&](const QCString &word)
+                      {
+                        for (uint k = 0; k < formal->count(); k++)
+                        {
+                          QCString name;
+                          QCString erasure = typeParameterErasure(*formal->at(k), name);
+                          if (name != word) continue;
+                          return k < actual.size() && !actual[k].isEmpty() ? actual[k] : erasure;
+                        }
+                        return word;
+                      });
 }
 
 bool matchArgumentsErased(Definition *declScope, FileDef *declFileScope, ArgumentList *declAl,
@@ -963,35 +975,14 @@ namespace
  *  words. */
 QCString templateParameterKind(const ArgumentList *al, uint k)
 {
-  const QCString type = al->at(k)->type;
-  QCString result;
-  const uint n = type.length();
-  uint i = 0;
-  while (i < n)
-  {
-    char c = type.at(i);
-    if (!isIdChar(c) || (i > 0 && isIdChar(type.at(i - 1))))
-    {
-      result += c;
-      i++;
-      continue;
-    }
-    uint e = i;
-    while (e < n && isIdChar(type.at(e)))
-      e++;
-    QCString word = type.mid(i, e - i);
-    QCString replacement = word == "class" ? QCString("typename") : word;
-    for (uint p = 0; p < al->count(); p++)
-    {
-      if (!al->at(p)->name.isEmpty() && al->at(p)->name == word)
-      {
-        replacement = "$" + QCString().setNum((int)p);
-        break;
-      }
-    }
-    result += replacement;
-    i = e;
-  }
+  QCString result = rewriteWords(al->at(k)->type, false,
+                                 [&](const QCString &word)
+                                 {
+                                   for (uint p = 0; p < al->count(); p++)
+                                     if (!al->at(p)->name.isEmpty() && al->at(p)->name == word)
+                                       return "$" + QCString().setNum((int)p);
+                                   return word == "class" ? QCString("typename") : word;
+                                 });
   // a blank counts only between two words
   QCString kind;
   for (uint k = 0; k < result.length(); k++)

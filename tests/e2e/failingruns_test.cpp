@@ -340,17 +340,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, InterruptedConversion, testing::ValuesIn(interru
                          [](const testing::TestParamInfo<InterruptCase> &info)
                          { return std::string(info.param.name); });
 
+/** A header with a root class and \a n classes derived from it, each pointing to the root: a
+ *  graph or two to draw for each. */
+static std::string derivedClasses(int n)
+{
+  std::string classes = "/** \\file */\n/** The root. */ class Base {};\n";
+  for (int i = 0; i < n; i++)
+    classes += "/** Derived " + std::to_string(i) + ". */ class D" + std::to_string(i) +
+               " : public Base { Base *b; };\n";
+  return classes;
+}
+
+/** Whether \a file holds at least \a lines lines within two minutes. */
+static bool waitForLines(const std::string &file, int lines)
+{
+  for (int i = 0; i < 12000; i++)
+  {
+    if (countOf(TempDir::read(file), "\n") >= lines) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
 // Many graphs in flight, drawn by a stand-in that writes its picture slowly through a helper it
 // waits for (more processes than worker threads) and, every other time, ignores the interrupt
 // as some tools do; the workers whose tool stopped look for the next graph meanwhile.
 TEST(InterruptedRun, LeavesNoToolRunningAndNothingWrittenAfterItsExit)
 {
   TempDir dir;
-  std::string classes = "/** \\file */\n/** The root. */ class Base {};\n";
-  for (int i = 0; i < 16; i++)
-    classes += "/** Derived " + std::to_string(i) + ". */ class D" + std::to_string(i) +
-               " : public Base { Base *b; };\n";
-  dir.write("h.h", classes);
+  dir.write("h.h", derivedClasses(16));
   dir.write("Revororu", "INPUT = h.h\nSEARCHENGINE = NO\nQUIET = YES\nHAVE_DOT = YES\n"
                         "GENERATE_LATEX = NO\nDOT_NUM_THREADS = 3\n");
   const std::string starts = dir / "starts";
@@ -363,12 +381,7 @@ TEST(InterruptedRun, LeavesNoToolRunningAndNothingWrittenAfterItsExit)
 
   LeftBehind leftBehind;
   pid_t pid = startQuorvex(dir);
-  bool inFlight = false; // every worker busy
-  for (int i = 0; i < 12000 && !inFlight; i++)
-  {
-    inFlight = countOf(TempDir::read(starts), "\n") >= 3;
-    if (!inFlight) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  bool inFlight = waitForLines(starts, 3); // every worker busy
   ASSERT_TRUE(inFlight) << TempDir::read(dir / ".stderr");
   kill(pid, SIGINT);
   EXPECT_EQ(waitWithin(pid, 60), 1);
@@ -391,11 +404,7 @@ TEST(InterruptedRun, TerminatedLeavesNothingAndTheNextRunRemovesWhatAKilledOneLe
   {
     SCOPED_TRACE(sig == SIGTERM ? "SIGTERM" : "SIGHUP");
     TempDir dir;
-    std::string classes = "/** \\file */\n/** The root. */ class Base {};\n";
-    for (int i = 0; i < 8; i++)
-      classes += "/** Derived " + std::to_string(i) + ". */ class D" + std::to_string(i) +
-                 " : public Base { Base *b; };\n";
-    dir.write("h.h", classes);
+    dir.write("h.h", derivedClasses(8));
     dir.write("Revororu", "INPUT = h.h\nSEARCHENGINE = NO\nQUIET = YES\nHAVE_DOT = YES\n"
                           "GENERATE_LATEX = NO\nGENERATE_RTF = YES\nDOT_NUM_THREADS = 2\n");
     const std::string starts = dir / "starts";
@@ -405,12 +414,7 @@ TEST(InterruptedRun, TerminatedLeavesNothingAndTheNextRunRemovesWhatAKilledOneLe
                    "sleep 30\n");
     LeftBehind leftBehind;
     pid_t pid = startQuorvex(dir);
-    bool drawing = false;
-    for (int i = 0; i < 12000 && !drawing; i++)
-    {
-      drawing = countOf(TempDir::read(starts), "\n") >= 2;
-      if (!drawing) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    bool drawing = waitForLines(starts, 2);
     ASSERT_TRUE(drawing) << TempDir::read(dir / ".stderr");
     kill(pid, sig);
     EXPECT_EQ(waitWithin(pid, 60), 1);
@@ -466,11 +470,7 @@ const std::string kBinaryNoise = "printf '\\211PNG\\r\\n\\032\\n\\000\\000\\000\
 TEST(InterruptedRun, PrintsOnlyItsOwnLinesAndLeavesNoGraphFiles)
 {
   TempDir dir;
-  std::string classes = "/** \\file */\n/** The root. */ class Base {};\n";
-  for (int i = 0; i < 12; i++)
-    classes += "/** Derived " + std::to_string(i) + ". */ class D" + std::to_string(i) +
-               " : public Base { Base *b; };\n";
-  dir.write("h.h", classes);
+  dir.write("h.h", derivedClasses(12));
   dir.write("Revororu", "INPUT = h.h\nSEARCHENGINE = NO\nHAVE_DOT = YES\n"
                         "GENERATE_LATEX = NO\nDOT_NUM_THREADS = 2\n");
   const std::string starts = dir / "starts";
@@ -482,12 +482,7 @@ TEST(InterruptedRun, PrintsOnlyItsOwnLinesAndLeavesNoGraphFiles)
 
   LeftBehind leftBehind;
   pid_t pid = startQuorvex(dir, -1, true);
-  bool drawing = false;
-  for (int i = 0; i < 12000 && !drawing; i++)
-  {
-    drawing = countOf(TempDir::read(starts), "\n") >= 2;
-    if (!drawing) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  bool drawing = waitForLines(starts, 2);
   ASSERT_TRUE(drawing) << TempDir::read(dir / ".stderr");
   kill(-pid, SIGINT);
   EXPECT_EQ(waitWithin(pid, 60), 1);

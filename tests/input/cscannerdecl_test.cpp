@@ -514,6 +514,13 @@ TEST_F(CScannerDeclTest, DeclarationCutOffByTheEndOfTheFileCostsOnlyItself)
       {"int a;\n_Pragma(\"x\" ;\nint g(void);\n", 2, {"a@1", "g@3"}, "a declaration"},
       {"typedef struct C { int n; } __attribute__((packed) C;\nint g(void);\n", 1,
        {"C@1", "n@1", "g@2"}, "a declaration"},
+      // a brace initializer that nothing closes ends at the first ";" inside its open braces;
+      // a ";" in a brace group that closes (a lambda, a struct) ends nothing
+      {"int before(void);\n/** A. */ int arr[] = { 1, 2, ;\n/** After. */ int after(void);\n", 2,
+       {"before@1", "after@3"}, "an initializer"},
+      {"int a[] = { {1, 2}, {3, ;\nint g(void);\n", 1, {"g@2"}, "an initializer"},
+      {"int a[] = { [] { return 1; }, ;\nint g(void);\n", 1, {"g@2"}, "an initializer"},
+      {"int a[] = { 1,\nstruct S { int x; };\nint g(void);\n", 1, {"g@3"}, "an initializer"},
   };
   for (const Case &c : cases)
   {
@@ -549,6 +556,41 @@ TEST_F(CScannerDeclTest, CSharpClassHeadCutOffByTheEndOfTheFileIsDroppedWhole)
   stderrOf([&] { root = parse("g.cs", "class P(int a) { }\nclass Q { }\n"); });
   EXPECT_NE(find(*root, "P"), nullptr);
   EXPECT_NE(find(*root, "Q"), nullptr);
+}
+
+// A C# class or struct head with stray text after its parameter list costs only itself: the
+// class read next is no class with a primary constructor (a crash once, found by fuzzing).
+TEST_F(CScannerDeclTest, CSharpClassHeadFollowedByStrayTextCostsOnlyItself)
+{
+  struct Case
+  {
+    const char *text;
+    const char *later; // a class read after it, documented "Later."
+    bool laterHasCtor; // whether that one has a primary constructor of its own
+  };
+  const Case cases[] = {
+      {"class d()*class{", nullptr, false},
+      {"/** A. */\npublic class A() * class B { }\n/** Later. */\npublic class Later { }\n", "Later",
+       false},
+      {"/** A. */\npublic struct A(int x) * struct B { }\n/** Later. */\npublic struct Later { }\n",
+       "Later", false},
+      {"public class A() * x;\n/** Later. */\npublic class Later(int a) { }\n", "Later", true},
+  };
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.text);
+    std::unique_ptr<Entry> root;
+    stderrOf([&] { root = parse("f.cs", c.text); });
+    ASSERT_NE(root, nullptr);
+    if (!c.later) continue;
+    const Entry *later = find(*root, c.later);
+    ASSERT_NE(later, nullptr);
+    EXPECT_NE((later->brief + later->doc).find("Later."), -1);
+    bool ctor = false;
+    for (const auto &m : later->children())
+      if (m->section == Entry::FUNCTION_SEC && m->name == c.later) ctor = true;
+    EXPECT_EQ(ctor, c.laterHasCtor);
+  }
 }
 
 TEST_F(CScannerDeclTest, EndOfFileInsideAConstruct)
