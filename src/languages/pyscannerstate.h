@@ -1,6 +1,8 @@
 #ifndef PYSCANNERSTATE_H
 #define PYSCANNERSTATE_H
 
+#include <vector>
+
 #include "entry.h"
 #include "qcstring.h"
 #include "types.h"
@@ -44,6 +46,7 @@ struct PyScannerState
   int g_curIndent = 0;
   int bodyDepth = 0;    ///< open brackets in a captured body
   int bodyLastLine = 0; ///< last line of a captured body with text on it
+  bool memberScope = false;    ///< the function body being scanned is a method's
   bool hashLineInBody = false; ///< a "##" line that does not end the body is being copied
 
   // --- module and imports
@@ -72,6 +75,7 @@ struct PyScannerState
   bool valueFirst = true; ///< the next value token is the first one
   bool pendingBlank = false;
   int valueStartLine = 0;
+  std::vector<QCString> chainTargets; ///< the further names of "a = b = v", given the same value
   // an annotated name ("x: T", "x: T = v", "self.x: T")
   QGString annotation;
   int annotationBrackets = 0;

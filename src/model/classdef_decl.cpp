@@ -77,9 +77,13 @@ void ClassDef::writeInheritedMemberDeclarations(OutputList &ol, MemberListType l
 {
   ol.pushGeneratorState();
   ol.disableAllBut(OutputGenerator::Html);
-  int count = countMembersIncludingGrouped(lt, inheritedFrom, false);
+  // whether the documented class has members of the kind decides which section its bases'
+  // blocks go to; below it every base is walked, whether or not it adds members of its own
+  bool walk = true;
+  if (inheritedFrom == this)
+    walk = (countMembersIncludingGrouped(lt, inheritedFrom, false) > 0) != invert;
   BaseClassList *bases = baseClasses();
-  if ((count > 0) != invert && bases)
+  if (walk && bases)
   {
     for (BaseClassDef *bcd : *bases)
     {

@@ -407,6 +407,10 @@ MemberDef *findSameFunction(EntryNav *rootNav, const QCString &rname, const QCSt
     bool staticsInDifferentFiles =
         root->stat && md->isStatic() && root->fileName != md->getDefFileName();
     if (!sameTemplateParams || !matchingReturnTypes || staticsInDifferentFiles) continue;
+    // a Tcl proc defined twice (one per platform, say) is two procs, each with its body and text
+    bool twoTclBodies = root->lang == SrcLangExt_Tcl && !root->proto && root->bodyLine != -1 &&
+                        !md->isPrototype() && md->getStartBodyLine() != -1;
+    if (twoTclBodies) continue;
     // the place decides before the (costly) argument comparison; a member of the same group
     // counts wherever it was written
     bool samePlace =

@@ -151,6 +151,28 @@ TEST_F(CScannerCompoundTest, ClassHeads)
       {"a.idl", "union U switch (long k) { case 1: long a; };\n",
        "CLASS_SEC name='U' type='union' spec=Union body=1 end=1\n"
        "  VARIABLE_SEC name='a' type='long' body=1\n"},
+      // an export is the export whether its name starts with "::" or not
+      {"a.idl",
+       "module m { interface XA { void f(); }; service S1 {\n"
+       "  /** exports A. */ interface ::m::XA;\n  /** exports B. */ interface ::other::XB;\n"
+       "  /** exports B2. */ interface other::XB2;\n  /** exports S. */ service :: m :: S0;\n"
+       "  /** exports C. */ interface XC;\n}; };\n",
+       "NAMESPACE_SEC name='m' type='module' body=1 end=7\n"
+       "  CLASS_SEC name='m::XA' type='interface' spec=Interface body=1 end=1\n"
+       "    FUNCTION_SEC name='f' type='void' args='()'\n"
+       "  CLASS_SEC name='m::S1' type='service' spec=Service body=1 end=7\n"
+       "    EXPORTED_INTERFACE_SEC name='::m::XA' type=' interface' line=2 body=2 "
+       "doc(a.idl:2)='exports A.'\n"
+       "    EXPORTED_INTERFACE_SEC name='::other::XB' type=' interface' line=3 body=3 "
+       "doc(a.idl:3)='exports B.'\n"
+       "    EXPORTED_INTERFACE_SEC name='other::XB2' type=' interface' line=4 body=4 "
+       "doc(a.idl:4)='exports B2.'\n"
+       "    INCLUDED_SERVICE_SEC name='::m::S0' type=' service ' line=5 body=5 "
+       "doc(a.idl:5)='exports S.'\n"
+       "    EXPORTED_INTERFACE_SEC name='XC' type=' interface' line=6 body=6 "
+       "doc(a.idl:6)='exports C.'\n"},
+      // outside IDL the words are read as one name, as before
+      {"a.cpp", "int interface ::x::y;\n", "VARIABLE_SEC name='interface ::x::y' type='int' body=1\n"},
       {"a.cpp", "class F;\ntemplate<class T> class G;\n",
        "CLASS_SEC name='G' type=' class' line=2 body=2\n"},
   };

@@ -215,6 +215,23 @@ TEST_F(PyScannerTest, DecoratorsClassesAndPrivateNames)
        "VARIABLE_SEC name='_x' type='int' prot=Private body=1 init='= 1'\n"
        "CLASS_SEC name='m::A' type='class' line=2 body=2 end=3\n"
        "  VARIABLE_SEC name='_x' type='int' prot=Private static line=3 body=3 init='= 1'\n"},
+      // a dunder name is the language's own and public, for attributes as for functions
+      {"class C:\n  ## Priority.\n  __array_priority__ = -100.0\n  ## Hidden.\n  __h = 1\n"
+       "  def __init__(self):\n    self.__m__ = 1\n    self.__p = 2\n    ## Public.\n    self.q = 3\n",
+       "CLASS_SEC name='m::C' type='class' body=1 end=10\n"
+       "  VARIABLE_SEC name='__array_priority__' type='float' static line=3 body=3 "
+       "brief(m.py:2)='Priority.' doc(m.py:2)='' init='= -100.0'\n"
+       "  VARIABLE_SEC name='__h' type='int' prot=Private static line=5 body=5 brief(m.py:4)='Hidden.' "
+       "doc(m.py:4)='' init='= 1'\n"
+       "  FUNCTION_SEC name='__init__' type='def' args='(self)' line=6 body=6 end=10 params=(self)\n"
+       "  VARIABLE_SEC name='__m__' line=7 body=7\n"
+       "  VARIABLE_SEC name='__p' prot=Private line=8 body=8\n"
+       "  VARIABLE_SEC name='q' line=10 body=10 brief(m.py:9)='Public.' doc(m.py:9)=''\n"},
+      {"__version__ = '1'\n__ = 2\n___ = 3\nx: int = 4\n",
+       "VARIABLE_SEC name='__version__' type='string' body=1 init='= '1''\n"
+       "VARIABLE_SEC name='__' type='int' prot=Private line=2 body=2 init='= 2'\n"
+       "VARIABLE_SEC name='___' type='int' prot=Private line=3 body=3 init='= 3'\n"
+       "VARIABLE_SEC name='x' type='int' line=4 body=4 init='= 4'\n"},
       {"class B(A, pkg.Base):\n  pass\n",
        "CLASS_SEC name='m::B' type='class' body=1 end=2 bases=A,pkg::Base\n"},
       // keywords, starred arguments and expressions in the header are no bases
@@ -392,6 +409,12 @@ TEST_F(PyScannerTest, MemberAssignments)
        "  FUNCTION_SEC name='f' type='def' args='(self)' line=2 body=2 end=7 params=(self)\n"
        "  VARIABLE_SEC name='count' line=3 body=3\n"
        "  VARIABLE_SEC name='_cache' prot=Private line=4 body=4\n"},
+      // outside a class's functions "self" is no instance: a local class's members stay local
+      {"def save(fname):\n    class Wrap:\n        def __init__(self, fh):\n            self.fh = fh\n"
+       "            self.n: int = 0\n    return Wrap\n## The count.\ncount = 0\n",
+       "FUNCTION_SEC name='save' type='def' args='(fname)' body=1 end=6 params=(fname)\n"
+       "VARIABLE_SEC name='count' type='int' line=8 body=8 brief(m.py:7)='The count.' "
+       "doc(m.py:7)='' init='= 0'\n"},
   };
   expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
 }
@@ -479,6 +502,25 @@ TEST_F(PyScannerTest, HashCommentBlocks)
        "CLASS_SEC name='m::A' type='class' body=1 end=3\n"
        "  VARIABLE_SEC name='x' type='int' static line=3 body=3 brief(m.py:2)='The x.' "
        "doc(m.py:2)='' init='= 1'\n"},
+      // every target of a chained assignment is a variable with the same value and text
+      {"## Both names.\nD = E = 3\n## The f.\nf = 1.5\n",
+       "VARIABLE_SEC name='D' type='int' line=2 body=2 brief(m.py:1)='Both names.' doc(m.py:1)='' "
+       "init='= 3'\n"
+       "VARIABLE_SEC name='E' type='int' line=2 body=2 brief(m.py:1)='Both names.' doc(m.py:1)='' "
+       "init='= 3'\n"
+       "VARIABLE_SEC name='f' type='float' line=4 body=4 brief(m.py:3)='The f.' doc(m.py:3)='' "
+       "init='= 1.5'\n"},
+      {"class P:\n    ## Coefficients.\n    coef = coefficients = c = []\n    x = a.b = 1\n"
+       "    y = (k == 2)\n",
+       "CLASS_SEC name='m::P' type='class' body=1 end=5\n"
+       "  VARIABLE_SEC name='coef' type='list' static line=3 body=3 brief(m.py:2)='Coefficients.' "
+       "doc(m.py:2)='' init='= []'\n"
+       "  VARIABLE_SEC name='coefficients' type='list' static line=3 body=3 "
+       "brief(m.py:2)='Coefficients.' doc(m.py:2)='' init='= []'\n"
+       "  VARIABLE_SEC name='c' type='list' static line=3 body=3 brief(m.py:2)='Coefficients.' "
+       "doc(m.py:2)='' init='= []'\n"
+       "  VARIABLE_SEC name='x' type='int' static line=4 body=4 init='= 1'\n"
+       "  VARIABLE_SEC name='y' type='tuple' static line=5 body=5 init='= (k==2)'\n"},
       // a lone "#" line ends the brief as an empty line does; the details start after it
       {"## The f\n#\n# More about f.\ndef f(): pass\n",
        "FUNCTION_SEC name='f' type='def' args='()' line=4 body=4 end=4 brief(m.py:1)='The f' "

@@ -161,6 +161,35 @@ TEST(ClassDeclarations, InheritedMembers)
        {},
        2,
        {"<< \"Public Methods\" of \"A\"", "row f"}},
+      {"a base without methods of the kind passes its own base's on",
+       {},
+       [](S &s)
+       {
+         ClassDef *a = s.cls("A"), *e = s.cls("E"), *d = s.cls("D");
+         s.member(a, "a");
+         s.member(e, "e", Protected);
+         s.member(d, "d");
+         derive(e, a);
+         derive(d, e);
+         return d;
+       },
+       {"== Public Methods", "row d", "<< \"Public Methods\" of \"A\"", "row a"},
+       1,
+       {"<< \"Protected Methods\" of \"E\"", "row e"}},
+      {"every base with methods of the kind gets its block in the additional section",
+       {},
+       [](S &s)
+       {
+         ClassDef *a = s.cls("A"), *e = s.cls("E"), *d = s.cls("D");
+         s.member(a, "a");
+         s.member(e, "e");
+         derive(e, a);
+         derive(d, e);
+         return d;
+       },
+       {},
+       2,
+       {"<< \"Public Methods\" of \"E\"", "row e", "<< \"Public Methods\" of \"A\"", "row a"}},
       {"friends are never counted",
        {},
        [](S &s)

@@ -368,6 +368,38 @@ TEST_F(FuncPasses, EveryPythonDefIsAMemberOfItsOwn)
   }
 }
 
+TEST_F(FuncPasses, ATclProcDefinedTwiceIsTwoProcs)
+{
+  // one definition per platform, both with bodies: each keeps its line, body and text; a proc
+  // written once is one member as before
+  FileDef *tcl = model.file("/p/", "init.tcl");
+  auto def = [](int line, const char *text)
+  {
+    return [line, text](Entry &e)
+    {
+      e.startLine = e.bodyLine = line;
+      e.endBodyLine = line + 2;
+      e.doc = text;
+    };
+  };
+  func(nullptr, "", "auto_execok", tcl, {}, def(3, "On Windows."), SrcLangExt_Tcl);
+  func(nullptr, "", "auto_execok", tcl, {}, def(8, "On Unix."), SrcLangExt_Tcl);
+  func(nullptr, "", "other", tcl, {}, def(13, "Other."), SrcLangExt_Tcl);
+  buildFunctionList(tree.root());
+  findMemberDocumentation(tree.root());
+
+  std::vector<MemberDef *> procs = named(Quorvex::functionNameSDict, "auto_execok");
+  ASSERT_EQ(procs.size(), 2u);
+  EXPECT_EQ(procs[0]->getStartBodyLine(), 3);
+  EXPECT_EQ(procs[1]->getStartBodyLine(), 8);
+  EXPECT_EQ(str(procs[0]->documentation()), "On Windows.");
+  EXPECT_EQ(str(procs[1]->documentation()), "On Unix.");
+  std::vector<MemberDef *> other = named(Quorvex::functionNameSDict, "other");
+  ASSERT_EQ(other.size(), 1u);
+  EXPECT_EQ(other[0]->getStartBodyLine(), 13);
+  EXPECT_EQ(str(other[0]->documentation()), "Other.");
+}
+
 TEST_F(FuncPasses, ManyPlacesOfOneName)
 {
   // overloads and same-named functions of other places come before each entry's own member
