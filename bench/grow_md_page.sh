@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# One Markdown page of N plain 80-character lines (paragraphs of eight lines): grows N, 2N,
-# 4N and prints time, peak memory, output size and the growth per doubling. A benchmark,
-# not a test.
+# One Markdown page of N plain 80-character lines of words alone (no punctuation, no empty
+# line; its XML program listing reads them as one declaration): grows N, 2N, 4N and prints
+# time, peak memory, output size and the growth per doubling. A benchmark, not a test.
 # Usage: bench/grow_md_page.sh [N] [quorvex binary]
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -11,11 +11,8 @@ bench_tools grow_md_page.sh "${2:-}"
 
 gen() {
   awk -v n="$1" 'BEGIN {
-    print "# A long page\n"
-    for (i = 0; i < n; i++) {
-      printf "Line %07d of the page: words and more words, plain text to fill it up ok.\n", i
-      if (i % 8 == 7) print ""
-    }
+    for (i = 0; i < n; i++)
+      printf "Line number %07d of the page with words and more words of plain text to fill it\n", i
   }' > "$2/page.md"
 }
 grow_shape "markdown page" "$N" gen "FILE_PATTERNS = *.md"
