@@ -1,11 +1,13 @@
 # Shared set-up of the benchmark scripts; sourced, not run.
 
-# bench_tools NAME [BINARY]: sets BIN to the quorvex binary given, else to the release or test
-# build's, as an absolute path (the runs happen in scratch directories), and checks that
+# bench_tools NAME [BINARY] [strict]: sets BIN to the quorvex binary given, else to the release or
+# test build's, as an absolute path (the runs happen in scratch directories), and checks that
 # /usr/bin/time is there. Without either, says so and ends the script with status 0: a bench
-# that cannot measure measures nothing rather than failing.
+# that cannot measure measures nothing rather than failing. With "strict" it ends with status 1
+# instead, for a bench whose status says whether the program did its work.
 bench_tools() {
-  local name=$1 given=${2:-} root
+  local name=$1 given=${2:-} strict=${3:-} root status=0
+  [ "$strict" != strict ] || status=1
   root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
   BIN=$given
   if [ -z "$BIN" ]; then
@@ -14,13 +16,17 @@ bench_tools() {
     done
   fi
   if [ -z "$BIN" ] || [ ! -x "$BIN" ]; then
-    echo "$name: no quorvex binary found (build build/release first); nothing measured"
-    exit 0
+    if [ -n "$given" ]; then
+      echo "$name: $given is not an executable quorvex binary; nothing measured" >&2
+    else
+      echo "$name: no quorvex binary found (build build/release first, or give one); nothing measured" >&2
+    fi
+    exit $status
   fi
   BIN=$(cd "$(dirname "$BIN")" && pwd)/$(basename "$BIN")
   if [ ! -x /usr/bin/time ]; then
-    echo "$name: /usr/bin/time missing (Debian package time); nothing measured"
-    exit 0
+    echo "$name: /usr/bin/time missing (Debian package time); nothing measured" >&2
+    exit $status
   fi
 }
 

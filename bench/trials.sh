@@ -9,8 +9,21 @@
 #              the entry the XML has there instead); where the settings show only documented
 #              declarations, those without a comment are counted apart ("lost, no comment"),
 #              and in C-family trees the lost ones inside #if blocks once more ("lost in #if");
+#              (found: the entry's own declaration lines, each entry standing for one
+#              declaration of a kind, so that a sibling overload or a line shifted into the
+#              body is not found);
 #   invented   members named after a keyword of the language, or by a name ctags does not
 #              know, in a file ctags reads;
+#   names      compounds and members with names no identifier of the language can be
+#              (brackets, blanks, __attribute__, __pad, an annotation as an enum constant) and
+#              compounds nested in a scope the sources do not declare;
+#   words      the words of each documentation comment (letters and digits; commands, markup
+#              and markers left out) that the XML text of its entity, or of one near it in
+#              its file, does not hold: as a number and a share of all comments' words;
+#   signatures ctags's signatures (--fields=+S, C++ template parameters) against the XML's
+#              argument string, <param> list and <templateparamlist>, blanks collapsed;
+#   links      <ref> elements whose words name another entity than their target, and
+#              parameter names that are links;
 #   raw text   documentation that starts with a comment marker (<, !<, *) in the XML, and
 #              comment markup left in the visible text of the HTML pages ({@, @param, \brief,
 #              <see, C# generic crefs such as Task{T}, PHPDoc lines such as
@@ -30,18 +43,23 @@
 # got worse first. Debian packages, npm packages and the checking tools are installed when
 # missing. A benchmark, not a test: CI does not run it.
 # Usage: bench/trials.sh [--jobs N] [--language L]... [--tree NAME]... [--list]
-#                        [--against REV|BINARY|FILE] [--no-save] [--keep] [quorvex binary]
+#                        [--against REV|BINARY|FILE] [--no-save] [--keep] [--no-readers]
+#                        [quorvex binary]
 #   --language and --tree pick trees (each may be given more than once); --list shows the
 #   table's trees; --no-save leaves the saved figures as they are; --keep keeps each tree's
-#   output below bench/trials-results/work/<tree>.
+#   output below bench/trials-results/work/<tree>; --no-readers leaves the readers of the
+#   formats out (the slowest part: their columns show "-"), for a quick look at the rest.
 #   --against REV (a commit id, a branch such as main, anything git names) builds REV in release
 #   mode in a worktree of its own below bench/trials-results/builds/ (once per commit; ccache
-#   makes it quick) and runs both builds on every tree, one after the other: then each tree
-#   also lists every member whose brief, details, signature, location or body location
-#   differs between the two, the members only one has, and the wall time and peak memory as
-#   new/old ratios. --against BINARY does the same with a binary already built; --against
-#   FILE.json compares the counts with a saved run-*.json instead of the last figures.
-# The exit status is 1 when a tree wrote no output, crashed or timed out, else 0.
+#   makes it quick) and runs both builds on every tree, three times each, taking turns: then
+#   each tree also lists every member whose brief, details, signature (<param> elements and
+#   template parameters too), location or body location differs between the two, the members
+#   only one has, and the wall time and peak memory as new/old ratios of the medians (wall
+#   marked where every turn's ratio passes 1.25 and the medians differ by more than 0.3 s, or
+#   every turn is over 1.5 s slower). --against BINARY does the same with a binary already
+#   built; --against FILE.json compares the counts with a saved run-*.json instead.
+# The exit status is 1 when a tree wrote no output, crashed or timed out, or when there is no
+# binary to measure, else 0.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 . "$ROOT/bench/common.sh"
@@ -59,7 +77,7 @@ while [ $# -gt 0 ]; do
     ARGS+=("$1" "${2:?trials.sh: $1 needs a value}")
     shift
     ;;
-  --list | --no-save | --keep) ARGS+=("$1") ;;
+  --list | --no-save | --keep | --no-readers) ARGS+=("$1") ;;
   -*)
     echo "trials.sh: unknown option $1"
     exit 2
@@ -72,7 +90,7 @@ done
 if [[ " ${ARGS[*]:-} " == *" --list "* ]]; then
   exec python3 "$ROOT/bench/trials.py" --binary none --list
 fi
-bench_tools trials.sh "$GIVEN"
+bench_tools trials.sh "$GIVEN" strict
 
 # the programs that read the outputs, and ctags for the coverage
 bash "$ROOT/scripts/deps.sh" universal-ctags libxml2-utils docbook5-xml w3c-sgml-lib groff-base \

@@ -140,7 +140,78 @@ bool invalidUtf8Recovered(const char *fileName, const char *p, size_t n, int fir
   out = latin1ToUtf8(p, n);
   return true;
 }
+// Converts \a n bytes of the file \a fileName from \a encoding to UTF-8; false (reported,
+// without the text, which may be large) when that fails.
+bool fileBytesConverted(const char *fileName, const char *encoding, const char *p, size_t n,
+                        std::string &out)
+{
+  void *cd = portable_iconv_open("UTF-8", encoding);
+  if (cd == (void *)(-1))
+  {
+    err("unsupported character conversion: '%s'->'UTF-8'\n", encoding);
+    return false;
+  }
+  bool ok = iconvConvert(cd, p, n, out);
+  portable_iconv_close(cd);
+  if (!ok)
+    err("%s: failed to translate characters from %s to UTF-8: check INPUT_ENCODING\n",
+        fileName, encoding);
+  return ok;
+}
+
+// The bytes of a file as UTF-8 text, as readInputFile reads them: a byte-order mark decides the
+// encoding and is dropped, otherwise INPUT_ENCODING does. False when the text cannot be
+// converted; text said to be in a single-byte encoding that is not is then kept as it is.
+bool fileBytesToUtf8(const char *fileName, const std::string &raw, std::string &out)
+{
+  size_t mark = 0;
+  const char *enc = byteOrderMark(raw.data(), raw.size(), mark);
+  if (enc && !isUtf8Name(enc))
+  {
+    if (fileBytesConverted(fileName, enc, raw.data() + mark, raw.size() - mark, out)) return true;
+    out.clear();
+    return false;
+  }
+  if (enc)
+  {
+    out.assign(raw, mark, std::string::npos); // UTF-8 with a mark: nothing to convert
+    return true;
+  }
+  static QCString inputEncoding = Config_getString("INPUT_ENCODING");
+  if (isUtf8Name(inputEncoding.data()))
+  {
+    if (!invalidUtf8Recovered(fileName, raw.data(), raw.size(), 1, out)) out = raw;
+    return true;
+  }
+  if (fileBytesConverted(fileName, inputEncoding.data(), raw.data(), raw.size(), out)) return true;
+  out = raw;
+  return false;
+}
 } // namespace
+
+const char *byteOrderMark(const char *data, size_t size, size_t &markLength)
+{
+  struct Mark
+  {
+    const char *bytes;
+    size_t length;
+    const char *encoding;
+  };
+  // UTF-32LE's mark begins with UTF-16LE's, so it is tried first
+  static const Mark marks[] = {{"\xFF\xFE\0\0", 4, "UTF-32LE"}, {"\0\0\xFE\xFF", 4, "UTF-32BE"},
+                               {"\xEF\xBB\xBF", 3, "UTF-8"},    {"\xFF\xFE", 2, "UTF-16LE"},
+                               {"\xFE\xFF", 2, "UTF-16BE"}};
+  for (const Mark &m : marks)
+  {
+    if (size >= m.length && memcmp(data, m.bytes, m.length) == 0)
+    {
+      markLength = m.length;
+      return m.encoding;
+    }
+  }
+  markLength = 0;
+  return nullptr;
+}
 
 QCString getFileFilter(const char *name, bool isSourceCode)
 {
@@ -255,33 +326,39 @@ QCString fileToString(const char *name, bool filter, bool isSourceCode)
     return QCString();
   }
   QCString filterName = filter ? getFileFilter(name, isSourceCode) : QCString();
-  if (!filterName.isEmpty())
+  const bool filtered = !filterName.isEmpty();
+  if (filtered)
   {
     if (!runFilter(filterName, name, contents)) return QCString();
-    normaliseLineEnds(contents);
-    contents += '\n';
-    return transcodeFileTextToUTF8(name, QCString(contents.c_str()));
   }
-  FILE *f = portable_fopen(name, "rb");
-  if (!f)
+  else
   {
-    err("cannot open file `%s' for reading\n", name);
-    return QCString();
+    FILE *f = portable_fopen(name, "rb");
+    if (!f)
+    {
+      err("cannot open file `%s' for reading\n", name);
+      return QCString();
+    }
+    char buf[65536];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof(buf), f)) > 0)
+      contents.append(buf, n);
+    bool readError = ferror(f) != 0;
+    fclose(f);
+    if (readError)
+    {
+      err("problems while reading file %s\n", name);
+      return QCString();
+    }
   }
-  char buf[65536];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof(buf), f)) > 0)
-    contents.append(buf, n);
-  bool readError = ferror(f) != 0;
-  fclose(f);
-  if (readError)
-  {
-    err("problems while reading file %s\n", name);
-    return QCString();
-  }
-  if (!contents.empty() && contents.back() != '\n') contents += '\n';
-  normaliseLineEnds(contents);
-  return transcodeFileTextToUTF8(name, QCString(contents.c_str()));
+  // decoded before line ends are looked at: in UTF-16 or UTF-32 a NUL byte is part of a
+  // character
+  std::string text;
+  if (!fileBytesToUtf8(name, contents, text) && text.empty()) return QCString();
+  if (!filtered && !text.empty() && text.back() != '\n') text += '\n';
+  normaliseLineEnds(text);
+  if (filtered) text += '\n';
+  return QCString(text.c_str());
 }
 
 int transcodeCharacterBuffer(const char *fileName, BufStr &srcBuf, int size,
@@ -353,8 +430,9 @@ static bool failRead(BufStr &inBuf)
   return false;
 }
 
-bool readInputFile(const char *fileName, BufStr &inBuf)
+bool readInputFile(const char *fileName, BufStr &inBuf, bool *looksBinary)
 {
+  if (looksBinary) *looksBinary = false;
   QFileInfo fi(fileName);
   if (!fi.exists()) return failRead(inBuf);
   QCString filterName = getFileFilter(fileName, false);
@@ -388,17 +466,19 @@ bool readInputFile(const char *fileName, BufStr &inBuf)
   bool nulsChecked = false;
   bool binary = false;
   const unsigned char *p = reinterpret_cast<const unsigned char *>(inBuf.data());
-  if (size >= 2 && ((p[0] == 0xFF && p[1] == 0xFE) || (p[0] == 0xFE && p[1] == 0xFF)))
+  size_t mark = 0;
+  const char *markEncoding =
+      byteOrderMark(reinterpret_cast<const char *>(p), (size_t)size, mark);
+  if (markEncoding && !isUtf8Name(markEncoding))
   {
-    // UTF-16 with a byte-order mark: the mark tells the byte order and is dropped
-    const char *enc = p[0] == 0xFF ? "UTF-16LE" : "UTF-16BE";
-    inBuf.dropFromStart(2);
-    if (transcodeCharacterBuffer(fileName, inBuf, size - 2, enc, "UTF-8") == -1)
+    // UTF-16 or UTF-32 with a byte-order mark: the mark tells the encoding and is dropped
+    inBuf.dropFromStart((uint)mark);
+    if (transcodeCharacterBuffer(fileName, inBuf, size - (int)mark, markEncoding, "UTF-8") == -1)
       return failRead(inBuf);
   }
-  else if (size >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF)
+  else if (markEncoding)
   {
-    inBuf.dropFromStart(3); // UTF-8 with a byte-order mark: nothing to convert
+    inBuf.dropFromStart((uint)mark); // UTF-8 with a byte-order mark: nothing to convert
   }
   else
   {
@@ -424,6 +504,7 @@ bool readInputFile(const char *fileName, BufStr &inBuf)
   // read as text, a binary file becomes declarations with garbage names; the file itself
   // stays an input (an empty one), so an include of it finds it
   if (binary) inBuf.shrink(0);
+  if (looksBinary) *looksBinary = binary;
 
   inBuf.addChar('\n');
   int oldLen = (int)inBuf.curPos();

@@ -14,8 +14,12 @@ QCString getFileFilter(const char *name, bool isSourceCode);
  * failure. */
 QCString fileToString(const char *name, bool filter = false, bool isSourceCode = false);
 /** Reads \a fileName into \a inBuf as UTF-8 ending in a newline, followed by an uncounted NUL.
- *  On failure the buffer is left empty (and NUL-terminated) and false is returned. */
-bool readInputFile(const char *fileName, BufStr &inBuf);
+ *  On failure the buffer is left empty (and NUL-terminated) and false is returned. A file that
+ *  looks binary is read as empty, and \a looksBinary (when given) is set. */
+bool readInputFile(const char *fileName, BufStr &inBuf, bool *looksBinary = nullptr);
+/** The encoding that a byte-order mark at the start of \a data names ("UTF-8", "UTF-16LE",
+ *  "UTF-32BE", ...), its length in \a markLength; nullptr (and 0) when the text has none. */
+const char *byteOrderMark(const char *data, size_t size, size_t &markLength);
 /** Offset of the first byte of \a text that does not begin a well-formed UTF-8 sequence (cut off,
  *  overlong, a surrogate, beyond U+10FFFF, a stray continuation byte), or \a size when all is well.
  */

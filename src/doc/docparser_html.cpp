@@ -12,8 +12,10 @@
 #include "classlist.h"
 #include "docparser_p.h"
 #include "filedef.h"
+#include "membername.h"
 #include "quorvex.h"
 #include "textescape.h"
+#include "util.h"
 
 using namespace docparser;
 
@@ -31,6 +33,28 @@ int arityMark(const QCString &s, uint i, uint &end, bool &method)
   end = k;
   method = j - i == 2;
   return atoi(s.data() + j);
+}
+
+/** \a name ("N.Run.Make") of a method written with the arity mark of a generic method, in the
+ *  form of a cref ("N.Run.Make{T}"): named with the type parameters of the method of that
+ *  many parameters in the class the name's scope names. \a name itself when there is none. */
+QCString genericMethodName(const QCString &name, int count)
+{
+  int dot = name.findRev('.');
+  if (dot <= 0) return name;
+  ClassDef *cd = getClass(substitute(name.left((uint)dot), ".", "::"));
+  MemberNameInfoSDict *members = cd ? cd->memberNameInfoSDict() : nullptr;
+  if (members == nullptr) return name;
+  QCString prefix = name.mid((uint)dot + 1) + "<";
+  for (MemberNameInfo *mni : *members)
+  {
+    QCString member = substitute(mni->memberName(), " ", "");
+    if (member.left(prefix.length()) != prefix || member.right(1) != ">") continue;
+    QCString params = member.mid(prefix.length(), member.length() - prefix.length() - 1);
+    if (params.find('<') != -1 || params.contains(',') + 1 != count) continue;
+    return name + "{" + params + "}";
+  }
+  return name;
 }
 
 /** \a cref without the prefix of an ID string ("T:", "M:", "P:", "F:", "E:", "N:") and
@@ -56,7 +80,11 @@ QCString withoutIdStringMarks(const QCString &cref)
       continue;
     }
     i = end - 1;
-    if (method) continue;
+    if (method)
+    {
+      name = genericMethodName(name, count);
+      continue;
+    }
     QCString key = substitute(name, ".", "::") + "<";
     for (int n = 0; n < count; n++)
       key += n > 0 ? ",T" : "T";
@@ -464,10 +492,18 @@ int DocPara::handleHtmlStartTag(const QCString &tagName, const HtmlAttribList &t
     else if (g_token->emptyTag)
     {
       g_token->name = crefToName(cref);
+      const QCString target = g_token->name;
       bool inSeeBlock = g_inSeeBlock;
       g_inSeeBlock = true;
+      uint before = m_children.count();
       handleLinkedWord(this, m_children);
       g_inSeeBlock = inSeeBlock;
+      // a reference that names nothing is reported as the element with text is
+      bool linked = false;
+      for (uint i = before; i < m_children.count(); i++)
+        if (m_children.at(i)->kind() == Kind_LinkedWord) linked = true;
+      if (!linked && !g_insideHtmlLink && Config_getBool("AUTOLINK_SUPPORT"))
+        docWarn("unable to resolve link to `%s' for \\link command", target.data());
     }
     else
     {

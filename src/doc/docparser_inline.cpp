@@ -202,6 +202,16 @@ bool autolinkSupport()
 
 namespace
 {
+/** The member whose documentation is being parsed or, for inherited text, the member that
+ *  wrote it (over any number of levels). */
+MemberDef *memberThatWroteText()
+{
+  MemberDef *from = g_memberDef;
+  for (int depth = 0; depth < 64 && from && from->inheritsDocsFrom(); depth++)
+    from = from->inheritsDocsFrom();
+  return from;
+}
+
 /** The text of "{@value ref}": the value a constant is initialised with, that of the member
  *  documented when \a ref is empty; the reference itself, with a warning, when it names no
  *  constant with a value. */
@@ -215,7 +225,9 @@ MemberDef *classConstant(const QCString &ref)
   QCString scope = sep == -1 ? QCString() : ref.left((uint)sep);
   QCString name = sep == -1 ? ref : ref.mid((uint)sep + 1);
   if (name.isEmpty()) return nullptr;
-  Definition *d = g_memberDef ? g_memberDef->getOuterScope() : g_scope;
+  // inherited text names the constants of the class that wrote it, private ones included
+  MemberDef *writer = memberThatWroteText();
+  Definition *d = writer ? writer->getOuterScope() : g_scope;
   ClassDef *cd = nullptr;
   if (!scope.isEmpty())
     cd = getResolvedClass(d, currentFileDef(), substitute(scope, ".", "::").data());
@@ -532,11 +544,9 @@ namespace
  *  its in-page links ("#formatting") to the page of the member that wrote it. */
 QCString pageOfTextOrigin()
 {
-  MemberDef *from = g_memberDef ? g_memberDef->inheritsDocsFrom() : nullptr;
-  if (from == nullptr || g_linkScope) return pageOfCurrentText();
   // a text inherited over several levels comes from the first that wrote it
-  for (int depth = 0; depth < 64 && from->inheritsDocsFrom(); depth++)
-    from = from->inheritsDocsFrom();
+  MemberDef *from = memberThatWroteText();
+  if (from == g_memberDef || g_linkScope) return pageOfCurrentText();
   return from->isLinkable() ? from->getOutputFileBase() : pageOfCurrentText();
 }
 
@@ -816,12 +826,22 @@ void handleLinkedWord(DocNode *parent, DocNodeList &children)
 void handleParameterType(DocNode *parent, DocNodeList &children, const QCString &paramTypes)
 {
   QCString name = g_token->name;
-  int p = 0, i;
-  while ((i = paramTypes.find('|', p)) != -1)
+  // the alternatives of a union type; a "|" inside "<...>", "(...)" or "{...}" ("array<int, A|B>",
+  // "callable(A|B): C", "array{a: A|B}") belongs to the alternative around it
+  const char *t = paramTypes.data() ? paramTypes.data() : "";
+  int p = 0, depth = 0;
+  for (int i = 0; t[i]; i++)
   {
-    g_token->name = paramTypes.mid((uint)p, (uint)(i - p));
-    handleLinkedWord(parent, children);
-    p = i + 1;
+    if (t[i] == '<' || t[i] == '(' || t[i] == '{')
+      depth++;
+    else if ((t[i] == '>' || t[i] == ')' || t[i] == '}') && depth > 0)
+      depth--;
+    else if (t[i] == '|' && depth == 0)
+    {
+      g_token->name = paramTypes.mid((uint)p, (uint)(i - p));
+      handleLinkedWord(parent, children);
+      p = i + 1;
+    }
   }
   g_token->name = paramTypes.mid((uint)p);
   handleLinkedWord(parent, children);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "docparser_p.h"
+#include "langmap.h"
 
 using namespace docparser;
 
@@ -156,6 +157,21 @@ int DocParamSect::parse(const QCString &cmdName, bool xmlContext, Direction d)
   return retval;
 }
 
+/** A JSDoc type: "{string}", "{Function|*}". */
+static bool isJsDocType(const QCString &word)
+{
+  return word.length() >= 2 && word.at(0) == '{' && word.at(word.length() - 1) == '}';
+}
+
+/** A JSDoc parameter name: an optional one is written "[name]" or "[name=value]". */
+static QCString jsDocParamName(const QCString &word)
+{
+  if (word.length() < 2 || word.at(0) != '[' || word.at(word.length() - 1) != ']') return word;
+  QCString name = word.mid(1, word.length() - 2);
+  int eq = name.find('=');
+  return (eq == -1 ? name : name.left((uint)eq)).stripWhiteSpace();
+}
+
 /** The checks and the name node of one parameter name \a name of this entry. */
 static void addParamName(DocParamList *pl, DocParamSect::Type type, const QCString &name)
 {
@@ -181,11 +197,34 @@ int DocParamList::parse(const QCString &cmdName)
   if (tok != TK_WHITESPACE) docWarn("expected whitespace after %s command", cmdName.data());
   doctokenizerYYsetStateParam();
   tok = doctokenizerYYlex();
+  const bool jsDoc = getLanguageFromFileName(g_fileName) == SrcLangExt_JS;
   while (tok == TK_WORD)
   {
     QCString name = g_token->name;
     int typeSeparator = m_type == DocParamSect::Param ? name.find('#') : -1;
-    if (typeSeparator != -1)
+    if (jsDoc && isJsDocType(name))
+    {
+      // JSDoc: "{type} name" documents a parameter, "{type}" alone names an exception
+      QCString type = name.mid(1, name.length() - 2).stripWhiteSpace();
+      if (m_type != DocParamSect::Param)
+      {
+        name = type;
+      }
+      else
+      {
+        tok = doctokenizerYYlex();
+        if (tok == TK_WHITESPACE) tok = doctokenizerYYlex();
+        if (tok != TK_WORD) break;
+        handleParameterType(this, m_paramTypes, type);
+        static_cast<DocParamSect *>(parent())->m_hasTypeSpecifier = true;
+        name = jsDocParamName(g_token->name);
+      }
+    }
+    else if (jsDoc && m_type == DocParamSect::Param)
+    {
+      name = jsDocParamName(name);
+    }
+    else if (typeSeparator != -1)
     {
       // a typed script parameter: "type#name"
       handleParameterType(this, m_paramTypes, name.left((uint)typeSeparator));

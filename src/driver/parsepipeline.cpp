@@ -41,18 +41,20 @@ bool parseFile(ParserInterface *parser, Entry *root, EntryNav *rootNav, FileStor
 
   BufStr preBuf(room);
   bool ok;
+  bool binary = false;
   if (Config_getBool("ENABLE_PREPROCESSING") && parser->needsPreprocessing(extension))
   {
     BufStr inBuf(room);
     msg("Preprocessing %s...\n", fn);
-    ok = readInputFile(fn, inBuf);
+    ok = readInputFile(fn, inBuf, &binary);
     if (ok) preprocessFile(fn, inBuf, preBuf);
   }
   else
   {
     msg("Reading %s...\n", fn);
-    ok = readInputFile(fn, preBuf);
+    ok = readInputFile(fn, preBuf, &binary);
   }
+  if (binary && fd) fd->setLooksBinary();
   if (!ok)
   {
     // Text that could not be read must not reach the parser. readInputFile reports

@@ -25,7 +25,7 @@ enum SrcLangExt
  *  are no C declarations, to be read again from the argument text. */
 inline bool hasScannedParameters(SrcLangExt lang)
 {
-  return lang == SrcLangExt_Python || lang == SrcLangExt_Fortran;
+  return lang == SrcLangExt_Python || lang == SrcLangExt_Fortran || lang == SrcLangExt_Tcl;
 }
 
 #endif

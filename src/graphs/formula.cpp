@@ -142,6 +142,68 @@ int formulaAtLine(const std::vector<int> &starts, int line)
   return found;
 }
 
+/** The number of pages LaTeX says it wrote into _formulas.dvi (0 when it wrote none); -1 when
+ *  the log does not say (no log, or another output format). */
+int dviPageCount()
+{
+  std::string log;
+  if (!readWholeFile("_formulas.log", log)) return -1;
+  const char *marker = "Output written on _formulas.dvi (";
+  size_t i = log.find(marker);
+  if (i == std::string::npos) return log.find("\nNo pages of output.") != std::string::npos ? 0 : -1;
+  int pages = -1;
+  if (sscanf(log.c_str() + i + strlen(marker), "%d", &pages) != 1) return -1;
+  return pages;
+}
+
+/** What the errors of a LaTeX run on _formulas.tex said about its formulas. */
+enum class Blame
+{
+  Formulas,  ///< at least one formula is blamed
+  Unshipped, ///< no error named a line: the formula after the last page shipped is blamed
+  Nothing,   ///< the errors name no formula, nor does the page count tell one
+  Preamble   ///< an error lies before the first formula: nothing of the run can be trusted
+};
+
+/** Lays the errors of the last LaTeX run on _formulas.tex, whose formulas begin on the lines
+ *  \a starts, at the formulas' doors: \a failed marks each formula blamed, \a errors gets its
+ *  first error. An error that names no line (a brace left open runs on to the end of the file)
+ *  is laid at the formula after the last page LaTeX shipped, when no other is blamed. */
+Blame blameLatexErrors(const std::vector<int> &starts, std::vector<bool> &failed,
+                       std::vector<std::string> &errors)
+{
+  failed.assign(starts.size(), false);
+  errors.assign(starts.size(), std::string());
+  bool blamed = false;
+  std::string unplaced;
+  for (const LatexError &e : latexErrors())
+  {
+    if (e.line == 0)
+    {
+      // the first such error is the cause; later ones ("Emergency stop") follow from it
+      if (unplaced.empty()) unplaced = e.text;
+      continue;
+    }
+    int i = formulaAtLine(starts, e.line);
+    if (i < 0) return Blame::Preamble;
+    if (failed[(size_t)i]) continue;
+    failed[(size_t)i] = true;
+    errors[(size_t)i] = e.text;
+    blamed = true;
+  }
+  if (!blamed && !unplaced.empty())
+  {
+    int shipped = dviPageCount();
+    if (shipped >= 0 && shipped < (int)starts.size())
+    {
+      failed[(size_t)shipped] = true;
+      errors[(size_t)shipped] = unplaced;
+      return Blame::Unshipped;
+    }
+  }
+  return blamed ? Blame::Formulas : Blame::Nothing;
+}
+
 // The macros of a file that typesets formulas apart: after each page every group the formula
 // left open (a brace, an environment, math mode, a \left, an alignment) is closed, so that its
 // error stays on its page, and the page's end is written into the log, marked when something
@@ -232,16 +294,9 @@ std::vector<ApartResult> typesetApart(const QCString &latexCmd,
   if (formulas.empty() || !writeLatexFile(formulas, starts, true)) return result;
   QCString args = "-interaction=nonstopmode " + portable_shellQuote("_formulas.tex");
   runExternalTool(latexCmd.data(), args.data()); // the log tells, not the status
-  std::vector<bool> failed(formulas.size(), false);
-  for (const LatexError &e : latexErrors())
-  {
-    if (e.line == 0) continue;
-    int i = formulaAtLine(starts, e.line);
-    if (i < 0) return result; // the macros themselves fail: nothing here can be trusted
-    if (failed[(size_t)i]) continue;
-    failed[(size_t)i] = true;
-    errors[(size_t)i] = e.text;
-  }
+  std::vector<bool> failed;
+  // an error in the macros themselves: nothing here can be trusted
+  if (blameLatexErrors(starts, failed, errors) == Blame::Preamble) return result;
   // how each page ended: 0 never, 1 with nothing left open, 2 after closing what was open
   std::vector<int> ended(formulas.size(), 0);
   std::string log;
@@ -280,12 +335,10 @@ bool typesetsAlone(const QCString &latexCmd, const Formula *formula, std::string
   if (!writeLatexFile({formula}, starts)) return false;
   QCString args = "-interaction=nonstopmode " + portable_shellQuote("_formulas.tex");
   if (runExternalTool(latexCmd.data(), args.data()) == 0) return true;
-  for (const LatexError &e : latexErrors())
-    if (e.line != 0)
-    {
-      error = e.text;
-      break;
-    }
+  std::vector<bool> failed;
+  std::vector<std::string> errors;
+  Blame blame = blameLatexErrors(starts, failed, errors);
+  if (blame == Blame::Formulas || blame == Blame::Unshipped) error = errors[0];
   return false;
 }
 
@@ -303,20 +356,6 @@ void warnUntypesetFormula(const Formula *formula, const std::string &error)
   QCString text = formula->getFormulaText();
   warn(file.data(), line, "LaTeX could not typeset the formula %s, so it gets no image: %s",
        text.data() ? text.data() : "", error.c_str());
-}
-
-/** The number of pages LaTeX says it wrote into _formulas.dvi; -1 when the log has no
- *  such line (LaTeX wrote no DVI file, or wrote another format). */
-int dviPageCount()
-{
-  std::string log;
-  if (!readWholeFile("_formulas.log", log)) return -1;
-  const char *marker = "Output written on _formulas.dvi (";
-  size_t i = log.find(marker);
-  if (i == std::string::npos) return -1;
-  int pages = -1;
-  if (sscanf(log.c_str() + i + strlen(marker), "%d", &pages) != 1) return -1;
-  return pages;
 }
 
 /** The bounding box of the EPS file \a epsName; false when it has none that encloses any
@@ -740,24 +779,19 @@ void FormulaList::generateBitmaps(const char *path, int workers, int minBatch)
     {
       QCString args = "-interaction=nonstopmode " + portable_shellQuote("_formulas.tex");
       if (runExternalTool(latexCmd.data(), args.data()) == 0) break;
-      std::vector<bool> failed(toMake.size(), false);
-      std::vector<std::string> errors(toMake.size());
-      bool blamed = false, inPreamble = false;
-      for (const LatexError &e : latexErrors())
+      std::vector<bool> failed;
+      std::vector<std::string> errors;
+      Blame blame = blameLatexErrors(starts, failed, errors);
+      // Nothing shipped and no line named: a preamble that fails so (a package that stops the
+      // run) would otherwise cost one round for every formula; a file without formulas tells.
+      if (blame == Blame::Unshipped && failed[0])
       {
-        if (e.line == 0) continue; // a consequence ("Emergency stop"), or no place at all
-        int i = formulaAtLine(starts, e.line);
-        if (i < 0)
-        {
-          inPreamble = true;
-          continue;
-        }
-        if (failed[(size_t)i]) continue;
-        failed[(size_t)i] = true;
-        blamed = true;
-        errors[(size_t)i] = e.text;
+        std::vector<int> none;
+        QCString emptyArgs = "-interaction=nonstopmode " + portable_shellQuote("_formulas.tex");
+        if (!writeLatexFile({}, none) || runExternalTool(latexCmd.data(), emptyArgs.data()) != 0)
+          blame = Blame::Preamble;
       }
-      if (!blamed || inPreamble)
+      if (blame != Blame::Formulas && blame != Blame::Unshipped)
       {
         err("Problems running latex. Check your installation or look for typos in "
             "_formulas.tex and check _formulas.log!\n");

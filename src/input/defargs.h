@@ -10,4 +10,7 @@ class ArgumentList;
 void stringToArgumentList(const char *argsString, ArgumentList *al,
                           QCString *extraTypeChars = nullptr);
 
+/** JavaScript parameters carry no types: in \a al, a lone word is the parameter's name. */
+void fixArgumentListForJavaScript(ArgumentList *al);
+
 #endif

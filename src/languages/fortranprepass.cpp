@@ -186,6 +186,34 @@ static LineKind lineKind(const char *line, size_t len)
   return LineKind::Empty;
 }
 
+void ContinuationJoiner::keepDocLine(const char *line, size_t len, int fileLines,
+                                     JoinedStatement &out)
+{
+  size_t i = 0;
+  while (i < len && (line[i] == ' ' || line[i] == '\t'))
+    i++;
+  if (i + 1 >= len || line[i] != '!' || (line[i + 1] != '>' && line[i + 1] != '!')) return;
+  size_t end = len;
+  while (end > i + 2 && (line[end - 1] == '\n' || line[end - 1] == '\r'))
+    end--;
+  QCString text(line + i + 2, end - i - 2);
+  int column = (int)out.text.size();
+  if (line[i + 1] == '!')
+  {
+    // "!!" goes on with the "!>" block just before it, and is an ordinary comment elsewhere
+    if (!out.comments.empty() && out.comments.back().before &&
+        out.comments.back().column == column)
+      out.comments.back().str += "\n" + text;
+    return;
+  }
+  CommentInPrepass c;
+  c.column = column;
+  c.str = text;
+  c.before = true;
+  c.lineOffset = fileLines - 1;
+  out.comments.push_back(c);
+}
+
 bool ContinuationJoiner::next(JoinedStatement &out)
 {
   out.text.clear();
@@ -210,7 +238,8 @@ bool ContinuationJoiner::next(JoinedStatement &out)
     if (collecting && kind != LineKind::Code)
     {
       // a continued statement goes on over the blank, comment and preprocessor lines between
-      // its parts
+      // its parts; a "!>" line there documents the name that comes next
+      if (kind == LineKind::Comment && m_includeDepth == 0) keepDocLine(line, len, fileLines, out);
       continue;
     }
     int start = getAmpersandAtTheStart(line, (int)len);

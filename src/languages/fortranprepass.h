@@ -11,11 +11,14 @@
 
 #include "qcstring.h"
 
-/** A "!<" comment cut out of a continued statement. */
+/** A "!<" comment cut out of a continued statement, or a "!>" comment line between its
+ *  parts. */
 struct CommentInPrepass
 {
   int column = 0; ///< position in the joined line where the comment was removed
   QCString str;   ///< the comment text after its "!<", up to the end of the joined text
+  bool before = false; ///< a "!>" line: it documents the name that follows the column
+  int lineOffset = 0;  ///< for a "!>" line, its line counted from the statement's first
 };
 
 /** \a text converted from fixed to free form: a comment letter in column 1 becomes "!", and a
@@ -40,12 +43,14 @@ struct JoinedStatement
   std::string text;                      ///< ends with a newline
   int extraLines = 0; ///< lines of the file joined in beyond the first (-1: none of the file's
                       ///< own, the statement came from an included file)
-  std::vector<CommentInPrepass> comments; ///< "!<" comments cut out behind the "&"s
+  std::vector<CommentInPrepass> comments; ///< "!<" comments cut out behind the "&"s and
+                                          ///< "!>" lines between the parts, in column order
 };
 
 /** Reads \a text physical line by physical line and gives one logical line at a time: a line
  *  ending in "&" (outside a comment) is joined with the next line of code, which loses a
- *  leading "&"; blank, comment and preprocessor lines between them are passed over. Each
+ *  leading "&"; blank, comment and preprocessor lines between them are passed over, except
+ *  that a "!>" line (with the "!!" lines after it) is kept in the statement's comments. Each
  *  physical line is looked at once. */
 class ContinuationJoiner
 {
@@ -55,6 +60,7 @@ public:
   bool next(JoinedStatement &out);
 
 private:
+  void keepDocLine(const char *line, size_t len, int fileLines, JoinedStatement &out);
   const char *m_text;
   size_t m_pos = 0;
   int m_includeDepth = 0; ///< open included files whose text the preprocessor inlined

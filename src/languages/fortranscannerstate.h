@@ -95,6 +95,7 @@ struct FortranScannerState
   QCString argType;
   bool attributeComma = false; ///< the declaration has a comma before its names
   QCString argName;
+  int argNameColumn = -1; ///< where the last name of this line began; -1 before the first
   Argument *parameter = nullptr;
   QCString initializer;
   int initializerScope = 0;

@@ -311,6 +311,13 @@ bool endScope(FortranScopeContext ctx, Entry *scope, bool isGlobalRoot, const ch
             if (proc->section == Entry::FUNCTION_SEC && proc->name.lower() == own.lower())
               proc->protection = prot;
         }
+        // a public generic is called through its name: the specific procedures it lists are
+        // what its page shows, whatever their own accessibility
+        if ((child->spec & Entry::Interface) && child->type == "generic" && prot == Public)
+        {
+          for (const auto &proc : child->children())
+            if (proc->section == Entry::FUNCTION_SEC) proc->protection = Public;
+        }
         continue;
       }
       if (child->section != Entry::VARIABLE_SEC && child->section != Entry::FUNCTION_SEC) continue;

@@ -369,6 +369,12 @@ lib_unit: entity_decl
 /* ---- tokens with text ------------------------------------------------------------------ */
 
 t_Identifier: t_LETTER { $$.qstr = lastText(); }
+            | later_word { $$.qstr = lastText(); getVhdlCont()->iLine = getVhdlCont()->yyLineNr; }
+;
+/* words reserved only by PSL and the 2008 revision: VHDL-93 sources use them as names */
+later_word: t_SEQUENCE | t_PROPERTY | t_VUNIT | t_VMODE | t_VPROP | t_ASSUME | t_ASSUME_GUARANTEE
+          | t_COVER | t_FAIRNESS | t_RESTRICT | t_RESTRICT_GUARANTEE | t_STRONG | t_DEFAULT
+          | t_PARAMETER
 ;
 t_BitStringLit: t_DIGIT { $$.qstr = lastText(); }
 ;

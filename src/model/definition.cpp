@@ -427,7 +427,7 @@ static bool isLatin1Upper(unsigned char c)
 
 void Definition::_setBriefDescription(const char *b, const char *briefFile, int briefLine)
 {
-  static const QCString outputLanguage = Config_getEnum("OUTPUT_LANGUAGE");
+  const QCString outputLanguage = Config_getEnum("OUTPUT_LANGUAGE");
   static const bool needsDot = outputLanguage != "Japanese" && outputLanguage != "Chinese" &&
                                outputLanguage != "Korean";
   QCString brief = b;
@@ -502,7 +502,7 @@ bool Definition::hasUserDocumentation() const
 
 bool Definition::hasDocumentation() const
 {
-  static const bool extractAll = Config_getBool("EXTRACT_ALL");
+  const bool extractAll = Config_getBool("EXTRACT_ALL");
   return hasUserDocumentation() || extractAll;
 }
 

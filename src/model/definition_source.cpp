@@ -50,8 +50,8 @@ static void writeSourceLink(OutputList &ol, const char *ref, const char *file, c
 
 void Definition::writeSourceDef(OutputList &ol, const char *)
 {
-  static bool sourceBrowser = Config_getBool("SOURCE_BROWSER");
-  static bool latexSourceCode = Config_getBool("LATEX_SOURCE_CODE");
+  bool sourceBrowser = Config_getBool("SOURCE_BROWSER");
+  bool latexSourceCode = Config_getBool("LATEX_SOURCE_CODE");
   ol.pushGeneratorState();
   FileDef *bodyDef = getBodyDef();
   if (sourceBrowser && getStartBodyLine() != -1 && bodyDef)
@@ -100,9 +100,9 @@ void Definition::writeSourceDef(OutputList &ol, const char *)
 void Definition::_writeSourceRefList(OutputList &ol, const char *scopeName, const QCString &text,
                                      MemberSDict *members, bool /*funcOnly*/)
 {
-  static bool latexSourceCode = Config_getBool("LATEX_SOURCE_CODE");
-  static bool sourceBrowser = Config_getBool("SOURCE_BROWSER");
-  static bool refLinkSource = Config_getBool("REFERENCES_LINK_SOURCE");
+  bool latexSourceCode = Config_getBool("LATEX_SOURCE_CODE");
+  bool sourceBrowser = Config_getBool("SOURCE_BROWSER");
+  bool refLinkSource = Config_getBool("REFERENCES_LINK_SOURCE");
   ol.pushGeneratorState();
   if (members)
   {
@@ -175,7 +175,7 @@ void Definition::writeSourceReffedBy(OutputList &ol, const char *scopeName)
 
 void Definition::writeInlineCode(OutputList &ol, const char *scopeName)
 {
-  static bool inlineSources = Config_getBool("INLINE_SOURCES");
+  bool inlineSources = Config_getBool("INLINE_SOURCES");
   ol.pushGeneratorState();
   FileDef *bodyDef = getBodyDef();
   if (inlineSources && getStartBodyLine() != -1 && getEndBodyLine() >= getStartBodyLine() &&
@@ -237,8 +237,8 @@ private:
 
 bool readCodeFragment(const char *fileName, int &startLine, int &endLine, QCString &result)
 {
-  static bool filterSourceFiles = Config_getBool("FILTER_SOURCE_FILES");
-  static int tabSize = Config_getInt("TAB_SIZE");
+  bool filterSourceFiles = Config_getBool("FILTER_SOURCE_FILES");
+  int tabSize = Config_getInt("TAB_SIZE");
   if (fileName == nullptr || fileName[0] == '\0') return false;
 
   QCString filter = getFileFilter(fileName, true);
@@ -254,6 +254,24 @@ bool readCodeFragment(const char *fileName, int &startLine, int &endLine, QCStri
   else
   {
     f = portable_fopen(fileName, "r");
+  }
+  // a file with a byte-order mark is read as the text the mark says it is, which is UTF-8 then
+  QCString decoded;
+  if (f && !usePipe)
+  {
+    char head[4];
+    size_t got = fread(head, 1, sizeof(head), f);
+    size_t mark = 0;
+    if (byteOrderMark(head, got, mark))
+    {
+      fclose(f);
+      decoded = fileToString(fileName);
+      f = decoded.isEmpty() ? nullptr : fmemopen(decoded.data(), decoded.length(), "r");
+    }
+    else
+    {
+      rewind(f);
+    }
   }
 
   SrcLangExt lang = getLanguageFromFileName(fileName);
@@ -370,7 +388,7 @@ bool readCodeFragment(const char *fileName, int &startLine, int &endLine, QCStri
       fclose(f);
     }
   }
-  result = transcodeFileTextToUTF8(fileName, result, startLine);
+  if (decoded.isNull()) result = transcodeFileTextToUTF8(fileName, result, startLine);
   return found;
 }
 

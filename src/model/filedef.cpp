@@ -47,8 +47,8 @@ bool endsWithDocSuffix(const QCString &n)
 FileDef::FileDef(const char *p, const char *nm, const char *lref, const char *dn)
     : Definition(QCString(p) + nm, 1, 1, nm), m_memberLists(std::make_unique<MemberLists>())
 {
-  static const bool fullPathNames = Config_getBool("FULL_PATH_NAMES");
-  static const bool subGrouping = Config_getBool("SUBGROUPING");
+  const bool fullPathNames = Config_getBool("FULL_PATH_NAMES");
+  const bool subGrouping = Config_getBool("SUBGROUPING");
   m_path = p;
   m_filePath = m_path + nm;
   m_fileName = nm;
@@ -107,7 +107,7 @@ void FileDef::acquireFileVersion()
 
 const QCString &FileDef::name() const
 {
-  static const bool fullPathNames = Config_getBool("FULL_PATH_NAMES");
+  const bool fullPathNames = Config_getBool("FULL_PATH_NAMES");
   return fullPathNames ? m_fileName : Definition::name();
 }
 
@@ -126,7 +126,7 @@ QCString FileDef::getSourceFileBase() const
 
 bool FileDef::isLinkableInProject() const
 {
-  static const bool showFiles = Config_getBool("SHOW_FILES");
+  const bool showFiles = Config_getBool("SHOW_FILES");
   return hasDocumentation() && !isReference() && showFiles;
 }
 
@@ -137,9 +137,9 @@ bool FileDef::isDocumentationFile() const
 
 bool FileDef::generateSourceFile() const
 {
-  static const bool sourceBrowser = Config_getBool("SOURCE_BROWSER");
-  static const bool verbatimHeaders = Config_getBool("VERBATIM_HEADERS");
-  if (isReference()) return false;
+  const bool sourceBrowser = Config_getBool("SOURCE_BROWSER");
+  const bool verbatimHeaders = Config_getBool("VERBATIM_HEADERS");
+  if (isReference() || m_looksBinary) return false;
   if (!sourceBrowser && !(verbatimHeaders && guessSection(name()) == Entry::HEADER_SEC))
     return false;
   return !endsWithDocSuffix(name());
@@ -355,7 +355,7 @@ MemberList *FileDef::getMemberList(MemberListType lt) const
 
 void FileDef::insertClass(ClassDef *cd)
 {
-  static const bool sortBriefDocs = Config_getBool("SORT_BRIEF_DOCS");
+  const bool sortBriefDocs = Config_getBool("SORT_BRIEF_DOCS");
   if (cd->isHidden()) return;
   if (!m_classSDict) m_classSDict = std::make_unique<ClassSDict>(17);
   if (sortBriefDocs)
@@ -366,7 +366,7 @@ void FileDef::insertClass(ClassDef *cd)
 
 void FileDef::insertNamespace(NamespaceDef *nd)
 {
-  static const bool sortBriefDocs = Config_getBool("SORT_BRIEF_DOCS");
+  const bool sortBriefDocs = Config_getBool("SORT_BRIEF_DOCS");
   if (nd->isHidden() || nd->name().isEmpty()) return;
   if (!m_namespaceSDict) m_namespaceSDict = std::make_unique<NamespaceSDict>(17);
   if (m_namespaceSDict->find(nd->name())) return;

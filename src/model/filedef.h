@@ -68,6 +68,9 @@ public:
   /** The version text of FILE_VERSION_FILTER, or empty. */
   const QCString &getVersion() const { return m_fileVersion; }
   bool isSource() const { return m_isSource; }
+  /** Set when reading found the file binary: it has no text to list, and no source page. */
+  void setLooksBinary() { m_looksBinary = true; }
+  bool looksBinary() const { return m_looksBinary; }
   DirDef *getDirDef() const { return m_dir; }
   void setDirDef(DirDef *dd) { m_dir = dd; }
   /** True for a file that holds only documentation, told by its extension. */
@@ -163,6 +166,7 @@ private:
   std::unordered_map<int, Definition *> m_srcDefDict;
   std::unordered_map<int, MemberDef *> m_srcMemberDict;
   bool m_isSource = false;
+  bool m_looksBinary = false;
   QCString m_fileVersion;
   DirDef *m_dir = nullptr;
   std::unique_ptr<MemberLists> m_memberLists;

@@ -46,6 +46,7 @@ ParserInterface *codeParserFor(const FileDef *fd)
 QCString sourceText(const FileDef *fd)
 {
   static const bool filterSourceFiles = Config_getBool("FILTER_SOURCE_FILES");
+  if (fd->looksBinary()) return QCString(""); // its bytes are no code, nor worth a warning
   return fileToString(fd->absFilePath(), filterSourceFiles, true);
 }
 

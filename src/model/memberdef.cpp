@@ -11,6 +11,7 @@
 #include "filedef.h"
 #include "filenames.h"
 #include "groupdef.h"
+#include "langmap.h"
 #include "membergroup.h"
 #include "memberlist.h"
 #include "message.h"
@@ -139,6 +140,32 @@ static QCString tidiedArgs(const QCString &args, const ArgumentList *al)
   return removeRedundantWhiteSpace(args);
 }
 
+/** A D function's argument text with the blanks D writes that the C rules took out: before
+ *  an attribute after the list ("(int a) @safe") and after a constraint's "if". */
+static QCString dArgsAsWritten(const QCString &args)
+{
+  QCString out;
+  const char *p = args.data() ? args.data() : "";
+  char quote = 0;
+  for (const char *c = p; *c; c++)
+  {
+    if (quote)
+    {
+      if (*c == '\\' && c[1])
+        out += *c++;
+      else if (*c == quote)
+        quote = 0;
+      out += *c;
+      continue;
+    }
+    if (*c == '"' || *c == '\'') quote = *c;
+    if (*c == '@' && c > p && (c[-1] == ')' || isIdChar(c[-1]))) out += ' ';
+    out += *c;
+    if (c - p >= 2 && *c == 'f' && c[-1] == 'i' && c[1] == '(' && !isIdChar(c[-2])) out += ' ';
+  }
+  return out;
+}
+
 MemberDef::MemberDef(const char *df, int dl, int dc, const char *t, const char *na,
                      const char *a, const char *e, Protection p, Specifier v, bool s,
                      Relationship r, MemberType mt, const ArgumentList *tal,
@@ -151,6 +178,7 @@ MemberDef::MemberDef(const char *df, int dl, int dc, const char *t, const char *
   if (mt == MemberType_Typedef) d.type.stripPrefix("typedef ");
   d.type = removeRedundantWhiteSpace(d.type);
   d.args = asWritten ? QCString(a).stripWhiteSpace() : tidiedArgs(QCString(a), al);
+  if (!asWritten && QCString(df).right(2).lower() == ".d") d.args = dArgsAsWritten(d.args);
   // arguments written as words follow the name after a blank
   QCString nameArgs = asWritten && !d.args.isEmpty() ? name() + " " + d.args : name() + d.args;
   if (d.type.isEmpty())
@@ -170,6 +198,8 @@ MemberDef::MemberDef(const char *df, int dl, int dc, const char *t, const char *
   {
     d.declArgList = std::make_unique<ArgumentList>();
     stringToArgumentList(d.args, d.declArgList.get(), &d.extraTypeChars);
+    // a JavaScript parameter is a name, as in the list the scanner read
+    if (getLanguageFromFileName(df) == SrcLangExt_JS) fixArgumentListForJavaScript(d.declArgList.get());
   }
   d.isDMember = QCString(df).right(2).lower() == ".d";
 }

@@ -365,6 +365,8 @@ void writeTemplatePrefix(OutputList &ol, ArgumentList *al);
 /** A Java method's type or definition with its type parameters where the language writes
  *  them: after the modifiers, before the return type ("static <T> T"). */
 QCString withJavaTypeParameters(const QCString &type, const ArgumentList *al);
+/** A D template's parameter list as D writes it, after the name: "(T, alias pred = x)". */
+QCString dTemplateParameterText(const ArgumentList *al);
 /** \a s with the template text \a t appended to each bare use of the class name \a n. */
 QCString addTemplateNames(const QCString &s, const QCString &n, const QCString &t);
 /** A type text shortened for the field table of a simple structure: no anonymous scopes, no

@@ -87,6 +87,54 @@ QCString withJavaTypeParameters(const QCString &type, const ArgumentList *al)
   return type.left(p) + params + (rest.isEmpty() ? "" : " ") + rest;
 }
 
+QCString dTemplateParameterText(const ArgumentList *al)
+{
+  QCString text = "(";
+  bool first = true;
+  for (const auto &a : *al)
+  {
+    if (!first) text += ", ";
+    first = false;
+    QCString param = a->type;
+    if (!a->name.isEmpty()) param += (param.isEmpty() ? "" : " ") + a->name;
+    if (!a->array.isEmpty()) param += a->array;
+    if (!a->defval.isEmpty()) param += " = " + a->defval;
+    text += param;
+  }
+  return text + ")";
+}
+
+/** What a D function's argument text holds after its run-time parameter list: attributes,
+ *  a constraint, contracts ("@safe nothrow if (isCallable!F)"); empty when nothing. */
+static QCString dArgsTail(const QCString &args)
+{
+  const char *p = args.data();
+  if (p == nullptr) return QCString();
+  while (*p == ' ')
+    p++;
+  if (*p != '(') return QCString();
+  int depth = 0;
+  char quote = 0;
+  for (; *p; p++)
+  {
+    char c = *p;
+    if (quote)
+    {
+      if (c == '\\' && p[1])
+        p++;
+      else if (c == quote)
+        quote = 0;
+    }
+    else if (c == '"' || c == '\'')
+      quote = c;
+    else if (c == '(')
+      depth++;
+    else if (c == ')' && --depth == 0)
+      return QCString(p + 1).stripWhiteSpace();
+  }
+  return QCString();
+}
+
 bool writeDefArgumentList(OutputList &ol, ClassDef *cd, const QCString & /*scopeName*/,
                           MemberDef *md)
 {
@@ -108,18 +156,29 @@ bool writeDefArgumentList(OutputList &ol, ClassDef *cd, const QCString & /*scope
     ol.startParameterType(true, nullptr);
     ol.endParameterType();
     ol.startParameterName(false);
-    // the words as the summary and the tag file show them: blanks between, an optional
-    // parameter (one with a default) between question marks
+    // the words as the proc declares them: blanks between, a parameter with a default
+    // braced with it ("{len 30}"; an empty default is kept as one blank)
     QCString words;
     for (const auto &a : *defArgList)
     {
       if (!words.isEmpty()) words += " ";
-      words += a->defval.isEmpty() ? a->name : "?" + a->name + "?";
+      if (a->defval.isEmpty())
+      {
+        words += a->name;
+        continue;
+      }
+      QCString value = a->defval.stripWhiteSpace();
+      bool brace = value.isEmpty() || value.find(' ') != -1 || value.find('\t') != -1;
+      words += "{" + a->name + " " + (brace ? "{" + value + "}" : value) + "}";
     }
     ol.docify(words);
     ol.endParameterName(true, false, false);
     return true;
   }
+  // a D template function shows its template parameters before its run-time ones
+  bool isD = md->getLanguage() == SrcLangExt_D;
+  if (isD && md->templateArguments() && !md->templateArguments()->empty())
+    ol.docify(dTemplateParameterText(md->templateArguments()));
   if (!isDefine) ol.docify(" ");
 
   // HTML and LaTeX get real parameter cells; the other formats a bracketed text. The
@@ -256,6 +315,17 @@ bool writeDefArgumentList(OutputList &ol, ClassDef *cd, const QCString & /*scope
   ol.popGeneratorState();
 
   if (md->extraTypeChars()) ol.docify(md->extraTypeChars());
+  if (isD)
+  {
+    // D's attributes, constraint and contract conditions follow the list as written
+    QCString tail = dArgsTail(md->argsString());
+    if (!tail.isEmpty())
+    {
+      ol.docify(" ");
+      linkifyText(textGen, linkScope, md->getBodyDef(), md, tail);
+    }
+    return true;
+  }
   if (defArgList->constSpecifier) ol.docify(" const");
   if (defArgList->volatileSpecifier) ol.docify(" volatile");
   // "at(int) &" and "at(int) &&" are different overloads: the heading must tell them apart
@@ -650,11 +720,18 @@ void MemberDef::writeDeclaration(OutputList &ol, ClassDef *cd, NamespaceDef *nd,
   bool anonymousEnum = isEnumerate() && !name().isEmpty() && name().at(0) == '@';
   if (!anonymousEnum && Quorvex::indexList) Quorvex::indexList->addIndexItem(d, this);
 
+  // a D template function's parameters follow its name, its run-time ones after them
+  bool dTemplate = lang == SrcLangExt_D && isFunction() && tArgList && !tArgList->empty();
+  if (dTemplate) ol.docify(dTemplateParameterText(tArgList));
   if (argsString() && !isObjCMethod())
   {
-    if (!isDefine()) ol.writeString(" ");
-    linkifyText(textGen, d, getBodyDef(), this, argsString(), annMemb != nullptr, true, false,
-                s_indentLevel);
+    if (!isDefine() && !dTemplate) ol.writeString(" ");
+    // JavaScript parameters are names without types: nothing in them is a link
+    if (getLanguage() == SrcLangExt_JS)
+      ol.docify(argsString());
+    else
+      linkifyText(textGen, d, getBodyDef(), this, argsString(), annMemb != nullptr, true, false,
+                  s_indentLevel);
   }
 
   if (excpString())

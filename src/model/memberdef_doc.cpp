@@ -81,7 +81,7 @@ static void writePrefixItem(OutputList &ol, ArgumentList *al)
 
 bool MemberDef::hasInlineLabel() const
 {
-  static const bool inlineInfo = Config_getBool("INLINE_INFO");
+  const bool inlineInfo = Config_getBool("INLINE_INFO");
   return inlineInfo && isInline() && getLanguage() != SrcLangExt_Java;
 }
 
@@ -311,7 +311,7 @@ void MemberDef::writeDocumentation(MemberList *ml, OutputList &ol, const char *s
     ol.startQuorAnchor(cfname, cname, memAnchor, scopedName, argsText);
     ol.startMemberDoc(ciname, name(), memAnchor, title, showInline);
 
-    static bool hideScopeNames = Config_getBool("HIDE_SCOPE_NAMES");
+    bool hideScopeNames = Config_getBool("HIDE_SCOPE_NAMES");
     if (!hideScopeNames)
     {
       ArgumentLists *defTmpLists = definitionTemplateParameterLists();
@@ -438,8 +438,8 @@ void MemberDef::writeDocumentation(MemberList *ml, OutputList &ol, const char *s
   ArgumentList *docArgList = docSource->argumentList();
   Definition *docScope = getOuterScope() ? getOuterScope() : container;
 
-  static bool repeatBrief = Config_getBool("REPEAT_BRIEF");
-  static bool briefMemberDesc = Config_getBool("BRIEF_MEMBER_DESC");
+  bool repeatBrief = Config_getBool("REPEAT_BRIEF");
+  bool briefMemberDesc = Config_getBool("BRIEF_MEMBER_DESC");
   if (!brief.isEmpty() && (repeatBrief || !briefMemberDesc))
   {
     ol.startParagraph();
@@ -577,8 +577,8 @@ void MemberDef::writeMemberDocSimple(OutputList &ol, Definition *container)
   QCString brief = briefDescription();
   QCString detailed = documentation();
   Definition *docScope = scope ? scope : container;
-  static bool repeatBrief = Config_getBool("REPEAT_BRIEF");
-  static bool briefMemberDesc = Config_getBool("BRIEF_MEMBER_DESC");
+  bool repeatBrief = Config_getBool("REPEAT_BRIEF");
+  bool briefMemberDesc = Config_getBool("BRIEF_MEMBER_DESC");
   if (!brief.isEmpty() && (repeatBrief || !briefMemberDesc))
     ol.generateDoc(briefFile(), briefLine(), docScope, this, brief, false, false, nullptr, true,
                    false);
@@ -627,7 +627,7 @@ QCString MemberDef::memberTypeName() const
 void MemberDef::warnIfUndocumented()
 {
   if (getMemberGroup()) return; // the group's documentation covers it
-  static bool extractAll = Config_getBool("EXTRACT_ALL");
+  bool extractAll = Config_getBool("EXTRACT_ALL");
   Definition *owner = nullptr;
   const char *ownerWord = nullptr;
   if (getClassDef())

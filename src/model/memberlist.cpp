@@ -689,7 +689,7 @@ std::vector<bool> g_savedSuppressDocWarnings;
 
 void startMemberDocumentationFrame(OutputList &ol)
 {
-  static const bool separateMemberPages = Config_getBool("SEPARATE_MEMBER_PAGES");
+  const bool separateMemberPages = Config_getBool("SEPARATE_MEMBER_PAGES");
   if (!separateMemberPages) return;
   ol.pushGeneratorState();
   ol.disable(OutputGenerator::Html);
@@ -699,7 +699,7 @@ void startMemberDocumentationFrame(OutputList &ol)
 
 void endMemberDocumentationFrame(OutputList &ol)
 {
-  static const bool separateMemberPages = Config_getBool("SEPARATE_MEMBER_PAGES");
+  const bool separateMemberPages = Config_getBool("SEPARATE_MEMBER_PAGES");
   if (!separateMemberPages) return;
   ol.popGeneratorState();
   if (g_savedSuppressDocWarnings.empty()) return;
@@ -710,7 +710,7 @@ void endMemberDocumentationFrame(OutputList &ol)
 void writeQuickMemberLinkRow(OutputList &ol, const MemberDef *md, const MemberDef *currentMd,
                              const QCString &label)
 {
-  static const bool createSubDirs = Config_getBool("CREATE_SUBDIRS");
+  const bool createSubDirs = Config_getBool("CREATE_SUBDIRS");
   ol.writeString("          <tr><td class=\"navtab\">");
   if (md->isLinkableInProject())
   {

@@ -34,7 +34,7 @@ NamespaceDef::NamespaceDef(const char *defFileName, int defLine, int defColumn, 
       m_classSDict(std::make_unique<ClassSDict>(17)),
       m_namespaceSDict(std::make_unique<NamespaceSDict>(17)), m_isPublished(isPublished)
 {
-  static const bool subGrouping = Config_getBool("SUBGROUPING");
+  const bool subGrouping = Config_getBool("SUBGROUPING");
   setReference(ref);
   m_fileName = refFile ? stripExtension(refFile) : QCString("namespace") + name;
   m_memberGroupSDict->setAutoDelete(true);
@@ -50,7 +50,7 @@ NamespaceDef::~NamespaceDef() = default;
 
 void NamespaceDef::insertUsedFile(const char *fname)
 {
-  static const bool sortMemberDocs = Config_getBool("SORT_MEMBER_DOCS");
+  const bool sortMemberDocs = Config_getBool("SORT_MEMBER_DOCS");
   if (fname == nullptr) return;
   QCString f = fname;
   for (const QCString &known : m_files)
@@ -67,7 +67,7 @@ void NamespaceDef::insertUsedFile(const char *fname)
 
 void NamespaceDef::insertClass(ClassDef *cd)
 {
-  static const bool sortBriefDocs = Config_getBool("SORT_BRIEF_DOCS");
+  const bool sortBriefDocs = Config_getBool("SORT_BRIEF_DOCS");
   if (m_classSDict->find(cd->name()) != nullptr) return;
   if (sortBriefDocs)
     m_classSDict->inSort(cd->name(), cd);
@@ -77,7 +77,7 @@ void NamespaceDef::insertClass(ClassDef *cd)
 
 void NamespaceDef::insertNamespace(NamespaceDef *nd)
 {
-  static const bool sortMemberDocs = Config_getBool("SORT_MEMBER_DOCS");
+  const bool sortMemberDocs = Config_getBool("SORT_MEMBER_DOCS");
   if (m_namespaceSDict->find(nd->name()) != nullptr) return;
   if (sortMemberDocs)
     m_namespaceSDict->inSort(nd->name(), nd);
@@ -246,7 +246,7 @@ QCString NamespaceDef::displayName(bool includeScope) const
 
 bool NamespaceDef::isLinkableInProject() const
 {
-  static const bool extractAnonNs = Config_getBool("EXTRACT_ANON_NSPACES");
+  const bool extractAnonNs = Config_getBool("EXTRACT_ANON_NSPACES");
   const QCString &n = name();
   int i = n.findRev("::");
   i = i == -1 ? 0 : i + 2;
@@ -276,7 +276,7 @@ bool NamespaceDef::isEmptyPlaceholder() const
 
 QCString NamespaceDef::pageTitle() const
 {
-  QCString n = displayName();
+  QCString n = displayName() + m_templateHead;
   switch (getLanguage())
   {
   case SrcLangExt_IDL:
@@ -294,8 +294,8 @@ QCString NamespaceDef::pageTitle() const
 
 void NamespaceDef::writeDocumentation(OutputList &ol)
 {
-  static const bool generateTreeView = Config_getBool("GENERATE_TREEVIEW");
-  static const bool separateMemberPages = Config_getBool("SEPARATE_MEMBER_PAGES");
+  const bool generateTreeView = Config_getBool("GENERATE_TREEVIEW");
+  const bool separateMemberPages = Config_getBool("SEPARATE_MEMBER_PAGES");
   QCString title = pageTitle();
   QCString fileBase = getOutputFileBase();
 
@@ -423,7 +423,7 @@ void NamespaceDef::writeBriefDescription(OutputList &ol)
 
 void NamespaceDef::writeDetailedDescription(OutputList &ol, const QCString &title)
 {
-  static const bool repeatBrief = Config_getBool("REPEAT_BRIEF");
+  const bool repeatBrief = Config_getBool("REPEAT_BRIEF");
   if ((briefDescription().isEmpty() || !repeatBrief) && documentation().isEmpty()) return;
   writeDetailsHeading(ol, title);
   ol.startTextBlock(false);

@@ -55,6 +55,9 @@ public:
   bool isConstantGroup() const { return m_type == CONSTANT_GROUP; }
   bool isModule() const { return m_type == MODULE; }
   bool isPublished() const { return m_isPublished; }
+  /** A D template block's parameters and constraint, as its title shows them after the name. */
+  const QCString &templateHead() const { return m_templateHead; }
+  void setTemplateHead(const QCString &head) { m_templateHead = head; }
 
   // ---- contents ----
   void insertUsedFile(const char *fname);
@@ -126,6 +129,7 @@ private:
   bool m_subGrouping = true;
   NamespaceType m_type = NAMESPACE;
   bool m_isPublished = false;
+  QCString m_templateHead;
 };
 
 #endif

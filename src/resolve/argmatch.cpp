@@ -377,7 +377,8 @@ QCString extractCanonicalType(Definition *d, FileDef *fs, QCString type)
 {
   type = type.stripWhiteSpace();
   stripIrrelevantConstVolatile(type);
-  for (const char *kw : {"class ", "struct ", "union ", "enum ", "typename "})
+  // a Java parameter's "final" binds the name, not the type: an override may leave it out
+  for (const char *kw : {"final ", "class ", "struct ", "union ", "enum ", "typename "})
     type.stripPrefix(kw);
   type = withoutOwnQualification(d, withoutTypenameWord(removeRedundantWhiteSpace(type)));
   type = removeRedundantWhiteSpace(type);

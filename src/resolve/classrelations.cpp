@@ -221,13 +221,23 @@ bool isGenericNamesake(const Entry *root, const QCString &baseName)
     own = (int)root->tArgLists->back()->size();
   return own != genericArity(baseName);
 }
+
+/** True when \a base, with the type arguments \a templSpec, is a direct base of \a cd already. */
+bool isDirectBase(const ClassDef *cd, const ClassDef *base, const QCString &templSpec)
+{
+  const BaseClassList *bases = cd->baseClasses();
+  if (bases == nullptr) return false;
+  for (const BaseClassDef *bcd : *bases)
+    if (bcd->classDef == base && bcd->templSpecifiers == templSpec) return true;
+  return false;
+}
 } // namespace
 
 bool findClassRelation(EntryNav *rootNav, Definition *context, ClassDef *cd, BaseInfo *bi,
                        SDict<int> *templateNames, FindBaseClassRelation_Mode mode,
                        bool isArtificial)
 {
-  static const bool sipSupport = Config_getBool("SIP_SUPPORT");
+  const bool sipSupport = Config_getBool("SIP_SUPPORT");
   Entry *root = rootNav->entry();
   QCString biName = bi->name;
   bool explicitGlobalScope = false;
@@ -351,7 +361,12 @@ bool findClassRelation(EntryNav *rootNav, Definition *context, ClassDef *cd, Bas
           QCString usedName;
           if (baseClassTypeDef || cd->isCSharp()) usedName = biName;
           if (sipSupport) bi->prot = Public;
-          if (!cd->isSubClass(baseClass))
+          if (isDirectBase(cd, baseClass, templSpec))
+          {
+            // named twice ("@extends \\App\\Base<T>" in the comment, "extends Base" or an alias
+            // of it in the code): one base
+          }
+          else if (!cd->isSubClass(baseClass))
           {
             cd->insertBaseClass(baseClass, usedName, bi->prot, bi->virt, templSpec);
             baseClass->insertSubClass(cd, bi->prot, bi->virt, templSpec);
@@ -438,7 +453,7 @@ void findBaseClassesForClass(EntryNav *rootNav, Definition *context, ClassDef *m
                              ClassDef *instanceCd, FindBaseClassRelation_Mode mode,
                              bool isArtificial, ArgumentList *actualArgs, SDict<int> *templateNames)
 {
-  static const bool hideUndocRelations = Config_getBool("HIDE_UNDOC_RELATIONS");
+  const bool hideUndocRelations = Config_getBool("HIDE_UNDOC_RELATIONS");
   Entry *root = rootNav->entry();
   masterCd->visited = true;
   ArgumentList *formalArgs = masterCd->templateArguments();
@@ -473,7 +488,7 @@ void findUsedClassesForClass(EntryNav *rootNav, Definition *context, ClassDef *m
                              ClassDef *instanceCd, bool isArtificial, ArgumentList *actualArgs,
                              SDict<int> *templateNames)
 {
-  static const bool hideUndocRelations = Config_getBool("HIDE_UNDOC_RELATIONS");
+  const bool hideUndocRelations = Config_getBool("HIDE_UNDOC_RELATIONS");
   masterCd->visited = true;
   ArgumentList *formalArgs = masterCd->templateArguments();
   MemberNameInfoSDict *mnd = masterCd->memberNameInfoSDict();

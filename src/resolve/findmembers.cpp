@@ -144,7 +144,7 @@ struct Decl
 
 void localObjCMethod(Decl &d)
 {
-  static const bool extractLocalMethods = Config_getBool("EXTRACT_LOCAL_METHODS");
+  const bool extractLocalMethods = Config_getBool("EXTRACT_LOCAL_METHODS");
   Entry *root = d.root;
   ClassDef *cd = extractLocalMethods ? getClass(d.scopeName) : nullptr;
   if (cd == nullptr) return;
@@ -296,7 +296,7 @@ bool matchesClassMember(Decl &d, MemberDef *md, ClassDef *cd, bool &done)
 /** Case of a member of a class: the members of that name and class are tried in order. */
 void findClassMember(Decl &d, MemberName *mn)
 {
-  static const bool strictProtoMatching = Config_getBool("STRICT_PROTO_MATCHING");
+  const bool strictProtoMatching = Config_getBool("STRICT_PROTO_MATCHING");
   Entry *root = d.root;
   FileDef *fd = d.nav->fileDef();
   Debug::print(Debug::FindMembers, 0, "2. member name exists (%d members with this name)\n",
@@ -809,7 +809,7 @@ void substituteTemplatesInArgList(const std::vector<ArgumentList *> &srcTempArgL
 
 void findMember(EntryNav *rootNav, QCString funcDecl, bool overloaded, bool isFunc)
 {
-  static const bool hideScopeNames = Config_getBool("HIDE_SCOPE_NAMES");
+  const bool hideScopeNames = Config_getBool("HIDE_SCOPE_NAMES");
   Entry *root = rootNav->entry();
   Debug::print(Debug::FindMembers, 0,
                "findMember(root=%p,funcDecl=`%s',related=`%s',overload=%d,isFunc=%d mGrpId=%d "

@@ -12,15 +12,18 @@
 #include "argmatch.h"
 #include "arguments.h"
 #include "classdef.h"
+#include "classresolve.h"
 #include "compoundwalk.h"
 #include "passstate.h"
 #include "entry.h"
 #include "findmembers.h"
 #include "index.h"
+#include "linkify.h"
 #include "memberdef.h"
 #include "membername.h"
 #include "passes.h"
 #include "store.h"
+#include "textescape.h"
 #include "util.h"
 
 void findObjCMethodDefinitions(EntryNav *rootNav)
@@ -260,6 +263,67 @@ void computeRelationsOfName(const MemberName &mn, BaseClassSets &baseSets)
   }
 }
 
+/** The position of the dot before the last part of a C# member name outside its type
+ *  arguments ("IList<A.B>.Count" gives the one before "Count"), or -1. */
+int lastDotOutsideBrackets(const QCString &name)
+{
+  int depth = 0;
+  for (int i = (int)name.length() - 1; i > 0; i--)
+  {
+    char c = name.at((uint)i);
+    if (c == '>')
+      depth++;
+    else if (c == '<')
+      depth--;
+    else if (c == '.' && depth == 0)
+      return i;
+  }
+  return -1;
+}
+
+/** A C# member that implements an interface's member explicitly is named with the interface
+ *  ("System.IComparable.CompareTo"): it reimplements that interface's member of the last
+ *  part's name, kind and parameters. */
+void linkExplicitImplementation(MemberDef *md)
+{
+  ClassDef *mcd = md->getClassDef();
+  if (mcd == nullptr || md->reimplements()) return;
+  const QCString name = md->name();
+  int dot = lastDotOutsideBrackets(name);
+  if (dot <= 0) return;
+  QCString iface = name.left((uint)dot);
+  MemberName *bmn = Quorvex::memberNameSDict->find(name.mid((uint)dot + 1));
+  if (bmn == nullptr) return;
+  int lt = iface.find('<');
+  ClassDef *icd = nullptr;
+  if (lt > 0)
+  {
+    int arity = genericArityAt(iface.data(), (int)iface.length(), lt);
+    if (arity > 0)
+      icd = findGenericClass(mcd, md->getFileDef(), substitute(iface.left((uint)lt), ".", "::"),
+                             arity);
+  }
+  else
+  {
+    icd = getResolvedClass(mcd, md->getFileDef(), substitute(iface, ".", "::"));
+  }
+  if (icd == nullptr || icd == mcd || !icd->isLinkable()) return;
+  bool accessor = md->isProperty() || md->isEvent();
+  for (MemberDef *bmd : *bmn)
+  {
+    if (bmd->getClassDef() != icd || bmd->isProperty() != md->isProperty() ||
+        bmd->isEvent() != md->isEvent())
+      continue;
+    if (!accessor && !matchArguments2(bmd->getOuterScope(), bmd->getFileDef(), bmd->argumentList(),
+                                      md->getOuterScope(), md->getFileDef(), md->argumentList(),
+                                      true))
+      continue;
+    md->setReimplements(bmd);
+    bmd->insertReimplementedBy(md);
+    return;
+  }
+}
+
 } // namespace
 
 void computeMemberRelations()
@@ -268,6 +332,9 @@ void computeMemberRelations()
   BaseClassSets baseSets;
   for (MemberName *mn : *Quorvex::memberNameSDict)
     computeRelationsOfName(*mn, baseSets);
+  for (MemberName *mn : *Quorvex::memberNameSDict)
+    for (MemberDef *md : *mn)
+      if (md->getLanguage() == SrcLangExt_CSharp) linkExplicitImplementation(md);
 }
 
 void buildCompleteMemberLists()

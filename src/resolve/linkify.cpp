@@ -6,11 +6,14 @@
 #include <memory>
 #include <string>
 
+#include "arguments.h"
 #include "classdef.h"
+#include "classlist.h"
 #include "classresolve.h"
 #include "collections.h"
 #include "config.h"
 #include "example.h"
+#include "filedef.h"
 #include "memberdef.h"
 #include "memberlist.h"
 #include "membername.h"
@@ -263,9 +266,20 @@ struct WordLink
 };
 
 WordLink findWordLink(Definition *scope, FileDef *fileScope, Definition *self, const char *word,
-                      int wordLen, bool external)
+                      int wordLen, bool external, int arity)
 {
   QCString matchWord = matchWordOf(word, wordLen);
+  if (arity > 0)
+  {
+    ClassDef *cd = findGenericClass(scope, fileScope, matchWord, arity);
+    if (cd && linkableAs(cd, external) && cd != self) return {cd, wordLen};
+    // the namesake with another number of type parameters is another type
+    ClassLookup r = memoizedClassLookup(scope, fileScope, matchWord);
+    ArgumentList *tal = r.cd ? r.cd->templateArguments() : nullptr;
+    if (r.cd && r.typeDef == nullptr && r.cd->getLanguage() == SrcLangExt_CSharp &&
+        !(r.cd->isGeneric() && tal && (int)tal->count() == arity))
+      return {};
+  }
   const Definition *target = findClassTarget(scope, fileScope, self, matchWord, external);
   if (target == nullptr) target = findMemberTarget(scope, self, matchWord, external);
   if (target) return {target, wordLen};
@@ -286,10 +300,10 @@ const int kMaxWordLinks = 4096;
 std::unique_ptr<QCache<WordLink>> g_wordLinks;
 
 WordLink memoizedWordLink(Definition *scope, FileDef *fileScope, Definition *self, const char *word,
-                          int wordLen, bool external)
+                          int wordLen, bool external, int arity)
 {
   if (!SettledModelMemos::active())
-    return findWordLink(scope, fileScope, self, word, wordLen, external);
+    return findWordLink(scope, fileScope, self, word, wordLen, external, arity);
   if (!g_wordLinks) g_wordLinks = std::make_unique<QCache<WordLink>>(kMaxWordLinks);
   static std::string key; // kept to spare an allocation per word
   // the cache keeps keys as C strings: the pointers as hex digits (formatting them with
@@ -299,14 +313,74 @@ WordLink memoizedWordLink(Definition *scope, FileDef *fileScope, Definition *sel
   appendPointerKey(key, fileScope);
   appendPointerKey(key, self);
   key += external ? '1' : '0';
+  if (arity > 0) key += "<" + std::to_string(arity) + ">";
   key.append(word, (size_t)wordLen);
   if (const WordLink *known = g_wordLinks->find(key)) return *known;
-  WordLink link = findWordLink(scope, fileScope, self, word, wordLen, external);
+  WordLink link = findWordLink(scope, fileScope, self, word, wordLen, external, arity);
   g_wordLinks->insert(key.c_str(), std::make_unique<WordLink>(link));
   return link;
 }
 
 } // namespace
+
+int genericArityAt(const char *t, int len, int from)
+{
+  int i = from;
+  while (i < len && t[i] == ' ')
+    i++;
+  if (i >= len || t[i] != '<') return 0;
+  int depth = 0, count = 1;
+  for (; i < len; i++)
+  {
+    char c = t[i];
+    if (c == '<' || c == '(' || c == '[')
+      depth++;
+    else if (c == '>' || c == ')' || c == ']')
+    {
+      if (--depth == 0) return count;
+    }
+    else if (c == ',' && depth == 1)
+      count++;
+  }
+  return 0; // not closed: no argument list
+}
+
+ClassDef *findGenericClass(Definition *scope, FileDef *fileScope, const QCString &name,
+                           int arity)
+{
+  if (Quorvex::genericsDict == nullptr) return nullptr;
+  QCString args = "<T";
+  for (int n = 1; n < arity; n++)
+    args += ",T";
+  args += ">";
+  auto inScope = [&](const QCString &prefix) -> ClassDef *
+  {
+    // the dictionary reads the first "<" as the start of the arguments: a generic scope's
+    // nested types are not found through it
+    if (prefix.find('<') != -1) return nullptr;
+    ClassDef *cd = Quorvex::genericsDict->find(
+        (prefix.isEmpty() ? name : prefix + "::" + name) + args);
+    return cd && cd->templateArguments() && (int)cd->templateArguments()->count() == arity ? cd
+                                                                                            : nullptr;
+  };
+  auto throughUsing = [&](const UsingScope *us) -> ClassDef *
+  {
+    if (us == nullptr || us->getUsedNamespaces() == nullptr) return nullptr;
+    for (NamespaceDef *nd : *us->getUsedNamespaces())
+      if (ClassDef *cd = inScope(nd->name())) return cd;
+    return nullptr;
+  };
+  int depth = 0;
+  for (Definition *d = scope; d && depth < 64; d = d->getOuterScope(), depth++)
+  {
+    bool global = d == static_cast<Definition *>(Quorvex::globalScope);
+    if (ClassDef *cd = inScope(global ? QCString() : d->name())) return cd;
+    if (d->definitionType() == Definition::TypeNamespace)
+      if (ClassDef *cd = throughUsing(static_cast<NamespaceDef *>(d))) return cd;
+    if (global) break;
+  }
+  return throughUsing(fileScope);
+}
 
 void clearLinkifyMemo()
 {
@@ -330,6 +404,11 @@ void linkifyText(const TextGeneratorIntf &out, Definition *scope, FileDef *fileS
   int index = 0, skipIndex = 0, writtenIndex = 0, lineLen = 0;
   int start = 0, wordLen = 0;
   bool insideString = false;
+  // in C# a word with type arguments names the generic of that many parameters
+  const Definition *langOf = self;
+  if (langOf == nullptr && scope != static_cast<Definition *>(Quorvex::globalScope)) langOf = scope;
+  if (langOf == nullptr) langOf = fileScope;
+  const bool csharp = langOf && langOf->getLanguage() == SrcLangExt_CSharp;
   while (nextWord(t, len, index, start, wordLen))
   {
     for (int i = index; i < start; i++)
@@ -348,9 +427,12 @@ void linkifyText(const TextGeneratorIntf &out, Definition *scope, FileDef *fileS
 
     // the rest of a number ("x1F" of 0x1F, "ULL" of 10ULL) is no name
     bool afterDigit = start > 0 && isdigit(static_cast<unsigned char>(t[start - 1]));
-    if (!insideString && !afterDigit)
+    // a word right after "$" is a variable's name ("$keys"), never the symbol of that name
+    bool afterDollar = start > 0 && t[start - 1] == '$';
+    if (!insideString && !afterDigit && !afterDollar)
     {
-      WordLink link = memoizedWordLink(scope, fileScope, self, t + start, wordLen, external);
+      int arity = csharp ? genericArityAt(t, len, end) : 0;
+      WordLink link = memoizedWordLink(scope, fileScope, self, t + start, wordLen, external, arity);
       if (link.target)
       {
         w.write(writtenIndex, start);

@@ -35,6 +35,20 @@ struct CrossRefOptions
 /** addDocCrossReference with the options given instead of the configured ones. */
 void addDocCrossReference(MemberDef *src, MemberDef *dst, const CrossRefOptions &opt);
 
+class ClassDef;
+class Definition;
+class FileDef;
+class QCString;
+
+/** The number of type arguments in the "<...>" that starts at or after blanks from \a from
+ *  of \a t (of length \a len), or 0 when no closed list starts there. */
+int genericArityAt(const char *t, int len, int from);
+
+/** The C# generic class of \a arity type parameters that \a name names from \a scope: from
+ *  the scope and those around it, then through the namespaces they and \a fileScope use.
+ *  Null when there is none: a non-generic namesake is another type. */
+ClassDef *findGenericClass(Definition *scope, FileDef *fileScope, const QCString &name, int arity);
+
 /** Forgets the word lookups linkifyText() remembered while the model was settled. */
 void clearLinkifyMemo();
 

@@ -571,8 +571,11 @@ MemberDef *addVariableToFile(EntryNav *rootNav, MemberType mtype, const QCString
 
   Debug::print(Debug::Variables, 0, "    new variable, nd=%s!\n",
                nd ? traceText(nd->name()) : "<global>");
+  // a D module's variable may be private ("private int x;", "private { ... }"), as its
+  // functions are
+  Protection prot = root->lang == SrcLangExt_D ? root->protection : Public;
   auto *md = new MemberDef(root->fileName, root->startLine, root->startColumn, root->type, name,
-                           root->args, nullptr, Public, Normal, root->stat, Member, mtype,
+                           root->args, nullptr, prot, Normal, root->stat, Member, mtype,
                            lastTemplateList(root), nullptr);
   md->setTagInfo(rootNav->tagInfo());
   md->setMemberSpecifiers(root->spec);

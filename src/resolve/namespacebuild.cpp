@@ -52,8 +52,11 @@ void buildNamespaceList(EntryNav *rootNav)
       return;
     }
     const TagInfo *tag = nav->tagInfo();
+    // a D template block is declared on its "template" line, which its brace may follow (the
+    // entry's start is the brace, where its body's lines are counted from)
+    int line = root->lang == SrcLangExt_D && root->bodyLine > 0 ? root->bodyLine : root->startLine;
     auto *nd =
-        new NamespaceDef(root->fileName, root->startLine, root->startColumn, fullName,
+        new NamespaceDef(root->fileName, line, root->startColumn, fullName,
                          tag ? tag->tagName.data() : nullptr, tag ? tag->fileName.data() : nullptr,
                          root->type, (root->spec & Entry::Published) != 0);
     nd->setDocumentation(root->doc, root->docFile, root->docLine);
@@ -69,6 +72,13 @@ void buildNamespaceList(EntryNav *rootNav)
     nd->insertUsedFile(root->fileName);
     nd->setBodySegment(root->bodyLine, root->endBodyLine);
     nd->setBodyDef(fd);
+    // a D template block is named with its parameters and constraint
+    if (root->lang == SrcLangExt_D && root->tArgLists && !root->tArgLists->empty())
+    {
+      QCString head = dTemplateParameterText(root->tArgLists->back().get());
+      if (!root->args.isEmpty()) head += " " + root->args.simplifyWhiteSpace();
+      nd->setTemplateHead(head);
+    }
     Quorvex::namespaceSDict->inSort(fullName, nd);
     Definition *d = findScopeFromQualifiedName(Quorvex::globalScope, fullName, nullptr);
     if (d == nullptr)

@@ -839,7 +839,9 @@ bool resolveAutolinkUncached(const QCString &context, const QCString &word, bool
 
 QCString nameThroughImports(const char *scName, const char *name, FileDef *file)
 {
-  if (file == nullptr || file->getLanguage() != SrcLangExt_Java) return QCString();
+  if (file == nullptr ||
+      (file->getLanguage() != SrcLangExt_Java && file->getLanguage() != SrcLangExt_CSharp))
+    return QCString();
   QCString full = substitute(QCString(name), "#", "::");
   if (full.find('<') == -1) full = dotsAsScopes(full);
   int end = full.find("::");
@@ -851,6 +853,15 @@ QCString nameThroughImports(const char *scName, const char *name, FileDef *file)
   // the imports are seen from the scope the text was written in, as for its declarations
   Definition *scope = getClassOrNamespace(scName);
   if (scope == nullptr) scope = Quorvex::globalScope;
+  // a C# generic is the one with that many type parameters (its namesakes are other types),
+  // named as its class is
+  int lt = head.find('<');
+  if (lt > 0 && file->getLanguage() == SrcLangExt_CSharp)
+  {
+    int arity = genericArityAt(head.data(), (int)head.length(), lt);
+    ClassDef *gcd = arity > 0 ? findGenericClass(scope, file, head.left((uint)lt), arity) : nullptr;
+    return gcd && gcd->isLinkable() ? gcd->name() + full.mid((uint)end) : QCString();
+  }
   ClassDef *cd = getResolvedClass(scope, file, head);
   if (cd == nullptr || !cd->isLinkable() || cd->qualifiedName() == head) return QCString();
   return cd->qualifiedName() + full.mid((uint)end);

@@ -95,10 +95,11 @@ public:
 bool resolveLink(const char *scName, const char *lr, bool inSeeBlock, Definition **resContext,
                  QCString &resAnchor, FileDef *currentFile = nullptr);
 
-/** \a name, written in scope \a scName of the Java file \a file, with its first part
+/** \a name, written in scope \a scName of the Java or C# file \a file, with its first part
  *  replaced by the qualified name of the class that part denotes there (through the file's
- *  imports, as for the types of its declarations): "Inner#run()" becomes "p::Outer::Inner::run()".
- *  Empty when \a file is no Java file or the first part names no other linkable class. */
+ *  imports or using directives, as for the types of its declarations): "Inner#run()" becomes
+ *  "p::Outer::Inner::run()". Empty when \a file is no Java or C# file or the first part names
+ *  no other linkable class. */
 QCString nameThroughImports(const char *scName, const char *name, FileDef *file);
 
 /** True when every character of \a s is a lower-case letter; a null string counts. */

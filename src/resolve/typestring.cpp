@@ -360,6 +360,11 @@ QCString normalizeBlanks(const QCString &s, bool cliSupport, std::string &buf)
       if (i > 1 && pc == '?' && isIdChar(after) &&
           (isIdChar(src[i - 2]) || src[i - 2] == ']' || src[i - 2] == '>'))
         keep = true;
+      // a PHP modifier before a nullable type: "readonly ?int", "private ?Foo"
+      if (after == '?' && (isIdChar(after1) || after1 == '\\') &&
+          (endsWithWord(buf, "readonly") || endsWithWord(buf, "public") ||
+           endsWithWord(buf, "protected") || endsWithWord(buf, "private")))
+        keep = true;
       if (keep) buf += c;
       i = j - 1;
       csp = 0;

@@ -123,6 +123,75 @@ TEST(InputFile, InvalidUtf8IsReadAsLatin1WithOneWarning)
   }
 }
 
+// \a text after a byte-order mark in UTF-16 (\a width 2, characters of the basic plane) or
+// UTF-32 (\a width 4), little or big end first.
+static std::string withMark(const std::u32string &text, int width, bool little)
+{
+  std::string out;
+  auto put = [&](char32_t c)
+  {
+    for (int i = 0; i < width; i++)
+      out += static_cast<char>((c >> (8 * (little ? i : width - 1 - i))) & 0xFF);
+  };
+  put(0xFEFF);
+  for (char32_t c : text)
+    put(c);
+  return out;
+}
+
+// A byte-order mark decides the encoding for every reader of the file, whatever INPUT_ENCODING
+// says: the parser's text and the source listing's are the same, the mark is dropped, and
+// nothing is reported.
+TEST(InputFile, AByteOrderMarkDecidesTheEncodingForEveryReader)
+{
+  TempDir dir;
+  const std::u32string text = U"/** @file */\nint caf\u00E9; int \u20AC;";
+  const std::string utf8 = "/** @file */\nint caf\xC3\xA9; int \xE2\x82\xAC;\n";
+  struct Case
+  {
+    const char *what;
+    std::string bytes;
+  } cases[] = {
+      {"utf-16le", withMark(text, 2, true)},
+      {"utf-16be", withMark(text, 2, false)},
+      {"utf-32le", withMark(text + U"\U0001F600", 4, true)},
+      {"utf-32be", withMark(text + U"\U0001F600", 4, false)},
+      {"utf-8", "\xEF\xBB\xBF/** @file */\nint caf\xC3\xA9; int \xE2\x82\xAC;"},
+  };
+  for (const auto &c : cases)
+  {
+    for (const char *encoding : {"UTF-8", "UTF-16LE", "ISO-8859-1"})
+    {
+      SCOPED_TRACE(std::string(c.what) + " read with INPUT_ENCODING " + encoding);
+      std::string path = dir.file("in.h"), errFile = dir.file("err");
+      writeFile(path, c.bytes);
+      EXPECT_IN_CHILD({
+        if (!freopen(errFile.c_str(), "w", stderr)) return false;
+        Config::instance()->init();
+        Config_getString("INPUT_ENCODING") = encoding;
+        BufStr buf(0);
+        if (!readInputFile(path.c_str(), buf)) return false;
+        writeFile(path + ".parsed", bufText(buf));
+        writeFile(path + ".listed", fileToString(path.c_str()).data());
+        return true;
+      });
+      std::string expected = utf8;
+      if (std::string(c.what).rfind("utf-32", 0) == 0)
+        expected.insert(expected.size() - 1, "\xF0\x9F\x98\x80");
+      EXPECT_EQ(readFile(path + ".parsed"), expected);
+      EXPECT_EQ(readFile(path + ".listed"), expected);
+      EXPECT_EQ(readFile(errFile), "");
+    }
+  }
+  size_t mark = 9;
+  EXPECT_STREQ(byteOrderMark("\xFF\xFE\0\0", 4, mark), "UTF-32LE");
+  EXPECT_EQ(mark, 4u);
+  EXPECT_STREQ(byteOrderMark("\xFF\xFE\0", 3, mark), "UTF-16LE"); // too short for UTF-32
+  EXPECT_EQ(mark, 2u);
+  EXPECT_EQ(byteOrderMark("\xEF\xBB", 2, mark), nullptr);
+  EXPECT_EQ(mark, 0u);
+}
+
 // A NUL in program text is named with its line; a file that looks binary gets one warning that
 // says its contents are skipped and which setting leaves such files out, and no advice on
 // encodings, which would not help.

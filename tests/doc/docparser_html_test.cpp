@@ -181,7 +181,8 @@ TEST(XmlTags, SectionsAndReferences)
        "<root>\n.<para>\n..<link ref=\"\" file=\"\" anchor=\"\">\n...text\n..</link>\n"
        ".. y\n..<simplesect type=see>\n...<para>\n....x, y\n...</para>\n"
        "..</simplesect>\n.</para>\n</root>\n",
-       "test.h:1: Warning: unable to resolve link to `x' for \\link command\n"},
+       "test.h:1: Warning: unable to resolve link to `x' for \\link command\n"
+       "test.h:1: Warning: unable to resolve link to `y' for \\link command\n"},
       {"<param name=\"p\">the p</param><exception "
        "cref=\"E\">thrown</exception><returns>r</returns>",
        "<root>\n.<para>\n..<paramsect type=param>\n"
@@ -202,7 +203,7 @@ TEST(XmlTags, SectionsAndReferences)
        "....Options<T>::Handle\n...</para>\n..</simplesect>\n..<paramsect type=exception>\n"
        "...<parameters><param>....Failure<T></param>\n\n....<para>\n.....thrown\n....</para>\n"
        "...</parameters>\n..</paramsect>\n..next \n.</para>\n</root>\n",
-       ""},
+       "test.h:1: Warning: unable to resolve link to `Runner<TResult>' for \\link command\n"},
       // an ID string's kind prefix and arity marks go; an unknown kind letter stays
       {"<see cref=\"T:System.Collections.Generic.IEnumerator`1\"/> <see "
        "cref=\"M:N.Outer`1.Inner`2.Add(`0)\"/> <seealso cref=\"M:N.C.F``1(``0,System.Int32)\"/>"
@@ -212,7 +213,10 @@ TEST(XmlTags, SectionsAndReferences)
        "..<paramsect type=exception>\n...<parameters><param>....DataSet</param>\n\n"
        "....<para>\n.....thrown\n....</para>\n...</parameters>\n..</paramsect>\n"
        "..X:Y`1 next \n.</para>\n</root>\n",
-       ""},
+       "test.h:1: Warning: unable to resolve link to `System.Collections.Generic.IEnumerator' for "
+       "\\link command\n"
+       "test.h:1: Warning: unable to resolve link to `N.Outer.Inner.Add' for \\link command\n"
+       "test.h:1: Warning: unable to resolve link to `X:Y`1' for \\link command\n"},
       // a link to an address, with or without its own text, inside the paragraph
       {"see <see href=\"https://example.org/a\"/> or <see href=\"https://example.org/b\">the "
        "<b>guide</b></see> for more <see href=\"https://example.org/c\"></see> end",

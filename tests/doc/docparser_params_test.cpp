@@ -7,6 +7,7 @@
 
 #include "arguments.h"
 #include "classdef.h"
+#include "langmap.h"
 #include "memberdef.h"
 #include "parsefixture.h"
 
@@ -34,9 +35,9 @@ struct Fixture
     md->setLanguage(lang);
     md->setDocumentation("doc", "a.h", 5);
   }
-  void parse(const char *text)
+  void parse(const char *text, const char *file = "test.h")
   {
-    delete validatingParseDoc("test.h", 1, nullptr, md.get(), text, false, false, nullptr, false,
+    delete validatingParseDoc(file, 1, nullptr, md.get(), text, false, false, nullptr, false,
                               false);
   }
   ClassDef cls;
@@ -200,4 +201,47 @@ TEST(ParamChecks, EachParseReadsTheArgumentNamesAnew)
   EXPECT_EQ(warningsFor({"a", "b"}, "\\param a, zz, b x"),
             "a.h:5: Warning: argument 'zz' of command @param is not found in the argument list "
             "of C::f(int a, int b)\n");
+}
+
+TEST(ParamChecks, JsDocTypesAndOptionalNames)
+{
+  // in a JavaScript file "{type}" before the name is the type and "[name]" or "[name=value]"
+  // an optional parameter; elsewhere the braces are the name, as any word is
+  updateLanguageMapping(".js", "javascript");
+  const struct
+  {
+    const char *file;
+    const char *text;
+    const char *warnings;
+  } cases[] = {
+      {"a.js",
+       "@param {string} flags the flags\n@param {string} [description] what it does\n"
+       "@param {Function|*} [fn=identity] a parser\n@return {Command} this\n"
+       "@throws {Error} when broken",
+       ""},
+      {"a.js", "@param {Object<string, number>} flags the map\n@param [fn = x] f\n@param description d",
+       ""},
+      {"a.js", "@param {string} nope what\n@param flags f\n@param description d\n@param fn g",
+       "a.h:5: Warning: argument 'nope' of command @param is not found in the argument list of "
+       "C::f(int flags, int description, int fn)\n"},
+      {"a.h", "@param {string} flags the flags\n@param description d\n@param fn f",
+       "a.h:5: Warning: argument 'string' of command @param is not found in the argument list of "
+       "C::f(int flags, int description, int fn)\n"
+       "a.h:5: Warning: The following parameters of C::f(int flags, int description, int fn) are "
+       "not documented:\n  parameter 'flags'\n"},
+  };
+  for (const auto &c : cases)
+  {
+    bool js = QCString(c.file).right(3) == ".js";
+    std::string w = inParser(
+                        [&]
+                        {
+                          Fixture f({"flags", "description", "fn"}, "void",
+                                    js ? SrcLangExt_JS : SrcLangExt_Cpp);
+                          f.parse(c.text, c.file);
+                          return nullptr;
+                        })
+                        .warnings;
+    EXPECT_EQ(w, c.warnings) << c.text;
+  }
 }

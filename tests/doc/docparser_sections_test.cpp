@@ -72,6 +72,10 @@ TEST(ParamSections, NamesDirectionsAndTypes)
                      {"\\param mixed[] $context the context"},
                      {"\\param array<int, X> $y the map"},
                      {"\\param array<string, class-string<X>> $m nested"},
+                     // a "|" inside the brackets is no alternative of its own
+                     {"\\param  array<array-key, array|string>|string  $relations the list"},
+                     {"\\param callable(A|B): C|null $f the call"},
+                     {"\\param array<int, (callable(R<*, *>): mixed)|A>|B $g nested"},
                      {"\\param ?\\A\\B &$z by reference"},
                      {"\\param string ...$rest the rest"},
                      // a name without a type stays a name
@@ -101,6 +105,11 @@ TEST(ParamSections, NamesDirectionsAndTypes)
             "entries=1 dir=0 inout=0 typed=1 names=$context; types=mixed[];\n"
             "entries=1 dir=0 inout=0 typed=1 names=$y; types=array<int, X>;\n"
             "entries=1 dir=0 inout=0 typed=1 names=$m; types=array<string, class-string<X>>;\n"
+            "entries=1 dir=0 inout=0 typed=1 names=$relations; types=array<array-key, array|string>;"
+            "string;\n"
+            "entries=1 dir=0 inout=0 typed=1 names=$f; types=callable(A|B): C;null;\n"
+            "entries=1 dir=0 inout=0 typed=1 names=$g; types=array<int, (callable(R<*, *>): mixed)|A>;"
+            "B;\n"
             "entries=1 dir=0 inout=0 typed=1 names=&$z; types=?\\A\\B;\n"
             "entries=1 dir=0 inout=0 typed=1 names=$rest; types=string;\n"
             "entries=1 dir=0 inout=0 typed=0 names=$w; types=\n");

@@ -27,6 +27,7 @@ template <size_t N> void checkFileCases(const FileCase (&cases)[N])
   // the language comes from the extension; the parser registry is not needed for that
   updateLanguageMapping(".php", "php");
   updateLanguageMapping(".java", "java");
+  updateLanguageMapping(".js", "javascript");
   for (const FileCase &c : cases)
   {
     Parsed p = inParser(
@@ -303,6 +304,24 @@ TEST(DocParser, TextAsWritten)
        "<paramsect type=param>\n...<parameters><param>....$f</param>\n\n....<para>\n"
        ".....the function \n....</para>\n...</parameters>\n..</paramsect>",
        ""},
+      // JSDoc: the type in braces, an optional name in brackets, the result's type, the
+      // exception; elsewhere the braces are words of the text
+      {"a.js", "\\param {string} [flags=\"-v\"] the flags\n@return {Command} this\n"
+               "@throws {Error} when broken",
+       "<paramsect type=param>\n...<parameters><param>....flags</param>\n\n....<para>\n"
+       ".....the flags \n....</para>\n...</parameters>\n..</paramsect>\n"
+       "..<simplesect type=return>\n...<para>\n....Command this \n...</para>\n..</simplesect>\n"
+       "..<paramsect type=exception>\n...<parameters><param>....Error</param>\n\n....<para>\n"
+       ".....when broken \n....</para>\n...</parameters>\n..</paramsect>",
+       ""},
+      {"test.h", "\\param {string} flags x\n@return {Command} this",
+       "<paramsect type=param>\n...<parameters><param>....{string}</param>\n\n....<para>\n"
+       ".....flags x \n....</para>\n...</parameters>\n..</paramsect>\n"
+       "..<simplesect type=return>\n...<para>\n....{Command} this \n...</para>\n..</simplesect>",
+       ""},
+      {"a.js", "Uses {a} and {@link b}.",
+       "Uses {a} and \n..<link ref=\"\" file=\"\" anchor=\"\">\n...b\n..</link>\n... ",
+       "a.js:1: Warning: unable to resolve link to `b' for \\link command\n"},
   };
   checkFileCases(cases);
 }

@@ -242,7 +242,14 @@ TEST(DocTokenizer, CommandArguments)
              doctokenizerYYsetStateLink, 1, 1);
   // a bracketed script type may hold blanks and commas: the name is what follows it
   expectRows({{"(callable(string, array): int)|null $handler The",
-               "TK_WORD name=(callable(string, array): int)|null#$handler\n"}},
+               "TK_WORD name=(callable(string, array): int)|null#$handler\n"},
+              {"array<array-key, array|string>|string  $relations The",
+               "TK_WORD name=array<array-key, array|string>|string#$relations\n"},
+              // brackets nest, and a parameter of a callable type may be named
+              {"array<array-key, array|(callable(\\R<*, *>): mixed)|string>|string  $r The",
+               "TK_WORD name=array<array-key, array|(callable(\\R<*, *>): mixed)|string>|string#$r\n"},
+              {"callable(int $signal): void  $callback The",
+               "TK_WORD name=callable(int $signal): void#$callback\n"}},
              doctokenizerYYsetStateParam, 1, 1);
   expectRows({{"knuth:84 rest", "TK_WORD name=knuth:84\nTK_EOF\n"}}, doctokenizerYYsetStateCite);
   expectRows({{"page-2 \"the text\" after",

@@ -176,4 +176,102 @@ TEST(BadInput, AGarbledLineOrABinaryFileCostsOnlyItself)
   EXPECT_EQ(badIndex, cleanIndex);
 }
 
+// UTF-16, little end first, after its byte-order mark: the text of \a ascii.
+std::string utf16le(const std::string &ascii)
+{
+  std::string out = "\xFF\xFE";
+  for (char c : ascii)
+  {
+    out += c;
+    out += '\0';
+  }
+  return out;
+}
+
+// A file that ends inside a brace initializer, a file in UTF-16 with its byte-order mark and a
+// binary file beside a clean header: the clean header's XML is the same as without them, the
+// cut-off file loses only the cut-off declaration, the UTF-16 file is listed as its text, the
+// binary one gets no listing, and no warning is given that is not true.
+TEST(BadInput, CutOffMarkedOrBinaryFilesBesideACleanOneLoseNothingElse)
+{
+  const std::string header = "/** \\file\n * A header. */\n"
+                             "/** Opens. */\nint api_open(const char *name, int flags);\n"
+                             "/** The count. */\nextern int api_count;\n";
+  const std::string braces = "/** \\file */\n/** A. */ int arr[] = { 1, 2, ;\n"
+                             "/** After. */ int after(void);\n";
+  const std::string wide = "/** \\file\n * Wide. */\n/** Wide function. */\nint wide_f(void);\n";
+  std::string blob = "\x7f" "ELF\x02\x01\x01";
+  for (int i = 0; i < 4000; i++)
+    blob += std::string(1, (char)(i * 37 % 256)) + '\0';
+  const std::string config = "INPUT = src\nFILE_PATTERNS = *.h\nEXTRACT_ALL = YES\n"
+                             "SOURCE_BROWSER = YES\nGENERATE_XML = YES\nGENERATE_LATEX = NO\n"
+                             "QUIET = YES\n";
+  TempDir clean, bad;
+  std::filesystem::create_directories(clean / "src");
+  std::filesystem::create_directories(bad / "src");
+  clean.write("src/api.h", header);
+  bad.write("src/api.h", header);
+  bad.write("src/braces.h", braces);
+  bad.write("src/wide.h", utf16le(wide));
+  bad.write("src/blob.h", blob);
+  clean.write("Revororu", config);
+  bad.write("Revororu", config);
+  RunResult cleanRun = runQuorvex(clean, "Revororu");
+  RunResult badRun = runQuorvex(bad, "Revororu");
+  ASSERT_EQ(cleanRun.status, 0) << cleanRun.err;
+  ASSERT_EQ(badRun.status, 0) << badRun.err;
+  EXPECT_FALSE(sanitizerReport(badRun.err)) << badRun.err.substr(0, 4000);
+
+  // the clean header's page is the same, but for the directory it stands in
+  auto xmlOf = [](const TempDir &d)
+  {
+    std::string xml = TempDir::read(d / "xml/api_8h.xml");
+    for (size_t p = xml.find(d.path()); p != std::string::npos; p = xml.find(d.path(), p))
+      xml.replace(p, d.path().size(), "DIR");
+    return xml;
+  };
+  ASSERT_TRUE(contains(xmlOf(clean), "api_count"));
+  EXPECT_EQ(xmlOf(bad), xmlOf(clean));
+
+  // two warnings, each true: where the initializer begins, and the binary file
+  EXPECT_TRUE(hasLineWith(badRun.err, "/src/braces.h:2:",
+                          "the file ends inside an initializer that begins here"))
+      << badRun.err;
+  EXPECT_TRUE(hasLineWith(badRun.err, "/src/blob.h:", "its contents are skipped")) << badRun.err;
+  EXPECT_EQ(std::count(badRun.err.begin(), badRun.err.end(), '\n'), 2) << badRun.err;
+
+  std::string braceXml = TempDir::read(bad / "xml/braces_8h.xml");
+  EXPECT_TRUE(contains(braceXml, "<name>after</name>")) << braceXml;
+  EXPECT_TRUE(contains(braceXml, "After.")) << braceXml;
+  EXPECT_FALSE(contains(braceXml, "<name>arr</name>")) << braceXml;
+
+  // the binary file: no source page, nothing said of its contents
+  EXPECT_FALSE(exists(bad / "html/blob_8h_source.html"));
+  std::string blobPage = TempDir::read(bad / "html/blob_8h.html");
+  EXPECT_TRUE(contains(blobPage, "blob.h")) << blobPage;
+  EXPECT_FALSE(contains(blobPage, "blob_8h_source")) << blobPage;
+  EXPECT_FALSE(contains(TempDir::read(bad / "xml/blob_8h.xml"), "<codeline"));
+
+  // the UTF-16 file is read as its text wherever it is read, whatever INPUT_ENCODING says
+  for (const char *encoding : {"UTF-8", "UTF-16LE"})
+  {
+    SCOPED_TRACE(encoding);
+    TempDir d;
+    std::filesystem::create_directories(d / "src");
+    d.write("src/wide.h", utf16le(wide));
+    d.write("Revororu", config + "INPUT_ENCODING = " + encoding + "\n");
+    RunResult r = runQuorvex(d, "Revororu");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    std::string wideXml = TempDir::read(d / "xml/wide_8h.xml");
+    EXPECT_TRUE(contains(wideXml, "<name>wide_f</name>")) << wideXml;
+    EXPECT_TRUE(contains(wideXml, "Wide function.")) << wideXml;
+    // the listings are the text: its words, not the mark's bytes or blanks between letters
+    std::string source = TempDir::read(d / "html/wide_8h_source.html");
+    EXPECT_TRUE(contains(source, ">wide_f</a>(")) << source;
+    EXPECT_FALSE(contains(source, "\xC3\xBF")) << source; // the mark read as Latin-1
+    EXPECT_TRUE(contains(wideXml, "kindref=\"member\">wide_f</ref>(")) << wideXml;
+  }
+}
+
 } // namespace

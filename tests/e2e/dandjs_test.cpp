@@ -85,7 +85,7 @@ TEST_F(DAndJavaScript, EveryDeclarationIsFoundOnce)
   // and the constraint its declaration; the documentation comments before it, "///" and
   // "/++", reach each declaration
   std::string ns = read("out/xml/namespacealgo.xml");
-  EXPECT_TRUE(contains(ns, "<argsstring>(R haystack, E needle) if(isInputRange!R)</argsstring>"))
+  EXPECT_TRUE(contains(ns, "<argsstring>(R haystack, E needle) if (isInputRange!R)</argsstring>"))
       << ns;
   EXPECT_TRUE(contains(ns, "<type>alias</type>\n            <declname>pred</declname>")) << ns;
   for (const char *doc : {"Finds.", "After, documented.", "Algorithms on ranges."})

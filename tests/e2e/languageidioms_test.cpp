@@ -168,6 +168,85 @@ import helpers.text;
 void run() {}
 )";
 
+const char *kTasks = R"D(/// Tasks.
+module tasks;
+
+/** Runs f. */
+void run(FT)(FT f) @safe nothrow if (isCallable!FT) {}
+
+/// Helper predicate
+template NameIs(string searching)
+{ /// the test
+  bool NameIs(string s) { return s == searching; } }
+
+/// A lock.
+struct Lock
+{
+    private { int m_a; }
+    private int m_c;
+    /// Open.
+    int m_b;
+}
+
+private { int g; }
+
+/// Raw.
+enum raw = r"C:\";
+/// Delimited.
+enum delim = q"(a " b)";
+/// After the strings.
+void after(int n) {}
+)D";
+
+const char *kCommands = R"(!> Commands.
+module commands
+  private
+  public :: run, path_sep, host
+  !> Public runner interface
+  public :: run
+  integer, public :: counter
+  integer, parameter, public :: &
+    !> The first kind
+    k_one = 1, &
+    !> The second kind
+    k_two = 2
+  !> Runs a command.
+  interface run
+    !> Runs a command line.
+    module function run_cmd(cmd) result(status)
+      character(*), intent(in) :: cmd
+      integer :: status
+    end function
+  end interface run
+contains
+  !> The separator.
+  function path_sep() result(sep)
+    character(1) :: sep
+    sep = '\'
+  end function
+  !> The host.
+  subroutine host()
+  contains
+    subroutine inner()
+    end subroutine
+  end subroutine
+end module
+)";
+
+const char *kSets = R"(--! Sets.
+package sets is
+  type cs is array (natural range <>) of character;
+  --! Makes a set.
+  function to_set(sequence : string) return cs;
+end package sets;
+)";
+
+const char *kInit = R"(## Helpers.
+namespace eval h {}
+## Sets the widget up.
+proc h::init {w {len 30}} {}
+)";
+
 /** Documents \a files in \a dir with \a settings, HTML and XML on; the outputs must be valid
  *  and their links whole. */
 RunResult document(const TempDir &dir, const std::string &files, const std::string &settings)
@@ -307,4 +386,77 @@ TEST(LanguageIdioms, PythonTclAndDNames)
   EXPECT_TRUE(contains(file, "<innernamespace refid=\"namespaceapp\">app</innernamespace>"))
       << file;
   EXPECT_FALSE(fs::exists(dir / "out/xml/namespacestd_1_1stdio.xml"));
+}
+
+// D, Fortran, VHDL and Tcl as vibe-core, stdlib, vhdl-extras and tklib write them: nothing in
+// them loses a declaration, a text, a heading's part or its protection.
+TEST(LanguageIdioms, DFortranVhdlAndTclHeadingsAndProtections)
+{
+  TempDir dir;
+  dir.write("tasks.d", kTasks);
+  dir.write("commands.f90", kCommands);
+  dir.write("init.tcl", kInit);
+  RunResult r = document(dir, "tasks.d commands.f90 init.tcl", "FILE_PATTERNS = *.d *.f90 *.tcl\n");
+  EXPECT_FALSE(contains(r.err, "ends inside")) << r.err;
+  EXPECT_FALSE(contains(r.err, "syntax error")) << r.err;
+
+  // D: the template function's heading, summary and detail, holds all it was declared with
+  std::string ns = TempDir::read(dir / "out/xml/namespacetasks.xml");
+  std::string run = memberdef(ns, "run");
+  EXPECT_TRUE(contains(run, "<argsstring>(FT f) @safe nothrow if (isCallable!FT)</argsstring>"))
+      << run;
+  EXPECT_TRUE(contains(run, "<templateparamlist>")) << run;
+  std::string page = TempDir::read(dir / "out/html/namespacetasks.html");
+  EXPECT_TRUE(contains(page, "run</a>(FT)(FT f) @safe nothrow if (isCallable!FT)")) << page;
+  EXPECT_TRUE(contains(page, "@safe nothrow if (isCallable!FT)</td>")) << page;
+  EXPECT_TRUE(contains(page, "(FT)")) << page;
+
+  // D: the template block is on its own line, its parameters in its title
+  std::string block = TempDir::read(dir / "out/xml/namespacetasks_1_1NameIs.xml");
+  EXPECT_TRUE(contains(block, "line=\"8\" column=")) << block;
+  std::string blockPage = TempDir::read(dir / "out/html/namespacetasks_1_1NameIs.html");
+  EXPECT_TRUE(contains(blockPage, "NameIs(string searching) Namespace Reference")) << blockPage;
+
+  // D: private blocks keep their members private, up to their "}"
+  std::string lock = TempDir::read(dir / "out/xml/structtasks_1_1Lock.xml");
+  EXPECT_TRUE(contains(memberdef(lock, "m_a"), "prot=\"private\"")) << lock;
+  EXPECT_TRUE(contains(memberdef(lock, "m_b"), "prot=\"public\"")) << lock;
+  EXPECT_TRUE(contains(memberdef(ns, "g"), "prot=\"private\"")) << ns;
+  EXPECT_FALSE(contains(page, ">g</a>")) << page;
+
+  // D: the strings end where D ends them, and the declarations after them are found
+  EXPECT_TRUE(contains(memberdef(ns, "raw"), "C:\\")) << ns;
+  EXPECT_TRUE(contains(memberdef(ns, "delim"), "After the strings.") == false) << ns;
+  EXPECT_TRUE(contains(memberdef(ns, "after"), "After the strings.")) << ns;
+
+  // Fortran: the string with a backslash ends, the procedures after it are read
+  std::string module = TempDir::read(dir / "out/xml/classcommands.xml");
+  EXPECT_TRUE(contains(memberdef(module, "host"), "The host.")) << module;
+  // an access statement's comment documents nothing after it
+  EXPECT_FALSE(contains(memberdef(module, "counter"), "Public runner")) << module;
+  // each "!>" in the continued declaration documents the name after it
+  EXPECT_TRUE(contains(memberdef(module, "k_one"), "The first kind")) << module;
+  EXPECT_TRUE(contains(memberdef(module, "k_two"), "The second kind")) << module;
+  // the public generic's page shows the procedure it lists, private as it is
+  std::string generic = TempDir::read(dir / "out/html/interfacecommands_1_1run.html");
+  EXPECT_TRUE(contains(generic, "Runs a command.")) << generic;
+  EXPECT_TRUE(contains(generic, "Runs a command line.")) << generic;
+  EXPECT_TRUE(contains(generic, "run_cmd")) << generic;
+
+  // VHDL: a word reserved only later is a parameter's name
+  TempDir vhdl;
+  vhdl.write("sets.vhd", kSets);
+  RunResult v = document(vhdl, "sets.vhd", "OPTIMIZE_OUTPUT_VHDL = YES\n");
+  EXPECT_FALSE(contains(v.err, "syntax error")) << v.err;
+  std::string sets = TempDir::read(vhdl / "out/html/classsets.html");
+  EXPECT_TRUE(contains(sets, "sequence")) << sets;
+
+  // Tcl: the parameters are in the XML with their defaults, and the heading shows them
+  std::string h = TempDir::read(dir / "out/xml/namespaceh.xml");
+  std::string init = memberdef(h, "init");
+  EXPECT_TRUE(contains(init, "<declname>w</declname>")) << init;
+  EXPECT_TRUE(contains(init, "<declname>len</declname>")) << init;
+  EXPECT_TRUE(contains(init, "<defval>30</defval>")) << init;
+  std::string hPage = TempDir::read(dir / "out/html/namespaceh.html");
+  EXPECT_TRUE(contains(hPage, "{len 30}")) << hPage;
 }

@@ -79,7 +79,10 @@ TEST(LibraryDeclarations, CSharpAndJava)
                         "EXTRACT_ALL = YES\nGENERATE_XML = YES\nGENERATE_LATEX = NO\nQUIET = YES\n");
   RunResult r = runQuorvex(dir, "Revororu");
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "");
+  // only the outside type's cref names nothing here, and says so
+  EXPECT_EQ(countOf(r.err, "Warning"), 1) << r.err;
+  EXPECT_TRUE(contains(r.err, "unable to resolve link to `System.Collections.Generic.IEnumerator'"))
+      << r.err;
 
   std::string xml = TempDir::read(dir / "out/xml/classProbe_1_1Mapper.xml");
   // only the members written: none made of the generic in an expression body
@@ -215,6 +218,165 @@ TEST(LibraryDeclarations, JavaScriptAsItsProjectsWriteIt)
                                "</span>"))
       << source;
   EXPECT_TRUE(contains(source, ">neg</a> = (a) =&gt; -a;")) << source;
+
+  EXPECT_EQ(pagecheck::compoundSchemaComplaints(dir / "out/xml"), "");
+  EXPECT_EQ(xhtmlComplaints(dir / "out/html"), "");
+  EXPECT_EQ(linkComplaints(dir / "out/html"), "");
+}
+
+namespace
+{
+const char *kShapes = R"(namespace Lib
+{
+    /// <summary>Plain request.</summary>
+    public interface IRequest { }
+
+    /// <summary>Generic request.</summary>
+    public interface IRequest<out TResponse> { }
+
+    /// <summary>Plain generic.</summary>
+    public interface IPlain<TResponse> { }
+
+    /// <summary>An act.</summary>
+    public interface IAct<in TRequest, in TException> { }
+
+    /// <summary>A profile.</summary>
+    public class Profile { }
+
+    /// <summary>A shape.</summary>
+    public interface IShape
+    {
+        /// <summary>The area.</summary>
+        double Area();
+    }
+}
+)";
+
+const char *kApp = R"(using System;
+using Lib;
+
+namespace App
+{
+    /// <summary>Finds <see cref="Profile"/>, <see cref="IAct{TRequest, TException}"/> and
+    /// <see cref="M:App.Run.Make``1"/>.</summary>
+    public class Run : IComparable, IShape
+    {
+        /// <summary>Sends.</summary>
+        public TResponse Send<TResponse>(IRequest<TResponse> request, IPlain<TResponse> p) { return default; }
+
+        /// <summary>Makes.</summary>
+        public T Make<T>() { return default; }
+
+        /// <summary>Compares.</summary>
+        int System.IComparable.CompareTo(object other) { return 0; }
+
+        double IShape.Area() => 1;
+    }
+
+    /// <summary>A struct.</summary>
+    public struct Point
+    {
+        /// <summary>Hidden in the struct.</summary>
+        int x;
+    }
+}
+)";
+} // namespace
+
+// Each of these lost documentation or links without a word: a final parameter kept an
+// override from its interface, an annotation with arguments took a constant's place, a C#
+// generic linked to its non-generic namesake or to nothing, a cref did not see the file's
+// using directives or a type declared with "in", members without a modifier were shown as
+// public, and an explicit interface implementation was typed "int System.IComparable.".
+TEST(LibraryDeclarations, JavaAndCSharpMembersFindWhatTheyName)
+{
+  TempDir dir;
+  dir.write("I.java", "package p;\n/** An interface. */\npublic interface I {\n"
+                           "  /** Does f.\n   * @param s the string */\n  void f(String s);\n}\n");
+  dir.write("C.java", "package p;\n/** A class. */\npublic class C implements I {\n"
+                           "  @Override public void f(final String s) { }\n}\n");
+  dir.write("Feat.java",
+            "package p;\n/** Features. */\npublic enum Feat {\n  /** First. */\n"
+            "  @SuppressWarnings(\"deprecation\") FIRST(false),\n  /** Second. */\n"
+            "  @SuppressWarnings(\"deprecation\")\n  SECOND(true),\n  /** Third. */\n"
+            "  THIRD(true);\n  /** Hidden field. */\n  int hidden;\n  Feat(boolean d) { }\n}\n");
+  dir.write("Base.java", "package p;\n/** Base. */\npublic class Base {\n"
+                              "  private static final int LIMIT = 42;\n"
+                              "  /** Runs up to {@value #LIMIT} times. */\n  public void run() { }\n}\n");
+  dir.write("Sub.java", "package p;\n/** Sub. */\npublic class Sub extends Base {\n"
+                             "  @Override public void run() { }\n}\n");
+  dir.write("Lib.cs", kShapes);
+  dir.write("App.cs", kApp);
+  dir.write("Revororu", "INPUT = I.java C.java Feat.java Base.java Sub.java Lib.cs App.cs\nOUTPUT_DIRECTORY = out\nEXTRACT_ALL = YES\n"
+                        "EXTRACT_PRIVATE = YES\nEXTRACT_PACKAGE = YES\nGENERATE_XML = YES\n"
+                        "GENERATE_LATEX = NO\nQUIET = YES\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, ""); // every link and value found
+
+  // the override with a final parameter implements the interface's method, with its text
+  std::string c = TempDir::read(dir / "out/xml/classp_1_1C.xml");
+  EXPECT_TRUE(contains(c, "<reimplements refid=\"interfacep_1_1I_1")) << c;
+  EXPECT_TRUE(contains(c, "<argsstring>(final String s)</argsstring>")) << c;
+  std::string cPage = TempDir::read(dir / "out/html/classp_1_1C.html");
+  EXPECT_TRUE(contains(cPage, "<p>Does f. </p>")) << cPage;
+  EXPECT_TRUE(contains(cPage, "<p>Implements <a class=\"el\" href=\"interfacep_1_1I.html#")) << cPage;
+  // the inherited value is the base's private constant
+  EXPECT_TRUE(contains(TempDir::read(dir / "out/html/classp_1_1Sub.html"), "Runs up to 42 times."));
+
+  // every constant is there, on the line of its name; the field is package-private
+  std::string feat = TempDir::read(dir / "out/xml/enump_1_1Feat.xml");
+  EXPECT_FALSE(contains(feat, "SuppressWarnings")) << feat;
+  for (const char *name : {"FIRST", "SECOND", "THIRD"})
+    EXPECT_TRUE(contains(feat, std::string("<name>") + name + "</name>")) << name;
+  EXPECT_TRUE(contains(feat, "Feat.java\" line=\"8\"")) << "SECOND";
+  EXPECT_TRUE(contains(feat, "prot=\"package\" static=\"no\" mutable=\"no\">\n"
+                             "        <type>int</type>"))
+      << feat;
+  std::string featPage = TempDir::read(dir / "out/html/enump_1_1Feat.html");
+  size_t packageRows = featPage.find("Package Attributes</h2>");
+  ASSERT_NE(packageRows, std::string::npos) << featPage;
+  EXPECT_LT(featPage.find(">THIRD</a>"), packageRows) << featPage;
+  EXPECT_GT(featPage.find(">hidden</a>"), packageRows) << featPage;
+
+  // generic types link to the type with their number of parameters
+  std::string run = TempDir::read(dir / "out/xml/classApp_1_1Run.xml");
+  EXPECT_TRUE(contains(run, "<type><ref refid=\"interfaceLib_1_1IRequest_3_01TResponse_01_4\" "
+                            "kindref=\"compound\">IRequest</ref>&lt; TResponse &gt;</type>"))
+      << run;
+  EXPECT_TRUE(contains(run, "<type><ref refid=\"interfaceLib_1_1IPlain_3_01TResponse_01_4\" "
+                            "kindref=\"compound\">IPlain</ref>&lt; TResponse &gt;</type>"))
+      << run;
+  // crefs through the using directive, to a type declared with "in", to a generic method
+  for (const char *ref : {"<ref refid=\"classLib_1_1Profile\" kindref=\"compound\">Profile</ref>",
+                          "<ref refid=\"interfaceLib_1_1IAct_3_01TRequest_00_01TException_01_4\" "
+                          "kindref=\"compound\">IAct&lt;TRequest, TException&gt;</ref>",
+                          "kindref=\"member\">App.Run.Make&lt;T&gt;</ref>"})
+    EXPECT_TRUE(contains(run, ref)) << ref << "\n" << run;
+  // explicit implementations: named with their interface, typed as written
+  EXPECT_TRUE(contains(run, "<type>int</type>\n        <definition>int "
+                            "App.Run.System.IComparable.CompareTo</definition>"))
+      << run;
+  size_t area = run.find("<name>IShape.Area</name>");
+  ASSERT_NE(area, std::string::npos) << run;
+  EXPECT_TRUE(contains(run.substr(area, run.find("</memberdef>", area) - area),
+                       "<reimplements refid=\"interfaceLib_1_1IShape_1"))
+      << run;
+  std::string act = TempDir::read(dir / "out/xml/interfaceLib_1_1IAct_3_01TRequest_00_01TException_01_4.xml");
+  EXPECT_TRUE(contains(act, "<type>in</type>\n        <declname>TRequest</declname>")) << act;
+  std::string runPage = TempDir::read(dir / "out/html/classApp_1_1Run.html");
+  EXPECT_TRUE(contains(runPage, "(<a class=\"el\" href=\"interfaceLib_1_1IRequest_3_01TResponse_01_"
+                                "4.html\">IRequest</a>&lt; TResponse &gt; request"))
+      << runPage;
+  EXPECT_TRUE(contains(runPage, "<p>Finds <a class=\"el\" href=\"classLib_1_1Profile.html\""))
+      << runPage;
+  EXPECT_FALSE(contains(runPage, "System.IComparable. ")) << runPage;
+  // a struct's member without a modifier is private
+  std::string point = TempDir::read(dir / "out/xml/structApp_1_1Point.xml");
+  EXPECT_TRUE(contains(point, "prot=\"private\"")) << point;
+  EXPECT_FALSE(contains(point, "prot=\"public\" static")) << point;
+  EXPECT_TRUE(contains(TempDir::read(dir / "out/html/structApp_1_1Point.html"),
+                       "Private Attributes"));
 
   EXPECT_EQ(pagecheck::compoundSchemaComplaints(dir / "out/xml"), "");
   EXPECT_EQ(xhtmlComplaints(dir / "out/html"), "");

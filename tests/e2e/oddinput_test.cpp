@@ -255,7 +255,9 @@ TEST(OddInput, BinaryFileContentsAreSkipped)
       << r.err.substr(0, 4000);
 
   const std::string html = dir / "html";
-  EXPECT_TRUE(fs::exists(html + "/blob_8h_source.html"));
+  // the binary file gets no listing of its bytes; the header beside it does
+  EXPECT_FALSE(fs::exists(html + "/blob_8h_source.html"));
+  EXPECT_TRUE(fs::exists(html + "/ok_8h_source.html"));
   EXPECT_EQ(xhtmlComplaints(html), "");
   EXPECT_EQ(rawControlBytes(dir.path()), "");
   EXPECT_TRUE(contains(TempDir::read(html + "/ok_8h.html"), "A header beside the blob."));

@@ -108,6 +108,110 @@ TEST(PhpPages, TraitsTypesAndImports)
   EXPECT_EQ(linkComplaints(dir / "out/html"), "");
 }
 
+// What a framework's sources write: helpers declared inside "if (! function_exists())",
+// methods named after keywords, promoted constructor properties, traits taken in by "use",
+// parameter names that are also member names, generic "@param" and "@extends" types.
+TEST(PhpPages, FrameworkIdioms)
+{
+  TempDir dir;
+  std::filesystem::create_directories(dir / "src");
+  dir.write("src/helpers.php", "<?php\n"
+                               "namespace App;\n"
+                               "if (! function_exists('abort')) {\n"
+                               "    /** Throws an HTTP exception. */\n"
+                               "    function abort($code, $message = '') {}\n"
+                               "}\n");
+  dir.write("src/Macroable.php", "<?php\n"
+                                 "namespace App;\n"
+                                 "/** Adds macros. */\n"
+                                 "trait Macroable {\n"
+                                 "    /** Registers a macro. */\n"
+                                 "    public static function macro($name, $macro) {}\n"
+                                 "    /** Makes one. */\n"
+                                 "    public static function make(): static {}\n"
+                                 "}\n");
+  dir.write("src/Base.php", "<?php\nnamespace App;\n/** The base. */\nclass Base {}\n");
+  dir.write("src/Other.php", "<?php\nnamespace App;\nuse App\\Base as Root;\n"
+                             "/** Another. @extends \\App\\Base<string> */\nclass Other extends Root {}\n");
+  dir.write("src/Bag.php",
+            "<?php\n"
+            "namespace App;\n"
+            "/**\n"
+            " * A bag.\n"
+            " * @extends \\App\\Base<int>\n"
+            " */\n"
+            "class Bag extends Base {\n"
+            "    use Macroable;\n"
+            "    /** Makes a bag. */\n"
+            "    public function __construct(public readonly int $x = 0,\n"
+            "        protected readonly ?int $y = null,) {}\n"
+            "    /** The keys. */\n"
+            "    public function keys() {}\n"
+            "    /**\n"
+            "     * All but the keys.\n"
+            "     * @param  array<array-key, array|string>|string  $keys  the keys\n"
+            "     */\n"
+            "    public function except($keys) {}\n"
+            "    /** Includes a view. */\n"
+            "    public function include($view) {}\n"
+            "    /** Comes after. */\n"
+            "    public function after() {}\n"
+            "}\n");
+  dir.write("Revororu", "INPUT = src\nOUTPUT_DIRECTORY = out\nFILE_PATTERNS = *.php\n"
+                        "EXTRACT_ALL = YES\nEXTRACT_PRIVATE = YES\nGENERATE_XML = YES\n"
+                        "GENERATE_LATEX = NO\nQUIET = YES\n");
+  RunResult r = runQuorvex(dir, "Revororu");
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const char *bad : {"ends inside", "is not found in the argument", "was not declared"})
+    EXPECT_FALSE(contains(r.err, bad)) << bad << "\n" << r.err;
+
+  // the helper inside the "if" block is a function of the namespace
+  std::string ns = TempDir::read(dir / "out/html/namespaceApp.html");
+  EXPECT_TRUE(contains(ns, ">abort</a> ($code, $message=")) << ns;
+  EXPECT_TRUE(contains(ns, "Throws an HTTP exception.")) << ns;
+  EXPECT_TRUE(contains(TempDir::read(dir / "out/xml/namespaceApp.xml"), "<name>abort</name>"));
+
+  std::string bag = TempDir::read(dir / "out/html/classApp_1_1Bag.html");
+  // every method is kept, the one named "include" and those after it too
+  for (const char *name : {">keys</a> ()", ">except</a> ($keys)", ">include</a> ($view)",
+                           ">after</a> ()"})
+    EXPECT_TRUE(contains(bag, name)) << name << "\n" << bag;
+  // the promoted parameters are properties, and the signature reads as written
+  EXPECT_TRUE(contains(bag, "(public readonly int $x=0, protected readonly ?int $y=null)")) << bag;
+  EXPECT_TRUE(contains(bag, "Protected Attributes")) << bag;
+  EXPECT_TRUE(contains(bag, "readonly ?int&#160;")) << bag;
+  // the trait's members are inherited; the trait's page says what it is
+  EXPECT_TRUE(contains(bag, "inherited from <a class=\"el\" href=\"classApp_1_1Macroable.html\">"))
+      << bag;
+  EXPECT_TRUE(contains(bag, "href=\"classApp_1_1Macroable.html#")) << bag;
+  std::string trait = TempDir::read(dir / "out/html/classApp_1_1Macroable.html");
+  EXPECT_TRUE(contains(trait, "App\\Macroable Trait Reference")) << trait;
+  // no parameter name is a link, on any page
+  for (const auto &e : std::filesystem::directory_iterator(dir / "out/html"))
+    if (e.path().extension() == ".html")
+      EXPECT_FALSE(contains(TempDir::read(e.path()), "$<a ")) << e.path();
+
+  std::string xml = TempDir::read(dir / "out/xml/classApp_1_1Bag.xml");
+  // one base however it is spelled, and the trait beside it
+  EXPECT_EQ(countOf(xml, "<basecompoundref"), 2) << xml;
+  EXPECT_TRUE(contains(xml, ">App\\Base</basecompoundref>")) << xml;
+  EXPECT_TRUE(contains(xml, ">App\\Macroable</basecompoundref>")) << xml;
+  std::string other = TempDir::read(dir / "out/xml/classApp_1_1Other.xml");
+  EXPECT_EQ(countOf(other, "<basecompoundref"), 1) << other;
+  EXPECT_TRUE(contains(xml, "<name>$y</name>")) << xml;
+  // a generic union type is one type of one parameter
+  EXPECT_EQ(countOf(xml, "<parametername>"), 1) << xml;
+  EXPECT_TRUE(contains(xml, "<parametername>$keys</parametername>")) << xml;
+  std::string traitXml = TempDir::read(dir / "out/xml/classApp_1_1Macroable.xml");
+  // a static method's type is only the one it declares
+  EXPECT_TRUE(contains(traitXml, "<type></type>\n        <definition>App\\Macroable::macro"))
+      << traitXml;
+  EXPECT_TRUE(contains(traitXml, "<type>static</type>")) << traitXml;
+  EXPECT_EQ(pagecheck::compoundSchemaComplaints(dir / "out/xml"), "");
+  EXPECT_EQ(xhtmlComplaints(dir / "out/html"), "");
+  EXPECT_EQ(linkComplaints(dir / "out/html"), "");
+}
+
 TEST(PhpPages, InstalledMonologLosesNothing)
 {
   const std::filesystem::path monolog = "/usr/share/php/Monolog";

@@ -59,7 +59,7 @@ TEST_F(ProjectForms, DeclarationsOfTheModule)
   EXPECT_TRUE(contains(ns, "<templateparamlist>\n          <param>\n            <type>R</type>"))
       << ns;
   EXPECT_TRUE(contains(ns, "<argsstring>(ref R error_sink, string str, size_t max_length=64) "
-                           "if(isOutputRange!(R, char))</argsstring>"));
+                           "if (isOutputRange!(R, char))</argsstring>"));
   EXPECT_TRUE(contains(ns, "<declname>max_length</declname>\n          <defval>64</defval>")) << ns;
   std::string page = withoutTags(read("out/html/namespacestore.html"));
   EXPECT_TRUE(contains(page, "max_length = 64")) << page;

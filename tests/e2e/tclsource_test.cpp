@@ -198,17 +198,18 @@ TEST(TclSource, NamesAndArgumentsAsWritten)
   std::string tag = TempDir::read(dir / "n.tag");
   const struct
   {
-    const char *name, *args;
-  } cases[] = {{"QueueProc", "name ?cmd? args"},
-               {"trim*", "s"},
-               {"GenAttributeStorage", "name node"},
-               {"find", "name"}};
+    const char *name, *args, *detail;
+  } cases[] = {{"QueueProc", "name ?cmd? args", "name {cmd {}} args"},
+               {"trim*", "s", "s"},
+               {"GenAttributeStorage", "name node", "name node"},
+               {"find", "name", "name"}};
   for (const auto &c : cases)
   {
-    std::string name = c.name, args = c.args;
+    // the detailed heading gives each default with its parameter, as the proc declares it
+    std::string name = c.name, args = c.args, detail = c.detail;
     EXPECT_TRUE(contains(page, ">" + name + "</a> " + args + "</td>")) << name << " summary";
     EXPECT_TRUE(contains(page, "<td class=\"memname\">n::" + name + "</td>")) << name;
-    EXPECT_TRUE(contains(page, "<td class=\"paramname\">" + args + "&#160;</td>")) << name;
+    EXPECT_TRUE(contains(page, "<td class=\"paramname\">" + detail + "&#160;</td>")) << name;
     EXPECT_TRUE(contains(book, ">" + name + "</link> " + args + "</para>")) << name;
     size_t at = tag.find("<name>" + name + "</name>");
     ASSERT_NE(at, std::string::npos) << name;

@@ -323,7 +323,8 @@ TEST(VhdlDesign, HostileInputIsDocumentedWithoutACrash)
     const char *page;    // a page that holds what the file documents
     std::string shows;
   } cases[] = {
-      {dir / "src/blob.vhd:1: Warning: file looks binary", "blob_8vhd_source.html", "ELF"},
+      // the binary file is listed among the files, without a listing of its bytes
+      {dir / "src/blob.vhd:1: Warning: file looks binary", "files.html", "blob.vhd"},
       {dir / "src/long.vhd:5: Warning: VHDL syntax error", "classlong__line.html", longValue},
       {dir / ("src/" + oddName + ":5: Warning: VHDL syntax error"), "classodd.html",
        "An entity in an oddly named file."},
@@ -335,6 +336,7 @@ TEST(VhdlDesign, HostileInputIsDocumentedWithoutACrash)
         << r.err.substr(0, 4000);
     EXPECT_TRUE(contains(shown(TempDir::read(dir / (std::string("html/") + c.page))), c.shows));
   }
+  EXPECT_FALSE(fs::exists(dir / "html/blob_8vhd_source.html"));
   // the file name reached no shell
   EXPECT_FALSE(fs::exists(dir / "pwned"));
   EXPECT_FALSE(fs::exists(dir / "src/pwned"));

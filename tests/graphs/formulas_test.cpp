@@ -67,6 +67,15 @@ for i, l in enumerate(lines):
 # one holding \together fails only beside other formulas
 if tex.count("\\pagebreak") > 1:
     errors += [i + 1 for i, l in enumerate(lines) if "\\together" in l]
+# one holding \runaway opens a brace that nothing closes: the run ends at the end of the file
+# with an error that names no line, and the pages before it are shipped
+runaway = [i for i, l in enumerate(lines) if "\\runaway" in l]
+if runaway:
+    cut = runaway[0]
+    errors = [n for n in errors if n <= cut]
+    ends = ends[:sum(1 for l in lines[:cut] if l.startswith("\\QuorvexPageEnd{"))]
+    pages = sum(1 for l in lines[:cut] if l == "\\pagebreak")
+    status = 1
 if errors:
     status = 1
 with open("_formulas.log", "w") as f:
@@ -75,11 +84,16 @@ with open("_formulas.log", "w") as f:
         f.write("! Undefined control sequence.\nl.%d \\fail\n" % n)
     for e in ends:
         f.write("quorvex-page-end:%s\n" % e)
-    if errors:
+    if runaway:
+        f.write("Runaway argument?\n! File ended while scanning use of \\frac .\n<*> _formulas.tex\n")
+    if errors or runaway:
         f.write("! Emergency stop.\n")
-    if status == 0:
-        f.write("Output written on _formulas.dvi (%d page%s, 100 bytes).\n" % (pages, "" if pages == 1 else "s"))
-if status == 0:
+    if status == 0 or runaway:
+        if pages == 0:
+            f.write("No pages of output.\n")
+        else:
+            f.write("Output written on _formulas.dvi (%d page%s, 100 bytes).\n" % (pages, "" if pages == 1 else "s"))
+if status == 0 or (runaway and pages > 0):
     open("_formulas.dvi", "w").write("dvi")
 open("_formulas.aux", "w").write("aux")
 sys.exit(status)
@@ -462,6 +476,25 @@ TEST_F(FormulaImages, AFormulaLatexCannotTypesetIsNamedAndTheOthersGetImages)
       // one that fails only in company is left out all the same, so the rounds end
       {{"$a$", "$\\together$"}, nullptr, {true, false}, 2, {"$\\together$"}, false},
       {{"$a$"}, "\\fail", {false}, 1, {}, true},
+      // a brace that nothing closes: the error names no line, and the formula after the last
+      // page shipped is blamed
+      {{"$a$", "$\\runaway{a$", "$b$"},
+       nullptr,
+       {true, false, true},
+       2,
+       {"$\\runaway{a$"},
+       false},
+      // the first one: nothing shipped, so a file without formulas is tried first, in case
+      // the preamble is what fails
+      {{"$\\runaway{$", "$b$"}, nullptr, {false, true}, 3, {"$\\runaway{$"}, false},
+      {{"$a$", "$b$"}, "\\runaway", {false, false}, 2, {}, true},
+      // behind one whose error names its line, in the round after
+      {{"$\\fail$", "$a$", "$\\runaway{$", "$b$"},
+       nullptr,
+       {false, true, false, true},
+       3,
+       {"$\\fail$", "$\\runaway{$"},
+       false},
   };
   for (size_t r = 0; r < rows.size(); r++)
   {
@@ -501,7 +534,10 @@ TEST_F(FormulaImages, AFormulaLatexCannotTypesetIsNamedAndTheOthersGetImages)
         at++;
       EXPECT_EQ(warned[i], "doc.h:" + std::to_string(10 + at) +
                                ": Warning: LaTeX could not typeset the formula " + row.warned[i] +
-                               ", so it gets no image: ! Undefined control sequence.");
+                               ", so it gets no image: " +
+                               (row.warned[i].find("\\runaway") != std::string::npos
+                                    ? "! File ended while scanning use of \\frac ."
+                                    : "! Undefined control sequence."));
     }
     EXPECT_EQ(errors.find("Problems running latex") != std::string::npos, row.latexError) << errors;
     EXPECT_EQ(repository(), expectedRepository());
@@ -783,6 +819,11 @@ TEST_F(FormulaImages, RealLatexJudgesFormulasApartInOneRun)
   }
   std::vector<Row> rows = {
       {"one failing alone", {"$a$", "$\\boldsymbol{x}$", "$c$"}, {true, false, true}, 2},
+      {"a brace that nothing closes", {"$a$", "$\\frac{a$", "$b$"}, {true, false, true}, 2},
+      {"a brace that nothing closes, behind one that fails",
+       {"$\\boldsymbol{x}$", "$a$", "$\\frac{a$", "$b$"},
+       {false, true, false, true},
+       3},
       {"eighty failing alone among three hundred", many, manyMade, 3},
       {"one spoiling the next", {texttt, "\\[ y = 2 x \\]", "$\\boldsymbol{z}$"}, {false, true, false}, 3},
       {"one spoiling every later one",

@@ -395,7 +395,7 @@ TEST_F(CScannerCompoundTest, Enums)
        "CLASS_SEC name='Color' type='enum' prot=Package spec=Enum body=1 end=1\n"
        "  VARIABLE_SEC name='RED' body=1\n"
        "  VARIABLE_SEC name='GREEN' body=1\n"
-       "  VARIABLE_SEC name='v' type='int' body=1\n"},
+       "  VARIABLE_SEC name='v' type='int' prot=Package body=1\n"},
       {"a.cpp", "enum class Color : int { R };\n",
        "ENUM_SEC name='Color' type='enum' args='int' spec=Strong body=1 end=1\n"
        "  VARIABLE_SEC name='R' type='@' body=1\n"},
@@ -1091,7 +1091,7 @@ TEST_F(CScannerCompoundTest, CurrentCSharpAndPhpForms)
        "CLASS_SEC R\n"
        "  VARIABLE_SEC virtual int TokenType property [Gettable]\n"
        "  VARIABLE_SEC char this[int i] property [Gettable]\n"
-       "  VARIABLE_SEC object IList. this[int index] property [Gettable]\n"
+       "  VARIABLE_SEC object IList.this[int index] property [Gettable]\n"
        "  VARIABLE_SEC List<int> L property [Gettable]\n"
        "  VARIABLE_SEC Func<int, int> f\n"
        "  FUNCTION_SEC int M()\n"
@@ -1152,8 +1152,9 @@ TEST_F(CScannerCompoundTest, CurrentCSharpAndPhpForms)
        "CLASS_SEC Code\n"
        "  VARIABLE_SEC Ok\n"
        "FUNCTION_SEC next()\n"},
+      // the trait an enum uses is one of its bases
       {"a.php", "<?php\nenum Pure implements I { use T; case A; }\nclass Next {}\n",
-       "CLASS_SEC Pure : I\n"
+       "CLASS_SEC Pure : I,T\n"
        "  VARIABLE_SEC A\n"
        "CLASS_SEC Next\n"},
       // elsewhere "case" and "enum" are what they were
@@ -1558,6 +1559,78 @@ TEST_F(CScannerCompoundTest, ExpressionBodiesConstraintsAndAnnotationDefaults)
   const Entry *make = find(*root, "Make<A, B>");
   ASSERT_NE(make, nullptr);
   EXPECT_NE(make->brief.find("Makes a pair."), -1) << make->brief.data();
+}
+
+TEST_F(CScannerCompoundTest, JavaAndCSharpMemberNamesAccessAndLines)
+{
+  // one line per entry: name, type, protection and the line it is declared on
+  auto dump = [](const Entry &root)
+  {
+    auto line = [](const Entry &e, int depth)
+    {
+      return std::string(2 * depth, ' ') + e.name.str() + " | " +
+             e.type.simplifyWhiteSpace().str() + " | " + std::to_string(e.protection) + " | " +
+             std::to_string(e.startLine);
+    };
+    std::string got;
+    for (const auto &e : root.children())
+      if (!(e->section & Entry::FILE_MASK)) got += line(*e, 0) + "\n" + dumpEntryTree(*e, line, 1);
+    return got;
+  };
+  const std::string pub = std::to_string(Public), prot = std::to_string(Protected),
+                    pkg = std::to_string(Package), priv = std::to_string(Private);
+  const struct
+  {
+    const char *fileName, *text;
+    std::string expected;
+  } cases[] = {
+      // an annotation with arguments before a constant is passed over, whatever its
+      // arguments; the members after the constants are package-private unless marked
+      {"Feat.java",
+       "public enum Feat {\n  /** First. */\n  @SuppressWarnings(\"deprecation\") FIRST(false),\n"
+       "  /** Second. */\n  @A.B(value = {\"a\", \")\"})\n  SECOND(true),\n"
+       "  @Deprecated THIRD(true);\n  int hidden;\n  public int shown;\n"
+       "  protected int kin;\n  Feat(boolean d) { }\n}\n",
+       "Feat | enum | " + pub + " | 1\n  FIRST |  | " + pub + " | 3\n  SECOND |  | " + pub +
+           " | 6\n  THIRD |  | " + pub + " | 7\n  hidden | int | " + pkg + " | 8\n  shown | int | " +
+           pub + " | 9\n  kin | int | " + prot + " | 10\n  Feat |  | " + priv + " | 11\n"},
+      // a constant is on the line of its name, not where its arguments end
+      {"E.java", "enum E {\n  A(\"x\",\n    1),\n  B,\n  C(new int[] {\n    '\"', 2\n  });\n  int f;\n}\n",
+       "E | enum | " + pkg + " | 1\n  A |  | " + pub + " | 2\n  B |  | " + pub + " | 4\n  C |  | " +
+           pub + " | 5\n  f | int | " + pkg + " | 8\n"},
+      // an interface's members stay public
+      {"I.java", "interface I {\n  int X = 1;\n}\n",
+       "I | interface | " + pkg + " | 1\n  X | int | " + pub + " | 2\n"},
+      // a C# struct's members are private unless marked, as a class's; an interface's public
+      {"a.cs",
+       "struct S {\n  int x;\n  public int y;\n}\nclass K {\n  int z;\n}\n"
+       "interface J {\n  void f();\n}\n",
+       "S | struct | " + pub + " | 1\n  x | int | " + priv + " | 2\n  y | int | " + pub +
+           " | 3\nK | class | " + pub + " | 5\n  z | int | " + priv + " | 6\nJ | interface | " +
+           pub + " | 8\n  f | void | " + pub + " | 9\n"},
+      // an explicit interface implementation is named with its interface
+      {"b.cs",
+       "class R {\n  int System.IComparable.CompareTo(object other) { return 0; }\n"
+       "  IEnumerator<T> IEnumerable<T>.GetEnumerator() { return null; }\n"
+       "  int IList<int>.Count { get; }\n  string IFoo.Name => \"x\";\n}\n",
+       "R | class | " + pub + " | 1\n  System.IComparable.CompareTo | int | " + priv +
+           " | 2\n  IEnumerable<T>.GetEnumerator | IEnumerator<T> | " + priv +
+           " | 3\n  IList<int>.Count | int | " + priv + " | 4\n  IFoo.Name | string | " + priv +
+           " | 5\n"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(dump(*parse(c.fileName, c.text)), c.expected) << c.fileName << ": " << c.text;
+
+  // the variance of a type parameter is part of its declaration, not of the type's name
+  auto root = parse("c.cs", "interface IAct<in TRequest, out TResult> {}\n"
+                            "interface IBox<T> {}\n");
+  const Entry *act = firstCompound(*root);
+  ASSERT_NE(act, nullptr);
+  EXPECT_EQ(removeRedundantWhiteSpace(act->name).str(), "IAct< TRequest, TResult >");
+  EXPECT_EQ(templateArgs(*act), "<in TRequest,out TResult>");
+  std::vector<const Entry *> types = decls(*root);
+  ASSERT_EQ(types.size(), 2u);
+  EXPECT_EQ(removeRedundantWhiteSpace(types[1]->name).str(), "IBox< T >");
 }
 
 TEST_F(CScannerCompoundTest, MacrosAndAttributesBetweenANameAndWhatFollows)

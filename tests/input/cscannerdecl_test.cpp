@@ -514,6 +514,13 @@ TEST_F(CScannerDeclTest, DeclarationCutOffByTheEndOfTheFileCostsOnlyItself)
       {"int a;\n_Pragma(\"x\" ;\nint g(void);\n", 2, {"a@1", "g@3"}, "a declaration"},
       {"typedef struct C { int n; } __attribute__((packed) C;\nint g(void);\n", 1,
        {"C@1", "n@1", "g@2"}, "a declaration"},
+      // a brace initializer that nothing closes ends at the first ";" inside its open braces;
+      // a ";" in a brace group that closes (a lambda, a struct) ends nothing
+      {"int before(void);\n/** A. */ int arr[] = { 1, 2, ;\n/** After. */ int after(void);\n", 2,
+       {"before@1", "after@3"}, "an initializer"},
+      {"int a[] = { {1, 2}, {3, ;\nint g(void);\n", 1, {"g@2"}, "an initializer"},
+      {"int a[] = { [] { return 1; }, ;\nint g(void);\n", 1, {"g@2"}, "an initializer"},
+      {"int a[] = { 1,\nstruct S { int x; };\nint g(void);\n", 1, {"g@3"}, "an initializer"},
   };
   for (const Case &c : cases)
   {
@@ -549,6 +556,41 @@ TEST_F(CScannerDeclTest, CSharpClassHeadCutOffByTheEndOfTheFileIsDroppedWhole)
   stderrOf([&] { root = parse("g.cs", "class P(int a) { }\nclass Q { }\n"); });
   EXPECT_NE(find(*root, "P"), nullptr);
   EXPECT_NE(find(*root, "Q"), nullptr);
+}
+
+// A C# class or struct head with stray text after its parameter list costs only itself: the
+// class read next is no class with a primary constructor (a crash once, found by fuzzing).
+TEST_F(CScannerDeclTest, CSharpClassHeadFollowedByStrayTextCostsOnlyItself)
+{
+  struct Case
+  {
+    const char *text;
+    const char *later; // a class read after it, documented "Later."
+    bool laterHasCtor; // whether that one has a primary constructor of its own
+  };
+  const Case cases[] = {
+      {"class d()*class{", nullptr, false},
+      {"/** A. */\npublic class A() * class B { }\n/** Later. */\npublic class Later { }\n", "Later",
+       false},
+      {"/** A. */\npublic struct A(int x) * struct B { }\n/** Later. */\npublic struct Later { }\n",
+       "Later", false},
+      {"public class A() * x;\n/** Later. */\npublic class Later(int a) { }\n", "Later", true},
+  };
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.text);
+    std::unique_ptr<Entry> root;
+    stderrOf([&] { root = parse("f.cs", c.text); });
+    ASSERT_NE(root, nullptr);
+    if (!c.later) continue;
+    const Entry *later = find(*root, c.later);
+    ASSERT_NE(later, nullptr);
+    EXPECT_NE((later->brief + later->doc).find("Later."), -1);
+    bool ctor = false;
+    for (const auto &m : later->children())
+      if (m->section == Entry::FUNCTION_SEC && m->name == c.later) ctor = true;
+    EXPECT_EQ(ctor, c.laterHasCtor);
+  }
 }
 
 TEST_F(CScannerDeclTest, EndOfFileInsideAConstruct)
@@ -650,8 +692,8 @@ TEST_F(CScannerDeclTest, PhpTypesFromSignaturesAndComments)
        "CLASS_SEC name='C' type='class' line=2 body=2 end=9\n"
        "  FUNCTION_SEC name='a' type='int' args='()' line=3 body=3 end=3\n"
        "  FUNCTION_SEC name='b' type='?string' args='()' line=4\n"
-       // the keyword, then the type
-       "  FUNCTION_SEC name='c' type='static static' args='()' static line=5 body=5 end=5\n"
+       // the keyword makes it static, the type is the one declared
+       "  FUNCTION_SEC name='c' type='static' args='()' static line=5 body=5 end=5\n"
        "  FUNCTION_SEC name='d' type='A|B' args='()' line=6 body=6 end=6\n"
        "  FUNCTION_SEC name='e' type='self' args='()' line=7 body=7 end=7\n"
        "  FUNCTION_SEC name='f' args='()' line=8 body=8 end=8\n"},
@@ -730,6 +772,91 @@ TEST_F(CScannerDeclTest, PhpTypesFromSignaturesAndComments)
   ASSERT_NE(next, nullptr);
   ASSERT_EQ(next->extends.size(), 1u);
   EXPECT_STREQ(next->extends[0].name.data(), "Base");
+}
+
+TEST_F(CScannerDeclTest, PhpAsFrameworksWriteIt)
+{
+  const DumpCase cases[] = {
+      // the declarations of an "if", "elseif" or "else" block at file or namespace level count
+      {"a.php",
+       "<?php\nnamespace App;\nif (! function_exists('abort')) {\n  /** Throw. */\n"
+       "  function abort($code, $message = '') {}\n}\n"
+       "if (PHP_VERSION_ID >= 80000) { class Runner { function run() {} } }\n"
+       "elseif (true) { function b() {} }\nelse if (false) { function c() {} }\n"
+       "else { class Runner { function old() {} } }\n"
+       "function after() { if ($x) { function inner() {} } }\n",
+       "NAMESPACE_SEC name='App' type='namespace' line=2 body=2\n"
+       "  FUNCTION_SEC name='abort' args='($code, $message= \'\')' line=5 body=5 end=5 "
+       "doc(a.php:4)='Throw.'\n"
+       "  CLASS_SEC name='App::Runner' type='class' line=7 body=7 end=7\n"
+       "    FUNCTION_SEC name='run' args='()' line=7 body=7 end=7\n"
+       "  FUNCTION_SEC name='b' args='()' line=8 body=8 end=8\n"
+       "  FUNCTION_SEC name='c' args='()' line=9 body=9 end=9\n"
+       "  CLASS_SEC name='App::Runner' type='class' line=10 body=10 end=10\n"
+       "    FUNCTION_SEC name='old' args='()' line=10 body=10 end=10\n"
+       "  FUNCTION_SEC name='after' args='()' line=11 body=11 end=11\n"},
+      // the word after "function" is the name, keyword or not
+      {"a.php",
+       "<?php\nclass Compiler {\n  /** B. */ public function before() {}\n"
+       "  /** I. */ public function include($p) {}\n  public function use(array $m) {}\n"
+       "  public function private(string $channel) {}\n  public static function echo() {}\n"
+       "  /** A. */ public function after() {}\n}\n",
+       "CLASS_SEC name='Compiler' type='class' line=2 body=2 end=9\n"
+       "  FUNCTION_SEC name='before' args='()' line=3 body=3 end=3 doc(a.php:3)='B.'\n"
+       "  FUNCTION_SEC name='include' args='($p)' line=4 body=4 end=4 doc(a.php:4)='I.'\n"
+       "  FUNCTION_SEC name='use' args='(array $m)' line=5 body=5 end=5\n"
+       "  FUNCTION_SEC name='private' args='(string $channel)' line=6 body=6 end=6\n"
+       "  FUNCTION_SEC name='echo' args='()' static line=7 body=7 end=7\n"
+       "  FUNCTION_SEC name='after' args='()' line=8 body=8 end=8 doc(a.php:8)='A.'\n"},
+      // a static method has a type only when it declares one
+      {"a.php",
+       "<?php\nclass M {\n  public static function macro($name, $macro) {}\n"
+       "  public static function make(): static {}\n  final public static function f(): ?int {}\n"
+       "  public function g(): static {}\n}\n",
+       "CLASS_SEC name='M' type='class' line=2 body=2 end=7\n"
+       "  FUNCTION_SEC name='macro' args='($name, $macro)' static line=3 body=3 end=3\n"
+       "  FUNCTION_SEC name='make' type='static' args='()' static line=4 body=4 end=4\n"
+       "  FUNCTION_SEC name='f' type='?int' args='()' spec=Final static line=5 body=5 end=5\n"
+       "  FUNCTION_SEC name='g' type='static' args='()' line=6 body=6 end=6\n"},
+      // promoted constructor parameters are properties too; the signature reads as written
+      {"a.php",
+       "<?php\nfinal class Point {\n  /** Make. */\n  public function __construct(\n"
+       "    public readonly int $x = 0,\n    protected readonly ?int $y = null,\n"
+       "    private ?\\A\\B $b = null, $plain = 1,\n  ) {}\n}\n",
+       "CLASS_SEC name='Point' type='final class' line=2 body=2 end=9\n"
+       "  FUNCTION_SEC name='__construct' args='(public readonly int $x=0, protected readonly "
+       "?int $y=null, private ?\\A\\B $b=null, $plain=1)' line=4 body=4 end=8 "
+       "doc(a.php:3)='Make.'\n"
+       "  VARIABLE_SEC name='$x' type='readonly int' line=4 body=4\n"
+       "  VARIABLE_SEC name='$y' type='readonly ?int' prot=Protected line=4 body=4\n"
+       "  VARIABLE_SEC name='$b' type='?\\A\\B' prot=Private line=4 body=4\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+
+  // a promoted property keeps its default
+  auto root = parse("a.php", "<?php\nclass P { function __construct(public array $a = []) {} }\n");
+  const Entry *a = find(*root, "$a");
+  ASSERT_NE(a, nullptr);
+  EXPECT_STREQ(a->initializer.data(), "= []");
+
+  // "use A, B;" in a class body makes the traits bases, a conflict block and all; a base
+  // named in the doc block with its namespace and in the declaration without is one base
+  root = parse("a.php", "<?php\ntrait Macroable { public static function macro($n, $m) {} }\n"
+                        "/** @extends \\App\\Base<int> */\nclass Bag extends Base {\n"
+                        "  use Macroable, \\Illuminate\\Support\\Traits\\Conditionable {\n"
+                        "    Macroable::macro insteadof Conditionable; }\n  use Tappable;\n"
+                        "  public function keys() {}\n}\n"
+                        "namespace N;\nuse function strlen;\nclass C {}\n");
+  const Entry *bag = find(*root, "Bag");
+  ASSERT_NE(bag, nullptr);
+  std::string bases;
+  for (const BaseInfo &b : bag->extends)
+    bases += std::string(b.name.data()) + (b.prot == Public ? " " : "? ");
+  EXPECT_EQ(bases, "Base Macroable ::Illuminate::Support::Traits::Conditionable Tappable ");
+  EXPECT_NE(find(*bag, "keys"), nullptr);
+  const Entry *c = find(*root, "N::C");
+  ASSERT_NE(c, nullptr);
+  EXPECT_TRUE(c->extends.empty());
 }
 
 TEST_F(CScannerDeclTest, NamesInParenthesesAndTypesOverLines)

@@ -180,6 +180,8 @@ TEST_F(CScannerObjcTest, PropertiesAndTheirAttributes)
                            "@property (strong, setter=setIt:) id it;\n"
                            "@property (weak, retain) id w;\n"
                            "@property (unsafe_unretained, readwrite, assign) id u;\n"
+                           "@property (copy) void (^handler)(id value, NSError *error);\n"
+                           "@property (nonatomic) int (*cmp)(int, int);\n"
                            "@end\n");
   const uint64_t rw = Entry::Readable | Entry::Writable;
   const struct
@@ -198,6 +200,9 @@ TEST_F(CScannerObjcTest, PropertiesAndTheirAttributes)
       // each storage word replaces the default; they add up
       {"w", "id", rw | Entry::Weak | Entry::Retain, "", "", 6},
       {"u", "id", rw | Entry::Unretained, "", "", 7},
+      // a block or a function pointer has its whole type as written beside the name
+      {"handler", "void (^)(id value, NSError *error)", rw | Entry::Copy, "", "", 8},
+      {"cmp", "int (*)(int, int)", rw | Entry::NonAtomic | Entry::Assign, "", "", 9},
   };
   for (const auto &p : props)
   {
@@ -211,6 +216,7 @@ TEST_F(CScannerObjcTest, PropertiesAndTheirAttributes)
     EXPECT_EQ(e->mtype, Property) << p.name;
     EXPECT_EQ(e->protection, Public) << p.name;
     EXPECT_EQ(e->startLine, p.line) << p.name;
+    EXPECT_EQ(text(e->args), "") << p.name;
   }
 
   // a property can open an interface body that has no brace, whatever stands in the head
@@ -266,4 +272,56 @@ TEST_F(CScannerObjcTest, JavaAnnotationsAreDropped)
   const Entry *ann = find(*javaRoot, "Ann");
   ASSERT_NE(ann, nullptr);
   EXPECT_EQ(ann->lang, SrcLangExt_Java);
+}
+
+// Lightweight generics as Objective-C projects write them: a forward declaration declares
+// nothing whatever it carries, and type parameters after a class name are the class's own,
+// so that the base, the protocols, the category and the first member after them are read as
+// they are without them.
+TEST_F(CScannerObjcTest, GenericsKeepTheHeadAndDeclareNothingForward)
+{
+  const DumpCase cases[] = {
+      {"a.h",
+       "@class RACSignal<__covariant ValueType>;\n@class A, B<T>, C;\n"
+       "/// A category.\n@interface NSObject (Extra)\n/// A method.\n- (void)doThing;\n@end\n",
+       "CLASS_SEC name='NSObject(Extra)' type=' interface' spec=Interface|Category line=4 body=4 "
+       "end=7 brief(a.h:3)='A category.'\n"
+       "  FUNCTION_SEC name='doThing' type='void' args='()' virt=Virtual line=6 "
+       "brief(a.h:5)='A method.'\n"},
+      {"a.h",
+       "@interface RACSignal<__covariant ValueType> : RACStream <NSCopying>\n"
+       "+ (RACSignal<ValueType> *)empty;\n@end\n",
+       "CLASS_SEC name='RACSignal' args=' RACStream, NSCopying' spec=Interface body=1 end=3\n"
+       "  FUNCTION_SEC name='empty' type='RACSignal<ValueType> *' args='()' virt=Virtual static "
+       "line=2\n"},
+      {"a.h",
+       "@interface NSArray<__covariant ObjectType> (RACSequenceAdditions)\n"
+       "@property (nonatomic, copy, readonly) RACSequence<ObjectType> *rac_sequence;\n@end\n",
+       "CLASS_SEC name='NSArray(RACSequenceAdditions)' type=' interface' spec=Interface|Category "
+       "body=1 end=3\n"
+       "  VARIABLE_SEC name='rac_sequence' type='RACSequence<ObjectType> *' "
+       "spec=Readable|NonAtomic|Copy line=2 body=2\n"},
+      // a bound may hold angle brackets of its own
+      {"a.h",
+       "@interface Box<ObjectType : id<NSCopying>> : NSObject\n- (void)f;\n@end\n",
+       "CLASS_SEC name='Box' args=' NSObject' spec=Interface line=2 body=1 end=3\n"
+       "  FUNCTION_SEC name='f' type='void' args='()' virt=Virtual line=2\n"},
+      // a list after the name and nothing else is the protocols of a root class
+      {"a.h", "@interface Root <NSObject>\n- (void)f;\n@end\n",
+       "CLASS_SEC name='Root' type=' interface' args=' NSObject' spec=Interface body=1 end=3\n"
+       "  FUNCTION_SEC name='f' type='void' args='()' virt=Virtual line=2\n"},
+      // C++ template arguments after a class name are read as before
+      {"a.cpp", "template<> class A<int> : public B { };\n",
+       "CLASS_SEC name='A< int >' args='B' body=1 end=1\n"},
+  };
+  expectDumps(cases, std::size(cases));
+  // the interface's parameters are its own list, the category's are its class's
+  auto root = parse("a.h", "@interface S<__covariant T> : B\n@end\n@interface S<T> (C)\n@end\n");
+  const Entry *s = find(*root, "S");
+  ASSERT_NE(s, nullptr);
+  ASSERT_TRUE(s->tArgLists && s->tArgLists->size() == 1);
+  EXPECT_EQ(s->tArgLists->front()->at(0)->name, "T");
+  const Entry *c = find(*root, "S(C)");
+  ASSERT_NE(c, nullptr);
+  EXPECT_TRUE(!c->tArgLists || c->tArgLists->empty());
 }

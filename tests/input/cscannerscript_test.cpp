@@ -20,7 +20,7 @@ TEST_F(CScannerScriptTest, DConstructsCostOnlyThemselves)
       {"a.d",
        "template map(fun...) if (fun.length >= 1)\n{\n  auto map(Range)(Range r) { return r; }\n}\n"
        "int after(int x) { return x; }\n",
-       "NAMESPACE_SEC name='map' type='namespace' line=2 body=1 end=4\n"
+       "NAMESPACE_SEC name='map' type='namespace' args='if(fun.length >=1)' line=2 body=1 end=4\n"
        "  FUNCTION_SEC name='map' type='auto' args='(Range r)' line=3 body=3 end=3\n"
        "FUNCTION_SEC name='after' type='int' args='(int x)' line=5 body=5 end=5\n"},
       // the "," of the run-time parameters ends nothing
@@ -268,8 +268,7 @@ TEST_F(CScannerScriptTest, JavaScriptStatementsDeclareOnlyWhatTheyDeclare)
        "isFetchSupported && ((res) => { return res; })();\n",
        ""},
       {"/** Bars. */\nFoo.prototype.bar = 1;\nFoo.prototype.baz = function () {};\n",
-       "VARIABLE_SEC name='bar' type='Foo prototype' line=2 body=2 doc(a.js:1)='Bars.'\n"
-       "VARIABLE_SEC name='baz' type='Foo prototype' line=3 body=3\n"},
+       "VARIABLE_SEC name='bar' type='Foo prototype' line=2 body=2 doc(a.js:1)='Bars.'\n"},
       // an import declares nothing; "export" marks the declaration after it
       {"import isFunction from './x.js';\nimport { a, b as c } from \"./y.js\";\n"
        "import * as ns from './z.js';\nimport './side.js';\nimport y from 'y'\n",
@@ -300,6 +299,132 @@ TEST_F(CScannerScriptTest, JavaScriptStatementsDeclareOnlyWhatTheyDeclare)
   const Entry *get = find(*root, "get");
   ASSERT_NE(get, nullptr);
   EXPECT_EQ(get->args, "(a)");
+}
+
+// D as its projects write it, again: a template function keeps its attributes and constraint
+// as written, a template block its parameters, constraint and declaration line; an attribute
+// block gives its protection to its declarations until its "}"; strings without escapes are
+// read whole.
+TEST_F(CScannerScriptTest, DTemplateHeadsProtectionBlocksAndStrings)
+{
+  const DumpCase cases[] = {
+      // attributes and a constraint stay in the argument text (the member writes D's blanks)
+      {"a.d", "void run(FT)(FT f) @safe nothrow if (isCallable!FT) {}\nint after;\n",
+       "FUNCTION_SEC name='run' type='void' args='(FT f)@safe nothrow if(isCallable!FT)' body=1 "
+       "end=1\nVARIABLE_SEC name='after' type='int' line=2 body=2\n"},
+      // a template block keeps its constraint (its declaration line is its body's start)
+      {"a.d",
+       "/// Helper predicate\ntemplate NameIs(string searching)\n{ /// the test\n"
+       "bool NameIs(string s) { return s == searching; } }\nint after;\n",
+       "NAMESPACE_SEC name='NameIs' type='namespace' line=3 body=2 end=4 brief(a.d:1)='Helper "
+       "predicate'\n"
+       "  FUNCTION_SEC name='NameIs' type='bool' args='(string s)' line=4 body=4 end=4 "
+       "brief(a.d:3)='the test'\n"
+       "VARIABLE_SEC name='after' type='int' line=5 body=5\n"},
+      {"a.d", "template move(T) if (isMutable!T)\n{\n  void move(ref T a) {}\n}\nint after;\n",
+       "NAMESPACE_SEC name='move' type='namespace' args='if(isMutable!T)' line=2 body=1 end=4\n"
+       "  FUNCTION_SEC name='move' type='void' args='(ref T a)' line=3 body=3 end=3\n"
+       "VARIABLE_SEC name='after' type='int' line=5 body=5\n"},
+      // an attribute block's protection holds up to its "}", nested blocks included
+      {"a.d",
+       "struct Lock { private { int m_a; } private int m_c; int m_b; private: int m_d; }\n"
+       "private { int g; }\nint after;\n",
+       "CLASS_SEC name='Lock' type='struct' spec=Struct body=1 end=1\n"
+       "  VARIABLE_SEC name='m_a' type='int' prot=Private body=1\n"
+       "  VARIABLE_SEC name='m_c' type='int' prot=Private body=1\n"
+       "  VARIABLE_SEC name='m_b' type='int' body=1\n"
+       "  VARIABLE_SEC name='m_d' type='int' prot=Private body=1\n"
+       "VARIABLE_SEC name='g' type='int' prot=Private line=2 body=2\n"
+       "VARIABLE_SEC name='after' type='int' line=3 body=3\n"},
+      {"a.d",
+       "class C {\n  package { int p; }\n  protected { int q; @safe { int r; } int s; }\n"
+       "  int t;\n}\nint after;\n",
+       "CLASS_SEC name='C' type='class' body=1 end=5\n"
+       "  VARIABLE_SEC name='p' type='int' prot=Package line=2 body=2\n"
+       "  VARIABLE_SEC name='q' type='int' prot=Protected line=3 body=3\n"
+       "  VARIABLE_SEC name='r' type='int' prot=Protected line=3 body=3\n"
+       "  VARIABLE_SEC name='s' type='int' prot=Protected line=3 body=3\n"
+       "  VARIABLE_SEC name='t' type='int' line=4 body=4\n"
+       "VARIABLE_SEC name='after' type='int' line=6 body=6\n"},
+      // wysiwyg and delimited strings end where D ends them
+      {"a.d", "enum raw = r\"C:\\\";\nvoid after(int n) {}\n",
+       "VARIABLE_SEC name='raw' type='enum' body=1\n"
+       "FUNCTION_SEC name='after' type='void' args='(int n)' line=2 body=2 end=2\n"},
+      {"a.d", "enum q1 = q\"(a \" b)\";\nenum q2 = q\"[x \\]\";\nenum q3 = q\"{ \" }\";\n"
+              "enum q4 = q\"<\\>\";\nenum q5 = `\\`;\nvoid after(int n) {}\n",
+       "VARIABLE_SEC name='q1' type='enum' body=1\n"
+       "VARIABLE_SEC name='q2' type='enum' line=2 body=2\n"
+       "VARIABLE_SEC name='q3' type='enum' line=3 body=3\n"
+       "VARIABLE_SEC name='q4' type='enum' line=4 body=4\n"
+       "VARIABLE_SEC name='q5' type='enum' line=5 body=5\n"
+       "FUNCTION_SEC name='after' type='void' args='(int n)' line=6 body=6 end=6\n"},
+      {"a.d", "void f() { auto s = r\"\\\"; auto t = q\"(})\"; }\nvoid after(int n) {}\n",
+       "FUNCTION_SEC name='f' type='void' args='()' body=1 end=1\n"
+       "FUNCTION_SEC name='after' type='void' args='(int n)' line=2 body=2 end=2\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+
+  // elsewhere "r" before a quote is a name, and a backslash escapes as before
+  EXPECT_EQ(declDump(*parse("a.cpp", "const char *s = (r\"x\\\"}\");\nint after;\n")),
+            "VARIABLE_SEC name='s' type='const char *' body=1\n"
+            "VARIABLE_SEC name='after' type='int' line=2 body=2\n");
+}
+
+// Function expressions as JavaScript libraries write them: one called where it stands declares
+// nothing, its parameters least of all; one assigned to a name is a function of that name when
+// it is documented or everything is listed; with everything listed an assignment to a
+// prototype is a member again.
+TEST_F(CScannerScriptTest, FunctionExpressionsAndAssignments)
+{
+  const struct
+  {
+    bool extractAll;
+    const char *text;
+    const char *expected;
+  } cases[] = {
+      {false,
+       "( function( global, factory ) { \"use strict\"; factory( global ); } )( this, "
+       "function( window ) { return 1; } );\n",
+       ""},
+      {true, "!function (a) { return a; }();\n(async function (b) {})();\n", ""},
+      {false, "jQuery.parseXML = function( data ) { return data; };\n", ""},
+      {true, "jQuery.parseXML = function( data ) { return data; };\n",
+       "FUNCTION_SEC name='jQuery.parseXML' type='function' args='(data)' body=1\n"},
+      {false, "/** Parses. */\njQuery.fn.parse = async function parse(a, b) {\n  return a;\n};\n",
+       "FUNCTION_SEC name='jQuery.fn.parse' type='function' args='(a, b)' line=2 body=2 "
+       "doc(a.js:1)='Parses.'\n"},
+      {false, "/** Adds. */\nadd = function (a, b) { return a + b; };\n",
+       "FUNCTION_SEC name='add' type='function' args='(a, b)' line=2 body=2 doc(a.js:1)='Adds.'\n"},
+      {false, "/** A cache. */\nfunction SetCache(values) { this.values = values; }\n"
+              "SetCache.prototype.add = setCacheAdd;\nmodule.exports = SetCache;\n",
+       "FUNCTION_SEC name='SetCache' type='function' args='(values)' line=2 body=2 end=2 "
+       "doc(a.js:1)='A cache.'\n"},
+      {true, "/** A cache. */\nfunction SetCache(values) { this.values = values; }\n"
+             "SetCache.prototype.add = setCacheAdd;\nmodule.exports = SetCache;\n"
+             "module.exports = function (x) { return x; };\naxios.Axios = Axios;\n",
+       "FUNCTION_SEC name='SetCache' type='function' args='(values)' line=2 body=2 end=2 "
+       "doc(a.js:1)='A cache.'\n"
+       "VARIABLE_SEC name='add' type='SetCache prototype' line=3 body=3\n"},
+      // a function passed to a call is no value of the name assigned
+      {true, "jQuery.ready = setup(function (x) { return x; });\n", ""},
+  };
+  for (const auto &c : cases)
+  {
+    Config_getBool("EXTRACT_ALL") = c.extractAll;
+    EXPECT_EQ(declDump(*parse("a.js", c.text)), c.expected) << c.extractAll << ": " << c.text;
+  }
+  Config_getBool("EXTRACT_ALL") = false;
+  // the parameters of a function assigned to a name are names, as any function's are
+  Config_getBool("EXTRACT_ALL") = true;
+  auto root = parse("a.js", "a.b = function (x, y = 2) {};\n");
+  Config_getBool("EXTRACT_ALL") = false;
+  const Entry *f = find(*root, "a.b");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(f->argList->size(), 2u);
+  EXPECT_EQ(f->argList->at(0)->name, "x");
+  EXPECT_TRUE(f->argList->at(0)->type.isEmpty());
+  EXPECT_EQ(f->argList->at(1)->name, "y");
+  EXPECT_EQ(f->argList->at(1)->defval, "2");
 }
 
 // D as its projects write it: labels, trailing "///" comments, members of delegate type,

@@ -136,7 +136,7 @@ TEST_F(FortranScannerTest, ProgramUnits)
        "    module procedure p\n  end interface\nend module\n",
        "CLASS_SEC name='m' type='program' body=1\n"
        "  CLASS_SEC name='m::g' type='generic' spec=Interface line=4 body=4\n"
-       "    FUNCTION_SEC name='p' prot=Private line=5\n"
+       "    FUNCTION_SEC name='p' line=5\n"
        "  CLASS_SEC name='m::t' spec=Struct line=7 body=7 end=8\n"
        "  CLASS_SEC name='m::u' spec=Struct line=9 body=9 end=10\n"
        "  CLASS_SEC name='m::h' type='generic' prot=Private spec=Interface line=12 body=12\n"
@@ -595,6 +595,62 @@ TEST_F(FortranScannerTest, IntentAndDocumentationDisagree)
                              });
   EXPECT_EQ(err, "a.f90:2: Warning: inconsistency between intent attribute and documenation for "
                  "variable: a\n");
+}
+
+// Fortran as its projects write it: a backslash is no escape, a comment before an access
+// statement documents nothing that comes later, each "!>" line inside a continued
+// declaration documents the name after it, and a public generic shows its procedures.
+TEST_F(FortranScannerTest, StringsAccessCommentsContinuedDeclarationsAndGenerics)
+{
+  const FortranCase cases[] = {
+      // the backslash ends nothing: the procedure after it is read
+      {"module m\ncontains\n  function path_sep() result(sep)\n    character(1) :: sep\n"
+       "    sep = '\\'\n  end function\n  subroutine after()\n  end subroutine\nend module\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  FUNCTION_SEC name='path_sep' type='character(1) function' args='()' line=3 body=3\n"
+       "  FUNCTION_SEC name='after' type='subroutine' args='()' line=7 body=7\n"},
+      // a doubled quote is the quote; a backslash before a quote is a character of its own
+      {"module m\n  character(*), parameter :: a = 'it''s', b = \"x\\\", c = '\\\"'\n"
+       "  integer :: after\nend module\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  VARIABLE_SEC name='a' type='character(*), parameter' line=2 body=2 init='= 'it''s''\n"
+       "  VARIABLE_SEC name='b' type='character(*), parameter' line=2 body=2 init='= \"x\\\"'\n"
+       "  VARIABLE_SEC name='c' type='character(*), parameter' line=2 body=2 init='= '\\\"''\n"
+       "  VARIABLE_SEC name='after' type='integer' line=3 body=3\n"},
+      // the comment before an access statement documents nothing after it
+      {"module m\n  !> Public runner interface\n  public :: run\n  integer :: v\nend module\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  VARIABLE_SEC name='v' type='integer' line=4 body=4\n"},
+      // a public generic's procedures are public, whatever the module's default; a private
+      // generic's stay private
+      {"module m\n  private\n  public :: run\n  !> Runs a command.\n  interface run\n"
+       "    !> Runs a command line.\n    module function run_cmd(cmd) result(status)\n"
+       "      character(*), intent(in) :: cmd\n      integer :: status\n    end function\n"
+       "    module procedure run_args\n  end interface run\n  interface hidden\n"
+       "    module procedure run_args\n  end interface\nend module\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  CLASS_SEC name='m::run' type='generic' spec=Interface line=5 body=5 "
+       "brief(a.f90:4)='Runs a command.'\n"
+       "    FUNCTION_SEC name='run_cmd' type='module integer function' args='(cmd)' line=7 "
+       "body=7 brief(a.f90:6)='Runs a command line.' params=(cmd:character(*), intent(in))\n"
+       "    FUNCTION_SEC name='run_args' line=11\n"
+       "  CLASS_SEC name='m::hidden' type='generic' prot=Private spec=Interface line=13 "
+       "body=13\n"
+       "    FUNCTION_SEC name='run_args' prot=Private line=14\n"},
+  };
+  expectDumps(cases, std::size(cases));
+
+  // each "!>" line of a continued declaration documents the name after it; the statement's
+  // own comment gives way to it
+  auto root = parse("a.f90", "module m\n  !> The kinds.\n  integer, parameter, public :: &\n"
+                             "    !> The first kind\n    k_one = 1, &\n    !> The second kind\n"
+                             "    !! and more.\n    k_two = 2, &\n    k_three = 3 !< The third\n"
+                             "  integer :: after\nend module\n");
+  const Entry &m = *root->children()[1];
+  ASSERT_EQ(m.children().size(), 4u);
+  const char *briefs[] = {"The first kind", "The second kind\n and more.", "The third", ""};
+  for (size_t i = 0; i < 4; i++)
+    EXPECT_EQ(m.children()[i]->brief.stripWhiteSpace(), QCString(briefs[i])) << i;
 }
 
 TEST_F(FortranScannerTest, FileEndsInsideAUnit)

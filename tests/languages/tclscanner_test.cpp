@@ -537,6 +537,7 @@ TEST_F(TclScannerTest, ArgumentLists)
     const char *params;
   } cases[] = {
       {"a {b 2} c", "a ?b? c ", "params=(a,b=2,c)"},
+      {"w {len 30} {msg {hello world}}", "w ?len? ?msg? ", "params=(w,len=30,msg=hello world)"},
       {"{x {}}", "?x? ", "params=(x= )"}, // an empty default still counts as one
       {"{x y z}", "x y z ", "params=(x y z)"},
       {"args", "args ", "params=(args)"},

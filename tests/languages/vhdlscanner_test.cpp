@@ -396,6 +396,40 @@ TEST_F(VhdlEntries, SyntaxErrorsAreReportedAndRecovered)
   EXPECT_NE(err.find("VHDL parsing stops here"), std::string::npos) << err;
 }
 
+TEST_F(VhdlEntries, WordsReservedLaterAreNamesInOlderCode)
+{
+  // the words PSL and the 2008 revision reserve are names where VHDL-93 code uses them
+  const struct
+  {
+    const char *text, *expected;
+  } cases[] = {
+      {"package p is\n  function to_set(sequence : string) return cs;\nend;\n",
+       "NAMESPACE_SEC name='p' prot=Package body=1 kind=5\n"
+       "CLASS_SEC name='p' prot=Package body=1 kind=5\n"
+       "  FUNCTION_SEC name='to_set' type='cs' args='sequence%:%string' line=2 body=2 kind=12 "
+       "params=(sequence)\n"},
+      {"package p is\n  constant property : integer := 1;\n  signal vunit, default : bit;\n"
+       "  procedure put(strong : in bit; fairness : out bit);\nend;\n",
+       "NAMESPACE_SEC name='p' prot=Package body=1 kind=5\n"
+       "CLASS_SEC name='p' prot=Package body=1 kind=5\n"
+       "  VARIABLE_SEC name='property' type='integer%:=%1' line=2 body=2 kind=9\n"
+       "  VARIABLE_SEC name='vunit' type='bit' line=3 body=3 kind=7\n"
+       "  VARIABLE_SEC name='default' type='bit' line=3 body=3 kind=7\n"
+       "  FUNCTION_SEC name='put' args='strong%:%in%bit;%fairness%:%out%bit' line=4 body=4 "
+       "kind=14 params=(strong,fairness)\n"},
+      {"entity e is\n  port (cover, assume, restrict : in bit);\nend;\n",
+       "CLASS_SEC name='e' body=1 kind=2\n"
+       "  VARIABLE_SEC name='cover' type='in' args='bit' line=2 body=2 kind=17\n"
+       "  VARIABLE_SEC name='assume' type='in' args='bit' line=2 body=2 kind=17\n"
+       "  VARIABLE_SEC name='restrict' type='in' args='bit' line=2 body=2 kind=17\n"},
+  };
+  for (const auto &c : cases)
+  {
+    std::string err = stderrOf([&] { EXPECT_EQ(dump(c.text), c.expected) << c.text; });
+    EXPECT_EQ(err, "") << c.text;
+  }
+}
+
 TEST_F(VhdlEntries, ABrokenListDoesNotReachTheNextUnit)
 {
   // the generic list never closes: the next entity is still a unit of its own, not a generic

@@ -424,7 +424,7 @@ TEST_F(MemberDeclTest, TclArgumentList)
   md->setLanguage(SrcLangExt_Tcl);
   RecordingOutput out;
   EXPECT_TRUE(writeDefArgumentList(out.ol, nullptr, "", md.get()));
-  EXPECT_NE(out.text().find("startParameterName(false)\ndocify(\"a ?b?\")\n"
+  EXPECT_NE(out.text().find("startParameterName(false)\ndocify(\"a {b 1}\")\n"
                             "endParameterName(true,false,false)\n"),
             std::string::npos)
       << out.text();

@@ -277,6 +277,69 @@ TEST_F(DocbookMembers, EntriesByKind)
   });
 }
 
+// A brief description is rendered as every other format renders it (links, code, emphasis, the
+// markup of Javadoc and of C# comments), on one line, in the member list, in the title line of
+// an entry and for an enumerator; one that makes more than a paragraph keeps its blocks.
+TEST_F(DocbookMembers, BriefDescriptionsAreRenderedOnOneLine)
+{
+  struct Case
+  {
+    const char *what;
+    const char *brief;
+    std::string inList; // what the member list shows after the declaration
+  };
+  const Case cases[] = {
+      {"Javadoc links and code", "Uses {@link Bar} and {@code null}.",
+       "<para><emphasis>Uses <link linkend=\"classBar\">Bar</link> and "
+       "<computeroutput>null</computeroutput>.</emphasis></para>"},
+      {"C# summary and see", "<summary>Maps <see cref=\"Bar\"/> at once.</summary>",
+       "<para><emphasis>Maps <link linkend=\"classBar\">Bar</link> at once.</emphasis></para>"},
+      {"emphasis and code on two lines", "One <b>bold</b> and\n<em>slanted</em> \\c word.",
+       "<para><emphasis>One <emphasis role=\"bold\">bold</emphasis> and "
+       "<emphasis>slanted</emphasis> <computeroutput>word</computeroutput>.</emphasis></para>"},
+      {"a list: its blocks", "Kinds: <ul><li>one</li><li>two</li></ul>",
+       "<para>Kinds: <itemizedlist>"},
+      {"escaped", "Short & sweet.", "<para><emphasis>Short &amp; sweet.</emphasis></para>"},
+  };
+  std::vector<Row> rows;
+  int n = 0;
+  for (const Case &c : cases)
+  {
+    QCString anc;
+    anc.sprintf("b%d", n++);
+    XMember *d = member("a_8h", (anc + "d").data(), "", "M", "", MemberType_Define);
+    d->setBriefDescription(c.brief, "a.h", 2);
+    XMember *f = member("a_8h", anc.data(), "int", "f", "()");
+    f->setBriefDescription(c.brief, "a.h", 3);
+    XMember *e = member("a_8h", (anc + "e").data(), "", "E", "", MemberType_Enumeration);
+    XMember *v = member("a_8h", (anc + "v").data(), "", "V", "", MemberType_EnumValue);
+    v->setBriefDescription(c.brief, "a.h", 4);
+    e->insertEnumField(v);
+    FileDef *fd = w.file();
+    std::string list = written([&](FTextStream &t) { generateDocbookForMember(d, t, fd, false); });
+    std::string entry = written([&](FTextStream &t) { generateDocbookForMember(f, t, fd, true); });
+    std::string values = written([&](FTextStream &t) { generateDocbookForMember(e, t, fd, true); });
+    EXPECT_NE(list.find(c.inList), std::string::npos) << c.what << "\n" << list;
+    EXPECT_NE(entry.find(c.inList), std::string::npos) << c.what << "\n" << entry;
+    // the enumerator's paragraph holds the text itself, without the emphasis
+    std::string plain = c.inList;
+    const std::string open = "<para><emphasis>", close = "</emphasis></para>";
+    if (plain.compare(0, open.size(), open) == 0 && plain.size() > open.size() + close.size())
+      plain = "<para>" + plain.substr(open.size(), plain.size() - open.size() - close.size()) +
+              "</para>";
+    EXPECT_NE(values.find(plain), std::string::npos) << c.what << "\n" << values;
+    for (const std::string &out : {list, entry, values})
+    {
+      EXPECT_EQ(out.find("{@"), std::string::npos) << out;
+      EXPECT_EQ(out.find("&lt;"), std::string::npos) << out;
+    }
+    rows.push_back({c.what, [=](FTextStream &t) { t << list; }, list});
+    rows.push_back({c.what, [=](FTextStream &t) { t << entry; }, entry});
+    rows.push_back({c.what, [=](FTextStream &t) { t << values; }, values});
+  }
+  checkRows(rows); // each valid DocBook
+}
+
 TEST_F(DocbookMembers, SectionsAndGroupedMembers)
 {
   NamespaceDef *ns = w.ns("N");

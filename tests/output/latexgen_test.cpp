@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -53,7 +54,22 @@ std::string makefileText(std::string text, const std::string &latexCmd, const st
   return out;
 }
 
-const char *const dviMakefile = R"(all: refman.dvi
+const char *const dviMakefile = R"(# more of TeX's memory than TeX Live's defaults give, for a large manual
+export pool_size = 40000000
+export max_strings = 2000000
+export hash_extra = 1000000
+export main_memory = 12000000
+export extra_mem_top = 20000000
+export extra_mem_bot = 20000000
+export font_mem_size = 16000000
+export save_size = 500000
+export stack_size = 30000
+export param_size = 30000
+export buf_size = 2000000
+export nest_size = 1000
+export max_in_open = 50
+
+all: refman.dvi
 
 ps: refman.ps
 
@@ -100,7 +116,22 @@ clean:
 \trm -f *.ps *.dvi *.aux *.toc *.idx *.ind *.ilg *.log *.out *.brf *.blg *.bbl refman.pdf
 )";
 
-const char *const pdfMakefile = R"(all: refman.pdf
+const char *const pdfMakefile = R"(# more of TeX's memory than TeX Live's defaults give, for a large manual
+export pool_size = 40000000
+export max_strings = 2000000
+export hash_extra = 1000000
+export main_memory = 12000000
+export extra_mem_top = 20000000
+export extra_mem_bot = 20000000
+export font_mem_size = 16000000
+export save_size = 500000
+export stack_size = 30000
+export param_size = 30000
+export buf_size = 2000000
+export nest_size = 1000
+export max_in_open = 50
+
+all: refman.pdf
 
 pdf: refman.pdf
 
@@ -261,7 +292,8 @@ TEST(LatexMakefile, RerunLoopEndsTheBuildWellWhetherOrNotReferencesSettle)
     std::filesystem::create_directories(bin);
     // each run is noted in calls.txt, which "make clean" leaves alone
     writeFile(bin + "/latex-stand-in",
-              "#!/bin/sh\necho latex >> calls.txt\nn=$(grep -c latex calls.txt)\n"
+              "#!/bin/sh\necho latex >> calls.txt\necho \"$pool_size $save_size\" > sizes.txt\n"
+              "n=$(grep -c latex calls.txt)\n"
               "if [ $n -le " +
                   std::to_string(c.settlesAfter) +
                   " ]; then echo 'LaTeX Warning: Label(s) may have changed. Rerun to get "
@@ -283,6 +315,11 @@ TEST(LatexMakefile, RerunLoopEndsTheBuildWellWhetherOrNotReferencesSettle)
     EXPECT_EQ(system(cmd.c_str()), 0) << readFile(dir / "make-output.txt");
     std::string calls = replaceAll(readFile(dir / "calls.txt"), "\n", " ");
     EXPECT_EQ(calls, c.calls);
+    // LaTeX runs with more memory than TeX Live's defaults (6250000 and 100000)
+    long pool = 0, save = 0;
+    EXPECT_EQ(sscanf(readFile(dir / "sizes.txt").c_str(), "%ld %ld", &pool, &save), 2);
+    EXPECT_GT(pool, 6250000);
+    EXPECT_GT(save, 100000);
   }
 }
 

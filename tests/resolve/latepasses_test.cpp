@@ -533,3 +533,47 @@ TEST_F(LatePasses, APropertyOrEventImplementsItsNamesakeOfTheSameKind)
     EXPECT_EQ(str(md->briefDescription()), c.implements ? "The name." : "");
   }
 }
+
+TEST_F(LatePasses, AnExplicitInterfaceImplementationImplementsThatInterfacesMember)
+{
+  // "double IShape.Area()" is named with its interface: it implements the interface's member
+  // of the last part's name, kind and parameters, and takes its documentation
+  model.ns("N");
+  const struct
+  {
+    const char *iface;       // the interface declared
+    const char *written;     // the interface as the implementation names it
+    MemberType base, derived;
+    std::initializer_list<const char *> baseArgs, derivedArgs;
+    bool implements;
+  } cases[] = {
+      {"I0", "I0", MemberType_Function, MemberType_Function, {}, {}, true},
+      {"I1", "I1", MemberType_Function, MemberType_Function, {"int"}, {"int"}, true},
+      {"N::I2", "N.I2", MemberType_Function, MemberType_Function, {}, {}, true},
+      {"I3", "I3", MemberType_Property, MemberType_Property, {}, {}, true},
+      {"I4", "I4", MemberType_Function, MemberType_Function, {"int"}, {"double"}, false},
+      {"I5", "I5", MemberType_Property, MemberType_Function, {}, {}, false},
+      {"I6", "Elsewhere", MemberType_Function, MemberType_Function, {}, {}, false},
+  };
+  int n = 0;
+  for (const auto &c : cases)
+  {
+    std::string tag = std::to_string(n++);
+    SCOPED_TRACE(tag);
+    ClassDef *iface = model.cls(c.iface, ClassDef::Interface);
+    ClassDef *impl = model.cls(("C" + tag).c_str());
+    derive(impl, iface);
+    std::string name = "Area" + tag;
+    MemberDef *bmd = method(iface, name.c_str(), c.baseArgs, Normal, c.base);
+    MemberDef *md = method(impl, (std::string(c.written) + "." + name).c_str(), c.derivedArgs,
+                           Normal, c.derived);
+    for (MemberDef *m : {bmd, md})
+      m->setLanguage(SrcLangExt_CSharp);
+    bmd->setBriefDescription("The area.", "i.cs", 2);
+    computeMemberRelations();
+    inheritDocumentation();
+    EXPECT_EQ(md->reimplements() == bmd, c.implements);
+    EXPECT_EQ(reimplementers(bmd), c.implements ? std::vector<MemberDef *>{md} : std::vector<MemberDef *>{});
+    EXPECT_EQ(str(md->briefDescription()), c.implements ? "The area." : "");
+  }
+}

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "arguments.h"
+#include "classlist.h"
 #include "example.h"
+#include "filedef.h"
 #include "linkify.h"
 #include "memberlist.h"
 #include "model/docfixture.h"
@@ -107,6 +112,9 @@ TEST_F(Linkify, WordsBecomeLinksToWhatTheyName)
       {"a tag-file class", false, "Ext e", "[Ext|Ext@ext.tag] e"},
       {"a protocol", false, "id<P>", "id<[P|P-p]>"},
       {"unknown words", false, "unsigned long", "unsigned long"},
+      {"a variable named as a member", true, "($g, array $f = Bar::g)",
+       "($g, array $f = [Bar|Bar]::g)"},
+      {"a variable named as a class", false, "Bar $Bar, $FLAG_A", "[Bar|Bar] $Bar, $FLAG_A"},
   };
   for (const Case &c : cases)
   {
@@ -360,3 +368,72 @@ TEST_F(Linkify, CrossReferencesFollowTheOptions)
 }
 
 } // namespace
+
+namespace
+{
+std::unique_ptr<ArgumentList> typeParamList(std::initializer_list<const char *> names)
+{
+  auto al = std::make_unique<ArgumentList>();
+  for (const char *n : names)
+  {
+    auto a = std::make_unique<Argument>();
+    a->name = n;
+    al->append(std::move(a));
+  }
+  return al;
+}
+} // namespace
+
+// A C# type written with type arguments is the generic of that many parameters, found from
+// the enclosing scopes or through a namespace that is used; its non-generic namesake is
+// another type and gets no link.
+TEST_F(Linkify, CSharpGenericsLinkToTheTypeOfTheirArity)
+{
+  auto generics = std::make_unique<GenericsSDict>();
+  Quorvex::genericsDict = generics.get();
+  auto generic = [&](const char *name, std::initializer_list<const char *> params)
+  {
+    ClassDef *cd = w.cls(name);
+    cd->setLanguage(SrcLangExt_CSharp);
+    cd->setTemplateArguments(typeParamList(params).get());
+    generics->insert(name, cd);
+    return cd;
+  };
+  w.ns("Lib");
+  w.cls("Lib::IRequest")->setLanguage(SrcLangExt_CSharp);
+  generic("Lib::IRequest<TResponse>", {"TResponse"});
+  generic("Lib::IPair<TA,TB>", {"TA", "TB"});
+  w.ns("Other");
+  generic("Other::IBox<T>", {"T"});
+  ClassDef *runner = w.cls("Lib::Run");
+  runner->setLanguage(SrcLangExt_CSharp);
+  w.file()->addUsingDirective(w.ns("Far"));
+  generic("Far::IFar<T>", {"T"});
+
+  const struct
+  {
+    const char *what, *text, *expected;
+  } cases[] = {
+      {"one type argument", "IRequest<TResponse> r",
+       "[IRequest|Lib::IRequest<TResponse>]<TResponse> r"},
+      {"no type arguments", "IRequest r", "[IRequest|Lib::IRequest] r"},
+      {"two, nested", "IPair<IRequest<int>, string>",
+       "[IPair|Lib::IPair<TA,TB>]<[IRequest|Lib::IRequest<TResponse>]<int>, string>"},
+      {"a namesake of another arity", "IRequest<int, int>", "IRequest<int, int>"},
+      {"qualified", "Other.IBox<int>", "[Other.IBox|Other::IBox<T>]<int>"},
+      {"through the file's using directive", "IFar<int>", "[IFar|Far::IFar<T>]<int>"},
+      {"not in scope unqualified", "IBox<int>", "IBox<int>"},
+  };
+  for (int round = 0; round < 2; round++)
+  {
+    std::unique_ptr<SettledModelMemos> memos;
+    if (round == 1) memos = std::make_unique<SettledModelMemos>();
+    for (const auto &c : cases)
+    {
+      SCOPED_TRACE(std::string(c.what) + (round ? ", remembered" : ""));
+      EXPECT_EQ(run(runner, nullptr, c.text), c.expected);
+      EXPECT_EQ(run(runner, nullptr, c.text), c.expected);
+    }
+  }
+  Quorvex::genericsDict = nullptr;
+}

@@ -439,9 +439,10 @@ TEST_F(RefResolve, JavaLinkArgumentsNameNestedTypes)
   }
 }
 
-// A Java file's single-type imports take part in its links as in its declarations: the first
-// part of a link names the imported class, also a nested one, and what follows is looked up
-// in it. Another language's file, or a name the file does not import, gives nothing.
+// A Java file's single-type imports, and a C# file's using directives, take part in its links
+// as in its declarations: the first part of a link names the imported class, also a nested
+// one, and what follows is looked up in it. Another language's file, or a name the file does
+// not import, gives nothing.
 TEST_F(RefResolve, JavaLinksSeeTheImportsOfTheirFile)
 {
   w.ns("p");
@@ -464,6 +465,9 @@ TEST_F(RefResolve, JavaLinksSeeTheImportsOfTheirFile)
   twoOnDemand->addUsingDirective(Quorvex::namespaceSDict->find("r"));
   singleAndOnDemand->addUsingDirective(Quorvex::namespaceSDict->find("r"));
   singleAndOnDemand->addUsingDeclaration(outer);
+  FileDef *csFile = m.file("/src/q/", "User.cs");
+  csFile->setLanguage(SrcLangExt_CSharp);
+  csFile->addUsingDirective(Quorvex::namespaceSDict->find("p"));
   FileDef *javaFile = m.file("/src/q/", "User.java");
   FileDef *cppFile = m.file("/src/q/", "user.h");
   javaFile->setLanguage(SrcLangExt_Java); // as the extension map makes it in a run
@@ -495,6 +499,9 @@ TEST_F(RefResolve, JavaLinksSeeTheImportsOfTheirFile)
       {"and its member", nestedOnDemand, "Inner#run()", "p::Outer::Inner::run()#"},
       {"a name two imports on demand hold", twoOnDemand, "Outer", "false"},
       {"a single-type import wins over one on demand", singleAndOnDemand, "Outer", "p::Outer"},
+      {"a class of a namespace a C# file uses", csFile, "Outer", "p::Outer"},
+      {"a nested class through it", csFile, "Outer.Inner", "p::Outer::Inner"},
+      {"and its member", csFile, "Outer.Inner.run", "p::Outer::Inner::run()#"},
   };
   for (const Case &c : cases)
   {

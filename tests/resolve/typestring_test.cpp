@@ -76,6 +76,9 @@ TEST_F(TypeString, RemoveRedundantWhiteSpace)
       {"(object?[]? values, object? value)", "(object?[]? values, object? value)"},
       {"(List<int>? a, int b)", "(List< int >? a, int b)"},
       {"x ?y", "x?y"},
+      // a PHP modifier keeps its blank before a nullable type
+      {"(protected readonly ?int $y, private ?\\A $a)", "(protected readonly ?int $y, private ?\\A $a)"},
+      {"readonly?int", "readonly?int"},
       // a variadic parameter has one blank, before its name
       {"(String... arguments)", "(String... arguments)"},
       {"(String...arguments)", "(String... arguments)"},

@@ -44,6 +44,7 @@ struct CScannerState
   Entry *memspecEntry = nullptr;
   std::unique_ptr<Entry> skippedBlock; ///< takes what a skipped D unittest block holds
   QGString skippedText;                ///< takes the text of a D contract's block
+  std::vector<Protection> dBlockProtections; ///< before each open D attribute block
   ParserInterface *g_thisParser = nullptr;
 
   // --- language

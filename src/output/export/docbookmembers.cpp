@@ -36,6 +36,20 @@ void linkified(FTextStream &t, MemberDef *md, Definition *def, const char *text)
   linkifyText(sink, def, md->getBodyDef(), md, text, false, true, false, 0);
 }
 
+/** The brief description of \a md in a paragraph of its own at \a indent, emphasised as a
+ *  member list shows it; a brief of other blocks as they are. False when it writes nothing. */
+bool writeBrief(FTextStream &t, MemberDef *md, const char *indent)
+{
+  bool isInline = false;
+  QCString brief = docbookMemberBrief(md, isInline);
+  if (brief.isEmpty()) return false;
+  if (isInline)
+    t << indent << "<para><emphasis>" << brief << "</emphasis></para>" << endl;
+  else
+    t << indent << brief << endl;
+  return true;
+}
+
 /** The anchor of \a md as docbookId takes it: null when the member has none, so that links
  *  to it name the compound alone. */
 const char *anchorOf(const MemberDef *md, QCString &keep)
@@ -208,12 +222,7 @@ void writeDeclaration(MemberDef *md, FTextStream &t, Definition *def)
     break;
   }
   t << "</para>" << endl;
-  if (brief && !md->briefDescription().isEmpty())
-  {
-    t << "                        <para><emphasis>";
-    writeXMLText(t, md->briefDescription());
-    t << "</emphasis></para>" << endl;
-  }
+  if (brief && !md->briefDescription().isEmpty()) writeBrief(t, md, "                        ");
   t << "                    </listitem>" << endl;
   t << "                </itemizedlist>" << endl;
   t << "            </para>" << endl;
@@ -278,14 +287,7 @@ void writeTitledEntry(FTextStream &t, MemberDef *md, Definition *def, const QCSt
   t << "                <title>";
   writeXMLText(t, title);
   t << "</title>" << endl;
-  bool text = false;
-  if (!md->briefDescription().isEmpty())
-  {
-    t << "                <para><emphasis>";
-    writeXMLText(t, md->briefDescription());
-    t << "</emphasis></para>" << endl;
-    text = true;
-  }
+  bool text = !md->briefDescription().isEmpty() && writeBrief(t, md, "                ");
   QCString doc =
       docbookDocBlock(md->docFile(), md->docLine(), md->getOuterScope(), md, md->documentation());
   if (!doc.isEmpty())
@@ -332,9 +334,12 @@ void writeEnumeration(FTextStream &t, MemberDef *md, Definition *def)
       writeXMLText(t, v->name());
       t << "</term>" << endl;
       t << "                            <listitem>" << endl;
-      t << "                                <para>";
-      writeXMLText(t, v->briefDescription());
-      t << "</para>" << endl;
+      bool isInline = false;
+      QCString brief = docbookMemberBrief(v, isInline);
+      if (isInline || brief.isEmpty())
+        t << "                                <para>" << brief << "</para>" << endl;
+      else
+        t << brief << endl;
       t << "                            </listitem>" << endl;
       t << "                        </varlistentry>" << endl;
     }

@@ -103,11 +103,11 @@ void writeTemplateList(ClassDef *cd, FTextStream &t)
 // documentation
 
 void writeDocbookDocBlock(FTextStream &t, const QCString &fileName, int lineNr, Definition *scope,
-                          MemberDef *md, const QCString &text)
+                          MemberDef *md, const QCString &text, bool singleLine)
 {
   if (text.stripWhiteSpace().isEmpty()) return;
-  std::unique_ptr<DocRoot> root(
-      validatingParseDoc(fileName, lineNr, scope, md, text, false, false, nullptr, false, false));
+  std::unique_ptr<DocRoot> root(validatingParseDoc(fileName, lineNr, scope, md, text, false, false,
+                                                   nullptr, singleLine, false));
   auto code = std::make_unique<DocbookCodeGenerator>(t);
   auto visitor = std::make_unique<DocbookDocVisitor>(t, *code);
   root->accept(visitor.get());
@@ -116,15 +116,38 @@ void writeDocbookDocBlock(FTextStream &t, const QCString &fileName, int lineNr, 
 }
 
 QCString docbookDocBlock(const QCString &fileName, int lineNr, Definition *scope, MemberDef *md,
-                         const QCString &text)
+                         const QCString &text, bool singleLine)
 {
   QGString out;
   {
     FTextStream t(&out);
-    writeDocbookDocBlock(t, fileName, lineNr, scope, md, text);
+    writeDocbookDocBlock(t, fileName, lineNr, scope, md, text, singleLine);
   }
   QCString written = out.data();
   return written.stripWhiteSpace().isEmpty() ? QCString("") : written;
+}
+
+QCString docbookMemberBrief(MemberDef *md, bool &isInline)
+{
+  isInline = false;
+  QCString text = docbookDocBlock(md->briefFile(), md->briefLine(), md->getOuterScope(), md,
+                                  md->briefDescription(), true)
+                      .stripWhiteSpace();
+  static const char open[] = "<para>", close[] = "</para>";
+  const int openLen = (int)sizeof(open) - 1, closeLen = (int)sizeof(close) - 1;
+  if (text.left((uint)openLen) != open || text.right((uint)closeLen) != close) return text;
+  QCString inner = text.mid((uint)openLen, text.length() - (uint)(openLen + closeLen));
+  // one paragraph and nothing else: its content goes inline, where line ends are blanks (an
+  // inline element keeps no line breaks)
+  if (inner.find("<para") != -1 || inner.find("</para>") != -1) return text;
+  // text whose line ends count (code, a verbatim block) keeps its paragraph
+  for (const char *verbatim : {"<programlisting", "<literallayout", "<screen", "<synopsis"})
+    if (inner.find(verbatim) != -1) return text;
+  isInline = true;
+  inner = inner.stripWhiteSpace();
+  for (uint i = 0; i < inner.length(); i++)
+    if (inner.at(i) == '\n') inner.at(i) = ' ';
+  return inner;
 }
 
 // ---------------------------------------------------------------------------------------------

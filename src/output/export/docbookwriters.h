@@ -87,13 +87,18 @@ void writeTemplateArgumentList(const ArgumentList *al, FTextStream &t, Definitio
                                FileDef *fileScope, int indent);
 void writeTemplateList(ClassDef *cd, FTextStream &t);
 /** The parsed documentation \a text as DocBook, without an enclosing element; nothing (and no
- *  parse) for a text of white space only. */
+ *  parse) for a text of white space only. \a singleLine: a one-line text, as a brief. */
 void writeDocbookDocBlock(FTextStream &t, const QCString &fileName, int lineNr, Definition *scope,
-                          MemberDef *md, const QCString &text);
+                          MemberDef *md, const QCString &text, bool singleLine = false);
 /** What writeDocbookDocBlock writes for \a text, or an empty string when that is white space
  *  only: a caller whose element needs a block sees whether it has one. */
 QCString docbookDocBlock(const QCString &fileName, int lineNr, Definition *scope, MemberDef *md,
-                         const QCString &text);
+                         const QCString &text, bool singleLine = false);
+/** The brief description of \a md rendered as the other formats render it (links, code,
+ *  emphasis) for a member list or an entry's title line: the content of its one paragraph, on
+ *  one line, with \a isInline set; a brief that makes other blocks (a list, a table) gives
+ *  them as they are. Empty when it writes nothing. */
+QCString docbookMemberBrief(MemberDef *md, bool &isInline);
 /** Code text with blanks as "&#32;" and tabs expanded at the column \a col counts (in
  *  characters); advances \a col. */
 void writeDocbookCodeString(FTextStream &t, const char *s, int &col);

@@ -253,6 +253,7 @@ void writeXMLCodeBlock(FTextStream &t, FileDef *fd)
   ParserInterface *pIntf = Quorvex::parserManager->getParser(fd->getDefFileExtension());
   pIntf->resetCodeParserState();
   auto gen = std::make_unique<XMLCodeGenerator>(t);
+  if (fd->looksBinary()) return; // its bytes are no listing
   QCString text = fileToString(fd->absFilePath(), Config_getBool("FILTER_SOURCE_FILES"), false);
   pIntf->parseCode(*gen, nullptr, text, false, nullptr, fd, -1, -1, false, nullptr, true, nullptr);
   gen->finish();

@@ -464,6 +464,17 @@ void writeLatexMakefile()
       << "\t      latex_count=$$(($$latex_count - 1)) ;\\" << endl
       << "\t    done" << endl;
   };
+  // TeX Live takes the sizes of TeX's memory from the environment as well as from texmf.cnf;
+  // its defaults are too small for a manual of a few thousand pages (strings, macros, the
+  // save stack), and the larger sizes change nothing in a small one
+  t << "# more of TeX's memory than TeX Live's defaults give, for a large manual" << endl;
+  for (const char *size :
+       {"pool_size = 40000000", "max_strings = 2000000", "hash_extra = 1000000",
+        "main_memory = 12000000", "extra_mem_top = 20000000", "extra_mem_bot = 20000000",
+        "font_mem_size = 16000000", "save_size = 500000", "stack_size = 30000",
+        "param_size = 30000", "buf_size = 2000000", "nest_size = 1000", "max_in_open = 50"})
+    t << "export " << size << endl;
+  t << endl;
   if (!Config_getBool("USE_PDFLATEX")) // DVI route
   {
     t << "all: refman.dvi" << endl
