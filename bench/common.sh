@@ -43,3 +43,41 @@ cxx_headers_dir() {
   major=$(g++ -dumpversion 2>/dev/null | cut -d. -f1 || true)
   echo "/usr/include/c++/${major:-12}"
 }
+
+# grow_shape NAME N GENERATOR [CONFIG LINES]: measures how one input shape grows. For each of
+# N, 2N and 4N it calls "GENERATOR SIZE DIR" to write the sources into DIR, runs $BIN over
+# them (the config lines given, on top of an XML- and HTML-only run without warnings), and
+# prints user+system seconds, peak memory and output size, then the growth of each doubling
+# (about 2 when the cost is linear, 4 when it is the square).
+grow_shape() {
+  local name=$1 n=$2 gen=$3 extra=${4:-} work size prev_t="" prev_m="" t m out line
+  work=$(mktemp -d)
+  for size in "$n" $((n * 2)) $((n * 4)); do
+    rm -rf "$work/src" "$work/out"
+    mkdir -p "$work/src" "$work/out"
+    "$gen" "$size" "$work/src"
+    {
+      echo "INPUT            = $work/src"
+      echo "OUTPUT_DIRECTORY = $work/out"
+      echo "GENERATE_LATEX   = NO"
+      echo "GENERATE_XML     = YES"
+      echo "SEARCHENGINE     = NO"
+      echo "WARNINGS         = NO"
+      echo "QUIET            = YES"
+      [ -n "$extra" ] && printf '%s\n' "$extra"
+    } > "$work/cfg"
+    /usr/bin/time -f "%U %S %M" -o "$work/time" "$BIN" "$work/cfg" > "$work/log" 2>&1 || {
+      echo "$name: run at $size failed:"; tail -5 "$work/log"; rm -rf "$work"; return 1; }
+    read -r tu ts m < "$work/time"
+    t=$(awk -v u="$tu" -v s="$ts" 'BEGIN { printf "%.2f", u + s }')
+    out=$(du -sk "$work/out" | cut -f1)
+    line="$name N=$size: cpu ${t}s, peak ${m} KB, output ${out} KB"
+    if [ -n "$prev_t" ]; then
+      line+=$(awk -v a="$t" -v b="$prev_t" -v c="$m" -v d="$prev_m" \
+        'BEGIN { printf ", doubling: time x%.2f, memory x%.2f", (b > 0 ? a / b : 0), (d > 0 ? c / d : 0) }')
+    fi
+    echo "$line"
+    prev_t=$t; prev_m=$m
+  done
+  rm -rf "$work"
+}

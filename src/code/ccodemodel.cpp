@@ -58,9 +58,9 @@ void VariableContext::bind(const QCString &name, ClassDef *cd)
   if (!m_scopes.empty()) m_scopes.back().push_back(&b);
 }
 
-void VariableContext::addVariable(const QCString &type, const QCString &name)
+void VariableContext::addVariable(const char *type, const QCString &name)
 {
-  QCString ltype = type.simplifyWhiteSpace();
+  QCString ltype = QCString(type).simplifyWhiteSpace();
   QCString lname = name.simplifyWhiteSpace();
   if (!ltype.stripPrefix("struct ")) ltype.stripPrefix("union ");
   if (ltype.isEmpty() || lname.isEmpty()) return;
@@ -125,7 +125,7 @@ ClassDef *VariableContext::findVariable(const QCString &name) const
 // ---------------------------------------------------------------------------
 // CallContext
 
-CallContext::CallContext(QCString &name, QCString &type) : m_name(name), m_type(type)
+CallContext::CallContext(QCString &name, QGString &type) : m_name(name), m_type(type)
 {
   m_stack.push_back(Ctx{m_name, m_type, nullptr});
 }

@@ -50,7 +50,7 @@ public:
   void popScope();
   /** Removes every local block and empties the global scope. */
   void clear();
-  void addVariable(const QCString &type, const QCString &name);
+  void addVariable(const char *type, const QCString &name);
   /** The class of the visible variable \a name, the sentinel, or null. */
   ClassDef *findVariable(const QCString &name) const;
   int localBlockCount() const { return (int)m_scopes.size(); }
@@ -77,12 +77,12 @@ public:
   struct Ctx
   {
     QCString name;
-    QCString type;
+    QGString type;
     ClassDef *cd = nullptr;
   };
 
   /** Records save and restore the declaration texts \a name and \a type. */
-  CallContext(QCString &name, QCString &type);
+  CallContext(QCString &name, QGString &type);
   void pushScope();
   /** Restores the texts from the top record and drops it, unless it is the last one. */
   void popScope();
@@ -93,7 +93,7 @@ public:
 
 private:
   QCString &m_name;
-  QCString &m_type;
+  QGString &m_type;
   std::vector<Ctx> m_stack;
 };
 
@@ -193,7 +193,10 @@ struct CCodeState
   QCString exampleFile;
   QCString classScope;
   std::vector<BlockMarker> scopeStack;
-  QCString type, name, parmType, parmName; ///< the declaration being read
+  /// the declaration being read; the type keeps its length, since a text with no declaration
+  /// end (a Markdown page in a listing) grows it by every word
+  QGString type;
+  QCString name, parmType, parmName;
   QCString saveType, saveName;             ///< copies taken where a message or index may start
   QCString curClassName;                   ///< the class whose head is being read
   QCString realScope;                      ///< the definition whose body starts on this line

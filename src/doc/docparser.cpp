@@ -171,6 +171,7 @@ static void resetForParse(const QCString &fileName)
   g_hasParamCommand = false;
   g_hasReturnCommand = false;
   g_paramsFound.clear();
+  forgetArgumentTable();
   g_fileDefKnown = false;
   g_linkScope = nullptr;
 }

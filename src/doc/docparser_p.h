@@ -188,6 +188,9 @@ DocInternalRef *handleInternalRef(DocNode *parent);
 void handleLinkedWord(DocNode *parent, DocNodeList &children);
 /** The types of a typed parameter, joined by "|", each as a word or linked word. */
 void handleParameterType(DocNode *parent, DocNodeList &children, const QCString &paramTypes);
+/** Forgets the argument names checkArgumentName() looked up; every parse starts anew, as
+ *  the model may have changed in between. */
+void forgetArgumentTable();
 /** Records \a name as documented for the member; warns when \a isParam and the member has
  *  no such argument. */
 void checkArgumentName(const QCString &name, bool isParam);

@@ -1,5 +1,8 @@
 // Checks of a member's parameter documentation against its argument list.
 
+#include <string>
+#include <unordered_map>
+
 #include "arguments.h"
 #include "config.h"
 #include "docparser_p.h"
@@ -59,6 +62,37 @@ void paramWarnLocation(MemberDef *md, QCString &file, int &line)
     line = md->docLine();
   }
 }
+/** The documented arguments of one member by the name documentation gives them (without
+ *  variadic dots), built once per parse and member: looking each @param name up by walking
+ *  the whole list made a member of many documented parameters cost the square of their
+ *  number. Each name maps to the first argument of that name, as the walk found it. */
+struct ArgumentTable
+{
+  const MemberDef *md = nullptr;
+  const ArgumentList *al = nullptr;
+  SrcLangExt lang = SrcLangExt_Unknown;
+  std::unordered_map<std::string, QCString> byName; // name without dots -> name as declared
+};
+ArgumentTable g_argumentTable;
+
+const ArgumentTable &argumentTable(MemberDef *md, const ArgumentList *al, SrcLangExt lang)
+{
+  ArgumentTable &t = g_argumentTable;
+  if (t.md == md && t.al == al && t.lang == lang) return t;
+  t.md = md;
+  t.al = al;
+  t.lang = lang;
+  t.byName.clear();
+  for (const auto &a : *al)
+  {
+    QCString argName = argumentName(md, *a, lang);
+    QCString key = withoutEllipsis(argName);
+    // a name documentation cannot write (empty) is never looked up
+    if (!key.isEmpty()) t.byName.emplace(key.str(), argName);
+  }
+  return t;
+}
+
 /** True when \a name is written "<T>" and T is one of \a md's own template arguments: a
  *  generic method's type parameter, documented with the arguments but not one of them. */
 bool isOwnTypeParameter(MemberDef *md, const QCString &name)
@@ -78,6 +112,11 @@ bool isOwnTypeParameter(MemberDef *md, const QCString &name)
 }
 } // namespace
 
+void forgetArgumentTable()
+{
+  g_argumentTable = ArgumentTable();
+}
+
 void checkArgumentName(const QCString &name, bool isParam)
 {
   if (!Config_getBool("WARN_IF_DOC_ERROR") || !g_memberDef) return;
@@ -93,19 +132,16 @@ void checkArgumentName(const QCString &name, bool isParam)
   {
     QCString aName = name.mid((uint)i, (uint)l);
     if (lang == SrcLangExt_Fortran) aName = aName.lower();
-    bool found = false;
-    for (const auto &a : *al)
+    const ArgumentTable &table = argumentTable(g_memberDef, al, lang);
+    auto it = table.byName.find(withoutEllipsis(aName).str());
+    bool found = it != table.byName.end();
+    if (found)
     {
-      QCString argName = argumentName(g_memberDef, *a, lang);
-      if (withoutEllipsis(aName) == withoutEllipsis(argName))
-      {
-        g_paramsFound.insert(aName.str());
-        // both spellings count, so that the list of missing names does not name it
-        g_paramsFound.insert(argName.str());
-        g_paramsFound.insert(withoutEllipsis(argName).str());
-        found = true;
-        break;
-      }
+      const QCString &argName = it->second;
+      g_paramsFound.insert(aName.str());
+      // both spellings count, so that the list of missing names does not name it
+      g_paramsFound.insert(argName.str());
+      g_paramsFound.insert(withoutEllipsis(argName).str());
     }
     if (!found && isParam)
     {

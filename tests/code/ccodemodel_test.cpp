@@ -11,6 +11,11 @@
 namespace
 {
 
+std::string str(const QGString &s)
+{
+  return std::string(s.data() ? s.data() : "", s.length());
+}
+
 class CCodeModelTest : public ResolveTest
 {
 protected:
@@ -193,6 +198,43 @@ TEST_F(CCodeModelTest, CallRecordsRestoreTheDeclarationTexts)
   m.s.callContext.popScope();
   EXPECT_EQ(str(m.s.name), "h");
   EXPECT_EQ(m.s.callContext.depth(), 1);
+}
+
+// The type text keeps its length through every kind of write: words added one by one (a page
+// of plain words is one long declaration), a copy taken and put back, a call record restoring
+// it, and clearing. The variable recorded at the end sees the whole text.
+TEST_F(CCodeModelTest, TheTypeTextStaysWholeThroughItsWrites)
+{
+  std::string expected;
+  for (int i = 0; i < 200; i++)
+  {
+    m.s.name = "w" + std::to_string(i);
+    m.addType();
+    expected += (i ? " w" : "w") + std::to_string(i);
+  }
+  EXPECT_EQ(str(m.s.type), expected);
+  EXPECT_EQ(m.s.type.length(), expected.size());
+  m.s.saveType = m.s.type;
+  m.s.type.resize(0);
+  EXPECT_TRUE(m.s.type.isEmpty());
+  m.s.type = m.s.saveType;
+  m.s.name = "tail";
+  m.addType();
+  EXPECT_EQ(str(m.s.type), expected + " tail");
+  m.s.callContext.pushScope();
+  m.s.type = m.s.saveType; // an empty copy clears the text
+  m.s.saveType.resize(0);
+  m.s.type = m.s.saveType;
+  EXPECT_TRUE(m.s.type.isEmpty());
+  m.s.callContext.popScope();
+  EXPECT_EQ(str(m.s.type), expected + " tail");
+  m.s.name = "more";
+  m.addType();
+  EXPECT_EQ(m.s.type.length(), expected.size() + 10);
+  m.s.type = "Foo";
+  m.s.varContext.pushScope();
+  m.s.varContext.addVariable(m.s.type, "x");
+  EXPECT_EQ(var("x"), "Foo");
 }
 
 TEST_F(CCodeModelTest, WhatANameEvaluatesTo)

@@ -175,6 +175,34 @@ TEST(ParamChecks, DocumentedMarks)
   EXPECT_EQ(p.warnings, "11 00 01 01 00 ");
 }
 
+// The names are looked up in a table of the member's arguments; each parse builds it anew, so
+// a member whose arguments changed since (or another member in its place) is checked against
+// the arguments it has now.
+TEST(ParamChecks, EachParseReadsTheArgumentNamesAnew)
+{
+  std::string w = inParser(
+                      []
+                      {
+                        Fixture f({"a", "b"});
+                        f.parse("\\param a x\n\\param b y");
+                        for (ArgumentList *al : {f.md->argumentList(), f.md->declArgumentList()})
+                          if (al && !al->empty()) al->back()->name = "c";
+                        f.parse("\\param a x\n\\param b y");
+                        return nullptr;
+                      })
+                      .warnings;
+  EXPECT_EQ(w,
+            "a.h:5: Warning: argument 'b' of command @param is not found in the argument list "
+            "of C::f(int a, int c)\n"
+            "a.h:5: Warning: The following parameters of C::f(int a, int c) are not documented:\n"
+            "  parameter 'c'\n");
+  // of two arguments of one name the first is the one found, and both count as documented
+  EXPECT_EQ(warningsFor({"v...", "v", "w"}, "\\param v x\n\\param w y"), "");
+  EXPECT_EQ(warningsFor({"a", "b"}, "\\param a, zz, b x"),
+            "a.h:5: Warning: argument 'zz' of command @param is not found in the argument list "
+            "of C::f(int a, int b)\n");
+}
+
 TEST(ParamChecks, JsDocTypesAndOptionalNames)
 {
   // in a JavaScript file "{type}" before the name is the type and "[name]" or "[name=value]"

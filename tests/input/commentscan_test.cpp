@@ -736,3 +736,49 @@ TEST_F(CommentScan, BlockAppendedToAnOpenLineStartsANewLine)
     EXPECT_EQ(e.doc.str(), c.doc) << c.first << " + " << c.second;
   }
 }
+
+// Paragraph breaks inside one target leave the text collected; whatever reads or writes the
+// target's text in between (indented code, titled paragraphs, cross-reference items, hidden
+// internal text, the first line of the details) still sees it all, in its place.
+TEST_F(CommentScan, ParagraphBreaksKeepTheTextInPlace)
+{
+  struct Case
+  {
+    const char *name, *input;
+    bool markdown;
+    const char *doc;
+  } cases[] = {
+      {"paragraphs", "A.\n\nB.\n\n\nC.", false, "A.\n\nB.\n\n\nC. "},
+      {"indented code after paragraphs", "A.\n\nB.\n\n    code\n\nC.", true,
+       "A.\n\nB.\n@verbatim\ncode\n@endverbatim\n\nC. "},
+      {"titled paragraph after paragraphs", "A.\n\nB.\n\n@par T\nx", false,
+       "A.\n\nB.\n\n@par T\nx "},
+      {"cross-reference item after paragraphs", "A.\n\nB.\n\n@todo fix\n\nC.", false,
+       "A.\n\nB.\n\n\\xrefitem todo 1.\n\nC. "},
+      {"hidden internal text after paragraphs", "A.\n\nB.\n\n@internal\nhidden", false,
+       "A.\n\nB."},
+      {"blank lines before the first text", "\n\n   \n\nA.\n\nB.", false, "A.\n\nB. "},
+  };
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    Quorvex::markdownSupport = c.markdown;
+    Entry e;
+    BlockCall call = details();
+    scan(e, c.input, call);
+    EXPECT_EQ(e.doc.str(), c.doc);
+  }
+  Quorvex::markdownSupport = false;
+  // in-body text, and details a second block continues on a line of its own
+  Entry e;
+  BlockCall body;
+  body.isInbody = true;
+  scan(e, "A.\n\nB.", body);
+  scan(e, "C.\n\nD.", body);
+  EXPECT_EQ(e.inbodyDocs.str(), "A.\n\nB. \n\nC.\n\nD. ");
+  Entry f;
+  BlockCall one, two;
+  scan(f, "First.", one);
+  scan(f, "  Second.\n\nThird.", two);
+  EXPECT_EQ(f.doc.str(), "First. \n  Second.\n\nThird. ");
+}
