@@ -54,7 +54,7 @@ std::string makefileText(std::string text, const std::string &latexCmd, const st
   return out;
 }
 
-const char *const dviMakefile = R"(# more of TeX's memory than TeX Live's defaults give, for a large manual
+const std::string texMemory = R"(# more of TeX's memory than TeX Live's defaults give, for a large manual
 export pool_size = 40000000
 export max_strings = 2000000
 export hash_extra = 1000000
@@ -68,7 +68,9 @@ export param_size = 30000
 export buf_size = 2000000
 export nest_size = 1000
 export max_in_open = 50
+)";
 
+const std::string dviMakefile = texMemory + R"(
 all: refman.dvi
 
 ps: refman.ps
@@ -116,21 +118,7 @@ clean:
 \trm -f *.ps *.dvi *.aux *.toc *.idx *.ind *.ilg *.log *.out *.brf *.blg *.bbl refman.pdf
 )";
 
-const char *const pdfMakefile = R"(# more of TeX's memory than TeX Live's defaults give, for a large manual
-export pool_size = 40000000
-export max_strings = 2000000
-export hash_extra = 1000000
-export main_memory = 12000000
-export extra_mem_top = 20000000
-export extra_mem_bot = 20000000
-export font_mem_size = 16000000
-export save_size = 500000
-export stack_size = 30000
-export param_size = 30000
-export buf_size = 2000000
-export nest_size = 1000
-export max_in_open = 50
-
+const std::string pdfMakefile = texMemory + R"(
 all: refman.pdf
 
 pdf: refman.pdf
