@@ -440,6 +440,12 @@ def signatures(tree, pairs, counts):
 LINKED_KINDS = {"page", "group", "dir", "example", "file"}
 
 
+# Languages where a generic type's number of type parameters is part of what it is, so that
+# a link from "Foo<T>" to the namesake "Foo" reaches another type. A C++ class template's
+# page carries no parameters in its name and its links may leave defaulted arguments out.
+ARITY_NAMES = {"C#"}
+
+
 def link_name(text):
     """The name a link's text gives: its last name part without template arguments, calls and
     sigils, or None where the text is words rather than a name."""
@@ -511,7 +517,8 @@ def links(tree, entries, refs, names, counts):
                      fold(re.sub(r"::|\\|\.", ".", target)).split(".")):
             counts.add("wrong links", f"{where}: {place} link {text.strip()!r} points to "
                        f"{tkind} {target}")
-        elif tkind in ("class", "struct", "interface") and arity(text) != arity(target) and \
+        elif lang in ARITY_NAMES and tkind in ("class", "struct", "interface") and \
+                arity(text) != arity(target) and \
                 ("<" in target or arity(text) and target in generic):
             counts.add("wrong links", f"{where}: {place} link {text.strip()!r} points to "
                        f"{tkind} {target} (another number of type parameters)")

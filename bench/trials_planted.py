@@ -28,9 +28,13 @@ import trials  # noqa: E402
 CURL = "/usr/include/x86_64-linux-gnu/curl"
 # a C++ tree whose classes have overloads, and a tree whose run takes more than 8 s
 OVERLOAD_TREE = "llvm-adt"
-# the files of a tree its rows read, fewer than the bench's
-PLANTED_FILES = {"llvm-adt": "StringRef.h ArrayRef.h SmallVector.h"}
-SLOW_TREE = "jackson-core"
+# the files of a tree its rows read where they are not the bench's: fewer, or for the slow
+# tree more, so that its run takes more than 8 s on a quiet machine too
+PLANTED_FILES = {"llvm-adt": "StringRef.h ArrayRef.h SmallVector.h",
+                 "eigen-core": "*.h util/*.h functors/*.h products/*.h"}
+SLOW_TREE = "eigen-core"
+# a C# tree with generic types beside non-generic namesakes
+NAMESAKE_TREE = "mediatr"
 FORMAT_COUNTS = ["dead links", "invalid XHTML pages", "XML schema errors", "DocBook errors",
                  "LaTeX errors", "groff warnings", "perl -c failures", "RTF unreadable",
                  "AutoGen def faults"]
@@ -159,6 +163,19 @@ def retargeted_link(texts):
                    m.group(3) + m.group(4) + m.group(5), lambda p, m: len(ids) > 1)
 
 
+def namesake_link(texts):
+    """A link to a generic type ("IRequest<TResponse>") pointing to its non-generic namesake
+    ("IRequest") instead."""
+    ids = dict((n, i) for i, n in re.findall(
+        r'<compounddef id="([^"]+)" kind="(?:class|struct|interface)"[^>]*>\s*'
+        r'<compoundname>([^<]+)</compoundname>', "".join(texts.values())))
+    generic = {i: ids[re.sub(r"\s*&lt;.*&gt;$", "", n)] for n, i in ids.items()
+               if n.endswith("&gt;") and re.sub(r"\s*&lt;.*&gt;$", "", n) in ids}
+    return changed(texts, r'(<ref refid=")([^"]+)(" kindref="compound">[^<]+</ref>\s*&lt;)',
+                   lambda m: m.group(1) + generic[m.group(2)] + m.group(3),
+                   lambda p, m: m.group(2) in generic)
+
+
 def moved_overload(texts):
     """A class's second overload of a name moved into another class."""
     for p, text in texts.items():
@@ -204,8 +221,8 @@ def bench(tmp, row, binary, base, readers, extra=(), env=None, name="libcurl"):
         f.write(f"[{name}]\nlanguage = {tree['language']}\nsource = {' '.join(tree['source'])}\n"
                 f"base = {base if name == 'libcurl' else tree['base']}\n"
                 f"files = {PLANTED_FILES.get(name, ' '.join(tree['files']))}\n"
-                + (f"limit = {tree['limit']}\n"
-                                                           if tree["limit"] else "")
+                + (f"limit = {tree['limit']}\n" if tree["limit"] and name not in PLANTED_FILES
+                   else "")
                 + (f"ctags = {ctags}\n" if ctags else "") + f"settings =\n  {settings}\n")
     results = os.path.join(tmp, "results-" + row)
     corpora = next((c for c in (os.environ.get("QUORVEX_CORPORA", ""),
@@ -275,7 +292,8 @@ def main():
          dict(extra=["--old-binary", binary, "--old-name", "itself"]),
          lambda st, rec, b: (st == 0 and not any(rec.get("against", {}).get("changes", {1: 1})
                                                  .values())
-                             and not rec.get("against", {}).get("wall marked", True),
+                             and not rec.get("against", {}).get("wall marked", True)
+                             and min(rec.get("against", {}).get("old walls", [9])) < 1,
                              f"changes {rec.get('against', {}).get('changes')}, wall "
                              f"{rec.get('against', {}).get('old walls')} -> "
                              f"{rec.get('against', {}).get('new walls')}, marked "
@@ -308,6 +326,11 @@ def main():
         ("a link retargeted to another class is a wrong link",
          dict(binary=editing(os.path.join(tmp, "link"), binary, retargeted_link),
               tree=OVERLOAD_TREE),
+         lambda st, rec, b: (count(rec, "wrong links") > count(b, "wrong links"),
+                             f"wrong links {count(b, 'wrong links')} -> {count(rec, 'wrong links')}")),
+        ("a link to a generic type retargeted to its non-generic namesake is a wrong link",
+         dict(binary=editing(os.path.join(tmp, "namesake"), binary, namesake_link),
+              tree=NAMESAKE_TREE),
          lambda st, rec, b: (count(rec, "wrong links") > count(b, "wrong links"),
                              f"wrong links {count(b, 'wrong links')} -> {count(rec, 'wrong links')}")),
         ("a member renamed __attribute__ is an impossible name",
