@@ -137,17 +137,37 @@ includelineno includedoc dontinclude example anchor cite copydoc copybrief copyd
 subpage uses subpackage module license link see sa seealso page section subsection
 subsubsection paragraph var property typedef memberof relates related relatesalso
 relatedalso extends implements headerfile dotfile mscfile diafile mainpage refitem
-secreflist endsecreflist phpstan psalm template mixin use""".split())
+secreflist endsecreflist phpstan psalm template mixin use verbinclude htmlinclude
+latexinclude rtfinclude maninclude docbookinclude xmlinclude""".split())
 # a tag of HTML or XML markup (a C# cref's target, a <see/>): its attributes are not text
 TAG = re.compile(r"</?[A-Za-z][^<>]*>")
 URL = re.compile(r"\b(?:https?|ftp|file|mailto):[^\s)>\]]+")
 WORD = re.compile(r"[A-Za-z0-9]+")
 
 
-def comment_text_words(text):
+# internal documentation, shown only when the settings ask for it: up to its end or the
+# comment's
+INTERNAL = re.compile(r"[@\\]internal\b.*?(?:[@\\]endinternal\b|\Z)", re.S)
+
+
+# commands that name the entity their comment documents
+STRUCTURAL = re.compile(r"[@\\](class|struct|union|enum|fn|var|typedef|namespace|interface|"
+                        r"protocol|def|property|addtogroup|defgroup|weakgroup)\s+([\w:.#]+)")
+GROUPING = {"addtogroup", "defgroup", "weakgroup"}
+
+
+def comment_text_words(text, internal=False):
     """The words a reader is owed of one comment's text: letters and digits, the commands,
-    markup, comment markers and the names after naming commands left out."""
+    markup, comment markers and the names after naming commands left out (and the internal
+    documentation, unless INTERNAL is true)."""
+    if not internal:
+        text = INTERNAL.sub(" ", text)
     text = html.unescape(URL.sub(" ", text))
+    # a formula is not words; the label after a group's brace ("@} core_utils") names it
+    text = re.sub(r"\\f\$.*?\\f\$|\\f\[.*?\\f\]|\\f\{.*?\\f\}", " ", text, flags=re.S)
+    text = re.sub(r"[@\\][{}][^\n]*", " ", text)
+    # a parameter's direction, @param[in,out]: markup
+    text = re.sub(r"([@\\](?:param|tparam))\s*\[\s*\w+(?:\s*,\s*\w+)?\s*\]", r"\1", text)
     # a link with a label shows the label, not its target
     text = re.sub(r"\{@link(?:plain)?\s+\S+\s+([^{}]+)\}", r"\1", text)
     text = TAG.sub(" ", text)
@@ -252,6 +272,7 @@ def words_kept(tree, src, entries, tags, counts):
     documents (or another entity of its file in a few lines of it) does not hold. A comment
     before no declaration ctags knows documents nothing and is passed over."""
     lang = tree["language"]
+    internal = re.search(r"^INTERNAL_DOCS\s*=\s*YES", tree["settings"], re.M) is not None
     tag_lines = {}
     for t in tags:
         tag_lines.setdefault(t["path"], set()).add(int(t.get("line", 0)))
@@ -260,6 +281,10 @@ def words_kept(tree, src, entries, tags, counts):
         for f in {e["file"], e["bodyfile"]} - {None, ""}:
             by_file.setdefault(f, []).append(e)
     words_of = {}
+    groups = [e for e in entries if e["what"] == "compound" and e["kind"] == "group"]
+    named_by = {}
+    for e in entries:
+        named_by.setdefault(re.split(r"::|\.|\\", e["name"])[-1], []).append(e)
 
     def tokens(e):
         if id(e) not in words_of:
@@ -285,9 +310,11 @@ def words_kept(tree, src, entries, tags, counts):
                           e["kind"] in ("namespace", "package")]
             conditional = conditional_lines(path) if lang in C_FAMILY else set()
             for first, last, text, trailing in doc_comments(path, lang):
-                words = comment_text_words(text)
+                words = comment_text_words(text, internal)
                 if not words:
                     continue
+                if lang == "D" and re.fullmatch(r"\s*ditto\s*", text, re.I):
+                    continue  # the comment before it stands for this one too
                 lo, hi = (first - 3, last + 1) if trailing else (first - 3, last + 15)
                 if lang == "Python":
                     lo, hi = first - 12, last + 2
@@ -299,9 +326,17 @@ def words_kept(tree, src, entries, tags, counts):
                          e["bodyfile"] == rel and lo <= e["bodystart"] <= hi or
                          e["bodyfile"] == rel and e["bodystart"] <= first <= e["bodyend"]]
                 near = local + whole
+                # a comment that names what it documents (\class Solve, @addtogroup core)
+                # may stand anywhere
+                for cmd, named in STRUCTURAL.findall(text):
+                    if cmd in GROUPING:
+                        near += [e for e in groups if e["name"] == named]
+                    else:
+                        near += [e for e in named_by.get(re.split(r"::|\.|#", named)[-1], ())]
                 if not local and not any(lo <= n <= hi for n in tag_lines.get(rel, ())):
                     continue  # documents nothing
-                if not local and lang == "Objective-C" and rel.endswith(".m"):
+                if lang == "Objective-C" and rel.endswith(".m") and \
+                        not any(e["what"] == "member" for e in local):
                     continue  # an implementation's own methods are left out on purpose
                 have = set().union(*(tokens(e) for e in near)) if near else set()
                 missing = [w for w in words if w.lower() not in have]
@@ -374,6 +409,12 @@ ATTRIBUTE = re.compile(r"\[[A-Z]\w*(\([^()]*\))?\]\s*|@[A-Z]\w*(\([^()]*\))?\s*"
 TYPED_PARAMS = {"C", "C++", "Java", "C#", "D", "PHP", "IDL"}
 
 
+def php_as_ctags(par):
+    """A PHP parameter list, blanks collapsed, as ctags gives it."""
+    par = re.sub(r"(?<=[(,])\?", "", par).replace("|", "")
+    return re.sub(r"=-", "=", par).replace("::", "")
+
+
 def signatures(tree, pairs, counts):
     lang = tree["language"]
     counts.set("signature mismatches", 0)
@@ -397,8 +438,9 @@ def signatures(tree, pairs, counts):
                 t_par = t_par.replace(",)", ")")  # a trailing comma
                 x_par = x_par.replace("\\", "")  # ctags drops a string's escapes
             if lang == "PHP":
-                # ctags drops a nullable type's ? and a union's bars
-                x_par = re.sub(r"(?<=[(,])\?", "", x_par).replace("|", "")
+                # ctags drops a nullable type's ? and a union's bars, and a default value's
+                # :: and minus sign (LogLevel::CRITICAL, -1)
+                x_par = php_as_ctags(x_par)
             if lang == "D" and t_par != x_par and e["templateparams"]:
                 # ctags gives a D template's first parameter list, its template parameters
                 x_par = "(" + ",".join(nows(ty + " " + na + (("=" + dv) if dv else ""))
@@ -413,7 +455,7 @@ def signatures(tree, pairs, counts):
                                             (("=" + dv) if dv else ""))
                                        for ty, na, ar, dv in e["params"]) + ")"
                 if lang == "PHP":
-                    built = re.sub(r"(?<=[(,])\?", "", built).replace("|", "")
+                    built = php_as_ctags(built)
                 if built != t_par and not (t_par in ("()", "(void)") and built in ("()", "(void)")):
                     counts.add("signature mismatches", f"{where}: ctags {sig!r}, XML <param>s "
                                + ", ".join("|".join(p) for p in e["params"]))
