@@ -267,6 +267,32 @@ def doc_comments(path, lang):
 C_FAMILY = {"C", "C++", "C#", "Objective-C", "IDL"}
 
 
+def lines_of(path, cache={}):
+    if path not in cache:
+        cache.clear()  # one file at a time
+        try:
+            with open(path, encoding="utf-8", errors="replace") as f:
+                cache[path] = f.read().split("\n")
+        except OSError:
+            cache[path] = []
+    return cache[path]
+
+
+def documents_unittest(lines, last):
+    """Whether the code after a D comment ending on line LAST is a unittest block (with its
+    attributes and a version's else before it)."""
+    for line in lines[last:last + 4]:
+        code = line.strip()
+        if not code:
+            continue
+        if re.search(r"\bunittest\b", code):
+            return True
+        if not re.fullmatch(r"(?:version\s*\([^)]*\)\s*\{\s*\}\s*else|@\w+|pure|nothrow|"
+                            r"@nogc|@safe|@trusted|@system|\s)+", code):
+            return False
+    return False
+
+
 def words_kept(tree, src, entries, tags, counts):
     """Counts the words of every documentation comment that the XML text of the entity it
     documents (or another entity of its file in a few lines of it) does not hold. A comment
@@ -315,6 +341,8 @@ def words_kept(tree, src, entries, tags, counts):
                     continue
                 if lang == "D" and re.fullmatch(r"\s*ditto\s*", text, re.I):
                     continue  # the comment before it stands for this one too
+                if lang == "D" and documents_unittest(lines_of(path), last):
+                    continue  # a documented unittest: an example, not a declaration
                 lo, hi = (first - 3, last + 1) if trailing else (first - 3, last + 15)
                 if lang == "Python":
                     lo, hi = first - 12, last + 2
