@@ -339,7 +339,7 @@ def trial(tree, args):
     names(tree, tags, new["entries"], src, counts)
     words_kept(tree, src, new["entries"], tags, counts)
     signatures(tree, pairs, counts)
-    links(tree, new["entries"], new["links"]["refs"], new["links"]["names"], counts)
+    links(tree, new["entries"], new["links"]["refs"], new["links"]["names"], counts, src)
     marker_text(new["descriptions"], counts)
     if os.path.isdir(os.path.join(new["out"], "html")):
         raw_markup(tree, os.path.join(new["out"], "html"), counts)

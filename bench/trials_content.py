@@ -170,6 +170,8 @@ def comment_text_words(text, internal=False):
     text = re.sub(r"([@\\](?:param|tparam))\s*\[\s*\w+(?:\s*,\s*\w+)?\s*\]", r"\1", text)
     # a link with a label shows the label, not its target
     text = re.sub(r"\{@link(?:plain)?\s+\S+\s+([^{}]+)\}", r"\1", text)
+    # an inline tag with letters after it ("{@code Class}es") reads as one word
+    text = re.sub(r"\{@(?:code|literal)\s+([^{}]*?)\}(?=\w)", r"\1", text)
     text = TAG.sub(" ", text)
     out = []
     for line in text.splitlines():
@@ -469,6 +471,9 @@ def signatures(tree, pairs, counts):
                 # ctags drops a nullable type's ? and a union's bars, and a default value's
                 # :: and minus sign (LogLevel::CRITICAL, -1)
                 x_par = php_as_ctags(x_par)
+            if lang == "D":
+                # ctags gives a D string literal as R
+                x_par = re.sub(r'[rq]?"(?:[^"\\]|\\.)*"|`[^`]*`', "R", x_par)
             if lang == "D" and t_par != x_par and e["templateparams"]:
                 # ctags gives a D template's first parameter list, its template parameters
                 x_par = "(" + ",".join(nows(ty + " " + na + (("=" + dv) if dv else ""))
@@ -551,8 +556,34 @@ def arity(name):
     return count
 
 
-def links(tree, entries, refs, names, counts):
+# links whose comments give them words of their own: (target, label)
+LABELLED = [re.compile(r"[@\\]link\s+(\S+)\s+(.*?)\s*[@\\]endlink", re.S),
+            re.compile(r"\{@link(?:plain)?\s+(\S+)\s+([^{}]+?)\s*\}"),
+            re.compile(r"[@\\]ref\s+(\S+)\s+\"([^\"]+)\""),
+            re.compile(r"<see\s+cref=\"([^\"]+)\"\s*>([^<]+)</see>")]
+
+
+def source_labels(src):
+    """The labels the sources give their links, each with the last names of its targets."""
+    labels = {}
+    for root, _, files in os.walk(src or ""):
+        for name in files:
+            try:
+                with open(os.path.join(root, name), encoding="utf-8", errors="replace") as f:
+                    text = f.read()
+            except OSError:
+                continue
+            for pattern in LABELLED:
+                for target, label in pattern.findall(text):
+                    target = re.sub(r"\(.*\)$", "", target)
+                    last = re.split(r"::|#|\.|\\", target)[-1]
+                    labels.setdefault(re.sub(r"\s+", " ", label.strip()), set()).add(last)
+    return labels
+
+
+def links(tree, entries, refs, names, counts, src=None):
     lang = tree["language"]
+    labels = source_labels(src)
     fold = (lambda n: n.lower()) if lang in ("Fortran", "VHDL") else (lambda n: n)
     by_id = {e["id"]: e for e in entries if e.get("id")}
     known = {fold(last_of(n)) for n, _ in names.values()}
@@ -581,6 +612,9 @@ def links(tree, entries, refs, names, counts):
         said = link_name(text)
         if said is None or fold(said) not in known:
             continue  # words of a label, not the name of an entity
+        if place == "text" and re.sub(r"<.*>$", "", last_of(target)).strip() in \
+                labels.get(re.sub(r"\s+", " ", text.strip()), ()):
+            continue  # a label the comment gives the link ("\link MatrixBase Matrix\endlink")
         want = re.sub(r"<.*>$", "", last_of(target)).strip()
         if fold(said) != fold(want) and fold(said) != fold(target) and \
                 not (tkind in ("namespace", "package", "module") and fold(said) in
