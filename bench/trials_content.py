@@ -236,7 +236,7 @@ def doc_comments(path, lang):
         hit = None
         for start, more in markers:
             at = text.find(start)
-            if at < 0 or text[at:at + len(start) + 1] in ("////", "//!!") or \
+            if at < 0 or text[at:at + len(start) + 1] in ("////", "//!!", "--!!") or \
                     (start == "##" and text[at:at + 3] == "###"):
                 continue
             if lang == "Python" and at > 0 and text[:at].strip():
