@@ -311,13 +311,19 @@ def trial(tree, args):
         turns = TIME_RUNS
         n = 2
         while n <= turns:
-            o, w = side_by_side(
-                lambda: document(args.old_binary, tree, work, f"old-{n}", args, timing_only=True),
-                lambda: document(args.binary, tree, work, f"new-{n}", args, timing_only=True))
+            runs = [lambda: document(args.old_binary, tree, work, f"old-{n}", args,
+                                     timing_only=True),
+                    lambda: document(args.binary, tree, work, f"new-{n}", args,
+                                     timing_only=True)]
+            # the builds take turns at being started first
+            o, w = side_by_side(*runs) if n % 2 else side_by_side(*runs[::-1])[::-1]
             old_walls.append(o["wall"])
             new_walls.append(w["wall"])
-            if n == turns == TIME_RUNS and wall_unsure(old_walls, new_walls):
-                turns += TIME_RUNS  # slower, perhaps: as many turns again settle it
+            if n == turns == TIME_RUNS and (wall_unsure(old_walls, new_walls) or
+                                            wall_verdict(old_walls, new_walls)[1]):
+                # slower, perhaps, or a mark that noise alone may have made: as many turns
+                # again settle it
+                turns += TIME_RUNS
             n += 1
     else:
         old, new = None, document(args.binary, tree, work, "new", args, content=True)
@@ -462,7 +468,8 @@ def against_table(results, old_name):
                      mark(ag["peak ratio"])] + [str(ag["changes"][k]) for k in CHANGE_KINDS] +
                     [why.upper()])
     return (f"against {old_name} (ratios new/old of the medians of {TIME_RUNS} turns, "
-            f"{2 * TIME_RUNS} where the first look slower, the builds side by side in each; "
+            f"{2 * TIME_RUNS} where the first look slower or are marked, the builds side by side "
+            f"in each; "
             f"wall ! where every turn's ratio passes {RATIO_MARK} and the medians differ by "
             f"more than {WALL_NOISE} s, or the fastest runs by more than {WALL_ALWAYS} s; "
             f"memory ! above {RATIO_MARK}):\n" + aligned(rows))

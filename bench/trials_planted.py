@@ -33,6 +33,8 @@ OVERLOAD_TREE = "llvm-adt"
 PLANTED_FILES = {"llvm-adt": "StringRef.h ArrayRef.h SmallVector.h",
                  "eigen-core": "*.h util/*.h functors/*.h products/*.h"}
 SLOW_TREE = "eigen-core"
+# a tree whose run takes a fraction of a second, on a loaded machine too
+QUICK_TREE = "cjson"
 # a C# tree with generic types beside non-generic namesakes
 NAMESAKE_TREE = "mediatr"
 FORMAT_COUNTS = ["dead links", "invalid XHTML pages", "XML schema errors", "DocBook errors",
@@ -289,7 +291,7 @@ def main():
                              f"status {st}, time-outs {count(rec, 'time-outs')}, "
                              f"crashes {count(rec, 'crashes')}")),
         ("the same build against itself changes no member and marks no time (a sub-second tree)",
-         dict(extra=["--old-binary", binary, "--old-name", "itself"]),
+         dict(extra=["--old-binary", binary, "--old-name", "itself"], tree=QUICK_TREE),
          lambda st, rec, b: (st == 0 and not any(rec.get("against", {}).get("changes", {1: 1})
                                                  .values())
                              and not rec.get("against", {}).get("wall marked", True)
