@@ -26,15 +26,16 @@ sys.path.insert(0, HERE)
 import trials  # noqa: E402
 
 CURL = "/usr/include/x86_64-linux-gnu/curl"
-# a C++ tree whose classes have overloads, and a tree whose run takes more than 8 s
+# a C++ tree whose classes have overloads
 OVERLOAD_TREE = "llvm-adt"
-# the files of a tree its rows read where they are not the bench's: fewer, or for the slow
-# tree more, so that its run takes more than 8 s on a quiet machine too
-PLANTED_FILES = {"llvm-adt": "StringRef.h ArrayRef.h SmallVector.h",
-                 "eigen-core": "*.h util/*.h functors/*.h products/*.h"}
-SLOW_TREE = "eigen-core"
+# the files of a tree its rows read where they are not the bench's: fewer
+PLANTED_FILES = {"llvm-adt": "StringRef.h ArrayRef.h SmallVector.h"}
 # a tree whose run takes a fraction of a second, on a loaded machine too
 QUICK_TREE = "cjson"
+# a run above 8 s is made by a pause before that tree's run, in both builds alike: a real
+# tree's run of that length takes four times as long on a loaded machine, and its noise
+# with it, where a pause takes its time whatever the load
+LONG_RUN = 8
 # a C# tree with generic types beside non-generic namesakes
 NAMESAKE_TREE = "mediatr"
 FORMAT_COUNTS = ["dead links", "invalid XHTML pages", "XML schema errors", "DocBook errors",
@@ -340,12 +341,15 @@ def main():
          lambda st, rec, b: (count(rec, "impossible names") > count(b, "impossible names"),
                              f"impossible names {count(b, 'impossible names')} -> "
                              f"{count(rec, 'impossible names')}")),
-        (f"a run 2 s slower on a tree above 8 s ({SLOW_TREE}) is marked",
-         dict(binary=script(os.path.join(tmp, "slower"), f'sleep 2\nexec "{binary}" "$@"\n'),
-              extra=["--old-binary", binary, "--old-name", "intact", "--no-readers"],
-              tree=SLOW_TREE),
+        (f"a run 2 s slower on a tree above {LONG_RUN} s is marked",
+         dict(binary=script(os.path.join(tmp, "slower"),
+                            f'sleep {LONG_RUN + 2}\nexec "{binary}" "$@"\n'),
+              extra=["--old-binary", script(os.path.join(tmp, "long"),
+                                            f'sleep {LONG_RUN}\nexec "{binary}" "$@"\n'),
+                     "--old-name", "long", "--no-readers"],
+              tree=QUICK_TREE),
          lambda st, rec, b: (rec.get("against", {}).get("wall marked") is True and
-                             min(rec.get("against", {}).get("old walls", [0])) > 8,
+                             min(rec.get("against", {}).get("old walls", [0])) > LONG_RUN,
                              f"wall {rec.get('against', {}).get('old walls')} -> "
                              f"{rec.get('against', {}).get('new walls')}, marked "
                              f"{rec.get('against', {}).get('wall marked')}")),
@@ -365,11 +369,9 @@ def main():
     only = os.environ.get("TRIALS_PLANTED_ONLY", "")
     rows = [r for r in rows if only in r[0]]  # rows whose name holds these words, to rerun a few
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
-        # the slow tree first: it takes longest
-        trees = sorted({given.get("tree", "libcurl") for _, given, _ in rows},
-                       key=lambda t: t != SLOW_TREE)
+        trees = sorted({given.get("tree", "libcurl") for _, given, _ in rows})
         baselines = {t: pool.submit(bench, tmp, "baseline-" + t, binary, intact, readers,
-                                    name=t) for t in trees if t != SLOW_TREE}
+                                    name=t) for t in trees}
         runs = [pool.submit(bench, tmp, f"row{i}", given.get("binary", binary),
                             intact, readers, given.get("extra", ()),
                             given.get("env"), given.get("tree", "libcurl"))
