@@ -170,8 +170,6 @@ def comment_text_words(text, internal=False):
     text = re.sub(r"([@\\](?:param|tparam))\s*\[\s*\w+(?:\s*,\s*\w+)?\s*\]", r"\1", text)
     # a link with a label shows the label, not its target
     text = re.sub(r"\{@link(?:plain)?\s+\S+\s+([^{}]+)\}", r"\1", text)
-    # an inline tag with letters after it ("{@code Class}es") reads as one word
-    text = re.sub(r"\{@(?:code|literal)\s+([^{}]*?)\}(?=\w)", r"\1", text)
     text = TAG.sub(" ", text)
     out = []
     for line in text.splitlines():
@@ -369,7 +367,10 @@ def words_kept(tree, src, entries, tags, counts):
                         not any(e["what"] == "member" for e in local):
                     continue  # an implementation's own methods are left out on purpose
                 have = set().union(*(tokens(e) for e in near)) if near else set()
-                missing = [w for w in words if w.lower() not in have]
+                # a word glued to an inline tag before it ("{@link Class}es") may be one
+                # word with it on the page
+                missing = [w for i, w in enumerate(words) if w.lower() not in have and
+                           not (i and (words[i - 1] + w).lower() in have)]
                 total += len(words)
                 if missing:
                     lost += len(missing)
