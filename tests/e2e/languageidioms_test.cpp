@@ -480,11 +480,13 @@ TEST(LanguageIdioms, DFortranVhdlAndTclHeadingsAndProtections)
     EXPECT_FALSE(contains(text, "<name>free_inner</name>")) << text;
     EXPECT_FALSE(contains(text, ">inner</a>")) << text;
     EXPECT_FALSE(contains(text, ">free_inner</a>")) << text;
+    EXPECT_FALSE(contains(text, "<li>inner()")) << text;
+    EXPECT_FALSE(contains(text, "<li>free_inner()")) << text;
     EXPECT_FALSE(contains(text, "Inside the")) << text;
   }
   EXPECT_FALSE(contains(r.err, "inner")) << r.err;
   EXPECT_TRUE(contains(fortranPage, ">free</a>")) << fortranPage;
-  EXPECT_TRUE(contains(globals, ">free</a>")) << globals;
+  EXPECT_TRUE(contains(globals, "<li>free()")) << globals;
   // an access statement's comment documents nothing after it
   EXPECT_FALSE(contains(memberdef(module, "counter"), "Public runner")) << module;
   // each "!>" in the continued declaration documents the name after it
