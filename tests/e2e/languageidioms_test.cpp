@@ -492,11 +492,16 @@ TEST(LanguageIdioms, DFortranVhdlAndTclHeadingsAndProtections)
   // each "!>" in the continued declaration documents the name after it
   EXPECT_TRUE(contains(memberdef(module, "k_one"), "The first kind")) << module;
   EXPECT_TRUE(contains(memberdef(module, "k_two"), "The second kind")) << module;
+  std::string modulePage = TempDir::read(dir / "out/html/classcommands.html");
+  for (const char *text : {"The host.", "The first kind", "The second kind", "The separator."})
+    EXPECT_TRUE(contains(modulePage, text)) << text << "\n" << modulePage;
   // the public generic's page shows the procedure it lists, private as it is
   std::string generic = TempDir::read(dir / "out/html/interfacecommands_1_1run.html");
   EXPECT_TRUE(contains(generic, "Runs a command.")) << generic;
   EXPECT_TRUE(contains(generic, "Runs a command line.")) << generic;
   EXPECT_TRUE(contains(generic, "run_cmd")) << generic;
+  std::string genericXml = TempDir::read(dir / "out/xml/interfacecommands_1_1run.xml");
+  EXPECT_TRUE(contains(memberdef(genericXml, "run_cmd"), "Runs a command line.")) << genericXml;
 
   // VHDL: a word reserved only later is a parameter's name
   TempDir vhdl;
@@ -505,6 +510,9 @@ TEST(LanguageIdioms, DFortranVhdlAndTclHeadingsAndProtections)
   EXPECT_FALSE(contains(v.err, "syntax error")) << v.err;
   std::string sets = TempDir::read(vhdl / "out/html/classsets.html");
   EXPECT_TRUE(contains(sets, "sequence")) << sets;
+  std::string setsXml = TempDir::read(vhdl / "out/xml/classsets.xml");
+  EXPECT_TRUE(contains(memberdef(setsXml, "to_set"), "<argsstring>sequence : string</argsstring>"))
+      << setsXml;
 
   // Tcl: the parameters are in the XML with their defaults, and the heading shows them
   std::string h = TempDir::read(dir / "out/xml/namespaceh.xml");
