@@ -138,7 +138,7 @@ subpage uses subpackage module license link see sa seealso page section subsecti
 subsubsection paragraph var property typedef memberof relates related relatesalso
 relatedalso extends implements headerfile dotfile mscfile diafile mainpage refitem
 secreflist endsecreflist phpstan psalm template mixin use verbinclude htmlinclude
-latexinclude rtfinclude maninclude docbookinclude xmlinclude""".split())
+latexinclude rtfinclude maninclude docbookinclude xmlinclude cond""".split())
 # a tag of HTML or XML markup (a C# cref's target, a <see/>): its attributes are not text
 TAG = re.compile(r"</?[A-Za-z][^<>]*>")
 URL = re.compile(r"\b(?:https?|ftp|file|mailto):[^\s)>\]]+")
@@ -293,12 +293,39 @@ def documents_unittest(lines, last):
     return False
 
 
+def hidden_sections(lines, enabled):
+    """The line spans (start, end) between a \cond NAME and its \endcond whose NAME the
+    settings do not enable: the program leaves out all they hold."""
+    spans, open_at = [], []
+    for i, line in enumerate(lines, 1):
+        for m in re.finditer(r"[@\\](cond|endcond)\b[ \t]*(\w*)", line):
+            if m.group(1) == "cond":
+                open_at.append((i, m.group(2)))
+            elif open_at:
+                start, name = open_at.pop()
+                if not name or name not in enabled:
+                    spans.append((start, i))
+    return spans
+
+
+def before_include(lines, last):
+    """Whether the first code after a comment ending on line LAST is an #include, #import
+    or an include guard."""
+    for line in lines[last:last + 20]:
+        code = line.strip()
+        if code:
+            return re.match(r"#\s*(include|import|ifndef|if\s+!\s*defined)\b", code) is not None
+    return False
+
+
 def words_kept(tree, src, entries, tags, counts):
     """Counts the words of every documentation comment that the XML text of the entity it
     documents (or another entity of its file in a few lines of it) does not hold. A comment
     before no declaration ctags knows documents nothing and is passed over."""
     lang = tree["language"]
     internal = re.search(r"^INTERNAL_DOCS\s*=\s*YES", tree["settings"], re.M) is not None
+    found = re.search(r"^ENABLED_SECTIONS\s*=(.*)$", tree["settings"], re.M)
+    enabled = set(found.group(1).split()) if found else set()
     tag_lines = {}
     for t in tags:
         tag_lines.setdefault(t["path"], set()).add(int(t.get("line", 0)))
@@ -335,6 +362,7 @@ def words_kept(tree, src, entries, tags, counts):
                 whole += [e for e in entries if e["what"] == "compound" and
                           e["kind"] in ("namespace", "package")]
             conditional = conditional_lines(path) if lang in C_FAMILY else set()
+            hidden = hidden_sections(lines_of(path), enabled)
             for first, last, text, trailing in doc_comments(path, lang):
                 words = comment_text_words(text, internal)
                 if not words:
@@ -343,6 +371,12 @@ def words_kept(tree, src, entries, tags, counts):
                     continue  # the comment before it stands for this one too
                 if lang == "D" and documents_unittest(lines_of(path), last):
                     continue  # a documented unittest: an example, not a declaration
+                if any(a < first < b for a, b in hidden):
+                    continue  # in a section the settings do not enable (\cond NAME)
+                if lang in C_FAMILY and not trailing and \
+                        before_include(lines_of(path), last) and \
+                        not re.search(r"[@\\](file|mainpage|page|defgroup|addtogroup)\b", text):
+                    continue  # a file's opening comment before its includes documents nothing
                 lo, hi = (first - 3, last + 1) if trailing else (first - 3, last + 15)
                 if lang == "Python":
                     lo, hi = first - 12, last + 2
