@@ -134,6 +134,25 @@ TEST_F(CScannerDeclTest, NamesTemplatesAndOperators)
   const Entry *g = find(*root, "g");
   EXPECT_TRUE(g->argList->constSpecifier);
   EXPECT_TRUE(g->argList->pureSpecifier);
+  // a list spread over lines is kept on one line; what follows keeps its line
+  struct
+  {
+    const char *file, *text, *exception;
+  } lists[] = {
+      {"a.idl", "interface I {\n  void f([in] long a) raises (E,\n         F);\n  void after();\n};\n",
+       " raises (E, F)"},
+      {"a.cpp", "void f() throw (A,\t\n   B(1) ,\n C);\nvoid after();\n", " throw (A, B(1) , C)"},
+  };
+  for (const auto &l : lists)
+  {
+    root = parse(l.file, l.text);
+    ASSERT_NE(find(*root, "f"), nullptr) << l.text;
+    EXPECT_EQ(find(*root, "f")->exception, l.exception) << l.text;
+    const Entry *after = find(*root, "after");
+    ASSERT_NE(after, nullptr) << l.text;
+    EXPECT_EQ(after->startLine, 4) << l.text;
+    EXPECT_TRUE(after->exception.isEmpty()) << l.text;
+  }
   root = parse("a.cpp", "auto f() -> int override;\n");
   EXPECT_EQ(find(*root, "f")->argList->trailingReturnType, " -> int");
   // the ref-qualifier is known to the list, so headings can tell the overloads apart
@@ -985,4 +1004,49 @@ TEST_F(CScannerDeclTest, FriendsInstantiationsAttributesAndNewerDeclarations)
   for (const char *word : {"void", "int", "unsigned"})
     EXPECT_EQ(find(*root, word), nullptr) << word;
   ASSERT_NE(find(*root, "f"), nullptr);
+}
+
+// The visible text of a list is gathered apart and joined to its target where the list ends,
+// where a raw string inside it is copied, and at the ">" of a template list: each gets the
+// whole text, in order, however long the list.
+TEST_F(CScannerDeclTest, ListTextReachesItsTargetWhole)
+{
+  const DumpCase cases[] = {
+      {"a.cpp", "void f(const char *s = R\"x(a,)b)x\", int n);\nint after;\n",
+       "FUNCTION_SEC name='f' type='void' args='(const char *s=R\"x(a,)b)x\", int n)'\n"
+       "VARIABLE_SEC name='after' type='int' line=2 body=2\n"},
+      {"a.cs", "class G<in T, out R> { }\nint after;\n",
+       "CLASS_SEC name='G< T, R >' type='class' body=1 end=1\n"
+       "VARIABLE_SEC name='after' type='int' line=2 body=2\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+
+  auto root = parse("a.cpp", "template<class T, int N = (1 > 2)> struct A;\nvoid g(A<int, 3> a);\n");
+  const Entry *a = find(*root, "A");
+  ASSERT_TRUE(a && a->tArgLists && a->tArgLists->size() == 1u);
+  ASSERT_EQ(a->tArgLists->front()->size(), 2u);
+  EXPECT_EQ(a->tArgLists->front()->at(1)->defval, "(1 > 2)");
+  EXPECT_EQ(find(*root, "g")->args, "(A< int, 3 > a)");
+  root = parse("a.java", "class J<T extends Comparable<T>> { }\n");
+  const Entry *j = find(*root, "J");
+  ASSERT_TRUE(j && j->tArgLists && j->tArgLists->size() == 1u);
+  ASSERT_EQ(j->tArgLists->front()->size(), 1u);
+  EXPECT_EQ(j->tArgLists->front()->at(0)->name, "T");
+  EXPECT_EQ(j->tArgLists->front()->at(0)->type, "extends Comparable< T >");
+
+  std::string text = "void many(", args = "(";
+  for (int i = 0; i < 20000; i++)
+  {
+    std::string p = (i ? ", " : "") + std::string("int p") + std::to_string(i);
+    text += p;
+    args += p;
+  }
+  text += ");\n";
+  args += ")";
+  root = parse("a.cpp", text);
+  const Entry *many = find(*root, "many");
+  ASSERT_NE(many, nullptr);
+  EXPECT_EQ(many->args.str(), args);
+  ASSERT_EQ(many->argList->size(), 20000u);
+  EXPECT_EQ(many->argList->at(19999)->name, "p19999");
 }
