@@ -231,7 +231,9 @@ void CCodeModel::addType()
     s.name.resize(0);
     return;
   }
-  if (!s.type.isEmpty()) s.type += ' ';
+  // one blank between words is all the variable's type keeps of them: a run of words with no
+  // name (the values of a long enum) would otherwise grow it by a blank each
+  if (!s.type.isEmpty() && s.type.at(s.type.length() - 1) != ' ') s.type += ' ';
   s.type += s.name;
   s.name.resize(0);
 }
