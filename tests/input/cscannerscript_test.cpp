@@ -407,6 +407,24 @@ TEST_F(CScannerScriptTest, FunctionExpressionsAndAssignments)
        "VARIABLE_SEC name='add' type='SetCache prototype' line=3 body=3\n"},
       // a function passed to a call is no value of the name assigned
       {true, "jQuery.ready = setup(function (x) { return x; });\n", ""},
+      // an object assigned to a path is no variable, whatever words its methods hold; the
+      // declaration after it keeps its line
+      {true, "jQuery.fn = jQuery.prototype = {\n  ready: function () { var x = 1; return x; }\n};\n"
+             "/** Kept. */\nvar after = 1;\n",
+       "VARIABLE_SEC name='after' type='var' line=5 body=5 doc(a.js:4)='Kept.'\n"},
+      {true, "Data.prototype = {\n  get: function (o) { let c = o; return c; }\n};\n"
+             "jQuery.Animation = jQuery.extend(Animation, { tweener: function () { const t = 1; } });\n"
+             "Tween.prototype.init.prototype = Tween.prototype;\nTween.prototype.run = run;\n"
+             "/** Kept. */\nvar after = 1;\n",
+       "VARIABLE_SEC name='run' type='Tween prototype' line=6 body=6\n"
+       "VARIABLE_SEC name='after' type='var' line=8 body=8 doc(a.js:7)='Kept.'\n"},
+      // a chain of assignments gives its function to the first name; a value that is
+      // called where it stands is no function
+      {true, "jQuery.extend = jQuery.fn.extend = function (a) {\n  var options;\n};\n"
+             "var top = (function () { var inner = 1; return inner; })();\n",
+       "FUNCTION_SEC name='jQuery.extend' type='function' args='(a)' body=1\n"
+       "VARIABLE_SEC name='top' type='var' line=4 body=4\n"},
+      {false, "a = b == function (x) {};\nc = d => function (y) {};\n", ""},
   };
   for (const auto &c : cases)
   {
