@@ -213,11 +213,12 @@ TEST_F(CCodeModelTest, CallRecordsPastTheLimitAreCounted)
     m.s.type = ("t" + std::to_string(i)).c_str();
   }
   EXPECT_EQ(m.s.callContext.depth(), limit + 501);
-  for (int i = 0; i < 500; i++)
+  // the base record and limit - 1 pushed ones are kept: 501 levels are only counted
+  for (int i = 0; i < 501; i++)
     m.s.callContext.popScope();
   EXPECT_EQ(str(m.s.type), "t" + std::to_string(limit + 499)); // nothing recorded to restore
-  m.s.callContext.popScope();
-  EXPECT_EQ(str(m.s.type), "t" + std::to_string(limit - 2));
+  m.s.callContext.popScope(); // the last record, taken before its level's text was set
+  EXPECT_EQ(str(m.s.type), "t" + std::to_string(limit - 3));
   for (int i = 0; i < limit + 10; i++)
     m.s.callContext.popScope();
   EXPECT_EQ(str(m.s.type), "outer");
