@@ -361,8 +361,42 @@ TEST_F(CScannerScriptTest, DTemplateHeadsProtectionBlocksAndStrings)
       {"a.d", "void f() { auto s = r\"\\\"; auto t = q\"(})\"; }\nvoid after(int n) {}\n",
        "FUNCTION_SEC name='f' type='void' args='()' body=1 end=1\n"
        "FUNCTION_SEC name='after' type='void' args='(int n)' line=2 body=2 end=2\n"},
+      // in a parameter list too, a default value glued to its "=" included
+      {"a.d", "void f(int n,string t=r\"\\\", string sep=r\"\\\") {}\nvoid after(int n) {}\n",
+       "FUNCTION_SEC name='f' type='void' args='(int n, string t=r\"\\\", string sep=r\"\\\")' "
+       "body=1 end=1\n"
+       "FUNCTION_SEC name='after' type='void' args='(int n)' line=2 body=2 end=2\n"},
+      {"a.d", "void g(int[] v = [f(r\"\\\")], string u=q\"{)}\", string t=`\"`) {}\n"
+       "void after(int n) {}\n",
+       "FUNCTION_SEC name='g' type='void' args='(int[] v=[f(r\"\\\")], string u=q\"{)}\", "
+       "string t=`\"`)' body=1 end=1\n"
+       "FUNCTION_SEC name='after' type='void' args='(int n)' line=2 body=2 end=2\n"},
+      // a string delimited by an identifier ends at a line starting with it and a quote, in an
+      // initializer, a body and a parameter list; lines after it keep their numbers
+      {"a.d",
+       "enum text = q\"EOS\na \" b EOS\"\n } ( \\\nEOS\";\n"
+       "void h() { auto z = q\"END\n } \" {\nEND\"; }\n"
+       "void p(int n = 3, string d = q\"X\n) (\nX\") {}\n"
+       "void after(int n) {}\n",
+       "VARIABLE_SEC name='text' type='enum' body=1\n"
+       "FUNCTION_SEC name='h' type='void' args='()' line=5 body=5 end=7\n"
+       "FUNCTION_SEC name='p' type='void' args='(int n=3, string d=q\"X\n) (\nX\")' line=8 "
+       "body=8 end=10\n"
+       "FUNCTION_SEC name='after' type='void' args='(int n)' line=11 body=11 end=11\n"},
+      // one that never ends costs only the rest of the file
+      {"a.d", "int before;\nenum text = q\"EOS\nEOS\n", "VARIABLE_SEC name='before' type='int' body=1\n"},
   };
   expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+
+  // the parameters hold the strings whole as their default values
+  auto root = parse("a.d", "void f(string sep = r\"\\\", string d = q\"X\n,\"\nX\", int n = 3) {}\n");
+  const Entry *f = find(*root, "f");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(f->argList->size(), 3u);
+  EXPECT_EQ(f->argList->at(0)->defval, "r\"\\\"");
+  EXPECT_EQ(f->argList->at(1)->defval, "q\"X\n,\"\nX\"");
+  EXPECT_EQ(f->argList->at(2)->name, "n");
+  EXPECT_EQ(f->argList->at(2)->defval, "3");
 
   // elsewhere "r" before a quote is a name, and a backslash escapes as before
   EXPECT_EQ(declDump(*parse("a.cpp", "const char *s = (r\"x\\\"}\");\nint after;\n")),

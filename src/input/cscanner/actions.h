@@ -231,6 +231,8 @@ static void dAttribute(yyscan_t yyscanner, bool withArgs);
 static bool dAttributesOnly(const QCString &text);
 static Protection dBlockProtection(const Entry *e, Protection outer);
 static void dWholeString(yyscan_t yyscanner);
+static void dStringText(yyscan_t yyscanner, const char *text);
+static void dHeredocString(yyscan_t yyscanner);
 static void regexLiteralOrSlash(yyscan_t yyscanner);
 static bool jsCallStatement(yyscan_t yyscanner);
 static bool jsDeclaresNothing(const CScannerState &s, const Entry *e);
