@@ -81,3 +81,37 @@ grow_shape() {
   done
   rm -rf "$work"
 }
+
+# bench_cfg FILE SRC OUT [CONFIG LINES]: writes to FILE the XML- and HTML-only configuration
+# without warnings that reads SRC into OUT, the lines given on top.
+bench_cfg() {
+  local file=$1 src=$2 out=$3 extra=${4:-}
+  {
+    echo "INPUT            = $src"
+    echo "OUTPUT_DIRECTORY = $out"
+    echo "GENERATE_LATEX   = NO"
+    echo "GENERATE_XML     = YES"
+    echo "SEARCHENGINE     = NO"
+    echo "WARNINGS         = NO"
+    echo "QUIET            = YES"
+    if [ -n "$extra" ]; then printf '%s\n' "$extra"; fi
+  } > "$file"
+}
+
+# cpu_seconds CFG [LIMIT]: runs $BIN over the configuration CFG and prints its user+system
+# seconds, or ">LIMIT" when it did not end within LIMIT seconds of wall time (default 120).
+cpu_seconds() {
+  local cfg=$1 limit=${2:-120} tf
+  tf=$(mktemp)
+  if /usr/bin/time -f "%U %S" -o "$tf" timeout "$limit" "$BIN" "$cfg" > /dev/null 2>&1; then
+    awk '{ printf "%.2f", $1 + $2 }' "$tf"
+  else
+    echo ">$limit"
+  fi
+  rm -f "$tf"
+}
+
+# ratio A B: A/B to two places, or "-" when either is no number.
+ratio() {
+  awk -v a="$1" -v b="$2" 'BEGIN { if (a + 0 > 0 && b + 0 > 0 && a !~ />/ && b !~ />/) printf "%.2f", a / b; else printf "-" }'
+}

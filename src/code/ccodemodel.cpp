@@ -132,11 +132,21 @@ CallContext::CallContext(QCString &name, QGString &type) : m_name(name), m_type(
 
 void CallContext::pushScope()
 {
+  if ((int)m_stack.size() >= kMaxRecords)
+  {
+    m_beyond++;
+    return;
+  }
   m_stack.push_back(Ctx{m_name, m_type, nullptr});
 }
 
 void CallContext::popScope()
 {
+  if (m_beyond > 0)
+  {
+    m_beyond--;
+    return;
+  }
   if (m_stack.size() <= 1) return; // unbalanced closing brackets keep the last record
   m_name = m_stack.back().name;
   m_type = m_stack.back().type;
@@ -145,6 +155,7 @@ void CallContext::popScope()
 
 void CallContext::clear()
 {
+  m_beyond = 0;
   m_stack.clear();
   m_stack.push_back(Ctx{m_name, m_type, nullptr});
 }
@@ -231,7 +242,9 @@ void CCodeModel::addType()
     s.name.resize(0);
     return;
   }
-  if (!s.type.isEmpty()) s.type += ' ';
+  // one blank between words is all the variable's type keeps of them: a run of words with no
+  // name (the values of a long enum) would otherwise grow it by a blank each
+  if (!s.type.isEmpty() && s.type.at(s.type.length() - 1) != ' ') s.type += ' ';
   s.type += s.name;
   s.name.resize(0);
 }

@@ -89,12 +89,16 @@ public:
   void setClass(ClassDef *cd) { m_stack.back().cd = cd; }
   ClassDef *getClass() const { return m_stack.back().cd; }
   void clear();
-  int depth() const { return (int)m_stack.size(); }
+  int depth() const { return (int)m_stack.size() + m_beyond; }
+  /** Levels past this many keep no record of their own: each record copies the texts, which a
+   *  listing of brackets nothing closes (a Markdown page as code) would copy at every one. */
+  static const int kMaxRecords = 1000;
 
 private:
   QCString &m_name;
   QGString &m_type;
   std::vector<Ctx> m_stack;
+  int m_beyond = 0; ///< open levels past kMaxRecords
 };
 
 /** One Objective-C message expression while it is collected: its text with every name replaced

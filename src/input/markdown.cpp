@@ -1,5 +1,6 @@
 #include "markdown.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdint>
@@ -75,6 +76,9 @@ bool isCmdChar(char c)
   return c == '\\' || c == '@';
 }
 
+// The length of the longest id in g_linkRefs: a longer text names none of them.
+size_t g_linkRefMaxLength = 0;
+
 const LinkRef *findLinkRef(const QCString &id)
 {
   auto it = g_linkRefs.find(id.lower().str());
@@ -84,7 +88,15 @@ const LinkRef *findLinkRef(const QCString &id)
 void addLinkRef(const QCString &id, const QCString &link, const QCString &title)
 {
   // a later definition of the same id hides the earlier one
-  g_linkRefs[id.lower().str()] = std::make_unique<LinkRef>(link, title);
+  std::string key = id.lower().str();
+  g_linkRefMaxLength = std::max(g_linkRefMaxLength, key.size());
+  g_linkRefs[key] = std::make_unique<LinkRef>(link, title);
+}
+
+void clearLinkRefs()
+{
+  g_linkRefs.clear();
+  g_linkRefMaxLength = 0;
 }
 
 void convertStringFragment(QCString &result, const char *data, int size)
@@ -561,6 +573,104 @@ void writeLinkCommand(GrowBuf &out, const QCString &target, const QCString &text
   out.addStr("@endlink");
 }
 
+// Where the bytes a link looks for stand in the text being converted, found once per byte: a
+// bracket, parenthesis or quote that nothing closes is then given up at once instead of being
+// searched for to the end of the text from every opener before it.
+class LinkIndex
+{
+public:
+  void reset(const char *text, int size)
+  {
+    m_text = text;
+    m_size = size;
+    for (Positions &p : m_positions)
+      p.clear();
+    m_built.fill(false);
+    m_opens.clear();
+    m_closes.clear();
+    m_bracketsBuilt = false;
+  }
+  bool covers(const char *p) const { return m_text && p >= m_text && p <= m_text + m_size; }
+
+  /** The first \a c at or after \a p and before \a end, or null. */
+  const char *next(char c, const char *p, const char *end)
+  {
+    const Positions &v = positions((unsigned char)c);
+    auto it = std::lower_bound(v.begin(), v.end(), (int)(p - m_text));
+    return it != v.end() && *it < end - m_text ? m_text + *it : nullptr;
+  }
+  /** The number of line ends in [\a p, \a end); with \a unescaped only those not after a
+   *  backslash. */
+  int newlines(const char *p, const char *end, bool unescaped)
+  {
+    const Positions &v = positions(unescaped ? kUnescapedNewline : (unsigned char)'\n');
+    auto b = std::lower_bound(v.begin(), v.end(), (int)(p - m_text));
+    auto e = std::lower_bound(b, v.end(), (int)(end - m_text));
+    return (int)(e - b);
+  }
+  /** The "]" that closes the "[" at \a p, counting nested pairs and skipping every byte after
+   *  a backslash; null when none does. False when \a p is no "[" this index counts. */
+  bool closingBracket(const char *p, const char *&close)
+  {
+    if (!m_bracketsBuilt) buildBrackets();
+    int off = (int)(p - m_text);
+    auto it = std::lower_bound(m_opens.begin(), m_opens.end(), off);
+    if (it == m_opens.end() || *it != off) return false;
+    int c = m_closes[(size_t)(it - m_opens.begin())];
+    close = c < 0 ? nullptr : m_text + c;
+    return true;
+  }
+
+private:
+  using Positions = std::vector<int>;
+  static const int kUnescapedNewline = 256;
+  bool escaped(int i) const { return i > 0 && m_text[i - 1] == '\\'; }
+  const Positions &positions(int key)
+  {
+    Positions &v = m_positions[(size_t)key];
+    if (!m_built[(size_t)key])
+    {
+      m_built[(size_t)key] = true;
+      char c = key == kUnescapedNewline ? '\n' : (char)key;
+      for (const char *q = m_text, *e = m_text + m_size;
+           (q = static_cast<const char *>(memchr(q, c, (size_t)(e - q)))) != nullptr; q++)
+      {
+        if (key != kUnescapedNewline || !escaped((int)(q - m_text))) v.push_back((int)(q - m_text));
+      }
+    }
+    return v;
+  }
+  void buildBrackets()
+  {
+    m_bracketsBuilt = true;
+    std::vector<size_t> open;
+    for (int i = 0; i < m_size; i++)
+    {
+      char c = m_text[i];
+      if ((c != '[' && c != ']') || escaped(i)) continue;
+      if (c == '[')
+      {
+        open.push_back(m_opens.size());
+        m_opens.push_back(i);
+        m_closes.push_back(-1);
+      }
+      else if (!open.empty())
+      {
+        m_closes[open.back()] = i;
+        open.pop_back();
+      }
+    }
+  }
+  const char *m_text = nullptr;
+  int m_size = 0;
+  std::array<Positions, 257> m_positions;
+  std::array<bool, 257> m_built{};
+  std::vector<int> m_opens, m_closes; ///< each unescaped "[" and the offset of its "]", or -1
+  bool m_bracketsBuilt = false;
+};
+
+LinkIndex g_linkIndex;
+
 int processLink(GrowBuf &out, const char *data, int, int size)
 {
   QCString content, link, title;
@@ -573,30 +683,61 @@ int processLink(GrowBuf &out, const char *data, int, int size)
     i++;
   }
   int contentStart = i;
-  int level = 1, nl = 0;
-  while (i < size)
+  int nl = 0;
+  const char *close = nullptr;
+  const char *end = data + size;
+  if (g_linkIndex.covers(data) && g_linkIndex.closingBracket(data + i - 1, close))
   {
-    if (data[i - 1] == '\\')
-    {
-      // an escaped byte does not count
-    }
-    else if (data[i] == '[')
-      level++;
-    else if (data[i] == ']')
-    {
-      level--;
-      if (level <= 0) break;
-    }
-    else if (data[i] == '\n')
-    {
-      if (++nl > 1) return 0;
-    }
-    i++;
+    if (close == nullptr || close >= end) return 0;
+    if (g_linkIndex.newlines(data + i, close, true) > 1) return 0;
+    i = (int)(close - data);
   }
-  if (i >= size) return 0;
+  else
+  {
+    int level = 1;
+    while (i < size)
+    {
+      if (data[i - 1] == '\\')
+      {
+        // an escaped byte does not count
+      }
+      else if (data[i] == '[')
+        level++;
+      else if (data[i] == ']')
+      {
+        level--;
+        if (level <= 0) break;
+      }
+      else if (data[i] == '\n')
+      {
+        if (++nl > 1) return 0;
+      }
+      i++;
+    }
+    if (i >= size) return 0;
+  }
   int contentEnd = i;
-  convertStringFragment(content, data + contentStart, contentEnd - contentStart);
-  if (!isImageLink && content.isEmpty()) return 0;
+  if (!isImageLink && contentEnd == contentStart) return 0;
+  // the text is taken only once the form is known: a long one that makes no link costs
+  // nothing more
+  bool contentTaken = false;
+  auto takeContent = [&]()
+  {
+    if (!contentTaken) convertStringFragment(content, data + contentStart, contentEnd - contentStart);
+    contentTaken = true;
+  };
+  // the first of the bytes \a stops at or after \a from, or size
+  auto firstOf = [&](int from, std::initializer_list<char> stops)
+  {
+    int found = size;
+    for (char c : stops)
+    {
+      const char *q = g_linkIndex.next(c, data + from, data + found);
+      if (q) found = (int)(q - data);
+    }
+    return found;
+  };
+  bool indexed = g_linkIndex.covers(data);
   i++; // the ']'
   while (i < size && data[i] == ' ')
     i++;
@@ -618,10 +759,18 @@ int processLink(GrowBuf &out, const char *data, int, int size)
     if (i < size && data[i] == '<') i++;
     int linkStart = i;
     nl = 0;
-    while (i < size && data[i] != '\'' && data[i] != '"' && data[i] != ')')
+    if (indexed)
     {
-      if (data[i] == '\n' && ++nl > 1) return 0;
-      i++;
+      i = firstOf(i, {'\'', '"', ')'});
+      if (g_linkIndex.newlines(data + linkStart, data + i, false) > 1) return 0;
+    }
+    else
+    {
+      while (i < size && data[i] != '\'' && data[i] != '"' && data[i] != ')')
+      {
+        if (data[i] == '\n' && ++nl > 1) return 0;
+        i++;
+      }
     }
     if (i >= size) return 0;
     convertStringFragment(link, data + linkStart, i - linkStart);
@@ -639,10 +788,18 @@ int processLink(GrowBuf &out, const char *data, int, int size)
       i++;
       int titleStart = i;
       nl = 0;
-      while (i < size && data[i] != ')')
+      if (indexed)
       {
-        if (data[i] == '\n' && ++nl > 2) return 0;
-        i++;
+        i = firstOf(i, {')'});
+        if (g_linkIndex.newlines(data + titleStart, data + i, false) > 2) return 0;
+      }
+      else
+      {
+        while (i < size && data[i] != ')')
+        {
+          if (data[i] == '\n' && ++nl > 2) return 0;
+          i++;
+        }
       }
       if (i >= size) return 0;
       int titleEnd = i - 1;
@@ -658,14 +815,23 @@ int processLink(GrowBuf &out, const char *data, int, int size)
     i++;
     int linkStart = i;
     nl = 0;
-    while (i < size && data[i] != ']')
+    if (indexed)
     {
-      if (data[i] == '\n' && ++nl > 1) return 0;
-      i++;
+      i = firstOf(i, {']'});
+      if (g_linkIndex.newlines(data + linkStart, data + i, false) > 1) return 0;
+    }
+    else
+    {
+      while (i < size && data[i] != ']')
+      {
+        if (data[i] == '\n' && ++nl > 1) return 0;
+        i++;
+      }
     }
     if (i >= size) return 0;
     convertStringFragment(link, data + linkStart, i - linkStart);
     link = link.stripWhiteSpace();
+    takeContent();
     if (link.isEmpty()) link = content; // [text][] uses the text as id
     const LinkRef *lr = findLinkRef(link);
     if (!lr) return 0;
@@ -673,8 +839,12 @@ int processLink(GrowBuf &out, const char *data, int, int size)
     title = lr->title;
     i++;
   }
-  else if (i < size && data[i] != ':' && !content.isEmpty()) // short form
+  else if (i < size && data[i] != ':' && contentEnd > contentStart) // short form
   {
+    // no id is longer than the longest one defined, and "TOC" has three bytes
+    size_t len = (size_t)(contentEnd - contentStart);
+    if (len > g_linkRefMaxLength && len != 3) return 0;
+    takeContent();
     const LinkRef *lr = findLinkRef(content);
     if (lr)
     {
@@ -697,6 +867,7 @@ int processLink(GrowBuf &out, const char *data, int, int size)
     return 0;
   }
 
+  takeContent();
   bool isRef = link.find("@ref ") != -1 || link.find("\\ref ") != -1;
   // the link text is Markdown itself: a code span in it is code
   auto linkText = [&]()
@@ -2319,7 +2490,7 @@ QCString processMarkdown(const QCString &fileName, Entry *e, const QCString &inp
     fillActions();
     init = true;
   }
-  g_linkRefs.clear();
+  clearLinkRefs();
   g_current = e;
   g_fileName = fileName;
   if (input.isEmpty()) return input;
@@ -2333,10 +2504,12 @@ QCString processMarkdown(const QCString &fileName, Entry *e, const QCString &inp
   out.reserve(size + size / 8 + 64);
   g_emphasisMemo.clear();
   g_codeSpanMemo.clear();
+  g_linkIndex.reset(s.data(), size);
   processInline(out, s.data(), size);
   // their keys point into the text about to be freed
   g_emphasisMemo.clear();
   g_codeSpanMemo.clear();
+  g_linkIndex.reset(nullptr, 0);
   out.addChar('\0');
   Debug::print(Debug::Markdown, 0,
                "======== Markdown =========\n---- input ------- \n%s\n---- output -----\n%s\n"

@@ -213,7 +213,7 @@ public:
   }
   bool atEnd() const { return m_eof; }
   /** Appends up to the end of the next line; false when nothing was left. */
-  bool readLine(QCString &result)
+  bool readLine(std::string &result)
   {
     // a line longer than the buffer comes in pieces that make up one line
     char buf[4096];
@@ -364,11 +364,14 @@ bool readCodeFragment(const char *fileName, int &startLine, int &endLine, QCStri
           result += static_cast<char>(cn);
           if (cn == '\n') lineNr++;
         }
+        // the lines are gathered apart: appended one by one, each would measure the text so far
+        std::string lines;
         do
         {
-          in.readLine(result);
+          in.readLine(lines);
           lineNr++;
         } while (lineNr <= endLine && !in.atEnd());
+        result += lines.c_str();
 
         // drop what follows the closing brace on its line
         int newLineIndex = result.findRev('\n');

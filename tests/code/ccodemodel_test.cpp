@@ -200,6 +200,31 @@ TEST_F(CCodeModelTest, CallRecordsRestoreTheDeclarationTexts)
   EXPECT_EQ(m.s.callContext.depth(), 1);
 }
 
+// Levels past the last record are counted, not recorded: closing them restores nothing, and
+// the levels below them restore their texts as before.
+TEST_F(CCodeModelTest, CallRecordsPastTheLimitAreCounted)
+{
+  const int limit = CallContext::kMaxRecords;
+  m.s.type = "outer";
+  m.s.callContext.clear();
+  for (int i = 0; i < limit + 500; i++)
+  {
+    m.s.callContext.pushScope();
+    m.s.type = ("t" + std::to_string(i)).c_str();
+  }
+  EXPECT_EQ(m.s.callContext.depth(), limit + 501);
+  // the base record and limit - 1 pushed ones are kept: 501 levels are only counted
+  for (int i = 0; i < 501; i++)
+    m.s.callContext.popScope();
+  EXPECT_EQ(str(m.s.type), "t" + std::to_string(limit + 499)); // nothing recorded to restore
+  m.s.callContext.popScope(); // the last record, taken before its level's text was set
+  EXPECT_EQ(str(m.s.type), "t" + std::to_string(limit - 3));
+  for (int i = 0; i < limit + 10; i++)
+    m.s.callContext.popScope();
+  EXPECT_EQ(str(m.s.type), "outer");
+  EXPECT_EQ(m.s.callContext.depth(), 1);
+}
+
 // The parameter type gathers its words as the declaration type does, "const" left out, and
 // keeps its length however many words a list without an end gives it.
 TEST_F(CCodeModelTest, TheParameterTypeGathersItsWords)

@@ -250,6 +250,52 @@ TEST_F(Markdown, Inline)
   });
 }
 
+// Brackets, link targets and titles that nothing closes are given up at once: the output of
+// each pattern is its text unchanged however often it repeats, and links around them still
+// read as before.
+TEST_F(Markdown, OpenersNothingClosesStayText)
+{
+  runTable({
+      {"nested brackets with an escaped one", "[a [b\\] c] d](e.html)",
+       "<a href=\"e.html\">a [b] c] d</a>"},
+      {"an escaped closer does not close", "[a\\](b.html) [c](d.html)",
+       "[a](b.html) <a href=\"d.html\">c</a>"},
+      {"link text over one line end", "[a\nb](c.html)", "<a href=\"c.html\">a b</a>"},
+      {"link text over two line ends", "[a\nb\nc](d.html)", "[a\nb\nc](d.html)"},
+      {"an escaped line end is not counted", "[a\\\nb\nc](d.html)",
+       "<a href=\"d.html\">a\\ b c</a>"},
+      {"a target over two line ends", "[a](b\n\nc.html)", "[a](b\n\nc.html)"},
+      {"a title over three line ends", "[a](b.html \"t\n\n\nu\")", "[a](b.html \"t\n\n\nu\")"},
+      {"reference forms", "[r]: http://r.example/\n[x][r] [r] [r][] [long text][] [TOC]",
+       "<a href=\"http://r.example/\">x</a> <a href=\"http://r.example/\">r</a>[] [long text][] "
+       "[TOC]"},
+      {"a bracket in a link's parenthesis", "[ (](x.html) [a](b.html)",
+       "<a href=\"x.html\">(</a> <a href=\"b.html\">a</a>"},
+  });
+
+  struct Pattern
+  {
+    const char *what, *head, *unit, *tail;
+  } patterns[] = {
+      {"image openers", "", "![[]()", ""},
+      {"link text openers", "", "[ (](", ""},
+      {"nested brackets", "", "[", "a"},
+      {"bracketed words", "", "[a", ""},
+      {"angle targets", "", "[a](<b", ""},
+      {"emphasis inside brackets", "", "[ a_", ""},
+  };
+  for (const Pattern &p : patterns)
+  {
+    SCOPED_TRACE(p.what);
+    std::string in = p.head;
+    for (int i = 0; i < 20000; i++)
+      in += p.unit;
+    in += p.tail;
+    if (std::string(p.what) == "nested brackets") in += std::string(20000, ']');
+    EXPECT_EQ(md(in.c_str()), in);
+  }
+}
+
 // Links in a README to other input files: the files live in a temporary tree and are the
 // input of the run, as the file collection would record them.
 TEST_F(Markdown, LinksToInputFilesGoToTheirPages)

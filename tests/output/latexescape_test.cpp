@@ -165,6 +165,31 @@ TEST(LatexEscape, CharactersBeyondLatin)
 
 // The text of a formula without image stands in the manual as running text: every special
 // escaped, a Greek letter as math.
+// A byte no UTF-8 text holds (a file name in Latin-1 in a title) is written as the Latin-1
+// character: LaTeX stops at the raw byte. Bytes that may be pieces of a character stay.
+TEST(LatexEscape, BytesNoUtf8TextHoldsAreTheirLatin1Characters)
+{
+  struct Row
+  {
+    const char *in, *out;
+  } rows[] = {
+      {"bad\xffname\xfe.h", "bad\xc3\xbfname\xc3\xbe.\\-h"},
+      {"\xc0\xc1\xf5", "\xc3\x80\xc3\x81\xc3\xb5"},
+      {"\xc3\xbf", "\xc3\xbf"}, // the character itself passes as before
+      {"x\xce", "x\xce"},         // the first byte of a character written in pieces
+  };
+  EXPECT_IN_CHILD(Config::instance()->init(); Config_getBool("PDF_HYPERLINKS") = false;
+                  for (const Row &row
+                       : rows) {
+                    EXPECT_EQ(latexFiltered(row.in, false, false, false), row.out) << row.in;
+                    EXPECT_EQ(latexFiltered(row.in, true, false, false),
+                              std::string(row.out) == "bad\xc3\xbfname\xc3\xbe.\\-h"
+                                  ? "bad\xc3\xbfname\xc3\xbe.h"
+                                  : row.out)
+                        << row.in;
+                  } return !::testing::Test::HasFailure(););
+}
+
 TEST(LatexEscape, FilteredTextIsEscapedAsRunningText)
 {
   EXPECT_IN_CHILD({

@@ -115,6 +115,16 @@ void writeLatexHrefUrl(FTextStream &t, const char *url)
   }
 }
 
+namespace
+{
+/** Whether \a c is a byte no UTF-8 text holds (a file name in another encoding): the others
+ *  may be pieces of a character written in parts. */
+bool neverUtf8(uchar c)
+{
+  return c == 0xC0 || c == 0xC1 || c >= 0xF5;
+}
+} // namespace
+
 void filterLatexString(FTextStream &t, const char *str, bool insideTabbing, bool insidePre,
                        bool insideItem)
 {
@@ -220,6 +230,20 @@ void filterLatexString(FTextStream &t, const char *str, bool insideTabbing, bool
         rep = ""; // LaTeX takes a raw control character for an error
         next = p + (c >= 0x80 ? 2 : 1);
         break;
+      }
+      if (neverUtf8(c))
+      {
+        // read as the Latin-1 character, as a source file's text of unknown encoding is;
+        // LaTeX stops at the raw byte
+        writeRun(t, run, p);
+        const char latin1[3] = {(char)(0xC0 | (c >> 6)), (char)(0x80 | (c & 0x3F)), '\0'};
+        int len = 1;
+        QCString unicode = latexUnicodeReplacement(latin1, len);
+        t << (unicode.isNull() ? QCString(latin1) : unicode);
+        run = next = p + 1;
+        pc = c;
+        p = next;
+        continue;
       }
       if (c >= 0xC0)
       {

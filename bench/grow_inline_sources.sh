@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# One enum of N documented values, with INLINE_SOURCES on and off: prints the cpu seconds of
+# each and their ratio, for each N given (by default 100000 and 1000000). A body whose inline
+# source costs the square of its length shows a ratio that grows with N. A benchmark, not a
+# test.
+# Usage: bench/grow_inline_sources.sh [quorvex binary] [N...]
+set -euo pipefail
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+. "$ROOT/bench/common.sh"
+bench_tools grow_inline_sources.sh "${1:-}"
+shift || true
+SIZES=("$@")
+[ ${#SIZES[@]} -gt 0 ] || SIZES=(100000 1000000)
+LIMIT=${LIMIT:-300}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+for n in "${SIZES[@]}"; do
+  rm -rf "$work/src"
+  mkdir -p "$work/src"
+  awk -v n="$n" 'BEGIN {
+    print "/** @file */"
+    print "/** The values. */"
+    print "enum Big {"
+    for (i = 0; i < n; i++) printf "  V%d, ///< value %d\n", i, i
+    print "};"
+  }' > "$work/src/big.h"
+  bench_cfg "$work/on" "$work/src" "$work/out" "INLINE_SOURCES = YES"
+  bench_cfg "$work/off" "$work/src" "$work/out" "INLINE_SOURCES = NO"
+  rm -rf "$work/out"
+  on=$(cpu_seconds "$work/on" "$LIMIT")
+  rm -rf "$work/out"
+  off=$(cpu_seconds "$work/off" "$LIMIT")
+  echo "enum of $n values: inline sources ${on}s, without ${off}s, ratio $(ratio "$on" "$off")"
+done
