@@ -73,6 +73,7 @@ static void templateArgsBeforeParen(yyscan_t yyscanner);
 // arglists.inc: argument lists
 static void startArgList(yyscan_t yyscanner, int next);
 static void argText(yyscan_t yyscanner, const char *text);
+static void flushArgCopy(CScannerState &s);
 static void argSingleQuote(yyscan_t yyscanner);
 static QCString withoutVarianceWords(const QCString &name);
 static void startArgRawString(yyscan_t yyscanner);
