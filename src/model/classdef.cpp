@@ -820,6 +820,29 @@ bool ClassDef::isBaseClass(ClassDef *bcd, bool followInstances, int level)
   return reachesClass(this, bcd, followInstances ? WalkBases : WalkBaseTemplates, level);
 }
 
+bool ClassDef::basesWithoutCircle(std::vector<ClassDef *> &out)
+{
+  syncRelationCache();
+  if (reachesCircle(this, WalkBases)) return false;
+  std::unordered_set<const ClassDef *> met{this};
+  std::vector<ClassDef *> todo{this};
+  std::vector<ClassDef *> next;
+  while (!todo.empty())
+  {
+    ClassDef *cd = todo.back();
+    todo.pop_back();
+    next.clear();
+    linkedClasses(cd, WalkBases, next);
+    for (ClassDef *n : next)
+      if (met.insert(n).second)
+      {
+        out.push_back(n);
+        todo.push_back(n);
+      }
+  }
+  return true;
+}
+
 bool ClassDef::isSubClass(ClassDef *cd, int level)
 {
   if (level > 256)
