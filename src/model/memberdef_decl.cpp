@@ -369,7 +369,7 @@ static void writeExceptionListImpl(OutputList &ol, ClassDef *cd, MemberDef *md,
   while ((comma = exception.find(',', index)) != -1)
   {
     linkifyText(textGen, cd, md->getBodyDef(), md,
-                exception.mid((uint)index, (uint)(comma - index + 1)));
+                exception.mid((uint)index, (uint)(comma - index + 1)).stripWhiteSpace());
     ol.exceptionEntry(nullptr, false);
     index = comma + 1;
   }
@@ -736,8 +736,9 @@ void MemberDef::writeDeclaration(OutputList &ol, ClassDef *cd, NamespaceDef *nd,
 
   if (excpString())
   {
+    // one line, however the source spreads the list
     ol.writeString(" ");
-    ol.docify(excpString());
+    ol.docify(QCString(excpString()).simplifyWhiteSpace());
   }
 
   if (!QCString(bitfieldString()).isEmpty())

@@ -385,3 +385,49 @@ TEST_F(CScannerTest, NeedsPreprocessing)
   EXPECT_FALSE(s.needsPreprocessing(".php"));
   EXPECT_FALSE(s.needsPreprocessing(".d"));
 }
+
+TEST_F(CScannerTest, TheOpenersPaddingMakesNoCodeBlock)
+{
+  // The first line stands after the opener; the padding for the opener counts only down to
+  // the other lines' indentation, so a first sentence is no code block. Text indented deeper
+  // after an empty line stays code, and a first line indented deeper still than its padding
+  // allows for keeps that depth.
+  struct Case
+  {
+    const char *text, *name, *doc;
+  };
+  const Case cases[] = {
+      {"class K {\n    /** Returns the count.\n\n    More words here.\n     */\n    int count();\n"
+       "    /** Next. */\n    int next();\n};\n",
+       "count", "Returns the count.\n\nMore words here."},
+      {"interface X {\n    /** creates a new AutoText group.\n\n    @param aGroupName the name\n"
+       "     */\n    void make([in] string aGroupName);\n    /** Next. */\n    void next();\n};\n",
+       "make", "creates a new AutoText group.\n\n@param aGroupName the name"},
+      // the blank after the opener is no code indentation
+      {"/** Col zero.\n\nMore.\n*/\nint zero();\n/** Next. */\nint next();\n", "zero",
+       " Col zero.\n\nMore."},
+      {"struct S {\n  int x; /**< The x value.\n\n  More. */\n  int y; /**< Next. */\n};\n", "x",
+       "The x value.\n\nMore.  "},
+      // deliberate code after an empty line keeps its depth
+      {"class K {\n    /** Code follows.\n\n            int x = 1;\n\n    More.\n     */\n"
+       "    void code();\n    /** Next. */\n    int next();\n};\n",
+       "code", "Code follows.\n\n        int x = 1;\n\nMore."},
+      // blanks typed after the opener are the writer's own
+      {"/**        int x = 1;\nint y;\n*/\nint deep();\n/** Next. */\nint next();\n", "deep",
+       "        int x = 1;\nint y;"},
+      // the common layouts are left as they were
+      {"  /** Starred.\n   *  More.\n   */\n  int starred();\n/** Next. */\nint next();\n",
+       "starred", "Starred.\nMore."},
+  };
+  for (const Case &c : cases)
+  {
+    auto root = parse(c.text[0] == 'i' ? "a.idl" : "a.h", c.text);
+    const Entry *e = find(*root, c.name);
+    ASSERT_NE(e, nullptr) << c.text;
+    EXPECT_TRUE(e->brief.isEmpty()) << c.text;
+    EXPECT_EQ(std::string(e->doc.data() ? e->doc.data() : ""), c.doc) << c.text;
+    const Entry *next = find(*root, c.name == std::string("x") ? "y" : "next");
+    ASSERT_NE(next, nullptr) << c.text;
+    EXPECT_TRUE(has(next->brief + next->doc, "Next.")) << c.text;
+  }
+}

@@ -134,6 +134,25 @@ TEST_F(CScannerDeclTest, NamesTemplatesAndOperators)
   const Entry *g = find(*root, "g");
   EXPECT_TRUE(g->argList->constSpecifier);
   EXPECT_TRUE(g->argList->pureSpecifier);
+  // a list spread over lines is kept on one line; what follows keeps its line
+  struct
+  {
+    const char *file, *text, *exception;
+  } lists[] = {
+      {"a.idl", "interface I {\n  void f([in] long a) raises (E,\n         F);\n  void after();\n};\n",
+       " raises (E, F)"},
+      {"a.cpp", "void f() throw (A,\t\n   B(1) ,\n C);\nvoid after();\n", " throw (A, B(1) , C)"},
+  };
+  for (const auto &l : lists)
+  {
+    root = parse(l.file, l.text);
+    ASSERT_NE(find(*root, "f"), nullptr) << l.text;
+    EXPECT_EQ(find(*root, "f")->exception, l.exception) << l.text;
+    const Entry *after = find(*root, "after");
+    ASSERT_NE(after, nullptr) << l.text;
+    EXPECT_EQ(after->startLine, 4) << l.text;
+    EXPECT_TRUE(after->exception.isEmpty()) << l.text;
+  }
   root = parse("a.cpp", "auto f() -> int override;\n");
   EXPECT_EQ(find(*root, "f")->argList->trailingReturnType, " -> int");
   // the ref-qualifier is known to the list, so headings can tell the overloads apart

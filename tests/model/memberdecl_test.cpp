@@ -215,6 +215,17 @@ TEST_F(MemberDeclTest, ExceptionLists)
                             "endMemberItem()"),
             std::string::npos)
       << out.text();
+  // the row holds one line, however the source spreads the clause
+  auto spread = std::make_unique<MemberDef>("a.java", 5, 1, "void", "run", "()",
+                                            " throws A,\n      B", Public, Normal, false, Member,
+                                            MemberType_Function, nullptr, nullptr);
+  spread->setMemberClass(&cd);
+  spread->setAnchor();
+  RecordingOutput sout;
+  spread->writeDeclaration(sout.ol, &cd, nullptr, nullptr, nullptr, false,
+                           DefinitionIntf::TypeClass);
+  EXPECT_NE(sout.text().find("writeString(\" \")\ndocify(\"throws A, B\")\n"), std::string::npos)
+      << sout.text();
 
   struct Case
   {

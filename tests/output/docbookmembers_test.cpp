@@ -146,6 +146,13 @@ TEST_F(DocbookMembers, EntriesByKind)
   g->setDefinition("Bar<int> g");
   g->setBriefDescription("Short & sweet.", "a.h", 1);
 
+  // a UNO method as the scanner keeps it, and a Java one whose clause runs over two lines
+  XMember *r = member("a_8h", "f3", "void", "r", "()", MemberType_Function, 10, " raises (Bar, E)");
+  r->setDefinition("void r");
+  XMember *j = member("a_8h", "f4", "void", "j", "()", MemberType_Function, 10,
+                      " throws Bar,\n      E");
+  j->setDefinition("void j");
+
   XMember *td = member("classA", "", "Bar", "T", "", MemberType_Typedef);
   td->setDefinition("typedef Bar T");
   td->setDocumentation("Docs.", "a.h", 1);
@@ -263,6 +270,24 @@ TEST_F(DocbookMembers, EntriesByKind)
        "            <section xml:id=\"a_8h_1f2\">\n"
        "                <title>Bar&lt;int&gt; g (char c, Bar) const</title>\n"
        "                <para><emphasis>Short &amp; sweet.</emphasis></para>\n"
+       "            </section>\n"},
+      {"a function's exception list follows its arguments, types linkified",
+       [&](FTextStream &t) { generateDocbookForMember(r, t, fd, false); },
+       entry("                        <para>void <link linkend=\"a_8h_1f3\">r</link> (\n"
+             ") raises (<link linkend=\"classBar\">Bar</link>, E)</para>\n")},
+      {"and its title, on one line however the source spreads it",
+       [&](FTextStream &t)
+       {
+         generateDocbookForMember(r, t, fd, true);
+         generateDocbookForMember(j, t, fd, true);
+       },
+       "            <section xml:id=\"a_8h_1f3\">\n"
+       "                <title>void r () raises (Bar, E)</title>\n"
+       "                <para/>\n"
+       "            </section>\n"
+       "            <section xml:id=\"a_8h_1f4\">\n"
+       "                <title>void j () throws Bar, E</title>\n"
+       "                <para/>\n"
        "            </section>\n"},
       {"a typedef without anchor: links name its compound",
        [&](FTextStream &t) { generateDocbookForMember(td, t, cls, false); },

@@ -250,7 +250,17 @@ xx\=xx\=xx\=xx\=xx\=xx\=xx\=xx\=xx\=\kill
        mark(g, "");
        g.exceptionEntry(nullptr, false);
      },
-     " throw |) | "},
+     " throw (|)| "},
+    {"an exception list reads as written, the prefix's own blank dropped", plain,
+     [](Gen &g)
+     {
+       g.exceptionEntry("raises ", false);
+       g.docify("E,");
+       g.exceptionEntry(nullptr, false);
+       g.docify("F");
+       g.exceptionEntry(nullptr, true);
+     },
+     " raises (E, F)"},
     {"a description item closed twice breaks the line the second time", plain,
      [](Gen &g)
      {

@@ -527,6 +527,20 @@ static void tableMemberDocumentation(std::vector<std::string> *pages)
              g.docify("Returns it.");
            },
            "x\n.SS \"double area()\"\n\n.PP\nReturns it\\&."},
+          {"a heading's exception list in its parentheses",
+           [](Gen &g)
+           {
+             g.docify("x");
+             g.startMemberDoc("XA", "f", "a1", "f", false);
+             g.docify("void f ()");
+             g.exceptionEntry("raises ", false);
+             g.docify("E,");
+             g.exceptionEntry(nullptr, false);
+             g.docify("F");
+             g.exceptionEntry(nullptr, true);
+             g.endMemberDoc(true);
+           },
+           "x\n.SS \"void f () raises (E, F)\"\n"},
           {"the fields of a struct documented inline",
            [](Gen &g)
            {

@@ -148,12 +148,13 @@ TEST(RtfMembers, Operations)
       {"exception entries",
        [](G &g)
        {
-         g.exceptionEntry("throw(", false);
-         g.docify("E");
-         g.exceptionEntry(nullptr, true);
+         g.exceptionEntry("raises ", false);
+         g.docify("E,");
          g.exceptionEntry(nullptr, false);
+         g.docify("F");
+         g.exceptionEntry(nullptr, true);
        },
-       " throw( E)  "},
+       " raises (E, F)"},
       {"three labels",
        [](G &g)
        {

@@ -157,6 +157,7 @@ struct CScannerState
 
   // --- documentation comments
   QGString docBlock;     ///< the comment collected so far
+  int docBlockPadding = 0; ///< blanks at its start standing for the opener and what precedes it
   QCString docBlockName; ///< the verbatim-like section whose end is awaited
   bool docBlockInBody = false;
   bool docBlockBehindSlashes = false; // "// /**": a block whose lines were commented out

@@ -36,6 +36,12 @@ void linkified(FTextStream &t, MemberDef *md, Definition *def, const char *text)
   linkifyText(sink, def, md->getBodyDef(), md, text, false, true, false, 0);
 }
 
+/** What \a md raises or throws ("raises (E, F)"), on one line. */
+QCString exceptionsOf(const MemberDef *md)
+{
+  return QCString(md->excpString()).simplifyWhiteSpace();
+}
+
 /** The brief description of \a md in a paragraph of its own at \a indent, emphasised as a
  *  member list shows it; a brief of other blocks as they are. False when it writes nothing. */
 bool writeBrief(FTextStream &t, MemberDef *md, const char *indent)
@@ -216,6 +222,11 @@ void writeDeclaration(MemberDef *md, FTextStream &t, Definition *def)
     }
     t << ")";
     if (python && al) writeXMLText(t, al->trailingReturnType);
+    if (md->getLanguage() != SrcLangExt_VHDL && !exceptionsOf(md).isEmpty())
+    {
+      t << " ";
+      linkified(t, md, def, exceptionsOf(md));
+    }
     break;
   }
   default:
@@ -383,6 +394,12 @@ void writeDetailed(MemberDef *md, FTextStream &t, Definition *def)
     QCString title = VhdlDocGen::shownDefinition(md);
     title += " ";
     title += VhdlDocGen::shownArgs(md);
+    // a VHDL function's purity sits there, and its definition shows it already
+    if (md->getLanguage() != SrcLangExt_VHDL && !exceptionsOf(md).isEmpty())
+    {
+      title += " ";
+      title += exceptionsOf(md);
+    }
     writeTitledEntry(t, md, def, title);
     break;
   }

@@ -406,6 +406,18 @@ void ManGenerator::endParameterType()
   firstCol = false;
 }
 
+void ManGenerator::exceptionEntry(const char *prefix, bool closeBracket)
+{
+  // the heading is one line of text: " raises (E, F)" as written
+  if (prefix)
+    t << " " << QCString(prefix).stripWhiteSpace() << " (";
+  else if (closeBracket)
+    t << ")";
+  else
+    t << " ";
+  firstCol = false;
+}
+
 void ManGenerator::writeLineNumber(const char *, const char *, const char *, int l)
 {
   t << l << " ";

@@ -227,7 +227,7 @@ public:
   void endParameterName(bool, bool, bool) override {}
   void startParameterList(bool) override {}
   void endParameterList() override {}
-  void exceptionEntry(const char *, bool) override {}
+  void exceptionEntry(const char *prefix, bool closeBracket) override;
   void startConstraintList(const char *header) override;
   void startConstraintParam() override;
   void endConstraintParam() override;

@@ -992,11 +992,13 @@ void RTFGenerator::startParameterType(bool first, const char *key)
 
 void RTFGenerator::exceptionEntry(const char *prefix, bool closeBracket)
 {
+  // " raises (E, F)" on one line, as the list is written
   if (prefix)
-    t << " " << prefix;
+    t << " " << QCString(prefix).stripWhiteSpace() << " (";
   else if (closeBracket)
     t << ")";
-  t << " ";
+  else
+    t << " ";
 }
 
 void RTFGenerator::writeLabel(const char *l, bool isLast)
