@@ -706,6 +706,9 @@ bool reachesWithoutCircle(ClassDef *from, ClassDef *target, RelationWalk kind)
   auto &known = g_relations.reaches[kind];
   if (auto it = known.find({from, target}); it != known.end()) return it->second;
   if (target == nullptr) return false;
+  // a class that links nowhere reaches nothing: asked before a new class's first link is
+  // made, this spares a walk over everything the target reaches
+  if (classReach(from, kind).height == 0) return false;
   // a class from which a circle can be reached is not reached from here
   const ClassReach &wanted = classReach(target, kind);
   if (wanted.circle) return false;
