@@ -69,6 +69,15 @@ static bool isTemplateForwardDeclaration(const EntryNav *nav, const Entry *root)
          root->bodyLine != -1 && root->endBodyLine == -1 && nav->tagInfo() == nullptr;
 }
 
+/** A default template argument is written once, mostly where the template is declared ahead:
+ *  the definition's parameters \a own take those of \a ahead they have none of. */
+static void takeTemplateDefaults(ArgumentList *own, const ArgumentList *ahead)
+{
+  if (own == nullptr || ahead == nullptr || own->count() != ahead->count()) return;
+  for (uint k = 0; k < own->count(); k++)
+    if (own->at(k)->defval.isEmpty()) own->at(k)->defval = ahead->at(k)->defval;
+}
+
 /** Creates the class of the loaded entry of \a nav, or adds the entry to the class met before. */
 static void addClassToContext(EntryNav *nav)
 {
@@ -104,6 +113,9 @@ static void addClassToContext(EntryNav *nav)
     }
     if (cd->templateArguments() == nullptr)
       cd->setTemplateArguments(getTemplateArgumentsFromName(cd->name(), root->tArgLists.get()));
+    else if (forward)
+      takeTemplateDefaults(cd->templateArguments(),
+                           getTemplateArgumentsFromName(cd->name(), root->tArgLists.get()));
     // the definition ("struct Box {...}") decides the kind, not "class Box;" ahead of it
     if (!forward) cd->setCompoundType(convertToCompoundType(root->section, root->spec));
   }

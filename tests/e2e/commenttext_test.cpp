@@ -289,6 +289,28 @@ const char *const kKeptHeader = R"(/** \file kept.h Kept. */
 void g_free(int loop);
 )";
 
+const char *const kEngineHeader = R"(/** \file engine.h Engine. */
+      /**
+       * @brief Inserts the state of @p x into
+	@p os.
+       *
+       * @param os An output stream.
+       * @param x  The state.
+       *
+       * @returns The stream with the state of @p x inserted or in
+       * an error state.
+       */
+      int insert(int os, int x);
+
+      /**
+       * Reads
+	back.
+       *
+       *     @param kept as code
+       */
+      int readBack(int is);
+)";
+
 const char *const kCal = R"(package p;
 /** Calendar fields. */
 public class Cal {
@@ -327,9 +349,10 @@ protected:
   static void SetUpTestSuite()
   {
     runOnce({{"kept.h", kKeptHeader},
+             {"engine.h", kEngineHeader},
              {"Cal.java", kCal},
              {"Files.java", kFiles},
-             {"Revororu", "INPUT = kept.h Cal.java Files.java\nGENERATE_XML = YES\n"
+             {"Revororu", "INPUT = kept.h engine.h Cal.java Files.java\nGENERATE_XML = YES\n"
                           "GENERATE_DOCBOOK = YES\nGENERATE_MAN = YES\nGENERATE_RTF = YES\n"
                           "QUIET = YES\n"}});
   }
@@ -352,6 +375,21 @@ TEST_F(CommentTextKept, ContinuationLinesAndUnknownCommandsStayText)
       << xml;
   // the unknown commands are still reported
   EXPECT_TRUE(contains(s_run->err, "Found unknown command `\\loop'")) << s_run->err;
+}
+
+TEST_F(CommentTextKept, ALineLeftOfTheStarsIndentsNoLaterParagraph)
+{
+  // the return value is a section, not code; a block indented against the text is still code
+  std::string xml = read("xml/engine_8h.xml");
+  EXPECT_TRUE(contains(xml, "<simplesect kind=\"return\"><para>The stream with the state of "
+                            "<computeroutput>x</computeroutput> inserted or in an error state. "
+                            "</para></simplesect>"))
+      << xml;
+  EXPECT_TRUE(contains(xml, "<para>Reads back. <verbatim>@param kept as code</verbatim> </para>"))
+      << xml;
+  EXPECT_EQ(countOf(xml, "<verbatim>"), 1) << xml;
+  std::string man = read("man/man3/engine.h.3");
+  EXPECT_FALSE(contains(man, "@returns")) << man;
 }
 
 TEST_F(CommentTextKept, AnExampleEndsAtItsEndTagInEveryFormat)

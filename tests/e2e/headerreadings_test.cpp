@@ -28,6 +28,7 @@ namespace std _GLIBCXX_VISIBILITY(default)
 const char *const kAhead = R"(/** @file ahead.h Declared ahead. */
 template <typename T> class Box;
 /** Uses a box. */ int use(const Box<int> &b);
+template <typename K, int N = 4> class Bin;
 )";
 
 const char *const kBox = R"(/** @file box.h Defined. */
@@ -37,6 +38,9 @@ template <typename T> class Box {
 public:
   /** Gets. */ T get() const;
 };
+
+/** A bin. */
+template <typename K, int N> class Bin {};
 )";
 
 const char *const kAlias = R"(/** @file alias.h Aliases. */
@@ -159,6 +163,17 @@ TEST_F(HeaderReadings, AClassTemplateIsWhereItIsDefined)
   EXPECT_TRUE(contains(box, "bodystart=\"4\" bodyend=\"7\"")) << box;
   EXPECT_FALSE(contains(read("xml/ahead_8h.xml"), "<innerclass refid=\"classBox\""));
   EXPECT_TRUE(contains(read("xml/box_8h.xml"), "<innerclass refid=\"classBox\""));
+}
+
+TEST_F(HeaderReadings, AClassTemplateDefinedLaterKeepsTheDefaultWrittenAhead)
+{
+  std::string bin = read("xml/classBin.xml");
+  EXPECT_TRUE(contains(bin, "<declname>N</declname>\n        <defname>N</defname>\n"
+                            "        <defval>4</defval>"))
+      << bin;
+  EXPECT_TRUE(contains(bin, "box.h\" line=\"10\"")) << bin;
+  std::string man = read("man/man3/Bin.3");
+  EXPECT_TRUE(contains(man, "int N = 4")) << man;
 }
 
 TEST_F(HeaderReadings, OverloadsStayApart)

@@ -357,6 +357,50 @@ TEST_F(CommentConverter, StarColumnsOfABlockComment)
     EXPECT_EQ(convert(c.in, "C.java"), c.out) << c.in;
 }
 
+// A line of text written without '*' and left of every star of its comment is a continuation:
+// its text goes on the starred lines' margin, so that it does not indent them all (a later
+// paragraph would read as code). Each case is followed by an ordinary comment that stays as
+// written.
+TEST_F(CommentConverter, ContinuationLeftOfTheStars)
+{
+  const std::string after = "int f(); /* note\nleft */\n";
+  struct Pair
+  {
+    const char *what, *in, *out;
+  } cases[] = {
+      {"a tab line in the brief",
+       "      /**\n       * @brief Writes\n\tos.\n       *\n       * @returns The stream\n"
+       "       * in error.\n       */\n",
+       "      /**\n       * @brief Writes\n         os.\n       *\n       * @returns The stream\n"
+       "       * in error.\n       */\n"},
+      {"misaligned stars, two lines left",
+       "    /**\n     * A\n  b\n   * c\nd\n     */\n",
+       "    /**\n     * A\n       b\n     * c\n       d\n     */\n"},
+      {"the least margin", "  /**\n   *  a\n   *\tb\n c\n   */\n",
+       "  /**\n   *  a\n   *\tb\n      c\n   */\n"},
+      {"the comment's end on the left line", "    /**\n     * a\n  b. */\n",
+       "    /**\n     * a\n       b. */\n"},
+      {"a line at the stars' column", "  /**\n   * a\n   b\n   */\n",
+       "  /**\n   * a\n     b\n   */\n"},
+  };
+  for (const Pair &c : cases)
+  {
+    EXPECT_EQ(convert(c.in + after, "a.cpp"), c.out + after) << c.what;
+    EXPECT_EQ(convert(c.in + after, "A.java"), c.out + after) << c.what;
+  }
+
+  // kept as written: a line right of the stars beside the one left of them, a left line in
+  // <pre>, a comment whose only star ends it, an ordinary comment
+  const char *kept[] = {
+      "  /**\n   * a\n b\n      c\n   */\n",
+      "    /**\n     * <pre>\n  x = 1;\n     * </pre>\n     */\n",
+      "    /** a\n  b\n     */\n",
+      "    /*\n     * a\n  b\n     */\n",
+  };
+  for (const char *in : kept)
+    EXPECT_EQ(convert(in + after, "a.cpp"), in + after) << in;
+}
+
 // Whether every line of a block starts with '*' is decided past stars inside the text, blank
 // lines, and text after the comment's end.
 TEST_F(CommentConverter, StarsInsideTheTextOfAStarredBlock)

@@ -246,6 +246,89 @@ TEST_F(ScopeBuild, AClassTemplateDeclaredAheadIsWhereItIsDefined)
   EXPECT_EQ(only->includeInfo()->fileDef, ch);
 }
 
+TEST_F(ScopeBuild, AClassTemplateDefinedLaterKeepsTheDefaultsWrittenAhead)
+{
+  // "template <typename T, Pol L = P2> class Box;" ahead of "template <typename T, Pol L>
+  // class Box {...}": a default is written once, and the definition shows it; each row is
+  // followed by a class template whose own parameters stay as they are
+  struct Row
+  {
+    const char *what;
+    std::vector<const char *> ahead, defined, expected; // "name=default" for each parameter
+  } rows[] = {
+      {"defaults ahead only", {"T", "L=P2"}, {"T", "L"}, {"T", "L=P2"}},
+      {"the definition's own default", {"T", "L"}, {"T", "L=P1"}, {"T", "L=P1"}},
+      {"another number of parameters", {"T=int"}, {"T", "L"}, {"T", "L"}},
+  };
+  auto params = [](const std::vector<const char *> &list)
+  {
+    auto al = std::make_unique<ArgumentList>();
+    for (const char *p : list)
+    {
+      auto a = std::make_unique<Argument>();
+      std::string s = p;
+      size_t eq = s.find('=');
+      a->type = "typename";
+      a->name = s.substr(0, eq).c_str();
+      if (eq != std::string::npos) a->defval = s.substr(eq + 1).c_str();
+      al->append(std::move(a));
+    }
+    return al;
+  };
+  int n = 0;
+  for (const Row &r : rows)
+  {
+    std::string box = "Box" + std::to_string(n), after = "After" + std::to_string(n++);
+    FileDef *ah = input("/p/", (box + "a.h").c_str()), *bh = input("/p/", (box + "b.h").c_str());
+    EntryTree t;
+    t.add(nullptr, Entry::CLASS_SEC, box.c_str(), SrcLangExt_Cpp, ah,
+          [&](Entry &e)
+          {
+            e.fileName = ah->absFilePath();
+            e.startLine = e.bodyLine = 1;
+            e.tArgLists = std::make_unique<ArgumentLists>();
+            e.tArgLists->push_back(params(r.ahead));
+          });
+    t.add(nullptr, Entry::CLASS_SEC, box.c_str(), SrcLangExt_Cpp, bh,
+          [&](Entry &e)
+          {
+            e.fileName = bh->absFilePath();
+            e.startLine = e.bodyLine = 3;
+            e.endBodyLine = 6;
+            e.tArgLists = std::make_unique<ArgumentLists>();
+            e.tArgLists->push_back(params(r.defined));
+          });
+    t.add(nullptr, Entry::CLASS_SEC, after.c_str(), SrcLangExt_Cpp, bh,
+          [&](Entry &e)
+          {
+            e.fileName = bh->absFilePath();
+            e.startLine = e.bodyLine = 8;
+            e.endBodyLine = 9;
+            e.tArgLists = std::make_unique<ArgumentLists>();
+            e.tArgLists->push_back(params({"U"}));
+          });
+    buildClassList(t.root());
+
+    auto written = [](const ClassDef *cd)
+    {
+      std::vector<std::string> out;
+      if (cd && cd->templateArguments())
+        for (uint k = 0; k < cd->templateArguments()->count(); k++)
+        {
+          const Argument *a = cd->templateArguments()->at(k);
+          out.push_back(str(a->name) + (a->defval.isEmpty() ? "" : "=" + str(a->defval)));
+        }
+      return out;
+    };
+    ClassDef *cd = getClass(box.c_str());
+    ASSERT_NE(cd, nullptr) << r.what;
+    EXPECT_EQ(cd->getDefLine(), 3) << r.what;
+    EXPECT_EQ(written(cd), std::vector<std::string>(r.expected.begin(), r.expected.end()))
+        << r.what;
+    EXPECT_EQ(written(getClass(after.c_str())), std::vector<std::string>{"U"}) << r.what;
+  }
+}
+
 TEST_F(ScopeBuild, StaticMakesOnlyACFamilyClassFileLocal)
 {
   // in Java, C# and D "static" on a nested type means "no inner class", never file-local
