@@ -36,7 +36,7 @@ public:
   static QCString uniqueId(const MemberDef *md);
 
 private:
-  void buildGraph(DotNode *n, MemberDef *md, int distance);
+  void buildGraph(MemberDef *md);
   QCString nodeLabel(const MemberDef *md, bool isRoot) const;
 
   DotNode *m_startNode = nullptr;
@@ -46,8 +46,6 @@ private:
   Definition *m_scope;
   bool m_hideScopeNames;
   int m_maxNodes;
-
-  static int m_curNodeNumber;
 };
 
 #endif

@@ -19,6 +19,9 @@ struct YYMM
 {
   int itype = 0; // not read
   QCString qstr;
+  /// the text of an interface list, grown in place: a rule's value is copied at each
+  /// reduction, and a list copied whole at each element would cost the square of its length
+  std::shared_ptr<QGString> list;
 };
 
 /** What the lexer tells the parser besides the token code. */

@@ -34,6 +34,11 @@ VhdlParserState &ps()
 {
   return vhdlParserState();
 }
+/** The text of the interface list \a v. */
+QCString listText(const YYMM &v)
+{
+  return v.list ? QCString(v.list->data()) : QCString();
+}
 const QCString &lastText()
 {
   return getVhdlCont()->qstr;
@@ -1130,7 +1135,7 @@ param_part_opt: %empty { $$.qstr = ""; }
 ;
 
 param_list: param_open iface_list t_RightParen
-            { ps().param_sec = 0; $$.qstr = " (" + $2.qstr + ")"; }
+            { ps().param_sec = 0; $$.qstr = " (" + listText($2) + ")"; }
           | param_open error t_RightParen { ps().param_sec = 0; $$.qstr = ""; }
 ;
 
@@ -1206,7 +1211,7 @@ generic_clause: generic_clause_body t_Semicolon
 ;
 
 generic_clause_body: generic_open iface_list t_RightParen
-                     { ps().parse_sec = 0; $$.qstr = "generic (" + $2.qstr + ")"; }
+                     { ps().parse_sec = 0; $$.qstr = "generic (" + listText($2) + ")"; }
 ;
 
 generic_open: t_GENERIC t_LeftParen { ps().parse_sec = 1; }
@@ -1220,8 +1225,8 @@ port_clause: t_PORT t_LeftParen iface_list t_RightParen t_Semicolon
            | t_PORT error t_Semicolon
 ;
 
-iface_list: iface_elem
-          | iface_list t_Semicolon iface_elem { $$.qstr = $1.qstr + ";" + $3.qstr; }
+iface_list: iface_elem { $$.qstr.resize(0); $$.list = std::make_shared<QGString>($1.qstr.data()); }
+          | iface_list t_Semicolon iface_elem { *$$.list += ";"; *$$.list += $3.qstr.data(); }
 ;
 
 iface_elem: iface_object
@@ -1307,12 +1312,12 @@ iface_func_head: function_kw designator
 ;
 
 iface_params: %empty { $$.qstr = ""; }
-            | t_LeftParen iface_list t_RightParen { $$.qstr = " (" + $2.qstr + ")"; }
+            | t_LeftParen iface_list t_RightParen { $$.qstr = " (" + listText($2) + ")"; }
             | iface_param_kw t_LeftParen iface_list t_RightParen
               {
                 // the rest of the generic list is still generic
                 ps().parse_sec = $1.itype;
-                $$.qstr = " parameter (" + $3.qstr + ")";
+                $$.qstr = " parameter (" + listText($3) + ")";
               }
 ;
 

@@ -706,6 +706,9 @@ bool reachesWithoutCircle(ClassDef *from, ClassDef *target, RelationWalk kind)
   auto &known = g_relations.reaches[kind];
   if (auto it = known.find({from, target}); it != known.end()) return it->second;
   if (target == nullptr) return false;
+  // a class that links nowhere reaches nothing: asked before a new class's first link is
+  // made, this spares a walk over everything the target reaches
+  if (classReach(from, kind).height == 0) return false;
   // a class from which a circle can be reached is not reached from here
   const ClassReach &wanted = classReach(target, kind);
   if (wanted.circle) return false;
@@ -818,6 +821,29 @@ bool ClassDef::isBaseClass(ClassDef *bcd, bool followInstances, int level)
     return false;
   }
   return reachesClass(this, bcd, followInstances ? WalkBases : WalkBaseTemplates, level);
+}
+
+bool ClassDef::basesWithoutCircle(std::vector<ClassDef *> &out)
+{
+  syncRelationCache();
+  if (reachesCircle(this, WalkBases)) return false;
+  std::unordered_set<const ClassDef *> met{this};
+  std::vector<ClassDef *> todo{this};
+  std::vector<ClassDef *> next;
+  while (!todo.empty())
+  {
+    ClassDef *cd = todo.back();
+    todo.pop_back();
+    next.clear();
+    linkedClasses(cd, WalkBases, next);
+    for (ClassDef *n : next)
+      if (met.insert(n).second)
+      {
+        out.push_back(n);
+        todo.push_back(n);
+      }
+  }
+  return true;
 }
 
 bool ClassDef::isSubClass(ClassDef *cd, int level)

@@ -203,6 +203,10 @@ public:
   /** True when \a bcd is a direct or indirect base; without \a followInstances a base that
    *  is a template instance counts as its template. */
   virtual bool isBaseClass(ClassDef *bcd, bool followInstances, int level = 0);
+  /** Every class reached along the bases, a template instance as itself (those for which
+   *  isBaseClass(cd, true) holds), each once, into \a out; false, \a out left empty, where a
+   *  circle of bases can be reached, so that the questions are asked one by one there. */
+  bool basesWithoutCircle(std::vector<ClassDef *> &out);
   /** True when \a cd derives from this class, directly or indirectly. */
   bool isSubClass(ClassDef *cd, int level = 0);
   /** Adds the members inherited from the bases to the dictionary of all member names. */

@@ -1,6 +1,8 @@
 #include "memberdef.h"
 
 #include <cstdio>
+#include <unordered_set>
+#include <vector>
 
 #include "classdef.h"
 #include "config.h"
@@ -113,6 +115,8 @@ struct MemberDefImpl : MemberDefData
 {
   std::unique_ptr<MemberList> enumFields;
   std::unique_ptr<MemberList> redefinedBy;
+  /// the classes of redefinedBy's members, made when first asked for
+  std::unique_ptr<std::unordered_set<const ClassDef *>> redefiningClasses;
   std::unique_ptr<ExampleSDict> exampleSDict;
   std::unique_ptr<ArgumentList> defArgList;
   std::unique_ptr<ArgumentList> declArgList;
@@ -785,11 +789,30 @@ void MemberDef::insertReimplementedBy(MemberDef *md)
   if (!m_impl->redefinedBy)
     m_impl->redefinedBy = std::make_unique<MemberList>(MemberListType_redefinedBy);
   if (!m_impl->redefinedBy->containsRef(md)) m_impl->redefinedBy->inSort(md);
+  m_impl->redefiningClasses.reset();
 }
 
 bool MemberDef::isReimplementedBy(ClassDef *cd) const
 {
   if (cd == nullptr || !m_impl->redefinedBy) return false;
+  // a member reimplemented in many classes (a visitor's accept) is asked about from each:
+  // there the classes cd derives from are looked up among the reimplementing ones, instead
+  // of a question about cd and each of those classes
+  std::vector<ClassDef *> bases;
+  if (m_impl->redefinedBy->count() > 8 && cd->basesWithoutCircle(bases))
+  {
+    if (!m_impl->redefiningClasses)
+    {
+      m_impl->redefiningClasses = std::make_unique<std::unordered_set<const ClassDef *>>();
+      for (MemberDef *md : *m_impl->redefinedBy)
+        if (ClassDef *mcd = md->getClassDef()) m_impl->redefiningClasses->insert(mcd);
+    }
+    const auto &classes = *m_impl->redefiningClasses;
+    if (classes.count(cd)) return true;
+    for (ClassDef *b : bases)
+      if (classes.count(b)) return true;
+    return false;
+  }
   for (MemberDef *md : *m_impl->redefinedBy)
   {
     ClassDef *mcd = md->getClassDef();

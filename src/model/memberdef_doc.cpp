@@ -13,6 +13,8 @@
 #include "groupdef.h"
 #include "indexlist.h"
 #include "memberdef.h"
+
+#include <vector>
 #include "memberlist.h"
 #include "message.h"
 #include "namehelpers.h"
@@ -750,6 +752,15 @@ void MemberDef::_writeReimplementedBy(OutputList &ol)
       (virtualness() == Pure || (cd && cd->compoundType() == ClassDef::Interface))
           ? theTranslator->trImplementedInList(static_cast<int>(count))
           : theTranslator->trReimplementedInList(static_cast<int>(count));
+  // the nameable members from the end of the list on, up to one without a class: listed
+  // once, as a member reimplemented in many classes has a marker for each
+  std::vector<MemberDef *> fromEnd;
+  for (int j = static_cast<int>(bml->count()) - 1; j >= 0; j--)
+  {
+    MemberDef *md = bml->at(static_cast<uint>(j));
+    if (md->getClassDef() == nullptr) break;
+    if (isNameableReimpl(md)) fromEnd.push_back(md);
+  }
   static const QRegExp marker("@[0-9]+");
   int index = 0, newIndex = 0, matchLen = 0;
   while ((newIndex = marker.match(reimplInLine, index, &matchLen)) != -1)
@@ -762,20 +773,7 @@ void MemberDef::_writeReimplementedBy(OutputList &ol)
     if (end && *end == '\0' && entryIndex >= 0)
     {
       // the markers count the nameable members from the end of the list
-      MemberDef *bmd = nullptr;
-      long cnt = 0;
-      for (int j = static_cast<int>(bml->count()) - 1; j >= 0; j--)
-      {
-        MemberDef *md = bml->at(static_cast<uint>(j));
-        if (md->getClassDef() == nullptr) break;
-        if (!isNameableReimpl(md)) continue;
-        if (cnt == entryIndex)
-        {
-          bmd = md;
-          break;
-        }
-        cnt++;
-      }
+      MemberDef *bmd = (size_t)entryIndex < fromEnd.size() ? fromEnd[(size_t)entryIndex] : nullptr;
       if (bmd)
       {
         ol.writeObjectLink(bmd->getReference(), bmd->getOutputFileBase(), bmd->anchor(),

@@ -159,4 +159,68 @@ TEST_F(CallGraphTest, BaseNamesAndNodeLimit)
   EXPECT_FALSE(DotCallGraph(f, false).isTooBig());
 }
 
+// A graph makes nodes only for what it draws and what is next to it, numbered from its own
+// start; the distances that MAX_DOT_GRAPH_DEPTH cuts at are those of the walk that meets
+// everything reachable first along the first call.
+TEST_F(CallGraphTest, NodesForWhatIsDrawnAndDistancesOfTheWalk)
+{
+  ClassDef *a = model.cls("A");
+  MemberDef *f = fn(a, "f"), *g = fn(a, "g"), *h = fn(a, "h"), *k = fn(a, "k"), *m = fn(a, "m");
+  calls(f, g);
+  calls(g, h);
+  calls(h, k);
+  calls(f, k); // met at depth 3 first: k's own distance is 1, its call's 4
+  calls(k, m);
+  Config_getInt("MAX_DOT_GRAPH_DEPTH") = 2;
+  {
+    DotCallGraph cg(f, false);
+    const DotNode *kn = cg.findNode(DotCallGraph::uniqueId(k));
+    const DotNode *mn = cg.findNode(DotCallGraph::uniqueId(m));
+    ASSERT_TRUE(kn && mn);
+    EXPECT_EQ(kn->distance(), 1);
+    EXPECT_TRUE(kn->isVisible());
+    EXPECT_EQ(mn->distance(), 4);
+    EXPECT_FALSE(mn->isVisible());
+    EXPECT_EQ(kn->isTruncated(), DotNode::Truncated);
+    EXPECT_EQ(cg.root()->number(), 0);
+  }
+  Config_getInt("MAX_DOT_GRAPH_DEPTH") = 0;
+
+  // a wide graph cut at its limit: the drawn nodes and their calls have nodes, nothing further
+  MemberDef *wide = fn(a, "wide");
+  std::vector<MemberDef *> level1, level2, level3;
+  for (int i = 0; i < 6; i++)
+  {
+    std::string n = std::to_string(i);
+    level1.push_back(fn(a, ("c" + n).c_str()));
+    level2.push_back(fn(a, ("d" + n).c_str()));
+    level3.push_back(fn(a, ("e" + n).c_str()));
+    calls(wide, level1.back());
+    calls(level1.back(), level2.back());
+    calls(level2.back(), level3.back());
+  }
+  Config_getInt("DOT_GRAPH_MAX_NODES") = 7;
+  DotCallGraph cg(wide, false);
+  EXPECT_EQ(cg.root()->number(), 0);
+  EXPECT_FALSE(cg.isTooBig());
+  EXPECT_EQ(labels(cg.root()->children()), "A::c0 A::c1 A::c2 A::c3 A::c4 A::c5");
+  for (int i = 0; i < 6; i++)
+  {
+    EXPECT_TRUE(cg.findNode(DotCallGraph::uniqueId(level1[i]))->isVisible());
+    const DotNode *d = cg.findNode(DotCallGraph::uniqueId(level2[i]));
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(cg.findNode(DotCallGraph::uniqueId(level3[i])), nullptr);
+  }
+  EXPECT_EQ(cg.root()->isTruncated(), DotNode::Untruncated);
+  EXPECT_EQ(cg.findNode(DotCallGraph::uniqueId(level1[0]))->isTruncated(), DotNode::Truncated);
+  // what is written is the drawn part
+  TempDir dir;
+  std::string base = str(wide->getOutputFileBase()) + "_" + str(wide->anchor()) + "_cgraph";
+  written([&](FTextStream &t) { cg.writeGraph(t, BITMAP, dir.path().c_str(), "classA.html", ""); });
+  std::string dot = TempDir::read(dir / (base + ".dot"));
+  EXPECT_NE(dot.find("A::c5"), std::string::npos);
+  EXPECT_EQ(dot.find("A::d0"), std::string::npos);
+}
+
 } // namespace

@@ -482,6 +482,43 @@ TEST_F(CScannerDeclTest, ParameterDocumentation)
   EXPECT_EQ(err, "a.cpp:1: Warning: Ignoring @brief command inside argument documentation\n");
 }
 
+// The visible text of a list reaches its field (the entry's args, or a C# class's name) whole
+// and in order whichever way the list ends, at its ")" or ">", and around a raw string, whose
+// own rules write to the field.
+TEST_F(CScannerDeclTest, ArgumentListTextReachesItsField)
+{
+  struct Case
+  {
+    const char *fileName;
+    const char *text;
+    const char *name;     // the entry looked at
+    const char *field;    // its args, or its name for a generic class
+    const char *lastDocs; // the documentation of its last parameter, stripped
+  };
+  const Case cases[] = {
+      {"a.cpp", "void f(int a /**< A */, T<int, (1 > 2)> t);", "f",
+       "(int a, T< int,(1 > 2)> t)", ""},
+      {"a.cpp", "void f(const char *s = R\"(x, y)\", int b ///< B\n);", "f",
+       "(const char *s=R\"(x, y)\", int b)", "B"},
+      {"a.cpp", "void f(int a, /* plain */ int b, // plain\n int c);", "f", "(int a, int b, int c)",
+       ""},
+      {"a.cs", "public class G<in T, out R /**< the R */> { }", "G< T, R >", "G< T, R >", "the R"},
+  };
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.text);
+    std::unique_ptr<Entry> root;
+    stderrOf([&] { root = parse(c.fileName, c.text); });
+    const Entry *e = find(*root, c.name);
+    ASSERT_NE(e, nullptr) << declDump(*root);
+    const bool generic = std::string(c.fileName) == "a.cs";
+    EXPECT_EQ(generic ? e->name : e->args, c.field);
+    const ArgumentList *al = generic ? e->tArgLists->back().get() : e->argList.get();
+    ASSERT_TRUE(al && al->size() > 0);
+    EXPECT_EQ(std::string(al->back()->docs.stripWhiteSpace().data() ?: ""), c.lastDocs);
+  }
+}
+
 // "name@line" of every entry below \a root, each followed by its own, file entries left out.
 static void placesBelow(const Entry &root, std::vector<std::string> &out)
 {

@@ -162,6 +162,17 @@ TEST_F(VhdlHierarchy, InterfaceLists)
        "  VARIABLE_SEC name='pp' args='procedure%pp%parameter%(z:bit)%is%<>' line=5 body=5 "
        "kind=19\n"
        "  VARIABLE_SEC name='n' args='natural' line=6 body=6 kind=19\n"},
+      // the text of a list of several elements, a list inside another's element, and the
+      // elements of the outer list after it
+      {"entity e is\n  generic (\n    function g3(a : integer; b : bit; c : natural) return bit;\n"
+       "    procedure q parameter (u : bit; v : in bit := '1') is <>;\n    n : natural\n  );\n"
+       "end;",
+       "CLASS_SEC name='e' body=1 kind=2\n"
+       "  VARIABLE_SEC name='g3' args='function%g3%(a:integer;b:bit;c:natural)%return%bit' "
+       "line=3 body=3 kind=19\n"
+       "  VARIABLE_SEC name='q' args='procedure%q%parameter%(u:bit;v:in%bit%:=%'1')%is%<>' "
+       "line=4 body=4 kind=19\n"
+       "  VARIABLE_SEC name='n' args='natural' line=5 body=5 kind=19\n"},
       // a generic package's generics are its own, as an entity's are
       {"package g is\n  generic (w : integer := 8;\n    function conv(a : integer; b : integer) "
        "return integer);\n  procedure p(x : integer);\nend package g;",

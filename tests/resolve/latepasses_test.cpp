@@ -175,6 +175,55 @@ TEST_F(LatePasses, APythonMethodOverridesTheBasesOfItsNameWhateverItsParameters)
   }
 }
 
+// Whether a base member is reimplemented in a class, asked of a member reimplemented in a few
+// classes and in many (a visitor's accept): the same answers either way, through classes
+// derived further, and where a circle of bases is reached.
+TEST_F(LatePasses, ReimplementedInAClassOrInOneOfItsBases)
+{
+  for (int overriders : {3, 12})
+  {
+    SCOPED_TRACE(overriders);
+    std::string tag = std::to_string(overriders);
+    auto name = [&](const char *n) { return std::string(n) + tag; };
+    ClassDef *base = model.cls(name("VBase").c_str());
+    MemberDef *bmd = method(base, "accept", {"int"}, Virtual);
+    std::vector<ClassDef *> ds;
+    for (int i = 0; i < overriders; i++)
+    {
+      ClassDef *d = model.cls((name("VD") + "_" + std::to_string(i)).c_str());
+      derive(d, base);
+      method(d, "accept", {"int"});
+      ds.push_back(d);
+    }
+    ClassDef *below = model.cls(name("VBelow").c_str()); // derives from a reimplementer
+    derive(below, ds[1]);
+    ClassDef *beside = model.cls(name("VBeside").c_str()); // from the base alone
+    derive(beside, base);
+    ClassDef *under = model.cls(name("VUnder").c_str());
+    derive(under, beside);
+    // a circle of bases beside a reimplementer, which a relation pass would have refused
+    ClassDef *c1 = model.cls(name("VC1").c_str()), *c2 = model.cls(name("VC2").c_str());
+    derive(c1, c2);
+    derive(c2, c1);
+    derive(c2, ds[0]);
+    computeMemberRelations();
+    ASSERT_EQ(reimplementers(bmd).size(), (size_t)overriders);
+    EXPECT_TRUE(bmd->isReimplementedBy(ds[0]));
+    EXPECT_TRUE(bmd->isReimplementedBy(ds.back()));
+    EXPECT_TRUE(bmd->isReimplementedBy(below));
+    EXPECT_FALSE(bmd->isReimplementedBy(base));
+    EXPECT_FALSE(bmd->isReimplementedBy(beside));
+    EXPECT_FALSE(bmd->isReimplementedBy(under));
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(bmd->isReimplementedBy(c1));
+    testing::internal::GetCapturedStderr();
+    // a reimplementer added later counts
+    derive(beside, ds[2]);
+    bmd->insertReimplementedBy(method(beside, "accept", {"int"}));
+    EXPECT_TRUE(bmd->isReimplementedBy(under));
+  }
+}
+
 TEST_F(LatePasses, APythonOverrideInheritsTheDocsButKeepsItsOwnParameterNames)
 {
   // base: f(self, text), g(text), h(self, **kwargs), all documented; the subclass renames,
