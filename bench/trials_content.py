@@ -483,6 +483,14 @@ def links(tree, entries, refs, names, counts):
     # the generic types' names without their parameters: a link to a namesake without them
     generic = {re.sub(r"\s*<.*>$", "", e["name"]) for e in entries
                if e["what"] == "compound" and re.search(r"<.*>$", e["name"])}
+    # an undocumented alias has no page: a word naming it links to what its type names
+    # ("using Options = IOptions<object>;"), so those targets are the alias's own
+    through_alias = {}
+    for place, text, refid, owner, f, line in refs:
+        o = by_id.get(owner)
+        if place == "type" and o is not None and o["kind"] == "typedef" and \
+                not o["brief"] and not o["details"]:
+            through_alias.setdefault(fold(o["short"]), set()).add(refid)
     counts.set("wrong links", 0)
     for place, text, refid, owner, f, line in refs:
         where = f"{f or '?'}:{line}"
@@ -506,6 +514,8 @@ def links(tree, entries, refs, names, counts):
         if said is None or fold(said) not in known:
             continue  # words of a label, not the name of an entity
         want = re.sub(r"<.*>$", "", last_of(target)).strip()
+        if refid in through_alias.get(fold(said), ()):
+            continue
         if fold(said) != fold(want) and fold(said) != fold(target) and \
                 not (tkind in ("namespace", "package", "module") and fold(said) in
                      fold(re.sub(r"::|\\|\.", ".", target)).split(".")):

@@ -193,10 +193,11 @@ struct CCodeState
   QCString exampleFile;
   QCString classScope;
   std::vector<BlockMarker> scopeStack;
-  /// the declaration being read; the type keeps its length, since a text with no declaration
-  /// end (a Markdown page in a listing) grows it by every word
-  QGString type;
-  QCString name, parmType, parmName;
+  /// the declaration being read; the types keep their length, since a text with no
+  /// declaration end (a Markdown page in a listing, a long argument list) grows them by every
+  /// word
+  QGString type, parmType;
+  QCString name, parmName;
   QCString saveType, saveName;             ///< copies taken where a message or index may start
   QCString curClassName;                   ///< the class whose head is being read
   QCString realScope;                      ///< the definition whose body starts on this line

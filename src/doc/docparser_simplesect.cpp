@@ -172,18 +172,34 @@ static QCString jsDocParamName(const QCString &word)
   return (eq == -1 ? name : name.left((uint)eq)).stripWhiteSpace();
 }
 
-/** The checks and the name node of one parameter name \a name of this entry. */
-static void addParamName(DocParamList *pl, DocParamSect::Type type, const QCString &name)
+/** The parameter a JSDoc name documents: "opts.from" and "rows[].id" document a property of
+ *  the parameter "opts" or of the elements of "rows"; any other name documents itself. */
+static QCString jsDocParamOwner(const QCString &name)
 {
+  for (uint i = 1; i + 1 < name.length(); i++)
+  {
+    char c = name.at(i), before = name.at(i - 1), next = name.at(i + 1);
+    if (before == '.') continue; // "...args" and "args..." are variadic
+    if ((c == '.' && next != '.') || (c == '[' && next == ']')) return name.left(i);
+  }
+  return name;
+}
+
+/** The checks and the name node of one parameter name \a name of this entry; \a checked is
+ *  the name looked up among the arguments where it is not \a name itself. */
+static void addParamName(DocParamList *pl, DocParamSect::Type type, const QCString &name,
+                         const QCString &checked = QCString())
+{
+  const QCString &lookedUp = checked.isEmpty() ? name : checked;
   if (type == DocParamSect::RetVal)
   {
     g_hasReturnCommand = true;
-    checkArgumentName(name, false);
+    checkArgumentName(lookedUp, false);
   }
   else if (type == DocParamSect::Param)
   {
     g_hasParamCommand = true;
-    checkArgumentName(name, true);
+    checkArgumentName(lookedUp, true);
   }
   g_token->name = name;
   handleLinkedWord(pl, pl->parameters());
@@ -231,7 +247,10 @@ int DocParamList::parse(const QCString &cmdName)
       name = name.mid((uint)typeSeparator + 1);
       static_cast<DocParamSect *>(parent())->m_hasTypeSpecifier = true;
     }
-    addParamName(this, m_type, name);
+    // a JSDoc property ("@param {string} opts.from") is checked as its parameter and shown
+    // as written, in its own row after it
+    addParamName(this, m_type, name,
+                 jsDoc && m_type == DocParamSect::Param ? jsDocParamOwner(name) : QCString());
     tok = doctokenizerYYlex();
   }
   doctokenizerYYsetStatePara();

@@ -90,9 +90,8 @@ QCString ClassDef::title() const
   if (isJavaEnum()) return theTranslator->trEnumReference(dn);
   if (compoundType() == Service) return theTranslator->trServiceReference(dn);
   if (compoundType() == Singleton) return theTranslator->trSingletonReference(dn);
-  // a PHP trait is read as a class but named by its own keyword, as in the declaration lists;
-  // the other output languages have no phrase for it and keep their class title
-  if (isTrait() && theTranslator->idLanguage() == "english") return dn + " Trait Reference";
+  // a PHP trait is read as a class but named by its own keyword, as in the declaration lists
+  if (isTrait()) return theTranslator->trTraitReference(dn);
   return theTranslator->trCompoundReference(dn, phraseType(this), isTemplate());
 }
 

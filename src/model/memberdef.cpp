@@ -197,7 +197,8 @@ MemberDef::MemberDef(const char *df, int dl, int dc, const char *t, const char *
   if (!d.args.isEmpty())
   {
     d.declArgList = std::make_unique<ArgumentList>();
-    stringToArgumentList(d.args, d.declArgList.get(), &d.extraTypeChars);
+    stringToArgumentList(d.args, d.declArgList.get(), &d.extraTypeChars,
+                         getLanguageFromFileName(df));
     // a JavaScript parameter is a name, as in the list the scanner read
     if (getLanguageFromFileName(df) == SrcLangExt_JS) fixArgumentListForJavaScript(d.declArgList.get());
   }

@@ -1,6 +1,7 @@
 #include "definition.h"
 #include "namespacedef.h"
 
+#include "arguments.h"
 #include "classdef.h"
 #include "collections.h"
 #include "compoundpage.h"
@@ -44,6 +45,11 @@ NamespaceDef::NamespaceDef(const char *defFileName, int defLine, int defColumn, 
 }
 
 NamespaceDef::~NamespaceDef() = default;
+
+void NamespaceDef::setTemplateArguments(const ArgumentList *al)
+{
+  m_templateArguments = al ? al->deepCopy() : nullptr;
+}
 
 // ---------------------------------------------------------------------------
 // Contents

@@ -8,6 +8,7 @@
 #include "qstrlist.h"
 #include "usingscope.h"
 
+class ArgumentList;
 class ClassDef;
 class ClassSDict;
 class MemberDef;
@@ -58,6 +59,9 @@ public:
   /** A D template block's parameters and constraint, as its title shows them after the name. */
   const QCString &templateHead() const { return m_templateHead; }
   void setTemplateHead(const QCString &head) { m_templateHead = head; }
+  /** A D template block's parameter list; null for every other namespace. */
+  const ArgumentList *templateArguments() const { return m_templateArguments.get(); }
+  void setTemplateArguments(const ArgumentList *al);
 
   // ---- contents ----
   void insertUsedFile(const char *fname);
@@ -130,6 +134,7 @@ private:
   NamespaceType m_type = NAMESPACE;
   bool m_isPublished = false;
   QCString m_templateHead;
+  std::unique_ptr<ArgumentList> m_templateArguments;
 };
 
 #endif

@@ -373,11 +373,55 @@ QCString withoutOwnQualification(Definition *d, const QCString &type)
   return type.mid(p + 2);
 }
 
+namespace
+{
+
+/** \a type without the Java annotations it starts with ("@SuppressWarnings("unused") final
+ *  Options" is "final Options"); a type that is nothing but such a word is kept, as a C#
+ *  verbatim name ("@class") is one. */
+QCString withoutLeadingAnnotations(QCString type)
+{
+  for (;;)
+  {
+    int n = (int)type.length(), i = 1;
+    if (n == 0 || type.at(0) != '@') return type;
+    while (i < n && (isIdChar(type.at((uint)i)) || type.at((uint)i) == '.'))
+      i++;
+    if (i == 1) return type;
+    int j = i;
+    while (j < n && type.at((uint)j) == ' ')
+      j++;
+    if (j < n && type.at((uint)j) == '(')
+    {
+      int depth = 0;
+      bool inString = false;
+      for (; j < n; j++)
+      {
+        char c = type.at((uint)j);
+        if (c == '"' && type.at((uint)(j - 1)) != '\\')
+          inString = !inString;
+        else if (!inString && c == '(')
+          depth++;
+        else if (!inString && c == ')' && --depth == 0)
+          break;
+      }
+      if (j >= n) return type; // not closed: no annotation
+      i = j + 1;
+    }
+    QCString rest = type.mid((uint)i).stripWhiteSpace();
+    if (rest.isEmpty()) return type;
+    type = rest;
+  }
+}
+
+} // namespace
+
 QCString extractCanonicalType(Definition *d, FileDef *fs, QCString type)
 {
-  type = type.stripWhiteSpace();
+  type = withoutLeadingAnnotations(type.stripWhiteSpace());
   stripIrrelevantConstVolatile(type);
-  // a Java parameter's "final" binds the name, not the type: an override may leave it out
+  // a Java parameter's "final" and its annotations bind the name, not the type: an override
+  // may leave them out
   for (const char *kw : {"final ", "class ", "struct ", "union ", "enum ", "typename "})
     type.stripPrefix(kw);
   type = withoutOwnQualification(d, withoutTypenameWord(removeRedundantWhiteSpace(type)));

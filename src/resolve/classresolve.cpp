@@ -16,6 +16,7 @@
 #include "config.h"
 #include "defargs.h"
 #include "filedef.h"
+#include "linkify.h"
 #include "lookupinfo.h"
 #include "memberdef.h"
 #include "membername.h"
@@ -24,6 +25,7 @@
 #include "namespacedef.h"
 #include "qcache.h"
 #include "quorvex.h"
+#include "textescape.h"
 #include "util.h"
 
 namespace
@@ -675,6 +677,25 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
   return bestMatch;
 }
 
+/** The C# generic that \a type ("N.Box<int, string>", its type argument list starting at
+ *  \a lt) names from \a scope, or null when the list does not end the type or there is none
+ *  with that many type parameters. */
+ClassDef *csharpGenericNamed(Definition *scope, FileDef *fileScope, const QCString &type, int lt)
+{
+  int depth = 0, close = -1;
+  for (int k = lt; k < (int)type.length() && close == -1; k++)
+  {
+    if (type.at((uint)k) == '<')
+      depth++;
+    else if (type.at((uint)k) == '>' && --depth == 0)
+      close = k;
+  }
+  if (close != (int)type.length() - 1) return nullptr;
+  int arity = genericArityAt(type.data(), (int)type.length(), lt);
+  QCString name = substitute(type.left((uint)lt).stripWhiteSpace(), ".", "::");
+  return arity > 0 ? findGenericClass(scope, fileScope, name, arity) : nullptr;
+}
+
 } // namespace
 
 ClassDef *newResolveTypedef(FileDef *fileScope, MemberDef *md, MemberDef **pMemType,
@@ -730,7 +751,14 @@ ClassDef *newResolveTypedef(FileDef *fileScope, MemberDef *md, MemberDef **pMemT
       const uint localLen = stripScope(type).length();
       int si = localLen < type.length() ? (int)(type.length() - localLen) - 2 : -1;
       int i = type.find('<');
-      if (si == -1 && i != -1)
+      if (md->getLanguage() == SrcLangExt_CSharp && i != -1)
+      {
+        // a C# generic is a type of its own: the alias stands for the one with as many type
+        // parameters as it gives arguments, never for a namesake with another number
+        if (pTemplSpec) *pTemplSpec = type.mid((uint)i);
+        result = csharpGenericNamed(md->getOuterScope(), fileScope, type, i);
+      }
+      else if (si == -1 && i != -1)
       {
         if (pTemplSpec) *pTemplSpec = type.mid((uint)i);
         result = getResolvedClassRec(md->getOuterScope(), fileScope, type.left((uint)i), nullptr,

@@ -2,6 +2,7 @@
 // merging a global function with an earlier declaration or definition of it.
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 #include "argmatch.h"
@@ -584,7 +585,24 @@ void buildFunctionList(EntryNav *rootNav)
   EntryWalk walk;
   walk.wants = [](const EntryNav *nav) { return nav->section() == Entry::FUNCTION_SEC; };
   FunctionIndex index;
-  walk.handle = [&index](EntryNav *nav) { addFunction(nav, index); };
+  // a Fortran procedure after its host's "contains" cannot be called from outside the host: it
+  // is no function of the file nor a global, and no later pass looks for it. Hosts are
+  // remembered as the walk meets them, since adding a host to its module takes its section
+  // away before its children are reached.
+  std::unordered_set<const EntryNav *> fortranHosts;
+  walk.handle = [&index, &fortranHosts](EntryNav *nav)
+  {
+    if (nav->lang() == SrcLangExt_Fortran)
+    {
+      if (fortranHosts.count(nav->parent()) != 0)
+      {
+        nav->changeSection(Entry::EMPTY_SEC);
+        return;
+      }
+      fortranHosts.insert(nav);
+    }
+    addFunction(nav, index);
+  };
   walkEntryTree(rootNav, walk);
 }
 

@@ -78,6 +78,7 @@ void buildNamespaceList(EntryNav *rootNav)
       QCString head = dTemplateParameterText(root->tArgLists->back().get());
       if (!root->args.isEmpty()) head += " " + root->args.simplifyWhiteSpace();
       nd->setTemplateHead(head);
+      nd->setTemplateArguments(root->tArgLists->back().get());
     }
     Quorvex::namespaceSDict->inSort(fullName, nd);
     Definition *d = findScopeFromQualifiedName(Quorvex::globalScope, fullName, nullptr);

@@ -88,6 +88,38 @@ int rawStringEnd(const char *s, int l, int q)
   return e ? (int)(e - s) + (int)closing.size() : l;
 }
 
+/** When the double quote at \a q opens a D string without escapes (r"...", q"(...)", q"[...]",
+ *  q"{...}", q"<...>" or q"ID, a line end, ..., ID" at a line's start), the position just after
+ *  its closing quote (or \a l when it never closes); otherwise -1. */
+int dStringEnd(const char *s, int l, int q)
+{
+  int p = q - 1;
+  if (p < 0 || (s[p] != 'r' && s[p] != 'q') || (p > 0 && isIdChar(s[p - 1]))) return -1;
+  if (s[p] == 'r')
+  {
+    const char *e = (const char *)memchr(s + q + 1, '"', (size_t)(l - q - 1));
+    return e ? (int)(e - s) + 1 : l;
+  }
+  if (q + 1 >= l) return -1;
+  char open = s[q + 1];
+  char close = open == '(' ? ')' : open == '[' ? ']' : open == '{' ? '}' : open == '<' ? '>' : 0;
+  if (close)
+  {
+    for (int i = q + 2; i + 1 < l; i++)
+      if (s[i] == close && s[i + 1] == '"') return i + 2;
+    return l;
+  }
+  int d = q + 1;
+  while (d < l && isIdChar(s[d]))
+    d++;
+  if (d == q + 1 || d >= l || s[d] != '\n') return -1;
+  size_t n = (size_t)(d - q - 1);
+  for (int i = d; i + 1 + (int)n < l; i++)
+    if (s[i] == '\n' && memcmp(s + i + 1, s + q + 1, n) == 0 && s[i + 1 + n] == '"')
+      return i + 2 + (int)n;
+  return l;
+}
+
 /** The \a n characters at \a s begin with the word "extends" or "super". */
 bool isWildcardBound(const char *s, int n)
 {
@@ -272,6 +304,17 @@ QCString normalizeBlanks(const QCString &s, bool cliSupport, std::string &buf)
     {
       // a raw string: its text, blanks and quotes included, is copied as it is
       int end = rawStringEnd(src, l, i);
+      if (end != -1)
+      {
+        buf.append(src + i, (size_t)(end - i));
+        i = end - 1;
+        continue;
+      }
+    }
+    if (c == '"' && (pc == 'r' || pc == 'q'))
+    {
+      // a D string has no escapes: its text is copied as it is
+      int end = dStringEnd(src, l, i);
       if (end != -1)
       {
         buf.append(src + i, (size_t)(end - i));

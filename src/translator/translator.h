@@ -275,7 +275,8 @@
   X(trServiceReference, (const char *sName), (sName)) \
   X(trSingletonReference, (const char *sName), (sName)) \
   X(trServiceGeneratedFromFiles, (bool single), (single)) \
-  X(trSingletonGeneratedFromFiles, (bool single), (single))
+  X(trSingletonGeneratedFromFiles, (bool single), (single)) \
+  X(trTraitReference, (const char *clName), (clName))
 #define QVX_TRANSLATOR_OPS(X) \
   QVX_TRANSLATOR_OPS_BASE(X) \
   QVX_TRANSLATOR_OPS_1_4_6(X) \

@@ -1009,6 +1009,11 @@ QCString TranslatorEnglish::trSingletonReference(const char *sName)
   return QCString(sName) + " Singleton Reference";
 }
 
+QCString TranslatorEnglish::trTraitReference(const char *clName)
+{
+  return QCString(clName) + " Trait Reference";
+}
+
 QCString TranslatorEnglish::trDirRelation(const char *name)
 {
   return QCString(name) + " Relation";

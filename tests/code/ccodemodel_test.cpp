@@ -200,6 +200,26 @@ TEST_F(CCodeModelTest, CallRecordsRestoreTheDeclarationTexts)
   EXPECT_EQ(m.s.callContext.depth(), 1);
 }
 
+// The parameter type gathers its words as the declaration type does, "const" left out, and
+// keeps its length however many words a list without an end gives it.
+TEST_F(CCodeModelTest, TheParameterTypeGathersItsWords)
+{
+  std::string expected;
+  for (int i = 0; i < 300; i++)
+  {
+    m.s.parmName = i % 3 == 1 ? "const" : ("w" + std::to_string(i)).c_str();
+    m.addParmType();
+    if (i % 3 != 1) expected += (expected.empty() ? "w" : " w") + std::to_string(i);
+    EXPECT_TRUE(m.s.parmName.isEmpty());
+  }
+  EXPECT_EQ(str(m.s.parmType), expected);
+  EXPECT_EQ(m.s.parmType.length(), expected.size());
+  m.s.parmType.resize(0);
+  m.s.parmName = "int";
+  m.addParmType();
+  EXPECT_EQ(str(m.s.parmType), "int");
+}
+
 // The type text keeps its length through every kind of write: words added one by one (a page
 // of plain words is one long declaration), a copy taken and put back, a call record restoring
 // it, and clearing. The variable recorded at the end sees the whole text.

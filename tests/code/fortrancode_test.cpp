@@ -130,6 +130,10 @@ TEST_F(FortranCodeTest, FontClassesInFixedAndFreeForm)
       // an operator inside a literal stays in it, in order
       {"s = 'a .and. \"b'\n", "n1 L( \"s\" \" \" \"=\" \" \" stringliteral{ \"'a .and. \"b'\" } )"},
       {"a .and. b\n", "n1 L( \"a\" \" \" \".and.\" \" \" \"b\" )"},
+      // a backslash escapes nothing: the quote after it closes the literal
+      {"s = '\\'\nx = \"\\\"\n",
+       "n1 L( \"s\" \" \" \"=\" \" \" stringliteral{ \"'\\'\" } ) "
+       "n2 L( \"x\" \" \" \"=\" \" \" stringliteral{ \"\"\\\"\" } )"},
       {"! note\n", "n1 L( comment{ \"! note\" } )"},
   };
   for (const auto &r : rows)

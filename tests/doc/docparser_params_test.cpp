@@ -224,6 +224,16 @@ TEST(ParamChecks, JsDocTypesAndOptionalNames)
       {"a.js", "@param {string} nope what\n@param flags f\n@param description d\n@param fn g",
        "a.h:5: Warning: argument 'nope' of command @param is not found in the argument list of "
        "C::f(int flags, int description, int fn)\n"},
+      // "a.b" and "a[].b" document a property of the parameter a (or of its elements);
+      // only a is looked up
+      {"a.js",
+       "@param {string} flags f\n@param {object} [description] d\n"
+       "@param {string} [description.from] where\n@param {number} description.to.end e\n"
+       "@param {Object[]} fn list\n@param {string} fn[].name n\n@param {...*} ...fn more",
+       ""},
+      {"a.js", "@param flags f\n@param description d\n@param fn g\n@param {string} nope.from x",
+       "a.h:5: Warning: argument 'nope' of command @param is not found in the argument list of "
+       "C::f(int flags, int description, int fn)\n"},
       {"a.h", "@param {string} flags the flags\n@param description d\n@param fn f",
        "a.h:5: Warning: argument 'string' of command @param is not found in the argument list of "
        "C::f(int flags, int description, int fn)\n"

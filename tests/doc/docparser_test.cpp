@@ -314,6 +314,11 @@ TEST(DocParser, TextAsWritten)
        "..<paramsect type=exception>\n...<parameters><param>....Error</param>\n\n....<para>\n"
        ".....when broken \n....</para>\n...</parameters>\n..</paramsect>",
        ""},
+      // a property of a parameter is named as written
+      {"a.js", "@param {string} [opts.from] where from",
+       "<paramsect type=param>\n...<parameters><param>....opts.from</param>\n\n....<para>\n"
+       ".....where from \n....</para>\n...</parameters>\n..</paramsect>",
+       ""},
       {"test.h", "\\param {string} flags x\n@return {Command} this",
        "<paramsect type=param>\n...<parameters><param>....{string}</param>\n\n....<para>\n"
        ".....flags x \n....</para>\n...</parameters>\n..</paramsect>\n"

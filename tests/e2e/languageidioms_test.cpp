@@ -194,11 +194,24 @@ private { int g; }
 enum raw = r"C:\";
 /// Delimited.
 enum delim = q"(a " b)";
+/// Splits at a separator.
+void split(string text, string sep = r"\", string usage = q"EOS
+a line } (
+EOS") {}
+/// Moves a value.
+template move(T) if (isMutable!T)
+{
+  /// Moves it.
+  void move(ref T a) {}
+}
 /// After the strings.
 void after(int n) {}
 )D";
 
-const char *kCommands = R"(!> Commands.
+const char *kCommands = R"(!> \file
+!> The commands file.
+
+!> Commands.
 module commands
   private
   public :: run, path_sep, host
@@ -227,10 +240,18 @@ contains
   !> The host.
   subroutine host()
   contains
+    !> Inside the host.
     subroutine inner()
     end subroutine
   end subroutine
 end module
+!> A free routine.
+subroutine free()
+contains
+  !> Inside the free routine.
+  subroutine free_inner()
+  end subroutine
+end subroutine
 )";
 
 const char *kSets = R"(--! Sets.
@@ -416,6 +437,14 @@ TEST(LanguageIdioms, DFortranVhdlAndTclHeadingsAndProtections)
   EXPECT_TRUE(contains(block, "line=\"8\" column=")) << block;
   std::string blockPage = TempDir::read(dir / "out/html/namespacetasks_1_1NameIs.html");
   EXPECT_TRUE(contains(blockPage, "NameIs(string searching) Namespace Reference")) << blockPage;
+  // and in the XML: its parameters as a template's, its constraint in its title
+  EXPECT_TRUE(contains(block, "<title>tasks::NameIs(string searching)</title>")) << block;
+  EXPECT_TRUE(contains(block, "<templateparamlist>\n      <param>\n        <type>string</type>\n"
+                              "        <declname>searching</declname>"))
+      << block;
+  std::string move = TempDir::read(dir / "out/xml/namespacetasks_1_1move.xml");
+  EXPECT_TRUE(contains(move, "<title>tasks::move(T) if(isMutable!T)</title>")) << move;
+  EXPECT_TRUE(contains(move, "<templateparamlist>\n      <param>\n        <type>T</type>")) << move;
 
   // D: private blocks keep their members private, up to their "}"
   std::string lock = TempDir::read(dir / "out/xml/structtasks_1_1Lock.xml");
@@ -428,20 +457,51 @@ TEST(LanguageIdioms, DFortranVhdlAndTclHeadingsAndProtections)
   EXPECT_TRUE(contains(memberdef(ns, "raw"), "C:\\")) << ns;
   EXPECT_TRUE(contains(memberdef(ns, "delim"), "After the strings.") == false) << ns;
   EXPECT_TRUE(contains(memberdef(ns, "after"), "After the strings.")) << ns;
+  // in a parameter list too, a string delimited by an identifier included
+  std::string split = memberdef(ns, "split");
+  EXPECT_TRUE(contains(split, "<defval>r&quot;\\&quot;</defval>")) << split;
+  EXPECT_TRUE(contains(split, "<defval>q&quot;EOS\na line } (\nEOS&quot;</defval>"))
+      << split;
+  EXPECT_TRUE(contains(page, "Splits at a separator.")) << page;
 
   // Fortran: the string with a backslash ends, the procedures after it are read
   std::string module = TempDir::read(dir / "out/xml/classcommands.xml");
   EXPECT_TRUE(contains(memberdef(module, "host"), "The host.")) << module;
+  // internal procedures are no members of the file, the module or the globals, and their
+  // comments ask for nothing
+  std::string fortranFile = TempDir::read(dir / "out/xml/commands_8f90.xml");
+  EXPECT_TRUE(contains(memberdef(fortranFile, "free"), "A free routine.")) << fortranFile;
+  std::string fortranPage = TempDir::read(dir / "out/html/commands_8f90.html");
+  std::string globals = TempDir::read(dir / "out/html/globals_func.html");
+  for (const std::string &text : {fortranFile, fortranPage, globals, module,
+                                  TempDir::read(dir / "out/xml/index.xml")})
+  {
+    EXPECT_FALSE(contains(text, "<name>inner</name>")) << text;
+    EXPECT_FALSE(contains(text, "<name>free_inner</name>")) << text;
+    EXPECT_FALSE(contains(text, ">inner</a>")) << text;
+    EXPECT_FALSE(contains(text, ">free_inner</a>")) << text;
+    EXPECT_FALSE(contains(text, "<li>inner()")) << text;
+    EXPECT_FALSE(contains(text, "<li>free_inner()")) << text;
+    EXPECT_FALSE(contains(text, "Inside the")) << text;
+  }
+  EXPECT_FALSE(contains(r.err, "inner")) << r.err;
+  EXPECT_TRUE(contains(fortranPage, ">free</a>")) << fortranPage;
+  EXPECT_TRUE(contains(globals, "<li>free()")) << globals;
   // an access statement's comment documents nothing after it
   EXPECT_FALSE(contains(memberdef(module, "counter"), "Public runner")) << module;
   // each "!>" in the continued declaration documents the name after it
   EXPECT_TRUE(contains(memberdef(module, "k_one"), "The first kind")) << module;
   EXPECT_TRUE(contains(memberdef(module, "k_two"), "The second kind")) << module;
+  std::string modulePage = TempDir::read(dir / "out/html/classcommands.html");
+  for (const char *text : {"The host.", "The first kind", "The second kind", "The separator."})
+    EXPECT_TRUE(contains(modulePage, text)) << text << "\n" << modulePage;
   // the public generic's page shows the procedure it lists, private as it is
   std::string generic = TempDir::read(dir / "out/html/interfacecommands_1_1run.html");
   EXPECT_TRUE(contains(generic, "Runs a command.")) << generic;
   EXPECT_TRUE(contains(generic, "Runs a command line.")) << generic;
   EXPECT_TRUE(contains(generic, "run_cmd")) << generic;
+  std::string genericXml = TempDir::read(dir / "out/xml/interfacecommands_1_1run.xml");
+  EXPECT_TRUE(contains(memberdef(genericXml, "run_cmd"), "Runs a command line.")) << genericXml;
 
   // VHDL: a word reserved only later is a parameter's name
   TempDir vhdl;
@@ -450,6 +510,9 @@ TEST(LanguageIdioms, DFortranVhdlAndTclHeadingsAndProtections)
   EXPECT_FALSE(contains(v.err, "syntax error")) << v.err;
   std::string sets = TempDir::read(vhdl / "out/html/classsets.html");
   EXPECT_TRUE(contains(sets, "sequence")) << sets;
+  std::string setsXml = TempDir::read(vhdl / "out/xml/classsets.xml");
+  EXPECT_TRUE(contains(memberdef(setsXml, "to_set"), "<argsstring>sequence : string</argsstring>"))
+      << setsXml;
 
   // Tcl: the parameters are in the XML with their defaults, and the heading shows them
   std::string h = TempDir::read(dir / "out/xml/namespaceh.xml");

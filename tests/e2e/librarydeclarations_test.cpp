@@ -292,9 +292,11 @@ TEST(LibraryDeclarations, JavaAndCSharpMembersFindWhatTheyName)
 {
   TempDir dir;
   dir.write("I.java", "package p;\n/** An interface. */\npublic interface I {\n"
-                           "  /** Does f.\n   * @param s the string */\n  void f(String s);\n}\n");
+                           "  /** Does f.\n   * @param s the string */\n  void f(String s);\n"
+                           "  /** Does g. */\n  void g(int n);\n}\n");
   dir.write("C.java", "package p;\n/** A class. */\npublic class C implements I {\n"
-                           "  @Override public void f(final String s) { }\n}\n");
+                           "  @Override public void f(final String s) { }\n"
+                           "  @Override public void g(@SuppressWarnings(\"unused\") final int n) { }\n}\n");
   dir.write("Feat.java",
             "package p;\n/** Features. */\npublic enum Feat {\n  /** First. */\n"
             "  @SuppressWarnings(\"deprecation\") FIRST(false),\n  /** Second. */\n"
@@ -320,6 +322,9 @@ TEST(LibraryDeclarations, JavaAndCSharpMembersFindWhatTheyName)
   EXPECT_TRUE(contains(c, "<argsstring>(final String s)</argsstring>")) << c;
   std::string cPage = TempDir::read(dir / "out/html/classp_1_1C.html");
   EXPECT_TRUE(contains(cPage, "<p>Does f. </p>")) << cPage;
+  // and so does the one whose parameter is annotated
+  EXPECT_EQ(countOf(c, "<reimplements refid=\"interfacep_1_1I_1"), 2) << c;
+  EXPECT_TRUE(contains(cPage, "<p>Does g. </p>")) << cPage;
   EXPECT_TRUE(contains(cPage, "<p>Implements <a class=\"el\" href=\"interfacep_1_1I.html#")) << cPage;
   // the inherited value is the base's private constant
   EXPECT_TRUE(contains(TempDir::read(dir / "out/html/classp_1_1Sub.html"), "Runs up to 42 times."));

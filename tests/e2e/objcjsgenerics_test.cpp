@@ -86,7 +86,7 @@ TEST_F(ObjcAndJsGenerics, JavaScriptDeclaresWhatItDocuments)
   std::string index = read("out/xml/index.xml");
   // no parameter of the immediately-invoked function, nothing undocumented assigned
   EXPECT_EQ(indexMembers(index, "cache.js"),
-            "jQuery.parseHTML SetCache requiredOption description");
+            "jQuery.parseHTML SetCache requiredOption description parse");
   std::string js = read("out/xml/cache_8js.xml");
   // untyped parameters are names; the JSDoc types stand beside them
   EXPECT_TRUE(contains(js, "<param>\n          <declname>flags</declname>\n        </param>"))
@@ -98,6 +98,15 @@ TEST_F(ObjcAndJsGenerics, JavaScriptDeclaresWhatItDocuments)
                                                                   : "string") +
                                  "</parametertype>\n<parametername>" + name + "</parametername>"))
         << name;
+  // a property of a parameter has its own row after the parameter, type and text kept
+  EXPECT_TRUE(contains(js, "<parametername>parseOptions</parametername>")) << js;
+  EXPECT_TRUE(contains(js, "<parametertype>string</parametertype>\n"
+                           "<parametername>parseOptions.from</parametername>\n"
+                           "</parameternamelist>\n<parameterdescription>\n"
+                           "<para>where the arguments are from </para>"))
+      << js;
+  EXPECT_LT(js.find("<parametername>parseOptions</parametername>"),
+            js.find("<parametername>parseOptions.from</parametername>"));
   EXPECT_TRUE(contains(js, "<argsstring>( data, context )</argsstring>") ||
               contains(js, "<argsstring>(data, context)</argsstring>"))
       << js;
@@ -105,6 +114,7 @@ TEST_F(ObjcAndJsGenerics, JavaScriptDeclaresWhatItDocuments)
   std::string page = read("out/html/cache_8js.html");
   EXPECT_FALSE(contains(page, "description</a>, fn")) << page;
   EXPECT_TRUE(contains(page, "(flags, description, fn)")) << page;
+  EXPECT_TRUE(contains(page, "parseOptions.from")) << page;
 }
 
 TEST(ObjcAndJsGenericsAll, ExtractAllListsAssignedFunctionsAndPrototypeMembers)
@@ -118,7 +128,7 @@ TEST(ObjcAndJsGenericsAll, ExtractAllListsAssignedFunctionsAndPrototypeMembers)
   ASSERT_EQ(r.status, 0) << r.err;
   std::string index = TempDir::read(dir / "out/xml/index.xml");
   EXPECT_EQ(indexMembers(index, "cache.js"),
-            "add jQuery.parseXML jQuery.parseHTML SetCache requiredOption description");
+            "add jQuery.parseXML jQuery.parseHTML SetCache requiredOption description parse");
   EXPECT_EQ(pagecheck::compoundSchemaComplaints(dir / "out/xml"), "");
   EXPECT_EQ(linkComplaints(dir / "out/html"), "");
 }

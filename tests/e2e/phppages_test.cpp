@@ -6,6 +6,7 @@
 #include <cctype>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "e2eutil.h"
 #include "pagecheck.h"
@@ -186,6 +187,21 @@ TEST(PhpPages, FrameworkIdioms)
   EXPECT_TRUE(contains(bag, "href=\"classApp_1_1Macroable.html#")) << bag;
   std::string trait = TempDir::read(dir / "out/html/classApp_1_1Macroable.html");
   EXPECT_TRUE(contains(trait, "App\\Macroable Trait Reference")) << trait;
+  // only the method that declares "static" as its return type reads "static" before its name
+  EXPECT_EQ(countOf(trait, "static&#160;</td><td class=\"memItemRight\" valign=\"bottom\">"
+                           "<a class=\"el\" href=\"classApp_1_1Macroable.html#"),
+            1)
+      << trait;
+  EXPECT_TRUE(contains(trait, "<td class=\"memname\">static <a class=\"el\" "
+                              "href=\"classApp_1_1Macroable.html\">App\\Macroable</a>::make"))
+      << trait;
+  // the generic union is the type of the one parameter it documents
+  EXPECT_TRUE(contains(bag, "<td class=\"paramtype\">array&lt;array-key, array|string&gt;&#160;|"
+                            "&#160;string</td><td class=\"paramname\">$keys</td>"))
+      << bag;
+  EXPECT_FALSE(contains(bag, "paramname\">array")) << bag;
+  // the base spelled twice is drawn once
+  EXPECT_EQ(countOf(bag, "<area href=\"classApp_1_1Base.html\""), 1) << bag;
   // no parameter name is a link, on any page
   for (const auto &e : std::filesystem::directory_iterator(dir / "out/html"))
     if (e.path().extension() == ".html")
@@ -199,6 +215,10 @@ TEST(PhpPages, FrameworkIdioms)
   std::string other = TempDir::read(dir / "out/xml/classApp_1_1Other.xml");
   EXPECT_EQ(countOf(other, "<basecompoundref"), 1) << other;
   EXPECT_TRUE(contains(xml, "<name>$y</name>")) << xml;
+  for (const char *name : {"<name>$x</name>", "<name>include</name>", "<name>after</name>"})
+    EXPECT_TRUE(contains(xml, name)) << name << "\n" << xml;
+  for (const auto &e : std::filesystem::directory_iterator(dir / "out/xml"))
+    EXPECT_FALSE(contains(TempDir::read(e.path()), "$<ref")) << e.path();
   // a generic union type is one type of one parameter
   EXPECT_EQ(countOf(xml, "<parametername>"), 1) << xml;
   EXPECT_TRUE(contains(xml, "<parametername>$keys</parametername>")) << xml;
@@ -210,6 +230,22 @@ TEST(PhpPages, FrameworkIdioms)
   EXPECT_EQ(pagecheck::compoundSchemaComplaints(dir / "out/xml"), "");
   EXPECT_EQ(xhtmlComplaints(dir / "out/html"), "");
   EXPECT_EQ(linkComplaints(dir / "out/html"), "");
+
+  // the trait's title in another output language: its own phrase where it has one, English
+  // where the language predates the phrase
+  for (const auto &[language, title] :
+       {std::pair{"Slovak", "Popis traitu App\\Macroable"},
+        std::pair{"German", "App\\Macroable Trait Reference"}})
+  {
+    dir.write("Revororu", std::string("INPUT = src\nOUTPUT_DIRECTORY = ") + language +
+                              "\nFILE_PATTERNS = *.php\nEXTRACT_ALL = YES\nGENERATE_LATEX = NO\n"
+                              "QUIET = YES\nOUTPUT_LANGUAGE = " + language + "\n");
+    RunResult lr = runQuorvex(dir, "Revororu");
+    ASSERT_EQ(lr.status, 0) << lr.err;
+    std::string page = TempDir::read(dir / (std::string(language) + "/html/classApp_1_1Macroable.html"));
+    EXPECT_TRUE(contains(page, std::string("<div class=\"title\">") + title + "</div>"))
+        << language << "\n" << page;
+  }
 }
 
 TEST(PhpPages, InstalledMonologLosesNothing)

@@ -1005,3 +1005,48 @@ TEST_F(CScannerDeclTest, FriendsInstantiationsAttributesAndNewerDeclarations)
     EXPECT_EQ(find(*root, word), nullptr) << word;
   ASSERT_NE(find(*root, "f"), nullptr);
 }
+
+// The visible text of a list is gathered apart and joined to its target where the list ends,
+// where a raw string inside it is copied, and at the ">" of a template list: each gets the
+// whole text, in order, however long the list.
+TEST_F(CScannerDeclTest, ListTextReachesItsTargetWhole)
+{
+  const DumpCase cases[] = {
+      {"a.cpp", "void f(const char *s = R\"x(a,)b)x\", int n);\nint after;\n",
+       "FUNCTION_SEC name='f' type='void' args='(const char *s=R\"x(a,)b)x\", int n)'\n"
+       "VARIABLE_SEC name='after' type='int' line=2 body=2\n"},
+      {"a.cs", "class G<in T, out R> { }\nint after;\n",
+       "CLASS_SEC name='G< T, R >' type='class' body=1 end=1\n"
+       "VARIABLE_SEC name='after' type='int' line=2 body=2\n"},
+  };
+  expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+
+  auto root = parse("a.cpp", "template<class T, int N = (1 > 2)> struct A;\nvoid g(A<int, 3> a);\n");
+  const Entry *a = find(*root, "A");
+  ASSERT_TRUE(a && a->tArgLists && a->tArgLists->size() == 1u);
+  ASSERT_EQ(a->tArgLists->front()->size(), 2u);
+  EXPECT_EQ(a->tArgLists->front()->at(1)->defval, "(1 > 2)");
+  EXPECT_EQ(find(*root, "g")->args, "(A< int, 3 > a)");
+  root = parse("a.java", "class J<T extends Comparable<T>> { }\n");
+  const Entry *j = find(*root, "J");
+  ASSERT_TRUE(j && j->tArgLists && j->tArgLists->size() == 1u);
+  ASSERT_EQ(j->tArgLists->front()->size(), 1u);
+  EXPECT_EQ(j->tArgLists->front()->at(0)->name, "T");
+  EXPECT_EQ(j->tArgLists->front()->at(0)->type, "extends Comparable< T >");
+
+  std::string text = "void many(", args = "(";
+  for (int i = 0; i < 20000; i++)
+  {
+    std::string p = (i ? ", " : "") + std::string("int p") + std::to_string(i);
+    text += p;
+    args += p;
+  }
+  text += ");\n";
+  args += ")";
+  root = parse("a.cpp", text);
+  const Entry *many = find(*root, "many");
+  ASSERT_NE(many, nullptr);
+  EXPECT_EQ(many->args.str(), args);
+  ASSERT_EQ(many->argList->size(), 20000u);
+  EXPECT_EQ(many->argList->at(19999)->name, "p19999");
+}

@@ -361,8 +361,42 @@ TEST_F(CScannerScriptTest, DTemplateHeadsProtectionBlocksAndStrings)
       {"a.d", "void f() { auto s = r\"\\\"; auto t = q\"(})\"; }\nvoid after(int n) {}\n",
        "FUNCTION_SEC name='f' type='void' args='()' body=1 end=1\n"
        "FUNCTION_SEC name='after' type='void' args='(int n)' line=2 body=2 end=2\n"},
+      // in a parameter list too, a default value glued to its "=" included
+      {"a.d", "void f(int n,string t=r\"\\\", string sep=r\"\\\") {}\nvoid after(int n) {}\n",
+       "FUNCTION_SEC name='f' type='void' args='(int n, string t=r\"\\\", string sep=r\"\\\")' "
+       "body=1 end=1\n"
+       "FUNCTION_SEC name='after' type='void' args='(int n)' line=2 body=2 end=2\n"},
+      {"a.d", "void g(int[] v = [f(r\"\\\")], string u=q\"{)}\", string t=`\"`) {}\n"
+       "void after(int n) {}\n",
+       "FUNCTION_SEC name='g' type='void' args='(int[] v=[f(r\"\\\")], string u=q\"{)}\", "
+       "string t=`\"`)' body=1 end=1\n"
+       "FUNCTION_SEC name='after' type='void' args='(int n)' line=2 body=2 end=2\n"},
+      // a string delimited by an identifier ends at a line starting with it and a quote, in an
+      // initializer, a body and a parameter list; lines after it keep their numbers
+      {"a.d",
+       "enum text = q\"EOS\na \" b EOS\"\n } ( \\\nEOS\";\n"
+       "void h() { auto z = q\"END\n } \" {\nEND\"; }\n"
+       "void p(int n = 3, string d = q\"X\n) (\nX\") {}\n"
+       "void after(int n) {}\n",
+       "VARIABLE_SEC name='text' type='enum' body=1\n"
+       "FUNCTION_SEC name='h' type='void' args='()' line=5 body=5 end=7\n"
+       "FUNCTION_SEC name='p' type='void' args='(int n=3, string d=q\"X\n) (\nX\")' line=8 "
+       "body=8 end=10\n"
+       "FUNCTION_SEC name='after' type='void' args='(int n)' line=11 body=11 end=11\n"},
+      // one that never ends costs only the rest of the file
+      {"a.d", "int before;\nenum text = q\"EOS\nEOS\n", "VARIABLE_SEC name='before' type='int' body=1\n"},
   };
   expectDumps(cases, sizeof(cases) / sizeof(cases[0]));
+
+  // the parameters hold the strings whole as their default values
+  auto root = parse("a.d", "void f(string sep = r\"\\\", string d = q\"X\n,\"\nX\", int n = 3) {}\n");
+  const Entry *f = find(*root, "f");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(f->argList->size(), 3u);
+  EXPECT_EQ(f->argList->at(0)->defval, "r\"\\\"");
+  EXPECT_EQ(f->argList->at(1)->defval, "q\"X\n,\"\nX\"");
+  EXPECT_EQ(f->argList->at(2)->name, "n");
+  EXPECT_EQ(f->argList->at(2)->defval, "3");
 
   // elsewhere "r" before a quote is a name, and a backslash escapes as before
   EXPECT_EQ(declDump(*parse("a.cpp", "const char *s = (r\"x\\\"}\");\nint after;\n")),
@@ -407,6 +441,24 @@ TEST_F(CScannerScriptTest, FunctionExpressionsAndAssignments)
        "VARIABLE_SEC name='add' type='SetCache prototype' line=3 body=3\n"},
       // a function passed to a call is no value of the name assigned
       {true, "jQuery.ready = setup(function (x) { return x; });\n", ""},
+      // an object assigned to a path is no variable, whatever words its methods hold; the
+      // declaration after it keeps its line
+      {true, "jQuery.fn = jQuery.prototype = {\n  ready: function () { var x = 1; return x; }\n};\n"
+             "/** Kept. */\nvar after = 1;\n",
+       "VARIABLE_SEC name='after' type='var' line=5 body=5 doc(a.js:4)='Kept.'\n"},
+      {true, "Data.prototype = {\n  get: function (o) { let c = o; return c; }\n};\n"
+             "jQuery.Animation = jQuery.extend(Animation, { tweener: function () { const t = 1; } });\n"
+             "Tween.prototype.init.prototype = Tween.prototype;\nTween.prototype.run = run;\n"
+             "/** Kept. */\nvar after = 1;\n",
+       "VARIABLE_SEC name='run' type='Tween prototype' line=6 body=6\n"
+       "VARIABLE_SEC name='after' type='var' line=8 body=8 doc(a.js:7)='Kept.'\n"},
+      // a chain of assignments gives its function to the first name; a value that is
+      // called where it stands is no function
+      {true, "jQuery.extend = jQuery.fn.extend = function (a) {\n  var options;\n};\n"
+             "var top = (function () { var inner = 1; return inner; })();\n",
+       "FUNCTION_SEC name='jQuery.extend' type='function' args='(a)' body=1\n"
+       "VARIABLE_SEC name='top' type='var' line=4 body=4\n"},
+      {false, "a = b == function (x) {};\nc = d => function (y) {};\n", ""},
   };
   for (const auto &c : cases)
   {

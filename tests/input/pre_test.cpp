@@ -256,6 +256,18 @@ TEST_F(PreTest, MacroExpansionInText)
        "FOO(a)\nFOO(a) {\nfoo(b)\nQ_PROPERTY(x)\n", "\nFOO(a) {\nfoo(b)\nQ_PROPERTY(x)\n"},
       {"extern \"C\" braces are not counted", "extern \"C\" {\nint a;\n}\n",
        "extern \"C\" {\nint a;\n}\n"},
+      // each level's text is rescanned by the levels around it, and the line a call takes
+      // from the input is written before the expansion
+      {"a nested call", "#define F(x) G(x) x G(x)\nint l = F(F(F(x)));\n",
+       "#define F(x) \nint l = G( G( G( x )  x  G( x ) )  G( x )  x  G( x )  G( G( x )  x  G( x ) ) "
+       ")  G( G( x )  x  G( x ) )  G( x )  x  G( x )  G( G( x )  x  G( x ) )  G( G( G( x )  x  G( "
+       "x ) )  G( x )  x  G( x )  G( G( x )  x  G( x ) ) );\n",
+       "", expand},
+      {"a nested call that names itself", "#define F(x) F(x) x) F(x)\nint l = F(F(\nF(x)));\n",
+       "#define F(x) \nint l = \nF( F( F( x )  x ) F( x ) )  F( x )  x ) F( x ) ) F( F( x )  x ) F( "
+       "x ) ) )  F( F( x )  x ) F( x ) )  F( x )  x ) F( x ) ) F( F( x )  x ) F( x ) ) ) F( F( F( x "
+       ")  x ) F( x ) )  F( x )  x ) F( x ) ) F( F( x )  x ) F( x ) ) );\n",
+       "", expand},
   });
 }
 
@@ -565,10 +577,16 @@ TEST_F(PreTest, LongTokensAndManyLines)
   std::string expectedLines;
   for (int i = 0; i < 12000; i++)
     expectedLines += i % 2 ? "\nint v" + std::to_string(i) + ";\n\n" : "\n\n\n";
+  // a call nested eight deep writes a long line, each level three times the one inside
+  std::string nested = "x";
+  for (int i = 0; i < 8; i++)
+    nested = "G( " + nested + " )  " + nested + "  G( " + nested + " )";
   Options o;
   o.macroExpansion = true;
   check({
       {"a long comment", comment + "#define X\n", comment + "#define X\n", "", o},
+      {"a deep call", "#define F(x) G(x) x G(x)\nF(F(F(F(F(F(F(F(x))))))))\n",
+       "#define F(x) \n" + nested + "\n", "", o},
       {"a long identifier", ident + " x\n", ident + " x\n", "", o},
       {"many lines", lines + "#define Z\n", expectedLines + "#define Z\n", "", o},
   });

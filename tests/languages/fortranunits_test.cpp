@@ -73,6 +73,24 @@ TEST_F(FortranScannerTest, ProgramUnits)
        "    FUNCTION_SEC name='make_a' type='function' args='(x)' line=11 body=14 params=(x)\n"
        "  FUNCTION_SEC name='make_a' type='function' args='(x)' line=14 body=14 params=(x)\n"
        "  FUNCTION_SEC name='from_b' type='function' args='(b)' line=7 body=7 params=(b)\n"},
+      // internal procedures stay below their host, a module procedure, a free subprogram or a
+      // program, whose scope they cannot leave; the module's own procedures are its children
+      {"module m\ncontains\n  subroutine host(x)\n  contains\n    subroutine inner(y)\n"
+       "    end subroutine inner\n  end subroutine host\n  subroutine next()\n  end subroutine\n"
+       "end module\nsubroutine free()\ncontains\n  function f() result(r)\n  end function\n"
+       "end subroutine\nprogram p\ncontains\n  subroutine q()\n  end subroutine\nend program\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "  FUNCTION_SEC name='host' type='subroutine' args='(x)' line=3 body=3 params=(x)\n"
+       "    FUNCTION_SEC name='inner' type='subroutine' args='(y)' line=5 body=5 params=(y)\n"
+       "  FUNCTION_SEC name='next' type='subroutine' args='()' line=8 body=8\n"
+       "FUNCTION_SEC name='free' type='subroutine' args='()' line=11 body=11\n"
+       "  FUNCTION_SEC name='f' type='function' args='()' line=13 body=13\n"
+       "FUNCTION_SEC name='p' type='program' line=16 body=16\n"
+       "  FUNCTION_SEC name='q' type='subroutine' args='()' line=18 body=18\n"},
+      // a module's private default ends with the module
+      {"module m\n  private\nend module\nsubroutine free()\nend subroutine\n",
+       "CLASS_SEC name='m' type='program' body=1\n"
+       "FUNCTION_SEC name='free' type='subroutine' args='()' line=4 body=4\n"},
       // a specific interface: one per procedure, named as written
       {"module m\n  interface\n    subroutine Solve(x)\n    end subroutine\n  end interface\nend "
        "module\n",

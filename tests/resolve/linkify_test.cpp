@@ -399,10 +399,23 @@ TEST_F(Linkify, CSharpGenericsLinkToTheTypeOfTheirArity)
     generics->insert(name, cd);
     return cd;
   };
-  w.ns("Lib");
+  NamespaceDef *lib = w.ns("Lib");
   w.cls("Lib::IRequest")->setLanguage(SrcLangExt_CSharp);
   generic("Lib::IRequest<TResponse>", {"TResponse"});
   generic("Lib::IPair<TA,TB>", {"TA", "TB"});
+  // "using IAlias = IRequest<int>;": aliases name the generic their type arguments count
+  auto alias = [&](const char *type, const char *name)
+  {
+    MemberDef *md = m.typedefOf(lib, type, name);
+    md->setLanguage(SrcLangExt_CSharp);
+    return md;
+  };
+  alias("IRequest<int>", "IAlias");
+  alias("IRequest<int, int>", "IOdd");
+  alias("Lib.IPair<IRequest<int>, string>", "IDotted");
+  MemberDef *known = w.label(alias("IPair<int, int>", "IKnown"), "Lib::IKnown");
+  known->setDocumentation("A.", "f.h", 1);
+  known->setAnchor();
   w.ns("Other");
   generic("Other::IBox<T>", {"T"});
   ClassDef *runner = w.cls("Lib::Run");
@@ -423,6 +436,11 @@ TEST_F(Linkify, CSharpGenericsLinkToTheTypeOfTheirArity)
       {"qualified", "Other.IBox<int>", "[Other.IBox|Other::IBox<T>]<int>"},
       {"through the file's using directive", "IFar<int>", "[IFar|Far::IFar<T>]<int>"},
       {"not in scope unqualified", "IBox<int>", "IBox<int>"},
+      {"an undocumented alias: what it stands for", "IAlias a",
+       "[IAlias|Lib::IRequest<TResponse>] a"},
+      {"an alias of a namesake of another arity", "IOdd a", "IOdd a"},
+      {"an alias written with its scope", "IDotted a", "[IDotted|Lib::IPair<TA,TB>] a"},
+      {"a documented alias: itself", "IKnown a", "[IKnown|Lib::IKnown] a"},
   };
   for (int round = 0; round < 2; round++)
   {

@@ -49,6 +49,13 @@ TEST_F(TypeString, RemoveRedundantWhiteSpace)
       {"s = \"x\\\"  y\" + 1", "s=\"x\\\"  y\"+1"},
       {"f(R\"x( a  ,\"b )x\" , c)", "f(R\"x( a  ,\"b )x\", c)"},
       {"u8R\"(  )\"", "u8R\"(  )\""},
+      // D's strings have no escapes; one delimited by an identifier keeps its lines
+      {"(string s = r\"\\\", int n = 1)", "(string s=r\"\\\", int n=1)"},
+      {"(string s = q\"( a \" )\", int n = 1)", "(string s=q\"( a \" )\", int n=1)"},
+      {"(string s = q\"EOS\na \" }  (\nEOS\", int n = 1)",
+       "(string s=q\"EOS\na \" }  (\nEOS\", int n=1)"},
+      {"(string s = q\"EOS\nEOSX\"", "(string s=q\"EOS\nEOSX\""}, // it never ends
+      {"var\"x \\\" y\"", "var\"x \\\" y\""},                  // elsewhere a backslash escapes
       {"A::operator<", "A::operator<"},
       {"A::operator<<", "A::operator<<"},
       {"bool operator< (const A &)", "bool operator<(const A &)"},

@@ -257,6 +257,7 @@ const std::vector<Phrase> &englishPhrases()
       R(trConstantGroupReference("cg"), "cg Constant Group Reference"),
       R(trServiceReference("S"), "S Service Reference"),
       R(trSingletonReference("S"), "S Singleton Reference"),
+      R(trTraitReference("T"), "T Trait Reference"),
       R(trDirRelation("a"), "a Relation"),
       R(trSourceFile(sourceName), "util.cpp Source File"),
       R(trInheritedFrom("Public Member Functions", "Base"),
@@ -436,7 +437,7 @@ TEST_F(EnglishTest, TheTableCoversEveryOperation)
   EXPECT_TRUE(covered.count(#name)) << #name;
   QVX_TRANSLATOR_OPS(QVX_CHECK_COVERED)
 #undef QVX_CHECK_COVERED
-  EXPECT_EQ(count, 247);
+  EXPECT_EQ(count, 248);
 }
 
 TEST_F(EnglishTest, COptimisedTextsFollowTheOptionFromTheNextCall)

@@ -47,6 +47,8 @@ LanguageProfile german()
       QVX_GOLDEN(trGlobal(true, false), "Global"),
       QVX_GOLDEN(trCompoundReference("A", ClassDef::Class, true), "A Template-Klassenreferenz"),
       QVX_GOLDEN(trCompoundReference("A", ClassDef::Service, true), "A Template-referenz"),
+      // a phrase newer than the language's release: English, with the update warning
+      QVX_GOLDEN(trTraitReference("A"), "A Trait Reference"),
       QVX_GOLDEN(trCompoundReferenceFortran("A", ClassDef::Service, false), "A--Referenz"),
       QVX_GOLDEN(trCompoundReferenceFortran("A", ClassDef::Class, true),
                  "A-Modul-Template-Referenz"),

@@ -54,6 +54,7 @@ LanguageProfile korean()
       QVX_GOLDEN(trSearchResults(1), "질의에 일치하는 <b>1</b> 개의 문서를 찾았습니다."),
       QVX_GOLDEN(trCompoundReference("X", ClassDef::Class, true), "X 클래스 템플릿 참조"),
       QVX_GOLDEN(trCompoundReference("X", ClassDef::Service, false), "X 참조"),
+      QVX_GOLDEN(trTraitReference("X"), "X 트레이트 레퍼런스"),
       QVX_GOLDEN(trCompoundReference("X", ClassDef::Singleton, true), "X 템플릿 참조"),
       QVX_GOLDEN(trGeneratedFromFiles(ClassDef::Service, true),
                  "이 에 대한 문서화 페이지는 다음의 파일로부터 생성되었습니다.:"),

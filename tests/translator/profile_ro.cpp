@@ -38,6 +38,7 @@ LanguageProfile romanian()
       QVX_GOLDEN(trCompoundReference("Foo", ClassDef::Class, true),
                  "Referinţă la clasa  (Template) Foo"),
       QVX_GOLDEN(trCompoundReference("Foo", ClassDef::Service, false), "Referinţă la Foo"),
+      QVX_GOLDEN(trTraitReference("Foo"), "Foo Referință Trait"),
       QVX_GOLDEN(trAndMore("3"), "și încă 3"),
       QVX_GOLDEN(trWriteList(2), "@0 şi @1"),
       QVX_GOLDEN(trWriteList(3), "@0, @1 şi @2"),

@@ -53,6 +53,7 @@ LanguageProfile slovak()
       QVX_GOLDEN(trCompoundReference("Foo", ClassDef::Class, true),
                  "Dokumentácia šablóny triedy Foo"),
       QVX_GOLDEN(trCompoundReference("Foo", ClassDef::Service, false), "Dokumentácia Foo"),
+      QVX_GOLDEN(trTraitReference("Foo"), "Popis traitu Foo"),
       QVX_GOLDEN(trCompoundReference("Foo", ClassDef::Singleton, true), "Dokumentácia šablóny Foo"),
       QVX_GOLDEN(trDirDepGraph("src"), "Graf závislosti na priečinkoch pre  src:"),
       QVX_GOLDEN(trClassDiagram("A"), "Diagram dedičnosti pre triedu A"),

@@ -73,6 +73,7 @@ static void templateArgsBeforeParen(yyscan_t yyscanner);
 // arglists.inc: argument lists
 static void startArgList(yyscan_t yyscanner, int next);
 static void argText(yyscan_t yyscanner, const char *text);
+static void flushArgText(yyscan_t yyscanner);
 static void argSingleQuote(yyscan_t yyscanner);
 static QCString withoutVarianceWords(const QCString &name);
 static void startArgRawString(yyscan_t yyscanner);
@@ -230,6 +231,8 @@ static void dAttribute(yyscan_t yyscanner, bool withArgs);
 static bool dAttributesOnly(const QCString &text);
 static Protection dBlockProtection(const Entry *e, Protection outer);
 static void dWholeString(yyscan_t yyscanner);
+static void dStringText(yyscan_t yyscanner, const char *text);
+static void dHeredocString(yyscan_t yyscanner);
 static void regexLiteralOrSlash(yyscan_t yyscanner);
 static bool jsCallStatement(yyscan_t yyscanner);
 static bool jsDeclaresNothing(const CScannerState &s, const Entry *e);

@@ -105,8 +105,11 @@ struct CScannerState
   // --- text holders
   QCString baseName;
   QCString templateStr;              ///< visible text of a member's template parameter list
-  QCString fullArgString;            ///< an argument list with the comments written inside it
+  QGString fullArgString;            ///< an argument list with the comments written inside it
   QCString *copyArgString = nullptr; ///< where the visible text of an argument list goes
+  /// visible list text read but not yet appended to *copyArgString: appending each token there
+  /// would measure the whole target every time
+  QGString argTextPending;
   ArgumentList *currentArgumentList = nullptr; ///< receives a template parameter list
   QCString oldStyleArgType;  ///< the type shared by the declarators of one K&R declaration
   QCString knrListArgs;      ///< the argument-list text a K&R reading replaced

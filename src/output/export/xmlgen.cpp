@@ -259,8 +259,11 @@ void generateXMLForNamespace(NamespaceDef *nd, FTextStream &ti)
   writeXMLAttribute(t, id);
   t << "\" kind=\"namespace\">" << endl;
   nameElement(t, "compoundname", nd->name());
+  // a D template block: its title holds the parameters and constraint as its page shows them
+  if (!nd->templateHead().isEmpty()) nameElement(t, "title", nd->displayName() + nd->templateHead());
   writeInnerClasses(nd->getClassSDict(), t);
   writeInnerNamespaces(nd->getNamespaceSDict(), t);
+  writeTemplateArgumentList(nd->templateArguments(), t, nd, nullptr, 4);
   writeSections(nd, ti, t, isDeclarationList);
   descriptions(t, nd);
   writeLocationStart(t, nd->getDefFileName());

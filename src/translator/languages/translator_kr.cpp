@@ -1439,6 +1439,11 @@ QCString TranslatorKorean::trSingletonReference(const char *sName)
   return QCString(sName) + " 싱글톤 레퍼런스";
 }
 
+QCString TranslatorKorean::trTraitReference(const char *clName)
+{
+  return QCString(clName) + " 트레이트 레퍼런스";
+}
+
 // ---- panel tooltip ----------------------------------------------------------------
 
 QCString TranslatorKorean::trPanelSynchronisationTooltip(bool enable)

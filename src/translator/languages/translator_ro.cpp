@@ -1419,6 +1419,11 @@ QCString TranslatorRomanian::trSingletonReference(const char *sName)
   return QCString(sName) + " Referință Singleton";
 }
 
+QCString TranslatorRomanian::trTraitReference(const char *clName)
+{
+  return QCString(clName) + " Referință Trait";
+}
+
 // ---- panel tooltip ----------------------------------------------------------------
 
 QCString TranslatorRomanian::trPanelSynchronisationTooltip(bool enable)

@@ -1129,6 +1129,11 @@ QCString TranslatorSlovak::trSingletonReference(const char *sName)
   return QCString("Popis singletonu ") + sName;
 }
 
+QCString TranslatorSlovak::trTraitReference(const char *clName)
+{
+  return QCString("Popis traitu ") + clName;
+}
+
 QCString TranslatorSlovak::trPackage(const char *name)
 {
   return QCString("Balík ") + name;

@@ -21,3 +21,13 @@ module.exports = SetCache;
 function requiredOption(flags, description, fn) { return this; }
 /** Describes. @param {string} str the text */
 function description(str) { return str; }
+/**
+ * Parses the arguments.
+ * @param {string[]} [argv] the arguments
+ * @param {object} [parseOptions] how to parse
+ * @param {string} [parseOptions.from] where the arguments are from
+ */
+function parse(argv, parseOptions) { return argv; }
+jQuery.fn = jQuery.prototype = {
+  ready: function (fn) { var list = fn; return list; }
+};
