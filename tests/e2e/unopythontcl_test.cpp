@@ -174,6 +174,32 @@ TEST_F(UnoPythonTcl, AServiceKeepsEveryExportWithItsText)
     EXPECT_TRUE(contains(page, text)) << text << "\n" << page;
     EXPECT_TRUE(contains(rtf, text)) << text;
   }
+  // DocBook lists each export in the summary, linked to its own entry, as the kind word and the
+  // name the service gives, and the entry holds its text
+  std::string docbook = read("docbook/servicem_1_1S1.xml");
+  const struct
+  {
+    const char *kind, *name, *text;
+  } exports[] = {{"interface", "::m::XA", "exports A."},
+                 {"interface", "::other::XB", "exports B."},
+                 {"interface", "other::XB2", "exports B2."},
+                 {"service", "::m::S0", "exports S."}};
+  for (const auto &e : exports)
+  {
+    size_t end = docbook.find("\">" + std::string(e.name) + "</link></para>");
+    ASSERT_NE(end, std::string::npos) << e.name << "\n" << docbook;
+    std::string summary = std::string("<para>") + e.kind + " <link linkend=\"";
+    size_t at = docbook.rfind(summary, end);
+    ASSERT_NE(at, std::string::npos) << e.name << "\n" << docbook;
+    std::string id = docbook.substr(at + summary.size(), end - at - summary.size());
+    EXPECT_EQ(id.rfind("servicem_1_1S1_1", 0), 0u) << id;
+    size_t entry = docbook.find("<section xml:id=\"" + id + "\">");
+    ASSERT_NE(entry, std::string::npos) << e.name << "\n" << docbook;
+    std::string title = std::string("<title>") + e.kind + " " + e.name + "</title>";
+    EXPECT_EQ(docbook.find(title, entry), docbook.find("<title>", entry)) << e.name << "\n"
+                                                                           << docbook;
+    EXPECT_NE(docbook.find(e.text, entry), std::string::npos) << e.name << "\n" << docbook;
+  }
 }
 
 TEST_F(UnoPythonTcl, InheritedMembersComeThroughABaseWithoutTheirKind)

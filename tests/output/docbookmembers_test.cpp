@@ -157,8 +157,40 @@ TEST_F(DocbookMembers, EntriesByKind)
   td->setDefinition("typedef Bar T");
   td->setDocumentation("Docs.", "a.h", 1);
 
+  // a UNO service's exported interface and included service, as the scanner keeps them
+  XMember *xi = member("classA", "i1", "interface", "::m::XA", "", MemberType_Interface);
+  xi->setDefinition(" interface ::m::XA");
+  xi->setBriefDescription("Exports it.", "a.idl", 1);
+  XMember *xs = member("classA", "i2", "service", "::m::S0", "", MemberType_Service);
+  xs->setDefinition(" service  ::m::S0");
+
   FileDef *fd = w.file();
   checkRows({
+      {"an exported interface and an included service in summary mode: kind word and name",
+       [&](FTextStream &t)
+       {
+         generateDocbookForMember(xi, t, cls, false);
+         generateDocbookForMember(xs, t, cls, false);
+       },
+       entry("                        <para>interface <link linkend=\"classA_1i1\">::m::XA</link>"
+             "</para>\n"
+             "                        <para><emphasis>Exports it.</emphasis></para>\n") +
+           entry("                        <para>service <link linkend=\"classA_1i2\">::m::S0</link>"
+                 "</para>\n")},
+      {"and their detailed entries, titled by their definitions",
+       [&](FTextStream &t)
+       {
+         generateDocbookForMember(xi, t, cls, true);
+         generateDocbookForMember(xs, t, cls, true);
+       },
+       "            <section xml:id=\"classA_1i1\">\n"
+       "                <title>interface ::m::XA</title>\n"
+       "                <para><emphasis>Exports it.</emphasis></para>\n"
+       "            </section>\n"
+       "            <section xml:id=\"classA_1i2\">\n"
+       "                <title>service ::m::S0</title>\n"
+       "                <para/>\n"
+       "            </section>\n"},
       {"a hidden member writes nothing in summary mode",
        [&](FTextStream &t) { generateDocbookForMember(hidden, t, cls, false); }, ""},
       {"nor in detailed mode",
@@ -304,7 +336,8 @@ TEST_F(DocbookMembers, EntriesByKind)
 
 // A brief description is rendered as every other format renders it (links, code, emphasis, the
 // markup of Javadoc and of C# comments), on one line, in the member list, in the title line of
-// an entry and for an enumerator; one that makes more than a paragraph keeps its blocks.
+// an entry and for an enumerator; one that makes more than a paragraph, or whose paragraph holds
+// a block (a list, a table, a rule, a heading), keeps its blocks.
 TEST_F(DocbookMembers, BriefDescriptionsAreRenderedOnOneLine)
 {
   struct Case
@@ -324,6 +357,11 @@ TEST_F(DocbookMembers, BriefDescriptionsAreRenderedOnOneLine)
        "<emphasis>slanted</emphasis> <computeroutput>word</computeroutput>.</emphasis></para>"},
       {"a list: its blocks", "Kinds: <ul><li>one</li><li>two</li></ul>",
        "<para>Kinds: <itemizedlist>"},
+      // a paragraph holding a block stays out of the emphasis, where DocBook allows no block
+      {"a rule and a heading: their blocks", "Banner <hr> <h3>ASCII functions</h3>",
+       "<para>Banner <informaltable frame='bottom'>"},
+      {"a table: its blocks", "Sizes <table><tr><td>one</td><td>two</td></tr></table>",
+       "<para>Sizes <table frame=\"all\">"},
       {"escaped", "Short & sweet.", "<para><emphasis>Short &amp; sweet.</emphasis></para>"},
   };
   std::vector<Row> rows;

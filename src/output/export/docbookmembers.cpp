@@ -109,6 +109,8 @@ bool hasEntries(const MemberDef *md)
   case MemberType_Variable:
   case MemberType_Typedef:
   case MemberType_Function:
+  case MemberType_Interface: // a service's exported interfaces and included services
+  case MemberType_Service:
     return true;
   default:
     return false;
@@ -229,6 +231,14 @@ void writeDeclaration(MemberDef *md, FTextStream &t, Definition *def)
     }
     break;
   }
+  case MemberType_Interface:
+  case MemberType_Service:
+    // the kind word, then the interface or service as the service names it
+    t << "                        <para>";
+    linkified(t, md, def, md->typeString());
+    memberLink(t, md, def);
+    brief = true;
+    break;
   default:
     break;
   }
@@ -421,6 +431,10 @@ void writeDetailed(MemberDef *md, FTextStream &t, Definition *def)
     {
       writeTitledEntry(t, md, def, VhdlDocGen::shownDefinition(md));
     }
+    break;
+  case MemberType_Interface:
+  case MemberType_Service:
+    writeTitledEntry(t, md, def, QCString(md->definition()).simplifyWhiteSpace());
     break;
   default:
     break;

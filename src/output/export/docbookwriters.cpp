@@ -3,6 +3,7 @@
 
 #include "docbookwriters.h"
 
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,28 @@ void linkified(FTextStream &t, Definition *scope, FileDef *fileScope, const char
 bool external(const char *extRef)
 {
   return extRef != nullptr && *extRef != '\0';
+}
+
+/** Whether every element of the DocBook \a text may stand inside inline markup (an emphasis):
+ *  links, code, styles, anchors, index terms. A table, a heading or a list may not. */
+bool onlyInlineElements(const QCString &text)
+{
+  static const char *const inlineNames[] = {
+      "link",      "emphasis",    "computeroutput", "literal",   "phrase",
+      "subscript", "superscript", "replaceable",    "anchor",    "indexterm",
+      "primary",   "secondary",   "tertiary",       "mathphrase", "inlineequation"};
+  const char *s = text.data();
+  if (s == nullptr) return true;
+  for (const char *p = strchr(s, '<'); p; p = strchr(p + 1, '<'))
+  {
+    const char *name = p[1] == '/' ? p + 2 : p + 1;
+    size_t len = strcspn(name, " \t\n/>");
+    bool known = false;
+    for (const char *n : inlineNames)
+      if (strlen(n) == len && strncmp(n, name, len) == 0) known = true;
+    if (!known) return false;
+  }
+  return true;
 }
 } // namespace
 
@@ -140,9 +163,8 @@ QCString docbookMemberBrief(MemberDef *md, bool &isInline)
   // one paragraph and nothing else: its content goes inline, where line ends are blanks (an
   // inline element keeps no line breaks)
   if (inner.find("<para") != -1 || inner.find("</para>") != -1) return text;
-  // text whose line ends count (code, a verbatim block) keeps its paragraph
-  for (const char *verbatim : {"<programlisting", "<literallayout", "<screen", "<synopsis"})
-    if (inner.find(verbatim) != -1) return text;
+  // blocks in the paragraph (a table, a heading, code whose line ends count) stay blocks
+  if (!onlyInlineElements(inner)) return text;
   isInline = true;
   inner = inner.stripWhiteSpace();
   for (uint i = 0; i < inner.length(); i++)

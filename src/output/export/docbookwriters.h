@@ -96,7 +96,8 @@ QCString docbookDocBlock(const QCString &fileName, int lineNr, Definition *scope
                          const QCString &text, bool singleLine = false);
 /** The brief description of \a md rendered as the other formats render it (links, code,
  *  emphasis) for a member list or an entry's title line: the content of its one paragraph, on
- *  one line, with \a isInline set; a brief that makes other blocks (a list, a table) gives
+ *  one line, with \a isInline set; a brief whose paragraph holds blocks (a list, a table, a
+ *  heading) or that makes more than one gives
  *  them as they are. Empty when it writes nothing. */
 QCString docbookMemberBrief(MemberDef *md, bool &isInline);
 /** Code text with blanks as "&#32;" and tabs expanded at the column \a col counts (in
