@@ -22,8 +22,8 @@ import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from trials_comparison import (BETTER_WHEN_HIGHER, CHANGE_KINDS, MEASURED, NEUTRAL,  # noqa: E402
-                               RATIO_MARK, TIME_RUNS, WALL_NOISE, compare, median,
-                               member_changes, ratio, wall_verdict)
+                               RATIO_MARK, TIME_RUNS, WALL_ALWAYS, WALL_NOISE, compare, median,
+                               member_changes, ratio, wall_unsure, wall_verdict)
 from trials_content import links, marker_text, raw_markup, signatures, words_kept  # noqa: E402
 from trials_coverage import CTAGS_LANGUAGE, coverage, ctags_tags, invented, names  # noqa: E402
 from trials_model import EXAMPLES, Counts, log, read_xml, run, short  # noqa: E402
@@ -272,8 +272,15 @@ def document(binary, tree, work, side, args, content=False, timing_only=False):
             "compounds": sum(1 for e in entries if e["what"] == "compound")}
 
 
+def side_by_side(first, second):
+    """Runs two calls at the same time; gives their results."""
+    with concurrent.futures.ThreadPoolExecutor(max_workers=2) as pool:
+        a, b = pool.submit(first), pool.submit(second)
+        return a.result(), b.result()
+
+
 def trial(tree, args):
-    """Documents one tree (with --against, by both builds, the old one first) and counts;
+    """Documents one tree (with --against, by both builds side by side) and counts;
     gives its record."""
     name = tree["name"]
     work = os.path.join(args.work, re.sub(r"[^A-Za-z0-9._-]", "_", name))
@@ -293,17 +300,33 @@ def trial(tree, args):
         return name, record
     record["base"] = base
     tags = ctags_tags(tree, src)
-    old = document(args.old_binary, tree, work, "old", args) if args.old_binary else None
-    new = document(args.binary, tree, work, "new", args, content=True)
     old_walls, new_walls = [], []
-    if old is not None:
-        # the two builds take turns, so that a change of the machine's load falls on both
+    if args.old_binary:
+        # in each turn the two builds run side by side, started together, so that what else
+        # the machine does in that turn falls on both alike
+        old, new = side_by_side(lambda: document(args.old_binary, tree, work, "old", args),
+                                lambda: document(args.binary, tree, work, "new", args,
+                                                 content=True))
         old_walls, new_walls = [old["wall"]], [new["wall"]]
-        for n in range(2, TIME_RUNS + 1):
-            old_walls.append(document(args.old_binary, tree, work, f"old-{n}", args,
-                                      timing_only=True)["wall"])
-            new_walls.append(document(args.binary, tree, work, f"new-{n}", args,
-                                      timing_only=True)["wall"])
+        turns = TIME_RUNS
+        n = 2
+        while n <= turns:
+            runs = [lambda: document(args.old_binary, tree, work, f"old-{n}", args,
+                                     timing_only=True),
+                    lambda: document(args.binary, tree, work, f"new-{n}", args,
+                                     timing_only=True)]
+            # the builds take turns at being started first
+            o, w = side_by_side(*runs) if n % 2 else side_by_side(*runs[::-1])[::-1]
+            old_walls.append(o["wall"])
+            new_walls.append(w["wall"])
+            if n == turns == TIME_RUNS and (wall_unsure(old_walls, new_walls) or
+                                            wall_verdict(old_walls, new_walls)[1]):
+                # slower, perhaps, or a mark that noise alone may have made: as many turns
+                # again settle it
+                turns += TIME_RUNS
+            n += 1
+    else:
+        old, new = None, document(args.binary, tree, work, "new", args, content=True)
     status, text = new["status"], new["text"]
     counts.set("exit status", status)
     counts.set("Error lines", 0)
@@ -322,7 +345,7 @@ def trial(tree, args):
     names(tree, tags, new["entries"], src, counts)
     words_kept(tree, src, new["entries"], tags, counts)
     signatures(tree, pairs, counts)
-    links(tree, new["entries"], new["links"]["refs"], new["links"]["names"], counts)
+    links(tree, new["entries"], new["links"]["refs"], new["links"]["names"], counts, src)
     marker_text(new["descriptions"], counts)
     if os.path.isdir(os.path.join(new["out"], "html")):
         raw_markup(tree, os.path.join(new["out"], "html"), counts)
@@ -444,10 +467,12 @@ def against_table(results, old_name):
                      str(ag["old wall s"]), str(c.get("wall s")), mark(ag["wall ratio"], ag.get("wall marked", False)),
                      mark(ag["peak ratio"])] + [str(ag["changes"][k]) for k in CHANGE_KINDS] +
                     [why.upper()])
-    return (f"against {old_name} (ratios new/old of the medians of {TIME_RUNS} runs each, the "
-            f"builds in turn; wall ! where every turn's ratio passes {RATIO_MARK} and the medians "
-            f"differ by more than {WALL_NOISE} s, or every turn is seconds slower; memory ! "
-            f"above {RATIO_MARK}):\n" + aligned(rows))
+    return (f"against {old_name} (ratios new/old of the medians of {TIME_RUNS} turns, "
+            f"{2 * TIME_RUNS} where the first look slower or are marked, the builds side by side "
+            f"in each; "
+            f"wall ! where every turn's ratio passes {RATIO_MARK} and the medians differ by "
+            f"more than {WALL_NOISE} s, or the fastest runs by more than {WALL_ALWAYS} s; "
+            f"memory ! above {RATIO_MARK}):\n" + aligned(rows))
 
 
 def details(name, rec):
@@ -541,7 +566,7 @@ def main():
     if args.old_binary:
         old_version = run([args.old_binary, "--version"], timeout=30)[1].strip().splitlines()[:1]
         log(f"against: {args.old_binary} ({' '.join(old_version)}), {args.old_name or '?'}; "
-            "both run on each tree, the old one first")
+            "both run on each tree, side by side")
         args.old_name = args.old_name or args.old_binary
     args.reader_faults = reader_faults(args)
     for key, why in sorted(args.reader_faults.items()):

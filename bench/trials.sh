@@ -51,13 +51,16 @@
 #   formats out (the slowest part: their columns show "-"), for a quick look at the rest.
 #   --against REV (a commit id, a branch such as main, anything git names) builds REV in release
 #   mode in a worktree of its own below bench/trials-results/builds/ (once per commit; ccache
-#   makes it quick) and runs both builds on every tree, three times each, taking turns: then
-#   each tree also lists every member whose brief, details, signature (<param> elements and
-#   template parameters too), location or body location differs between the two, the members
-#   only one has, and the wall time and peak memory as new/old ratios of the medians (wall
-#   marked where every turn's ratio passes 1.25 and the medians differ by more than 0.3 s, or
-#   every turn is over 1.5 s slower). --against BINARY does the same with a binary already
-#   built; --against FILE.json compares the counts with a saved run-*.json instead.
+#   makes it quick) and runs both builds on every tree in three turns (six where the first
+#   three look slower or are marked), the two side by side in each turn and started first in
+#   turn (so --jobs N runs 2N programs at a time): then each tree also lists every member
+#   whose brief, details, signature (<param> elements and template parameters too), location
+#   or body location differs between the two, the members only one has, and the wall time and
+#   peak memory as new/old ratios of the medians (wall marked where every turn's ratio passes
+#   1.25 and the medians differ by more than 0.3 s, or where the new build's fastest run is
+#   more than 1 s slower than the old one's: load only adds time). --against BINARY does the
+#   same with a binary already built; --against FILE.json compares the counts with a saved
+#   run-*.json instead.
 # The exit status is 1 when a tree wrote no output, crashed or timed out, or when there is no
 # binary to measure, else 0.
 set -euo pipefail

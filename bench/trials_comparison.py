@@ -98,12 +98,12 @@ MEASURED = {"wall s", "peak MB"}
 
 # a ratio of new to old time or memory above this is marked
 RATIO_MARK = 1.25
-# times are measured this many times per build, the builds taking turns
+# times are measured in this many turns per build, the builds side by side in each
 TIME_RUNS = 3
 # and a wall ratio is marked only when the medians differ by more than this many seconds
 WALL_NOISE = 0.3
-# or when every run of the new build is this many seconds slower than its turn of the old
-WALL_ALWAYS = 1.5
+# or when the new build's fastest run is this many seconds slower than the old one's fastest
+WALL_ALWAYS = 1.0
 
 
 def median(values):
@@ -113,18 +113,28 @@ def median(values):
 
 def wall_verdict(old, new):
     """Whether a new build's wall times are slower than the old one's beyond noise: OLD and
-    NEW are the times of the runs, one of each build in turn. The ratio of each turn must
+    NEW are the times of the runs, one of each build per turn. The ratio of each turn must
     pass RATIO_MARK (a sub-second tree's noise alone can double one run) and the medians must
-    differ by more than WALL_NOISE; a slowdown of seconds that every turn shows is marked
-    however long the tree takes. Gives (the ratio of the medians, marked)."""
+    differ by more than WALL_NOISE. A slowdown of seconds on a long tree, whose ratio stays
+    below RATIO_MARK, is marked when the fastest runs differ by more than WALL_ALWAYS: a
+    loaded machine only ever adds time to a run, so each build's fastest run is the one the
+    load touched least. Gives (the ratio of the medians, marked)."""
     if not old or not new or median(old) <= 0:
         return None, False
-    pairs = list(zip(old, new))
-    ratios = [n / o if o > 0 else float("inf") for o, n in pairs]
+    ratios = [n / o if o > 0 else float("inf") for o, n in zip(old, new)]
     diff = median(new) - median(old)
     marked = diff > WALL_NOISE and (min(ratios) > RATIO_MARK or
-                                    min(n - o for o, n in pairs) > WALL_ALWAYS)
+                                    min(new) - min(old) > WALL_ALWAYS)
     return round(median(new) / median(old), 2), marked
+
+
+def wall_unsure(old, new):
+    """Whether the turns so far look slower without settling it, so that more turns are
+    worth taking: no mark, yet the medians or the fastest runs differ by more than
+    WALL_NOISE."""
+    if not old or not new or wall_verdict(old, new)[1]:
+        return False
+    return median(new) - median(old) > WALL_NOISE or min(new) - min(old) > WALL_NOISE
 
 
 def compare(old, new):

@@ -137,17 +137,37 @@ includelineno includedoc dontinclude example anchor cite copydoc copybrief copyd
 subpage uses subpackage module license link see sa seealso page section subsection
 subsubsection paragraph var property typedef memberof relates related relatesalso
 relatedalso extends implements headerfile dotfile mscfile diafile mainpage refitem
-secreflist endsecreflist phpstan psalm template mixin use""".split())
+secreflist endsecreflist phpstan psalm template mixin use verbinclude htmlinclude
+latexinclude rtfinclude maninclude docbookinclude xmlinclude cond""".split())
 # a tag of HTML or XML markup (a C# cref's target, a <see/>): its attributes are not text
 TAG = re.compile(r"</?[A-Za-z][^<>]*>")
 URL = re.compile(r"\b(?:https?|ftp|file|mailto):[^\s)>\]]+")
 WORD = re.compile(r"[A-Za-z0-9]+")
 
 
-def comment_text_words(text):
+# internal documentation, shown only when the settings ask for it: up to its end or the
+# comment's
+INTERNAL = re.compile(r"[@\\]internal\b.*?(?:[@\\]endinternal\b|\Z)", re.S)
+
+
+# commands that name the entity their comment documents
+STRUCTURAL = re.compile(r"[@\\](class|struct|union|enum|fn|var|typedef|namespace|interface|"
+                        r"protocol|def|property|addtogroup|defgroup|weakgroup)\s+([\w:.#]+)")
+GROUPING = {"addtogroup", "defgroup", "weakgroup"}
+
+
+def comment_text_words(text, internal=False):
     """The words a reader is owed of one comment's text: letters and digits, the commands,
-    markup, comment markers and the names after naming commands left out."""
+    markup, comment markers and the names after naming commands left out (and the internal
+    documentation, unless INTERNAL is true)."""
+    if not internal:
+        text = INTERNAL.sub(" ", text)
     text = html.unescape(URL.sub(" ", text))
+    # a formula is not words; the label after a group's brace ("@} core_utils") names it
+    text = re.sub(r"\\f\$.*?\\f\$|\\f\[.*?\\f\]|\\f\{.*?\\f\}", " ", text, flags=re.S)
+    text = re.sub(r"[@\\][{}][^\n]*", " ", text)
+    # a parameter's direction, @param[in,out]: markup
+    text = re.sub(r"([@\\](?:param|tparam))\s*\[\s*\w+(?:\s*,\s*\w+)?\s*\]", r"\1", text)
     # a link with a label shows the label, not its target
     text = re.sub(r"\{@link(?:plain)?\s+\S+\s+([^{}]+)\}", r"\1", text)
     text = TAG.sub(" ", text)
@@ -214,7 +234,7 @@ def doc_comments(path, lang):
         hit = None
         for start, more in markers:
             at = text.find(start)
-            if at < 0 or text[at:at + len(start) + 1] in ("////", "//!!") or \
+            if at < 0 or text[at:at + len(start) + 1] in ("////", "//!!", "--!!") or \
                     (start == "##" and text[at:at + 3] == "###"):
                 continue
             if lang == "Python" and at > 0 and text[:at].strip():
@@ -247,11 +267,65 @@ def doc_comments(path, lang):
 C_FAMILY = {"C", "C++", "C#", "Objective-C", "IDL"}
 
 
+def lines_of(path, cache={}):
+    if path not in cache:
+        cache.clear()  # one file at a time
+        try:
+            with open(path, encoding="utf-8", errors="replace") as f:
+                cache[path] = f.read().split("\n")
+        except OSError:
+            cache[path] = []
+    return cache[path]
+
+
+def documents_unittest(lines, last):
+    """Whether the code after a D comment ending on line LAST is a unittest block (with its
+    attributes and a version's else before it)."""
+    for line in lines[last:last + 4]:
+        code = line.strip()
+        if not code:
+            continue
+        if re.search(r"\bunittest\b", code):
+            return True
+        if not re.fullmatch(r"(?:version\s*\([^)]*\)\s*\{\s*\}\s*else|@\w+|pure|nothrow|"
+                            r"@nogc|@safe|@trusted|@system|\s)+", code):
+            return False
+    return False
+
+
+def hidden_sections(lines, enabled):
+    """The line spans (start, end) between a \cond NAME and its \endcond whose NAME the
+    settings do not enable: the program leaves out all they hold."""
+    spans, open_at = [], []
+    for i, line in enumerate(lines, 1):
+        for m in re.finditer(r"[@\\](cond|endcond)\b[ \t]*(\w*)", line):
+            if m.group(1) == "cond":
+                open_at.append((i, m.group(2)))
+            elif open_at:
+                start, name = open_at.pop()
+                if not name or name not in enabled:
+                    spans.append((start, i))
+    return spans
+
+
+def before_include(lines, last):
+    """Whether the first code after a comment ending on line LAST is an #include, #import
+    or an include guard."""
+    for line in lines[last:last + 20]:
+        code = line.strip()
+        if code:
+            return re.match(r"#\s*(include|import|ifndef|if\s+!\s*defined)\b", code) is not None
+    return False
+
+
 def words_kept(tree, src, entries, tags, counts):
     """Counts the words of every documentation comment that the XML text of the entity it
     documents (or another entity of its file in a few lines of it) does not hold. A comment
     before no declaration ctags knows documents nothing and is passed over."""
     lang = tree["language"]
+    internal = re.search(r"^INTERNAL_DOCS\s*=\s*YES", tree["settings"], re.M) is not None
+    found = re.search(r"^ENABLED_SECTIONS\s*=(.*)$", tree["settings"], re.M)
+    enabled = set(found.group(1).split()) if found else set()
     tag_lines = {}
     for t in tags:
         tag_lines.setdefault(t["path"], set()).add(int(t.get("line", 0)))
@@ -260,6 +334,10 @@ def words_kept(tree, src, entries, tags, counts):
         for f in {e["file"], e["bodyfile"]} - {None, ""}:
             by_file.setdefault(f, []).append(e)
     words_of = {}
+    groups = [e for e in entries if e["what"] == "compound" and e["kind"] == "group"]
+    named_by = {}
+    for e in entries:
+        named_by.setdefault(re.split(r"::|\.|\\", e["name"])[-1], []).append(e)
 
     def tokens(e):
         if id(e) not in words_of:
@@ -284,10 +362,21 @@ def words_kept(tree, src, entries, tags, counts):
                 whole += [e for e in entries if e["what"] == "compound" and
                           e["kind"] in ("namespace", "package")]
             conditional = conditional_lines(path) if lang in C_FAMILY else set()
+            hidden = hidden_sections(lines_of(path), enabled)
             for first, last, text, trailing in doc_comments(path, lang):
-                words = comment_text_words(text)
+                words = comment_text_words(text, internal)
                 if not words:
                     continue
+                if lang == "D" and re.fullmatch(r"\s*ditto\s*", text, re.I):
+                    continue  # the comment before it stands for this one too
+                if lang == "D" and documents_unittest(lines_of(path), last):
+                    continue  # a documented unittest: an example, not a declaration
+                if any(a < first < b for a, b in hidden):
+                    continue  # in a section the settings do not enable (\cond NAME)
+                if lang in C_FAMILY and not trailing and \
+                        before_include(lines_of(path), last) and \
+                        not re.search(r"[@\\](file|mainpage|page|defgroup|addtogroup)\b", text):
+                    continue  # a file's opening comment before its includes documents nothing
                 lo, hi = (first - 3, last + 1) if trailing else (first - 3, last + 15)
                 if lang == "Python":
                     lo, hi = first - 12, last + 2
@@ -299,12 +388,23 @@ def words_kept(tree, src, entries, tags, counts):
                          e["bodyfile"] == rel and lo <= e["bodystart"] <= hi or
                          e["bodyfile"] == rel and e["bodystart"] <= first <= e["bodyend"]]
                 near = local + whole
+                # a comment that names what it documents (\class Solve, @addtogroup core)
+                # may stand anywhere
+                for cmd, named in STRUCTURAL.findall(text):
+                    if cmd in GROUPING:
+                        near += [e for e in groups if e["name"] == named]
+                    else:
+                        near += [e for e in named_by.get(re.split(r"::|\.|#", named)[-1], ())]
                 if not local and not any(lo <= n <= hi for n in tag_lines.get(rel, ())):
                     continue  # documents nothing
-                if not local and lang == "Objective-C" and rel.endswith(".m"):
+                if lang == "Objective-C" and rel.endswith(".m") and \
+                        not any(e["what"] == "member" for e in local):
                     continue  # an implementation's own methods are left out on purpose
                 have = set().union(*(tokens(e) for e in near)) if near else set()
-                missing = [w for w in words if w.lower() not in have]
+                # a word glued to an inline tag before it ("{@link Class}es") may be one
+                # word with it on the page
+                missing = [w for i, w in enumerate(words) if w.lower() not in have and
+                           not (i and (words[i - 1] + w).lower() in have)]
                 total += len(words)
                 if missing:
                     lost += len(missing)
@@ -374,6 +474,12 @@ ATTRIBUTE = re.compile(r"\[[A-Z]\w*(\([^()]*\))?\]\s*|@[A-Z]\w*(\([^()]*\))?\s*"
 TYPED_PARAMS = {"C", "C++", "Java", "C#", "D", "PHP", "IDL"}
 
 
+def php_as_ctags(par):
+    """A PHP parameter list, blanks collapsed, as ctags gives it."""
+    par = re.sub(r"(?<=[(,])\?", "", par).replace("|", "")
+    return re.sub(r"=-", "=", par).replace("::", "")
+
+
 def signatures(tree, pairs, counts):
     lang = tree["language"]
     counts.set("signature mismatches", 0)
@@ -397,8 +503,12 @@ def signatures(tree, pairs, counts):
                 t_par = t_par.replace(",)", ")")  # a trailing comma
                 x_par = x_par.replace("\\", "")  # ctags drops a string's escapes
             if lang == "PHP":
-                # ctags drops a nullable type's ? and a union's bars
-                x_par = re.sub(r"(?<=[(,])\?", "", x_par).replace("|", "")
+                # ctags drops a nullable type's ? and a union's bars, and a default value's
+                # :: and minus sign (LogLevel::CRITICAL, -1)
+                x_par = php_as_ctags(x_par)
+            if lang == "D":
+                # ctags gives a D string literal as R
+                x_par = re.sub(r'[rq]?"(?:[^"\\]|\\.)*"|`[^`]*`', "R", x_par)
             if lang == "D" and t_par != x_par and e["templateparams"]:
                 # ctags gives a D template's first parameter list, its template parameters
                 x_par = "(" + ",".join(nows(ty + " " + na + (("=" + dv) if dv else ""))
@@ -413,7 +523,7 @@ def signatures(tree, pairs, counts):
                                             (("=" + dv) if dv else ""))
                                        for ty, na, ar, dv in e["params"]) + ")"
                 if lang == "PHP":
-                    built = re.sub(r"(?<=[(,])\?", "", built).replace("|", "")
+                    built = php_as_ctags(built)
                 if built != t_par and not (t_par in ("()", "(void)") and built in ("()", "(void)")):
                     counts.add("signature mismatches", f"{where}: ctags {sig!r}, XML <param>s "
                                + ", ".join("|".join(p) for p in e["params"]))
@@ -438,6 +548,12 @@ def signatures(tree, pairs, counts):
 # Links to the right page: a link's words name the entity it points to.
 
 LINKED_KINDS = {"page", "group", "dir", "example", "file"}
+
+
+# Languages where a generic type's number of type parameters is part of what it is, so that
+# a link from "Foo<T>" to the namesake "Foo" reaches another type. A C++ class template's
+# page carries no parameters in its name and its links may leave defaulted arguments out.
+ARITY_NAMES = {"C#"}
 
 
 def link_name(text):
@@ -475,8 +591,34 @@ def arity(name):
     return count
 
 
-def links(tree, entries, refs, names, counts):
+# links whose comments give them words of their own: (target, label)
+LABELLED = [re.compile(r"[@\\]link\s+(\S+)\s+(.*?)\s*[@\\]endlink", re.S),
+            re.compile(r"\{@link(?:plain)?\s+(\S+)\s+([^{}]+?)\s*\}"),
+            re.compile(r"[@\\]ref\s+(\S+)\s+\"([^\"]+)\""),
+            re.compile(r"<see\s+cref=\"([^\"]+)\"\s*>([^<]+)</see>")]
+
+
+def source_labels(src):
+    """The labels the sources give their links, each with the last names of its targets."""
+    labels = {}
+    for root, _, files in os.walk(src or ""):
+        for name in files:
+            try:
+                with open(os.path.join(root, name), encoding="utf-8", errors="replace") as f:
+                    text = f.read()
+            except OSError:
+                continue
+            for pattern in LABELLED:
+                for target, label in pattern.findall(text):
+                    target = re.sub(r"\(.*\)$", "", target)
+                    last = re.split(r"::|#|\.|\\", target)[-1]
+                    labels.setdefault(re.sub(r"\s+", " ", label.strip()), set()).add(last)
+    return labels
+
+
+def links(tree, entries, refs, names, counts, src=None):
     lang = tree["language"]
+    labels = source_labels(src)
     fold = (lambda n: n.lower()) if lang in ("Fortran", "VHDL") else (lambda n: n)
     by_id = {e["id"]: e for e in entries if e.get("id")}
     known = {fold(last_of(n)) for n, _ in names.values()}
@@ -513,6 +655,9 @@ def links(tree, entries, refs, names, counts):
         said = link_name(text)
         if said is None or fold(said) not in known:
             continue  # words of a label, not the name of an entity
+        if place == "text" and re.sub(r"<.*>$", "", last_of(target)).strip() in \
+                labels.get(re.sub(r"\s+", " ", text.strip()), ()):
+            continue  # a label the comment gives the link ("\link MatrixBase Matrix\endlink")
         want = re.sub(r"<.*>$", "", last_of(target)).strip()
         if refid in through_alias.get(fold(said), ()):
             continue
@@ -521,7 +666,8 @@ def links(tree, entries, refs, names, counts):
                      fold(re.sub(r"::|\\|\.", ".", target)).split(".")):
             counts.add("wrong links", f"{where}: {place} link {text.strip()!r} points to "
                        f"{tkind} {target}")
-        elif tkind in ("class", "struct", "interface") and arity(text) != arity(target) and \
+        elif lang in ARITY_NAMES and tkind in ("class", "struct", "interface") and \
+                arity(text) != arity(target) and \
                 ("<" in target or arity(text) and target in generic):
             counts.add("wrong links", f"{where}: {place} link {text.strip()!r} points to "
                        f"{tkind} {target} (another number of type parameters)")

@@ -552,6 +552,13 @@ def names(tree, tags, entries, src, counts):
         bare = name
         if lang in GENERIC and re.match(r"[\w:.\\]+\s*<.*>$", name):
             bare = name[:name.index("<")]  # a template's specialisation, a generic type
+        elif lang in GENERIC and "<" in name:
+            # what is nested in a specialisation or a generic type: its arguments, balanced
+            while re.search(r"\s*<[^<>]*>", bare):
+                bare = re.sub(r"\s*<[^<>]*>", "", bare)
+        if lang == "C#" and e["what"] == "member":
+            # an explicit implementation of an interface's member is named through the interface
+            bare = re.sub(r"^[\w.]+\s*\.(?=this\[)", "", bare)
         if e["what"] == "compound" and kind == "category":
             bare = re.sub(r"\(\w*\)$", "", bare)
         if lang == "VHDL" and (name.startswith(("\\", '"')) or e.get("type") in ("_library_",

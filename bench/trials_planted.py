@@ -26,11 +26,18 @@ sys.path.insert(0, HERE)
 import trials  # noqa: E402
 
 CURL = "/usr/include/x86_64-linux-gnu/curl"
-# a C++ tree whose classes have overloads, and a tree whose run takes more than 8 s
+# a C++ tree whose classes have overloads
 OVERLOAD_TREE = "llvm-adt"
-# the files of a tree its rows read, fewer than the bench's
+# the files of a tree its rows read where they are not the bench's: fewer
 PLANTED_FILES = {"llvm-adt": "StringRef.h ArrayRef.h SmallVector.h"}
-SLOW_TREE = "jackson-core"
+# a tree whose run takes a fraction of a second, on a loaded machine too
+QUICK_TREE = "cjson"
+# a run above 8 s is made by a pause before that tree's run, in both builds alike: a real
+# tree's run of that length takes four times as long on a loaded machine, and its noise
+# with it, where a pause takes its time whatever the load
+LONG_RUN = 8
+# a C# tree with generic types beside non-generic namesakes
+NAMESAKE_TREE = "mediatr"
 FORMAT_COUNTS = ["dead links", "invalid XHTML pages", "XML schema errors", "DocBook errors",
                  "LaTeX errors", "groff warnings", "perl -c failures", "RTF unreadable",
                  "AutoGen def faults"]
@@ -159,6 +166,19 @@ def retargeted_link(texts):
                    m.group(3) + m.group(4) + m.group(5), lambda p, m: len(ids) > 1)
 
 
+def namesake_link(texts):
+    """A link to a generic type ("IRequest<TResponse>") pointing to its non-generic namesake
+    ("IRequest") instead."""
+    ids = dict((n, i) for i, n in re.findall(
+        r'<compounddef id="([^"]+)" kind="(?:class|struct|interface)"[^>]*>\s*'
+        r'<compoundname>([^<]+)</compoundname>', "".join(texts.values())))
+    generic = {i: ids[re.sub(r"\s*&lt;.*&gt;$", "", n)] for n, i in ids.items()
+               if n.endswith("&gt;") and re.sub(r"\s*&lt;.*&gt;$", "", n) in ids}
+    return changed(texts, r'(<ref refid=")([^"]+)(" kindref="compound">[^<]+</ref>\s*&lt;)',
+                   lambda m: m.group(1) + generic[m.group(2)] + m.group(3),
+                   lambda p, m: m.group(2) in generic)
+
+
 def moved_overload(texts):
     """A class's second overload of a name moved into another class."""
     for p, text in texts.items():
@@ -204,8 +224,8 @@ def bench(tmp, row, binary, base, readers, extra=(), env=None, name="libcurl"):
         f.write(f"[{name}]\nlanguage = {tree['language']}\nsource = {' '.join(tree['source'])}\n"
                 f"base = {base if name == 'libcurl' else tree['base']}\n"
                 f"files = {PLANTED_FILES.get(name, ' '.join(tree['files']))}\n"
-                + (f"limit = {tree['limit']}\n"
-                                                           if tree["limit"] else "")
+                + (f"limit = {tree['limit']}\n" if tree["limit"] and name not in PLANTED_FILES
+                   else "")
                 + (f"ctags = {ctags}\n" if ctags else "") + f"settings =\n  {settings}\n")
     results = os.path.join(tmp, "results-" + row)
     corpora = next((c for c in (os.environ.get("QUORVEX_CORPORA", ""),
@@ -272,10 +292,11 @@ def main():
                              f"status {st}, time-outs {count(rec, 'time-outs')}, "
                              f"crashes {count(rec, 'crashes')}")),
         ("the same build against itself changes no member and marks no time (a sub-second tree)",
-         dict(extra=["--old-binary", binary, "--old-name", "itself"]),
+         dict(extra=["--old-binary", binary, "--old-name", "itself"], tree=QUICK_TREE),
          lambda st, rec, b: (st == 0 and not any(rec.get("against", {}).get("changes", {1: 1})
                                                  .values())
-                             and not rec.get("against", {}).get("wall marked", True),
+                             and not rec.get("against", {}).get("wall marked", True)
+                             and min(rec.get("against", {}).get("old walls", [9])) < 1,
                              f"changes {rec.get('against', {}).get('changes')}, wall "
                              f"{rec.get('against', {}).get('old walls')} -> "
                              f"{rec.get('against', {}).get('new walls')}, marked "
@@ -310,17 +331,25 @@ def main():
               tree=OVERLOAD_TREE),
          lambda st, rec, b: (count(rec, "wrong links") > count(b, "wrong links"),
                              f"wrong links {count(b, 'wrong links')} -> {count(rec, 'wrong links')}")),
+        ("a link to a generic type retargeted to its non-generic namesake is a wrong link",
+         dict(binary=editing(os.path.join(tmp, "namesake"), binary, namesake_link),
+              tree=NAMESAKE_TREE),
+         lambda st, rec, b: (count(rec, "wrong links") > count(b, "wrong links"),
+                             f"wrong links {count(b, 'wrong links')} -> {count(rec, 'wrong links')}")),
         ("a member renamed __attribute__ is an impossible name",
          dict(binary=editing(os.path.join(tmp, "attribute"), binary, renamed_attribute)),
          lambda st, rec, b: (count(rec, "impossible names") > count(b, "impossible names"),
                              f"impossible names {count(b, 'impossible names')} -> "
                              f"{count(rec, 'impossible names')}")),
-        (f"a run 2 s slower on a tree above 8 s ({SLOW_TREE}) is marked",
-         dict(binary=script(os.path.join(tmp, "slower"), f'sleep 2\nexec "{binary}" "$@"\n'),
-              extra=["--old-binary", binary, "--old-name", "intact", "--no-readers"],
-              tree=SLOW_TREE),
+        (f"a run 2 s slower on a tree above {LONG_RUN} s is marked",
+         dict(binary=script(os.path.join(tmp, "slower"),
+                            f'sleep {LONG_RUN + 2}\nexec "{binary}" "$@"\n'),
+              extra=["--old-binary", script(os.path.join(tmp, "long"),
+                                            f'sleep {LONG_RUN}\nexec "{binary}" "$@"\n'),
+                     "--old-name", "long", "--no-readers"],
+              tree=QUICK_TREE),
          lambda st, rec, b: (rec.get("against", {}).get("wall marked") is True and
-                             min(rec.get("against", {}).get("old walls", [0])) > 8,
+                             min(rec.get("against", {}).get("old walls", [0])) > LONG_RUN,
                              f"wall {rec.get('against', {}).get('old walls')} -> "
                              f"{rec.get('against', {}).get('new walls')}, marked "
                              f"{rec.get('against', {}).get('wall marked')}")),
@@ -340,11 +369,9 @@ def main():
     only = os.environ.get("TRIALS_PLANTED_ONLY", "")
     rows = [r for r in rows if only in r[0]]  # rows whose name holds these words, to rerun a few
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
-        # the slow tree first: it takes longest
-        trees = sorted({given.get("tree", "libcurl") for _, given, _ in rows},
-                       key=lambda t: t != SLOW_TREE)
+        trees = sorted({given.get("tree", "libcurl") for _, given, _ in rows})
         baselines = {t: pool.submit(bench, tmp, "baseline-" + t, binary, intact, readers,
-                                    name=t) for t in trees if t != SLOW_TREE}
+                                    name=t) for t in trees}
         runs = [pool.submit(bench, tmp, f"row{i}", given.get("binary", binary),
                             intact, readers, given.get("extra", ()),
                             given.get("env"), given.get("tree", "libcurl"))

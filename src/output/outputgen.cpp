@@ -42,6 +42,16 @@ void OutputGenerator::pushGeneratorState()
   genStack.push_back(active);
 }
 
+void OutputGenerator::writeInlineExceptionEntry(const char *prefix, bool closeBracket)
+{
+  if (prefix)
+    t << " " << QCString(prefix).stripWhiteSpace() << " (";
+  else if (closeBracket)
+    t << ")";
+  else
+    t << " ";
+}
+
 void OutputGenerator::popGeneratorState()
 {
   bool lb = !genStack.empty();

@@ -147,6 +147,9 @@ protected:
   void enableImpl();
   void disableImpl() { active = false; }
   bool isEnabledImpl(OutputType own, OutputType o) const { return own == o && active; }
+  /** An exception list's heading in the formats that write it as one line of text:
+   *  " raises (E, F)" as the list is written. */
+  void writeInlineExceptionEntry(const char *prefix, bool closeBracket);
 
   FTextStream t;
   std::unique_ptr<QIODevice> file; ///< the open page, written through a buffer

@@ -246,13 +246,7 @@ void LatexGenerator::endParameterName(bool last, bool, bool closeBracket)
 
 void LatexGenerator::exceptionEntry(const char *prefix, bool closeBracket)
 {
-  // " raises (E, F)" on one line, as the list is written
-  if (prefix)
-    t << " " << QCString(prefix).stripWhiteSpace() << " (";
-  else if (closeBracket)
-    t << ")";
-  else
-    t << " ";
+  writeInlineExceptionEntry(prefix, closeBracket);
 }
 
 // ---------------------------------------------------------------------------

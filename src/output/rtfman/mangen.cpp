@@ -408,13 +408,7 @@ void ManGenerator::endParameterType()
 
 void ManGenerator::exceptionEntry(const char *prefix, bool closeBracket)
 {
-  // the heading is one line of text: " raises (E, F)" as written
-  if (prefix)
-    t << " " << QCString(prefix).stripWhiteSpace() << " (";
-  else if (closeBracket)
-    t << ")";
-  else
-    t << " ";
+  writeInlineExceptionEntry(prefix, closeBracket);
   firstCol = false;
 }
 

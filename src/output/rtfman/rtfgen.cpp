@@ -992,13 +992,7 @@ void RTFGenerator::startParameterType(bool first, const char *key)
 
 void RTFGenerator::exceptionEntry(const char *prefix, bool closeBracket)
 {
-  // " raises (E, F)" on one line, as the list is written
-  if (prefix)
-    t << " " << QCString(prefix).stripWhiteSpace() << " (";
-  else if (closeBracket)
-    t << ")";
-  else
-    t << " ";
+  writeInlineExceptionEntry(prefix, closeBracket);
 }
 
 void RTFGenerator::writeLabel(const char *l, bool isLast)
