@@ -111,6 +111,20 @@ cpu_seconds() {
   rm -f "$tf"
 }
 
+# cpu_seconds_pair WORK SRC_A LINES_A SRC_B LINES_B [LIMIT]: times the configuration reading
+# SRC_A with the lines LINES_A on top, then the one reading SRC_B with LINES_B, each into an
+# empty WORK/out, and prints their seconds as "A B" (each as cpu_seconds prints it).
+cpu_seconds_pair() {
+  local work=$1 a=$2 la=$3 b=$4 lb=$5 limit=${6:-120} ta tb
+  bench_cfg "$work/a.cfg" "$a" "$work/out" "$la"
+  bench_cfg "$work/b.cfg" "$b" "$work/out" "$lb"
+  rm -rf "$work/out"
+  ta=$(cpu_seconds "$work/a.cfg" "$limit")
+  rm -rf "$work/out"
+  tb=$(cpu_seconds "$work/b.cfg" "$limit")
+  echo "$ta $tb"
+}
+
 # ratio A B: A/B to two places, or "-" when either is no number.
 ratio() {
   awk -v a="$1" -v b="$2" 'BEGIN { if (a + 0 > 0 && b + 0 > 0 && a !~ />/ && b !~ />/) printf "%.2f", a / b; else printf "-" }'

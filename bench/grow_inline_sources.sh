@@ -24,11 +24,7 @@ for n in "${SIZES[@]}"; do
     for (i = 0; i < n; i++) printf "  V%d, ///< value %d\n", i, i
     print "};"
   }' > "$work/src/big.h"
-  bench_cfg "$work/on" "$work/src" "$work/out" "INLINE_SOURCES = YES"
-  bench_cfg "$work/off" "$work/src" "$work/out" "INLINE_SOURCES = NO"
-  rm -rf "$work/out"
-  on=$(cpu_seconds "$work/on" "$LIMIT")
-  rm -rf "$work/out"
-  off=$(cpu_seconds "$work/off" "$LIMIT")
+  read -r on off < <(cpu_seconds_pair "$work" "$work/src" "INLINE_SOURCES = YES" \
+                       "$work/src" "INLINE_SOURCES = NO" "$LIMIT")
   echo "enum of $n values: inline sources ${on}s, without ${off}s, ratio $(ratio "$on" "$off")"
 done

@@ -37,12 +37,7 @@ for kind in plain self; do
     mkdir -p "$work/m" "$work/p"
     nested "$kind" "$d" > "$work/m/n.cpp"
     expanded "$kind" "$d" > "$work/p/n.cpp"
-    bench_cfg "$work/mc" "$work/m" "$work/out" "MACRO_EXPANSION = YES"
-    bench_cfg "$work/pc" "$work/p" "$work/out" ""
-    rm -rf "$work/out"
-    m=$(cpu_seconds "$work/mc" "$LIMIT")
-    rm -rf "$work/out"
-    p=$(cpu_seconds "$work/pc" "$LIMIT")
+    read -r m p < <(cpu_seconds_pair "$work" "$work/m" "MACRO_EXPANSION = YES" "$work/p" "" "$LIMIT")
     kb=$(( $(wc -c < "$work/p/n.cpp") / 1024 ))
     echo "macro $kind nested $d deep (${kb} KB expanded): expansion ${m}s, as plain source ${p}s, ratio $(ratio "$m" "$p")"
   done

@@ -34,12 +34,7 @@ measure() { # NAME N: page and comment seconds
   mkdir -p "$work/md" "$work/c"
   pattern "$name" "$n" > "$work/md/page.md"
   { echo "/** @page p Page"; cat "$work/md/page.md"; echo " */"; } > "$work/c/page.h"
-  bench_cfg "$work/mdc" "$work/md" "$work/out" "FILE_PATTERNS = *.md"
-  bench_cfg "$work/cc" "$work/c" "$work/out" ""
-  rm -rf "$work/out"
-  p=$(cpu_seconds "$work/mdc" "$LIMIT")
-  rm -rf "$work/out"
-  c=$(cpu_seconds "$work/cc" "$LIMIT")
+  read -r p c < <(cpu_seconds_pair "$work" "$work/md" "FILE_PATTERNS = *.md" "$work/c" "" "$LIMIT")
   echo "$name x$n ($(( $(wc -c < "$work/md/page.md") / 1024 )) KB): page ${p}s, comment ${c}s"
 }
 for spec in "image 40000 160000" "paren 40000 160000" "nested 25000 100000" "open 32500 130000" \

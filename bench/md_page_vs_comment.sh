@@ -25,12 +25,7 @@ for n in "${LINES[@]}"; do
   mkdir -p "$work/md" "$work/c"
   text "$n" > "$work/md/page.md"
   { echo "/** @page long Long page"; text "$n"; echo " */"; } > "$work/c/page.h"
-  bench_cfg "$work/mdc" "$work/md" "$work/out" "FILE_PATTERNS = *.md"
-  bench_cfg "$work/cc" "$work/c" "$work/out" ""
-  rm -rf "$work/out"
-  p=$(cpu_seconds "$work/mdc" "$LIMIT")
-  rm -rf "$work/out"
-  c=$(cpu_seconds "$work/cc" "$LIMIT")
+  read -r p c < <(cpu_seconds_pair "$work" "$work/md" "FILE_PATTERNS = *.md" "$work/c" "" "$LIMIT")
   kb=$(( $(wc -c < "$work/md/page.md") / 1024 ))
   echo "markdown ${kb} KB: page ${p}s, comment ${c}s, ratio $(ratio "$p" "$c")"
 done
