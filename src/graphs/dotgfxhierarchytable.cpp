@@ -206,8 +206,10 @@ void DotGfxHierarchyTable::writeGraph(FTextStream &out, const char *path,
                                                    0);
         int mapId =
             DotManager::instance()->addSVGObject(fileName, baseName, absImgName, QCString());
-        out << "<!-- SVG " << mapId << " -->" << endl;
+        out << "<!-- SVG " << mapId << " -->";
       }
+      // the same line end whether the figure is written now or patched in for the comment
+      out << endl;
     }
     else
     {

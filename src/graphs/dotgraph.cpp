@@ -325,9 +325,10 @@ QCString writeDotGraph(const DotGraphValues &v, FTextStream &out, GraphOutputFor
           DotManager::instance()->addSVGConversion(absImgName, relPath, false, QCString(),
                                                    true, graphId);
         int mapId = DotManager::instance()->addSVGObject(fileName, base, absImgName, relPath);
-        out << "<!-- SVG " << mapId << " -->" << endl;
+        out << "<!-- SVG " << mapId << " -->";
       }
-      out << "</div>" << endl;
+      // the same line end whether the figure is written now or patched in for the comment
+      out << endl << "</div>" << endl;
     }
     else
     {

@@ -171,6 +171,26 @@ QCString escapeTooltip(const char *tooltip)
   return QCString(out.data(), out.length());
 }
 
+/** \a url quoted for a URL attribute as escapeTooltip() quotes, with the characters that would end
+ *  an XML attribute percent-encoded: the graph tool writes URLs into its SVG as they stand. */
+static QCString escapeUrl(const QCString &url)
+{
+  QGString out;
+  for (const char *p = url.data(); p && *p; p++)
+  {
+    switch (*p)
+    {
+    case '"': out += "%22"; break;
+    case '<': out += "%3C"; break;
+    case '>': out += "%3E"; break;
+    case '&': out += "%26"; break;
+    case '\\': out += "\\\\"; break;
+    default: out += *p;
+    }
+  }
+  return QCString(out.data(), out.length());
+}
+
 QCString stripProtectionPrefix(const char *s)
 {
   if (s && (*s == '-' || *s == '+' || *s == '~' || *s == '#')) return QCString(s + 1);
@@ -340,11 +360,11 @@ void DotNode::writeBox(FTextStream &t, GraphType gt, GraphOutputFormat format,
       int anchorPos = m_url.findRev('#');
       // a tag file's names end up here: quoted like any other string of the graph
       if (anchorPos == -1)
-        t << ",URL=\"" << escapeTooltip(m_url + Quorvex::htmlFileExtension) << "\"";
+        t << ",URL=\"" << escapeUrl(m_url + Quorvex::htmlFileExtension) << "\"";
       else
         t << ",URL=\""
-          << escapeTooltip(m_url.left((uint)anchorPos) + Quorvex::htmlFileExtension +
-                           m_url.right(m_url.length() - (uint)anchorPos))
+          << escapeUrl(m_url.left((uint)anchorPos) + Quorvex::htmlFileExtension +
+                       m_url.right(m_url.length() - (uint)anchorPos))
           << "\"";
     }
     if (!m_tooltip.isEmpty()) t << ",tooltip=\"" << escapeTooltip(m_tooltip) << "\"";

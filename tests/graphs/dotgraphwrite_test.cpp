@@ -101,11 +101,12 @@ TEST_F(GraphWriteTest, HtmlSvgObjectThenFigureLink)
                     { coll.writeGraph(t, BITMAP, dir.path().c_str(), "svg1.html", "", true, true, 3); }),
             "<div class=\"center\"><!-- SVG 0 -->\n</div>\n");
   finish(base, {"svg", "map"});
+  // the line end the marker had stays, so a page written again is the patched page's bytes
   EXPECT_EQ(written([&](FTextStream &t)
                     { coll.writeGraph(t, BITMAP, dir.path().c_str(), "svg2.html", "", true, true, 3); }),
             "<div class=\"center\"><iframe scrolling=\"no\" frameborder=\"0\" src=\"" + base +
                 ".svg\" width=\"96\" height=\"48\"><p><b>This browser is not able to show SVG: "
-                "try Firefox, Chrome, Safari, or Opera instead.</b></p></iframe></div>\n");
+                "try Firefox, Chrome, Safari, or Opera instead.</b></p></iframe>\n</div>\n");
 }
 
 TEST_F(GraphWriteTest, LatexFigureMarkerThenFigure)

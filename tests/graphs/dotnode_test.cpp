@@ -49,7 +49,10 @@ TEST_F(NodeTest, BoxStatements)
       {"a tag file's name with quotes stays inside the URL", [] {}, "E",
        "ext$a\",label=\"X\\#q\"", "", false, false,
        std::string("  Node3 [label=\"E\"") + kLinked +
-           ",URL=\"ext$a\\\",label=\\\"X\\\\.html#q\\\"\"];\n"},
+           ",URL=\"ext$a%22,label=%22X\\\\.html#q%22\"];\n"},
+      {"a tag file's name with markup cannot break the graph tool's SVG", [] {}, "E",
+       "ext$a<b>&c", "", false, false,
+       std::string("  Node3 [label=\"E\"") + kLinked + ",URL=\"ext$a%3Cb%3E%26c.html\"];\n"},
       {"escapes", [] {}, "A<B>", "", "say \"hi\" <b> C:\\", false, false,
        "  Node3 [label=\"A\\<B\\>\",height=0.2,width=0.4,color=\"grey75\", fillcolor=\"white\", "
        "style=\"filled\",tooltip=\"say \\\"hi\\\" <b> C:\\\\\"];\n"},
