@@ -65,8 +65,9 @@ for t in "${TARGETS[@]}"; do
   runs=$(grep -aoE '^#[0-9]+' "$log" | tail -n 1 | tr -d '#' || true)
   done_runs=$(grep -aoE '^Done [0-9]+ runs' "$log" | tail -n 1 | grep -oE '[0-9]+' || true)
   runs=${done_runs:-${runs:-0}}
-  # edges: what the corpus left behind covers, measured by replaying it once
-  edges=$("$BUILD/fuzz/$t" -runs=0 "$work" "fuzz/corpus/$name" 2>&1 |
+  # edges: what the corpus left behind covers, measured by replaying it once (a slow input
+  # it reports goes with the findings, not into the current directory)
+  edges=$("$BUILD/fuzz/$t" -runs=0 -artifact_prefix="$findings/" "$work" "fuzz/corpus/$name" 2>&1 |
           grep -aoE 'INITED cov: [0-9]+' | tail -n 1 | grep -oE '[0-9]+' || true)
   echo "fuzz.sh: $name: ${runs} executions, ${edges:-0} edges covered"
 done
