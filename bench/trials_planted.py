@@ -260,6 +260,11 @@ def main():
     def count(rec, key):
         return rec.get("counts", {}).get(key, 0)
 
+    def grows(key):
+        """The check that the count of key is higher than the baseline's."""
+        return lambda st, rec, b: (count(rec, key) > count(b, key),
+                                   f"{key} {count(b, key)} -> {count(rec, key)}")
+
     # name, what the bench is given, check of (status, record, baseline record)
     rows = [
         ("one }; deleted in curl.h shows moved declarations",
@@ -268,8 +273,7 @@ def main():
                              f"moved {count(b, 'moved')} -> {count(rec, 'moved')}")),
         ("declarations the program does not read show as lost",
          dict(binary=planting(os.path.join(tmp, "drops-lines"), binary, drop_declarations)),
-         lambda st, rec, b: (count(rec, "lost") > count(b, "lost"),
-                             f"lost {count(b, 'lost')} -> {count(rec, 'lost')}")),
+         grows("lost")),
         ("a binary that exits 0 and writes nothing fails every format and the run",
          dict(binary=quiet),
          lambda st, rec, b: (st == 1 and rec.get("no output") and all(
@@ -319,28 +323,22 @@ def main():
                              f"{count(b, 'moved')} -> {count(rec, 'moved')}")),
         ("a struct's line shifted by 10 into its body is moved",
          dict(binary=editing(os.path.join(tmp, "shifted"), binary, shifted_line)),
-         lambda st, rec, b: (count(rec, "moved") > count(b, "moved"),
-                             f"moved {count(b, 'moved')} -> {count(rec, 'moved')}")),
+         grows("moved")),
         ("one word deleted from a member's first paragraph is a word lost",
          dict(binary=editing(os.path.join(tmp, "word"), binary, word_from_brief),
               tree=OVERLOAD_TREE),
-         lambda st, rec, b: (count(rec, "words lost") > count(b, "words lost"),
-                             f"words lost {count(b, 'words lost')} -> {count(rec, 'words lost')}")),
+         grows("words lost")),
         ("a link retargeted to another class is a wrong link",
          dict(binary=editing(os.path.join(tmp, "link"), binary, retargeted_link),
               tree=OVERLOAD_TREE),
-         lambda st, rec, b: (count(rec, "wrong links") > count(b, "wrong links"),
-                             f"wrong links {count(b, 'wrong links')} -> {count(rec, 'wrong links')}")),
+         grows("wrong links")),
         ("a link to a generic type retargeted to its non-generic namesake is a wrong link",
          dict(binary=editing(os.path.join(tmp, "namesake"), binary, namesake_link),
               tree=NAMESAKE_TREE),
-         lambda st, rec, b: (count(rec, "wrong links") > count(b, "wrong links"),
-                             f"wrong links {count(b, 'wrong links')} -> {count(rec, 'wrong links')}")),
+         grows("wrong links")),
         ("a member renamed __attribute__ is an impossible name",
          dict(binary=editing(os.path.join(tmp, "attribute"), binary, renamed_attribute)),
-         lambda st, rec, b: (count(rec, "impossible names") > count(b, "impossible names"),
-                             f"impossible names {count(b, 'impossible names')} -> "
-                             f"{count(rec, 'impossible names')}")),
+         grows("impossible names")),
         (f"a run 2 s slower on a tree above {LONG_RUN} s is marked",
          dict(binary=script(os.path.join(tmp, "slower"),
                             f'sleep {LONG_RUN + 2}\nexec "{binary}" "$@"\n'),
@@ -361,8 +359,7 @@ def main():
         rows.insert(2, (
             "a garbled line in curl.h shows lost declarations (read by 43be831's build)",
             dict(binary=planting(os.path.join(tmp, "garbles"), older[0], garble)),
-            lambda st, rec, b: (count(rec, "lost") > count(b, "lost"),
-                                f"lost {count(b, 'lost')} -> {count(rec, 'lost')}")))
+            grows("lost")))
     else:
         print("(no build of 43be831 below bench/trials-results/builds: the garbled-line row "
               "is left out; bench/trials.sh --against 43be831 makes one)")
